@@ -34,7 +34,7 @@ struct Counters {
     Support::Persistence::MemoryDataService store;
     Platform::Engine::EngineTime time;
     Zelk::Statistics::StatisticsStorageFactory factory{store};
-    Zelk::Statistics::StatisticsDatabase database{factory};
+    Zelk::Statistics::StatisticsDatabase database{{factory}};
     Zelk::Statistics::StatisticsEventHandler handler{{}};
     Zelk::Statistics::StatisticsManager manager{handler, database, time};
     std::vector<std::string> names = CounterNames();

@@ -65,7 +65,7 @@ struct Model {
     UmpireContext umpire;
     Storekeeper::BonusSetData data{Rows()};
     Ecs::Umpire::BuffFactory factory;
-    Ecs::Storekeeper::BonusSetModel model{texts, storekeeper, umpire, data, factory, {}, icons};
+    Ecs::Storekeeper::BonusSetModel model{{texts, storekeeper, umpire, data, factory, {}, icons}};
 };
 
 std::vector<std::shared_ptr<Ecs::Umpire::IBuff>> Buffs() {

@@ -36,7 +36,7 @@ public:
 };
 
 struct World {
-    explicit World(int agents) : fsm({&state}, commands, actions), execute(game, fsm) {
+    explicit World(int agents) : fsm({commands, actions}, {&state}), execute({game, fsm}) {
         commands.InitializeEntityIndices();
         game.InitializeEntityIndices();
         actions.InitializeEntityIndices();

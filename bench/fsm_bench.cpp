@@ -107,8 +107,8 @@ struct Scene {
     FsmStatesBuilder builder{fsm, states, implementations};
     FsmFactory factory{builder};
     FsmStateStrategy strategy;
-    FsmBrainUpdateSystem brainUpdate{fsm, strategy, game, states, time};
-    FsmStateUpdateSystem stateUpdate{fsm, game, states, strategy};
+    FsmBrainUpdateSystem brainUpdate{{strategy, time}, fsm, game, states};
+    FsmStateUpdateSystem stateUpdate{{strategy}, fsm, game, states};
 };
 
 template <typename TFrame>

@@ -39,7 +39,7 @@ struct Icons {
         }
         sets.push_back(std::move(records));
         std::vector<Ui::IconRecords*> list{&sets.back()};
-        table = std::make_unique<Ui::IconDatabase>(list);
+        table = std::make_unique<Ui::IconDatabase>(Ui::IconDatabaseNeeds{list});
         proxy = std::make_unique<Ui::IconProxy>(*table, itemAliases, tradeAliases);
     }
 

@@ -66,7 +66,7 @@ struct Backpack {
 void BM_ItemsCleanup(benchmark::State& state) {
     Backpack backpack;
     CountingDestructor destructor;
-    Ecs::Storekeeper::ItemsCleanerSystem cleaner(backpack.items, backpack.cells, {&destructor}, backpack.storekeeper);
+    Ecs::Storekeeper::ItemsCleanerSystem cleaner({backpack.items, backpack.cells, {&destructor}, backpack.storekeeper});
     for (auto _ : state) {
         state.PauseTiming();
         backpack.Fill(Cells);
@@ -98,7 +98,7 @@ void BM_ItemsCleanupIdle(benchmark::State& state) {
     Backpack backpack;
     backpack.Fill(0);
     CountingDestructor destructor;
-    Ecs::Storekeeper::ItemsCleanerSystem cleaner(backpack.items, backpack.cells, {&destructor}, backpack.storekeeper);
+    Ecs::Storekeeper::ItemsCleanerSystem cleaner({backpack.items, backpack.cells, {&destructor}, backpack.storekeeper});
     for (auto _ : state) cleaner.Cleanup();
     benchmark::DoNotOptimize(destructor.before);
 }

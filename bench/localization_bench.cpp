@@ -62,7 +62,7 @@ Texts& Shared() {
 }
 
 struct Service {
-    explicit Service(const Texts& texts) : data(texts.resources), provider(data), proxy(aliases, provider) {
+    explicit Service(const Texts& texts) : data({texts.resources}), provider(data), proxy(aliases, provider) {
         data.OnLocalizationChanged(Language::English).Result();
     }
     ResourceLocalizationData data;

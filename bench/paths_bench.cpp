@@ -112,7 +112,7 @@ void BM_FollowPath(benchmark::State& state) {
     Nav::ListPool lists;
     Agents::GoToPointSettings settings;
     Agents::AgentPathAddedSystem added(game);
-    Agents::AgentFollowPathSystem follow(game, settings);
+    Agents::AgentFollowPathSystem follow({game, settings});
     const std::vector<Vector3> shape = Zigzag(300);
     for (std::size_t a = 0; a < agents; ++a) {
         GameEntity& agent = Ecs::Games::GameContextExtensions::FillCharacter(
@@ -189,8 +189,8 @@ void BM_RequestToPath(benchmark::State& state) {
     GameContext game;
     game.InitializeEntityIndices();
     Agents::AgentPathPool pool;
-    Agents::AgentPathModifier chain(l.active, l.queries, l.buffers);
-    Agents::AgentCreatePathSystem create(game, chain, l.active, pool);
+    Agents::AgentPathModifier chain({l.active, l.queries, l.buffers});
+    Agents::AgentCreatePathSystem create({game, chain, l.active, pool});
     Agents::AgentPathAddedSystem added(game);
     GameEntity& agent =
         Ecs::Games::GameContextExtensions::FillCharacter(*game.CreateEntity(), From, 0.0f, "Npc", false);
@@ -257,7 +257,7 @@ void OnSearchPoints(benchmark::State& state, EPass pass, Agents::RaycastPathModi
     l.service->StartPath(path);
     l.service->Step();
     const std::vector<Vector3> raw = path.vectorPath();
-    Agents::AgentPathModifier chain(l.active, l.queries, l.buffers);
+    Agents::AgentPathModifier chain({l.active, l.queries, l.buffers});
     Agents::RaycastPathModifier raycast(l.active, l.buffers);
     raycast.Quality = quality;
     for (auto _ : state) {

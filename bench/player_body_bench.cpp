@@ -26,7 +26,7 @@ void BM_PlayerInGameRadiusSystem(benchmark::State& state) {
         creature.AddPosition(PlaceOf(i));
         creature.AddActionRadius(5.0f);
     }
-    Ecs::Games::PlayerInGameRadiusSystem system(game);
+    Ecs::Games::PlayerInGameRadiusSystem system({game});
     system.Execute(); // warm-up: the flags settle, the buffer has its size
     for (auto _ : state) {
         system.Execute();

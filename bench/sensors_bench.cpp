@@ -66,9 +66,9 @@ struct City {
     explicit City(int creatures)
         : world(Platform::Physics::LoadLayerTableFile(Content + "/physics/layers.json")), scene(host.AddScene("City")),
           service(std::make_unique<Nav::NavigationService>(host, world.Layers())), counting(&world), scheduler(time),
-          timers(clock, contexts.umpire(), shared), vision(game, time, active, counting, world.Layers()),
-          visionWariness(game, contexts.umpire(), time), hearingWariness(game, contexts.umpire(), time),
-          reset(game, contexts.umpire(), timers) {
+          timers(clock, contexts.umpire(), shared), vision({game, time, active, counting, world.Layers()}),
+          visionWariness({game, contexts.umpire(), time}), hearingWariness({game, contexts.umpire(), time}),
+          reset({game, contexts.umpire(), timers}) {
         if (!service->LoadCacheFile(Content + "/locations/City/City.navcache.json")) std::abort();
         service->Step();
         active.Service(service.get());
@@ -171,9 +171,9 @@ struct City {
     Ecs::Npc::NpcVisionWarinessSystem visionWariness;
     Ecs::Npc::NpcHearingWarinessSystem hearingWariness;
     Ecs::Npc::ResetWarinessStealthBuffSystem reset;
-    Ecs::Npc::HearingGameCommand hearingCommand{game, contexts.umpire(), navigation, active, time};
+    Ecs::Npc::HearingGameCommand hearingCommand{{game, contexts.umpire(), navigation, active, time}};
     Ecs::Npc::NpcHearingStrategy hearingStrategy{{&hearingCommand}};
-    Ecs::Npc::NpcHearingSystem hearing{game, hearingStrategy};
+    Ecs::Npc::NpcHearingSystem hearing{{game, hearingStrategy}};
 };
 
 // range(0): the number of creatures.

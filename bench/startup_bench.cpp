@@ -38,7 +38,7 @@ void BM_RunnerFrameOverTwoThousandSystems(benchmark::State& state) {
     Platform::Engine::Application application{Platform::Engine::ApplicationSettings{"1.0", false, {}, 30}};
     SharedContext shared;
     Shared::SharedContextProvider provider{shared};
-    PauseProvider pause{provider, time, application};
+    PauseProvider pause{{time, application}, provider};
     std::vector<std::unique_ptr<Platform::Ecs::ISystem>> owned;
     std::vector<Platform::Ecs::ISystem*> systems;
     for (int i = 0; i < 2000; ++i) {
@@ -58,7 +58,7 @@ void BM_RunnerFrameOverTwoThousandSystems(benchmark::State& state) {
         }
         systems.push_back(owned.back().get());
     }
-    MainBootstrap runner(NameContainer{"Bench"}, {}, systems, {}, {}, pause);
+    MainBootstrap runner({NameContainer{"Bench"}, {}, systems, {}, {}, pause});
     runner.Initialize();
     for (auto _ : state) {
         runner.FixedTick();

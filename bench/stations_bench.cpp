@@ -54,11 +54,11 @@ void BM_ProcessQueue(benchmark::State& state) {
     Stations::StationsDatabaseAsset asset;
     asset.Stations = {definition};
     TradeImplementation::Assets::ProductsDatabaseAsset products;
-    Stations::StationsDatabase database(asset, products);
+    Stations::StationsDatabase database({products}, asset);
     FixedClock clock;
     StructureContext structures;
     structures.InitializeEntityIndices();
-    Stations::StationQueueChangedSystem timing(structures, clock, database);
+    Stations::StationQueueChangedSystem timing({clock, database}, structures);
     StructureEntity& station = *structures.CreateEntity();
     station.AddStation(definition->Id);
     const auto orders = Orders(recipes);

@@ -60,7 +60,7 @@ void BM_InventoryCount(benchmark::State& state) {
     storage.InitializeEntityIndices();
     Shared::StorageContextProvider provider(storage);
     NoStore data;
-    TradeImplementation::InventoryEcsController inventory(data, provider);
+    TradeImplementation::InventoryEcsController inventory({data}, provider);
     const auto ids = Ids();
     for (int i = 0; i < Items; ++i) inventory.Add(ids[i], i);
     for (auto _ : state) {

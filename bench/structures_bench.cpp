@@ -39,7 +39,7 @@ void BM_StructuresMovedFrame(benchmark::State& state) {
     actions.InitializeEntityIndices();
     Platform::Nav::ActiveNavigation active;
     Extensions::NavGraphPathExtensions navigation{active};
-    OnTransformChangedSystem transforms(structures, actions, navigation, active);
+    OnTransformChangedSystem transforms({actions, navigation, active}, structures);
     OnRotationChangedStructureSystem rotations(structures);
     NullRotationListener listener;
     std::vector<StructureEntity*> entities;
@@ -100,7 +100,7 @@ void BM_OperateFrame(benchmark::State& state) {
     structures.InitializeEntityIndices();
     ActionsContext actions;
     actions.InitializeEntityIndices();
-    OperateSystem operate(structures, actions);
+    OperateSystem operate({actions}, structures);
     std::vector<StructureEntity*> entities;
     for (int i = 0; i < Count; ++i) {
         StructureEntity& entity = *structures.CreateEntity();

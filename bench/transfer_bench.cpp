@@ -72,15 +72,16 @@ struct Scene {
     Support::Items::CountingItemsDatabase database{Kinds()};
     Support::Items::EntityContainerWorld world;
     Store::ItemInstanceIdGenerator ids;
-    Ecs::Storekeeper::ItemsContextFactory factory{{}, database, ids, world.items};
-    Store::StackManipulator stacks{database, factory, world.containers};
-    Store::StackCellsManipulator cellStacks{database, factory};
-    Ecs::Storekeeper::ItemTransferProcessor transfer{world.containerManipulator, stacks, cellStacks, world.storekeeper};
+    Ecs::Storekeeper::ItemsContextFactory factory{{{}, database, ids, world.items}};
+    Store::StackManipulator stacks{{database, factory, world.containers}};
+    Store::StackCellsManipulator cellStacks{{database, factory}};
+    Ecs::Storekeeper::ItemTransferProcessor transfer{
+        {world.containerManipulator, stacks, cellStacks, world.storekeeper}};
     Ui::InventoryUi::TemporaryMessageRecorder messages;
-    Ecs::Storekeeper::TakeAllEntityContainer takeAll{world.storekeeper, messages, transfer};
+    Ecs::Storekeeper::TakeAllEntityContainer takeAll{{world.storekeeper, messages, transfer}};
     GameContext game;
     NoMailbox mailbox;
-    Ecs::Storekeeper::PlayerInventoryAndChest inventory{world.storekeeper, game, stacks, mailbox};
+    Ecs::Storekeeper::PlayerInventoryAndChest inventory{{world.storekeeper, game, stacks, mailbox}};
 
     StorekeeperEntity& pockets = Own(world.factory.Create(10, EContainerType::Pockets));
     StorekeeperEntity& backpack = Own(world.factory.Create(50, EContainerType::Backpack));
@@ -155,7 +156,7 @@ BENCHMARK(TakeAll60);
 void LibraryPlace60(benchmark::State& state) {
     Support::Items::CountingItemsDatabase database{Kinds()};
     Support::Items::CountingItemsFactory factory;
-    Store::StackCellsManipulator cells{database, factory};
+    Store::StackCellsManipulator cells{{database, factory}};
     Store::CellList sources;
     Store::CellList targets;
     for (int i = 0; i < CorpseCells; ++i) {

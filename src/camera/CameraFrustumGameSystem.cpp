@@ -7,8 +7,8 @@
 
 namespace Ecs::Views {
 
-CameraFrustumGameSystem::CameraFrustumGameSystem(GameContext& game)
-    : _cache(std::make_shared<std::vector<Platform::Plane>>(6)), _game(game) {}
+CameraFrustumGameSystem::CameraFrustumGameSystem(const CameraFrustumGameSystemNeeds& needs)
+    : Keeps(needs), _cache(std::make_shared<std::vector<Platform::Plane>>(6)) {}
 
 void CameraFrustumGameSystem::Execute() {
     GameEntity* holder = _game.actualCameraEntity();

@@ -11,17 +11,22 @@
 
 namespace Ecs::Views {
 
+// What CameraFrustumGameSystem keeps.
+struct CameraFrustumGameSystemNeeds {
+    GameContext& _game;
+};
+
 // Publishes the actual camera's six frustum planes on the camera entity every frame. The planes
 // go into one array made once and the component is replaced with that same array, so readers see
 // the current planes and the frame allocates nothing.
-class CameraFrustumGameSystem final : public Ecs::AExecuteSystem {
+class CameraFrustumGameSystem final : public Ecs::AExecuteSystem,
+                                      private Platform::Di::Keeps<CameraFrustumGameSystemNeeds> {
 public:
-    explicit CameraFrustumGameSystem(GameContext& game);
+    explicit CameraFrustumGameSystem(const CameraFrustumGameSystemNeeds& needs);
     void Execute() override;
 
 private:
     std::shared_ptr<std::vector<Platform::Plane>> _cache;
-    GameContext& _game;
 };
 
 } // namespace Ecs::Views

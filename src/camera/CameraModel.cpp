@@ -25,8 +25,7 @@ float SignedAngle(const Platform::Vector3& from, const Platform::Vector3& to, co
 
 } // namespace
 
-CameraModel::CameraModel(Platform::Engine::SceneHost& host, const Platform::Engine::ITime& time, const IInput& input)
-    : _host(host), _time(time), _input(input) {}
+CameraModel::CameraModel(const CameraModelNeeds& needs) : Keeps(needs) {}
 
 Platform::Cameras::Camera& CameraModel::Camera() {
     if (Platform::Cameras::Camera* camera = _camera.Get()) return *camera;

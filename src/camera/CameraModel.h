@@ -18,13 +18,20 @@ struct ScreenPositionAndVisibility {
     bool IsVisible = false;
 };
 
+// What CameraModel keeps.
+struct CameraModelNeeds {
+    Platform::Engine::SceneHost& _host;
+    const Platform::Engine::ITime& _time;
+    const IInput& _input;
+};
+
 // The scene camera's conversions between screen, viewport, ground and interface coordinates, a
 // drag-to-pan gesture that glides on after the finger lifts, and a two-anchor twist (with the Left
 // Control and Left Shift keys). Every call first makes sure it has the camera: the main camera
 // once the one it had is gone.
-class CameraModel {
+class CameraModel : private Platform::Di::Keeps<CameraModelNeeds> {
 public:
-    CameraModel(Platform::Engine::SceneHost& host, const Platform::Engine::ITime& time, const IInput& input);
+    explicit CameraModel(const CameraModelNeeds& needs);
 
     // Where the camera ray through the pixel meets the horizontal plane at that height; zero when
     // it never does.
@@ -63,9 +70,6 @@ private:
     void Position(const Platform::Vector3& world);
     void Twist();
 
-    Platform::Engine::SceneHost& _host;
-    const Platform::Engine::ITime& _time;
-    const IInput& _input;
     Platform::Engine::Ref<Platform::Cameras::Camera> _camera;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _transform;
     Platform::Vector3 _velocity;

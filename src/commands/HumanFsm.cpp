@@ -23,8 +23,7 @@ bool CommandComparer::operator()(const CommandEntity* a, const CommandEntity* b)
     return static_cast<std::int32_t>(a->id().Value) < static_cast<std::int32_t>(b->id().Value);
 }
 
-HumanFsm::HumanFsm(std::vector<IHumanState*> states, CommandContext& commands, ActionsContext& actions)
-    : _commands(commands), _actions(actions) {
+HumanFsm::HumanFsm(const HumanFsmNeeds& needs, std::vector<IHumanState*> states) : Keeps(needs) {
     for (IHumanState* state : states) {
         const auto index = static_cast<std::int32_t>(state->Id());
         VARNHOLT_ASSERT(index >= 0 && static_cast<std::size_t>(index) < StateCount,
@@ -157,8 +156,8 @@ void HumanFsm::Abandon(GameEntity& agent, CommandEntity& command) {
     FinishCommand(agent, command, false);
 }
 
-HumanFsmExecuteSystem::HumanFsmExecuteSystem(GameContext& game, HumanFsm& fsm)
-    : _agents(game.GetGroup(GameMatcher::Fsm())), _fsm(fsm) {}
+HumanFsmExecuteSystem::HumanFsmExecuteSystem(const HumanFsmExecuteSystemNeeds& needs)
+    : Keeps(needs), _agents(needs._game.GetGroup(GameMatcher::Fsm())) {}
 
 void HumanFsmExecuteSystem::Execute() {
     _agents.GetEntities(_buffer);
@@ -170,8 +169,8 @@ void HumanFsmExecuteSystem::Execute() {
     _buffer.clear();
 }
 
-ClearCommandSystem::ClearCommandSystem(CommandContext& commands)
-    : _destroyed(commands.GetGroup(CommandMatcher::Destroyed())) {}
+ClearCommandSystem::ClearCommandSystem(const ClearCommandSystemNeeds& needs)
+    : Keeps(needs), _destroyed(needs._commands.GetGroup(CommandMatcher::Destroyed())) {}
 
 void ClearCommandSystem::Execute() {
     _destroyed.GetEntities(_buffer);

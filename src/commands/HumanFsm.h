@@ -26,17 +26,23 @@ struct CommandComparer {
     bool operator()(const CommandEntity* a, const CommandEntity* b) const;
 };
 
+// What HumanFsm keeps.
+struct HumanFsmNeeds {
+    CommandContext& _commands;
+    ActionsContext& _actions;
+};
+
 // Steps an agent through the newest of its command batches, one state at a time: enter, poll until
 // complete, exit, then the next command of the batch. A newer batch supersedes the running one, a
 // failed command drops the rest of its batch. A command whose state throws fails with its batch
 // before the exception goes on, so it never comes back in a later frame.
-class HumanFsm final : public Platform::Di::IDisposable {
+class HumanFsm final : public Platform::Di::IDisposable, private Platform::Di::Keeps<HumanFsmNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     static constexpr std::size_t StateCount = 82;
 
-    HumanFsm(std::vector<IHumanState*> states, CommandContext& commands, ActionsContext& actions);
+    HumanFsm(const HumanFsmNeeds& needs, std::vector<IHumanState*> states);
 
     void Update(GameEntity& agent);
     // One step; true when the agent is done for this frame.
@@ -61,29 +67,38 @@ private:
     std::vector<CommandEntity*> _buffer;
     std::vector<CommandEntity*> _batch;
     CommandComparer _comparer;
-    CommandContext& _commands;
-    ActionsContext& _actions;
+};
+
+// What HumanFsmExecuteSystem keeps.
+struct HumanFsmExecuteSystemNeeds {
+    GameContext& _game;
+    HumanFsm& _fsm;
 };
 
 // Steps every agent with the Fsm flag, at most MaxSteps times a frame, so a run of states that
 // complete at once cannot go on without end.
-class HumanFsmExecuteSystem final : public Ecs::AExecuteSystem {
+class HumanFsmExecuteSystem final : public Ecs::AExecuteSystem,
+                                    private Platform::Di::Keeps<HumanFsmExecuteSystemNeeds> {
 public:
     static constexpr int MaxSteps = 30;
 
-    HumanFsmExecuteSystem(GameContext& game, HumanFsm& fsm);
+    explicit HumanFsmExecuteSystem(const HumanFsmExecuteSystemNeeds& needs);
     void Execute() override;
 
 private:
     Platform::Ecs::Group<GameEntity>& _agents;
-    HumanFsm& _fsm;
     std::vector<GameEntity*> _buffer;
 };
 
+// What ClearCommandSystem keeps.
+struct ClearCommandSystemNeeds {
+    CommandContext& _commands;
+};
+
 // Destroys the commands flagged destroyed.
-class ClearCommandSystem final : public Ecs::AExecuteSystem {
+class ClearCommandSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<ClearCommandSystemNeeds> {
 public:
-    explicit ClearCommandSystem(CommandContext& commands);
+    explicit ClearCommandSystem(const ClearCommandSystemNeeds& needs);
     void Execute() override;
 
 private:

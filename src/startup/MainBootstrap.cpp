@@ -4,12 +4,9 @@
 
 namespace Ecs::Bootstrap {
 
-MainBootstrap::MainBootstrap(const NameContainer& name, std::vector<Platform::Ecs::IContext*> contexts,
-                             std::vector<Platform::Ecs::ISystem*> systems, std::vector<IStartable*> startables,
-                             std::vector<IResetable*> resetables, IPauseProvider& pause)
-    : _contexts(std::move(contexts)), _feature("Bootstrap [" + name.Value + "]"), _startables(std::move(startables)),
-      _resetables(std::move(resetables)), _pause(pause) {
-    for (Platform::Ecs::ISystem* system : systems) PutSystem(*system);
+MainBootstrap::MainBootstrap(const MainBootstrapNeeds& needs)
+    : Keeps(needs), _feature("Bootstrap [" + needs._name.Value + "]") {
+    for (Platform::Ecs::ISystem* system : _systems) PutSystem(*system);
 }
 
 void MainBootstrap::PutSystem(Platform::Ecs::ISystem& system) {

@@ -12,6 +12,16 @@
 
 namespace Ecs::Bootstrap {
 
+// What MainBootstrap keeps.
+struct MainBootstrapNeeds {
+    const NameContainer& _name;
+    std::vector<Platform::Ecs::IContext*> _contexts;
+    std::vector<Platform::Ecs::ISystem*> _systems;
+    std::vector<IStartable*> _startables;
+    std::vector<IResetable*> _resetables;
+    IPauseProvider& _pause;
+};
+
 // The one runner of a container: every system bound in it, in binding order, in one Feature, plus
 // the phases the entity framework lacks. The container's kernel drives it; the global pause stops
 // every frame phase.
@@ -23,16 +33,15 @@ class MainBootstrap : public Platform::Di::IInitializable,
                       public Platform::Di::IDisposable,
                       public IBootstrap,
                       public IGizmoRenderable,
-                      public ILateFixed {
+                      public ILateFixed,
+                      private Platform::Di::Keeps<MainBootstrapNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ITickable, Platform::Di::ILateTickable,
                                  Platform::Di::IFixedTickable, Platform::Di::IGuiRenderable, Platform::Di::IDisposable,
                                  IBootstrap, IGizmoRenderable, ILateFixed>;
 
-    MainBootstrap(const NameContainer& name, std::vector<Platform::Ecs::IContext*> contexts,
-                  std::vector<Platform::Ecs::ISystem*> systems, std::vector<IStartable*> startables,
-                  std::vector<IResetable*> resetables, IPauseProvider& pause);
+    explicit MainBootstrap(const MainBootstrapNeeds& needs);
 
     void Initialize() override;
     void Tick() override;
@@ -58,11 +67,7 @@ private:
     std::vector<IGizmoSystem*> _gizmo;
     std::vector<IDisposeSystem*> _disposables;
     bool _isInitialized = false;
-    std::vector<Platform::Ecs::IContext*> _contexts;
     Feature _feature;
-    std::vector<IStartable*> _startables;
-    std::vector<IResetable*> _resetables;
-    IPauseProvider& _pause;
 };
 
 } // namespace Ecs::Bootstrap

@@ -16,16 +16,21 @@ public:
     virtual void Resume() = 0;
 };
 
+// What PauseProvider keeps.
+struct PauseProviderNeeds {
+    Platform::Engine::ITime& _time;
+    Platform::Engine::IApplication& _application;
+};
+
 // One for the whole game, in the project container. Pausing stops scaled time and drops the frame
 // rate to 5; resuming restores time scale 1 and the frame-rate setting of the Shared game-settings
 // entity, clamped to 30..60 (30 while no settings entity exists).
-class PauseProvider : public IPauseProvider {
+class PauseProvider : public IPauseProvider, private Platform::Di::Keeps<PauseProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPauseProvider>;
 
-    PauseProvider(::Shared::SharedContextProvider& shared, Platform::Engine::ITime& time,
-                  Platform::Engine::IApplication& application)
-        : _shared(shared.Context()), _time(time), _application(application) {}
+    PauseProvider(const PauseProviderNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     bool IsPaused() const override { return _isPaused; }
     void Pause() override;
@@ -33,8 +38,6 @@ public:
 
 private:
     SharedContext& _shared;
-    Platform::Engine::ITime& _time;
-    Platform::Engine::IApplication& _application;
     bool _isPaused = false;
 };
 

@@ -65,7 +65,7 @@ protected:
     Platform::Engine::SceneHost host;
     Platform::Engine::EngineTime time;
     Behaviours::HeadlessInput input;
-    CameraModel model{host, time, input};
+    CameraModel model{{host, time, input}};
 };
 
 TEST_F(CameraModelTest, ProjectsWorldPointsToTheViewport) {
@@ -92,7 +92,7 @@ TEST_F(CameraModelTest, ProjectsWorldPointsToTheViewport) {
         Platform::Engine::SceneHost local;
         local.AddScene("Gameplay");
         MakeCamera(local, c.cameraPosition, c.cameraRotation, c.width);
-        CameraModel localModel(local, time, input);
+        CameraModel localModel({local, time, input});
         ExpectNear(localModel.ToScreen(c.world), c.viewport);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(CameraModelTest, ARayThatNeverMeetsTheGroundGivesZero) {
         object.LocalPosition({0.0f, 10.0f, 0.0f});
         object.LocalRotation(c.rotation);
         object.AddBehaviour<SceneCamera>().IsMain = true;
-        CameraModel localModel(local, time, input);
+        CameraModel localModel({local, time, input});
         EXPECT_EQ(localModel.ToWorld({960.0f, 540.0f}), Vector3::Zero());
     }
 }

@@ -314,7 +314,7 @@ protected:
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     std::unique_ptr<Ecs::Umpire::CharacterDatabase> table = Ecs::Umpire::CharacterDatabase::Parse(Table, "t.json");
-    Ecs::Umpire::CharacterCreateSystem system{game, umpire, *table, sharedProvider};
+    Ecs::Umpire::CharacterCreateSystem system{{umpire, *table}, game, sharedProvider};
     int next = 1;
 };
 
@@ -369,7 +369,7 @@ TEST_F(CreationTest, PlayerTakesTheSavedQuantitiesAndTheSharedMutations) {
 TEST_F(CreationTest, ThePlayerOfTheShippedTableGetsItsSheet) {
     auto shipped =
         Ecs::Umpire::CharacterDatabase::Load(std::string(VARNHOLT_CONTENT_DIR) + "/characters/characters.json");
-    Ecs::Umpire::CharacterCreateSystem shippedSystem{game, umpire, *shipped, sharedProvider};
+    Ecs::Umpire::CharacterCreateSystem shippedSystem{{umpire, *shipped}, game, sharedProvider};
     SavePlayer(2, 50);
     GameEntity& body = Creature("Player", true);
     shippedSystem.Execute();

@@ -132,7 +132,7 @@ class HealthLossTest : public testing::TestWithParam<StepCase> {};
 TEST_P(HealthLossTest, OneTrueAttackPerSuccessfulStep) {
     const StepCase& c = GetParam();
     Support::Character::CharacterFrame world;
-    Ecs::Umpire::HealthLossPerActionSystem rule(world.command, world.umpire, world.attacks);
+    Ecs::Umpire::HealthLossPerActionSystem rule({world.umpire, world.attacks}, world.command);
     if (c.ownerHasCharacter) {
         UmpireEntity& owner = world.Create(Sheet(), 7);
         owner.character().Reference->HealthLossPerAction = 3;

@@ -64,11 +64,11 @@ struct CombatWorld::Impl {
     AttackHelper attacks{umpire, attack, items, game, fsm, states, random};
     RegularDamage regular{umpire};
     TrueDamage trueDamage;
-    DamageCalculatorsProvider calculators{{&regular, &trueDamage}};
+    DamageCalculatorsProvider calculators{{{&regular, &trueDamage}}};
 
     ProjectileDatabase database;
-    AddAuraOnDamageListener auraListener{auras};
-    ProjectileDamageFactory damageFactory{umpire, combat, auraListener, items, attacks};
+    AddAuraOnDamageListener auraListener{{auras}};
+    ProjectileDamageFactory damageFactory{{umpire, combat, auraListener, items, attacks}};
     TimedEffectProjectileEffectFactory timed{combat, switches, time};
     ProjectileTrailEffectFactory trail{combat, game, switches, random};
     MuzzleFlashProjectileEffectFactory muzzleFlash{combat, switches};
@@ -79,10 +79,10 @@ struct CombatWorld::Impl {
     CountdownProjectileEffectFactory countdown{combat, switches, time};
     BloodProjectileEffectFactory blood{combat, game, switches, random};
     ProjectileFactoryCombatSystem factorySystem{
-        combat,
-        database,
-        damageFactory,
-        {&timed, &trail, &muzzleFlash, &missile, &impulse, &grenade, &explosion, &countdown, &blood}};
+        {database,
+         damageFactory,
+         {&timed, &trail, &muzzleFlash, &missile, &impulse, &grenade, &explosion, &countdown, &blood}},
+        combat};
     OnCompleteCombatSystem onComplete{combat};
 
     int nextItem = 100;

@@ -247,8 +247,8 @@ TEST_F(Pipeline, AnAreaThatCanNotBeMadeThrowsAndMakesNothing) {
 
 TEST_F(Pipeline, OnlyTheFirstFactoryThatAcceptsMakesTheEffect) {
     ExplosionProjectileEffectFactory second{world.combat, world.switches};
-    ProjectileFactoryCombatSystem system{
-        world.combat, world.database, world.damageFactory, {&world.explosion, &second}};
+    ProjectileFactoryCombatSystem system{{world.database, world.damageFactory, {&world.explosion, &second}},
+                                         world.combat};
     world.Table(R"([{"Id": "Boom", "OnCreateEffects": [{"Type": "Explosion", "Prefab": "Blast"}]}])");
     world.Request("Boom", Shooter);
     system.Execute();

@@ -107,12 +107,12 @@ struct IconScene : ::testing::Test {
     Platform::Engine::SceneHost host;
     Platform::Engine::EngineTime time;
     Behaviours::HeadlessInput input;
-    Behaviours::CameraModel camera{host, time, input};
+    Behaviours::CameraModel camera{{host, time, input}};
     ActionsContext actions;
 };
 
 TEST_F(IconScene, IconsStandAboveTheirAnchorsWhileOnScreenAndMayBeSeen) {
-    Ecs::Structures::WorldIconRefreshPositionSystem system(actions, camera);
+    Ecs::Structures::WorldIconRefreshPositionSystem system({actions, camera});
     struct Case {
         const char* name;
         Vector3 anchor;
@@ -157,7 +157,7 @@ TEST_F(IconScene, IconsStandAboveTheirAnchorsWhileOnScreenAndMayBeSeen) {
 }
 
 TEST_F(IconScene, ActionsWithoutAnAnchorOrAViewAreLeftAlone) {
-    Ecs::Structures::WorldIconRefreshPositionSystem system(actions, camera);
+    Ecs::Structures::WorldIconRefreshPositionSystem system({actions, camera});
     Icon unplaced = Make("unplaced");
     Icon gone = Make("gone");
     gone.action->AddActionIconPosition(Vector3{});
@@ -220,8 +220,8 @@ TEST(ActionBacklight, TheVerbsThatLightUpTheirObjectAreMarkedExceptOnCreatures) 
 TEST(ActionIconIds, IdsResolveToTheirPicturesAndAMissingIdToNoPicture) {
     ActionsContext actions;
     Icons icons;
-    Ecs::Structures::OnIconIdChangedActionsSystem iconIds(actions, icons);
-    Ecs::Structures::OnHideBackgroundIconIdChangedActionsSystem badgeIds(actions, icons);
+    Ecs::Structures::OnIconIdChangedActionsSystem iconIds({icons}, actions);
+    Ecs::Structures::OnHideBackgroundIconIdChangedActionsSystem badgeIds({icons}, actions);
     ActionsEntity* action = actions.CreateEntity();
     action->AddIconId("ActionIcon.QuestDone");
     action->AddNoBackgroundIconId("ActionIcon.Missing");
@@ -355,7 +355,7 @@ struct Radio : ::testing::Test {
     QuestContext quests;
     Ecs::Quests::QuestContextProvider provider{quests};
     CountedStatistics statistics;
-    Ecs::Structures::RadioActionSetter setter{structures, actions, provider, statistics};
+    Ecs::Structures::RadioActionSetter setter{{structures, actions, statistics}, provider};
     std::vector<ActionsEntity*> station;
     ActionsEntity* elsewhere = nullptr;
 };
@@ -409,7 +409,7 @@ TEST_F(Radio, NothingChangesBeforeTheRadioOpensOrWithoutAStation) {
 
     StructureContext empty;
     empty.InitializeEntityIndices();
-    Ecs::Structures::RadioActionSetter lonely{empty, actions, provider, statistics};
+    Ecs::Structures::RadioActionSetter lonely{{empty, actions, statistics}, provider};
     statistics.count = 1;
     EXPECT_EQ(lonely.GetRadioStation(), nullptr);
     lonely.SetAction();
@@ -420,7 +420,7 @@ TEST_F(Radio, TheFirstCompletionOfTheOpeningQuestBadgesTheRadioThroughTheListene
     quests.SetRadioState(false, {State(false, false)});
     RecordingHandler handler;
     {
-        Ecs::Structures::RadioAvailableUpdateActionsListener listener(handler, setter);
+        Ecs::Structures::RadioAvailableUpdateActionsListener listener({handler, setter});
         listener.Initialize();
         ASSERT_EQ(handler.listeners.size(), 1u);
         EXPECT_FALSE(listener.Accepts("Quest.Complete.Quest.7"));
@@ -439,10 +439,10 @@ TEST_F(Radio, TheFirstCompletionOfTheOpeningQuestBadgesTheRadioThroughTheListene
 TEST_F(Radio, TheTriggersSetTheBadge) {
     using Ecs::Quests::EQuestType;
     statistics.count = 1;
-    Ecs::Structures::RadioQuestReadyToCompleteActionSystem ready(provider, setter);
-    Ecs::Structures::RadioQuestCompletedActionSystem completed(provider, setter);
-    Ecs::Structures::RadioStateUpdatedRadioActionsSystem updated(provider, setter);
-    Ecs::Structures::RadioActionAddedUpdateSystem added(actions, setter);
+    Ecs::Structures::RadioQuestReadyToCompleteActionSystem ready({setter}, provider);
+    Ecs::Structures::RadioQuestCompletedActionSystem completed({setter}, provider);
+    Ecs::Structures::RadioStateUpdatedRadioActionsSystem updated({setter}, provider);
+    Ecs::Structures::RadioActionAddedUpdateSystem added({setter}, actions);
 
     quests.SetRadioState(false, {State(true, false)});
     RunOnce(updated);

@@ -27,7 +27,7 @@ using Ecs::Humans::Enums::EHumanState;
 using Ecs::Humans::Enums::EStateStatus;
 
 struct Batches : CommandsFixture {
-    Batches() : builder(game, commands, bus, settings, batches) {
+    Batches() : builder({game, commands, bus, settings, batches}) {
         bus.Subscribe<Ecs::Games::Behaviours::TargetPositionSignal>(
             [this](const Ecs::Games::Behaviours::TargetPositionSignal& signal) { marked = signal; });
     }

@@ -29,9 +29,9 @@ private:
 
 TEST_F(CommandsFixture, AFrameOfFiftySteppingAgentsAllocatesNothingAfterWarmUp) {
     EveryThirdPoll wait;
-    Ecs::Humans::HumanFsm fsm({&wait}, commands, actions);
-    Ecs::Humans::HumanFsmExecuteSystem execute(game, fsm);
-    Ecs::Humans::ClearCommandSystem clear(commands);
+    Ecs::Humans::HumanFsm fsm({commands, actions}, {&wait});
+    Ecs::Humans::HumanFsmExecuteSystem execute({game, fsm});
+    Ecs::Humans::ClearCommandSystem clear({commands});
     std::vector<GameEntity*> agents;
     for (int i = 0; i < 50; ++i) {
         agents.push_back(&Agent());

@@ -35,9 +35,9 @@ struct Executor : CommandsFixture {
         }
         std::vector<Ecs::Humans::IHumanState*> bound;
         for (const auto& state : owned) bound.push_back(state.get());
-        fsm = std::make_unique<HumanFsm>(bound, commands, actions);
-        execute = std::make_unique<HumanFsmExecuteSystem>(game, *fsm);
-        clear = std::make_unique<ClearCommandSystem>(commands);
+        fsm = std::make_unique<HumanFsm>(Ecs::Humans::HumanFsmNeeds{commands, actions}, bound);
+        execute = std::make_unique<HumanFsmExecuteSystem>(Ecs::Humans::HumanFsmExecuteSystemNeeds{game, *fsm});
+        clear = std::make_unique<ClearCommandSystem>(Ecs::Humans::ClearCommandSystemNeeds{commands});
     }
 
     FakeState& State(EHumanState id) {
@@ -213,7 +213,7 @@ TEST_F(Executor, ACurrentCommandThatIsGoneIsLetGo) {
 
 TEST_F(Executor, ALaterStateOfTheSameValueWinsAndDisposeForgetsThem) {
     FakeState second(EHumanState::Wait, log);
-    HumanFsm both({&State(EHumanState::Wait), &second}, commands, actions);
+    HumanFsm both({commands, actions}, {&State(EHumanState::Wait), &second});
     EXPECT_EQ(&both.FindState(EHumanState::Wait), &second);
     both.Dispose();
     EXPECT_THROW((void)both.FindState(EHumanState::Wait), Platform::Exception);

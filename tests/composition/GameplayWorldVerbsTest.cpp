@@ -98,16 +98,16 @@ protected:
         Talmis::ITalmisLibrary& library = scene.Resolve<Talmis::TalmisLibrary>();
         KeysAsTexts localization;
         Dialogs::InMemoryVariableStorage values;
-        Talmis::TalmisInterpreter interpreter{library, localization, values};
+        Talmis::TalmisInterpreter interpreter{{library, localization, values}};
         Dialogs::TalmisDialogue dialogue{interpreter};
         Dialogs::DialogsKnowledgeDatabase knowledge;
         Dialogs::TalmisDialogueCompiler compiler;
         Dialogs::DialogsDatabase database;
         database.Dialogs.push_back({Bytes("## Verbs\n== Run ==\n" + script + "Done.\n===\n")});
         Dialogs::CompiledFromBytesDialogsDatabase compiled{compiler, database};
-        Dialogs::DialogueRuntime runtime{knowledge, dialogue, compiled};
+        Dialogs::DialogueRuntime runtime{{knowledge, dialogue, compiled}};
         PlainTexts formatter;
-        Dialogs::DialogueExecuteSystem execute{runtime, formatter};
+        Dialogs::DialogueExecuteSystem execute{{runtime}, formatter};
         execute.Open("Verbs", "Run");
         execute.Execute();
     }

@@ -163,7 +163,7 @@ TEST(ManifestSceneTest, ExecuteCallsInBetweenRightBeforeTheSystemNamed) {
     EXPECT_EQ(startedBefore, std::vector<int>{1});
 
     // A system the scene does not run is refused.
-    Ecs::Auras::AuraUpdateSystem outside(scene.Contexts().aura());
+    Ecs::Auras::AuraUpdateSystem outside({scene.Contexts().aura()});
     EXPECT_THROW(scene.Execute(outside, [] {}), Platform::Exception);
 }
 

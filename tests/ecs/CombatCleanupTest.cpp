@@ -56,7 +56,7 @@ struct PlainBehaviour : ABehaviour {};
 
 class CombatCleanup : public ::testing::Test {
 protected:
-    CombatCleanup() : pool(journal), system(combat, pool) {}
+    CombatCleanup() : pool(journal), system({combat, pool}) {}
 
     CombatEntity* Effect(const char* prefab) {
         SceneObject& object = host.CreateObject(prefab);
@@ -143,7 +143,7 @@ TEST_F(CombatCleanup, BehavioursThatAreNotCombatBehavioursOrWithoutAPrefabAreNot
 TEST(AttackCleanup, AFlaggedHitIsFoundThroughItsTargetUntilTheCleanupPhase) {
     AttackContext attack;
     attack.InitializeEntityIndices();
-    Ecs::Attack::AttackCleanupSystem system(attack);
+    Ecs::Attack::AttackCleanupSystem system({attack});
     AttackEntity* processed = attack.CreateEntity();
     processed->AddTarget(InstanceId(8));
     AttackEntity* pending = attack.CreateEntity();

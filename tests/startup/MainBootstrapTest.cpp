@@ -73,7 +73,7 @@ struct World {
     Platform::Engine::Application application{Platform::Engine::ApplicationSettings{"1.0", false, {}, 30}};
     SharedContext shared;
     Shared::SharedContextProvider provider{shared};
-    PauseProvider pause{provider, time, application};
+    PauseProvider pause{{time, application}, provider};
     GameContext game;
 
     World() {
@@ -85,8 +85,9 @@ struct World {
     std::unique_ptr<MainBootstrap> Runner(std::vector<ISystem*> systems, std::vector<IStartable*> startables = {},
                                           std::vector<IResetable*> resetables = {},
                                           std::vector<Platform::Ecs::IContext*> contexts = {}) {
-        return std::make_unique<MainBootstrap>(NameContainer{"Test"}, std::move(contexts), std::move(systems),
-                                               std::move(startables), std::move(resetables), pause);
+        return std::make_unique<MainBootstrap>(MainBootstrapNeeds{NameContainer{"Test"}, std::move(contexts),
+                                                                  std::move(systems), std::move(startables),
+                                                                  std::move(resetables), pause});
     }
 };
 

@@ -31,11 +31,11 @@ TEST(RunnerAllocation, AFrameAllocatesNothing) {
     Platform::Engine::Application application{Platform::Engine::ApplicationSettings{"1.0", false, {}, 30}};
     SharedContext shared;
     Shared::SharedContextProvider provider{shared};
-    PauseProvider pause{provider, time, application};
+    PauseProvider pause{{time, application}, provider};
     std::vector<std::unique_ptr<Counting>> systems;
     std::vector<Platform::Ecs::ISystem*> list;
     for (int i = 0; i < 100; ++i) list.push_back(systems.emplace_back(std::make_unique<Counting>()).get());
-    MainBootstrap runner(NameContainer{"Test"}, {}, list, {}, {}, pause);
+    MainBootstrap runner({NameContainer{"Test"}, {}, list, {}, {}, pause});
     runner.Initialize();
 
     Support::Counting::Scope allocations;

@@ -45,9 +45,9 @@ void FsmBrainWalk::Walk(TStep&& step) {
     }
 }
 
-FsmBrainUpdateSystem::FsmBrainUpdateSystem(FsmContext& fsm, FsmStateStrategy& strategy, GameContext& game,
-                                           FsmStateContext& states, Platform::Engine::ITime& time)
-    : FsmBrainWalk(fsm, game, states), _strategy(strategy), _time(time) {}
+FsmBrainUpdateSystem::FsmBrainUpdateSystem(const FsmBrainUpdateSystemNeeds& needs, FsmContext& fsm, GameContext& game,
+                                           FsmStateContext& states)
+    : FsmBrainWalk(fsm, game, states), Keeps(needs) {}
 
 void FsmBrainUpdateSystem::Execute() {
     Walk([this](FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) { Update(fsm, state, agent); });
@@ -101,16 +101,17 @@ void FsmBrainUpdateSystem::Switch(FsmEntity& fsm, FsmStateEntity& current, GameE
     _strategy.Enter(fsm, *destination, agent);
 }
 
-FsmStateUpdateSystem::FsmStateUpdateSystem(FsmContext& fsm, GameContext& game, FsmStateContext& states,
-                                           FsmStateStrategy& strategy)
-    : FsmBrainWalk(fsm, game, states), _strategy(strategy) {}
+FsmStateUpdateSystem::FsmStateUpdateSystem(const FsmStateUpdateSystemNeeds& needs, FsmContext& fsm, GameContext& game,
+                                           FsmStateContext& states)
+    : FsmBrainWalk(fsm, game, states), Keeps(needs) {}
 
 void FsmStateUpdateSystem::Execute() {
     Walk([this](FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) { _strategy.Update(fsm, state, agent); });
 }
 
-UpdateStateCooldownSystem::UpdateStateCooldownSystem(FsmStateContext& states, Platform::Engine::ITime& time)
-    : AReactiveSystem(states.CreateCollector(FsmStateMatcher::StateCooldown())), _time(time) {}
+UpdateStateCooldownSystem::UpdateStateCooldownSystem(const UpdateStateCooldownSystemNeeds& needs,
+                                                     FsmStateContext& states)
+    : AReactiveSystem(states.CreateCollector(FsmStateMatcher::StateCooldown())), Keeps(needs) {}
 
 bool UpdateStateCooldownSystem::Filter(FsmStateEntity* entity) { return entity->hasStateCooldown(); }
 

@@ -36,46 +36,59 @@ private:
     bool Resolve(FsmEntity& fsm, FsmStateEntity*& state, GameEntity*& agent) const;
 };
 
+// What FsmBrainUpdateSystem keeps.
+struct FsmBrainUpdateSystemNeeds {
+    FsmStateStrategy& _strategy;
+    Platform::Engine::ITime& _time;
+};
+
 // Once per frame, at most one transition per active brain: the first trigger word in queue order
 // whose transition passes, else the first ordered transition that passes. The queue is emptied
 // either way.
-class FsmBrainUpdateSystem final : public Ecs::AExecuteSystem, private FsmBrainWalk {
+class FsmBrainUpdateSystem final : public Ecs::AExecuteSystem,
+                                   private FsmBrainWalk,
+                                   private Platform::Di::Keeps<FsmBrainUpdateSystemNeeds> {
 public:
-    FsmBrainUpdateSystem(FsmContext& fsm, FsmStateStrategy& strategy, GameContext& game, FsmStateContext& states,
-                         Platform::Engine::ITime& time);
+    FsmBrainUpdateSystem(const FsmBrainUpdateSystemNeeds& needs, FsmContext& fsm, GameContext& game,
+                         FsmStateContext& states);
 
     void Execute() override;
 
 private:
     void Update(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent);
     void Switch(FsmEntity& fsm, FsmStateEntity& current, GameEntity& agent, const IFsmTransition& transition);
+};
 
+// What FsmStateUpdateSystem keeps.
+struct FsmStateUpdateSystemNeeds {
     FsmStateStrategy& _strategy;
-    Platform::Engine::ITime& _time;
 };
 
 // Right after the brain update: Update of every active brain's current state.
-class FsmStateUpdateSystem final : public Ecs::AExecuteSystem, private FsmBrainWalk {
+class FsmStateUpdateSystem final : public Ecs::AExecuteSystem,
+                                   private FsmBrainWalk,
+                                   private Platform::Di::Keeps<FsmStateUpdateSystemNeeds> {
 public:
-    FsmStateUpdateSystem(FsmContext& fsm, GameContext& game, FsmStateContext& states, FsmStateStrategy& strategy);
+    FsmStateUpdateSystem(const FsmStateUpdateSystemNeeds& needs, FsmContext& fsm, GameContext& game,
+                         FsmStateContext& states);
 
     void Execute() override;
+};
 
-private:
-    FsmStateStrategy& _strategy;
+// What UpdateStateCooldownSystem keeps.
+struct UpdateStateCooldownSystemNeeds {
+    Platform::Engine::ITime& _time;
 };
 
 // Counts state cooldowns down by the scaled frame time and removes them at zero.
-class UpdateStateCooldownSystem final : public Ecs::AReactiveSystem<FsmStateEntity> {
+class UpdateStateCooldownSystem final : public Ecs::AReactiveSystem<FsmStateEntity>,
+                                        private Platform::Di::Keeps<UpdateStateCooldownSystemNeeds> {
 public:
-    UpdateStateCooldownSystem(FsmStateContext& states, Platform::Engine::ITime& time);
+    UpdateStateCooldownSystem(const UpdateStateCooldownSystemNeeds& needs, FsmStateContext& states);
 
 protected:
     bool Filter(FsmStateEntity* entity) override;
     void React(std::vector<FsmStateEntity*>& entities) override;
-
-private:
-    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs::Fsm

@@ -42,29 +42,22 @@ void Fill(FsmContextsSet& set, ::Contexts& contexts, Npc::NpcContextProvider& np
 
 } // namespace
 
-FsmDependenciesProvider::FsmDependenciesProvider(::Contexts& contexts, Npc::NpcContextProvider& npc,
-                                                 ::Shared::SoundContextProvider& sound,
-                                                 Quests::QuestContextProvider& quest,
-                                                 ::Shared::SharedContextProvider& shared,
-                                                 ::Shared::OffersContextProvider& offers,
-                                                 Zelk::Statistics::IStatistics& statistics,
-                                                 Platform::Di::Container& container, FsmDependencies& dependencies)
-    : _dependencies(dependencies) {
-    FsmDependencies& d = dependencies;
-    Fill(d, contexts, npc, sound, quest, shared, container);
-    d.Attack = &contexts.attack();
-    d.Fsm = &contexts.fsm();
-    d.ScenarioFsm = &contexts.scenarioFsm();
-    d.FsmState = &contexts.fsmState();
-    d.Combat = &contexts.combat();
-    d.Dudero = &contexts.dudero();
-    d.Storekeeper = &contexts.storekeeper();
-    d.Items = &contexts.items();
-    d.Offers = &offers.Context();
-    d.Statistics = &statistics;
-    d.Random = TryResolve<Platform::IRandom>(container);
-    d._container = &container;
-    d._windowOpener = TryResolve<Tarvesk::Windows::IWindowOpener>(container);
+FsmDependenciesProvider::FsmDependenciesProvider(const FsmDependenciesProviderNeeds& needs) : Keeps(needs) {
+    FsmDependencies& d = _dependencies;
+    Fill(d, _contexts, _npc, _sound, _quest, _shared, _container);
+    d.Attack = &_contexts.attack();
+    d.Fsm = &_contexts.fsm();
+    d.ScenarioFsm = &_contexts.scenarioFsm();
+    d.FsmState = &_contexts.fsmState();
+    d.Combat = &_contexts.combat();
+    d.Dudero = &_contexts.dudero();
+    d.Storekeeper = &_contexts.storekeeper();
+    d.Items = &_contexts.items();
+    d.Offers = &_offers.Context();
+    d.Statistics = &_statistics;
+    d.Random = TryResolve<Platform::IRandom>(_container);
+    d._container = &_container;
+    d._windowOpener = TryResolve<Tarvesk::Windows::IWindowOpener>(_container);
     _id = d._counter++;
     d._cache.clear();
 }
@@ -76,13 +69,9 @@ void FsmDependenciesProvider::Dispose() {
     d.ClearScene();
 }
 
-FsmContextsProvider::FsmContextsProvider(::Contexts& contexts, Npc::NpcContextProvider& npc,
-                                         ::Shared::SoundContextProvider& sound, Quests::QuestContextProvider& quest,
-                                         ::Shared::SharedContextProvider& shared, Platform::Di::Container& container,
-                                         FsmDependencies& dependencies)
-    : _dependencies(dependencies) {
-    Fill(dependencies.Contexts, contexts, npc, sound, quest, shared, container);
-    _id = dependencies._contextsCounter++;
+FsmContextsProvider::FsmContextsProvider(const FsmContextsProviderNeeds& needs) : Keeps(needs) {
+    Fill(_dependencies.Contexts, _contexts, _npc, _sound, _quest, _shared, _container);
+    _id = _dependencies._contextsCounter++;
 }
 
 void FsmContextsProvider::Dispose() {

@@ -15,36 +15,56 @@
 
 namespace Ecs::Fsm {
 
+// What FsmDependenciesProvider keeps.
+struct FsmDependenciesProviderNeeds {
+    ::Contexts& _contexts;
+    Npc::NpcContextProvider& _npc;
+    ::Shared::SoundContextProvider& _sound;
+    Quests::QuestContextProvider& _quest;
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::OffersContextProvider& _offers;
+    Zelk::Statistics::IStatistics& _statistics;
+    Platform::Di::Container& _container;
+    FsmDependencies& _dependencies;
+};
+
 // Fills the shared dependencies with this scene's contexts and services when the scene container
 // makes it. Disposing it clears them only while no newer scene's provider was made, so an old
 // scene going away never clears the new scene's references. The Incident and Map providers and
 // the window opener are taken when bound and read as null otherwise.
-class FsmDependenciesProvider final : public Platform::Di::IDisposable {
+class FsmDependenciesProvider final : public Platform::Di::IDisposable,
+                                      private Platform::Di::Keeps<FsmDependenciesProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    FsmDependenciesProvider(::Contexts& contexts, Npc::NpcContextProvider& npc, ::Shared::SoundContextProvider& sound,
-                            Quests::QuestContextProvider& quest, ::Shared::SharedContextProvider& shared,
-                            ::Shared::OffersContextProvider& offers, Zelk::Statistics::IStatistics& statistics,
-                            Platform::Di::Container& container, FsmDependencies& dependencies);
+    explicit FsmDependenciesProvider(const FsmDependenciesProviderNeeds& needs);
 
     void Dispose() override;
 
     std::int32_t Id() const { return _id; }
 
 private:
-    FsmDependencies& _dependencies;
     std::int32_t _id;
 };
 
+// What FsmContextsProvider keeps.
+struct FsmContextsProviderNeeds {
+    ::Contexts& _contexts;
+    Npc::NpcContextProvider& _npc;
+    ::Shared::SoundContextProvider& _sound;
+    Quests::QuestContextProvider& _quest;
+    ::Shared::SharedContextProvider& _shared;
+    Platform::Di::Container& _container;
+    FsmDependencies& _dependencies;
+};
+
 // The same rule for the ten contexts of the second set.
-class FsmContextsProvider final : public Platform::Di::IDisposable {
+class FsmContextsProvider final : public Platform::Di::IDisposable,
+                                  private Platform::Di::Keeps<FsmContextsProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    FsmContextsProvider(::Contexts& contexts, Npc::NpcContextProvider& npc, ::Shared::SoundContextProvider& sound,
-                        Quests::QuestContextProvider& quest, ::Shared::SharedContextProvider& shared,
-                        Platform::Di::Container& container, FsmDependencies& dependencies);
+    explicit FsmContextsProvider(const FsmContextsProviderNeeds& needs);
 
     // Clears the four contexts of the scene root, as the game does.
     void Dispose() override;
@@ -52,7 +72,6 @@ public:
     std::int32_t Id() const { return _id; }
 
 private:
-    FsmDependencies& _dependencies;
     std::int32_t _id;
 };
 

@@ -47,10 +47,8 @@ void AgentCreatePathInterpolatorSystem::React(std::vector<GameEntity*>& entities
 
 // Requests --------------------------------------------------------------------------------------
 
-AgentCreatePathSystem::AgentCreatePathSystem(GameContext& game, IAgentPathModifier& modifier,
-                                             Nav::ActiveNavigation& active, AgentPathPool& pool)
-    : _game(game), _modifier(modifier), _active(active), _pool(pool),
-      _agents(game.GetGroup(GameMatcher::NavigationAgent())) {}
+AgentCreatePathSystem::AgentCreatePathSystem(const AgentCreatePathSystemNeeds& needs)
+    : Keeps(needs), _agents(needs._game.GetGroup(GameMatcher::NavigationAgent())) {}
 
 AgentCreatePathSystem::~AgentCreatePathSystem() {
     // A search still running goes back to the pool when it returns; the pool outlives this system.
@@ -136,7 +134,8 @@ void AgentPathAddedSystem::React(std::vector<GameEntity*>& entities) {
 
 // Drawing ---------------------------------------------------------------------------------------
 
-AgentDrawPathSystem::AgentDrawPathSystem(GameContext& game) : _paths(game.GetGroup(GameMatcher::Path())) {}
+AgentDrawPathSystem::AgentDrawPathSystem(const AgentDrawPathSystemNeeds& needs)
+    : Keeps(needs), _paths(needs._game.GetGroup(GameMatcher::Path())) {}
 
 void AgentDrawPathSystem::Draw(Platform::Engine::IDebugDraw& draw) {
     const Platform::Color green{0.0f, 1.0f, 0.0f, 1.0f};
@@ -151,8 +150,8 @@ void AgentDrawPathSystem::Draw(Platform::Engine::IDebugDraw& draw) {
 
 // Following -------------------------------------------------------------------------------------
 
-AgentFollowPathSystem::AgentFollowPathSystem(GameContext& game, const GoToPointSettings& settings)
-    : _settings(settings), _paths(game.GetGroup(GameMatcher::Path())) {}
+AgentFollowPathSystem::AgentFollowPathSystem(const AgentFollowPathSystemNeeds& needs)
+    : Keeps(needs), _paths(needs._game.GetGroup(GameMatcher::Path())) {}
 
 void AgentFollowPathSystem::Execute() {
     _paths.GetEntities(_buffer);

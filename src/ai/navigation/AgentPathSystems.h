@@ -30,17 +30,26 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What AgentCreatePathSystem keeps.
+struct AgentCreatePathSystemNeeds {
+    GameContext& _game;
+    IAgentPathModifier& _modifier;
+    Platform::Nav::ActiveNavigation& _active;
+    AgentPathPool& _pool;
+};
+
 // Turns destinations into searches and returned searches into paths: returned paths first, in the
 // order they were started, then the new requests, so a request is applied one frame later at the
 // earliest. Requests are never cancelled: of two, the one applied last stays. A search that found
 // nothing ends the walk as interrupted; one whose creature is gone is dropped.
-class AgentCreatePathSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::ICleanupSystem {
+class AgentCreatePathSystem final : public Platform::Ecs::IExecuteSystem,
+                                    public Platform::Ecs::ICleanupSystem,
+                                    private Platform::Di::Keeps<AgentCreatePathSystemNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>;
 
-    AgentCreatePathSystem(GameContext& game, IAgentPathModifier& modifier, Platform::Nav::ActiveNavigation& active,
-                          AgentPathPool& pool);
+    explicit AgentCreatePathSystem(const AgentCreatePathSystemNeeds& needs);
     ~AgentCreatePathSystem() override;
     AgentCreatePathSystem(const AgentCreatePathSystem&) = delete;
     AgentCreatePathSystem& operator=(const AgentCreatePathSystem&) = delete;
@@ -55,10 +64,6 @@ private:
     void ApplyReturned(AgentPath& path, Platform::Nav::NavigationService& service);
     void IssueRequests(Platform::Nav::NavigationService& service);
 
-    GameContext& _game;
-    IAgentPathModifier& _modifier;
-    Platform::Nav::ActiveNavigation& _active;
-    AgentPathPool& _pool;
     Platform::Ecs::Group<GameEntity>& _agents;
     std::vector<AgentPath*> _queue;       // started, not yet applied, in start order
     std::vector<AgentPath*> _queueRemove; // applied in this frame's execute pass
@@ -75,32 +80,43 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What AgentDrawPathSystem keeps.
+struct AgentDrawPathSystemNeeds {
+    GameContext& _game;
+};
+
 // Draws every path in the debug-drawing pass: green lines lifted a little above the ground.
-class AgentDrawPathSystem final {
+class AgentDrawPathSystem final : private Platform::Di::Keeps<AgentDrawPathSystemNeeds> {
 public:
     static constexpr float Lift = 0.1f;
 
-    explicit AgentDrawPathSystem(GameContext& game);
+    explicit AgentDrawPathSystem(const AgentDrawPathSystemNeeds& needs);
     void Draw(Platform::Engine::IDebugDraw& draw);
 
 private:
     Platform::Ecs::Group<GameEntity>& _paths;
 };
 
+// What AgentFollowPathSystem keeps.
+struct AgentFollowPathSystemNeeds {
+    GameContext& _game;
+    const GoToPointSettings& _settings;
+};
+
 // Each frame, heads a following creature 0.2 ahead of its nearest path point, and ends the walk on
 // arrival (by distance along the path), death or capture.
-class AgentFollowPathSystem final : public Ecs::AExecuteSystem {
+class AgentFollowPathSystem final : public Ecs::AExecuteSystem,
+                                    private Platform::Di::Keeps<AgentFollowPathSystemNeeds> {
 public:
     static constexpr float LookAhead = 0.2f;
     static constexpr float DesireGain = 5.0f;
 
-    AgentFollowPathSystem(GameContext& game, const GoToPointSettings& settings);
+    explicit AgentFollowPathSystem(const AgentFollowPathSystemNeeds& needs);
     void Execute() override;
 
 private:
     void Follow(GameEntity& agent);
 
-    const GoToPointSettings& _settings;
     Platform::Ecs::Group<GameEntity>& _paths;
     std::vector<GameEntity*> _buffer;
 };

@@ -133,9 +133,9 @@ void FunnelPathModifier::Apply(Nav::NavPath& path) {
 
 // The chain -------------------------------------------------------------------------------------
 
-AgentPathModifier::AgentPathModifier(Nav::ActiveNavigation& active, Extensions::NavGraphPathExtensions& queries,
-                                     RaycastPathModifierBuffers& buffers)
-    : _raycastModifier(active, buffers), _fixStartAndEndModifier(active, queries), _smoothModifier(active) {
+AgentPathModifier::AgentPathModifier(const AgentPathModifierNeeds& needs)
+    : Keeps(needs), _raycastModifier(needs._active, needs._buffers),
+      _fixStartAndEndModifier(needs._active, needs._queries), _smoothModifier(needs._active) {
     _raycastModifier.Quality = RaycastPathModifier::EQuality::High;
     _smoothModifier.Strength = 0.1f;
     _smoothModifier.Iterations = 2;

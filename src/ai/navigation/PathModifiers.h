@@ -83,13 +83,19 @@ public:
     virtual void ApplyModifiers(Platform::Nav::NavPath& path) = 0;
 };
 
+// What AgentPathModifier keeps.
+struct AgentPathModifierNeeds {
+    Platform::Nav::ActiveNavigation& _active;
+    Extensions::NavGraphPathExtensions& _queries;
+    RaycastPathModifierBuffers& _buffers;
+};
+
 // The chain every returned path goes through: line-of-sight shortcuts, fixed ends, smoothing.
-class AgentPathModifier final : public IAgentPathModifier {
+class AgentPathModifier final : public IAgentPathModifier, private Platform::Di::Keeps<AgentPathModifierNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAgentPathModifier>;
 
-    AgentPathModifier(Platform::Nav::ActiveNavigation& active, Extensions::NavGraphPathExtensions& queries,
-                      RaycastPathModifierBuffers& buffers);
+    explicit AgentPathModifier(const AgentPathModifierNeeds& needs);
 
     void ApplyModifiers(Platform::Nav::NavPath& path) override;
 

@@ -24,10 +24,9 @@ void SetMovementParameters(GameEntity& entity, const Character& sheet) {
 
 } // namespace
 
-CharacterCreateSystem::CharacterCreateSystem(GameContext& game, UmpireContext& umpire, CharacterDatabase& characters,
+CharacterCreateSystem::CharacterCreateSystem(const CharacterCreateSystemNeeds& needs, GameContext& game,
                                              ::Shared::SharedContextProvider& shared)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Character())), _umpire(umpire), _characters(characters),
-      _shared(shared.Context()) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Character())), Keeps(needs), _shared(shared.Context()) {}
 
 void CharacterCreateSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

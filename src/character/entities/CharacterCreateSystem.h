@@ -13,11 +13,18 @@
 
 namespace Ecs::Umpire {
 
+// What CharacterCreateSystem keeps.
+struct CharacterCreateSystemNeeds {
+    UmpireContext& _umpire;
+    CharacterDatabase& _characters;
+};
+
 // Gives a creature its Umpire entity when its Game entity receives a Character: the player from
 // the table and the project-level Shared save, any other creature from the table row of its level.
-class CharacterCreateSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class CharacterCreateSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                    private Platform::Di::Keeps<CharacterCreateSystemNeeds> {
 public:
-    CharacterCreateSystem(GameContext& game, UmpireContext& umpire, CharacterDatabase& characters,
+    CharacterCreateSystem(const CharacterCreateSystemNeeds& needs, GameContext& game,
                           ::Shared::SharedContextProvider& shared);
 
 protected:
@@ -30,8 +37,6 @@ private:
     // The Umpire entity from the table row of the creature's character, with its id and name.
     UmpireEntity& CreateFromTable(GameEntity& entity, std::int32_t rowIndex);
 
-    UmpireContext& _umpire;
-    CharacterDatabase& _characters;
     SharedContext& _shared;
 };
 

@@ -64,9 +64,9 @@ void NeedTimerSystem<TNeed>::Execute() {
 template class NeedTimerSystem<HungerNeed>;
 template class NeedTimerSystem<ThirstNeed>;
 
-HealthLossPerActionSystem::HealthLossPerActionSystem(CommandContext& command, UmpireContext& umpire,
-                                                     Combat::AttackHelper& attacks)
-    : AReactiveSystem(command.CreateCollector(CommandMatcher::StateStatus())), _umpire(umpire), _attacks(attacks) {}
+HealthLossPerActionSystem::HealthLossPerActionSystem(const HealthLossPerActionSystemNeeds& needs,
+                                                     CommandContext& command)
+    : AReactiveSystem(command.CreateCollector(CommandMatcher::StateStatus())), Keeps(needs) {}
 
 bool HealthLossPerActionSystem::Filter(CommandEntity* entity) {
     return entity->hasAction() && entity->action().Type != ::Ecs::Humans::Enums::EHumanState::CompleteAction &&

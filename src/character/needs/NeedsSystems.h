@@ -44,19 +44,24 @@ public:
     using NeedTimerSystem::NeedTimerSystem;
 };
 
+// What HealthLossPerActionSystem keeps.
+struct HealthLossPerActionSystemNeeds {
+    UmpireContext& _umpire;
+    Combat::AttackHelper& _attacks;
+};
+
 // A creature that carries the health-loss-per-action buff takes true damage of its sheet's
 // HealthLossPerAction each time a step of its commands succeeds (the closing step excepted).
-class HealthLossPerActionSystem final : public Ecs::AReactiveSystem<CommandEntity> {
+class HealthLossPerActionSystem final : public Ecs::AReactiveSystem<CommandEntity>,
+                                        private Platform::Di::Keeps<HealthLossPerActionSystemNeeds> {
 public:
-    HealthLossPerActionSystem(CommandContext& command, UmpireContext& umpire, Combat::AttackHelper& attacks);
+    HealthLossPerActionSystem(const HealthLossPerActionSystemNeeds& needs, CommandContext& command);
 
 protected:
     bool Filter(CommandEntity* entity) override;
     void React(std::vector<CommandEntity*>& entities) override;
 
 private:
-    UmpireContext& _umpire;
-    Combat::AttackHelper& _attacks;
     const std::string _buffName{"HealthLossPerActionParameter"};
     const ::Zelk::Storekeeper::ItemId _bleeding{"Bleeding"};
 };

@@ -57,9 +57,8 @@ AreaPooledList& TargetAreaDamageFilter::ProcessArea(CombatEntity& damage) {
     return result.Release();
 }
 
-CircleAreaDamageFilter::CircleAreaDamageFilter(GameContext& game, IAreaComponentsFilter& components,
-                                               IAreaPowerCalculator& power)
-    : _damageable(game.GetGroup(GameMatcher::Damageable())), _components(components), _power(power) {}
+CircleAreaDamageFilter::CircleAreaDamageFilter(const CircleAreaDamageFilterNeeds& needs)
+    : Keeps(needs), _damageable(needs._game.GetGroup(GameMatcher::Damageable())) {}
 
 bool CircleAreaDamageFilter::Accepts(CombatEntity& damage) { return IsArea(damage, EAreaType::Circle); }
 
@@ -103,9 +102,8 @@ AreaPooledList& ConeAreaDamageFilter::ProcessArea(CombatEntity& damage) {
     return list;
 }
 
-BoxAreaDamageFilter::BoxAreaDamageFilter(GameContext& game, IAreaComponentsFilter& components,
-                                         IAreaPowerCalculator& power)
-    : _damageable(game.GetGroup(GameMatcher::Damageable())), _components(components), _power(power) {}
+BoxAreaDamageFilter::BoxAreaDamageFilter(const BoxAreaDamageFilterNeeds& needs)
+    : Keeps(needs), _damageable(needs._game.GetGroup(GameMatcher::Damageable())) {}
 
 bool BoxAreaDamageFilter::Accepts(CombatEntity& damage) { return IsArea(damage, EAreaType::Box); }
 

@@ -32,13 +32,21 @@ public:
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
 };
 
+// What CircleAreaDamageFilter keeps.
+struct CircleAreaDamageFilterNeeds {
+    GameContext& _game;
+    IAreaComponentsFilter& _components;
+    IAreaPowerCalculator& _power;
+};
+
 // A flat disc around the hit with a height limit above its centre (the radius, at most 2 m) and
 // none below it. The place is the ground distance over the radius.
-class CircleAreaDamageFilter final : public IAreaDamageFilter {
+class CircleAreaDamageFilter final : public IAreaDamageFilter,
+                                     private Platform::Di::Keeps<CircleAreaDamageFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAreaDamageFilter>;
 
-    CircleAreaDamageFilter(GameContext& game, IAreaComponentsFilter& components, IAreaPowerCalculator& power);
+    explicit CircleAreaDamageFilter(const CircleAreaDamageFilterNeeds& needs);
 
     bool Accepts(CombatEntity& damage) override;
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
@@ -48,8 +56,6 @@ private:
     bool IsAcceptable(CombatEntity& damage, GameEntity& creature);
 
     Platform::Ecs::Group<GameEntity>& _damageable;
-    IAreaComponentsFilter& _components;
-    IAreaPowerCalculator& _power;
     Platform::Vector3 _position;
     float _radiusSquared = 0.0f;
 };
@@ -70,21 +76,26 @@ public:
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
 };
 
+// What BoxAreaDamageFilter keeps.
+struct BoxAreaDamageFilterNeeds {
+    GameContext& _game;
+    IAreaComponentsFilter& _components;
+    IAreaPowerCalculator& _power;
+};
+
 // A rectangle ahead of the origin along the normal's ground part, reaching a little further for a
 // wide body; heights play no part. The place is the square root of the share of the length ahead.
-class BoxAreaDamageFilter final : public IAreaDamageFilter {
+class BoxAreaDamageFilter final : public IAreaDamageFilter, private Platform::Di::Keeps<BoxAreaDamageFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAreaDamageFilter>;
 
-    BoxAreaDamageFilter(GameContext& game, IAreaComponentsFilter& components, IAreaPowerCalculator& power);
+    explicit BoxAreaDamageFilter(const BoxAreaDamageFilterNeeds& needs);
 
     bool Accepts(CombatEntity& damage) override;
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
 
 private:
     Platform::Ecs::Group<GameEntity>& _damageable;
-    IAreaComponentsFilter& _components;
-    IAreaPowerCalculator& _power;
 };
 
 } // namespace Ecs::Combat

@@ -20,8 +20,8 @@ bool IsEffect(CombatEntity& entity, ECombatEffectType type) {
 
 } // namespace
 
-AddLifestealCombatSystem::AddLifestealCombatSystem(CombatContext& combat, UmpireContext& umpire)
-    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _umpire(umpire) {}
+AddLifestealCombatSystem::AddLifestealCombatSystem(const AddLifestealCombatSystemNeeds& needs, CombatContext& combat)
+    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), Keeps(needs) {}
 
 bool AddLifestealCombatSystem::Filter(CombatEntity* entity) {
     return IsEffect(*entity, ECombatEffectType::Damage) && entity->hasPower();
@@ -36,8 +36,9 @@ void AddLifestealCombatSystem::React(std::vector<CombatEntity*>& entities) {
     }
 }
 
-ReceiveDamageEventCombatSystem::ReceiveDamageEventCombatSystem(CombatContext& combat, AoeDamageDealer& dealer)
-    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _dealer(dealer) {}
+ReceiveDamageEventCombatSystem::ReceiveDamageEventCombatSystem(const ReceiveDamageEventCombatSystemNeeds& needs,
+                                                               CombatContext& combat)
+    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), Keeps(needs) {}
 
 bool ReceiveDamageEventCombatSystem::Filter(CombatEntity* entity) {
     return IsEffect(*entity, ECombatEffectType::Damage) && entity->hasArea() && entity->hasPower();
@@ -50,9 +51,8 @@ void ReceiveDamageEventCombatSystem::React(std::vector<CombatEntity*>& entities)
     }
 }
 
-DamageOverTimeSystem::DamageOverTimeSystem(CombatContext& combat, AoeDamageDealer& dealer,
-                                           Platform::Engine::ITime& time)
-    : _group(combat.GetGroup(CombatMatcher::DamageOverTime())), _dealer(dealer), _time(time) {}
+DamageOverTimeSystem::DamageOverTimeSystem(const DamageOverTimeSystemNeeds& needs)
+    : Keeps(needs), _group(needs._combat.GetGroup(CombatMatcher::DamageOverTime())) {}
 
 std::int32_t DamageOverTimeSystem::TickIndex(double elapsed, float period) {
     if (!(period > 0.0f)) return 0;

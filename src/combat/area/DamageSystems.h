@@ -22,39 +22,52 @@ class ITime;
 
 namespace Ecs::Combat {
 
-// A new one-off hit carries the lifesteal of its owner's sheet; one whose owner has no sheet
-// carries none.
-class AddLifestealCombatSystem final : public Ecs::AReactiveSystem<CombatEntity> {
-public:
-    AddLifestealCombatSystem(CombatContext& combat, UmpireContext& umpire);
-
-protected:
-    bool Filter(CombatEntity* entity) override;
-    void React(std::vector<CombatEntity*>& entities) override;
-
-private:
+// What AddLifestealCombatSystem keeps.
+struct AddLifestealCombatSystemNeeds {
     UmpireContext& _umpire;
 };
 
-// Deals each new one-off hit once and ends it this frame.
-class ReceiveDamageEventCombatSystem final : public Ecs::AReactiveSystem<CombatEntity> {
+// A new one-off hit carries the lifesteal of its owner's sheet; one whose owner has no sheet
+// carries none.
+class AddLifestealCombatSystem final : public Ecs::AReactiveSystem<CombatEntity>,
+                                       private Platform::Di::Keeps<AddLifestealCombatSystemNeeds> {
 public:
-    ReceiveDamageEventCombatSystem(CombatContext& combat, AoeDamageDealer& dealer);
+    AddLifestealCombatSystem(const AddLifestealCombatSystemNeeds& needs, CombatContext& combat);
 
 protected:
     bool Filter(CombatEntity* entity) override;
     void React(std::vector<CombatEntity*>& entities) override;
+};
 
-private:
+// What ReceiveDamageEventCombatSystem keeps.
+struct ReceiveDamageEventCombatSystemNeeds {
     AoeDamageDealer& _dealer;
+};
+
+// Deals each new one-off hit once and ends it this frame.
+class ReceiveDamageEventCombatSystem final : public Ecs::AReactiveSystem<CombatEntity>,
+                                             private Platform::Di::Keeps<ReceiveDamageEventCombatSystemNeeds> {
+public:
+    ReceiveDamageEventCombatSystem(const ReceiveDamageEventCombatSystemNeeds& needs, CombatContext& combat);
+
+protected:
+    bool Filter(CombatEntity* entity) override;
+    void React(std::vector<CombatEntity*>& entities) override;
+};
+
+// What DamageOverTimeSystem keeps.
+struct DamageOverTimeSystemNeeds {
+    CombatContext& _combat;
+    AoeDamageDealer& _dealer;
+    Platform::Engine::ITime& _time;
 };
 
 // Ticks every damage over time: the first tick at its first run, then the tick of each period
 // that has begun, at most one a frame, until more than its duration has passed. The clock is real
 // time, which runs on through a pause, so a long pause ends a damage without further ticks.
-class DamageOverTimeSystem final : public Ecs::AExecuteSystem {
+class DamageOverTimeSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<DamageOverTimeSystemNeeds> {
 public:
-    DamageOverTimeSystem(CombatContext& combat, AoeDamageDealer& dealer, Platform::Engine::ITime& time);
+    explicit DamageOverTimeSystem(const DamageOverTimeSystemNeeds& needs);
 
     void Execute() override;
 
@@ -66,8 +79,6 @@ private:
     void Tick(CombatEntity& damage, double now);
 
     Platform::Ecs::Group<CombatEntity>& _group;
-    AoeDamageDealer& _dealer;
-    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs::Combat

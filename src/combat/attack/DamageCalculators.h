@@ -35,19 +35,21 @@ public:
     float Evaluate(const AttackEntity& attack) const override;
 };
 
+// What DamageCalculatorsProvider keeps.
+struct DamageCalculatorsProviderNeeds {
+    std::vector<IDamageCalculator*> _calculators;
+};
+
 // Asks the first calculator, in binding order, that accepts the hit.
-class DamageCalculatorsProvider final : public IDamageCalculatorsProvider {
+class DamageCalculatorsProvider final : public IDamageCalculatorsProvider,
+                                        private Platform::Di::Keeps<DamageCalculatorsProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IDamageCalculatorsProvider>;
 
-    explicit DamageCalculatorsProvider(std::vector<IDamageCalculator*> calculators)
-        : _calculators(std::move(calculators)) {}
+    explicit DamageCalculatorsProvider(const DamageCalculatorsProviderNeeds& needs) : Keeps(needs) {}
 
     // Throws when none accepts it.
     float Evaluate(const AttackEntity& attack) const override;
-
-private:
-    std::vector<IDamageCalculator*> _calculators;
 };
 
 } // namespace Ecs::Combat

@@ -16,7 +16,7 @@ IAuraImplementation* ImplementationOf(const AuraEntity& aura) {
 
 } // namespace
 
-AuraUpdateSystem::AuraUpdateSystem(AuraContext& context) : _context(context) {}
+AuraUpdateSystem::AuraUpdateSystem(const AuraUpdateSystemNeeds& needs) : Keeps(needs) {}
 
 void AuraUpdateSystem::Execute() {
     AuraPooledList::Scope ended(AuraPooledList::Spawn());
@@ -35,8 +35,8 @@ void AuraUpdateSystem::Execute() {
     }
 }
 
-AuraAddedSystem::AuraAddedSystem(AuraContext& context, IAuraImplementationDatabase& database)
-    : AReactiveSystem(context.CreateCollector(AuraMatcher::AuraState())), _database(database) {}
+AuraAddedSystem::AuraAddedSystem(const AuraAddedSystemNeeds& needs, AuraContext& context)
+    : AReactiveSystem(context.CreateCollector(AuraMatcher::AuraState())), Keeps(needs) {}
 
 bool AuraAddedSystem::Filter(AuraEntity* entity) {
     return entity->hasAuraState() && entity->auraState().Value == EAuraState::Added;
@@ -59,19 +59,19 @@ void AuraAddedSystem::React(std::vector<AuraEntity*>& entities) {
     }
 }
 
-AuraIncrementLifetimeSystem::AuraIncrementLifetimeSystem(AuraContext& context, Platform::Engine::ITime& time)
-    : _group(context.GetGroup(Platform::Ecs::Matcher()
-                                  .AllOf({AuraComponentsLookup::Lifetime})
-                                  .NoneOf({AuraComponentsLookup::Destroyed})
-                                  .WithComponentNames(&AuraComponentsLookup::componentNames()))),
-      _time(time) {}
+AuraIncrementLifetimeSystem::AuraIncrementLifetimeSystem(const AuraIncrementLifetimeSystemNeeds& needs)
+    : Keeps(needs), _group(needs._context.GetGroup(Platform::Ecs::Matcher()
+                                                       .AllOf({AuraComponentsLookup::Lifetime})
+                                                       .NoneOf({AuraComponentsLookup::Destroyed})
+                                                       .WithComponentNames(&AuraComponentsLookup::componentNames()))) {}
 
 void AuraIncrementLifetimeSystem::Execute() {
     const float delta = _time.DeltaTime();
     for (AuraEntity* aura : _group) aura->ReplaceLifetime(aura->lifetime().Time + delta);
 }
 
-AuraDestroyedSystem::AuraDestroyedSystem(AuraContext& context) : _group(context.GetGroup(AuraMatcher::Destroyed())) {}
+AuraDestroyedSystem::AuraDestroyedSystem(const AuraDestroyedSystemNeeds& needs)
+    : Keeps(needs), _group(needs._context.GetGroup(AuraMatcher::Destroyed())) {}
 
 void AuraDestroyedSystem::Cleanup() {
     AuraPooledList::Scope destroyed(AuraPooledList::Spawn());

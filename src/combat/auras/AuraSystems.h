@@ -13,54 +13,71 @@
 
 namespace Ecs::Auras {
 
+// What AuraUpdateSystem keeps.
+struct AuraUpdateSystemNeeds {
+    AuraContext& _context;
+};
+
 // Each frame asks every running aura's kind whether it goes on. Those that are over are first
 // gathered, and only then marked Removed, ended by their kind and flagged Destroyed, so the walk
 // never changes the set it walks.
-class AuraUpdateSystem final : public Ecs::AExecuteSystem {
+class AuraUpdateSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<AuraUpdateSystemNeeds> {
 public:
-    explicit AuraUpdateSystem(AuraContext& context);
+    explicit AuraUpdateSystem(const AuraUpdateSystemNeeds& needs);
 
     void Execute() override;
+};
 
-private:
-    AuraContext& _context;
+// What AuraAddedSystem keeps.
+struct AuraAddedSystemNeeds {
+    IAuraImplementationDatabase& _database;
 };
 
 // Starts each new aura: gives it its kind's implementation, marks it Running and lets the kind
 // put its buff on. An aura of a kind nobody implements is a content error: it is logged and ends
 // at once, without a buff.
-class AuraAddedSystem final : public Ecs::AReactiveSystem<AuraEntity> {
+class AuraAddedSystem final : public Ecs::AReactiveSystem<AuraEntity>,
+                              private Platform::Di::Keeps<AuraAddedSystemNeeds> {
 public:
-    AuraAddedSystem(AuraContext& context, IAuraImplementationDatabase& database);
+    AuraAddedSystem(const AuraAddedSystemNeeds& needs, AuraContext& context);
 
 protected:
     bool Filter(AuraEntity* entity) override;
     void React(std::vector<AuraEntity*>& entities) override;
+};
 
-private:
-    IAuraImplementationDatabase& _database;
+// What AuraIncrementLifetimeSystem keeps.
+struct AuraIncrementLifetimeSystemNeeds {
+    AuraContext& _context;
+    Platform::Engine::ITime& _time;
 };
 
 // Ages every aura that is not Destroyed by the scaled frame time, so auras stand still while the
 // game is paused.
-class AuraIncrementLifetimeSystem final : public Ecs::AExecuteSystem {
+class AuraIncrementLifetimeSystem final : public Ecs::AExecuteSystem,
+                                          private Platform::Di::Keeps<AuraIncrementLifetimeSystemNeeds> {
 public:
-    AuraIncrementLifetimeSystem(AuraContext& context, Platform::Engine::ITime& time);
+    explicit AuraIncrementLifetimeSystem(const AuraIncrementLifetimeSystemNeeds& needs);
 
     void Execute() override;
 
 private:
     Platform::Ecs::Group<AuraEntity>& _group;
-    Platform::Engine::ITime& _time;
+};
+
+// What AuraDestroyedSystem keeps.
+struct AuraDestroyedSystemNeeds {
+    AuraContext& _context;
 };
 
 // At the end of the frame destroys the ended auras, after letting go of their implementation and
 // icon picture.
-class AuraDestroyedSystem final : public Platform::Ecs::ICleanupSystem {
+class AuraDestroyedSystem final : public Platform::Ecs::ICleanupSystem,
+                                  private Platform::Di::Keeps<AuraDestroyedSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
-    explicit AuraDestroyedSystem(AuraContext& context);
+    explicit AuraDestroyedSystem(const AuraDestroyedSystemNeeds& needs);
 
     void Cleanup() override;
 

@@ -64,8 +64,8 @@ CommandEntity& IssueAttackCommand(CommandContext& commands, ::InstanceId owner, 
     return command;
 }
 
-AgentAutoAttackSystem::AgentAutoAttackSystem(GameContext& game, CommandContext& commands, ItemsContext& items)
-    : _game(game), _commands(commands), _items(items), _attackers(game.GetGroup(GameMatcher::AutoAttack())) {}
+AgentAutoAttackSystem::AgentAutoAttackSystem(const AgentAutoAttackSystemNeeds& needs)
+    : Keeps(needs), _attackers(needs._game.GetGroup(GameMatcher::AutoAttack())) {}
 
 void AgentAutoAttackSystem::Execute() {
     // A copy: dropping a target and making commands change what the groups hold.
@@ -94,9 +94,7 @@ void AgentAutoAttackSystem::Attack(GameEntity& agent) {
     IssueAttackCommand(_commands, agent.id().Value, target);
 }
 
-PlayerAutoAttackSystem::PlayerAutoAttackSystem(GameContext& game, CommandContext& commands, ItemsContext& items,
-                                               Platform::Engine::ITime& time)
-    : _game(game), _commands(commands), _items(items), _time(time) {}
+PlayerAutoAttackSystem::PlayerAutoAttackSystem(const PlayerAutoAttackSystemNeeds& needs) : Keeps(needs) {}
 
 void PlayerAutoAttackSystem::Execute() {
     GameEntity* player = _game.playerEntity();
@@ -121,8 +119,8 @@ void PlayerAutoAttackSystem::Execute() {
     IssueAttackCommand(_commands, self, target);
 }
 
-CheckIsAutoAttackSystem::CheckIsAutoAttackSystem(GameContext& game, ItemsContext& items)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::AutoAttack())), _items(items) {}
+CheckIsAutoAttackSystem::CheckIsAutoAttackSystem(const CheckIsAutoAttackSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::AutoAttack())), Keeps(needs) {}
 
 void CheckIsAutoAttackSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) {

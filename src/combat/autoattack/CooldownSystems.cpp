@@ -19,8 +19,8 @@ void AgentEndAttacksReplaceCooldownSystem::React(std::vector<GameEntity*>& entit
     for (GameEntity* agent : entities) agent->ReplaceCooldownAttack(0.0f, true);
 }
 
-CooldownAttackSystem::CooldownAttackSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time)
-    : _umpire(umpire), _time(time), _cooling(game.GetGroup(GameMatcher::CooldownAttack())) {}
+CooldownAttackSystem::CooldownAttackSystem(const CooldownAttackSystemNeeds& needs)
+    : Keeps(needs), _cooling(needs._game.GetGroup(GameMatcher::CooldownAttack())) {}
 
 float CooldownAttackSystem::AttackCooldown(const GameEntity& agent) const {
     if (!agent.hasId()) return 0.0f;

@@ -34,20 +34,25 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What CooldownAttackSystem keeps.
+struct CooldownAttackSystemNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+    Platform::Engine::ITime& _time;
+};
+
 // A running cooldown rises by the frame time over the sheet's AttackCooldown; once full, or with no
 // positive length, it is over the next frame. A body without a sheet (a structure that attacked)
 // counts as length 0.
-class CooldownAttackSystem final : public Ecs::AExecuteSystem {
+class CooldownAttackSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<CooldownAttackSystemNeeds> {
 public:
-    CooldownAttackSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
+    explicit CooldownAttackSystem(const CooldownAttackSystemNeeds& needs);
     void Execute() override;
 
     // The sheet's AttackCooldown of the creature with that body, 0 without a sheet.
     float AttackCooldown(const GameEntity& agent) const;
 
 private:
-    UmpireContext& _umpire;
-    Platform::Engine::ITime& _time;
     Platform::Ecs::Group<GameEntity>& _cooling;
 };
 

@@ -20,9 +20,8 @@ bool Lists(const GameEntity& creature, const GameEntity& other) {
 
 } // namespace
 
-FindEnemiesProcessor::FindEnemiesProcessor(GameContext& game, Platform::Physics::IPhysics& physics,
-                                           const Platform::Physics::LayerTable& layers)
-    : _teams(game.GetGroup(GameMatcher::Team())), _sight(physics, layers) {}
+FindEnemiesProcessor::FindEnemiesProcessor(const FindEnemiesProcessorNeeds& needs)
+    : Keeps(needs), _teams(needs._game.GetGroup(GameMatcher::Team())), _sight(needs._physics, needs._layers) {}
 
 bool FindEnemiesProcessor::IsCandidate(const GameEntity& agent, const GameEntity& other, float reachSqr,
                                        float& distanceSqr) const {

@@ -21,21 +21,28 @@ public:
     virtual void Execute(GameEntity& agent) = 0;
 };
 
+// What FindEnemiesProcessor keeps.
+struct FindEnemiesProcessorNeeds {
+    GameContext& _game;
+    Platform::Physics::IPhysics& _physics;
+    const Platform::Physics::LayerTable& _layers;
+};
+
 // Lists into AttackTargetsInRadius every hostile, living creature within the weapon's damage range
 // (4 without weapon parameters, the range itself included) that the agent sees clearly and stands
 // within 2 of its height, nearest first; equal distances keep the team group's order. The attack
 // target stays while it is listed, else it becomes the nearest, and goes when nothing is listed.
 // The components are replaced only when there is something to tell, and a call allocates nothing
 // once its lists have grown.
-class FindEnemiesProcessor final : public IFindEnemiesProcessor {
+class FindEnemiesProcessor final : public IFindEnemiesProcessor,
+                                   private Platform::Di::Keeps<FindEnemiesProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFindEnemiesProcessor>;
 
     // The squared reach without weapon parameters.
     static constexpr float DefaultReachSqr = 16.0f;
 
-    FindEnemiesProcessor(GameContext& game, Platform::Physics::IPhysics& physics,
-                         const Platform::Physics::LayerTable& layers);
+    explicit FindEnemiesProcessor(const FindEnemiesProcessorNeeds& needs);
 
     void Execute(GameEntity& agent) override;
 

@@ -7,7 +7,7 @@
 
 namespace Ecs::Combat {
 
-AddAuraOnDamageListener::AddAuraOnDamageListener(AuraContext& auras) : _auras(auras) {}
+AddAuraOnDamageListener::AddAuraOnDamageListener(const AddAuraOnDamageListenerNeeds& needs) : Keeps(needs) {}
 
 void AddAuraOnDamageListener::OnDamage(CombatEntity& damage, GameEntity& creature, AttackEntity&, float) {
     // Only damage of an entry that names an aura carries this listener, with both components.

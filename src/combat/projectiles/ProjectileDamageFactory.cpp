@@ -14,12 +14,9 @@
 
 namespace Ecs::Combat {
 
-ProjectileDamageFactory::ProjectileDamageFactory(UmpireContext& umpire, CombatContext& combat,
-                                                 AddAuraOnDamageListener& auraListener, ItemsContext& items,
-                                                 AttackHelper& attacks)
-    : _umpire(umpire), _combat(combat), _auraListener(auraListener), _items(items), _attacks(attacks),
-      _flat(std::make_shared<const Platform::Tween::AnimationCurve>(
-          Platform::Tween::AnimationCurve::Linear(0, 1, 1, 1))) {}
+ProjectileDamageFactory::ProjectileDamageFactory(const ProjectileDamageFactoryNeeds& needs)
+    : Keeps(needs), _flat(std::make_shared<const Platform::Tween::AnimationCurve>(
+                        Platform::Tween::AnimationCurve::Linear(0, 1, 1, 1))) {}
 
 namespace {
 

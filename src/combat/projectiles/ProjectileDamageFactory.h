@@ -10,12 +10,20 @@
 
 namespace Ecs::Combat {
 
+// What ProjectileDamageFactory keeps.
+struct ProjectileDamageFactoryNeeds {
+    UmpireContext& _umpire;
+    CombatContext& _combat;
+    AddAuraOnDamageListener& _auraListener;
+    ItemsContext& _items;
+    AttackHelper& _attacks;
+};
+
 // Makes the damage entity of one damage entry: its area, its listeners and its power, valued from
 // the owner's sheet or from the entry.
-class ProjectileDamageFactory final {
+class ProjectileDamageFactory final : private Platform::Di::Keeps<ProjectileDamageFactoryNeeds> {
 public:
-    ProjectileDamageFactory(UmpireContext& umpire, CombatContext& combat, AddAuraOnDamageListener& auraListener,
-                            ItemsContext& items, AttackHelper& attacks);
+    explicit ProjectileDamageFactory(const ProjectileDamageFactoryNeeds& needs);
 
     // The source is a request or an arrived flight. Throws on a TriangleList or unknown area.
     CombatEntity& Create(CombatEntity& source, const ProjectileDamageEntry& entry);
@@ -23,11 +31,6 @@ public:
 private:
     void AddPower(CombatEntity& damage, const ProjectileDamageEntry& entry);
 
-    UmpireContext& _umpire;
-    CombatContext& _combat;
-    AddAuraOnDamageListener& _auraListener;
-    ItemsContext& _items;
-    AttackHelper& _attacks;
     // A Target area hits its target whole, wherever it stands.
     CurveRef _flat;
 };

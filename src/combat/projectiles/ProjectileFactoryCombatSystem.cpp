@@ -8,11 +8,9 @@
 
 namespace Ecs::Combat {
 
-ProjectileFactoryCombatSystem::ProjectileFactoryCombatSystem(CombatContext& combat, ProjectileDatabase& database,
-                                                             ProjectileDamageFactory& damageFactory,
-                                                             std::vector<IProjectileEffectFactory*> effectFactories)
-    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _database(database),
-      _damageFactory(damageFactory), _effectFactories(std::move(effectFactories)) {}
+ProjectileFactoryCombatSystem::ProjectileFactoryCombatSystem(const ProjectileFactoryCombatSystemNeeds& needs,
+                                                             CombatContext& combat)
+    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), Keeps(needs) {}
 
 bool ProjectileFactoryCombatSystem::Filter(CombatEntity* entity) {
     return entity->hasEffectType() && entity->effectType().Value == ECombatEffectType::Projectile &&

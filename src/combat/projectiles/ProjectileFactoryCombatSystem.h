@@ -13,16 +13,22 @@
 
 namespace Ecs::Combat {
 
+// What ProjectileFactoryCombatSystem keeps.
+struct ProjectileFactoryCombatSystemNeeds {
+    ProjectileDatabase& _database;
+    ProjectileDamageFactory& _damageFactory;
+    std::vector<IProjectileEffectFactory*> _effectFactories;
+};
+
 // Turns each projectile request into the damage and effects of its kind, and each arrived flight
 // that reports back into the kind's damage and effects on arrival. A request or flight is flagged
 // Destroyed first, so it lives until this frame's clean-up; one whose kind the table lacks is
 // dropped with an error naming it, and nothing is made.
 class ProjectileFactoryCombatSystem final : public Ecs::AReactiveSystem<CombatEntity>,
-                                            public Events::IOnCompleteListener {
+                                            public Events::IOnCompleteListener,
+                                            private Platform::Di::Keeps<ProjectileFactoryCombatSystemNeeds> {
 public:
-    ProjectileFactoryCombatSystem(CombatContext& combat, ProjectileDatabase& database,
-                                  ProjectileDamageFactory& damageFactory,
-                                  std::vector<IProjectileEffectFactory*> effectFactories);
+    ProjectileFactoryCombatSystem(const ProjectileFactoryCombatSystemNeeds& needs, CombatContext& combat);
 
     void OnComplete(CombatEntity& effect) override;
 
@@ -34,10 +40,6 @@ private:
     void OnCreate(CombatEntity& request);
     const ProjectileEntry* Find(const CombatEntity& entity) const;
     void ProcessEffect(CombatEntity& source, const ProjectileEffectEntry& effect);
-
-    ProjectileDatabase& _database;
-    ProjectileDamageFactory& _damageFactory;
-    std::vector<IProjectileEffectFactory*> _effectFactories;
 };
 
 } // namespace Ecs::Combat

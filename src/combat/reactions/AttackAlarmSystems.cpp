@@ -9,8 +9,9 @@
 
 namespace Ecs::Combat {
 
-RemoveStealthFromPlayerOnAttackSystem::RemoveStealthFromPlayerOnAttackSystem(AttackContext& attack, GameContext& game)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game) {}
+RemoveStealthFromPlayerOnAttackSystem::RemoveStealthFromPlayerOnAttackSystem(
+    const RemoveStealthFromPlayerOnAttackSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), Keeps(needs) {}
 
 void RemoveStealthFromPlayerOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -21,8 +22,9 @@ void RemoveStealthFromPlayerOnAttackSystem::React(std::vector<AttackEntity*>& en
     }
 }
 
-IncreaseWarinessOnAttackSystem::IncreaseWarinessOnAttackSystem(AttackContext& attack, GameContext& game)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
+IncreaseWarinessOnAttackSystem::IncreaseWarinessOnAttackSystem(const IncreaseWarinessOnAttackSystemNeeds& needs,
+                                                               AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), Keeps(needs) {}
 
 void IncreaseWarinessOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -42,8 +44,9 @@ void IncreaseWarinessOnAttackSystem::React(std::vector<AttackEntity*>& entities)
     }
 }
 
-SetFsmAttackedOnAttackSystem::SetFsmAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game), _fsm(fsm) {}
+SetFsmAttackedOnAttackSystem::SetFsmAttackedOnAttackSystem(const SetFsmAttackedOnAttackSystemNeeds& needs,
+                                                           AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), Keeps(needs) {}
 
 void SetFsmAttackedOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -65,10 +68,9 @@ void SetFsmAttackedOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     }
 }
 
-SetSubordinatesSeniorAttackedOnAttackSystem::SetSubordinatesSeniorAttackedOnAttackSystem(AttackContext& attack,
-                                                                                         GameContext& game,
-                                                                                         FsmContext& fsm)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _fsm(fsm) {}
+SetSubordinatesSeniorAttackedOnAttackSystem::SetSubordinatesSeniorAttackedOnAttackSystem(
+    const SetSubordinatesSeniorAttackedOnAttackSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), Keeps(needs) {}
 
 void SetSubordinatesSeniorAttackedOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {

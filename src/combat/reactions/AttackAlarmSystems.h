@@ -16,63 +16,79 @@
 
 namespace Ecs::Combat {
 
+// What RemoveStealthFromPlayerOnAttackSystem keeps.
+struct RemoveStealthFromPlayerOnAttackSystemNeeds {
+    GameContext& _game;
+};
+
 // Any creature that strikes out of stealth leaves it, and the strike is heard.
-class RemoveStealthFromPlayerOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class RemoveStealthFromPlayerOnAttackSystem final
+    : public Ecs::AReactiveSystem<AttackEntity>,
+      private Platform::Di::Keeps<RemoveStealthFromPlayerOnAttackSystemNeeds> {
 public:
     static constexpr float NoiseAmount = 10.0f;
     static constexpr float NoiseRadius = 2.0f;
 
-    RemoveStealthFromPlayerOnAttackSystem(AttackContext& attack, GameContext& game);
+    RemoveStealthFromPlayerOnAttackSystem(const RemoveStealthFromPlayerOnAttackSystemNeeds& needs,
+                                          AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator(); }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
+// What IncreaseWarinessOnAttackSystem keeps.
+struct IncreaseWarinessOnAttackSystemNeeds {
     GameContext& _game;
 };
 
 // A target that hears grows fully wary of its attacker, by ear and by sight. The player hears
 // nothing this way.
-class IncreaseWarinessOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class IncreaseWarinessOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity>,
+                                             private Platform::Di::Keeps<IncreaseWarinessOnAttackSystemNeeds> {
 public:
-    IncreaseWarinessOnAttackSystem(AttackContext& attack, GameContext& game);
+    IncreaseWarinessOnAttackSystem(const IncreaseWarinessOnAttackSystemNeeds& needs, AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget() && entity->hasApplicator(); }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
+// What SetFsmAttackedOnAttackSystem keeps.
+struct SetFsmAttackedOnAttackSystemNeeds {
     GameContext& _game;
+    FsmContext& _fsm;
 };
 
 // The target's head brains are told they are attacked; an old-style creature turns scared and
 // vigilant when passive, hostile otherwise.
-class SetFsmAttackedOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class SetFsmAttackedOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity>,
+                                           private Platform::Di::Keeps<SetFsmAttackedOnAttackSystemNeeds> {
 public:
-    SetFsmAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm);
+    SetFsmAttackedOnAttackSystem(const SetFsmAttackedOnAttackSystemNeeds& needs, AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
+// What SetSubordinatesSeniorAttackedOnAttackSystem keeps.
+struct SetSubordinatesSeniorAttackedOnAttackSystemNeeds {
     GameContext& _game;
     FsmContext& _fsm;
 };
 
 // The attacker's followers learn whom their senior attacked, so they join the fight.
-class SetSubordinatesSeniorAttackedOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class SetSubordinatesSeniorAttackedOnAttackSystem final
+    : public Ecs::AReactiveSystem<AttackEntity>,
+      private Platform::Di::Keeps<SetSubordinatesSeniorAttackedOnAttackSystemNeeds> {
 public:
-    SetSubordinatesSeniorAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm);
+    SetSubordinatesSeniorAttackedOnAttackSystem(const SetSubordinatesSeniorAttackedOnAttackSystemNeeds& needs,
+                                                AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
     void React(std::vector<AttackEntity*>& entities) override;
-
-private:
-    GameContext& _game;
-    FsmContext& _fsm;
 };
 
 } // namespace Ecs::Combat

@@ -8,11 +8,8 @@
 
 namespace Ecs::Combat {
 
-AttackAnalyticsSystem::AttackAnalyticsSystem(AttackContext& attack, GameContext& game,
-                                             Zelk::Analytics::IAnalytics& analytics,
-                                             Zelk::Statistics::IStatistics& statistics)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _analytics(analytics),
-      _statistics(statistics) {}
+AttackAnalyticsSystem::AttackAnalyticsSystem(const AttackAnalyticsSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), Keeps(needs) {}
 
 std::string AttackAnalyticsSystem::EnemyKey(::InstanceId enemy, const std::string& key) {
     return "EnemyId#" + enemy.ToString() + "." + key;

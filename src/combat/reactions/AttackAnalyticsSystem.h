@@ -22,13 +22,20 @@ class IStatistics;
 
 namespace Ecs::Combat {
 
-class AttackAnalyticsSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+// What AttackAnalyticsSystem keeps.
+struct AttackAnalyticsSystemNeeds {
+    GameContext& _game;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+class AttackAnalyticsSystem final : public Ecs::AReactiveSystem<AttackEntity>,
+                                    private Platform::Di::Keeps<AttackAnalyticsSystemNeeds> {
 public:
     static constexpr const char* Fights = "Fights";
     static constexpr const char* StealthAttack = "StealthAttack";
 
-    AttackAnalyticsSystem(AttackContext& attack, GameContext& game, Zelk::Analytics::IAnalytics& analytics,
-                          Zelk::Statistics::IStatistics& statistics);
+    AttackAnalyticsSystem(const AttackAnalyticsSystemNeeds& needs, AttackContext& attack);
 
     // "EnemyId#{0}.{1}": the enemy's id as text ("#17") and the report's key.
     static std::string EnemyKey(::InstanceId enemy, const std::string& key);
@@ -39,10 +46,6 @@ protected:
 
 private:
     void Report(::InstanceId enemy, const std::string& key);
-
-    GameContext& _game;
-    Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 } // namespace Ecs::Combat

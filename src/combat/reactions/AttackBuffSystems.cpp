@@ -43,9 +43,9 @@ bool AAttackCounterSystem::Process(UmpireEntity& entity, const std::string& key,
     return true;
 }
 
-ApplyDamageTakenMultiplierOnAttackSystem::ApplyDamageTakenMultiplierOnAttackSystem(AttackContext& attack,
-                                                                                   UmpireContext& umpire)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire) {}
+ApplyDamageTakenMultiplierOnAttackSystem::ApplyDamageTakenMultiplierOnAttackSystem(
+    const ApplyDamageTakenMultiplierOnAttackSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), Keeps(needs) {}
 
 void ApplyDamageTakenMultiplierOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -58,8 +58,9 @@ void ApplyDamageTakenMultiplierOnAttackSystem::React(std::vector<AttackEntity*>&
     }
 }
 
-CriticalDamageBuffSystem::CriticalDamageBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game)
-    : AAttackCounterSystem(attack, game), _umpire(umpire) {}
+CriticalDamageBuffSystem::CriticalDamageBuffSystem(const CriticalDamageBuffSystemNeeds& needs, AttackContext& attack,
+                                                   GameContext& game)
+    : AAttackCounterSystem(attack, game), Keeps(needs) {}
 
 void CriticalDamageBuffSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -71,8 +72,8 @@ void CriticalDamageBuffSystem::React(std::vector<AttackEntity*>& entities) {
     }
 }
 
-EvasionSystem::EvasionSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game, Platform::IRandom& random)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire), _game(game), _random(random) {}
+EvasionSystem::EvasionSystem(const EvasionSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), Keeps(needs) {}
 
 float EvasionSystem::Chance(const Umpire::Operation& evasion) {
     return evasion.Final * ((1.0f + evasion.Amount + evasion.Flat) * evasion.Multiply + evasion.Add - evasion.Sub);
@@ -91,8 +92,8 @@ void EvasionSystem::React(std::vector<AttackEntity*>& entities) {
     }
 }
 
-BlockBuffSystem::BlockBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game)
-    : AAttackCounterSystem(attack, game), _umpire(umpire) {}
+BlockBuffSystem::BlockBuffSystem(const BlockBuffSystemNeeds& needs, AttackContext& attack, GameContext& game)
+    : AAttackCounterSystem(attack, game), Keeps(needs) {}
 
 void BlockBuffSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -103,9 +104,8 @@ void BlockBuffSystem::React(std::vector<AttackEntity*>& entities) {
     }
 }
 
-FearBuffSystem::FearBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game,
-                               ::Storekeeper::Timers& timers)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire), _game(game), _timers(timers) {}
+FearBuffSystem::FearBuffSystem(const FearBuffSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), Keeps(needs) {}
 
 void FearBuffSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {

@@ -51,46 +51,61 @@ private:
     std::string _speech;
 };
 
+// What ApplyDamageTakenMultiplierOnAttackSystem keeps.
+struct ApplyDamageTakenMultiplierOnAttackSystemNeeds {
+    UmpireContext& _umpire;
+};
+
 // Reductions of the damage taken apply; a multiplier above 1 leaves the hit as it is.
-class ApplyDamageTakenMultiplierOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class ApplyDamageTakenMultiplierOnAttackSystem final
+    : public Ecs::AReactiveSystem<AttackEntity>,
+      private Platform::Di::Keeps<ApplyDamageTakenMultiplierOnAttackSystemNeeds> {
 public:
-    ApplyDamageTakenMultiplierOnAttackSystem(AttackContext& attack, UmpireContext& umpire);
+    ApplyDamageTakenMultiplierOnAttackSystem(const ApplyDamageTakenMultiplierOnAttackSystemNeeds& needs,
+                                             AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
+// What CriticalDamageBuffSystem keeps.
+struct CriticalDamageBuffSystemNeeds {
     UmpireContext& _umpire;
 };
 
 // Every n-th hit a creature deals that is neither missed nor already critical turns critical, n
 // being the attacker's CriticalDamage.
-class CriticalDamageBuffSystem final : public AAttackCounterSystem {
+class CriticalDamageBuffSystem final : public AAttackCounterSystem,
+                                       private Platform::Di::Keeps<CriticalDamageBuffSystemNeeds> {
 public:
     using Injection = AttackBuffInterfaces;
 
     static inline const std::string Key = "CriticalDamage";
 
-    CriticalDamageBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game);
+    CriticalDamageBuffSystem(const CriticalDamageBuffSystemNeeds& needs, AttackContext& attack, GameContext& game);
 
 protected:
     bool Filter(AttackEntity* entity) override {
         return entity->hasTarget() && !entity->isMissed() && !entity->isCritical();
     }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
+// What EvasionSystem keeps.
+struct EvasionSystemNeeds {
     UmpireContext& _umpire;
+    GameContext& _game;
+    Platform::IRandom& _random;
 };
 
 // Every hit is rolled against the target's evasion, applied to a base of 1; a hit already missed
 // is rolled too.
-class EvasionSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class EvasionSystem final : public Ecs::AReactiveSystem<AttackEntity>, private Platform::Di::Keeps<EvasionSystemNeeds> {
 public:
     static inline const std::string Speech = "Buff.Evasion";
 
-    EvasionSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game, Platform::IRandom& random);
+    EvasionSystem(const EvasionSystemNeeds& needs, AttackContext& attack);
 
     // The modifier applied to 1: Final × ((1 + Amount + Flat) × Multiply + Add − Sub).
     static float Chance(const Umpire::Operation& evasion);
@@ -98,47 +113,47 @@ public:
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
+// What BlockBuffSystem keeps.
+struct BlockBuffSystemNeeds {
     UmpireContext& _umpire;
-    GameContext& _game;
-    Platform::IRandom& _random;
 };
 
 // Every n-th hit a creature takes is blocked, whatever its kind, n being its Block.
-class BlockBuffSystem final : public AAttackCounterSystem {
+class BlockBuffSystem final : public AAttackCounterSystem, private Platform::Di::Keeps<BlockBuffSystemNeeds> {
 public:
     using Injection = AttackBuffInterfaces;
 
     static inline const std::string Key = "Block";
 
-    BlockBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game);
+    BlockBuffSystem(const BlockBuffSystemNeeds& needs, AttackContext& attack, GameContext& game);
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
+// What FearBuffSystem keeps.
+struct FearBuffSystemNeeds {
     UmpireContext& _umpire;
+    GameContext& _game;
+    ::Storekeeper::Timers& _timers;
 };
 
 // A fearsome target scares its attacker, then rests for its fear value in whole seconds of UTC
 // time before it scares again.
-class FearBuffSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class FearBuffSystem final : public Ecs::AReactiveSystem<AttackEntity>,
+                             private Platform::Di::Keeps<FearBuffSystemNeeds> {
 public:
     static inline const std::string Cooldown = "FearCooldown";
     static inline const std::string Speech = "Buff.Fear";
 
-    FearBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game, ::Storekeeper::Timers& timers);
+    FearBuffSystem(const FearBuffSystemNeeds& needs, AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
     void React(std::vector<AttackEntity*>& entities) override;
-
-private:
-    UmpireContext& _umpire;
-    GameContext& _game;
-    ::Storekeeper::Timers& _timers;
 };
 
 } // namespace Ecs::Combat

@@ -20,8 +20,8 @@ bool IsTrueDamage(const AttackEntity& attack) {
 
 } // namespace
 
-DamageClothSystem::DamageClothSystem(AttackContext& attack, ItemsContext& items, StorekeeperContext& storekeeper)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _items(items), _storekeeper(storekeeper) {
+DamageClothSystem::DamageClothSystem(const DamageClothSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), Keeps(needs) {
     _worn.reserve(WornCapacity);
 }
 
@@ -62,8 +62,8 @@ void DamageClothSystem::Wear(const AttackEntity& attack) {
     _worn.clear();
 }
 
-DamageWeaponSystem::DamageWeaponSystem(AttackContext& attack, GameContext& game, ItemsContext& items)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _items(items) {}
+DamageWeaponSystem::DamageWeaponSystem(const DamageWeaponSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), Keeps(needs) {}
 
 bool DamageWeaponSystem::Filter(AttackEntity* entity) {
     return entity->hasPower() && entity->hasApplicator() && !IsTrueDamage(*entity);

@@ -16,13 +16,20 @@
 
 namespace Ecs::Combat {
 
+// What DamageClothSystem keeps.
+struct DamageClothSystemNeeds {
+    ItemsContext& _items;
+    StorekeeperContext& _storekeeper;
+};
+
 // The share of a hit the armour absorbs (its total defense over a thousand, at most all of it)
 // is spread evenly over the worn pieces. True damage wears nothing.
-class DamageClothSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class DamageClothSystem final : public Ecs::AReactiveSystem<AttackEntity>,
+                                private Platform::Di::Keeps<DamageClothSystemNeeds> {
 public:
     static constexpr int WornCapacity = 4;
 
-    DamageClothSystem(AttackContext& attack, ItemsContext& items, StorekeeperContext& storekeeper);
+    DamageClothSystem(const DamageClothSystemNeeds& needs, AttackContext& attack);
 
     // The Amount of the item's first Defense parameter; 0 without one.
     static float DefenseOf(const ItemsEntity& item);
@@ -34,25 +41,26 @@ protected:
 private:
     void Wear(const AttackEntity& attack);
 
-    ItemsContext& _items;
-    StorekeeperContext& _storekeeper;
     // One list for the whole game, cleared after each hit.
     std::vector<ItemsEntity*> _worn;
 };
 
+// What DamageWeaponSystem keeps.
+struct DamageWeaponSystemNeeds {
+    GameContext& _game;
+    ItemsContext& _items;
+};
+
 // The weapon in the attacker's hand wears by its self damage, or its execution self damage for
 // an execution.
-class DamageWeaponSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class DamageWeaponSystem final : public Ecs::AReactiveSystem<AttackEntity>,
+                                 private Platform::Di::Keeps<DamageWeaponSystemNeeds> {
 public:
-    DamageWeaponSystem(AttackContext& attack, GameContext& game, ItemsContext& items);
+    DamageWeaponSystem(const DamageWeaponSystemNeeds& needs, AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override;
     void React(std::vector<AttackEntity*>& entities) override;
-
-private:
-    GameContext& _game;
-    ItemsContext& _items;
 };
 
 } // namespace Ecs::Combat

@@ -17,8 +17,8 @@ namespace Ecs::Combat {
 
 using Humans::Enums::EStateStatus;
 
-DamageSystem::DamageSystem(AttackContext& attack, UmpireContext& umpire)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Power())), _umpire(umpire) {}
+DamageSystem::DamageSystem(const DamageSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Power())), Keeps(needs) {}
 
 void DamageSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -31,10 +31,8 @@ void DamageSystem::React(std::vector<AttackEntity*>& entities) {
     }
 }
 
-HasBeenDamagedSystem::HasBeenDamagedSystem(UmpireContext& umpire, AttackContext& attack, Ecs::IClock& clock,
-                                           IDamageCalculatorsProvider& calculators, GameContext& game)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Damaged())), _umpire(umpire), _attack(attack),
-      _clock(clock), _calculators(calculators), _game(game) {}
+HasBeenDamagedSystem::HasBeenDamagedSystem(const HasBeenDamagedSystemNeeds& needs)
+    : AReactiveSystem(needs._umpire.CreateCollector(UmpireMatcher::Damaged())), Keeps(needs) {}
 
 void HasBeenDamagedSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* creature : entities) Apply(*creature);
@@ -104,8 +102,8 @@ void HasBeenDamagedSystem::Lifesteal(const AttackEntity& attack, float damage) {
     healed->ReplaceLifesteal(list);
 }
 
-InterruptActionSystem::InterruptActionSystem(UmpireContext& umpire, CommandContext& command)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Damaged())), _command(command) {}
+InterruptActionSystem::InterruptActionSystem(const InterruptActionSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Damaged())), Keeps(needs) {}
 
 void InterruptActionSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* player : entities) {

@@ -25,32 +25,43 @@ namespace Ecs::Combat {
 
 class IDamageCalculatorsProvider;
 
+// What DamageSystem keeps.
+struct DamageSystemNeeds {
+    UmpireContext& _umpire;
+};
+
 // Marks a living target damaged. A hit on a creature already dead, or on no creature at all, is
 // consumed here instead: it never outlives this frame, so a revival never applies it.
-class DamageSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class DamageSystem final : public Ecs::AReactiveSystem<AttackEntity>, private Platform::Di::Keeps<DamageSystemNeeds> {
 public:
-    DamageSystem(AttackContext& attack, UmpireContext& umpire);
+    DamageSystem(const DamageSystemNeeds& needs, AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override {
         return !entity->isDestroyed() && entity->hasPower() && entity->hasApplicator() && entity->hasTarget();
     }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
+// What HasBeenDamagedSystem keeps.
+struct HasBeenDamagedSystemNeeds {
     UmpireContext& _umpire;
+    AttackContext& _attack;
+    Ecs::IClock& _clock;
+    IDamageCalculatorsProvider& _calculators;
+    GameContext& _game;
 };
 
 // Applies every hit on a damaged creature, in index order: missed and blocked ones deal nothing,
 // the others their calculator's damage capped by the health left. Each dealt hit appends a record
 // and may heal a melee or fist attacker by its lifesteal; every hit is consumed. Records older
 // than half a second go, the newest always stays.
-class HasBeenDamagedSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class HasBeenDamagedSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                   private Platform::Di::Keeps<HasBeenDamagedSystemNeeds> {
 public:
     static constexpr float RecordsWindow = 0.5f;
 
-    HasBeenDamagedSystem(UmpireContext& umpire, AttackContext& attack, Ecs::IClock& clock,
-                         IDamageCalculatorsProvider& calculators, GameContext& game);
+    explicit HasBeenDamagedSystem(const HasBeenDamagedSystemNeeds& needs);
 
     // Drops records from the front while the oldest is more than the window older than now and
     // more than one is left. True whenever the list held two or more.
@@ -64,26 +75,26 @@ private:
     void Apply(UmpireEntity& creature);
     void Lifesteal(const AttackEntity& attack, float damage);
 
-    UmpireContext& _umpire;
-    AttackContext& _attack;
-    Ecs::IClock& _clock;
-    IDamageCalculatorsProvider& _calculators;
-    GameContext& _game;
     // A creature's hits, copied out of the index before they change.
     std::vector<AttackEntity*> _hits;
 };
 
+// What InterruptActionSystem keeps.
+struct InterruptActionSystemNeeds {
+    CommandContext& _command;
+};
+
 // A hit on the player fails its running interruptible commands.
-class InterruptActionSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class InterruptActionSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                    private Platform::Di::Keeps<InterruptActionSystemNeeds> {
 public:
-    InterruptActionSystem(UmpireContext& umpire, CommandContext& command);
+    InterruptActionSystem(const InterruptActionSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->isPlayer(); }
     void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
-    CommandContext& _command;
     std::vector<CommandEntity*> _broken;
 };
 

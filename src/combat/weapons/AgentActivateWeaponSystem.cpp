@@ -47,13 +47,8 @@ std::string MissingReference(const std::string& typeId) {
 
 } // namespace
 
-AgentActivateWeaponSystem::AgentActivateWeaponSystem(GameContext& game, ItemsContext& items,
-                                                     ::Zelk::Storekeeper::IItemsDatabase& definitions,
-                                                     const RemoteContent::IAssetReferencesDatabase& references,
-                                                     Platform::Engine::AssetSystem& assets,
-                                                     Platform::Tasks::MainThreadScheduler& scheduler)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::ActivateWeapon(), GroupEvent::Added)), _game(game),
-      _items(items), _definitions(definitions), _references(references), _assets(assets), _scheduler(scheduler) {}
+AgentActivateWeaponSystem::AgentActivateWeaponSystem(const AgentActivateWeaponSystemNeeds& needs)
+    : ReactiveSystem(needs._game.CreateCollector(GameMatcher::ActivateWeapon(), GroupEvent::Added)), Keeps(needs) {}
 
 AgentActivateWeaponSystem::~AgentActivateWeaponSystem() { Dispose(); }
 

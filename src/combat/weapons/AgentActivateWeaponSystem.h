@@ -26,12 +26,23 @@ class IAssetReferencesDatabase;
 
 namespace Ecs::Games::Weapons {
 
+// What AgentActivateWeaponSystem keeps.
+struct AgentActivateWeaponSystemNeeds {
+    GameContext& _game;
+    ItemsContext& _items;
+    ::Zelk::Storekeeper::IItemsDatabase& _definitions;
+    const RemoteContent::IAssetReferencesDatabase& _references;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // A weapon request becomes the agent's next weapon: at once when the model of its kind is in the
 // agent's table, otherwise once the model, instantiated from the asset references, has arrived.
 // Requests for an item that is gone, destroyed, broken or worn out are dropped; one for a model on
 // its way is dropped too, since the load's completion makes its own request the next weapon.
 class AgentActivateWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
-                                        public Platform::Di::IDisposable {
+                                        public Platform::Di::IDisposable,
+                                        private Platform::Di::Keeps<AgentActivateWeaponSystemNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
@@ -40,9 +51,7 @@ public:
     static constexpr const char* MissingReferenceFormat =
         "Не найден референс оружия, необходимо добавить {0} в AssetReferencesDatabase";
 
-    AgentActivateWeaponSystem(GameContext& game, ItemsContext& items, ::Zelk::Storekeeper::IItemsDatabase& definitions,
-                              const RemoteContent::IAssetReferencesDatabase& references,
-                              Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler);
+    explicit AgentActivateWeaponSystem(const AgentActivateWeaponSystemNeeds& needs);
     ~AgentActivateWeaponSystem() override;
     AgentActivateWeaponSystem(const AgentActivateWeaponSystem&) = delete;
     AgentActivateWeaponSystem& operator=(const AgentActivateWeaponSystem&) = delete;
@@ -77,12 +86,6 @@ private:
     void Arrived(Platform::Engine::SceneObject& instance, const Request& request);
     static void Drop(GameEntity& agent);
 
-    GameContext& _game;
-    ItemsContext& _items;
-    ::Zelk::Storekeeper::IItemsDatabase& _definitions;
-    const RemoteContent::IAssetReferencesDatabase& _references;
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     Platform::Tasks::CancellationSource _lifetime;
     std::vector<Load> _loads;
 };

@@ -2,9 +2,9 @@
 
 namespace Ecs::Games::Weapons {
 
-WeaponAnimations::WeaponAnimations(const AnimationsDatabase& asset)
-    : AContainerDatabase("Ecs.Games.Weapons.WeaponAnimations") {
-    for (const WeaponAnimationRecord& record : asset.Records) {
+WeaponAnimations::WeaponAnimations(const WeaponAnimationsNeeds& needs)
+    : AContainerDatabase("Ecs.Games.Weapons.WeaponAnimations"), Keeps(needs) {
+    for (const WeaponAnimationRecord& record : _asset.Records) {
         Add(record.Type, std::make_shared<const WeaponAnimationRecord>(record));
     }
 }

@@ -20,13 +20,19 @@ public:
     virtual WeaponAnimationRecordRef Get(const EWeaponAnimationType& type) const = 0;
 };
 
+// What WeaponAnimations keeps.
+struct WeaponAnimationsNeeds {
+    const AnimationsDatabase& _asset;
+};
+
 // Filled from the asset's records in order; a type given twice fails the construction.
 class WeaponAnimations final : public ::Databases::AContainerDatabase<EWeaponAnimationType, WeaponAnimationRecordRef>,
-                               public IWeaponAnimations {
+                               public IWeaponAnimations,
+                               private Platform::Di::Keeps<WeaponAnimationsNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IWeaponAnimations, Platform::Di::IDisposable>;
 
-    explicit WeaponAnimations(const AnimationsDatabase& asset);
+    explicit WeaponAnimations(const WeaponAnimationsNeeds& needs);
 
     WeaponAnimationRecordRef Get(const EWeaponAnimationType& type) const override;
 };

@@ -14,7 +14,7 @@ namespace Ecs::Games::Weapons {
 
 using Shared::EWeaponType;
 
-WeaponFsm::WeaponFsm(std::vector<IWeaponState*> states, IWeaponParametersSetter& parameters) : _parameters(parameters) {
+WeaponFsm::WeaponFsm(const WeaponFsmNeeds& needs, std::vector<IWeaponState*> states) : Keeps(needs) {
     for (IWeaponState* state : states) {
         const auto index = static_cast<std::size_t>(state->Type());
         if (index >= _states.size()) {

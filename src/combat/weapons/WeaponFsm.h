@@ -11,14 +11,21 @@
 
 namespace Ecs::Games::Weapons {
 
+// What WeaponFsm keeps.
+struct WeaponFsmNeeds {
+    IWeaponParametersSetter& _parameters;
+};
+
 // The weapon state machine of every creature: one shared state per weapon type, the current one in
 // the agent's AnimationWeaponState. It hands the agent's due animation events to that state.
-class WeaponFsm final : public IWeaponFsm, public Platform::Di::IDisposable {
+class WeaponFsm final : public IWeaponFsm,
+                        public Platform::Di::IDisposable,
+                        private Platform::Di::Keeps<WeaponFsmNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IWeaponFsm, IAnimationExecuteEventProcessor, Platform::Di::IDisposable>;
 
     // A later state of a type replaces an earlier one.
-    WeaponFsm(std::vector<IWeaponState*> states, IWeaponParametersSetter& parameters);
+    WeaponFsm(const WeaponFsmNeeds& needs, std::vector<IWeaponState*> states);
 
     bool Apply(GameEntity& agent) override;
     void Process(GameEntity& agent) override;
@@ -33,7 +40,6 @@ private:
     void ApplyNext(GameEntity& agent, Shared::EWeaponType next);
 
     std::array<IWeaponState*, 4> _states{};
-    IWeaponParametersSetter& _parameters;
 };
 
 // Raises the animation triggers that someone registered, for the names among the due events.

@@ -20,10 +20,8 @@ using Shared::EWeaponType;
 
 // Switch ---------------------------------------------------------------------------------------------
 
-AgentSwitchWeaponFsmSystem::AgentSwitchWeaponFsmSystem(GameContext& game, ItemsContext& items,
-                                                       IWeaponAnimations& animations)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)), _items(items),
-      _animations(animations) {}
+AgentSwitchWeaponFsmSystem::AgentSwitchWeaponFsmSystem(const AgentSwitchWeaponFsmSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)), Keeps(needs) {}
 
 void AgentSwitchWeaponFsmSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
@@ -60,8 +58,9 @@ void InventoryPlayerAnimationStateWeaponSystem::React(std::vector<GameEntity*>& 
     }
 }
 
-InventoryPlayerSynchronizeWeaponSystem::InventoryPlayerSynchronizeWeaponSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)), _game(game) {}
+InventoryPlayerSynchronizeWeaponSystem::InventoryPlayerSynchronizeWeaponSystem(
+    const InventoryPlayerSynchronizeWeaponSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)), Keeps(needs) {}
 
 void InventoryPlayerSynchronizeWeaponSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) {
@@ -74,9 +73,9 @@ void InventoryPlayerSynchronizeWeaponSystem::React(std::vector<GameEntity*>& ent
 
 // Model visibility -----------------------------------------------------------------------------------
 
-AgentAfterWeaponChangeSystem::AgentAfterWeaponChangeSystem(GameContext& game,
-                                                           ::Zelk::Storekeeper::IItemsDatabase& items)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponChangingState(), GroupEvent::Removed)), _items(items) {}
+AgentAfterWeaponChangeSystem::AgentAfterWeaponChangeSystem(const AgentAfterWeaponChangeSystemNeeds& needs,
+                                                           GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponChangingState(), GroupEvent::Removed)), Keeps(needs) {}
 
 void AgentAfterWeaponChangeSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
@@ -113,8 +112,8 @@ std::unique_ptr<Platform::Ecs::Collector<GameEntity>> StanceCollector(GameContex
 
 } // namespace
 
-AgentChangeStanceSystem::AgentChangeStanceSystem(GameContext& game, IWeaponAnimations& animations)
-    : AReactiveSystem(StanceCollector(game)), _animations(animations) {}
+AgentChangeStanceSystem::AgentChangeStanceSystem(const AgentChangeStanceSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(StanceCollector(game)), Keeps(needs) {}
 
 void AgentChangeStanceSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
@@ -160,10 +159,8 @@ void AgentSetFistsIkSystem::React(std::vector<GameEntity*>& entities) {
 
 // Player ---------------------------------------------------------------------------------------------
 
-PlayerChangeWeaponSystem::PlayerChangeWeaponSystem(GameContext& game, ItemsContext& items,
-                                                   std::vector<IWeaponChangeListener*> listeners)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive(), GroupEvent::Added)), _items(items),
-      _listeners(std::move(listeners)) {}
+PlayerChangeWeaponSystem::PlayerChangeWeaponSystem(const PlayerChangeWeaponSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive(), GroupEvent::Added)), Keeps(needs) {}
 
 void PlayerChangeWeaponSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) {

@@ -26,18 +26,21 @@ public:
     virtual void OnWeaponChange(ItemsEntity& item) = 0;
 };
 
+// What AgentSwitchWeaponFsmSystem keeps.
+struct AgentSwitchWeaponFsmSystemNeeds {
+    ItemsContext& _items;
+    IWeaponAnimations& _animations;
+};
+
 // The weapon taken up next brings its animation set and asks the state machine for its state.
-class AgentSwitchWeaponFsmSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class AgentSwitchWeaponFsmSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                         private Platform::Di::Keeps<AgentSwitchWeaponFsmSystemNeeds> {
 public:
-    AgentSwitchWeaponFsmSystem(GameContext& game, ItemsContext& items, IWeaponAnimations& animations);
+    AgentSwitchWeaponFsmSystem(const AgentSwitchWeaponFsmSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasWeaponNext(); }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    ItemsContext& _items;
-    IWeaponAnimations& _animations;
 };
 
 // The inventory double asks for its state again once its own next weapon is in.
@@ -52,48 +55,58 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What InventoryPlayerSynchronizeWeaponSystem keeps.
+struct InventoryPlayerSynchronizeWeaponSystemNeeds {
+    GameContext& _game;
+};
+
 // The player's next weapon is requested for the inventory double too, which loads and takes it up
 // the same way.
-class InventoryPlayerSynchronizeWeaponSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class InventoryPlayerSynchronizeWeaponSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<InventoryPlayerSynchronizeWeaponSystemNeeds> {
 public:
-    explicit InventoryPlayerSynchronizeWeaponSystem(GameContext& game);
+    explicit InventoryPlayerSynchronizeWeaponSystem(const InventoryPlayerSynchronizeWeaponSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasWeaponNext() && entity->isPlayer(); }
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
-    GameContext& _game;
+// What AgentAfterWeaponChangeSystem keeps.
+struct AgentAfterWeaponChangeSystemNeeds {
+    ::Zelk::Storekeeper::IItemsDatabase& _items;
 };
 
 // Once a change is over, every model of the agent is put away and the one of the weapon in hand is
 // shown; a model under several names is put away once per other name and shown last.
-class AgentAfterWeaponChangeSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class AgentAfterWeaponChangeSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                           private Platform::Di::Keeps<AgentAfterWeaponChangeSystemNeeds> {
 public:
-    AgentAfterWeaponChangeSystem(GameContext& game, ::Zelk::Storekeeper::IItemsDatabase& items);
+    AgentAfterWeaponChangeSystem(const AgentAfterWeaponChangeSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasWeapons(); }
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
-    ::Zelk::Storekeeper::IItemsDatabase& _items;
+// What AgentChangeStanceSystem keeps.
+struct AgentChangeStanceSystemNeeds {
+    IWeaponAnimations& _animations;
 };
 
 // Once the action clip is over, the weapon set's stance while enemies are near, its idle mixer
 // otherwise; an unchanged stance is not given again.
-class AgentChangeStanceSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class AgentChangeStanceSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                      private Platform::Di::Keeps<AgentChangeStanceSystemNeeds> {
 public:
-    AgentChangeStanceSystem(GameContext& game, IWeaponAnimations& animations);
+    AgentChangeStanceSystem(const AgentChangeStanceSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasAnimationWeaponState() && entity->hasAnimationState();
     }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    IWeaponAnimations& _animations;
 };
 
 // The hands' targets on the weapon reach the body's hand inverse kinematics; none once they go.
@@ -116,18 +129,21 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What PlayerChangeWeaponSystem keeps.
+struct PlayerChangeWeaponSystemNeeds {
+    ItemsContext& _items;
+    std::vector<IWeaponChangeListener*> _listeners;
+};
+
 // The player's new weapon in hand reaches the listeners, in binding order.
-class PlayerChangeWeaponSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class PlayerChangeWeaponSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                       private Platform::Di::Keeps<PlayerChangeWeaponSystemNeeds> {
 public:
-    PlayerChangeWeaponSystem(GameContext& game, ItemsContext& items, std::vector<IWeaponChangeListener*> listeners);
+    PlayerChangeWeaponSystem(const PlayerChangeWeaponSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->isPlayer() && entity->hasWeaponActive(); }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    ItemsContext& _items;
-    std::vector<IWeaponChangeListener*> _listeners;
 };
 
 } // namespace Ecs::Games::Weapons

@@ -16,8 +16,9 @@ using Platform::Ecs::GroupEvent;
 
 // Change -------------------------------------------------------------------------------------------
 
-AgentChangeWeaponStateSystem::AgentChangeWeaponStateSystem(GameContext& game, IWeaponFsm& fsm)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::NextAnimationWeaponState(), GroupEvent::Added)), _fsm(fsm) {}
+AgentChangeWeaponStateSystem::AgentChangeWeaponStateSystem(const AgentChangeWeaponStateSystemNeeds& needs,
+                                                           GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::NextAnimationWeaponState(), GroupEvent::Added)), Keeps(needs) {}
 
 bool AgentChangeWeaponStateSystem::Filter(GameEntity* entity) { return entity->hasNextAnimationWeaponState(); }
 
@@ -30,8 +31,8 @@ void AgentChangeWeaponStateSystem::React(std::vector<GameEntity*>& entities) {
 
 // Schedule -----------------------------------------------------------------------------------------
 
-AgentApplyAnimationEventsSystem::AgentApplyAnimationEventsSystem(GameContext& game, Platform::Engine::ITime& time)
-    : _group(game.GetGroup(GameMatcher::AnimationEvents())), _time(time) {}
+AgentApplyAnimationEventsSystem::AgentApplyAnimationEventsSystem(const AgentApplyAnimationEventsSystemNeeds& needs)
+    : Keeps(needs), _group(needs._game.GetGroup(GameMatcher::AnimationEvents())) {}
 
 void AgentApplyAnimationEventsSystem::Execute() {
     const double now = _time.RealtimeSinceStartup();
@@ -64,9 +65,8 @@ void AgentApplyAnimationEventsSystem::Execute() {
 // Delivery -----------------------------------------------------------------------------------------
 
 AgentPassAnimationExecuteEventToStateSystem::AgentPassAnimationExecuteEventToStateSystem(
-    GameContext& game, std::vector<IAnimationExecuteEventProcessor*> processors)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::AnimationExecuteEvent(), GroupEvent::Added)),
-      _processors(std::move(processors)) {}
+    const AgentPassAnimationExecuteEventToStateSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::AnimationExecuteEvent(), GroupEvent::Added)), Keeps(needs) {}
 
 void AgentPassAnimationExecuteEventToStateSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
@@ -79,8 +79,8 @@ void AgentPassAnimationExecuteEventToStateSystem::React(std::vector<GameEntity*>
 
 // Refresh ------------------------------------------------------------------------------------------
 
-AgentWeaponFsmSystem::AgentWeaponFsmSystem(GameContext& game, IWeaponFsm& fsm)
-    : _group(game.GetGroup(GameMatcher::AnimationWeaponState())), _fsm(fsm) {}
+AgentWeaponFsmSystem::AgentWeaponFsmSystem(const AgentWeaponFsmSystemNeeds& needs)
+    : Keeps(needs), _group(needs._game.GetGroup(GameMatcher::AnimationWeaponState())) {}
 
 void AgentWeaponFsmSystem::Execute() {
     _group.GetEntities(_buffer);

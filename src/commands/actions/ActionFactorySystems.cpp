@@ -124,8 +124,8 @@ AStructureActionsFactory::AStructureActionsFactory(StructureContext& structures,
     : ReactiveSystem(structures.CreateCollector(trigger)), _structures(structures), _actions(actions),
       _database(database), _snap(navigation, active) {}
 
-ResetActionSystem::ResetActionSystem(CommandContext& commands, GameContext& game, ActionsContext& actions)
-    : AReactiveSystem(commands.CreateCollector(CommandMatcher::Destroyed())), _game(game), _actions(actions) {}
+ResetActionSystem::ResetActionSystem(const ResetActionSystemNeeds& needs, CommandContext& commands)
+    : AReactiveSystem(commands.CreateCollector(CommandMatcher::Destroyed())), Keeps(needs) {}
 
 bool ResetActionSystem::Filter(CommandEntity* entity) {
     static constexpr std::array Animations{EHumanState::Animation,           EHumanState::AnimationNoPause,
@@ -143,8 +143,8 @@ void ResetActionSystem::React(std::vector<CommandEntity*>& entities) {
     }
 }
 
-PassageFactorySystem::PassageFactorySystem(StructureContext& structures)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Structure())), _structures(structures) {}
+PassageFactorySystem::PassageFactorySystem(const PassageFactorySystemNeeds& needs)
+    : AReactiveSystem(needs._structures.CreateCollector(StructureMatcher::Structure())), Keeps(needs) {}
 
 bool PassageFactorySystem::Filter(StructureEntity* entity) { return IsOfType(entity, EStructureType::Passage); }
 
@@ -221,12 +221,12 @@ void StairsActionsFactorySystem::React(std::vector<StructureEntity*>& entities) 
     }
 }
 
-ActionsFactorySystem::ActionsFactorySystem(StructureContext& structures, ActionsContext& actions,
-                                           ActionsDatabase& database, Extensions::NavGraphPathExtensions& navigation,
-                                           Platform::Nav::ActiveNavigation& active,
-                                           Platform::Tasks::MainThreadScheduler& scheduler)
+ActionsFactorySystem::ActionsFactorySystem(const ActionsFactorySystemNeeds& needs, StructureContext& structures,
+                                           ActionsContext& actions, ActionsDatabase& database,
+                                           Extensions::NavGraphPathExtensions& navigation,
+                                           Platform::Nav::ActiveNavigation& active)
     : AStructureActionsFactory(structures, StructureMatcher::Structure(), actions, database, navigation, active),
-      _scheduler(scheduler) {}
+      Keeps(needs) {}
 
 bool ActionsFactorySystem::Filter(StructureEntity* entity) {
     if (!entity->hasStructure()) return false;
@@ -303,10 +303,8 @@ void StashActionFactorySystem::React(std::vector<StructureEntity*>& entities) {
     for (const StructureEntity* stash : entities) CreateSetActions(_actions, _database, *stash, _snap);
 }
 
-GameActionsFactorySystem::GameActionsFactorySystem(GameContext& game, ActionsContext& actions,
-                                                   Npc::NpcContextProvider& records, ActionsDatabase& database)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Action())), _actions(actions), _npcs(records.Context()),
-      _database(database) {}
+GameActionsFactorySystem::GameActionsFactorySystem(const GameActionsFactorySystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Action())), Keeps(needs), _npcs(needs._records.Context()) {}
 
 bool GameActionsFactorySystem::Filter(GameEntity* entity) { return entity->hasAction() && entity->hasId(); }
 
@@ -335,9 +333,8 @@ void GameActionsFactorySystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-ActionIconFactorySystem::ActionIconFactorySystem(ActionsContext& actions,
-                                                 Ui::WorldIcons::WorldIconsPanelPresenter& presenter)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())), _presenter(presenter) {}
+ActionIconFactorySystem::ActionIconFactorySystem(const ActionIconFactorySystemNeeds& needs, ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())), Keeps(needs) {}
 
 bool ActionIconFactorySystem::Filter(ActionsEntity* entity) { return entity->hasAction() && entity->hasId(); }
 

@@ -38,31 +38,37 @@ class ActionsDatabase;
 
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
-// An animation command that ends lets go of the action it used, while its creature is still there.
-class ResetActionSystem final : public Ecs::AReactiveSystem<CommandEntity> {
-public:
-    ResetActionSystem(CommandContext& commands, GameContext& game, ActionsContext& actions);
-
-protected:
-    bool Filter(CommandEntity* entity) override;
-    void React(std::vector<CommandEntity*>& entities) override;
-
-private:
+// What ResetActionSystem keeps.
+struct ResetActionSystemNeeds {
     GameContext& _game;
     ActionsContext& _actions;
 };
 
-// A passage records the rooms on its two sides and their points.
-class PassageFactorySystem final : public Ecs::AReactiveSystem<StructureEntity> {
+// An animation command that ends lets go of the action it used, while its creature is still there.
+class ResetActionSystem final : public Ecs::AReactiveSystem<CommandEntity>,
+                                private Platform::Di::Keeps<ResetActionSystemNeeds> {
 public:
-    explicit PassageFactorySystem(StructureContext& structures);
+    ResetActionSystem(const ResetActionSystemNeeds& needs, CommandContext& commands);
+
+protected:
+    bool Filter(CommandEntity* entity) override;
+    void React(std::vector<CommandEntity*>& entities) override;
+};
+
+// What PassageFactorySystem keeps.
+struct PassageFactorySystemNeeds {
+    StructureContext& _structures;
+};
+
+// A passage records the rooms on its two sides and their points.
+class PassageFactorySystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                   private Platform::Di::Keeps<PassageFactorySystemNeeds> {
+public:
+    explicit PassageFactorySystem(const PassageFactorySystemNeeds& needs);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    StructureContext& _structures;
 };
 
 // What the structure factories share: the contexts, the actions table and the walkable mesh their
@@ -102,17 +108,24 @@ VARNHOLT_STRUCTURE_ACTIONS_FACTORY(StashActionFactorySystem);
 
 #undef VARNHOLT_STRUCTURE_ACTIONS_FACTORY
 
+// What ActionsFactorySystem keeps.
+struct ActionsFactorySystemNeeds {
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // The structures of the common kinds get their set's actions, and 100 ms of real time later take
 // their parent's Active flag, their actions with them.
-class ActionsFactorySystem final : public AStructureActionsFactory, public Platform::Di::IDisposable {
+class ActionsFactorySystem final : public AStructureActionsFactory,
+                                   public Platform::Di::IDisposable,
+                                   private Platform::Di::Keeps<ActionsFactorySystemNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
     static constexpr int ActivationDelayMilliseconds = 100;
 
-    ActionsFactorySystem(StructureContext& structures, ActionsContext& actions, ActionsDatabase& database,
-                         Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active,
-                         Platform::Tasks::MainThreadScheduler& scheduler);
+    ActionsFactorySystem(const ActionsFactorySystemNeeds& needs, StructureContext& structures, ActionsContext& actions,
+                         ActionsDatabase& database, Extensions::NavGraphPathExtensions& navigation,
+                         Platform::Nav::ActiveNavigation& active);
     void Dispose() override { _lifetime.Cancel(); }
 
 protected:
@@ -122,42 +135,49 @@ protected:
 private:
     Platform::Tasks::Task<> ActivateLater(InstanceId structure);
 
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     std::vector<ActionsEntity*> _buffer;
     Platform::Tasks::CancellationSource _lifetime; // last: pending activations stop before the rest goes
 };
 
+// What GameActionsFactorySystem keeps.
+struct GameActionsFactorySystemNeeds {
+    ActionsContext& _actions;
+    Npc::NpcContextProvider& _records;
+    ActionsDatabase& _database;
+};
+
 // A creature whose action set is given or changed gets that set's actions in place of its old
 // ones; a character's follow its story state.
-class GameActionsFactorySystem final : public Ecs::AReactiveSystem<GameEntity> {
+class GameActionsFactorySystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                       private Platform::Di::Keeps<GameActionsFactorySystemNeeds> {
 public:
     // The characters' story states are in the project's records, which outlive every location.
-    GameActionsFactorySystem(GameContext& game, ActionsContext& actions, Npc::NpcContextProvider& records,
-                             ActionsDatabase& database);
+    GameActionsFactorySystem(const GameActionsFactorySystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
 
 private:
-    ActionsContext& _actions;
     NpcContext& _npcs;
-    ActionsDatabase& _database;
     std::vector<ActionsEntity*> _buffer;
+};
+
+// What ActionIconFactorySystem keeps.
+struct ActionIconFactorySystemNeeds {
+    Ui::WorldIcons::WorldIconsPanelPresenter& _presenter;
 };
 
 // Every new action asks the world icons panel for its icon: its id joins the panel's waiting list,
 // which is set again so the panel hears of it.
-class ActionIconFactorySystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class ActionIconFactorySystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                      private Platform::Di::Keeps<ActionIconFactorySystemNeeds> {
 public:
-    ActionIconFactorySystem(ActionsContext& actions, Ui::WorldIcons::WorldIconsPanelPresenter& presenter);
+    ActionIconFactorySystem(const ActionIconFactorySystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
-
-private:
-    Ui::WorldIcons::WorldIconsPanelPresenter& _presenter;
 };
 
 } // namespace Ecs::Structures

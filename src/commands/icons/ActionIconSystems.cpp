@@ -29,8 +29,8 @@ bool MayBeSeen(const ActionsEntity& action) {
 
 } // namespace
 
-WorldIconRefreshPositionSystem::WorldIconRefreshPositionSystem(ActionsContext& actions, Behaviours::CameraModel& camera)
-    : _icons(actions.GetGroup(ActionsMatcher::IconBehaviour())), _camera(camera) {}
+WorldIconRefreshPositionSystem::WorldIconRefreshPositionSystem(const WorldIconRefreshPositionSystemNeeds& needs)
+    : Keeps(needs), _icons(needs._actions.GetGroup(ActionsMatcher::IconBehaviour())) {}
 
 void WorldIconRefreshPositionSystem::CameraUpdate(const Platform::Rect& canvas) {
     const float width = canvas.width;
@@ -119,8 +119,9 @@ void CommandResultIconUiSystem::React(std::vector<ActionsEntity*>& entities) {
     }
 }
 
-OnIconIdChangedActionsSystem::OnIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::IconId(), GroupEvent::AddedOrRemoved)), _icons(icons) {}
+OnIconIdChangedActionsSystem::OnIconIdChangedActionsSystem(const OnIconIdChangedActionsSystemNeeds& needs,
+                                                           ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::IconId(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 bool OnIconIdChangedActionsSystem::Filter(ActionsEntity* entity) { return entity->hasIconId(); }
 
@@ -131,10 +132,10 @@ void OnIconIdChangedActionsSystem::React(std::vector<ActionsEntity*>& entities) 
     }
 }
 
-OnHideBackgroundIconIdChangedActionsSystem::OnHideBackgroundIconIdChangedActionsSystem(ActionsContext& actions,
-                                                                                       const Ui::IIconDatabase& icons)
+OnHideBackgroundIconIdChangedActionsSystem::OnHideBackgroundIconIdChangedActionsSystem(
+    const OnHideBackgroundIconIdChangedActionsSystemNeeds& needs, ActionsContext& actions)
     : AReactiveSystem(actions.CreateCollector(ActionsMatcher::NoBackgroundIconId(), GroupEvent::AddedOrRemoved)),
-      _icons(icons) {}
+      Keeps(needs) {}
 
 bool OnHideBackgroundIconIdChangedActionsSystem::Filter(ActionsEntity* entity) {
     return entity->hasNoBackgroundIconId();

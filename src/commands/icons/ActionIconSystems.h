@@ -24,21 +24,27 @@ namespace Ecs::Structures {
 
 using IconReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
+// What WorldIconRefreshPositionSystem keeps.
+struct WorldIconRefreshPositionSystemNeeds {
+    ActionsContext& _actions;
+    Behaviours::CameraModel& _camera;
+};
+
 // Places every action's icon above its anchor point and shows it only while the point is on
 // screen (a 10 % margin around the viewport) and the action may be seen.
-class WorldIconRefreshPositionSystem final : public WorldCanvas::ICameraUpdatedListener {
+class WorldIconRefreshPositionSystem final : public WorldCanvas::ICameraUpdatedListener,
+                                             private Platform::Di::Keeps<WorldIconRefreshPositionSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>;
     // The icon stands this far above its anchor point, in canvas units.
     static constexpr float IconLift = 25.0f;
 
-    WorldIconRefreshPositionSystem(ActionsContext& actions, Behaviours::CameraModel& camera);
+    explicit WorldIconRefreshPositionSystem(const WorldIconRefreshPositionSystemNeeds& needs);
 
     void CameraUpdate(const Platform::Rect& canvas) override;
 
 private:
     Platform::Ecs::Group<ActionsEntity>& _icons;
-    Behaviours::CameraModel& _camera;
     std::vector<ActionsEntity*> _buffer;
 };
 
@@ -64,31 +70,39 @@ protected:
     void React(std::vector<ActionsEntity*>& entities) override;
 };
 
+// What OnIconIdChangedActionsSystem keeps.
+struct OnIconIdChangedActionsSystemNeeds {
+    const Ui::IIconDatabase& _icons;
+};
+
 // IconId added, replaced or removed, acted on while the action has one: the database's picture of
 // the id, or an Icon without a picture for an id it lacks.
-class OnIconIdChangedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class OnIconIdChangedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                           private Platform::Di::Keeps<OnIconIdChangedActionsSystemNeeds> {
 public:
-    OnIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons);
+    OnIconIdChangedActionsSystem(const OnIconIdChangedActionsSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
+};
 
-private:
+// What OnHideBackgroundIconIdChangedActionsSystem keeps.
+struct OnHideBackgroundIconIdChangedActionsSystemNeeds {
     const Ui::IIconDatabase& _icons;
 };
 
 // The same for the badge shown in place of the background: NoBackgroundIconId to NoBackgroundIcon.
-class OnHideBackgroundIconIdChangedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class OnHideBackgroundIconIdChangedActionsSystem final
+    : public Ecs::AReactiveSystem<ActionsEntity>,
+      private Platform::Di::Keeps<OnHideBackgroundIconIdChangedActionsSystemNeeds> {
 public:
-    OnHideBackgroundIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons);
+    OnHideBackgroundIconIdChangedActionsSystem(const OnHideBackgroundIconIdChangedActionsSystemNeeds& needs,
+                                               ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
-
-private:
-    const Ui::IIconDatabase& _icons;
 };
 
 } // namespace Ecs::Structures

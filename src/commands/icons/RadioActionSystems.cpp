@@ -21,11 +21,8 @@ bool IsRadioQuest(const QuestEntity& quest) {
 
 } // namespace
 
-RadioActionSetter::RadioActionSetter(StructureContext& structures, ActionsContext& actions,
-                                     Quests::QuestContextProvider& quests,
-                                     const Zelk::Statistics::IStatistics& statistics)
-    : _structures(structures), _actions(actions), _quests(quests.Context().GetGroup(QuestMatcher::QuestType())),
-      _questContext(quests.Context()), _statistics(statistics) {}
+RadioActionSetter::RadioActionSetter(const RadioActionSetterNeeds& needs, Quests::QuestContextProvider& quests)
+    : Keeps(needs), _quests(quests.Context().GetGroup(QuestMatcher::QuestType())), _questContext(quests.Context()) {}
 
 StructureEntity* RadioActionSetter::GetRadioStation() const {
     for (StructureEntity* station : GetEntitiesWithStation(_structures, Stations::StationId(std::string(RadioStation))))
@@ -68,9 +65,9 @@ void RadioActionSetter::SetRadioActions(InstanceId station, bool hideBackground,
     _buffer.clear();
 }
 
-RadioQuestCompletedActionSystem::RadioQuestCompletedActionSystem(Quests::QuestContextProvider& quests,
-                                                                 RadioActionSetter& setter)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Destroyed())), _setter(setter) {}
+RadioQuestCompletedActionSystem::RadioQuestCompletedActionSystem(const RadioQuestCompletedActionSystemNeeds& needs,
+                                                                 Quests::QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Destroyed())), Keeps(needs) {}
 
 bool RadioQuestCompletedActionSystem::Filter(QuestEntity* entity) {
     return entity->isDestroyed() && IsRadioQuest(*entity);
@@ -78,9 +75,9 @@ bool RadioQuestCompletedActionSystem::Filter(QuestEntity* entity) {
 
 void RadioQuestCompletedActionSystem::React(std::vector<QuestEntity*>&) { _setter.SetAction(); }
 
-RadioQuestReadyToCompleteActionSystem::RadioQuestReadyToCompleteActionSystem(Quests::QuestContextProvider& quests,
-                                                                             RadioActionSetter& setter)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _setter(setter) {}
+RadioQuestReadyToCompleteActionSystem::RadioQuestReadyToCompleteActionSystem(
+    const RadioQuestReadyToCompleteActionSystemNeeds& needs, Quests::QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), Keeps(needs) {}
 
 bool RadioQuestReadyToCompleteActionSystem::Filter(QuestEntity* entity) {
     return entity->isComplete() && entity->hasQuestClaimer() && IsRadioQuest(*entity);
@@ -88,16 +85,17 @@ bool RadioQuestReadyToCompleteActionSystem::Filter(QuestEntity* entity) {
 
 void RadioQuestReadyToCompleteActionSystem::React(std::vector<QuestEntity*>&) { _setter.SetAction(); }
 
-RadioStateUpdatedRadioActionsSystem::RadioStateUpdatedRadioActionsSystem(Quests::QuestContextProvider& quests,
-                                                                         RadioActionSetter& setter)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::RadioState())), _setter(setter) {}
+RadioStateUpdatedRadioActionsSystem::RadioStateUpdatedRadioActionsSystem(
+    const RadioStateUpdatedRadioActionsSystemNeeds& needs, Quests::QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::RadioState())), Keeps(needs) {}
 
 bool RadioStateUpdatedRadioActionsSystem::Filter(QuestEntity* entity) { return entity->hasRadioState(); }
 
 void RadioStateUpdatedRadioActionsSystem::React(std::vector<QuestEntity*>&) { _setter.SetAction(); }
 
-RadioActionAddedUpdateSystem::RadioActionAddedUpdateSystem(ActionsContext& actions, RadioActionSetter& setter)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::ActionTarget())), _setter(setter) {}
+RadioActionAddedUpdateSystem::RadioActionAddedUpdateSystem(const RadioActionAddedUpdateSystemNeeds& needs,
+                                                           ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::ActionTarget())), Keeps(needs) {}
 
 bool RadioActionAddedUpdateSystem::Filter(ActionsEntity* entity) {
     return entity->hasActionTarget() && entity->hasOwnerType() && entity->ownerType().Type == EOwnerType::Structure;
@@ -115,9 +113,9 @@ void RadioActionAddedUpdateSystem::React(std::vector<ActionsEntity*>& entities) 
     }
 }
 
-RadioAvailableUpdateActionsListener::RadioAvailableUpdateActionsListener(Zelk::Statistics::IStatisticsHandler& handler,
-                                                                         RadioActionSetter& setter)
-    : _handler(handler), _setter(setter) {}
+RadioAvailableUpdateActionsListener::RadioAvailableUpdateActionsListener(
+    const RadioAvailableUpdateActionsListenerNeeds& needs)
+    : Keeps(needs) {}
 
 void RadioAvailableUpdateActionsListener::Initialize() {
     if (_subscribed) return;

@@ -27,7 +27,14 @@ class IStatistics;
 
 namespace Ecs::Structures {
 
-class RadioActionSetter final {
+// What RadioActionSetter keeps.
+struct RadioActionSetterNeeds {
+    StructureContext& _structures;
+    ActionsContext& _actions;
+    const Zelk::Statistics::IStatistics& _statistics;
+};
+
+class RadioActionSetter final : private Platform::Di::Keeps<RadioActionSetterNeeds> {
 public:
     static constexpr const char* RadioStation = "Station.Radio";
     // The radio opens with the quest that hands it over.
@@ -35,8 +42,7 @@ public:
     static constexpr const char* QuestDoneIcon = "ActionIcon.QuestDone";
     static constexpr const char* QuestAvailableIcon = "ActionIcon.QuestAvailable";
 
-    RadioActionSetter(StructureContext& structures, ActionsContext& actions, Quests::QuestContextProvider& quests,
-                      const Zelk::Statistics::IStatistics& statistics);
+    RadioActionSetter(const RadioActionSetterNeeds& needs, Quests::QuestContextProvider& quests);
 
     // The first radio station structure, null when the location has none.
     StructureEntity* GetRadioStation() const;
@@ -48,73 +54,95 @@ public:
     void SetRadioActions(InstanceId station, bool hideBackground, const std::optional<std::string>& badge);
 
 private:
-    StructureContext& _structures;
-    ActionsContext& _actions;
     Platform::Ecs::Group<QuestEntity>& _quests;
     QuestContext& _questContext;
-    const Zelk::Statistics::IStatistics& _statistics;
     std::vector<ActionsEntity*> _buffer;
 };
 
+// What RadioQuestCompletedActionSystem keeps.
+struct RadioQuestCompletedActionSystemNeeds {
+    RadioActionSetter& _setter;
+};
+
 // A radio quest taken out of the list.
-class RadioQuestCompletedActionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class RadioQuestCompletedActionSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                              private Platform::Di::Keeps<RadioQuestCompletedActionSystemNeeds> {
 public:
-    RadioQuestCompletedActionSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
+    RadioQuestCompletedActionSystem(const RadioQuestCompletedActionSystemNeeds& needs,
+                                    Quests::QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What RadioQuestReadyToCompleteActionSystem keeps.
+struct RadioQuestReadyToCompleteActionSystemNeeds {
     RadioActionSetter& _setter;
 };
 
 // A radio quest done and claimed, waiting to be handed in.
-class RadioQuestReadyToCompleteActionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class RadioQuestReadyToCompleteActionSystem final
+    : public Ecs::AReactiveSystem<QuestEntity>,
+      private Platform::Di::Keeps<RadioQuestReadyToCompleteActionSystemNeeds> {
 public:
-    RadioQuestReadyToCompleteActionSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
+    RadioQuestReadyToCompleteActionSystem(const RadioQuestReadyToCompleteActionSystemNeeds& needs,
+                                          Quests::QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What RadioStateUpdatedRadioActionsSystem keeps.
+struct RadioStateUpdatedRadioActionsSystemNeeds {
     RadioActionSetter& _setter;
 };
 
 // The radio queue's states changed.
-class RadioStateUpdatedRadioActionsSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class RadioStateUpdatedRadioActionsSystem final
+    : public Ecs::AReactiveSystem<QuestEntity>,
+      private Platform::Di::Keeps<RadioStateUpdatedRadioActionsSystemNeeds> {
 public:
-    RadioStateUpdatedRadioActionsSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
+    RadioStateUpdatedRadioActionsSystem(const RadioStateUpdatedRadioActionsSystemNeeds& needs,
+                                        Quests::QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What RadioActionAddedUpdateSystem keeps.
+struct RadioActionAddedUpdateSystemNeeds {
     RadioActionSetter& _setter;
 };
 
 // New actions at the radio station get the badge.
-class RadioActionAddedUpdateSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class RadioActionAddedUpdateSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                           private Platform::Di::Keeps<RadioActionAddedUpdateSystemNeeds> {
 public:
-    RadioActionAddedUpdateSystem(ActionsContext& actions, RadioActionSetter& setter);
+    RadioActionAddedUpdateSystem(const RadioActionAddedUpdateSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
+};
 
-private:
+// What RadioAvailableUpdateActionsListener keeps.
+struct RadioAvailableUpdateActionsListenerNeeds {
+    Zelk::Statistics::IStatisticsHandler& _handler;
     RadioActionSetter& _setter;
 };
 
 // The quest that opens the radio, once completed, gives the first badge.
-class RadioAvailableUpdateActionsListener final : public Zelk::Statistics::IStatisticsChangedListener,
-                                                  public Platform::Di::IInitializable,
-                                                  public Platform::Di::IDisposable {
+class RadioAvailableUpdateActionsListener final
+    : public Zelk::Statistics::IStatisticsChangedListener,
+      public Platform::Di::IInitializable,
+      public Platform::Di::IDisposable,
+      private Platform::Di::Keeps<RadioAvailableUpdateActionsListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
-    RadioAvailableUpdateActionsListener(Zelk::Statistics::IStatisticsHandler& handler, RadioActionSetter& setter);
+    explicit RadioAvailableUpdateActionsListener(const RadioAvailableUpdateActionsListenerNeeds& needs);
 
     void Initialize() override;
     void Dispose() override;
@@ -122,8 +150,6 @@ public:
     void OnStatisticsChanged(const std::string& parameter, const Zelk::Statistics::StatisticsEntry& entry) override;
 
 private:
-    Zelk::Statistics::IStatisticsHandler& _handler;
-    RadioActionSetter& _setter;
     bool _subscribed = false;
 };
 

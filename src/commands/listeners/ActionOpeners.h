@@ -27,26 +27,34 @@ public:
     virtual void Run(GameEntity& agent, NpcEntity& npc) = 0;
 };
 
-// Runs every bound NPC action that accepts the NPC, in binding order.
-class NpcActionProvider final {
-public:
-    explicit NpcActionProvider(std::vector<INpcAction*> actions) : _actions(std::move(actions)) {}
-
-    void Run(GameEntity& agent, NpcEntity& npc);
-
-private:
+// What NpcActionProvider keeps.
+struct NpcActionProviderNeeds {
     std::vector<INpcAction*> _actions;
 };
 
+// Runs every bound NPC action that accepts the NPC, in binding order.
+class NpcActionProvider final : private Platform::Di::Keeps<NpcActionProviderNeeds> {
+public:
+    explicit NpcActionProvider(const NpcActionProviderNeeds& needs) : Keeps(needs) {}
+
+    void Run(GameEntity& agent, NpcEntity& npc);
+};
+
+// What GameActionOpener keeps.
+struct GameActionOpenerNeeds {
+    GameContext& _game;
+    Npc::NpcContextProvider& _records;
+    NpcActionProvider& _provider;
+    Tarvesk::Windows::IWindowOpener& _windows;
+};
+
 // Actions on creatures: a dialogue, or the creature's own NPC actions, by the NPC's state.
-class GameActionOpener final : public IActionOpener {
+class GameActionOpener final : public IActionOpener, private Platform::Di::Keeps<GameActionOpenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IActionOpener>;
 
     // The characters' records are the project's, which outlive every location.
-    GameActionOpener(GameContext& game, Npc::NpcContextProvider& records, NpcActionProvider& provider,
-                     Tarvesk::Windows::IWindowOpener& windows)
-        : _game(game), _npcs(records.Context()), _provider(provider), _windows(windows) {}
+    explicit GameActionOpener(const GameActionOpenerNeeds& needs) : Keeps(needs), _npcs(needs._records.Context()) {}
 
     bool Accepts(ActionsEntity& action) override;
     void Open(ActionsEntity& action) override;
@@ -54,10 +62,7 @@ public:
 private:
     void OpenDialogue(GameEntity& creature);
 
-    GameContext& _game;
     NpcContext& _npcs;
-    NpcActionProvider& _provider;
-    Tarvesk::Windows::IWindowOpener& _windows;
 };
 
 } // namespace Ecs::Handlers

@@ -111,26 +111,26 @@ private:
     Humans::IPauseCalculator& _pause;
 };
 
-// Unlocking with a tool: the agent needs one of the tools that fit; without, the command fails, the
-// agent says so and a craft hint for the tool is queued. The tool wears by the action's price.
-class UnlockListener final : public AStructureWorkListener {
-public:
-    using Injection = Platform::Di::Interfaces<Humans::IAnimationStateListener>;
-
-    UnlockListener(ActionsContext& actions, StructureContext& structures, ItemsContext& items,
-                   DeferredMessageContext& messages, Humans::IPauseCalculator& pause, IUnlockToolsIdProvider& tools,
-                   ToolFinder& finder)
-        : AStructureWorkListener(actions, structures, pause), _items(items), _messages(messages), _tools(tools),
-          _finder(finder) {}
-
-    void Enter(GameEntity& agent, CommandEntity& command) override;
-    void Exit(GameEntity& agent, CommandEntity& command, bool success) override;
-
-private:
+// What UnlockListener keeps.
+struct UnlockListenerNeeds {
     ItemsContext& _items;
     DeferredMessageContext& _messages;
     IUnlockToolsIdProvider& _tools;
     ToolFinder& _finder;
+};
+
+// Unlocking with a tool: the agent needs one of the tools that fit; without, the command fails, the
+// agent says so and a craft hint for the tool is queued. The tool wears by the action's price.
+class UnlockListener final : public AStructureWorkListener, private Platform::Di::Keeps<UnlockListenerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Humans::IAnimationStateListener>;
+
+    UnlockListener(const UnlockListenerNeeds& needs, ActionsContext& actions, StructureContext& structures,
+                   Humans::IPauseCalculator& pause)
+        : AStructureWorkListener(actions, structures, pause), Keeps(needs) {}
+
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command, bool success) override;
 };
 
 class UnlockWithoutToolListener final : public AStructureWorkListener {

@@ -26,11 +26,7 @@ constexpr Vector3 WorldLeft{-1.0f, 0.0f, 0.0f};
 
 } // namespace
 
-LootCreateAtEarthProcessor::LootCreateAtEarthProcessor(LootFactory& factory, const LootSpawnConfig& config,
-                                                       Platform::IRandom& random,
-                                                       Extensions::NavGraphPathExtensions& navigation,
-                                                       Platform::Nav::ActiveNavigation& active)
-    : _factory(factory), _config(config), _random(random), _navigation(navigation), _active(active) {
+LootCreateAtEarthProcessor::LootCreateAtEarthProcessor(const LootCreateAtEarthProcessorNeeds& needs) : Keeps(needs) {
     _spots.reserve(SpotCapacity);
 }
 
@@ -88,8 +84,8 @@ Platform::Tasks::Task<> LootCreateAtEarthProcessor::CreateLoot(std::size_t index
     }
 }
 
-LootCreateSystem::LootCreateSystem(GameContext& game, ILootDropProcessor& drop)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Dead())), _game(game), _drop(drop) {}
+LootCreateSystem::LootCreateSystem(const LootCreateSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Dead())), Keeps(needs) {}
 
 bool LootCreateSystem::Filter(GameEntity* entity) { return entity->hasLoot(); }
 

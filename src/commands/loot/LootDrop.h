@@ -42,9 +42,19 @@ public:
                                      const std::vector<::Blueprints::Ingredient>& lootList, GameEntity* player) = 0;
 };
 
+// What LootCreateAtEarthProcessor keeps.
+struct LootCreateAtEarthProcessorNeeds {
+    LootFactory& _factory;
+    const LootSpawnConfig& _config;
+    Platform::IRandom& _random;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+};
+
 // Lays each entry at Radius from the spawn position, within Angle of the direction away from the
 // player, snapped to the navigation mesh and pushed apart to 1 from one another.
-class LootCreateAtEarthProcessor final : public ILootDropProcessor {
+class LootCreateAtEarthProcessor final : public ILootDropProcessor,
+                                         private Platform::Di::Keeps<LootCreateAtEarthProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILootDropProcessor>;
 
@@ -57,8 +67,7 @@ public:
     static constexpr float FirstDelay = 0.12f;
     static constexpr float DelayStep = 0.1f;
 
-    LootCreateAtEarthProcessor(LootFactory& factory, const LootSpawnConfig& config, Platform::IRandom& random,
-                               Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active);
+    explicit LootCreateAtEarthProcessor(const LootCreateAtEarthProcessorNeeds& needs);
 
     void CreateCharacterLoot(const Platform::Vector3& spawnPosition,
                              const std::vector<::Blueprints::Ingredient>& lootList, GameEntity* player) override;
@@ -76,11 +85,6 @@ private:
     Platform::Tasks::Task<> CreateLoot(std::size_t index, ::Blueprints::Ingredient loot, Platform::Vector3 from,
                                        Platform::Vector3 to);
 
-    LootFactory& _factory;
-    const LootSpawnConfig& _config;
-    Platform::IRandom& _random;
-    Extensions::NavGraphPathExtensions& _navigation;
-    Platform::Nav::ActiveNavigation& _active;
     // Reused by every drop.
     std::vector<Platform::Vector3> _spots;
 };
@@ -116,18 +120,21 @@ public:
                              GameEntity*) override {}
 };
 
+// What LootCreateSystem keeps.
+struct LootCreateSystemNeeds {
+    GameContext& _game;
+    ILootDropProcessor& _drop;
+};
+
 // A creature that dies with a loot list drops it around its body.
-class LootCreateSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class LootCreateSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                               private Platform::Di::Keeps<LootCreateSystemNeeds> {
 public:
-    LootCreateSystem(GameContext& game, ILootDropProcessor& drop);
+    explicit LootCreateSystem(const LootCreateSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
-    ILootDropProcessor& _drop;
 };
 
 // What DropItemToEarthHandler keeps.

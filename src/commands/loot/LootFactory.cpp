@@ -18,11 +18,8 @@ namespace Ecs::Loot {
 
 using Platform::Vector3;
 
-LootFactory::LootFactory(Structures::IStructureBuilder& builder, StructureContext& structures, IInstancePool& pool,
-                         IInstanceProvider& instances, IInstancePoolContainer& returns,
-                         Platform::Physics::IPhysics& physics, const Platform::Physics::LayerTable& layers)
-    : _builder(builder), _structures(structures), _pool(pool), _instances(instances), _returns(returns),
-      _physics(physics), _interiorMask(layers.GetMask({InteriorTriggerLayer})) {}
+LootFactory::LootFactory(const LootFactoryNeeds& needs)
+    : Keeps(needs), _interiorMask(needs._layers.GetMask({InteriorTriggerLayer})) {}
 
 void CollectColliderStructures(StructureContext& structures, std::vector<InstanceId>& colliders) {
     colliders.clear();
@@ -144,10 +141,8 @@ void LootFiller::Fill(StorekeeperEntity& container, StructureEntity& structure) 
     container.cells().Array->front()->Set(item.itemInstanceId().Value, stack.Quantity);
 }
 
-LootItemCreatedSystem::LootItemCreatedSystem(StorekeeperContext& storekeeper, StructureContext& structures,
-                                             LootFiller& filler)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), _structures(structures),
-      _filler(filler) {}
+LootItemCreatedSystem::LootItemCreatedSystem(const LootItemCreatedSystemNeeds& needs, StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), Keeps(needs) {}
 
 bool LootItemCreatedSystem::Filter(StorekeeperEntity* entity) {
     return entity->hasContainerType() && entity->containerType().Value == Storekeeper::EContainerType::EnemyLoot;
@@ -160,8 +155,8 @@ void LootItemCreatedSystem::React(std::vector<StorekeeperEntity*>& entities) {
     }
 }
 
-ReturnPrefabSystem::ReturnPrefabSystem(StructureContext& structures, IInstanceByIdPool& pool)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::ReturnToPool())), _pool(pool) {}
+ReturnPrefabSystem::ReturnPrefabSystem(const ReturnPrefabSystemNeeds& needs, StructureContext& structures)
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::ReturnToPool())), Keeps(needs) {}
 
 bool ReturnPrefabSystem::Filter(StructureEntity* entity) { return entity->hasReturnToPool(); }
 

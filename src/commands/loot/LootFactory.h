@@ -49,7 +49,20 @@ const StructureEntity* FindInteriorZone(StructureContext& structures, const std:
 // The ids of the structures that have a collider now, in group order.
 void CollectColliderStructures(StructureContext& structures, std::vector<InstanceId>& colliders);
 
-class LootFactory final : public Structures::IOnPlanInitializedListener, public Platform::Di::IDisposable {
+// What LootFactory keeps.
+struct LootFactoryNeeds {
+    Structures::IStructureBuilder& _builder;
+    StructureContext& _structures;
+    IInstancePool& _pool;
+    IInstanceProvider& _instances;
+    IInstancePoolContainer& _returns;
+    Platform::Physics::IPhysics& _physics;
+    const Platform::Physics::LayerTable& _layers;
+};
+
+class LootFactory final : public Structures::IOnPlanInitializedListener,
+                          public Platform::Di::IDisposable,
+                          private Platform::Di::Keeps<LootFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Structures::IOnPlanInitializedListener, Platform::Di::IDisposable>;
 
@@ -58,9 +71,7 @@ public:
     static constexpr float BoxLift = 0.5f;
     static constexpr float BoxHalfExtent = 0.2f;
 
-    LootFactory(Structures::IStructureBuilder& builder, StructureContext& structures, IInstancePool& pool,
-                IInstanceProvider& instances, IInstancePoolContainer& returns, Platform::Physics::IPhysics& physics,
-                const Platform::Physics::LayerTable& layers);
+    explicit LootFactory(const LootFactoryNeeds& needs);
 
     // The pile of count items lying at position; fails when its parent, template or visual fails.
     Platform::Tasks::Task<StructureEntity*> Create(Zelk::Storekeeper::ItemId itemId, std::int32_t count,
@@ -79,12 +90,6 @@ private:
     Platform::Tasks::Task<StructureEntity*> Build(Zelk::Storekeeper::ItemId itemId, std::int32_t count,
                                                   Platform::Vector3 position);
 
-    Structures::IStructureBuilder& _builder;
-    StructureContext& _structures;
-    IInstancePool& _pool;
-    IInstanceProvider& _instances;
-    IInstancePoolContainer& _returns;
-    Platform::Physics::IPhysics& _physics;
     Platform::Physics::LayerMask _interiorMask;
     // Ids, so a structure destroyed since the plan was built is skipped rather than read.
     std::vector<InstanceId> _colliders;
@@ -105,31 +110,37 @@ public:
     void Fill(StorekeeperEntity& container, StructureEntity& structure);
 };
 
-// A pile's container, once made, gets the pile's stack.
-class LootItemCreatedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
-public:
-    LootItemCreatedSystem(StorekeeperContext& storekeeper, StructureContext& structures, LootFiller& filler);
-
-protected:
-    bool Filter(StorekeeperEntity* entity) override;
-    void React(std::vector<StorekeeperEntity*>& entities) override;
-
-private:
+// What LootItemCreatedSystem keeps.
+struct LootItemCreatedSystemNeeds {
     StructureContext& _structures;
     LootFiller& _filler;
 };
 
-// Gives each visual a pile handed back to the pool and clears the request.
-class ReturnPrefabSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+// A pile's container, once made, gets the pile's stack.
+class LootItemCreatedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                    private Platform::Di::Keeps<LootItemCreatedSystemNeeds> {
 public:
-    ReturnPrefabSystem(StructureContext& structures, IInstanceByIdPool& pool);
+    LootItemCreatedSystem(const LootItemCreatedSystemNeeds& needs, StorekeeperContext& storekeeper);
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
+};
+
+// What ReturnPrefabSystem keeps.
+struct ReturnPrefabSystemNeeds {
+    IInstanceByIdPool& _pool;
+};
+
+// Gives each visual a pile handed back to the pool and clears the request.
+class ReturnPrefabSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                 private Platform::Di::Keeps<ReturnPrefabSystemNeeds> {
+public:
+    ReturnPrefabSystem(const ReturnPrefabSystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    IInstanceByIdPool& _pool;
 };
 
 } // namespace Ecs::Loot

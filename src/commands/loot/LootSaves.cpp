@@ -14,8 +14,8 @@
 
 namespace Ecs::Loot {
 
-LootLocationSaveProcessor::LootLocationSaveProcessor(StorekeeperContext& storekeeper, StructureContext& structures)
-    : _containers(storekeeper.GetGroup(StorekeeperMatcher::ContainerType())), _structures(structures) {}
+LootLocationSaveProcessor::LootLocationSaveProcessor(const LootLocationSaveProcessorNeeds& needs)
+    : Keeps(needs), _containers(needs._storekeeper.GetGroup(StorekeeperMatcher::ContainerType())) {}
 
 void LootLocationSaveProcessor::Process(Saves::LocationSave& save) {
     save.Loot.Clear();

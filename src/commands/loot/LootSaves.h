@@ -15,21 +15,27 @@ namespace Ecs::Loot {
 
 class LootFactory;
 
+// What LootLocationSaveProcessor keeps.
+struct LootLocationSaveProcessorNeeds {
+    StorekeeperContext& _storekeeper;
+    StructureContext& _structures;
+};
+
 // One record per pile whose container still holds something, keys 0, 1, 2, ... in walk order. A
 // pile larger than a record's 16-bit quantity is written as several records at the same place.
-class LootLocationSaveProcessor final : public Saves::ILocationSaveProcessor {
+class LootLocationSaveProcessor final : public Saves::ILocationSaveProcessor,
+                                        private Platform::Di::Keeps<LootLocationSaveProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Saves::ILocationSaveProcessor>;
 
     static constexpr std::int32_t MaxRecordQuantity = INT16_MAX;
 
-    LootLocationSaveProcessor(StorekeeperContext& storekeeper, StructureContext& structures);
+    explicit LootLocationSaveProcessor(const LootLocationSaveProcessorNeeds& needs);
 
     void Process(Saves::LocationSave& save) override;
 
 private:
     Platform::Ecs::Group<StorekeeperEntity>& _containers;
-    StructureContext& _structures;
 };
 
 // What LootLoadProcessor keeps.

@@ -32,10 +32,8 @@ Platform::Quaternion LookAlong(const Platform::Vector3& direction) {
 
 } // namespace
 
-CommandBuilder::CommandBuilder(GameContext& game, CommandContext& commands, Platform::Di::SignalBus& bus,
-                               Ecs::Games::Agents::GoToPointSettings& settings, CommandBatchState& state)
-    : _game(game), _commands(commands), _bus(bus), _settings(settings), _state(state),
-      _reverse(Platform::Quaternion::AngleAxis(180.0f, Platform::Vector3::Up())) {
+CommandBuilder::CommandBuilder(const CommandBuilderNeeds& needs)
+    : Keeps(needs), _reverse(Platform::Quaternion::AngleAxis(180.0f, Platform::Vector3::Up())) {
     // The footprints listen when the creature views are there; a destination nobody shows is no fault.
     if (!_bus.IsDeclared<Ecs::Games::Behaviours::TargetPositionSignal>()) {
         _bus.DeclareSignal<Ecs::Games::Behaviours::TargetPositionSignal>().OptionalSubscriber();

@@ -27,18 +27,26 @@ namespace Ecs::Handlers {
 
 class CommandBatchState;
 
+// What CommandBuilder keeps.
+struct CommandBuilderNeeds {
+    GameContext& _game;
+    CommandContext& _commands;
+    Platform::Di::SignalBus& _bus;
+    Ecs::Games::Agents::GoToPointSettings& _settings;
+    CommandBatchState& _state;
+};
+
 // What planners, creature states and tree tasks build batches with. A planner opens one batch
 // (CreateBatch, StartWithPositionAndRotation or GoToPositionAndRotation), adds to it, calls Finish
 // and as a rule marks the destination. Every Add goes to the open batch and so takes its owner, id
 // and interruptible flag. One shared instance in the gameplay scene.
-class CommandBuilder {
+class CommandBuilder : private Platform::Di::Keeps<CommandBuilderNeeds> {
 public:
     using EHumanState = Ecs::Humans::Enums::EHumanState;
     // The Goto and the FaceAt of an approach; null where none was made.
     using Approach = std::pair<CommandEntity*, CommandEntity*>;
 
-    CommandBuilder(GameContext& game, CommandContext& commands, Platform::Di::SignalBus& bus,
-                   Ecs::Games::Agents::GoToPointSettings& settings, CommandBatchState& state);
+    explicit CommandBuilder(const CommandBuilderNeeds& needs);
 
     CommandEntity& CreateBatch(InstanceId owner, EHumanState state, bool isInterruptible);
     CommandEntity& CreateBatch(const CommandEntity& request, EHumanState state, bool isInterruptible);
@@ -92,11 +100,6 @@ public:
 private:
     GameEntity& OwnerOf(const CommandEntity& request);
 
-    GameContext& _game;
-    CommandContext& _commands;
-    Platform::Di::SignalBus& _bus;
-    Ecs::Games::Agents::GoToPointSettings& _settings;
-    CommandBatchState& _state;
     // Half a turn about the up axis: a look along the line from the action, turned to face it.
     Platform::Quaternion _reverse;
 };

@@ -12,10 +12,8 @@
 
 namespace Ecs::Handlers {
 
-InteractCommandSystem::InteractCommandSystem(CommandContext& commands, std::vector<IPlanner*> planners,
-                                             ActionsContext& actions, CommandBatchState& batches)
-    : AReactiveSystem(commands.CreateCollector(CommandMatcher::InteractAction())), _planners(std::move(planners)),
-      _actions(actions), _batches(batches) {}
+InteractCommandSystem::InteractCommandSystem(const InteractCommandSystemNeeds& needs, CommandContext& commands)
+    : AReactiveSystem(commands.CreateCollector(CommandMatcher::InteractAction())), Keeps(needs) {}
 
 bool InteractCommandSystem::Filter(CommandEntity* entity) { return entity->hasInteractAction(); }
 

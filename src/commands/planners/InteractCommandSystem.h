@@ -13,13 +13,20 @@ namespace Ecs::Handlers {
 
 class CommandBatchState;
 
+// What InteractCommandSystem keeps.
+struct InteractCommandSystemNeeds {
+    std::vector<IPlanner*> _planners;
+    ActionsContext& _actions;
+    CommandBatchState& _batches;
+};
+
 // Hands each new interaction request to the first planner of the list that accepts it, then drops
 // the request, planned or not. The list is every bound planner in binding order, so the order
 // settles the request types two planners could take.
-class InteractCommandSystem final : public Ecs::AReactiveSystem<CommandEntity> {
+class InteractCommandSystem final : public Ecs::AReactiveSystem<CommandEntity>,
+                                    private Platform::Di::Keeps<InteractCommandSystemNeeds> {
 public:
-    InteractCommandSystem(CommandContext& commands, std::vector<IPlanner*> planners, ActionsContext& actions,
-                          CommandBatchState& batches);
+    InteractCommandSystem(const InteractCommandSystemNeeds& needs, CommandContext& commands);
 
 protected:
     bool Filter(CommandEntity* entity) override;
@@ -27,10 +34,6 @@ protected:
 
 private:
     void Dispatch(CommandEntity& request);
-
-    std::vector<IPlanner*> _planners;
-    ActionsContext& _actions;
-    CommandBatchState& _batches;
 };
 
 } // namespace Ecs::Handlers

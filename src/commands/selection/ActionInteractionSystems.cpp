@@ -12,9 +12,9 @@
 
 namespace Ecs::Structures {
 
-GameActionInRadiusSystem::GameActionInRadiusSystem(GameContext& game, ActionsContext& actions)
+GameActionInRadiusSystem::GameActionInRadiusSystem(const GameActionInRadiusSystemNeeds& needs, GameContext& game)
     : AReactiveSystem(game.CreateCollector(GameMatcher::InActionRadius(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _actions(actions) {}
+      Keeps(needs) {}
 
 bool GameActionInRadiusSystem::Filter(GameEntity* entity) { return entity->hasActionRadius() && entity->hasId(); }
 
@@ -33,8 +33,9 @@ void GameActionInRadiusSystem::React(std::vector<GameEntity*>& entities) {
     _buffer.clear();
 }
 
-ActionIconInteractedActionsSystem::ActionIconInteractedActionsSystem(ActionsContext& actions, GameContext& game)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Interacted())), _game(game) {}
+ActionIconInteractedActionsSystem::ActionIconInteractedActionsSystem(
+    const ActionIconInteractedActionsSystemNeeds& needs, ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Interacted())), Keeps(needs) {}
 
 bool ActionIconInteractedActionsSystem::Filter(ActionsEntity* entity) { return entity->isInteracted(); }
 
@@ -47,8 +48,8 @@ void ActionIconInteractedActionsSystem::React(std::vector<ActionsEntity*>& entit
     }
 }
 
-ActionInteractedSystem::ActionInteractedSystem(ActionsContext& actions, CommandContext& commands)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::InteractedBy())), _commands(commands) {}
+ActionInteractedSystem::ActionInteractedSystem(const ActionInteractedSystemNeeds& needs, ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::InteractedBy())), Keeps(needs) {}
 
 bool ActionInteractedSystem::Filter(ActionsEntity* entity) { return entity->hasInteractedBy(); }
 

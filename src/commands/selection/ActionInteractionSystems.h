@@ -14,49 +14,60 @@
 
 namespace Ecs::Structures {
 
+// What GameActionInRadiusSystem keeps.
+struct GameActionInRadiusSystemNeeds {
+    ActionsContext& _actions;
+};
+
 // When a creature with an action radius gains or loses InActionRadius, its own actions (those of
 // owner type Game that target it) are hidden by Radius while the player is out of reach and shown
 // again once the player is back.
-class GameActionInRadiusSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class GameActionInRadiusSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                       private Platform::Di::Keeps<GameActionInRadiusSystemNeeds> {
 public:
-    GameActionInRadiusSystem(GameContext& game, ActionsContext& actions);
+    GameActionInRadiusSystem(const GameActionInRadiusSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
 
 private:
-    ActionsContext& _actions;
     std::vector<ActionsEntity*> _buffer;
+};
+
+// What ActionIconInteractedActionsSystem keeps.
+struct ActionIconInteractedActionsSystemNeeds {
+    GameContext& _game;
 };
 
 // A tap on an action's world icon: the tap mark goes, and an offered action is to be carried out by
 // the player. A tap on a hidden action, or with no player, is dropped.
-class ActionIconInteractedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class ActionIconInteractedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                                private Platform::Di::Keeps<ActionIconInteractedActionsSystemNeeds> {
 public:
-    ActionIconInteractedActionsSystem(ActionsContext& actions, GameContext& game);
+    ActionIconInteractedActionsSystem(const ActionIconInteractedActionsSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
+};
 
-private:
-    GameContext& _game;
+// What ActionInteractedSystem keeps.
+struct ActionInteractedSystemNeeds {
+    CommandContext& _commands;
 };
 
 // An action that someone is to carry out becomes an interaction request: a Command entity owned by
 // that creature, targeting the action, with the action's verb. Bound right after the icon taps, in
 // the same group, so a tap is a request within its frame.
-class ActionInteractedSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class ActionInteractedSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                     private Platform::Di::Keeps<ActionInteractedSystemNeeds> {
 public:
-    ActionInteractedSystem(ActionsContext& actions, CommandContext& commands);
+    ActionInteractedSystem(const ActionInteractedSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
-
-private:
-    CommandContext& _commands;
 };
 
 } // namespace Ecs::Structures

@@ -38,8 +38,8 @@ void Circle(Platform::Engine::IDebugDraw& draw, const Platform::Vector3& center,
 
 } // namespace
 
-ActionVisionSystem::ActionVisionSystem(GameContext& game, ActionsContext& actions, const ActionsDatabase& database)
-    : _game(game), _actions(actions), _database(database), _group(actions.GetGroup(ActionsMatcher::Active())) {}
+ActionVisionSystem::ActionVisionSystem(const ActionVisionSystemNeeds& needs)
+    : Keeps(needs), _group(needs._actions.GetGroup(ActionsMatcher::Active())) {}
 
 void ActionVisionSystem::Execute() {
     GameEntity* player = _game.playerEntity();

@@ -22,11 +22,18 @@ namespace Ecs::Structures {
 
 class ActionsDatabase;
 
+// What ActionVisionSystem keeps.
+struct ActionVisionSystemNeeds {
+    GameContext& _game;
+    ActionsContext& _actions;
+    const ActionsDatabase& _database;
+};
+
 // Keeps the Highlighted flag on the action the player would use now: among the active, unhidden
 // actions within their reach of the player, the nearest one in front of the line half a unit
 // behind the player, else the nearest one behind that line while it is still close. The flag moves
 // only when the choice changes, so its watchers hear of changes alone.
-class ActionVisionSystem final : public Ecs::AExecuteSystem {
+class ActionVisionSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<ActionVisionSystemNeeds> {
 public:
     // The reach of an action without ActionRadius, squared (2.5 units).
     static constexpr float DefaultActionRadius = 6.25f;
@@ -43,7 +50,7 @@ public:
         Platform::Vector3 Position; // copied, so drawing never reaches an entity gone since
     };
 
-    ActionVisionSystem(GameContext& game, ActionsContext& actions, const ActionsDatabase& database);
+    explicit ActionVisionSystem(const ActionVisionSystemNeeds& needs);
 
     void Execute() override;
 
@@ -57,9 +64,6 @@ public:
     const std::vector<Candidate>& Behind() const { return _behind; }
 
 private:
-    GameContext& _game;
-    ActionsContext& _actions;
-    const ActionsDatabase& _database;
     Platform::Ecs::Group<ActionsEntity>& _group;
     std::vector<Candidate> _candidates;
     std::vector<Candidate> _front;

@@ -8,11 +8,10 @@
 
 namespace Ecs::Structures {
 
-BotVisionSystem::BotVisionSystem(ActionsContext& actions, GameContext& game, Platform::Engine::SceneHost& host,
-                                 const Behaviours::IInput& input)
-    : _game(game), _input(input), _group(actions.GetGroup(Platform::Ecs::Matcher().AllOf(
-                                      {ActionsComponentsLookup::Active, ActionsComponentsLookup::Position}))) {
-    Platform::Engine::SceneObject& object = host.CreateObject(ObjectName);
+BotVisionSystem::BotVisionSystem(const BotVisionSystemNeeds& needs)
+    : Keeps(needs), _group(needs._actions.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {ActionsComponentsLookup::Active, ActionsComponentsLookup::Position}))) {
+    Platform::Engine::SceneObject& object = _host.CreateObject(ObjectName);
     object.AddBehaviour<BotKnowledgeBehaviour>();
     _knowledge = object.GetBehaviourRef<BotKnowledgeBehaviour>();
 }

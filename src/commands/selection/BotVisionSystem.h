@@ -23,17 +23,24 @@ public:
     std::vector<std::string> ActionsQueue;
 };
 
+// What BotVisionSystem keeps.
+struct BotVisionSystemNeeds {
+    ActionsContext& _actions;
+    GameContext& _game;
+    Platform::Engine::SceneHost& _host;
+    const Behaviours::IInput& _input;
+};
+
 // The bot-vision recorder, a development aid no scene binds: every frame it lists the offered
 // actions on a "Knowledge" object, and when the space key goes down the player takes every offered
 // door.
-class BotVisionSystem final : public Ecs::AExecuteSystem {
+class BotVisionSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<BotVisionSystemNeeds> {
 public:
     static constexpr const char* ObjectName = "Knowledge";
     // The engine's key code of the space bar.
     static constexpr Behaviours::EKeyCode Space = static_cast<Behaviours::EKeyCode>(32);
 
-    BotVisionSystem(ActionsContext& actions, GameContext& game, Platform::Engine::SceneHost& host,
-                    const Behaviours::IInput& input);
+    explicit BotVisionSystem(const BotVisionSystemNeeds& needs);
 
     void Execute() override;
 
@@ -41,8 +48,6 @@ public:
     Platform::Engine::Ref<BotKnowledgeBehaviour> Knowledge() const { return _knowledge; }
 
 private:
-    GameContext& _game;
-    const Behaviours::IInput& _input;
     Platform::Ecs::Group<ActionsEntity>& _group;
     Platform::Engine::Ref<BotKnowledgeBehaviour> _knowledge;
     std::vector<ActionsEntity*> _buffer;

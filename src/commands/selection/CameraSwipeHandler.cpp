@@ -16,11 +16,7 @@ void DeclareOnce(Platform::Di::SignalBus& bus) {
 
 } // namespace
 
-CameraSwipeHandler::CameraSwipeHandler(Platform::Di::SignalBus& bus, GameContext& game,
-                                       const Platform::Engine::ITime& time,
-                                       const Platform::Engine::IApplication& application,
-                                       const Behaviours::IInput& input)
-    : _bus(bus), _game(game), _time(time), _application(application), _input(input) {
+CameraSwipeHandler::CameraSwipeHandler(const CameraSwipeHandlerNeeds& needs) : Keeps(needs) {
     DeclareOnce<Ui::Hud::OnScreenClickSignal>(_bus);
     DeclareOnce<Ui::Hud::OnScreenSwipeSignal>(_bus);
     DeclareOnce<Ui::Hud::OnScreenDragSignal>(_bus);

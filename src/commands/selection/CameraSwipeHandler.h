@@ -14,12 +14,23 @@
 
 namespace Ecs::Handlers {
 
+// What CameraSwipeHandler keeps.
+struct CameraSwipeHandlerNeeds {
+    Platform::Di::SignalBus& _bus;
+    GameContext& _game;
+    const Platform::Engine::ITime& _time;
+    const Platform::Engine::IApplication& _application;
+    const Behaviours::IInput& _input;
+};
+
 // Turns the camera by horizontal drags on the free screen area. A drag after a pause of more than
 // 0.2 s only marks where it starts; after that each horizontal step turns the camera by its share
 // of the screen width (a full width is 7200 degrees a second), faster at higher frame rates, unless
 // the camera's rotation is locked. It also declares the screen signals, so that firing one that
 // nobody handles is no error.
-class CameraSwipeHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class CameraSwipeHandler final : public Platform::Di::IInitializable,
+                                 public Platform::Di::IDisposable,
+                                 private Platform::Di::Keeps<CameraSwipeHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
@@ -27,8 +38,7 @@ public:
     static constexpr float DegreesPerScreenWidth = 7200.0f;
     static constexpr float BaseFrameRate = 30.0f;
 
-    CameraSwipeHandler(Platform::Di::SignalBus& bus, GameContext& game, const Platform::Engine::ITime& time,
-                       const Platform::Engine::IApplication& application, const Behaviours::IInput& input);
+    explicit CameraSwipeHandler(const CameraSwipeHandlerNeeds& needs);
     ~CameraSwipeHandler() override;
 
     void Initialize() override;
@@ -37,11 +47,6 @@ public:
     void OnScreenDrag(const Ui::Hud::OnScreenDragSignal& signal);
 
 private:
-    Platform::Di::SignalBus& _bus;
-    GameContext& _game;
-    const Platform::Engine::ITime& _time;
-    const Platform::Engine::IApplication& _application;
-    const Behaviours::IInput& _input;
     std::optional<Platform::Di::SignalToken> _subscription;
     double _lastRotate = 0.0;
     Platform::Vector2 _previous;

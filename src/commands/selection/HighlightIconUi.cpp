@@ -9,11 +9,10 @@
 
 namespace Ecs::Structures {
 
-HighlightIconUiSystem::HighlightIconUiSystem(ActionsContext& actions,
-                                             std::vector<IHighlightedActionListener*> listeners)
+HighlightIconUiSystem::HighlightIconUiSystem(const HighlightIconUiSystemNeeds& needs, ActionsContext& actions)
     : AReactiveSystem(
           actions.CreateCollector(ActionsMatcher::Highlighted(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _listeners(std::move(listeners)) {}
+      Keeps(needs) {}
 
 bool HighlightIconUiSystem::Filter(ActionsEntity* entity) { return entity->hasIconBehaviour(); }
 

@@ -20,18 +20,21 @@ public:
     virtual void OnHighlight(std::span<ActionsEntity* const> actions) = 0;
 };
 
+// What HighlightIconUiSystem keeps.
+struct HighlightIconUiSystemNeeds {
+    std::vector<IHighlightedActionListener*> _listeners;
+};
+
 // Gathers the actions with an icon whose Highlighted flag came or went and hands them to every
 // bound listener, in binding order.
-class HighlightIconUiSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class HighlightIconUiSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                    private Platform::Di::Keeps<HighlightIconUiSystemNeeds> {
 public:
-    HighlightIconUiSystem(ActionsContext& actions, std::vector<IHighlightedActionListener*> listeners);
+    HighlightIconUiSystem(const HighlightIconUiSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
-
-private:
-    std::vector<IHighlightedActionListener*> _listeners;
 };
 
 // Tells each action's icon view whether the action is highlighted. A view that is gone is skipped;

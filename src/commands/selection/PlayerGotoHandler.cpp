@@ -10,10 +10,7 @@
 
 namespace Ecs::Handlers {
 
-PlayerGotoHandler::PlayerGotoHandler(Platform::Di::SignalBus& bus, GameContext& game, CommandContext& commands,
-                                     Behaviours::CameraModel& camera, Extensions::NavGraphPathExtensions& navigation,
-                                     Platform::Nav::ActiveNavigation& active)
-    : _bus(bus), _game(game), _commands(commands), _camera(camera), _navigation(navigation), _active(active) {}
+PlayerGotoHandler::PlayerGotoHandler(const PlayerGotoHandlerNeeds& needs) : Keeps(needs) {}
 
 PlayerGotoHandler::~PlayerGotoHandler() { Dispose(); }
 

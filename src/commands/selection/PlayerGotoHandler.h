@@ -23,18 +23,27 @@ class ActiveNavigation;
 
 namespace Ecs::Handlers {
 
+// What PlayerGotoHandler keeps.
+struct PlayerGotoHandlerNeeds {
+    Platform::Di::SignalBus& _bus;
+    GameContext& _game;
+    CommandContext& _commands;
+    Behaviours::CameraModel& _camera;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+};
+
 // Tap-to-walk, a development aid no scene binds: a tap on the screen sends the player walking to
 // the walkable point under it, at the player's height.
 class PlayerGotoHandler final : public Platform::Di::IInitializable,
                                 public Platform::Di::IDisposable,
-                                public Platform::Ecs::IExecuteSystem {
+                                public Platform::Ecs::IExecuteSystem,
+                                private Platform::Di::Keeps<PlayerGotoHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
                                                Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
-    PlayerGotoHandler(Platform::Di::SignalBus& bus, GameContext& game, CommandContext& commands,
-                      Behaviours::CameraModel& camera, Extensions::NavGraphPathExtensions& navigation,
-                      Platform::Nav::ActiveNavigation& active);
+    explicit PlayerGotoHandler(const PlayerGotoHandlerNeeds& needs);
     ~PlayerGotoHandler() override;
 
     void Initialize() override;
@@ -47,12 +56,6 @@ public:
     void DrawGizmos() const;
 
 private:
-    Platform::Di::SignalBus& _bus;
-    GameContext& _game;
-    CommandContext& _commands;
-    Behaviours::CameraModel& _camera;
-    Extensions::NavGraphPathExtensions& _navigation;
-    Platform::Nav::ActiveNavigation& _active;
     std::optional<Platform::Di::SignalToken> _subscription;
     bool _isProcessed = true;
     Platform::Vector3 _destination;

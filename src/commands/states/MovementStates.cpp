@@ -153,12 +153,8 @@ void FollowHumanState::Exit(GameEntity& agent, CommandEntity& command) {
 
 // --- Pursue ---
 
-PursueHumanState::PursueHumanState(GameContext& game, Extensions::NavGraphPathExtensions& navigation,
-                                   Platform::Nav::ActiveNavigation& active, Platform::Physics::IPhysics& physics,
-                                   const Platform::Physics::LayerTable& layers, Trade::IEquipmentProvider& equipment,
-                                   Ecs::Games::Weapons::IWeaponChangeHelper& weapons)
-    : _game(game), _navigation(navigation), _active(active), _sight(physics, layers), _equipment(equipment),
-      _weapons(weapons) {}
+PursueHumanState::PursueHumanState(const PursueHumanStateNeeds& needs)
+    : Keeps(needs), _sight(needs._physics, needs._layers) {}
 
 Vector3 PursueHumanState::PursuitPoint(const GameEntity& agent, const GameEntity& target, float factor) {
     const auto& weapon = agent.weaponParameters();

@@ -89,10 +89,21 @@ private:
     bool IsReachable(const GameEntity& agent, const GameEntity& target);
 };
 
+// What PursueHumanState keeps.
+struct PursueHumanStateNeeds {
+    GameContext& _game;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+    Platform::Physics::IPhysics& _physics;
+    const Platform::Physics::LayerTable& _layers;
+    Trade::IEquipmentProvider& _equipment;
+    Ecs::Games::Weapons::IWeaponChangeHelper& _weapons;
+};
+
 // Closes in on the target until it is in sight and within the active weapon's attack range. A
 // non-player creature out of range that holds no ranged weapon takes up a usable one instead, and
 // the batch ends.
-class PursueHumanState final : public IHumanState {
+class PursueHumanState final : public IHumanState, private Platform::Di::Keeps<PursueHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
@@ -103,10 +114,7 @@ public:
     static constexpr float KeepCourseDistance = 3.0f;
     static constexpr float MovingTargetFactor = 0.25f;
 
-    PursueHumanState(GameContext& game, Extensions::NavGraphPathExtensions& navigation,
-                     Platform::Nav::ActiveNavigation& active, Platform::Physics::IPhysics& physics,
-                     const Platform::Physics::LayerTable& layers, Trade::IEquipmentProvider& equipment,
-                     Ecs::Games::Weapons::IWeaponChangeHelper& weapons);
+    explicit PursueHumanState(const PursueHumanStateNeeds& needs);
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Pursue; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -120,12 +128,7 @@ public:
 private:
     bool HasUsableRangedWeapon(const GameEntity& agent);
 
-    GameContext& _game;
-    Extensions::NavGraphPathExtensions& _navigation;
-    Platform::Nav::ActiveNavigation& _active;
     Ecs::Games::CreatureSight _sight;
-    Trade::IEquipmentProvider& _equipment;
-    Ecs::Games::Weapons::IWeaponChangeHelper& _weapons;
 };
 
 // What WaypointHumanState keeps.

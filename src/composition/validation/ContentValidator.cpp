@@ -512,7 +512,8 @@ private:
         if (!_textsTried) {
             _textsTried = true;
             try {
-                _texts = std::make_unique<Zelk::Localization::ResourceLocalizationData>(_resourcesReader);
+                _texts = std::make_unique<Zelk::Localization::ResourceLocalizationData>(
+                    Zelk::Localization::ResourceLocalizationDataNeeds{_resourcesReader});
             } catch (const std::exception& failure) {
                 Report(TextsFile, {}, {}, std::string("its key table does not load: ") + failure.what());
             }

@@ -53,10 +53,8 @@ std::shared_ptr<Umpire::IBuff> AdrenalineRushBuffs::Take(InstanceId character) {
     return nullptr;
 }
 
-AdrenalineRushEnableSystem::AdrenalineRushEnableSystem(UmpireContext& umpire, GameContext& game, CombatContext& combat,
-                                                       Timers& timers)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire), _game(game), _combat(combat),
-      _timers(timers) {}
+AdrenalineRushEnableSystem::AdrenalineRushEnableSystem(const AdrenalineRushEnableSystemNeeds& needs)
+    : AReactiveSystem(needs._umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 bool AdrenalineRushEnableSystem::Filter(UmpireEntity* entity) { return LastHit(*entity) != nullptr; }
 
@@ -93,9 +91,8 @@ void AdrenalineRushEnableSystem::Rush(UmpireEntity& killer) {
     effect.AddPrefab(Particle);
 }
 
-AdrenalineRushDisableSystem::AdrenalineRushDisableSystem(UmpireContext& umpire, Timers& timers,
-                                                         AdrenalineRushEnableSystem& enable)
-    : _group(umpire.GetGroup(UmpireMatcher::Timers())), _timers(timers), _buffs(enable.Buffs()) {}
+AdrenalineRushDisableSystem::AdrenalineRushDisableSystem(const AdrenalineRushDisableSystemNeeds& needs)
+    : Keeps(needs), _group(needs._umpire.GetGroup(UmpireMatcher::Timers())), _buffs(needs._enable.Buffs()) {}
 
 void AdrenalineRushDisableSystem::Execute() {
     for (UmpireEntity* entity : _group.GetEntities(_entities)) {

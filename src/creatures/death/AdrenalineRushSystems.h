@@ -33,17 +33,25 @@ private:
     std::vector<std::pair<InstanceId, std::shared_ptr<Umpire::IBuff>>> _buffs;
 };
 
+// What AdrenalineRushEnableSystem keeps.
+struct AdrenalineRushEnableSystemNeeds {
+    UmpireContext& _umpire;
+    GameContext& _game;
+    CombatContext& _combat;
+    ::Storekeeper::Timers& _timers;
+};
+
 // A kill starts the killer's rush unless its cooldown runs: the run-speed buff (once per rush), the
 // two timers from now, a speech and the effect at the killer.
-class AdrenalineRushEnableSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class AdrenalineRushEnableSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                         private Platform::Di::Keeps<AdrenalineRushEnableSystemNeeds> {
 public:
     static constexpr float RunSpeedAdd = 0.5f;
     static constexpr float SpeechDuration = 2.0f;
     static constexpr const char* Speech = "Buff.AdrenalineRush";
     static constexpr const char* Particle = "AdrenalineRushParticle";
 
-    AdrenalineRushEnableSystem(UmpireContext& umpire, GameContext& game, CombatContext& combat,
-                               ::Storekeeper::Timers& timers);
+    explicit AdrenalineRushEnableSystem(const AdrenalineRushEnableSystemNeeds& needs);
 
     // Shared with the rush's end.
     AdrenalineRushBuffs& Buffs() { return _buffs; }
@@ -55,25 +63,27 @@ protected:
 private:
     void Rush(UmpireEntity& killer);
 
-    UmpireContext& _umpire;
-    GameContext& _game;
-    CombatContext& _combat;
-    ::Storekeeper::Timers& _timers;
     AdrenalineRushBuffs _buffs;
+};
+
+// What AdrenalineRushDisableSystem keeps.
+struct AdrenalineRushDisableSystemNeeds {
+    UmpireContext& _umpire;
+    ::Storekeeper::Timers& _timers;
+    AdrenalineRushEnableSystem& _enable;
 };
 
 // Each frame, a rush whose time is over takes back the buff it gave and its timer; the cooldown
 // runs on. After a restart no buff is known and only the timer goes.
-class AdrenalineRushDisableSystem final : public Ecs::AExecuteSystem {
+class AdrenalineRushDisableSystem final : public Ecs::AExecuteSystem,
+                                          private Platform::Di::Keeps<AdrenalineRushDisableSystemNeeds> {
 public:
-    AdrenalineRushDisableSystem(UmpireContext& umpire, ::Storekeeper::Timers& timers,
-                                AdrenalineRushEnableSystem& enable);
+    explicit AdrenalineRushDisableSystem(const AdrenalineRushDisableSystemNeeds& needs);
 
     void Execute() override;
 
 private:
     Platform::Ecs::Group<UmpireEntity>& _group;
-    ::Storekeeper::Timers& _timers;
     AdrenalineRushBuffs& _buffs;
     std::vector<UmpireEntity*> _entities;
 };

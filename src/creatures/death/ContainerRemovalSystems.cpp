@@ -28,10 +28,10 @@ void FollowEmpty(StructureEntity& holder, const StorekeeperEntity& container) {
 
 } // namespace
 
-RemoveCorpseWhenContainerIsEmptySystem::RemoveCorpseWhenContainerIsEmptySystem(StorekeeperContext& storekeeper,
-                                                                               StructureContext& structures)
+RemoveCorpseWhenContainerIsEmptySystem::RemoveCorpseWhenContainerIsEmptySystem(
+    const RemoveCorpseWhenContainerIsEmptySystemNeeds& needs, StorekeeperContext& storekeeper)
     : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Empty(), GroupEvent::AddedOrRemoved)),
-      _structures(structures) {}
+      Keeps(needs) {}
 
 bool RemoveCorpseWhenContainerIsEmptySystem::Filter(StorekeeperEntity* entity) {
     return IsOfType(*entity, EContainerType::Corpse) || IsOfType(*entity, EContainerType::PlayerCorpse);
@@ -43,10 +43,10 @@ void RemoveCorpseWhenContainerIsEmptySystem::React(std::vector<StorekeeperEntity
     }
 }
 
-RemoveContainerWhenContainerIsEmptySystem::RemoveContainerWhenContainerIsEmptySystem(StorekeeperContext& storekeeper,
-                                                                                     StructureContext& structures)
+RemoveContainerWhenContainerIsEmptySystem::RemoveContainerWhenContainerIsEmptySystem(
+    const RemoveContainerWhenContainerIsEmptySystemNeeds& needs, StorekeeperContext& storekeeper)
     : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Empty(), GroupEvent::AddedOrRemoved)),
-      _structures(structures) {}
+      Keeps(needs) {}
 
 bool RemoveContainerWhenContainerIsEmptySystem::Filter(StorekeeperEntity* entity) {
     return IsOfType(*entity, EContainerType::Shelf);

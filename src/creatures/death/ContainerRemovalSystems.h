@@ -14,28 +14,38 @@
 
 namespace Ecs::Games {
 
-class RemoveCorpseWhenContainerIsEmptySystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
-public:
-    RemoveCorpseWhenContainerIsEmptySystem(StorekeeperContext& storekeeper, StructureContext& structures);
-
-protected:
-    bool Filter(StorekeeperEntity* entity) override;
-    void React(std::vector<StorekeeperEntity*>& entities) override;
-
-private:
+// What RemoveCorpseWhenContainerIsEmptySystem keeps.
+struct RemoveCorpseWhenContainerIsEmptySystemNeeds {
     StructureContext& _structures;
 };
 
-class RemoveContainerWhenContainerIsEmptySystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class RemoveCorpseWhenContainerIsEmptySystem final
+    : public Ecs::AReactiveSystem<StorekeeperEntity>,
+      private Platform::Di::Keeps<RemoveCorpseWhenContainerIsEmptySystemNeeds> {
 public:
-    RemoveContainerWhenContainerIsEmptySystem(StorekeeperContext& storekeeper, StructureContext& structures);
+    RemoveCorpseWhenContainerIsEmptySystem(const RemoveCorpseWhenContainerIsEmptySystemNeeds& needs,
+                                           StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
     void React(std::vector<StorekeeperEntity*>& entities) override;
+};
 
-private:
+// What RemoveContainerWhenContainerIsEmptySystem keeps.
+struct RemoveContainerWhenContainerIsEmptySystemNeeds {
     StructureContext& _structures;
+};
+
+class RemoveContainerWhenContainerIsEmptySystem final
+    : public Ecs::AReactiveSystem<StorekeeperEntity>,
+      private Platform::Di::Keeps<RemoveContainerWhenContainerIsEmptySystemNeeds> {
+public:
+    RemoveContainerWhenContainerIsEmptySystem(const RemoveContainerWhenContainerIsEmptySystemNeeds& needs,
+                                              StorekeeperContext& storekeeper);
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 };
 
 } // namespace Ecs::Games

@@ -13,10 +13,8 @@ namespace Ecs::Games {
 
 using Platform::Ecs::GroupEvent;
 
-CharacterDieSystem::CharacterDieSystem(UmpireContext& umpire, GameContext& game, StructureContext& structures,
-                                       CommandContext& commands)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game), _structures(structures),
-      _commands(commands) {}
+CharacterDieSystem::CharacterDieSystem(const CharacterDieSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 void CharacterDieSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
@@ -38,8 +36,8 @@ void CharacterDieSystem::React(std::vector<UmpireEntity*>& entities) {
     }
 }
 
-CharacterReviveSystem::CharacterReviveSystem(UmpireContext& umpire, GameContext& game)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::Removed)), _game(game) {}
+CharacterReviveSystem::CharacterReviveSystem(const CharacterReviveSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::Removed)), Keeps(needs) {}
 
 void CharacterReviveSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
@@ -51,13 +49,13 @@ void CharacterReviveSystem::React(std::vector<UmpireEntity*>& entities) {
     }
 }
 
-DeathSaveSystem::DeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::AddedOrRemoved)), _saves(saves) {}
+DeathSaveSystem::DeathSaveSystem(const DeathSaveSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 void DeathSaveSystem::React(std::vector<UmpireEntity*>&) { _saves.Save(false); }
 
-EnemyDeathSaveSystem::EnemyDeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _saves(saves) {}
+EnemyDeathSaveSystem::EnemyDeathSaveSystem(const EnemyDeathSaveSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 void EnemyDeathSaveSystem::React(std::vector<UmpireEntity*>&) { _saves.Save(false); }
 
@@ -70,9 +68,8 @@ bool IsPlayerDeath(const UmpireEntity& entity) {
 
 } // namespace
 
-OpenDeathWindowSystem::OpenDeathWindowSystem(UmpireContext& umpire, Ui::Death::IDeathProcessor& death,
-                                             std::vector<IDeathKillerNameProvider*> providers)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _death(death), _providers(std::move(providers)) {}
+OpenDeathWindowSystem::OpenDeathWindowSystem(const OpenDeathWindowSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 bool OpenDeathWindowSystem::Filter(UmpireEntity* entity) { return IsPlayerDeath(*entity); }
 
@@ -88,8 +85,9 @@ void OpenDeathWindowSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) _death.Death(KillerName(*entity));
 }
 
-FreeReviveBuffAvailableSystem::FreeReviveBuffAvailableSystem(UmpireContext& umpire, Ui::Revive::IFreeRevive& freeRevive)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _freeRevive(freeRevive) {}
+FreeReviveBuffAvailableSystem::FreeReviveBuffAvailableSystem(const FreeReviveBuffAvailableSystemNeeds& needs,
+                                                             UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 bool FreeReviveBuffAvailableSystem::Filter(UmpireEntity* entity) { return IsPlayerDeath(*entity); }
 

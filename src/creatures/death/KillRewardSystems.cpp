@@ -35,8 +35,9 @@ void GiveExperience(UmpireEntity& receiver, const UmpireEntity& victim) {
 
 } // namespace
 
-AddExperienceAfterPlayerKillSystem::AddExperienceAfterPlayerKillSystem(UmpireContext& umpire)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire) {}
+AddExperienceAfterPlayerKillSystem::AddExperienceAfterPlayerKillSystem(
+    const AddExperienceAfterPlayerKillSystemNeeds& needs)
+    : AReactiveSystem(needs._umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 bool AddExperienceAfterPlayerKillSystem::Filter(UmpireEntity* entity) { return IsRewardingKill(*entity); }
 
@@ -51,8 +52,9 @@ void AddExperienceAfterPlayerKillSystem::React(std::vector<UmpireEntity*>& entit
     }
 }
 
-AddExperienceAfterCompanionKillSystem::AddExperienceAfterCompanionKillSystem(UmpireContext& umpire, GameContext& game)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire), _game(game) {}
+AddExperienceAfterCompanionKillSystem::AddExperienceAfterCompanionKillSystem(
+    const AddExperienceAfterCompanionKillSystemNeeds& needs)
+    : AReactiveSystem(needs._umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 bool AddExperienceAfterCompanionKillSystem::Filter(UmpireEntity* entity) { return IsRewardingKill(*entity); }
 
@@ -71,8 +73,8 @@ void AddExperienceAfterCompanionKillSystem::React(std::vector<UmpireEntity*>& en
     }
 }
 
-PsycheDamageAfterKillSystem::PsycheDamageAfterKillSystem(UmpireContext& umpire)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire) {}
+PsycheDamageAfterKillSystem::PsycheDamageAfterKillSystem(const PsycheDamageAfterKillSystemNeeds& needs)
+    : AReactiveSystem(needs._umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 void PsycheDamageAfterKillSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {

@@ -17,46 +17,56 @@ namespace Ecs::Games {
 // The killer is the attacker of the last hit taken; null when the entity took no hit.
 const Umpire::DamageApplied* LastHit(const UmpireEntity& entity);
 
-// A creature the player killed gives the player its full experience.
-class AddExperienceAfterPlayerKillSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
-public:
-    explicit AddExperienceAfterPlayerKillSystem(UmpireContext& umpire);
-
-protected:
-    bool Filter(UmpireEntity* entity) override;
-    void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
+// What AddExperienceAfterPlayerKillSystem keeps.
+struct AddExperienceAfterPlayerKillSystemNeeds {
     UmpireContext& _umpire;
 };
 
-// A creature a follower killed gives its experience to the follower's senior; the follower
-// itself gains nothing.
-class AddExperienceAfterCompanionKillSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+// A creature the player killed gives the player its full experience.
+class AddExperienceAfterPlayerKillSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                                 private Platform::Di::Keeps<AddExperienceAfterPlayerKillSystemNeeds> {
 public:
-    AddExperienceAfterCompanionKillSystem(UmpireContext& umpire, GameContext& game);
+    explicit AddExperienceAfterPlayerKillSystem(const AddExperienceAfterPlayerKillSystemNeeds& needs);
 
 protected:
     bool Filter(UmpireEntity* entity) override;
     void React(std::vector<UmpireEntity*>& entities) override;
+};
 
-private:
+// What AddExperienceAfterCompanionKillSystem keeps.
+struct AddExperienceAfterCompanionKillSystemNeeds {
     UmpireContext& _umpire;
     GameContext& _game;
 };
 
+// A creature a follower killed gives its experience to the follower's senior; the follower
+// itself gains nothing.
+class AddExperienceAfterCompanionKillSystem final
+    : public Ecs::AReactiveSystem<UmpireEntity>,
+      private Platform::Di::Keeps<AddExperienceAfterCompanionKillSystemNeeds> {
+public:
+    explicit AddExperienceAfterCompanionKillSystem(const AddExperienceAfterCompanionKillSystemNeeds& needs);
+
+protected:
+    bool Filter(UmpireEntity* entity) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
+};
+
+// What PsycheDamageAfterKillSystem keeps.
+struct PsycheDamageAfterKillSystemNeeds {
+    UmpireContext& _umpire;
+};
+
 // The killer's psyche takes the victim's execution damage when the last hit was an execution,
 // else its plain psyche damage; the player's death counts too.
-class PsycheDamageAfterKillSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class PsycheDamageAfterKillSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                          private Platform::Di::Keeps<PsycheDamageAfterKillSystemNeeds> {
 public:
-    explicit PsycheDamageAfterKillSystem(UmpireContext& umpire);
+    explicit PsycheDamageAfterKillSystem(const PsycheDamageAfterKillSystemNeeds& needs);
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->isDead() && LastHit(*entity) != nullptr; }
     void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
-    UmpireContext& _umpire;
 };
 
 } // namespace Ecs::Games

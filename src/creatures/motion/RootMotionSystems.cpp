@@ -33,9 +33,9 @@ const Platform::Ecs::Matcher& TranslatedMatcher() {
 
 // Joystick -------------------------------------------------------------------------------------
 
-PlayerMovementJoystickExecuteSystem::PlayerMovementJoystickExecuteSystem(GameContext& game,
-                                                                         Ui::Controls::MoveDoubleAxis& axis)
-    : _game(game), _axis(axis) {}
+PlayerMovementJoystickExecuteSystem::PlayerMovementJoystickExecuteSystem(
+    const PlayerMovementJoystickExecuteSystemNeeds& needs)
+    : Keeps(needs) {}
 
 void PlayerMovementJoystickExecuteSystem::Execute() {
     GameEntity* player = _game.playerEntity();
@@ -81,10 +81,8 @@ void AgentRotateByRootMotionSystem::Rotate(GameEntity& agent) {
 
 // Translation ----------------------------------------------------------------------------------
 
-AgentTranslateByRootMotionSystem::AgentTranslateByRootMotionSystem(GameContext& game,
-                                                                   Extensions::NavGraphPathExtensions& navigation,
-                                                                   Platform::Nav::ActiveNavigation& active)
-    : _navigation(navigation), _active(active), _agents(game.GetGroup(TranslatedMatcher())) {}
+AgentTranslateByRootMotionSystem::AgentTranslateByRootMotionSystem(const AgentTranslateByRootMotionSystemNeeds& needs)
+    : Keeps(needs), _agents(needs._game.GetGroup(TranslatedMatcher())) {}
 
 void AgentTranslateByRootMotionSystem::Execute() {
     _agents.GetEntities(_buffer);

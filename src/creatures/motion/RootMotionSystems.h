@@ -21,16 +21,22 @@ class MoveDoubleAxis;
 
 namespace Ecs::Games::Agents {
 
+// What PlayerMovementJoystickExecuteSystem keeps.
+struct PlayerMovementJoystickExecuteSystemNeeds {
+    GameContext& _game;
+    Ui::Controls::MoveDoubleAxis& _axis;
+};
+
 // The joystick moves the player only when its value changes: a walk started by a tap goes on while
 // the stick rests, and the stick's first movement ends it as interrupted.
-class PlayerMovementJoystickExecuteSystem final : public Ecs::AExecuteSystem {
+class PlayerMovementJoystickExecuteSystem final
+    : public Ecs::AExecuteSystem,
+      private Platform::Di::Keeps<PlayerMovementJoystickExecuteSystemNeeds> {
 public:
-    PlayerMovementJoystickExecuteSystem(GameContext& game, Ui::Controls::MoveDoubleAxis& axis);
+    explicit PlayerMovementJoystickExecuteSystem(const PlayerMovementJoystickExecuteSystemNeeds& needs);
     void Execute() override;
 
 private:
-    GameContext& _game;
-    Ui::Controls::MoveDoubleAxis& _axis;
     // No stick reads this, so the first frame always writes.
     Platform::Vector2 _previous{-100.0f, -100.0f};
 };
@@ -62,14 +68,21 @@ private:
     std::vector<GameEntity*> _buffer;
 };
 
+// What AgentTranslateByRootMotionSystem keeps.
+struct AgentTranslateByRootMotionSystemNeeds {
+    GameContext& _game;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+};
+
 // Moves each creature by the mean of its last root-motion steps along its desire (not its facing),
 // slides the step along walls of the walkable mesh and snaps it onto the mesh.
-class AgentTranslateByRootMotionSystem final : public Ecs::AExecuteSystem {
+class AgentTranslateByRootMotionSystem final : public Ecs::AExecuteSystem,
+                                               private Platform::Di::Keeps<AgentTranslateByRootMotionSystemNeeds> {
 public:
     static constexpr int MaxWallCasts = 5;
 
-    AgentTranslateByRootMotionSystem(GameContext& game, Extensions::NavGraphPathExtensions& navigation,
-                                     Platform::Nav::ActiveNavigation& active);
+    explicit AgentTranslateByRootMotionSystem(const AgentTranslateByRootMotionSystemNeeds& needs);
     void Execute() override;
 
     // The step from previous to next slid along every edge that blocks it, at most MaxWallCasts
@@ -79,8 +92,6 @@ public:
 private:
     void Translate(GameEntity& agent);
 
-    Extensions::NavGraphPathExtensions& _navigation;
-    Platform::Nav::ActiveNavigation& _active;
     Platform::Ecs::Group<GameEntity>& _agents;
     std::vector<GameEntity*> _buffer;
 };

@@ -16,8 +16,8 @@ void SetMovementSpeed(GameEntity& agent, const UmpireEntity& character) {
 
 // Sheet ----------------------------------------------------------------------------------------
 
-SpeedModificationSystem::SpeedModificationSystem(GameContext& game, UmpireContext& umpire)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())), _game(game) {}
+SpeedModificationSystem::SpeedModificationSystem(const SpeedModificationSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())), Keeps(needs) {}
 
 bool SpeedModificationSystem::Filter(UmpireEntity* entity) {
     return entity->hasCharacter() && entity->character().Reference && entity->hasStamina();

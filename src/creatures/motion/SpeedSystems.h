@@ -19,17 +19,20 @@ void SetMovementSpeed(GameEntity& agent, float baseSpeed);
 // From the character sheet: the walking speed while crouched, else times the run multiplier.
 void SetMovementSpeed(GameEntity& agent, const UmpireEntity& character);
 
+// What SpeedModificationSystem keeps.
+struct SpeedModificationSystemNeeds {
+    GameContext& _game;
+};
+
 // A changed character sheet changes the speed of the creature's body.
-class SpeedModificationSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class SpeedModificationSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                      private Platform::Di::Keeps<SpeedModificationSystemNeeds> {
 public:
-    SpeedModificationSystem(GameContext& game, UmpireContext& umpire);
+    SpeedModificationSystem(const SpeedModificationSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override;
     void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 // A body's speed rule that reads the sheet of the Umpire entity with the same id; bodies without

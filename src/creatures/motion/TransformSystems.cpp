@@ -47,8 +47,8 @@ void RotationTransformSystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-CoordinateActivationSystem::CoordinateActivationSystem(GameContext& game, StructureContext& structure)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Coordinate())), _structure(structure) {}
+CoordinateActivationSystem::CoordinateActivationSystem(const CoordinateActivationSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Coordinate())), Keeps(needs) {}
 
 bool CoordinateActivationSystem::Filter(GameEntity* entity) { return entity->isPlayer() && entity->hasCoordinate(); }
 

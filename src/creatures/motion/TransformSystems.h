@@ -40,17 +40,20 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What CoordinateActivationSystem keeps.
+struct CoordinateActivationSystemNeeds {
+    StructureContext& _structure;
+};
+
 // The structure the player stands in is switched on, then the one left behind off.
-class CoordinateActivationSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class CoordinateActivationSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                         private Platform::Di::Keeps<CoordinateActivationSystemNeeds> {
 public:
-    CoordinateActivationSystem(GameContext& game, StructureContext& structure);
+    CoordinateActivationSystem(const CoordinateActivationSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    StructureContext& _structure;
 };
 
 // What LookAtSystem keeps.

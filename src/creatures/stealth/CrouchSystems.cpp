@@ -12,9 +12,9 @@ namespace Ecs::Games {
 
 using Platform::Ecs::GroupEvent;
 
-AgentCrouchSystem::AgentCrouchSystem(GameContext& game, UmpireContext& umpire)
-    : _umpire(umpire), _agents(game.GetGroup(Platform::Ecs::Matcher().AllOf(
-                           {GameComponentsLookup::MovementDesire, GameComponentsLookup::Loudness}))) {}
+AgentCrouchSystem::AgentCrouchSystem(const AgentCrouchSystemNeeds& needs)
+    : Keeps(needs), _agents(needs._game.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {GameComponentsLookup::MovementDesire, GameComponentsLookup::Loudness}))) {}
 
 void AgentCrouchSystem::Execute() {
     if (!_umpire.isPlayer()) return;
@@ -26,8 +26,9 @@ void AgentCrouchSystem::Execute() {
     }
 }
 
-CrouchStateChangeIconSystem::CrouchStateChangeIconSystem(GameContext& game, Ui::Hud::ActionHudPanelPresenter& presenter)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Crouch(), GroupEvent::AddedOrRemoved)), _presenter(presenter) {}
+CrouchStateChangeIconSystem::CrouchStateChangeIconSystem(const CrouchStateChangeIconSystemNeeds& needs,
+                                                         GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Crouch(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 void CrouchStateChangeIconSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) _presenter.Crouch.Value(player->isCrouch());
@@ -45,9 +46,9 @@ void StanceChangedUpdateSleepingSystem::React(std::vector<GameEntity*>& entities
     }
 }
 
-PlayerAutoCrouchSystem::PlayerAutoCrouchSystem(GameContext& game)
-    : _game(game),
-      _wary(game.GetGroup(Platform::Ecs::Matcher().AllOf(
+PlayerAutoCrouchSystem::PlayerAutoCrouchSystem(const PlayerAutoCrouchSystemNeeds& needs)
+    : Keeps(needs),
+      _wary(needs._game.GetGroup(Platform::Ecs::Matcher().AllOf(
           {GameComponentsLookup::Team, GameComponentsLookup::HearingWariness, GameComponentsLookup::VisionWariness}))) {
 }
 

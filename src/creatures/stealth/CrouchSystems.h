@@ -23,32 +23,40 @@ namespace Ecs::Games {
 using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
+// What AgentCrouchSystem keeps.
+struct AgentCrouchSystemNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+};
+
 // Each moving creature's loudness halves its distance to 0 (crouching) or 1 (standing) every
 // frame, and stops once it is within twice the step threshold; only while the rules have a player.
-class AgentCrouchSystem final : public Ecs::AExecuteSystem {
+class AgentCrouchSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<AgentCrouchSystemNeeds> {
 public:
     static constexpr float Threshold = 0.001f;
     static constexpr float Radius = 1.0f;
 
-    AgentCrouchSystem(GameContext& game, UmpireContext& umpire);
+    explicit AgentCrouchSystem(const AgentCrouchSystemNeeds& needs);
     void Execute() override;
 
 private:
-    UmpireContext& _umpire;
     Platform::Ecs::Group<GameEntity>& _agents;
 };
 
+// What CrouchStateChangeIconSystem keeps.
+struct CrouchStateChangeIconSystemNeeds {
+    Ui::Hud::ActionHudPanelPresenter& _presenter;
+};
+
 // The action panel's crouch button shows whether the player crouches.
-class CrouchStateChangeIconSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class CrouchStateChangeIconSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                          private Platform::Di::Keeps<CrouchStateChangeIconSystemNeeds> {
 public:
-    CrouchStateChangeIconSystem(GameContext& game, Ui::Hud::ActionHudPanelPresenter& presenter);
+    CrouchStateChangeIconSystem(const CrouchStateChangeIconSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->isPlayer(); }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    Ui::Hud::ActionHudPanelPresenter& _presenter;
 };
 
 // A sleeper whose stance changes is handed its own looping clips again, so that the clip's
@@ -64,15 +72,20 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What PlayerAutoCrouchSystem keeps.
+struct PlayerAutoCrouchSystemNeeds {
+    GameContext& _game;
+};
+
 // With automatic crouch on and crouching not blocked, the player crouches exactly while some wary
 // creature of another team has heard or seen them. No scene binds it.
-class PlayerAutoCrouchSystem final : public Ecs::AExecuteSystem {
+class PlayerAutoCrouchSystem final : public Ecs::AExecuteSystem,
+                                     private Platform::Di::Keeps<PlayerAutoCrouchSystemNeeds> {
 public:
-    explicit PlayerAutoCrouchSystem(GameContext& game);
+    explicit PlayerAutoCrouchSystem(const PlayerAutoCrouchSystemNeeds& needs);
     void Execute() override;
 
 private:
-    GameContext& _game;
     Platform::Ecs::Group<GameEntity>& _wary;
 };
 

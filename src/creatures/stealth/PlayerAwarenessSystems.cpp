@@ -28,9 +28,9 @@ bool Knows(const GameEntity& agent, ::InstanceId id) {
 
 } // namespace
 
-StealthCheckSystem::StealthCheckSystem(GameContext& game)
-    : _game(game), _hostiles(game.GetGroup(Platform::Ecs::Matcher().AllOf(
-                       {GameComponentsLookup::Hostile, GameComponentsLookup::VisionList}))) {}
+StealthCheckSystem::StealthCheckSystem(const StealthCheckSystemNeeds& needs)
+    : Keeps(needs), _hostiles(needs._game.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {GameComponentsLookup::Hostile, GameComponentsLookup::VisionList}))) {}
 
 void StealthCheckSystem::Execute() {
     GameEntity* player = _game.playerEntity();
@@ -46,7 +46,8 @@ void StealthCheckSystem::Execute() {
     player->isStealth(player->isCrouch() && !seen);
 }
 
-PlayerSuspectedSystem::PlayerSuspectedSystem(GameContext& game) : _game(game), _perceivers(Perceivers(game)) {}
+PlayerSuspectedSystem::PlayerSuspectedSystem(const PlayerSuspectedSystemNeeds& needs)
+    : Keeps(needs), _perceivers(Perceivers(needs._game)) {}
 
 void PlayerSuspectedSystem::Execute() {
     GameEntity* player = _game.playerEntity();
@@ -62,8 +63,8 @@ void PlayerSuspectedSystem::Execute() {
     player->isSuspected(suspected);
 }
 
-PlayerNearestEnemiesSystem::PlayerNearestEnemiesSystem(GameContext& game)
-    : _game(game), _perceivers(Perceivers(game)) {}
+PlayerNearestEnemiesSystem::PlayerNearestEnemiesSystem(const PlayerNearestEnemiesSystemNeeds& needs)
+    : Keeps(needs), _perceivers(Perceivers(needs._game)) {}
 
 void PlayerNearestEnemiesSystem::Execute() {
     GameEntity* player = _game.playerEntity();

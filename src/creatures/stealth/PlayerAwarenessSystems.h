@@ -14,41 +14,55 @@ namespace Ecs::Games {
 
 using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
+// What StealthCheckSystem keeps.
+struct StealthCheckSystemNeeds {
+    GameContext& _game;
+};
+
 // The player is in stealth while crouching and absent from every hostile creature's sight.
 // Being heard does not count.
-class StealthCheckSystem final : public Ecs::AExecuteSystem {
+class StealthCheckSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<StealthCheckSystemNeeds> {
 public:
-    explicit StealthCheckSystem(GameContext& game);
+    explicit StealthCheckSystem(const StealthCheckSystemNeeds& needs);
     void Execute() override;
 
 private:
-    GameContext& _game;
     Platform::Ecs::Group<GameEntity>& _hostiles;
+};
+
+// What PlayerSuspectedSystem keeps.
+struct PlayerSuspectedSystemNeeds {
+    GameContext& _game;
 };
 
 // The player is suspected while some creature that both hears and sees holds a record of them
 // above the significance line.
-class PlayerSuspectedSystem final : public Ecs::AExecuteSystem {
+class PlayerSuspectedSystem final : public Ecs::AExecuteSystem,
+                                    private Platform::Di::Keeps<PlayerSuspectedSystemNeeds> {
 public:
     static constexpr float SuspicionSignificance = 0.5f;
 
-    explicit PlayerSuspectedSystem(GameContext& game);
+    explicit PlayerSuspectedSystem(const PlayerSuspectedSystemNeeds& needs);
     void Execute() override;
 
 private:
-    GameContext& _game;
     Platform::Ecs::Group<GameEntity>& _perceivers;
+};
+
+// What PlayerNearestEnemiesSystem keeps.
+struct PlayerNearestEnemiesSystemNeeds {
+    GameContext& _game;
 };
 
 // The player's NearestEnemies lists the creatures that have heard or seen them, in group order.
 // The same creatures in another order are no change, so its listeners hear only real changes.
-class PlayerNearestEnemiesSystem final : public Ecs::AExecuteSystem {
+class PlayerNearestEnemiesSystem final : public Ecs::AExecuteSystem,
+                                         private Platform::Di::Keeps<PlayerNearestEnemiesSystemNeeds> {
 public:
-    explicit PlayerNearestEnemiesSystem(GameContext& game);
+    explicit PlayerNearestEnemiesSystem(const PlayerNearestEnemiesSystemNeeds& needs);
     void Execute() override;
 
 private:
-    GameContext& _game;
     Platform::Ecs::Group<GameEntity>& _perceivers;
 };
 

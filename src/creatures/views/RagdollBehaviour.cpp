@@ -67,8 +67,9 @@ void RagdollBehaviour::Push(const Platform::Vector3& force, const Platform::Vect
 
 namespace Ecs::Games {
 
-ActivateRagdollWhenAgentIsDeadSystem::ActivateRagdollWhenAgentIsDeadSystem(UmpireContext& umpire, GameContext& game)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game) {}
+ActivateRagdollWhenAgentIsDeadSystem::ActivateRagdollWhenAgentIsDeadSystem(
+    const ActivateRagdollWhenAgentIsDeadSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 bool ActivateRagdollWhenAgentIsDeadSystem::Filter(UmpireEntity* entity) {
     return entity->isDead() && entity->hasAppliedDamage() && entity->appliedDamage().List &&

@@ -47,17 +47,21 @@ private:
 
 namespace Ecs::Games {
 
+// What ActivateRagdollWhenAgentIsDeadSystem keeps.
+struct ActivateRagdollWhenAgentIsDeadSystemNeeds {
+    GameContext& _game;
+};
+
 // A killed creature falls as a ragdoll, unless it was executed, which keeps the animated body.
-class ActivateRagdollWhenAgentIsDeadSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class ActivateRagdollWhenAgentIsDeadSystem final
+    : public Ecs::AReactiveSystem<UmpireEntity>,
+      private Platform::Di::Keeps<ActivateRagdollWhenAgentIsDeadSystemNeeds> {
 public:
-    ActivateRagdollWhenAgentIsDeadSystem(UmpireContext& umpire, GameContext& game);
+    ActivateRagdollWhenAgentIsDeadSystem(const ActivateRagdollWhenAgentIsDeadSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override;
     void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Games

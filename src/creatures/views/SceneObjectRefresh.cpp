@@ -65,8 +65,8 @@ void UpdateDeadGameEntitiesInGameCommand::Apply(GameEntity& entity) {
 // Systems ------------------------------------------------------------------------------------------
 
 UpdateGameComponentsAfterInitializePrefabSystem::UpdateGameComponentsAfterInitializePrefabSystem(
-    GameContext& game, UpdateGameComponentsStrategy& strategy)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _strategy(strategy) {}
+    const UpdateGameComponentsAfterInitializePrefabSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs) {}
 
 void UpdateGameComponentsAfterInitializePrefabSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
@@ -74,8 +74,8 @@ void UpdateGameComponentsAfterInitializePrefabSystem::React(std::vector<GameEnti
     }
 }
 
-GameReparentSystem::GameReparentSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Parent())), _game(game) {}
+GameReparentSystem::GameReparentSystem(const GameReparentSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Parent())), Keeps(needs) {}
 
 void GameReparentSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* child : entities) {

@@ -31,16 +31,17 @@ public:
     virtual void Apply(GameEntity& entity) = 0;
 };
 
+// What UpdateGameComponentsStrategy keeps.
+struct UpdateGameComponentsStrategyNeeds {
+    std::vector<IUpdateGameComponentsCommand*> _commands;
+};
+
 // Every command that accepts the entity, in binding order (not only the first).
-class UpdateGameComponentsStrategy {
+class UpdateGameComponentsStrategy : private Platform::Di::Keeps<UpdateGameComponentsStrategyNeeds> {
 public:
-    explicit UpdateGameComponentsStrategy(std::vector<IUpdateGameComponentsCommand*> commands)
-        : _commands(std::move(commands)) {}
+    explicit UpdateGameComponentsStrategy(const UpdateGameComponentsStrategyNeeds& needs) : Keeps(needs) {}
 
     void Execute(GameEntity& entity);
-
-private:
-    std::vector<IUpdateGameComponentsCommand*> _commands;
 };
 
 // What UpdateGameEntitiesInGameCommand keeps.
@@ -97,30 +98,38 @@ public:
     void Apply(GameEntity& entity) override;
 };
 
-class UpdateGameComponentsAfterInitializePrefabSystem final : public Ecs::AReactiveSystem<GameEntity> {
+// What UpdateGameComponentsAfterInitializePrefabSystem keeps.
+struct UpdateGameComponentsAfterInitializePrefabSystemNeeds {
+    UpdateGameComponentsStrategy& _strategy;
+};
+
+class UpdateGameComponentsAfterInitializePrefabSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<UpdateGameComponentsAfterInitializePrefabSystemNeeds> {
 public:
-    UpdateGameComponentsAfterInitializePrefabSystem(GameContext& game, UpdateGameComponentsStrategy& strategy);
+    UpdateGameComponentsAfterInitializePrefabSystem(const UpdateGameComponentsAfterInitializePrefabSystemNeeds& needs,
+                                                    GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasBehaviour(); }
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
-    UpdateGameComponentsStrategy& _strategy;
+// What GameReparentSystem keeps.
+struct GameReparentSystemNeeds {
+    GameContext& _game;
 };
 
 // A parented entity's object goes under its parent's object, placed by its Position and Rotation,
 // which are then relative to the parent.
-class GameReparentSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class GameReparentSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                 private Platform::Di::Keeps<GameReparentSystemNeeds> {
 public:
-    explicit GameReparentSystem(GameContext& game);
+    explicit GameReparentSystem(const GameReparentSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasParent() && entity->hasBehaviour(); }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Games

@@ -7,10 +7,11 @@
 
 namespace Ecs::Shared {
 
-CheckInterstitialAllowanceSystem::CheckInterstitialAllowanceSystem(SharedContext& shared, const Ecs::IClock& clock)
+CheckInterstitialAllowanceSystem::CheckInterstitialAllowanceSystem(const CheckInterstitialAllowanceSystemNeeds& needs,
+                                                                   SharedContext& shared)
     : AReactiveSystem(shared.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({SharedMatcher::FirstRun(), SharedMatcher::LatestPurchase()}))),
-      _clock(clock) {}
+      Keeps(needs) {}
 
 bool CheckInterstitialAllowanceSystem::Filter(SharedEntity* entity) { return entity->isPlayer(); }
 

@@ -58,14 +58,21 @@ private:
     float _timeout = FirstTimeout;
 };
 
+// What FakeAdsDevelopment keeps.
+struct FakeAdsDevelopmentNeeds {
+    IAds& _ads;
+    SharedContext& _shared;
+    const Platform::Engine::ITime& _time;
+};
+
 // The development advert service: the wrapped service, or the test one while adverts are blocked.
 // Readiness is always the test one's.
 class FakeAdsDevelopment final : public ANotImplementedAds,
                                  public Platform::Di::ITickable,
-                                 public Platform::Di::IDisposable {
+                                 public Platform::Di::IDisposable,
+                                 private Platform::Di::Keeps<FakeAdsDevelopmentNeeds> {
 public:
-    FakeAdsDevelopment(IAds& ads, SharedContext& shared, const Platform::Engine::ITime& time)
-        : _ads(ads), _shared(shared), _fake(time) {}
+    explicit FakeAdsDevelopment(const FakeAdsDevelopmentNeeds& needs) : Keeps(needs), _fake(needs._time) {}
 
     bool IsReadyInterstitial() const override { return false; }
     bool IsReadyRewarded() const override { return _fake.IsReadyRewarded(); }
@@ -81,8 +88,6 @@ public:
 private:
     bool Blocked() const;
 
-    IAds& _ads;
-    SharedContext& _shared;
     FakeAds _fake;
 };
 

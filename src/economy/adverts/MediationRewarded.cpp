@@ -18,10 +18,7 @@ std::function<void()> Listen(TEvent& event, THandler handler) {
 
 } // namespace
 
-MediationRewarded::MediationRewarded(Platform::Ads::IMediation& mediation,
-                                     Audio::Controllers::IMainAudioMixerController& mixer,
-                                     std::vector<IRewardedAdvertisePaidHandler*> handlers)
-    : _mediation(mediation), _mixer(mixer), _handlers(std::move(handlers)) {}
+MediationRewarded::MediationRewarded(const MediationRewardedNeeds& needs) : Keeps(needs) {}
 
 MediationRewarded::~MediationRewarded() { Unsubscribe(); }
 

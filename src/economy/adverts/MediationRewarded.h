@@ -21,18 +21,26 @@ class IRewardedAdvertisePaidHandler;
 
 namespace Mediation {
 
+// What MediationRewarded keeps.
+struct MediationRewardedNeeds {
+    Platform::Ads::IMediation& _mediation;
+    Audio::Controllers::IMainAudioMixerController& _mixer;
+    std::vector<IRewardedAdvertisePaidHandler*> _handlers;
+};
+
 // Rewarded videos over the mediation SDK, and the revenue of every impression. A showing silences the
 // game and ends on the frame after its failure, or after both its reward and its close (in either
 // order); a close without either ends it as Skipped. The impressions, which the SDK may report on a
 // thread of its own, are handed to the paid handlers on the main thread, once a frame.
-class MediationRewarded final : public Platform::Di::ITickable, public Platform::Di::IDisposable {
+class MediationRewarded final : public Platform::Di::ITickable,
+                                public Platform::Di::IDisposable,
+                                private Platform::Di::Keeps<MediationRewardedNeeds> {
 public:
     static constexpr std::string_view CurrencyCode = "USD";
 
     using Injection = Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable>;
 
-    MediationRewarded(Platform::Ads::IMediation& mediation, Audio::Controllers::IMainAudioMixerController& mixer,
-                      std::vector<IRewardedAdvertisePaidHandler*> handlers);
+    explicit MediationRewarded(const MediationRewardedNeeds& needs);
     ~MediationRewarded() override;
     MediationRewarded(const MediationRewarded&) = delete;
     MediationRewarded& operator=(const MediationRewarded&) = delete;
@@ -54,9 +62,6 @@ private:
     void Unsubscribe();
     bool KeepsWaiting() const;
 
-    Platform::Ads::IMediation& _mediation;
-    Audio::Controllers::IMainAudioMixerController& _mixer;
-    std::vector<IRewardedAdvertisePaidHandler*> _handlers;
     std::optional<Platform::Ads::ImpressionQueue> _impressions;
     std::vector<Platform::Ads::Impression> _batch;
     // Each ends one of the subscriptions.

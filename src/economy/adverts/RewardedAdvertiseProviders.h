@@ -50,15 +50,23 @@ private:
     bool _enable = true;
 };
 
+// What AdvertiseProvider keeps.
+struct AdvertiseProviderNeeds {
+    IRewardedAdvertiseProvider& _provider;
+    DeferredMessageContext& _deferredMessage;
+};
+
 // Keeps one pending callback; when no video could be shown it queues the player's error popup. The
 // scene may unload before the video ends: disposal drops the pending callback, so a late result
 // reaches nothing.
-class AdvertiseProvider final : public IRewardedAdvertise, public Platform::Di::IDisposable {
+class AdvertiseProvider final : public IRewardedAdvertise,
+                                public Platform::Di::IDisposable,
+                                private Platform::Di::Keeps<AdvertiseProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IRewardedAdvertise, Platform::Di::IDisposable>;
 
-    AdvertiseProvider(IRewardedAdvertiseProvider& provider, DeferredMessageContext& deferredMessage)
-        : _provider(provider), _deferredMessage(deferredMessage), _alive(std::make_shared<bool>(true)) {}
+    explicit AdvertiseProvider(const AdvertiseProviderNeeds& needs)
+        : Keeps(needs), _alive(std::make_shared<bool>(true)) {}
     ~AdvertiseProvider() override { *_alive = false; }
     AdvertiseProvider(const AdvertiseProvider&) = delete;
     AdvertiseProvider& operator=(const AdvertiseProvider&) = delete;
@@ -73,8 +81,6 @@ public:
 private:
     void SendNotReadyPopup();
 
-    IRewardedAdvertiseProvider& _provider;
-    DeferredMessageContext& _deferredMessage;
     ShowCallback _callback;
     std::shared_ptr<bool> _alive;
 };

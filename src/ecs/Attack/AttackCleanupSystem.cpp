@@ -3,8 +3,8 @@
 
 namespace Ecs::Attack {
 
-AttackCleanupSystem::AttackCleanupSystem(AttackContext& context)
-    : _group(context.GetGroup(AttackMatcher::Destroyed())) {}
+AttackCleanupSystem::AttackCleanupSystem(const AttackCleanupSystemNeeds& needs)
+    : Keeps(needs), _group(needs._context.GetGroup(AttackMatcher::Destroyed())) {}
 
 void AttackCleanupSystem::Cleanup() {
     for (AttackEntity* entity : _group.GetEntities(_buffer)) entity->Destroy();

@@ -8,13 +8,19 @@
 
 namespace Ecs::Attack {
 
+// What AttackCleanupSystem keeps.
+struct AttackCleanupSystemNeeds {
+    AttackContext& _context;
+};
+
 // Destroys the hits flagged Destroyed, in the clean-up phase: until then, systems later in the
 // frame still find them through the "Target" index. It walks a reused copy of the group.
-class AttackCleanupSystem : public Platform::Ecs::ICleanupSystem {
+class AttackCleanupSystem : public Platform::Ecs::ICleanupSystem,
+                            private Platform::Di::Keeps<AttackCleanupSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
-    explicit AttackCleanupSystem(AttackContext& context);
+    explicit AttackCleanupSystem(const AttackCleanupSystemNeeds& needs);
 
     void Cleanup() override;
 

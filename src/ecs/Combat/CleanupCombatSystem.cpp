@@ -5,8 +5,8 @@
 
 namespace Ecs::Combat {
 
-CleanupCombatSystem::CleanupCombatSystem(CombatContext& context, ICombatPrefabPool& pool)
-    : _group(context.GetGroup(CombatMatcher::Destroyed())), _pool(pool) {}
+CleanupCombatSystem::CleanupCombatSystem(const CleanupCombatSystemNeeds& needs)
+    : Keeps(needs), _group(needs._context.GetGroup(CombatMatcher::Destroyed())) {}
 
 void CleanupCombatSystem::Cleanup() {
     for (CombatEntity* entity : _group.GetEntities(_buffer)) {

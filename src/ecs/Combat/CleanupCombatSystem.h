@@ -9,15 +9,22 @@
 
 namespace Ecs::Combat {
 
+// What CleanupCombatSystem keeps.
+struct CleanupCombatSystemNeeds {
+    CombatContext& _context;
+    ICombatPrefabPool& _pool;
+};
+
 // The end of every Combat entity: in the clean-up phase, each entity flagged Destroyed lets go of
 // its pooled effect object (the behaviour forgets it, the object goes back under its Prefab name)
 // and of its reparent transform, and is destroyed. It walks a reused copy of the group, so
 // destroying does not disturb the walk and nothing is allocated once the buffer has grown.
-class CleanupCombatSystem : public Platform::Ecs::ICleanupSystem {
+class CleanupCombatSystem : public Platform::Ecs::ICleanupSystem,
+                            private Platform::Di::Keeps<CleanupCombatSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
-    CleanupCombatSystem(CombatContext& context, ICombatPrefabPool& pool);
+    explicit CleanupCombatSystem(const CleanupCombatSystemNeeds& needs);
 
     void Cleanup() override;
 
@@ -25,7 +32,6 @@ private:
     void ReleaseBehaviour(CombatEntity& entity);
 
     Platform::Ecs::Group<CombatEntity>& _group;
-    ICombatPrefabPool& _pool;
     std::vector<CombatEntity*> _buffer;
 };
 

@@ -4,8 +4,8 @@
 
 namespace Ecs::Shared {
 
-PlayTimeUpdateSystem::PlayTimeUpdateSystem(::Shared::SharedContextProvider& provider, Platform::Engine::ITime& time)
-    : _context(provider.Context()), _time(time) {}
+PlayTimeUpdateSystem::PlayTimeUpdateSystem(const PlayTimeUpdateSystemNeeds& needs)
+    : Keeps(needs), _context(needs._provider.Context()) {}
 
 // The play time exists once the save's load step has set it; before that there is nothing to count.
 void PlayTimeUpdateSystem::Execute() {

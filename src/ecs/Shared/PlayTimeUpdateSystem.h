@@ -8,17 +8,22 @@
 
 namespace Ecs::Shared {
 
+// What PlayTimeUpdateSystem keeps.
+struct PlayTimeUpdateSystemNeeds {
+    ::Shared::SharedContextProvider& _provider;
+    Platform::Engine::ITime& _time;
+};
+
 // Adds each frame's scaled time to the Shared PlayTime. The runner skips execute systems while
 // paused, and the time scale is 0 then, so paused time never counts.
-class PlayTimeUpdateSystem : public Ecs::AExecuteSystem {
+class PlayTimeUpdateSystem : public Ecs::AExecuteSystem, private Platform::Di::Keeps<PlayTimeUpdateSystemNeeds> {
 public:
-    PlayTimeUpdateSystem(::Shared::SharedContextProvider& provider, Platform::Engine::ITime& time);
+    explicit PlayTimeUpdateSystem(const PlayTimeUpdateSystemNeeds& needs);
 
     void Execute() override;
 
 private:
     SharedContext& _context;
-    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs::Shared

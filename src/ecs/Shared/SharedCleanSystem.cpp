@@ -3,7 +3,8 @@
 
 namespace Ecs::Shared {
 
-SharedCleanSystem::SharedCleanSystem(SharedContext& context) : _group(context.GetGroup(SharedMatcher::Destroyed())) {}
+SharedCleanSystem::SharedCleanSystem(const SharedCleanSystemNeeds& needs)
+    : Keeps(needs), _group(needs._context.GetGroup(SharedMatcher::Destroyed())) {}
 
 void SharedCleanSystem::Cleanup() {
     for (SharedEntity* entity : _group.GetEntities(_buffer)) entity->Destroy();

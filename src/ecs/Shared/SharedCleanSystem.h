@@ -8,13 +8,18 @@
 
 namespace Ecs::Shared {
 
+// What SharedCleanSystem keeps.
+struct SharedCleanSystemNeeds {
+    SharedContext& _context;
+};
+
 // Destroys the Shared entities marked Destroyed, in the clean-up phase of the project runner.
 // It walks a reusable copy of the group, so destroying does not disturb the walk.
-class SharedCleanSystem : public Platform::Ecs::ICleanupSystem {
+class SharedCleanSystem : public Platform::Ecs::ICleanupSystem, private Platform::Di::Keeps<SharedCleanSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
-    explicit SharedCleanSystem(SharedContext& context);
+    explicit SharedCleanSystem(const SharedCleanSystemNeeds& needs);
 
     void Cleanup() override;
 

@@ -6,7 +6,7 @@
 
 namespace Storekeeper {
 
-ItemsDatabase::ItemsDatabase(const ItemsData& data) : _rows(data.List) {
+ItemsDatabase::ItemsDatabase(const ItemsDatabaseNeeds& needs) : Keeps(needs), _rows(needs._data.List) {
     _index.reserve(_rows->size());
     for (std::size_t i = 0; i < _rows->size(); ++i) {
         const ::Zelk::Storekeeper::ItemId& id = (*_rows)[i].Id;

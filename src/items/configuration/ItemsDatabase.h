@@ -11,13 +11,19 @@
 
 namespace Storekeeper {
 
+// What ItemsDatabase keeps.
+struct ItemsDatabaseNeeds {
+    const ItemsData& _data;
+};
+
 // The item table by id, built from the scene's item list.
-class ItemsDatabase final : public ::Zelk::Storekeeper::IItemsDatabase {
+class ItemsDatabase final : public ::Zelk::Storekeeper::IItemsDatabase,
+                            private Platform::Di::Keeps<ItemsDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<::Zelk::Storekeeper::IItemsDatabase>;
 
     // Two rows of one id fail the construction.
-    explicit ItemsDatabase(const ItemsData& data);
+    explicit ItemsDatabase(const ItemsDatabaseNeeds& needs);
 
     // A missing id is logged, then fails as a key that is not found.
     const ::Zelk::Storekeeper::Item& Get(const ::Zelk::Storekeeper::ItemId& id) const override;

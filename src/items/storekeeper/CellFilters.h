@@ -22,16 +22,18 @@ public:
     virtual bool IsBlocked(const ICell& cell) const = 0;
 };
 
+// What CellFiltersPut keeps.
+struct CellFiltersPutNeeds {
+    std::vector<ICellFilterPut*> _filters;
+};
+
 // Every put filter bound in the container, asked in binding order; the first that blocks
 // decides and the rest are not asked.
-class CellFiltersPut {
+class CellFiltersPut : private Platform::Di::Keeps<CellFiltersPutNeeds> {
 public:
-    explicit CellFiltersPut(std::vector<ICellFilterPut*> filters) : _filters(std::move(filters)) {}
+    explicit CellFiltersPut(const CellFiltersPutNeeds& needs) : Keeps(needs) {}
 
     bool IsBlocked(const ICell& departure, const ICell& destination) const;
-
-private:
-    std::vector<ICellFilterPut*> _filters;
 };
 
 // Select filters registered at run time, asked in registration order like the put filters.

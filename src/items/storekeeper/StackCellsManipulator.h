@@ -7,13 +7,20 @@
 
 namespace Zelk::Storekeeper {
 
+// What StackCellsManipulator keeps.
+struct StackCellsManipulatorNeeds {
+    IItemsDatabase& _items;
+    IItemsFactory& _factory;
+};
+
 // The stack operations over a given list of cells, in list order.
-class StackCellsManipulator final : public IStackCellsManipulator {
+class StackCellsManipulator final : public IStackCellsManipulator,
+                                    private Platform::Di::Keeps<StackCellsManipulatorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStackCellsManipulator>;
 
-    StackCellsManipulator(IItemsDatabase& items, IItemsFactory& factory)
-        : _operations(items, factory, "StackCellsManipulator") {}
+    explicit StackCellsManipulator(const StackCellsManipulatorNeeds& needs)
+        : Keeps(needs), _operations(needs._items, needs._factory, "StackCellsManipulator") {}
 
     [[nodiscard]] bool Put(CellSpan cells, const ItemId& id, std::int32_t quantity) override {
         return _operations.Put(cells, id, quantity);

@@ -8,10 +8,17 @@
 
 namespace Zelk::Storekeeper {
 
+// What StackManipulator keeps.
+struct StackManipulatorNeeds {
+    IItemsDatabase& _items;
+    IItemsFactory& _factory;
+    IContainersDatabase& _containers;
+};
+
 // The stack operations over the cells of one container, in index order. Each call fetches the
 // container once and holds it for the call, so a store change from inside the call can't pull
 // the cells away.
-class StackManipulator final : public IStackManipulator {
+class StackManipulator final : public IStackManipulator, private Platform::Di::Keeps<StackManipulatorNeeds> {
     // Defined ahead of its callers, which deduce their results from it.
     template <typename TOperation>
     decltype(auto) WithCells(ContainerId id, const TOperation& operation) {
@@ -22,8 +29,8 @@ class StackManipulator final : public IStackManipulator {
 public:
     using Injection = Platform::Di::Interfaces<IStackManipulator>;
 
-    StackManipulator(IItemsDatabase& items, IItemsFactory& factory, IContainersDatabase& containers)
-        : _containers(containers), _operations(items, factory, "StackManipulator") {}
+    explicit StackManipulator(const StackManipulatorNeeds& needs)
+        : Keeps(needs), _operations(needs._items, needs._factory, "StackManipulator") {}
 
     [[nodiscard]] bool Put(ContainerId container, const ItemId& id, std::int32_t quantity) override {
         return WithCells(container, [&](CellSpan cells) { return _operations.Put(cells, id, quantity); });
@@ -70,7 +77,6 @@ public:
     }
 
 private:
-    IContainersDatabase& _containers;
     Detail::StackOperations _operations;
 };
 

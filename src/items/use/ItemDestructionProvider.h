@@ -14,16 +14,23 @@ class IPopupBuilder;
 
 namespace Ecs::Storekeeper {
 
+// What ItemDestructionProvider keeps.
+struct ItemDestructionProviderNeeds {
+    std::vector<IItemDestructableCheck*> _checks;
+    Ui::Popup::IPopupBuilder& _popup;
+    Zelk::Storekeeper::IItemsDatabase& _items;
+    Zelk::Storekeeper::CellRemoveHandler& _remove;
+    Zelk::Storekeeper::ICellsDatabase& _cells;
+};
+
 // The player's destroying of an item: allowed when every check allows it, and done through a
 // confirmation popup whose Yes takes the item out of its cell without dropping it to the ground.
-class ItemDestructionProvider final : public IItemDestructionProvider {
+class ItemDestructionProvider final : public IItemDestructionProvider,
+                                      private Platform::Di::Keeps<ItemDestructionProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemDestructionProvider>;
 
-    ItemDestructionProvider(std::vector<IItemDestructableCheck*> checks, Ui::Popup::IPopupBuilder& popup,
-                            Zelk::Storekeeper::IItemsDatabase& items, Zelk::Storekeeper::CellRemoveHandler& remove,
-                            Zelk::Storekeeper::ICellsDatabase& cells)
-        : _checks(std::move(checks)), _popup(popup), _items(items), _remove(remove), _cells(cells) {}
+    explicit ItemDestructionProvider(const ItemDestructionProviderNeeds& needs) : Keeps(needs) {}
 
     // Stops at the first check that says no.
     bool IsDestructible(const ItemsEntity& item) override;
@@ -37,12 +44,6 @@ public:
 
 private:
     void RemoveIfStillThere(Zelk::Storekeeper::CellId cell, const Zelk::Storekeeper::ItemInstanceId& instance);
-
-    std::vector<IItemDestructableCheck*> _checks;
-    Ui::Popup::IPopupBuilder& _popup;
-    Zelk::Storekeeper::IItemsDatabase& _items;
-    Zelk::Storekeeper::CellRemoveHandler& _remove;
-    Zelk::Storekeeper::ICellsDatabase& _cells;
 };
 
 } // namespace Ecs::Storekeeper

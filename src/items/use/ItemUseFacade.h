@@ -21,17 +21,24 @@ class IWindowOpener;
 
 namespace Ecs::Storekeeper {
 
-class ItemUseFacade final : public IItemUseFacade {
+// What ItemUseFacade keeps.
+struct ItemUseFacadeNeeds {
+    ItemsContext& _items;
+    GameContext& _game;
+    std::vector<IItemUseProvider*> _useProviders;
+    Blueprints::IBlueprintDatabase& _blueprints;
+    IItemEquipProvider& _itemEquip;
+    IItemDismantleProvider& _itemDismantle;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    IItemDestructionProvider& _destruction;
+    Zelk::Storekeeper::CellSplitHandler& _splitHandler;
+};
+
+class ItemUseFacade final : public IItemUseFacade, private Platform::Di::Keeps<ItemUseFacadeNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemUseFacade>;
 
-    ItemUseFacade(ItemsContext& items, GameContext& game, std::vector<IItemUseProvider*> useProviders,
-                  Blueprints::IBlueprintDatabase& blueprints, IItemEquipProvider& itemEquip,
-                  IItemDismantleProvider& itemDismantle, Tarvesk::Windows::IWindowOpener& windowOpener,
-                  IItemDestructionProvider& destruction, Zelk::Storekeeper::CellSplitHandler& splitHandler)
-        : _items(items), _game(game), _useProviders(std::move(useProviders)), _blueprints(blueprints),
-          _itemEquip(itemEquip), _itemDismantle(itemDismantle), _windowOpener(windowOpener), _destruction(destruction),
-          _splitHandler(splitHandler) {}
+    explicit ItemUseFacade(const ItemUseFacadeNeeds& needs) : Keeps(needs) {}
 
     // Usable and its kind not in the Items context's blocked-use list.
     bool IsUsable(const ItemsEntity& item) override;
@@ -60,16 +67,6 @@ public:
 
 private:
     static bool IsInInventory(const ItemsEntity& item);
-
-    ItemsContext& _items;
-    GameContext& _game;
-    std::vector<IItemUseProvider*> _useProviders;
-    Blueprints::IBlueprintDatabase& _blueprints;
-    IItemEquipProvider& _itemEquip;
-    IItemDismantleProvider& _itemDismantle;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    IItemDestructionProvider& _destruction;
-    Zelk::Storekeeper::CellSplitHandler& _splitHandler;
 };
 
 } // namespace Ecs::Storekeeper

@@ -9,15 +9,21 @@ namespace Saves {
 
 class PlayerSave;
 
+// What PlayerSaveProcessor keeps.
+struct PlayerSaveProcessorNeeds {
+    SharedContext& _shared;
+    Zelk::DataService::IDataService& _dataService;
+};
+
 // The last player step of the save pass: the Shared player as the record "Player.SaveData".
-class PlayerSaveProcessor final : public ASaveProcess {
+class PlayerSaveProcessor final : public ASaveProcess, private Platform::Di::Keeps<PlayerSaveProcessorNeeds> {
 public:
     static constexpr const char* Key = "Player.SaveData";
 
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    PlayerSaveProcessor(ISaveFacade& facade, SharedContext& shared, Zelk::DataService::IDataService& dataService)
-        : ASaveProcess(facade), _shared(shared), _dataService(dataService) {}
+    PlayerSaveProcessor(const PlayerSaveProcessorNeeds& needs, ISaveFacade& facade)
+        : ASaveProcess(facade), Keeps(needs) {}
 
     std::int32_t Order() const override { return 1000; }
     // Writes nothing while there is no player.
@@ -25,10 +31,6 @@ public:
 
     // The record of the Shared player as it is now.
     static PlayerSave Build(SharedContext& shared, const SharedEntity& player);
-
-private:
-    SharedContext& _shared;
-    Zelk::DataService::IDataService& _dataService;
 };
 
 } // namespace Saves

@@ -3,8 +3,8 @@
 
 namespace Saves {
 
-SaveSharedPlayerSystem::SaveSharedPlayerSystem(SharedContext& shared, ISaveBridge& saveBridge)
-    : AReactiveSystem(shared.CreateCollector(SharedMatcher::SaveRequested())), _saveBridge(saveBridge) {}
+SaveSharedPlayerSystem::SaveSharedPlayerSystem(const SaveSharedPlayerSystemNeeds& needs, SharedContext& shared)
+    : AReactiveSystem(shared.CreateCollector(SharedMatcher::SaveRequested())), Keeps(needs) {}
 
 void SaveSharedPlayerSystem::React(std::vector<SharedEntity*>& entities) {
     for (SharedEntity* entity : entities) {

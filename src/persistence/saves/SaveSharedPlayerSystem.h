@@ -10,17 +10,20 @@
 
 namespace Saves {
 
+// What SaveSharedPlayerSystem keeps.
+struct SaveSharedPlayerSystemNeeds {
+    ISaveBridge& _saveBridge;
+};
+
 // Turns the SaveRequested flag of a Shared entity into a plain save request.
-class SaveSharedPlayerSystem final : public Ecs::AReactiveSystem<SharedEntity> {
+class SaveSharedPlayerSystem final : public Ecs::AReactiveSystem<SharedEntity>,
+                                     private Platform::Di::Keeps<SaveSharedPlayerSystemNeeds> {
 public:
-    SaveSharedPlayerSystem(SharedContext& shared, ISaveBridge& saveBridge);
+    SaveSharedPlayerSystem(const SaveSharedPlayerSystemNeeds& needs, SharedContext& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override { return entity->isSaveRequested(); }
     void React(std::vector<SharedEntity*>& entities) override;
-
-private:
-    ISaveBridge& _saveBridge;
 };
 
 } // namespace Saves

@@ -195,11 +195,12 @@ private:
         Parameters<TConsumer, TExtras>* from;
 
         template <typename U>
-        requires(!Detail::RefusedWith<U, TConsumer, TExtras>::value && !Detail::ByValue<U>) operator U&() const {
+        requires(!Detail::RefusedWith<U, TConsumer, TExtras>::value && !Detail::ByValue<U, TConsumer>)
+        operator U&() const {
             return from->container.template Reference<U>(*from);
         }
         template <typename U>
-        requires Detail::ByValue<U>
+        requires Detail::ByValue<U, TConsumer>
         operator U() const { return from->container.template Value<std::remove_cv_t<U>>(*from); }
     };
 
@@ -247,14 +248,14 @@ private:
             InjectContext context{*this, TypeOf<Element>(), TypeOf<TConsumer>(), &from.request};
             return ResolveLocal<Element>(context);
         } else {
-            return Fill<U>(from, std::make_index_sequence<Detail::MemberCount<U>>{});
+            return Fill<U>(from, std::make_index_sequence<Detail::MemberCount<U, TConsumer>>{});
         }
     }
 
     template <typename U, typename TConsumer, typename TExtras, std::size_t... I>
     U Fill(Parameters<TConsumer, TExtras>& from, std::index_sequence<I...>) {
         // Braced initialisation evaluates left to right: members are resolved in declared order.
-        return U{{}, (static_cast<void>(I), Parameter<TConsumer, TExtras>{&from})...};
+        return U{(static_cast<void>(I), Parameter<TConsumer, TExtras>{&from})...};
     }
 
     // An extra argument no parameter took is a mistake of the caller's, not a default.

@@ -29,22 +29,6 @@ struct Interfaces {};
 // its bus. A class without the line that has a default constructor is built with it; otherwise, of
 // several constructors, the container takes the one with the most parameters; one
 // taking a std::initializer_list is never its (such a constructor is for callers with a list).
-//
-// A class that only keeps its collaborators declares them once, as the members of an aggregate
-// derived from Needs, and takes that aggregate; the container fills it member by member:
-//
-//     struct FooNeeds : Di::Needs {
-//         IBar& _bar;
-//         const Settings& _settings;
-//     };
-//     class Foo : public IFoo, private FooNeeds {
-//     public:
-//         using Injection = Di::Interfaces<IFoo>;
-//         explicit Foo(const FooNeeds& needs) : FooNeeds(needs) {}
-//     };
-//
-// Inheriting the aggregate keeps the members' names as the class's own.
-struct Needs {};
 
 namespace Detail {
 // A class kept through Keeps copies as itself, not through its collaborators' constructor; a
@@ -60,9 +44,10 @@ concept FillsNeeds = (!KeptBy<TNeeds, std::remove_cvref_t<TArgs>>::value && ...)
 };
 } // namespace Detail
 
-// A class that does nothing in its constructor but keep its collaborators declares them once, as the
-// members of a plain aggregate, and keeps them through this base, whose constructor takes them in
-// member order (the container's deduction sees it as any other constructor):
+// A class declares the collaborators it keeps once, as the members of a plain aggregate, and keeps
+// them through this base. A class that does nothing in its constructor but keep them inherits the
+// constructor, which takes them in member order (the container's deduction sees it as any other
+// constructor):
 //
 //     struct SpawnerNeeds {
 //         GameContext& _game;
@@ -74,13 +59,24 @@ concept FillsNeeds = (!KeptBy<TNeeds, std::remove_cvref_t<TArgs>>::value && ...)
 //         using Keeps::Keeps;
 //     };
 //
-// `Spawner spawner{game, settings};` builds one by hand.
+// `Spawner spawner{game, settings};` builds one by hand. A class that does more in its constructor
+// takes the aggregate, which the container fills member by member in declared order because the
+// class keeps it, and hands it to this base:
+//
+//     class Radar final : public IRadar, private Di::Keeps<RadarNeeds> {
+//     public:
+//         explicit Radar(const RadarNeeds& needs, float range);
+//     };
+//     Radar::Radar(const RadarNeeds& needs, float range) : Keeps(needs), _group(_game.GetGroup(...)) {}
+//
+// `Radar radar{{game, rules}, 4.0F};` builds one by hand.
 template <typename TNeeds>
 class Keeps : public TNeeds {
 public:
     template <typename... TArgs>
     requires Detail::FillsNeeds<TNeeds, TArgs...>
     explicit Keeps(TArgs&&... args) : TNeeds{std::forward<TArgs>(args)...} {}
+    explicit Keeps(const TNeeds& needs) : TNeeds(needs) {}
 };
 
 // Where a class has two constructors of one length the container could fill, it names the
@@ -150,22 +146,22 @@ struct IsListOfPointers<std::vector<T*>> : std::true_type {
     using Element = T;
 };
 
-// An aggregate of collaborators the container fills (see Needs). A collaborator may be only
-// declared where its consumer is bound: an incomplete type is no aggregate.
-template <typename T, typename = void>
-struct IsNeedsImpl : std::false_type {};
+// The aggregate a consumer keeps through Keeps, which the container fills member by member (a
+// collaborator may be only declared where the consumer is bound: an incomplete type is kept by none).
+template <typename T, typename TConsumer, typename = void>
+struct KeptForImpl : std::false_type {};
 
-template <typename T>
-struct IsNeedsImpl<T, std::enable_if_t<(sizeof(T) > 0)>>
-    : std::bool_constant<std::is_aggregate_v<T> && std::is_base_of_v<Needs, T>> {};
+template <typename T, typename TConsumer>
+struct KeptForImpl<T, TConsumer, std::enable_if_t<(sizeof(T) > 0) && std::is_class_v<T>>>
+    : std::bool_constant<std::is_aggregate_v<T> && std::is_base_of_v<Keeps<T>, TConsumer>> {};
 
-template <typename T>
-inline constexpr bool IsNeeds = IsNeedsImpl<T>::value;
+template <typename T, typename TConsumer>
+inline constexpr bool KeptFor = KeptForImpl<T, TConsumer>::value;
 
-// What a parameter slot converts to by value: a list is built, a Needs aggregate filled, for the
-// call; everything else is handed out by reference.
-template <typename T>
-inline constexpr bool ByValue = IsListOfPointers<std::remove_cv_t<T>>::value || IsNeeds<std::remove_cv_t<T>>;
+// What a parameter slot of TConsumer converts to by value: a list is built, a kept aggregate filled,
+// for the call; everything else is handed out by reference.
+template <typename T, typename TConsumer>
+inline constexpr bool ByValue = IsListOfPointers<std::remove_cv_t<T>>::value || KeptFor<std::remove_cv_t<T>, TConsumer>;
 
 template <typename T>
 inline constexpr bool IsInitializerList = false;
@@ -196,9 +192,9 @@ inline constexpr bool Refused = std::is_same_v<std::remove_cv_t<U>, TConsumer> |
 template <typename TConsumer, typename... TExtras>
 struct AnyParameter {
     template <typename U>
-    requires(!Refused<U, TConsumer, TExtras...> && !ByValue<U>) operator U&() const;
+    requires(!Refused<U, TConsumer, TExtras...> && !ByValue<U, TConsumer>) operator U&() const;
     template <typename U>
-    requires ByValue<U>
+    requires ByValue<U, TConsumer>
     operator U() const;
 };
 
@@ -207,7 +203,7 @@ constexpr bool BuildsFrom(std::index_sequence<I...>) {
     return requires { T{(static_cast<void>(I), AnyParameter<T, TExtras...>{})...}; };
 }
 
-// The longest constructors the container looks for; a class needing more takes a Needs aggregate
+// The longest constructors the container looks for; a class needing more keeps an aggregate
 // or names its parameters.
 inline constexpr std::size_t MaxParameters = 16;
 // What ParameterCount answers for a class the container finds no constructor of.
@@ -242,7 +238,7 @@ constexpr std::size_t ParameterCount() {
     } else if constexpr (NamesParameters<T>) {
         using Named = BuildsFromNamed<T, NamedParameters<T>, TExtras...>;
         return Named::value ? Named::count : NoConstructor;
-    } else if constexpr (std::is_aggregate_v<T> && !IsNeeds<T>) {
+    } else if constexpr (std::is_aggregate_v<T>) {
         return std::is_default_constructible_v<T> ? 0 : NoConstructor;
     } else {
         return LongestFrom<T, MaxParameters, TExtras...>();
@@ -262,25 +258,25 @@ struct ParameterCountWith<T, std::tuple<TRefs...>> {
     static constexpr std::size_t value = ParameterCount<T, std::remove_cvref_t<TRefs>...>();
 };
 
-// The member count of a Needs aggregate: its base takes the first initializer.
-template <typename T, std::size_t... I>
+// The member count of a kept aggregate of TConsumer's: the longest initialisation the stand-ins fill.
+template <typename T, typename TConsumer, std::size_t... I>
 constexpr bool FillsFrom(std::index_sequence<I...>) {
-    return requires { T{{}, (static_cast<void>(I), AnyParameter<T>{})...}; };
+    return requires { T{(static_cast<void>(I), AnyParameter<TConsumer>{})...}; };
 }
 
-template <typename T, std::size_t N>
+template <typename T, typename TConsumer, std::size_t N>
 constexpr std::size_t MembersFrom() {
-    if constexpr (FillsFrom<T>(std::make_index_sequence<N>{})) {
+    if constexpr (FillsFrom<T, TConsumer>(std::make_index_sequence<N>{})) {
         return N;
     } else if constexpr (N == 0) {
         return 64;
     } else {
-        return MembersFrom<T, N - 1>();
+        return MembersFrom<T, TConsumer, N - 1>();
     }
 }
 
-template <typename T>
-inline constexpr std::size_t MemberCount = MembersFrom<T, 48>();
+template <typename T, typename TConsumer>
+inline constexpr std::size_t MemberCount = MembersFrom<T, TConsumer, 48>();
 
 } // namespace Detail
 

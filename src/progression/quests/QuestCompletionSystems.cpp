@@ -9,8 +9,10 @@ namespace Ecs::Quests {
 
 // --- Decisive condition ---
 
-DecisiveConditionIsCompleteSystem::DecisiveConditionIsCompleteSystem(QuestContextProvider& quests)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _context(quests.Context()) {}
+DecisiveConditionIsCompleteSystem::DecisiveConditionIsCompleteSystem(
+    const DecisiveConditionIsCompleteSystemNeeds& needs)
+    : AReactiveSystem(needs._quests.Context().CreateCollector(QuestMatcher::Complete())), Keeps(needs),
+      _context(needs._quests.Context()) {}
 
 bool DecisiveConditionIsCompleteSystem::Filter(QuestEntity* entity) {
     return entity->isComplete() && entity->isDecisiveCondition();
@@ -47,8 +49,8 @@ void QuestAutoCompleteSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- Completion commands ---
 
-QuestCompleteSystem::QuestCompleteSystem(QuestContextProvider& quests, QuestCompletedStrategy& strategy)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _strategy(strategy) {}
+QuestCompleteSystem::QuestCompleteSystem(const QuestCompleteSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), Keeps(needs) {}
 
 bool QuestCompleteSystem::Filter(QuestEntity* entity) { return entity->hasQuestId() && entity->isComplete(); }
 
@@ -58,8 +60,8 @@ void QuestCompleteSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- Delayed rewards ---
 
-QuestDelayedSystem::QuestDelayedSystem(UmpireContext& umpire, QuestContextProvider& quests)
-    : _umpire(umpire), _delayed(quests.Context().GetGroup(QuestMatcher::Delayed())) {}
+QuestDelayedSystem::QuestDelayedSystem(const QuestDelayedSystemNeeds& needs)
+    : Keeps(needs), _delayed(needs._quests.Context().GetGroup(QuestMatcher::Delayed())) {}
 
 void QuestDelayedSystem::Execute() {
     if (_umpire.playerEntity() == nullptr) return;

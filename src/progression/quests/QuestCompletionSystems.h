@@ -17,11 +17,17 @@
 
 namespace Ecs::Quests {
 
+// What DecisiveConditionIsCompleteSystem keeps.
+struct DecisiveConditionIsCompleteSystemNeeds {
+    QuestContextProvider& _quests;
+};
+
 // A complete decisive condition completes its quest and removes it (a tracked blueprint once
 // crafted). A condition whose quest is gone is logged and skipped.
-class DecisiveConditionIsCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class DecisiveConditionIsCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                                private Platform::Di::Keeps<DecisiveConditionIsCompleteSystemNeeds> {
 public:
-    explicit DecisiveConditionIsCompleteSystem(QuestContextProvider& quests);
+    explicit DecisiveConditionIsCompleteSystem(const DecisiveConditionIsCompleteSystemNeeds& needs);
 
 protected:
     bool Filter(QuestEntity* entity) override;
@@ -41,29 +47,37 @@ protected:
     void React(std::vector<QuestEntity*>& entities) override;
 };
 
+// What QuestCompleteSystem keeps.
+struct QuestCompleteSystemNeeds {
+    QuestCompletedStrategy& _strategy;
+};
+
 // Runs every completion command that accepts a completed quest, in binding order.
-class QuestCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                  private Platform::Di::Keeps<QuestCompleteSystemNeeds> {
 public:
-    QuestCompleteSystem(QuestContextProvider& quests, QuestCompletedStrategy& strategy);
+    QuestCompleteSystem(const QuestCompleteSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
-    QuestCompletedStrategy& _strategy;
+// What QuestDelayedSystem keeps.
+struct QuestDelayedSystemNeeds {
+    UmpireContext& _umpire;
+    QuestContextProvider& _quests;
 };
 
 // Once the player's character exists, every quest whose reward waited for it announces its Complete
 // again, so the systems that wake on Complete (the automatic reward among them) run once more.
-class QuestDelayedSystem final : public Ecs::AExecuteSystem {
+class QuestDelayedSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<QuestDelayedSystemNeeds> {
 public:
-    QuestDelayedSystem(UmpireContext& umpire, QuestContextProvider& quests);
+    explicit QuestDelayedSystem(const QuestDelayedSystemNeeds& needs);
 
     void Execute() override;
 
 private:
-    UmpireContext& _umpire;
     Platform::Ecs::Group<QuestEntity>& _delayed;
     std::vector<QuestEntity*> _buffer;
 };

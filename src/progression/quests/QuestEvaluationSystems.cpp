@@ -58,8 +58,9 @@ void QuestConditionChangedSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- Condition refreshed ---
 
-QuestConditionRefreshedSystem::QuestConditionRefreshedSystem(QuestContextProvider& quests)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _context(quests.Context()) {}
+QuestConditionRefreshedSystem::QuestConditionRefreshedSystem(const QuestConditionRefreshedSystemNeeds& needs)
+    : AReactiveSystem(needs._quests.Context().CreateCollector(QuestMatcher::Refreshed())), Keeps(needs),
+      _context(needs._quests.Context()) {}
 
 bool QuestConditionRefreshedSystem::Filter(QuestEntity* entity) {
     return entity->hasCondition() && entity->isRefreshed() && !entity->isDestroyed();
@@ -86,8 +87,9 @@ void QuestConditionRefreshedSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- Quest refreshed ---
 
-QuestRefreshedSystem::QuestRefreshedSystem(QuestContextProvider& quests)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _context(quests.Context()) {}
+QuestRefreshedSystem::QuestRefreshedSystem(const QuestRefreshedSystemNeeds& needs)
+    : AReactiveSystem(needs._quests.Context().CreateCollector(QuestMatcher::Refreshed())), Keeps(needs),
+      _context(needs._quests.Context()) {}
 
 std::pair<bool, double> QuestRefreshedSystem::Evaluate(QuestContext& context, const QuestEntity& quest) {
     int baseSteps = 0;
@@ -120,10 +122,10 @@ void QuestRefreshedSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- Next quests ---
 
-QuestCreateNextSystem::QuestCreateNextSystem(QuestContextProvider& quests, IQuestFactory& factory)
-    : _group(quests.Context().GetGroup(Platform::Ecs::Matcher().AllOf(
-          {QuestComponentsLookup::QuestId, QuestComponentsLookup::Complete, QuestComponentsLookup::NextQuest}))),
-      _factory(factory) {}
+QuestCreateNextSystem::QuestCreateNextSystem(const QuestCreateNextSystemNeeds& needs)
+    : Keeps(needs),
+      _group(needs._quests.Context().GetGroup(Platform::Ecs::Matcher().AllOf(
+          {QuestComponentsLookup::QuestId, QuestComponentsLookup::Complete, QuestComponentsLookup::NextQuest}))) {}
 
 void QuestCreateNextSystem::Cleanup() {
     // Removing NextQuest takes the quest out of the group: the walk goes over a copy.

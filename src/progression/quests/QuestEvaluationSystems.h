@@ -35,11 +35,17 @@ protected:
     void React(std::vector<QuestEntity*>& entities) override;
 };
 
+// What QuestConditionRefreshedSystem keeps.
+struct QuestConditionRefreshedSystemNeeds {
+    QuestContextProvider& _quests;
+};
+
 // Hands a condition's Refreshed on to its owner quest. A condition whose quest is gone is logged
 // and skipped; it loses Refreshed all the same, so a later change wakes it again.
-class QuestConditionRefreshedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestConditionRefreshedSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                            private Platform::Di::Keeps<QuestConditionRefreshedSystemNeeds> {
 public:
-    explicit QuestConditionRefreshedSystem(QuestContextProvider& quests);
+    explicit QuestConditionRefreshedSystem(const QuestConditionRefreshedSystemNeeds& needs);
 
 protected:
     bool Filter(QuestEntity* entity) override;
@@ -49,11 +55,17 @@ private:
     QuestContext& _context;
 };
 
+// What QuestRefreshedSystem keeps.
+struct QuestRefreshedSystemNeeds {
+    QuestContextProvider& _quests;
+};
+
 // Adds a refreshed quest's conditions up: Progress always; Complete for radio and blueprint
 // entries; ReadyToComplete for quests of NPCs and incidents.
-class QuestRefreshedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestRefreshedSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                   private Platform::Di::Keeps<QuestRefreshedSystemNeeds> {
 public:
-    explicit QuestRefreshedSystem(QuestContextProvider& quests);
+    explicit QuestRefreshedSystem(const QuestRefreshedSystemNeeds& needs);
 
     // (true, 1) when every base step is complete (also with no base step or no condition at all),
     // else (false, the mean Progress of all the quest's conditions).
@@ -67,18 +79,24 @@ private:
     QuestContext& _context;
 };
 
+// What QuestCreateNextSystem keeps.
+struct QuestCreateNextSystemNeeds {
+    QuestContextProvider& _quests;
+    IQuestFactory& _factory;
+};
+
 // In the clean-up phase: each completed quest queues its next quests, tracked, and loses NextQuest,
 // so a chain is started once.
-class QuestCreateNextSystem final : public Platform::Ecs::ICleanupSystem {
+class QuestCreateNextSystem final : public Platform::Ecs::ICleanupSystem,
+                                    private Platform::Di::Keeps<QuestCreateNextSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-    QuestCreateNextSystem(QuestContextProvider& quests, IQuestFactory& factory);
+    explicit QuestCreateNextSystem(const QuestCreateNextSystemNeeds& needs);
 
     void Cleanup() override;
 
 private:
     Platform::Ecs::Group<QuestEntity>& _group;
-    IQuestFactory& _factory;
     std::vector<QuestEntity*> _buffer;
 };
 

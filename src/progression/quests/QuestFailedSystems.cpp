@@ -11,9 +11,8 @@ namespace Ecs::Quests {
 
 // --- QuestFailedSystem ---
 
-QuestFailedSystem::QuestFailedSystem(QuestContextProvider& quests, DuderoContext& dudero,
-                                     ::Ecs::QuestFailedStrategy& strategy)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Fail())), _dudero(dudero), _strategy(strategy) {}
+QuestFailedSystem::QuestFailedSystem(const QuestFailedSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Fail())), Keeps(needs) {}
 
 bool QuestFailedSystem::Filter(QuestEntity* entity) { return entity->hasQuestId(); }
 

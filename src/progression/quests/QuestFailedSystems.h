@@ -15,17 +15,20 @@
 
 namespace Ecs::Quests {
 
-class QuestFailedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+// What QuestFailedSystem keeps.
+struct QuestFailedSystemNeeds {
+    DuderoContext& _dudero;
+    ::Ecs::QuestFailedStrategy& _strategy;
+};
+
+class QuestFailedSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                private Platform::Di::Keeps<QuestFailedSystemNeeds> {
 public:
-    QuestFailedSystem(QuestContextProvider& quests, DuderoContext& dudero, ::Ecs::QuestFailedStrategy& strategy);
+    QuestFailedSystem(const QuestFailedSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
-
-private:
-    DuderoContext& _dudero;
-    ::Ecs::QuestFailedStrategy& _strategy;
 };
 
 class QuestFailedConditionsSystem final : public Ecs::AReactiveSystem<QuestEntity> {

@@ -33,10 +33,9 @@ std::unique_ptr<Platform::Ecs::Collector<QuestEntity>> ChangedCollector(QuestCon
 
 // --- QuestAddedSystem ---
 
-QuestAddedSystem::QuestAddedSystem(QuestContextProvider& quests, QuestAddedPendingQuests& pending,
-                                   std::vector<IOnQuestAddedListener*> listeners)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::AddNoticeShowed())), _quests(quests.Context()),
-      _pending(pending), _listeners(std::move(listeners)) {}
+QuestAddedSystem::QuestAddedSystem(const QuestAddedSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::AddNoticeShowed())), Keeps(needs),
+      _quests(quests.Context()) {}
 
 void QuestAddedSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* entity : entities) {
@@ -50,8 +49,8 @@ void QuestAddedSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- QuestChangedSystem ---
 
-QuestChangedSystem::QuestChangedSystem(QuestContextProvider& quests, QuestChangedPendingQuests& pending)
-    : AReactiveSystem(ChangedCollector(quests.Context())), _quests(quests.Context()), _pending(pending) {}
+QuestChangedSystem::QuestChangedSystem(const QuestChangedSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(ChangedCollector(quests.Context())), Keeps(needs), _quests(quests.Context()) {}
 
 void QuestChangedSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* entity : entities) {
@@ -61,9 +60,7 @@ void QuestChangedSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- QuestChangedCleanupSystem ---
 
-QuestChangedCleanupSystem::QuestChangedCleanupSystem(QuestChangedPendingQuests& pending,
-                                                     std::vector<IOnQuestChangedListener*> listeners)
-    : _pending(pending), _listeners(std::move(listeners)) {}
+QuestChangedCleanupSystem::QuestChangedCleanupSystem(const QuestChangedCleanupSystemNeeds& needs) : Keeps(needs) {}
 
 void QuestChangedCleanupSystem::Cleanup() {
     if (_pending.Count() == 0) return;

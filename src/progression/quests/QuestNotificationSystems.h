@@ -18,28 +18,18 @@
 
 namespace Ecs::Quests {
 
-// Announces every quest that got AddNoticeShowed (set when a quest is built or loaded); a
-// condition stands for its quest.
-class QuestAddedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
-public:
-    QuestAddedSystem(QuestContextProvider& quests, QuestAddedPendingQuests& pending,
-                     std::vector<IOnQuestAddedListener*> listeners);
-
-protected:
-    bool Filter(QuestEntity*) override { return true; }
-    void React(std::vector<QuestEntity*>& entities) override;
-
-private:
-    QuestContext& _quests;
+// What QuestAddedSystem keeps.
+struct QuestAddedSystemNeeds {
     QuestAddedPendingQuests& _pending;
     std::vector<IOnQuestAddedListener*> _listeners;
 };
 
-// Gathers, in the execute phase, the quests whose Active, OnScreen or Viewed flag came or went, or
-// that got Destroyed or Refreshed, or whose condition did; QuestChangedCleanupSystem tells them.
-class QuestChangedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+// Announces every quest that got AddNoticeShowed (set when a quest is built or loaded); a
+// condition stands for its quest.
+class QuestAddedSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                               private Platform::Di::Keeps<QuestAddedSystemNeeds> {
 public:
-    QuestChangedSystem(QuestContextProvider& quests, QuestChangedPendingQuests& pending);
+    QuestAddedSystem(const QuestAddedSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity*) override { return true; }
@@ -47,21 +37,43 @@ protected:
 
 private:
     QuestContext& _quests;
+};
+
+// What QuestChangedSystem keeps.
+struct QuestChangedSystemNeeds {
     QuestChangedPendingQuests& _pending;
 };
 
+// Gathers, in the execute phase, the quests whose Active, OnScreen or Viewed flag came or went, or
+// that got Destroyed or Refreshed, or whose condition did; QuestChangedCleanupSystem tells them.
+class QuestChangedSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                 private Platform::Di::Keeps<QuestChangedSystemNeeds> {
+public:
+    QuestChangedSystem(const QuestChangedSystemNeeds& needs, QuestContextProvider& quests);
+
+protected:
+    bool Filter(QuestEntity*) override { return true; }
+    void React(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestContext& _quests;
+};
+
+// What QuestChangedCleanupSystem keeps.
+struct QuestChangedCleanupSystemNeeds {
+    QuestChangedPendingQuests& _pending;
+    std::vector<IOnQuestChangedListener*> _listeners;
+};
+
 // Tells the changed-listeners, in the clean-up phase, of each quest gathered this tick.
-class QuestChangedCleanupSystem final : public Platform::Ecs::ICleanupSystem {
+class QuestChangedCleanupSystem final : public Platform::Ecs::ICleanupSystem,
+                                        private Platform::Di::Keeps<QuestChangedCleanupSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
-    QuestChangedCleanupSystem(QuestChangedPendingQuests& pending, std::vector<IOnQuestChangedListener*> listeners);
+    explicit QuestChangedCleanupSystem(const QuestChangedCleanupSystemNeeds& needs);
 
     void Cleanup() override;
-
-private:
-    QuestChangedPendingQuests& _pending;
-    std::vector<IOnQuestChangedListener*> _listeners;
 };
 
 } // namespace Ecs::Quests

@@ -8,9 +8,10 @@
 
 namespace Ecs::Quests {
 
-QuestReturnToGiverCompleteSystem::QuestReturnToGiverCompleteSystem(QuestContextProvider& quests,
+QuestReturnToGiverCompleteSystem::QuestReturnToGiverCompleteSystem(const QuestReturnToGiverCompleteSystemNeeds& needs,
                                                                    ::Shared::SharedContextProvider& shared)
-    : _shared(shared.Context()), _destroyed(quests.Context().GetGroup(QuestMatcher::Destroyed())) {}
+    : Keeps(needs), _shared(shared.Context()), _destroyed(needs._quests.Context().GetGroup(QuestMatcher::Destroyed())) {
+}
 
 void QuestReturnToGiverCompleteSystem::Cleanup() {
     SharedEntity* player = _shared.playerEntity();

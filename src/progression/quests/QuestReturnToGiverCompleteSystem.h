@@ -12,13 +12,20 @@
 
 namespace Ecs::Quests {
 
+// What QuestReturnToGiverCompleteSystem keeps.
+struct QuestReturnToGiverCompleteSystemNeeds {
+    QuestContextProvider& _quests;
+};
+
 // Lets the player's guidance go when the handed-in quest it leads to is being removed: a
 // complete, ready quest flagged Destroyed whose destination names the player's target.
-class QuestReturnToGiverCompleteSystem final : public Platform::Ecs::ICleanupSystem {
+class QuestReturnToGiverCompleteSystem final : public Platform::Ecs::ICleanupSystem,
+                                               private Platform::Di::Keeps<QuestReturnToGiverCompleteSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
-    QuestReturnToGiverCompleteSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
+    QuestReturnToGiverCompleteSystem(const QuestReturnToGiverCompleteSystemNeeds& needs,
+                                     ::Shared::SharedContextProvider& shared);
 
     void Cleanup() override;
 

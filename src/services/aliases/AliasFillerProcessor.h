@@ -10,24 +10,25 @@
 
 namespace Aliases {
 
-// Pours every filler's aliases into the three alias maps when the container initializes, after the
-// fillers (they are bound before it). A key already present in a space stops the start.
-class AliasFillerProcessor final : public Platform::Di::IInitializable {
-public:
-    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
-
-    AliasFillerProcessor(TradeItemsAliasDatabase& trade, ::Zelk::Localization::LocalizationAliasDatabase& localization,
-                         ItemsAliasDatabase& items, std::vector<Ui::IAliasFiller*> fillers)
-        : _trade(trade), _localization(localization), _items(items), _fillers(std::move(fillers)) {}
-
-    // Fillers in container order, records in list order; each filler is cleared after its records.
-    void Initialize() override;
-
-private:
+// What AliasFillerProcessor keeps.
+struct AliasFillerProcessorNeeds {
     TradeItemsAliasDatabase& _trade;
     ::Zelk::Localization::LocalizationAliasDatabase& _localization;
     ItemsAliasDatabase& _items;
     std::vector<Ui::IAliasFiller*> _fillers;
+};
+
+// Pours every filler's aliases into the three alias maps when the container initializes, after the
+// fillers (they are bound before it). A key already present in a space stops the start.
+class AliasFillerProcessor final : public Platform::Di::IInitializable,
+                                   private Platform::Di::Keeps<AliasFillerProcessorNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
+
+    explicit AliasFillerProcessor(const AliasFillerProcessorNeeds& needs) : Keeps(needs) {}
+
+    // Fillers in container order, records in list order; each filler is cleared after its records.
+    void Initialize() override;
 };
 
 } // namespace Aliases

@@ -11,15 +11,23 @@
 
 namespace Zelk::Analytics {
 
+// What DebugAnalyticsController keeps.
+struct DebugAnalyticsControllerNeeds {
+    DebugConsole& _console;
+};
+
 // The development builds' analytics service: every flushed event is also rendered as text for the
 // debug screens and kept in Sent for the whole run.
-class DebugAnalyticsController final : public AAnalyticsController, public Platform::Di::IDisposable {
+class DebugAnalyticsController final : public AAnalyticsController,
+                                       public Platform::Di::IDisposable,
+                                       private Platform::Di::Keeps<DebugAnalyticsControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAnalytics, Platform::Di::IDisposable>;
     using Callback = Platform::Event<const std::string&, const std::string&>;
 
-    DebugAnalyticsController(IAnalyticsProvider& provider, const Platform::Engine::ITime& time, DebugConsole& console)
-        : AAnalyticsController(provider, time), _console(console) {}
+    DebugAnalyticsController(const DebugAnalyticsControllerNeeds& needs, IAnalyticsProvider& provider,
+                             const Platform::Engine::ITime& time)
+        : AAnalyticsController(provider, time), Keeps(needs) {}
 
     IAnalytics& Flush(std::source_location caller = std::source_location::current()) override;
 
@@ -31,7 +39,6 @@ public:
     const std::deque<SentEvent>& Sent() const { return _sent; }
 
 private:
-    DebugConsole& _console;
     Callback _callback;
     // A deque: the event handed to the debug hook stays where it is while the list grows.
     std::deque<SentEvent> _sent;

@@ -7,10 +7,10 @@
 
 namespace Zelk::Localization {
 
-LanguageDetector::LanguageDetector(const LocalizationData& data, const LanguageGroups& groups,
-                                   Platform::Di::SignalBus& bus, const Platform::Engine::DeviceLanguage& device)
-    : _bus(bus), _currentLanguage(groups.FindSubstitution(LanguageGroups::Convert(device.Value), data.Languages())),
-      _available(data.Languages()) {}
+LanguageDetector::LanguageDetector(const LanguageDetectorNeeds& needs)
+    : Keeps(needs), _currentLanguage(needs._groups.FindSubstitution(LanguageGroups::Convert(needs._device.Value),
+                                                                    needs._data.Languages())),
+      _available(needs._data.Languages()) {}
 
 void LanguageDetector::CurrentLanguage(Language language) {
     _currentLanguage = language;

@@ -9,14 +9,21 @@
 
 namespace Zelk::Localization {
 
+// What LanguageDetector keeps.
+struct LanguageDetectorNeeds {
+    const LocalizationData& _data;
+    const LanguageGroups& _groups;
+    Platform::Di::SignalBus& _bus;
+    const Platform::Engine::DeviceLanguage& _device;
+};
+
 // The language choice: starts from the device's language (converted, then substituted until the
 // build offers it) without telling anyone; every later set fires the internal change signal.
-class LanguageDetector final : public ILocalizationLanguage {
+class LanguageDetector final : public ILocalizationLanguage, private Platform::Di::Keeps<LanguageDetectorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocalizationLanguage>;
 
-    LanguageDetector(const LocalizationData& data, const LanguageGroups& groups, Platform::Di::SignalBus& bus,
-                     const Platform::Engine::DeviceLanguage& device);
+    explicit LanguageDetector(const LanguageDetectorNeeds& needs);
 
     const std::vector<Language>& AvailableLanguages() const override { return _available; }
     Language CurrentLanguage() const override { return _currentLanguage; }
@@ -30,7 +37,6 @@ public:
 private:
     void Step(std::int32_t by);
 
-    Platform::Di::SignalBus& _bus;
     Language _currentLanguage;
     const std::vector<Language>& _available;
 };

@@ -16,16 +16,24 @@ public:
     virtual const Platform::Ui::FontRef& Current() const = 0;
 };
 
+// What LocalizationAtlasProvider keeps.
+struct LocalizationAtlasProviderNeeds {
+    const LocalizationData& _data;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // The font groups and the current font. A change within the chosen group loads nothing; a change
 // to another group loads that group's font. The font stays resident while it is Current: the
 // provider holds it, not the load handle.
-class LocalizationAtlasProvider final : public ILocalizationAtlasProvider, public IInternalLocalizationChangedListener {
+class LocalizationAtlasProvider final : public ILocalizationAtlasProvider,
+                                        public IInternalLocalizationChangedListener,
+                                        private Platform::Di::Keeps<LocalizationAtlasProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocalizationAtlasProvider, IInternalLocalizationChangedListener>;
 
-    LocalizationAtlasProvider(const LocalizationData& data, Platform::Engine::AssetSystem& assets,
-                              Platform::Tasks::MainThreadScheduler& scheduler)
-        : _atlases(data.Atlases()), _assets(assets), _scheduler(scheduler) {}
+    explicit LocalizationAtlasProvider(const LocalizationAtlasProviderNeeds& needs)
+        : Keeps(needs), _atlases(needs._data.Atlases()) {}
 
     const Platform::Ui::FontRef& Current() const override { return _font; }
 
@@ -36,8 +44,6 @@ public:
 
 private:
     const std::vector<TextAtlasElement>& _atlases;
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     // The group asked for last, and the group whose font is Current.
     const TextAtlasElement* _chosen = nullptr;
     const TextAtlasElement* _current = nullptr;

@@ -5,8 +5,8 @@
 namespace Zelk::Localization {
 
 InternalLocalizationChangedHandler::InternalLocalizationChangedHandler(
-    Platform::Di::SignalBus& bus, std::vector<IInternalLocalizationChangedListener*> listeners)
-    : _bus(bus), _listeners(std::move(listeners)) {
+    const InternalLocalizationChangedHandlerNeeds& needs)
+    : Keeps(needs) {
     _subscription =
         _bus.Subscribe<OnLanguageChangedSignalInternal>([this](const OnLanguageChangedSignalInternal& signal) {
             Change(signal.Language).Own(_lifetime.Token()).OnFailed([](std::exception_ptr error) {

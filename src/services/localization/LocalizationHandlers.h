@@ -10,15 +10,21 @@
 
 namespace Zelk::Localization {
 
+// What InternalLocalizationChangedHandler keeps.
+struct InternalLocalizationChangedHandlerNeeds {
+    Platform::Di::SignalBus& _bus;
+    std::vector<IInternalLocalizationChangedListener*> _listeners;
+};
+
 // On the internal change signal: reloads through every internal listener in binding order (the
 // tables, then the font), each awaited, then fires the public signal. A failing listener ends that
 // change there, logged; nothing after it runs. A change that comes while one waits runs beside it.
-class InternalLocalizationChangedHandler final : public Platform::Di::IDisposable {
+class InternalLocalizationChangedHandler final : public Platform::Di::IDisposable,
+                                                 private Platform::Di::Keeps<InternalLocalizationChangedHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    InternalLocalizationChangedHandler(Platform::Di::SignalBus& bus,
-                                       std::vector<IInternalLocalizationChangedListener*> listeners);
+    explicit InternalLocalizationChangedHandler(const InternalLocalizationChangedHandlerNeeds& needs);
     ~InternalLocalizationChangedHandler() override;
     InternalLocalizationChangedHandler(const InternalLocalizationChangedHandler&) = delete;
     InternalLocalizationChangedHandler& operator=(const InternalLocalizationChangedHandler&) = delete;
@@ -28,22 +34,26 @@ public:
 private:
     Platform::Tasks::Task<> Change(Language language);
 
-    Platform::Di::SignalBus& _bus;
-    std::vector<IInternalLocalizationChangedListener*> _listeners;
     Platform::Di::SignalToken _subscription{};
     bool _subscribed = false;
     // Ends the changes still waiting when the handler goes.
     Platform::Tasks::CancellationSource _lifetime;
 };
 
+// What LocalizationChangedSignalHandler keeps.
+struct LocalizationChangedSignalHandlerNeeds {
+    Platform::Di::SignalBus& _bus;
+    std::vector<IOnLocalizationChangedListener*> _listeners;
+};
+
 // Tells every public listener of a finished change, in binding order.
-class LocalizationChangedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class LocalizationChangedSignalHandler final : public Platform::Di::IInitializable,
+                                               public Platform::Di::IDisposable,
+                                               private Platform::Di::Keeps<LocalizationChangedSignalHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    LocalizationChangedSignalHandler(Platform::Di::SignalBus& bus,
-                                     std::vector<IOnLocalizationChangedListener*> listeners)
-        : _bus(bus), _listeners(std::move(listeners)) {}
+    explicit LocalizationChangedSignalHandler(const LocalizationChangedSignalHandlerNeeds& needs) : Keeps(needs) {}
     ~LocalizationChangedSignalHandler() override;
     LocalizationChangedSignalHandler(const LocalizationChangedSignalHandler&) = delete;
     LocalizationChangedSignalHandler& operator=(const LocalizationChangedSignalHandler&) = delete;
@@ -54,8 +64,6 @@ public:
 private:
     void OnChanged();
 
-    Platform::Di::SignalBus& _bus;
-    std::vector<IOnLocalizationChangedListener*> _listeners;
     Platform::Di::SignalToken _subscription{};
     bool _subscribed = false;
 };

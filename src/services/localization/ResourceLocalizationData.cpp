@@ -18,8 +18,7 @@ bool HasMore(const QuorvelLib::Utils::NetDataReader& reader) { return reader.Pos
 
 } // namespace
 
-ResourceLocalizationData::ResourceLocalizationData(const Platform::Engine::IResources& resources)
-    : _resources(resources) {
+ResourceLocalizationData::ResourceLocalizationData(const ResourceLocalizationDataNeeds& needs) : Keeps(needs) {
     _keys.reserve(InitialCapacity);
     _uids.reserve(InitialCapacity);
     const auto bytes = _resources.Load(KeysResource);

@@ -13,10 +13,17 @@
 
 namespace Zelk::Localization {
 
+// What ResourceLocalizationData keeps.
+struct ResourceLocalizationDataNeeds {
+    const Platform::Engine::IResources& _resources;
+};
+
 // The key table "Localization/keys" (zero-terminated key and id per row, no header) and the text
 // table of the current language ("Localization/" + its lower-cased name, one zero-terminated text
 // per row in row order). The keys are read once; a language change rereads the texts in place.
-class ResourceLocalizationData final : public ILocalizationData, public IInternalLocalizationChangedListener {
+class ResourceLocalizationData final : public ILocalizationData,
+                                       public IInternalLocalizationChangedListener,
+                                       private Platform::Di::Keeps<ResourceLocalizationDataNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocalizationData, IInternalLocalizationChangedListener>;
 
@@ -24,7 +31,7 @@ public:
     static constexpr std::size_t InitialCapacity = 3000;
 
     // Throws when the key table is missing or damaged.
-    explicit ResourceLocalizationData(const Platform::Engine::IResources& resources);
+    explicit ResourceLocalizationData(const ResourceLocalizationDataNeeds& needs);
 
     bool Has(std::string_view domainKey) const override;
     const std::optional<std::string>& Get(std::string_view uid) const override;
@@ -39,7 +46,6 @@ public:
 private:
     void ReadTexts(Language language);
 
-    const Platform::Engine::IResources& _resources;
     TextMap<std::int32_t> _keys;
     TextMap<std::int32_t> _uids;
     // The first id, in the order ids first appeared, whose row is this row: the answer of a scan

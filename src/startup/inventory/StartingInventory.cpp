@@ -79,9 +79,9 @@ StartingInventoryAsset StartingInventoryAsset::Parse(std::string_view text, std:
 
 namespace Ecs::Databases {
 
-StartingInventory::StartingInventory(const Ecs::Umpire::Systems::StartingInventoryAsset& asset)
-    : AContainerDatabase("Ecs.Databases.StartingInventory") {
-    for (const StartingInventoryEntry& entry : asset.All) Add(entry.Id, entry.All);
+StartingInventory::StartingInventory(const StartingInventoryNeeds& needs)
+    : AContainerDatabase("Ecs.Databases.StartingInventory"), Keeps(needs) {
+    for (const StartingInventoryEntry& entry : _asset.All) Add(entry.Id, entry.All);
 }
 
 } // namespace Ecs::Databases

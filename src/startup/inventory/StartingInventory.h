@@ -45,13 +45,19 @@ struct StartingInventoryAsset {
 
 namespace Ecs::Databases {
 
+// What StartingInventory keeps.
+struct StartingInventoryNeeds {
+    const Ecs::Umpire::Systems::StartingInventoryAsset& _asset;
+};
+
 // From a starting set's id to what its containers hold. A set listed twice stops construction.
 class StartingInventory final
-    : public ::Databases::AContainerDatabase<std::string, std::vector<ContainerIngredientsEntry>> {
+    : public ::Databases::AContainerDatabase<std::string, std::vector<ContainerIngredientsEntry>>,
+      private Platform::Di::Keeps<StartingInventoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStartingInventory, Platform::Di::IDisposable>;
 
-    explicit StartingInventory(const Ecs::Umpire::Systems::StartingInventoryAsset& asset);
+    explicit StartingInventory(const StartingInventoryNeeds& needs);
 };
 
 } // namespace Ecs::Databases

@@ -49,12 +49,12 @@ std::shared_ptr<AssetReferencesDatabaseAsset> AssetReferencesDatabaseAsset::Load
     return ReadDocument(::Databases::Content::ReadFile(file), file.generic_string());
 }
 
-AssetReferencesDatabase::AssetReferencesDatabase(const AssetReferencesDatabaseAsset& asset)
-    : AContainerDatabase("Ecs.RemoteContent.AssetReferencesDatabase") {
-    for (const ItemAssetReferenceEntry& entry : asset.Items) {
+AssetReferencesDatabase::AssetReferencesDatabase(const AssetReferencesDatabaseNeeds& needs)
+    : AContainerDatabase("Ecs.RemoteContent.AssetReferencesDatabase"), Keeps(needs) {
+    for (const ItemAssetReferenceEntry& entry : _asset.Items) {
         for (const std::string& id : entry.Ids) Add(id, entry.Reference);
     }
-    for (const AssetReferenceEntry& entry : asset.All) Add(entry.Id, entry.Reference);
+    for (const AssetReferenceEntry& entry : _asset.All) Add(entry.Id, entry.Reference);
 }
 
 } // namespace Ecs::RemoteContent

@@ -50,15 +50,21 @@ public:
     virtual bool Has(const std::string& name) const = 0;
 };
 
+// What AssetReferencesDatabase keeps.
+struct AssetReferencesDatabaseNeeds {
+    const AssetReferencesDatabaseAsset& _asset;
+};
+
 // Every item id and every named entry maps to its reference; a name given twice, among the item ids
 // or between them and the named entries, fails the construction.
 class AssetReferencesDatabase final
     : public ::Databases::AContainerDatabase<std::string, Platform::Engine::AssetReference>,
-      public IAssetReferencesDatabase {
+      public IAssetReferencesDatabase,
+      private Platform::Di::Keeps<AssetReferencesDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAssetReferencesDatabase, Platform::Di::IDisposable>;
 
-    explicit AssetReferencesDatabase(const AssetReferencesDatabaseAsset& asset);
+    explicit AssetReferencesDatabase(const AssetReferencesDatabaseNeeds& needs);
 
     Platform::Engine::AssetReference Get(const std::string& name) const override {
         return AContainerDatabase::Get(name);

@@ -10,8 +10,8 @@ std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\
 
 } // namespace
 
-CompoundPrefabProvider::CompoundPrefabProvider(const std::vector<PrefabRecordArray*>& lists) {
-    for (const PrefabRecordArray* list : lists) {
+CompoundPrefabProvider::CompoundPrefabProvider(const CompoundPrefabProviderNeeds& needs) : Keeps(needs) {
+    for (const PrefabRecordArray* list : _lists) {
         for (const PrefabRecord& record : *list) {
             if (!_db.emplace(record.Name, record.Reference).second) {
                 throw Platform::Exception("Two prefabs with same name " + Quoted(record.Name) + " added!");

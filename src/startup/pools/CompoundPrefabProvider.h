@@ -10,14 +10,19 @@
 
 namespace Ecs {
 
+// What CompoundPrefabProvider keeps.
+struct CompoundPrefabProviderNeeds {
+    std::vector<PrefabRecordArray*> _lists;
+};
+
 // The scene's table of object templates, built from every template array bound in the container
 // (the scene's list, the location lists, the loot dummies) in binding order.
-class CompoundPrefabProvider final : public IPrefabProvider {
+class CompoundPrefabProvider final : public IPrefabProvider, private Platform::Di::Keeps<CompoundPrefabProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPrefabProvider>;
 
     // A name met twice stops the construction.
-    explicit CompoundPrefabProvider(const std::vector<PrefabRecordArray*>& lists);
+    explicit CompoundPrefabProvider(const CompoundPrefabProviderNeeds& needs);
 
     const AssetReference& Get(std::string_view name) const override;
     bool Has(std::string_view name) const override;

@@ -15,10 +15,7 @@ std::string Describe(const Platform::Engine::SceneObject& object) {
 
 } // namespace
 
-InstancePoolProvider::InstancePoolProvider(IPrefabProvider& provider, Platform::Engine::AssetSystem& assets,
-                                           Platform::Tasks::MainThreadScheduler& scheduler,
-                                           const Platform::Engine::IApplication& application)
-    : _provider(provider), _assets(assets), _scheduler(scheduler), _application(application) {}
+InstancePoolProvider::InstancePoolProvider(const InstancePoolProviderNeeds& needs) : Keeps(needs) {}
 
 Platform::Tasks::Task<InstancePoolProvider::ObjectRef> InstancePoolProvider::Get(std::string name) {
     if (ObjectRef free = TakeFree(name)) {

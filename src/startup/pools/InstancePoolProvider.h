@@ -17,6 +17,14 @@
 
 namespace Ecs {
 
+// What InstancePoolProvider keeps.
+struct InstancePoolProviderNeeds {
+    IPrefabProvider& _provider;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+    const Platform::Engine::IApplication& _application;
+};
+
 // The scene's pool of template objects. Returned objects are handed out again oldest first; when
 // none is free a new one is instantiated. Every object it made stays known by its instance id for
 // the life of the pool; the objects themselves belong to the scene.
@@ -27,14 +35,13 @@ namespace Ecs {
 class InstancePoolProvider final : public IInstancePool,
                                    public IInstanceProvider,
                                    public IInstancePoolContainer,
-                                   public IInstanceByIdPool {
+                                   public IInstanceByIdPool,
+                                   private Platform::Di::Keeps<InstancePoolProviderNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<IInstancePool, IInstanceProvider, IInstancePoolContainer, IInstanceByIdPool>;
 
-    InstancePoolProvider(IPrefabProvider& provider, Platform::Engine::AssetSystem& assets,
-                         Platform::Tasks::MainThreadScheduler& scheduler,
-                         const Platform::Engine::IApplication& application);
+    explicit InstancePoolProvider(const InstancePoolProviderNeeds& needs);
 
     bool Has(std::string_view name) const override { return _provider.Has(name); }
     Platform::Tasks::Task<Platform::Engine::Ref<Platform::Engine::SceneObject>> Get(std::string name) override;
@@ -52,10 +59,6 @@ private:
     // False (after failing or logging) when the return would corrupt the pool.
     bool AcceptsReturn(std::string_view name, const Platform::Engine::SceneObject& object) const;
 
-    IPrefabProvider& _provider;
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
-    const Platform::Engine::IApplication& _application;
     std::map<std::string, std::deque<ObjectRef>, std::less<>> _pool;
     std::unordered_map<std::int32_t, ObjectRef> _byIds;
     std::unordered_map<std::int32_t, std::string> _names;

@@ -22,19 +22,21 @@ public:
     virtual void Process(Platform::Engine::ABehaviour& component) = 0;
 };
 
+// What PoolFactoryProcessor keeps.
+struct PoolFactoryProcessorNeeds {
+    std::vector<IPoolObjectOnCreated*> _list;
+};
+
 // Runs the container's hooks on a new object, in binding order.
-class PoolFactoryProcessor final : public IPoolFactory {
+class PoolFactoryProcessor final : public IPoolFactory, private Platform::Di::Keeps<PoolFactoryProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPoolFactory>;
 
-    explicit PoolFactoryProcessor(std::vector<IPoolObjectOnCreated*> list) : _list(std::move(list)) {}
+    explicit PoolFactoryProcessor(const PoolFactoryProcessorNeeds& needs) : Keeps(needs) {}
 
     void Process(Platform::Engine::ABehaviour& component) override {
         for (IPoolObjectOnCreated* hook : _list) hook->Process(component);
     }
-
-private:
-    std::vector<IPoolObjectOnCreated*> _list;
 };
 
 } // namespace Zelk

@@ -7,11 +7,7 @@
 
 namespace Ecs {
 
-PrewarmObjectInitializer::PrewarmObjectInitializer(IPrefabProvider& provider,
-                                                   std::vector<RemoteContent::PrewarmObjectsDatabase*> database,
-                                                   Platform::Engine::AssetSystem& assets,
-                                                   Platform::Tasks::MainThreadScheduler& scheduler)
-    : _provider(provider), _database(std::move(database)), _assets(assets), _scheduler(scheduler) {}
+PrewarmObjectInitializer::PrewarmObjectInitializer(const PrewarmObjectInitializerNeeds& needs) : Keeps(needs) {}
 
 void PrewarmObjectInitializer::Initialize() {
     for (const RemoteContent::PrewarmObjectsDatabase* database : _database) {

@@ -15,16 +15,24 @@
 
 namespace Ecs {
 
+// What PrewarmObjectInitializer keeps.
+struct PrewarmObjectInitializerNeeds {
+    IPrefabProvider& _provider;
+    std::vector<RemoteContent::PrewarmObjectsDatabase*> _database;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // Loads the listed templates when the scene starts, so their first use does not wait for loading.
 // Loads run side by side and nothing waits for them; a failed one is logged and play goes on.
 //
 // Until the scene's settings installer binds the list, a scene without one preloads nothing.
-class PrewarmObjectInitializer final : public Platform::Di::IInitializable {
+class PrewarmObjectInitializer final : public Platform::Di::IInitializable,
+                                       private Platform::Di::Keeps<PrewarmObjectInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    PrewarmObjectInitializer(IPrefabProvider& provider, std::vector<RemoteContent::PrewarmObjectsDatabase*> database,
-                             Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler);
+    explicit PrewarmObjectInitializer(const PrewarmObjectInitializerNeeds& needs);
 
     void Initialize() override;
 
@@ -34,10 +42,6 @@ public:
 private:
     Platform::Tasks::Task<> Prewarm(std::string name);
 
-    IPrefabProvider& _provider;
-    std::vector<RemoteContent::PrewarmObjectsDatabase*> _database;
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     std::vector<Platform::Engine::AsyncHandle<std::any>> _loaded;
     Platform::Tasks::CancellationSource _lifetime;
 };

@@ -4,9 +4,9 @@
 
 namespace Ecs::Installers {
 
-EngineCallbackReceiverBehaviour::EngineCallbackReceiverBehaviour(Platform::Di::SignalBus& bus,
-                                                                 Platform::Engine::IApplication& application)
-    : _application(application) {
+EngineCallbackReceiverBehaviour::EngineCallbackReceiverBehaviour(const EngineCallbackReceiverBehaviourNeeds& needs,
+                                                                 Platform::Di::SignalBus& bus)
+    : Keeps(needs) {
     SetBus(bus);
     _pause = _application.OnPause().Subscribe([this](bool isPaused) { OnApplicationPause(isPaused); });
     _focus = _application.OnFocus().Subscribe([this](bool hasFocus) { OnApplicationFocus(hasFocus); });

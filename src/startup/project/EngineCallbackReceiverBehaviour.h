@@ -9,14 +9,21 @@
 
 namespace Ecs::Installers {
 
+// What EngineCallbackReceiverBehaviour keeps.
+struct EngineCallbackReceiverBehaviourNeeds {
+    Platform::Engine::IApplication& _application;
+};
+
 // Forwards the application's pause, focus and quit callbacks to the project signal bus. It lives on
 // a scene object of its own for the whole run; once its container is disposed (the bus goes with
 // it) it forwards nothing more.
-class EngineCallbackReceiverBehaviour final : public Platform::Engine::ABehaviour, public Platform::Di::IDisposable {
+class EngineCallbackReceiverBehaviour final : public Platform::Engine::ABehaviour,
+                                              public Platform::Di::IDisposable,
+                                              private Platform::Di::Keeps<EngineCallbackReceiverBehaviourNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    EngineCallbackReceiverBehaviour(Platform::Di::SignalBus& bus, Platform::Engine::IApplication& application);
+    EngineCallbackReceiverBehaviour(const EngineCallbackReceiverBehaviourNeeds& needs, Platform::Di::SignalBus& bus);
     ~EngineCallbackReceiverBehaviour() override;
     EngineCallbackReceiverBehaviour(const EngineCallbackReceiverBehaviour&) = delete;
     EngineCallbackReceiverBehaviour& operator=(const EngineCallbackReceiverBehaviour&) = delete;
@@ -38,7 +45,6 @@ private:
     void Unsubscribe();
 
     Platform::Di::SignalBus* _bus = nullptr;
-    Platform::Engine::IApplication& _application;
     Platform::Event<bool>::Token _pause = 0;
     Platform::Event<bool>::Token _focus = 0;
     Platform::Event<>::Token _quit = 0;

@@ -9,11 +9,8 @@ using Platform::Engine::ELoadSceneMode;
 using Platform::Engine::LoadedScene;
 using RemoteContent::Extensions::AsyncAwaitExtensions;
 
-AsyncSceneWithProgressLoader::AsyncSceneWithProgressLoader(Zelk::Scenes::ISceneProgress& progress,
-                                                           Platform::Engine::AssetSystem& assets,
-                                                           Platform::Tasks::MainThreadScheduler& scheduler,
-                                                           const Platform::Engine::INetworkStatus& network)
-    : _progress(progress), _assets(assets), _scheduler(scheduler), _network(network) {}
+AsyncSceneWithProgressLoader::AsyncSceneWithProgressLoader(const AsyncSceneWithProgressLoaderNeeds& needs)
+    : Keeps(needs) {}
 
 Platform::Tasks::Task<LoadedScene> AsyncSceneWithProgressLoader::LoadScene(std::string address, float startProgress,
                                                                            float multiplier) {

@@ -13,15 +13,21 @@
 
 namespace Ecs::Scenes {
 
+// What AsyncSceneWithProgressLoader keeps.
+struct AsyncSceneWithProgressLoaderNeeds {
+    Zelk::Scenes::ISceneProgress& _progress;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+    const Platform::Engine::INetworkStatus& _network;
+};
+
 // Loads one scene by address while reporting progress, taking a scene preloaded in the background
 // when there is one. One progress value serves every caller, so only one location change may run.
-class AsyncSceneWithProgressLoader {
+class AsyncSceneWithProgressLoader : private Platform::Di::Keeps<AsyncSceneWithProgressLoaderNeeds> {
 public:
     static constexpr int Priority = 100;
 
-    AsyncSceneWithProgressLoader(Zelk::Scenes::ISceneProgress& progress, Platform::Engine::AssetSystem& assets,
-                                 Platform::Tasks::MainThreadScheduler& scheduler,
-                                 const Platform::Engine::INetworkStatus& network);
+    explicit AsyncSceneWithProgressLoader(const AsyncSceneWithProgressLoaderNeeds& needs);
 
     void ClearProgress() { _loadingProgress = 0.0f; }
     void OnProgress() { _progress.OnProgress(_loadingProgress); }
@@ -46,10 +52,6 @@ private:
     // One report; true while the handle is not done.
     bool UpdateProgress(const Handle& handle, float& stepProgress, float multiplier);
 
-    Zelk::Scenes::ISceneProgress& _progress;
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
-    const Platform::Engine::INetworkStatus& _network;
     Platform::InsertionOrderedMap<std::string, Handle> _preloadScenes;
     float _loadingProgress = 0.0f;
 };

@@ -6,12 +6,11 @@
 
 namespace Zelk::Scenes {
 
-CurrentSceneMonitorSystem::CurrentSceneMonitorSystem(::Shared::SharedContextProvider& shared,
-                                                     ::Shared::SceneContextProvider& scene,
-                                                     DataService::IDataService& dataService,
-                                                     const Plan::LocationsDatabase& database)
-    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())), _shared(shared.Context()),
-      _dataService(dataService), _database(database) {}
+CurrentSceneMonitorSystem::CurrentSceneMonitorSystem(const CurrentSceneMonitorSystemNeeds& needs,
+                                                     ::Shared::SharedContextProvider& shared,
+                                                     ::Shared::SceneContextProvider& scene)
+    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())), Keeps(needs),
+      _shared(shared.Context()) {}
 
 void CurrentSceneMonitorSystem::Initialize() {
     SharedEntity* entity = _shared.CreateEntity();

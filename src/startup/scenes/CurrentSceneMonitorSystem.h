@@ -13,16 +13,23 @@
 
 namespace Zelk::Scenes {
 
+// What CurrentSceneMonitorSystem keeps.
+struct CurrentSceneMonitorSystemNeeds {
+    DataService::IDataService& _dataService;
+    const Plan::LocationsDatabase& _database;
+};
+
 // Keeps the Shared Scene and LocationScene on the loaded location; starts them from the location
 // the player was saved in.
 class CurrentSceneMonitorSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity>,
-                                        public Platform::Ecs::IInitializeSystem {
+                                        public Platform::Ecs::IInitializeSystem,
+                                        private Platform::Di::Keeps<CurrentSceneMonitorSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Platform::Ecs::IInitializeSystem>;
 
-    CurrentSceneMonitorSystem(::Shared::SharedContextProvider& shared, ::Shared::SceneContextProvider& scene,
-                              DataService::IDataService& dataService, const Plan::LocationsDatabase& database);
+    CurrentSceneMonitorSystem(const CurrentSceneMonitorSystemNeeds& needs, ::Shared::SharedContextProvider& shared,
+                              ::Shared::SceneContextProvider& scene);
 
     void Initialize() override;
     // The scene of the saved player's location; None without a record or for an unknown location.
@@ -36,8 +43,6 @@ protected:
 
 private:
     SharedContext& _shared;
-    DataService::IDataService& _dataService;
-    const Plan::LocationsDatabase& _database;
 };
 
 } // namespace Zelk::Scenes

@@ -22,13 +22,7 @@ namespace Ecs::Obsolete {
 
 using Zelk::Scenes::ESceneState;
 
-GameInitializeSystem::GameInitializeSystem(GameContext& game, ActionsContext& actions,
-                                           ::Shared::SharedContextProvider& shared,
-                                           Zelk::Storekeeper::IEntityContainersFactory& containers,
-                                           Games::PlayerStartedPositionProvider& startPosition,
-                                           Platform::Tasks::MainThreadScheduler& scheduler)
-    : _game(game), _actions(actions), _shared(shared), _containers(containers), _startPosition(startPosition),
-      _scheduler(scheduler) {}
+GameInitializeSystem::GameInitializeSystem(const GameInitializeSystemNeeds& needs) : Keeps(needs) {}
 
 float GameInitializeSystem::CameraAngle(float startAngle) { return std::floor(startAngle / 90.0f) * 90.0f; }
 

@@ -30,11 +30,23 @@ class PlayerStartedPositionProvider;
 
 namespace Ecs::Obsolete {
 
+// What GameInitializeSystem keeps.
+struct GameInitializeSystemNeeds {
+    GameContext& _game;
+    ActionsContext& _actions;
+    ::Shared::SharedContextProvider& _shared;
+    Zelk::Storekeeper::IEntityContainersFactory& _containers;
+    Games::PlayerStartedPositionProvider& _startPosition;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // Puts the entities a loaded gameplay scene starts from into its Game context: the gameplay camera,
 // the player, the inventory camera and the holder of the player's virtual container. At the base it
 // also re-announces every action's visibility a few seconds later, once the scene's own features
 // have started. Lives in the gameplay scene's container and hears its scene-state changes there.
-class GameInitializeSystem final : public Zelk::Scenes::IOnSceneStateChangedListener, public Platform::Di::IDisposable {
+class GameInitializeSystem final : public Zelk::Scenes::IOnSceneStateChangedListener,
+                                   public Platform::Di::IDisposable,
+                                   private Platform::Di::Keeps<GameInitializeSystemNeeds> {
 public:
     static constexpr const char* CameraPrefab = "Camera";
     static constexpr const char* PlayerPrefab = "Player";
@@ -45,10 +57,7 @@ public:
 
     using Injection = Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener, Platform::Di::IDisposable>;
 
-    GameInitializeSystem(GameContext& game, ActionsContext& actions, ::Shared::SharedContextProvider& shared,
-                         Zelk::Storekeeper::IEntityContainersFactory& containers,
-                         Games::PlayerStartedPositionProvider& startPosition,
-                         Platform::Tasks::MainThreadScheduler& scheduler);
+    explicit GameInitializeSystem(const GameInitializeSystemNeeds& needs);
     GameInitializeSystem(const GameInitializeSystem&) = delete;
     GameInitializeSystem& operator=(const GameInitializeSystem&) = delete;
 
@@ -67,12 +76,6 @@ private:
     Platform::Tasks::Task<> ReannounceActionsLater();
     void ReannounceActionsAtBase();
 
-    GameContext& _game;
-    ActionsContext& _actions;
-    ::Shared::SharedContextProvider& _shared;
-    Zelk::Storekeeper::IEntityContainersFactory& _containers;
-    Games::PlayerStartedPositionProvider& _startPosition;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     std::vector<ActionsEntity*> _buffer;
     Platform::Tasks::CancellationSource _lifetime; // last: cancels pending work before the rest goes
 };

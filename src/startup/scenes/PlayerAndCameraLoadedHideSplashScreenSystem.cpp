@@ -4,8 +4,8 @@
 namespace Zelk::Scenes {
 
 PlayerAndCameraLoadedHideSplashScreenSystem::PlayerAndCameraLoadedHideSplashScreenSystem(
-    GameContext& game, ISplashScreenProvider& provider)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _provider(provider) {}
+    const PlayerAndCameraLoadedHideSplashScreenSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs) {}
 
 void PlayerAndCameraLoadedHideSplashScreenSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

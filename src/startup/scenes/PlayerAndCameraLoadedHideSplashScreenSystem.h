@@ -10,11 +10,19 @@
 
 namespace Zelk::Scenes {
 
+// What PlayerAndCameraLoadedHideSplashScreenSystem keeps.
+struct PlayerAndCameraLoadedHideSplashScreenSystemNeeds {
+    ISplashScreenProvider& _provider;
+};
+
 // Tells the splash screen that the location is shown once both the camera's and the player's views
 // are linked in this scene's Game context, in either order; then stops for the scene's life.
-class PlayerAndCameraLoadedHideSplashScreenSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class PlayerAndCameraLoadedHideSplashScreenSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<PlayerAndCameraLoadedHideSplashScreenSystemNeeds> {
 public:
-    PlayerAndCameraLoadedHideSplashScreenSystem(GameContext& game, ISplashScreenProvider& provider);
+    PlayerAndCameraLoadedHideSplashScreenSystem(const PlayerAndCameraLoadedHideSplashScreenSystemNeeds& needs,
+                                                GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override {
@@ -25,7 +33,6 @@ protected:
 private:
     bool _isCameraInitialized = false;
     bool _isPlayerInitialized = false;
-    ISplashScreenProvider& _provider;
 };
 
 } // namespace Zelk::Scenes

@@ -38,8 +38,8 @@ void SetLayerDepthFirst(Platform::Engine::SceneObject& object, int layer) {
 
 // The player's body ------------------------------------------------------------------------------
 
-OnCreatePlayerSystem::OnCreatePlayerSystem(GameContext& game, std::vector<IOnCreatePlayerListener*> listeners)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _listeners(std::move(listeners)) {}
+OnCreatePlayerSystem::OnCreatePlayerSystem(const OnCreatePlayerSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs) {}
 
 bool OnCreatePlayerSystem::Filter(GameEntity* entity) { return entity->hasBehaviour() && entity->isPlayer(); }
 
@@ -49,8 +49,8 @@ void OnCreatePlayerSystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-CreateInventoryPlayerSystem::CreateInventoryPlayerSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Player())), _game(game) {}
+CreateInventoryPlayerSystem::CreateInventoryPlayerSystem(const CreateInventoryPlayerSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Player())), Keeps(needs) {}
 
 bool CreateInventoryPlayerSystem::Filter(GameEntity* entity) { return entity->isPlayer(); }
 
@@ -79,9 +79,10 @@ void CreateInventoryPlayerSystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-InventoryPlayerChangeLayerSystem::InventoryPlayerChangeLayerSystem(GameContext& game,
-                                                                   const Platform::Physics::LayerTable& layers)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _layer(layers.NameToLayer(LayerName)) {}
+InventoryPlayerChangeLayerSystem::InventoryPlayerChangeLayerSystem(const InventoryPlayerChangeLayerSystemNeeds& needs,
+                                                                   GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs),
+      _layer(needs._layers.NameToLayer(LayerName)) {}
 
 bool InventoryPlayerChangeLayerSystem::Filter(GameEntity* entity) {
     return entity->hasBehaviour() && entity->isInventoryPlayer();
@@ -95,9 +96,9 @@ void InventoryPlayerChangeLayerSystem::React(std::vector<GameEntity*>& entities)
     }
 }
 
-SetPlayerLastWeaponTypeSystem::SetPlayerLastWeaponTypeSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
-                                                             IWeaponChangeHelper& weapons)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _shared(shared), _weapons(weapons) {}
+SetPlayerLastWeaponTypeSystem::SetPlayerLastWeaponTypeSystem(const SetPlayerLastWeaponTypeSystemNeeds& needs,
+                                                             GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs) {}
 
 bool SetPlayerLastWeaponTypeSystem::Filter(GameEntity* entity) { return entity->isPlayer(); }
 
@@ -114,12 +115,12 @@ void SetPlayerLastWeaponTypeSystem::React(std::vector<GameEntity*>& entities) {
 
 // Combat -----------------------------------------------------------------------------------------
 
-UpdatePlayerInCombatSystem::UpdatePlayerInCombatSystem(GameContext& game, UmpireContext& umpire)
+UpdatePlayerInCombatSystem::UpdatePlayerInCombatSystem(const UpdatePlayerInCombatSystemNeeds& needs)
     : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<GameEntity>>(
-          std::vector<Platform::Ecs::GroupBase*>{&game.GetGroup(GameMatcher::VigilantTarget()),
-                                                 &game.GetGroup(GameMatcher::Dead())},
+          std::vector<Platform::Ecs::GroupBase*>{&needs._game.GetGroup(GameMatcher::VigilantTarget()),
+                                                 &needs._game.GetGroup(GameMatcher::Dead())},
           std::vector<GroupEvent>{GroupEvent::AddedOrRemoved, GroupEvent::AddedOrRemoved})),
-      _game(game), _umpire(umpire), _watchers(game.GetGroup(GameMatcher::VigilantTarget())) {}
+      Keeps(needs), _watchers(needs._game.GetGroup(GameMatcher::VigilantTarget())) {}
 
 bool UpdatePlayerInCombatSystem::Filter(GameEntity* /*entity*/) { return true; }
 
@@ -147,8 +148,8 @@ bool UpdatePlayerInCombatSystem::IsWatchingThePlayer(GameEntity& watcher, const 
 
 // Action radius ----------------------------------------------------------------------------------
 
-PlayerInGameRadiusSystem::PlayerInGameRadiusSystem(GameContext& game)
-    : _game(game), _group(game.GetGroup(GameMatcher::ActionRadius())) {}
+PlayerInGameRadiusSystem::PlayerInGameRadiusSystem(const PlayerInGameRadiusSystemNeeds& needs)
+    : Keeps(needs), _group(needs._game.GetGroup(GameMatcher::ActionRadius())) {}
 
 void PlayerInGameRadiusSystem::Execute() {
     const GameEntity* player = _game.playerEntity();
@@ -163,8 +164,8 @@ void PlayerInGameRadiusSystem::Execute() {
     _buffer.clear();
 }
 
-PlayerInStructureRadiusSystem::PlayerInStructureRadiusSystem(GameContext& game, StructureContext& structures)
-    : _game(game), _group(structures.GetGroup(StructureMatcher::ActionRadius())) {}
+PlayerInStructureRadiusSystem::PlayerInStructureRadiusSystem(const PlayerInStructureRadiusSystemNeeds& needs)
+    : Keeps(needs), _group(needs._structures.GetGroup(StructureMatcher::ActionRadius())) {}
 
 void PlayerInStructureRadiusSystem::Execute() {
     const GameEntity* player = _game.playerEntity();
@@ -181,9 +182,10 @@ void PlayerInStructureRadiusSystem::Execute() {
     _buffer.clear();
 }
 
-StructureAliasEnableSystem::StructureAliasEnableSystem(StructureContext& structures, WorldCanvasContext& canvas)
+StructureAliasEnableSystem::StructureAliasEnableSystem(const StructureAliasEnableSystemNeeds& needs,
+                                                       StructureContext& structures)
     : AReactiveSystem(structures.CreateCollector(StructureMatcher::InActionRadius(), GroupEvent::AddedOrRemoved)),
-      _canvas(canvas) {}
+      Keeps(needs) {}
 
 bool StructureAliasEnableSystem::Filter(StructureEntity* entity) { return entity->hasId(); }
 

@@ -39,41 +39,53 @@ using Weapons::IWeaponChangeHelper;
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
-// Tells the rest of the game, in binding order, that the player's body is in the scene.
-class OnCreatePlayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
-public:
-    OnCreatePlayerSystem(GameContext& game, std::vector<IOnCreatePlayerListener*> listeners);
-
-protected:
-    bool Filter(GameEntity* entity) override;
-    void React(std::vector<GameEntity*>& entities) override;
-
-private:
+// What OnCreatePlayerSystem keeps.
+struct OnCreatePlayerSystemNeeds {
     std::vector<IOnCreatePlayerListener*> _listeners;
 };
 
-// The second body of the player that the inventory screen shows, 100 units above the origin.
-class CreateInventoryPlayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
+// Tells the rest of the game, in binding order, that the player's body is in the scene.
+class OnCreatePlayerSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                   private Platform::Di::Keeps<OnCreatePlayerSystemNeeds> {
 public:
-    static constexpr float Height = 100.0f;
-
-    explicit CreateInventoryPlayerSystem(GameContext& game);
+    OnCreatePlayerSystem(const OnCreatePlayerSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
+// What CreateInventoryPlayerSystem keeps.
+struct CreateInventoryPlayerSystemNeeds {
     GameContext& _game;
+};
+
+// The second body of the player that the inventory screen shows, 100 units above the origin.
+class CreateInventoryPlayerSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                          private Platform::Di::Keeps<CreateInventoryPlayerSystemNeeds> {
+public:
+    static constexpr float Height = 100.0f;
+
+    explicit CreateInventoryPlayerSystem(const CreateInventoryPlayerSystemNeeds& needs);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+};
+
+// What InventoryPlayerChangeLayerSystem keeps.
+struct InventoryPlayerChangeLayerSystemNeeds {
+    const Platform::Physics::LayerTable& _layers;
 };
 
 // The inventory double is drawn only by the inventory camera: its object and everything under it
 // go on the layer "InventoryPlayer".
-class InventoryPlayerChangeLayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class InventoryPlayerChangeLayerSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                               private Platform::Di::Keeps<InventoryPlayerChangeLayerSystemNeeds> {
 public:
     static constexpr const char* LayerName = "InventoryPlayer";
 
-    InventoryPlayerChangeLayerSystem(GameContext& game, const Platform::Physics::LayerTable& layers);
+    InventoryPlayerChangeLayerSystem(const InventoryPlayerChangeLayerSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
@@ -83,28 +95,37 @@ private:
     int _layer;
 };
 
-// The player takes up the weapon type it last held, when it has one of that type.
-class SetPlayerLastWeaponTypeSystem final : public Ecs::AReactiveSystem<GameEntity> {
-public:
-    SetPlayerLastWeaponTypeSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
-                                  IWeaponChangeHelper& weapons);
-
-protected:
-    bool Filter(GameEntity* entity) override;
-    void React(std::vector<GameEntity*>& entities) override;
-
-private:
+// What SetPlayerLastWeaponTypeSystem keeps.
+struct SetPlayerLastWeaponTypeSystemNeeds {
     ::Shared::SharedContextProvider& _shared;
     IWeaponChangeHelper& _weapons;
 };
 
+// The player takes up the weapon type it last held, when it has one of that type.
+class SetPlayerLastWeaponTypeSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                            private Platform::Di::Keeps<SetPlayerLastWeaponTypeSystemNeeds> {
+public:
+    SetPlayerLastWeaponTypeSystem(const SetPlayerLastWeaponTypeSystemNeeds& needs, GameContext& game);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+};
+
+// What UpdatePlayerInCombatSystem keeps.
+struct UpdatePlayerInCombatSystemNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+};
+
 // The player is in combat while a living creature with health watches it or what it controls.
-class UpdatePlayerInCombatSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class UpdatePlayerInCombatSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                         private Platform::Di::Keeps<UpdatePlayerInCombatSystemNeeds> {
 public:
     // Health below this counts as none.
     static constexpr float NoHealth = 0.01f;
 
-    UpdatePlayerInCombatSystem(GameContext& game, UmpireContext& umpire);
+    explicit UpdatePlayerInCombatSystem(const UpdatePlayerInCombatSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override;
@@ -113,27 +134,37 @@ protected:
 private:
     bool IsWatchingThePlayer(GameEntity& watcher, const GameEntity& player);
 
-    GameContext& _game;
-    UmpireContext& _umpire;
     Platform::Ecs::Group<GameEntity>& _watchers;
 };
 
+// What PlayerInGameRadiusSystem keeps.
+struct PlayerInGameRadiusSystemNeeds {
+    GameContext& _game;
+};
+
 // Creatures the player can act on from where it stands (3D distance).
-class PlayerInGameRadiusSystem final : public Ecs::AExecuteSystem {
+class PlayerInGameRadiusSystem final : public Ecs::AExecuteSystem,
+                                       private Platform::Di::Keeps<PlayerInGameRadiusSystemNeeds> {
 public:
-    explicit PlayerInGameRadiusSystem(GameContext& game);
+    explicit PlayerInGameRadiusSystem(const PlayerInGameRadiusSystemNeeds& needs);
     void Execute() override;
 
 private:
-    GameContext& _game;
     Platform::Ecs::Group<GameEntity>& _group;
     std::vector<GameEntity*> _buffer;
 };
 
+// What PlayerInStructureRadiusSystem keeps.
+struct PlayerInStructureRadiusSystemNeeds {
+    GameContext& _game;
+    StructureContext& _structures;
+};
+
 // Structures the player can act on from where it stands.
-class PlayerInStructureRadiusSystem final : public Ecs::AExecuteSystem {
+class PlayerInStructureRadiusSystem final : public Ecs::AExecuteSystem,
+                                            private Platform::Di::Keeps<PlayerInStructureRadiusSystemNeeds> {
 public:
-    PlayerInStructureRadiusSystem(GameContext& game, StructureContext& structures);
+    explicit PlayerInStructureRadiusSystem(const PlayerInStructureRadiusSystemNeeds& needs);
     void Execute() override;
 
     // The actions settings' distance rule: the 3D distance unless set to the ground plane. A least
@@ -142,23 +173,25 @@ public:
     void UseGroundPlaneDistance(bool value) { _groundPlane = value; }
 
 private:
-    GameContext& _game;
     Platform::Ecs::Group<StructureEntity>& _group;
     std::vector<StructureEntity*> _buffer;
     bool _groundPlane = false;
 };
 
+// What StructureAliasEnableSystem keeps.
+struct StructureAliasEnableSystemNeeds {
+    WorldCanvasContext& _canvas;
+};
+
 // A structure's world-space interface elements show its alias while the player is in its radius.
-class StructureAliasEnableSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class StructureAliasEnableSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                         private Platform::Di::Keeps<StructureAliasEnableSystemNeeds> {
 public:
-    StructureAliasEnableSystem(StructureContext& structures, WorldCanvasContext& canvas);
+    StructureAliasEnableSystem(const StructureAliasEnableSystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    WorldCanvasContext& _canvas;
 };
 
 // What PlayerCharacterState keeps.

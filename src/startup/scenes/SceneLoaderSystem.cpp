@@ -17,12 +17,9 @@ std::string NameOf(const SceneEntity* entity) {
 
 } // namespace
 
-SceneLoaderSystem::SceneLoaderSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader,
-                                     Platform::Engine::AssetSystem& assets,
-                                     Platform::Tasks::MainThreadScheduler& scheduler,
-                                     Zelk::Extensions::SceneObjectExtensions& sceneObjects)
-    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::MarkToLoad())), _scene(scene.Context()),
-      _loader(loader), _assets(assets), _scheduler(scheduler), _sceneObjects(sceneObjects) {}
+SceneLoaderSystem::SceneLoaderSystem(const SceneLoaderSystemNeeds& needs, ::Shared::SceneContextProvider& scene)
+    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::MarkToLoad())), Keeps(needs),
+      _scene(scene.Context()) {}
 
 SceneLoaderSystem::~SceneLoaderSystem() {
     // A change under way holds the scene entities it unloads and loads: it goes now, while their

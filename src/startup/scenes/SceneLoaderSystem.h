@@ -18,12 +18,22 @@
 
 namespace Ecs::Scenes {
 
+// What SceneLoaderSystem keeps.
+struct SceneLoaderSystemNeeds {
+    AsyncSceneWithProgressLoader& _loader;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+    Zelk::Extensions::SceneObjectExtensions& _sceneObjects;
+};
+
 // Makes the Scene entity marked MarkToLoad the current location, over many frames: the current
 // location is unloaded, the new one's manager and location scenes are loaded, and every step is
 // published through SceneState. One change runs at a time; a request made while one runs is
 // refused. A change that fails is logged, its request is withdrawn, and the next frame's tick ends
 // the run with the failure.
-class SceneLoaderSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity>, public Platform::Di::ITickable {
+class SceneLoaderSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity>,
+                                public Platform::Di::ITickable,
+                                private Platform::Di::Keeps<SceneLoaderSystemNeeds> {
 public:
     static constexpr int UnloadFrames = 10;
     static constexpr std::int64_t UnloadMilliseconds = 660;
@@ -36,9 +46,7 @@ public:
     using Injection =
         Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::ITickable>;
 
-    SceneLoaderSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader,
-                      Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler,
-                      Zelk::Extensions::SceneObjectExtensions& sceneObjects);
+    SceneLoaderSystem(const SceneLoaderSystemNeeds& needs, ::Shared::SceneContextProvider& scene);
     ~SceneLoaderSystem() override;
     SceneLoaderSystem(const SceneLoaderSystem&) = delete;
     SceneLoaderSystem& operator=(const SceneLoaderSystem&) = delete;
@@ -60,10 +68,6 @@ private:
     void OnChangeFailed(SceneEntity& target, const std::string& name, std::exception_ptr error);
 
     SceneContext& _scene;
-    AsyncSceneWithProgressLoader& _loader;
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
-    Zelk::Extensions::SceneObjectExtensions& _sceneObjects;
     // The target of the running change, retained: destroyed meanwhile, it fails the change
     // instead of coming back from its context as another entity that the change would edit.
     Platform::Ecs::EntityRef<SceneEntity> _changing{"SceneLoaderSystem change"};

@@ -23,11 +23,17 @@ struct OnPreloadSceneSignal {
 
 namespace Ecs::Scenes {
 
+// What ScenePreloadSystem keeps.
+struct ScenePreloadSystemNeeds {
+    AsyncSceneWithProgressLoader& _loader;
+};
+
 // Starts the background loads of a Preload-marked location's manager and location scenes.
-class ScenePreloadSystem final : public Ecs::AReactiveSystem<SceneEntity> {
+class ScenePreloadSystem final : public Ecs::AReactiveSystem<SceneEntity>,
+                                 private Platform::Di::Keeps<ScenePreloadSystemNeeds> {
 public:
-    ScenePreloadSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader)
-        : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::Preload())), _loader(loader) {}
+    ScenePreloadSystem(const ScenePreloadSystemNeeds& needs, ::Shared::SceneContextProvider& scene)
+        : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::Preload())), Keeps(needs) {}
 
 protected:
     bool Filter(SceneEntity* entity) override { return entity->isPreload(); }
@@ -38,9 +44,6 @@ protected:
             entity->isPreload(false);
         }
     }
-
-private:
-    AsyncSceneWithProgressLoader& _loader;
 };
 
 } // namespace Ecs::Scenes

@@ -22,20 +22,24 @@ private:
     SharedContext& _shared;
 };
 
+// What FirstSceneProvider keeps.
+struct FirstSceneProviderNeeds {
+    Platform::Engine::IPreferences& _preferences;
+};
+
 // The same, except that without a current scene the preference "Editor.FirstScene" decides.
-class FirstSceneProvider final : public ISceneProvider {
+class FirstSceneProvider final : public ISceneProvider, private Platform::Di::Keeps<FirstSceneProviderNeeds> {
 public:
     static constexpr std::string_view FirstSceneKey = "Editor.FirstScene";
 
     using Injection = Platform::Di::Interfaces<ISceneProvider>;
-    FirstSceneProvider(::Shared::SharedContextProvider& shared, Platform::Engine::IPreferences& preferences)
-        : _shared(shared.Context()), _preferences(preferences) {}
+    FirstSceneProvider(const FirstSceneProviderNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     SceneId Scene() const override;
 
 private:
     SharedContext& _shared;
-    Platform::Engine::IPreferences& _preferences;
 };
 
 // What SceneProgressProvider keeps.

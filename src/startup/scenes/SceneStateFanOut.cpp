@@ -14,11 +14,9 @@ void LocalSceneStateListeners::Unsubscribe(LocalSceneStateChangedContainer& cont
     if (it != _local.end()) _local.erase(it);
 }
 
-GlobalSceneStateChangedSystem::GlobalSceneStateChangedSystem(::Shared::SceneContextProvider& scene,
-                                                             std::vector<IOnSceneStateChangedListener*> globalListeners,
-                                                             LocalSceneStateListeners& local)
-    : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())),
-      _globalListeners(std::move(globalListeners)), _local(local) {}
+GlobalSceneStateChangedSystem::GlobalSceneStateChangedSystem(const GlobalSceneStateChangedSystemNeeds& needs,
+                                                             ::Shared::SceneContextProvider& scene)
+    : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())), Keeps(needs) {}
 
 void GlobalSceneStateChangedSystem::React(std::vector<SceneEntity*>& entities) {
     for (SceneEntity* entity : entities) {
@@ -34,9 +32,8 @@ void GlobalSceneStateChangedSystem::React(std::vector<SceneEntity*>& entities) {
     }
 }
 
-LocalSceneStateChangedContainer::LocalSceneStateChangedContainer(std::vector<IOnSceneStateChangedListener*> listeners,
-                                                                 LocalSceneStateListeners& registry)
-    : _listeners(std::move(listeners)), _registry(registry) {
+LocalSceneStateChangedContainer::LocalSceneStateChangedContainer(const LocalSceneStateChangedContainerNeeds& needs)
+    : Keeps(needs) {
     _registry.Subscribe(*this);
 }
 

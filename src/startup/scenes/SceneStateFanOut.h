@@ -30,33 +30,44 @@ private:
     std::vector<LocalSceneStateChangedContainer*> _local;
 };
 
+// What GlobalSceneStateChangedSystem keeps.
+struct GlobalSceneStateChangedSystemNeeds {
+    std::vector<IOnSceneStateChangedListener*> _globalListeners;
+    LocalSceneStateListeners& _local;
+};
+
 // Delivers every SceneState change of the project's Scene entities once: first to the listeners of
 // its own container in binding order, then to each registered location container's listeners.
-class GlobalSceneStateChangedSystem final : public Ecs::AReactiveSystem<SceneEntity> {
+class GlobalSceneStateChangedSystem final : public Ecs::AReactiveSystem<SceneEntity>,
+                                            private Platform::Di::Keeps<GlobalSceneStateChangedSystemNeeds> {
 public:
-    GlobalSceneStateChangedSystem(::Shared::SceneContextProvider& scene,
-                                  std::vector<IOnSceneStateChangedListener*> globalListeners,
-                                  LocalSceneStateListeners& local);
+    GlobalSceneStateChangedSystem(const GlobalSceneStateChangedSystemNeeds& needs,
+                                  ::Shared::SceneContextProvider& scene);
 
 protected:
     bool Filter(SceneEntity* entity) override { return entity->hasSceneState(); }
     void React(std::vector<SceneEntity*>& entities) override;
 
 private:
-    std::vector<IOnSceneStateChangedListener*> _globalListeners;
-    LocalSceneStateListeners& _local;
     std::vector<LocalSceneStateChangedContainer*> _fanOut; // reused: a listener may end a container
+};
+
+// What LocalSceneStateChangedContainer keeps.
+struct LocalSceneStateChangedContainerNeeds {
+    std::vector<IOnSceneStateChangedListener*> _listeners;
+    LocalSceneStateListeners& _registry;
 };
 
 // A location container's scene-state listeners. Registered while it lives: its container owns it,
 // so the registration ends with the container, also when the container's tear-down fails. Made
 // when the container initializes.
-class LocalSceneStateChangedContainer final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class LocalSceneStateChangedContainer final : public Platform::Di::IInitializable,
+                                              public Platform::Di::IDisposable,
+                                              private Platform::Di::Keeps<LocalSceneStateChangedContainerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    LocalSceneStateChangedContainer(std::vector<IOnSceneStateChangedListener*> listeners,
-                                    LocalSceneStateListeners& registry);
+    explicit LocalSceneStateChangedContainer(const LocalSceneStateChangedContainerNeeds& needs);
     ~LocalSceneStateChangedContainer() override;
     LocalSceneStateChangedContainer(const LocalSceneStateChangedContainer&) = delete;
     LocalSceneStateChangedContainer& operator=(const LocalSceneStateChangedContainer&) = delete;
@@ -64,10 +75,6 @@ public:
     void Handle(SceneEntity& entity);
     void Initialize() override {}
     void Dispose() override { _registry.Unsubscribe(*this); }
-
-private:
-    std::vector<IOnSceneStateChangedListener*> _listeners;
-    LocalSceneStateListeners& _registry;
 };
 
 } // namespace Zelk::Scenes

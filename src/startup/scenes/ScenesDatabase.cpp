@@ -29,8 +29,9 @@ ScenesDatabaseAsset ScenesDatabaseAsset::Parse(std::string_view text, std::strin
     return FromRows(::Databases::ContentTable<SceneEntry>::Parse(text, std::move(fileName), Schema()).Rows());
 }
 
-ScenesDatabase::ScenesDatabase(const ScenesDatabaseAsset& asset) : AContainerDatabase("Ecs.Installers.ScenesDatabase") {
-    for (const SceneEntry& entry : asset.List) Add(entry.Scene.ToString(), entry);
+ScenesDatabase::ScenesDatabase(const ScenesDatabaseNeeds& needs)
+    : AContainerDatabase("Ecs.Installers.ScenesDatabase"), Keeps(needs) {
+    for (const SceneEntry& entry : _asset.List) Add(entry.Scene.ToString(), entry);
 }
 
 } // namespace Ecs::Installers

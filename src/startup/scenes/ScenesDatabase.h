@@ -32,12 +32,18 @@ public:
     static ScenesDatabaseAsset Parse(std::string_view text, std::string fileName);
 };
 
+// What ScenesDatabase keeps.
+struct ScenesDatabaseNeeds {
+    const ScenesDatabaseAsset& _asset;
+};
+
 // From a scene id's text to its row. Two rows of one id fail the build of the project container.
-class ScenesDatabase final : public ::Databases::AContainerDatabase<std::string, SceneEntry> {
+class ScenesDatabase final : public ::Databases::AContainerDatabase<std::string, SceneEntry>,
+                             private Platform::Di::Keeps<ScenesDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    explicit ScenesDatabase(const ScenesDatabaseAsset& asset);
+    explicit ScenesDatabase(const ScenesDatabaseNeeds& needs);
 };
 
 } // namespace Ecs::Installers

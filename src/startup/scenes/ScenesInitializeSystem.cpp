@@ -8,12 +8,11 @@
 
 namespace Ecs::Scenes {
 
-ScenesInitializeSystem::ScenesInitializeSystem(::Shared::SharedContextProvider& shared,
-                                               ::Shared::SceneContextProvider& scene,
-                                               const Installers::ScenesDatabase& scenes,
-                                               const Plan::LocationsDatabase& locations)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation())), _scene(scene.Context()),
-      _scenes(scenes), _locations(locations) {}
+ScenesInitializeSystem::ScenesInitializeSystem(const ScenesInitializeSystemNeeds& needs,
+                                               ::Shared::SharedContextProvider& shared,
+                                               ::Shared::SceneContextProvider& scene)
+    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation())), Keeps(needs),
+      _scene(scene.Context()) {}
 
 void ScenesInitializeSystem::Initialize() {
     for (const Plan::LocationData& location : _locations.Locations) {

@@ -13,16 +13,23 @@
 
 namespace Ecs::Scenes {
 
+// What ScenesInitializeSystem keeps.
+struct ScenesInitializeSystemNeeds {
+    const Installers::ScenesDatabase& _scenes;
+    const Plan::LocationsDatabase& _locations;
+};
+
 // Fills the Scene context with one entity per location that the scene list knows, then requests the
 // first location of the run from the player's CurrentLocation and stops for good.
 class ScenesInitializeSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity>,
-                                     public Platform::Ecs::IInitializeSystem {
+                                     public Platform::Ecs::IInitializeSystem,
+                                     private Platform::Di::Keeps<ScenesInitializeSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Platform::Ecs::IInitializeSystem>;
 
-    ScenesInitializeSystem(::Shared::SharedContextProvider& shared, ::Shared::SceneContextProvider& scene,
-                           const Installers::ScenesDatabase& scenes, const Plan::LocationsDatabase& locations);
+    ScenesInitializeSystem(const ScenesInitializeSystemNeeds& needs, ::Shared::SharedContextProvider& shared,
+                           ::Shared::SceneContextProvider& scene);
 
     void Initialize() override;
 
@@ -32,8 +39,6 @@ protected:
 
 private:
     SceneContext& _scene;
-    const Installers::ScenesDatabase& _scenes;
-    const Plan::LocationsDatabase& _locations;
 };
 
 } // namespace Ecs::Scenes

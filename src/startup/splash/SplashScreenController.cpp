@@ -7,14 +7,11 @@
 
 namespace Zelk {
 
-SplashScreenController::SplashScreenController(Platform::Di::SignalBus& bus, LoadedSplashScreen& view,
-                                               SplashScreenProvider& provider, Ui::Windows::GdprPanel& gdprPanel,
-                                               Ecs::Upgrade::IUpdateVersionProvider& versionProvider)
-    : _parentBus(bus.Parent() != nullptr ? bus.Parent() : &bus), _view(view.View()), _gdprPanel(gdprPanel),
-      _versionProvider(versionProvider) {
+SplashScreenController::SplashScreenController(const SplashScreenControllerNeeds& needs, LoadedSplashScreen& view)
+    : Keeps(needs), _parentBus(needs._bus.Parent() != nullptr ? needs._bus.Parent() : &needs._bus), _view(view.View()) {
     // Nobody has to listen: the cover works the same without subscribers.
     _parentBus->DeclareSignal<Ui::OnSplashStateChangedSignal>().OptionalSubscriber();
-    provider.SetSplash(*this);
+    _provider.SetSplash(*this);
 }
 
 void SplashScreenController::Initialize() {

@@ -21,13 +21,22 @@ namespace Zelk {
 
 class SplashScreenProvider;
 
+// What SplashScreenController keeps.
+struct SplashScreenControllerNeeds {
+    Platform::Di::SignalBus& _bus;
+    SplashScreenProvider& _provider;
+    Ui::Windows::GdprPanel& _gdprPanel;
+    Ecs::Upgrade::IUpdateVersionProvider& _versionProvider;
+};
+
 // Decides when the cover shows and hides: it shows when a location is left, and hides once the
 // consent step has ended, which starts when the new location's player and camera are shown (or the
 // world map has loaded). Each change is fired as OnSplashStateChangedSignal on the project's bus.
 class SplashScreenController final : public Platform::Di::IInitializable,
                                      public Platform::Di::IDisposable,
                                      public Scenes::ISplashScreen,
-                                     public Scenes::IOnSceneStateChangedListener {
+                                     public Scenes::IOnSceneStateChangedListener,
+                                     private Platform::Di::Keeps<SplashScreenControllerNeeds> {
 public:
     // The world map's scene: no player is made there, so its load alone ends the loading.
     static constexpr std::string_view MapScene = "MapWorld";
@@ -35,8 +44,7 @@ public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
                                                Scenes::ISplashScreen, Scenes::IOnSceneStateChangedListener>;
 
-    SplashScreenController(Platform::Di::SignalBus& bus, LoadedSplashScreen& view, SplashScreenProvider& provider,
-                           Ui::Windows::GdprPanel& gdprPanel, Ecs::Upgrade::IUpdateVersionProvider& versionProvider);
+    SplashScreenController(const SplashScreenControllerNeeds& needs, LoadedSplashScreen& view);
 
     void Initialize() override;
     void Dispose() override;
@@ -60,8 +68,6 @@ private:
 
     Platform::Di::SignalBus* _parentBus;
     SplashScreenBehaviour& _view;
-    Ui::Windows::GdprPanel& _gdprPanel;
-    Ecs::Upgrade::IUpdateVersionProvider& _versionProvider;
     Platform::CompositeDisposable _disposables;
 };
 

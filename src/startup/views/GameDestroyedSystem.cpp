@@ -18,8 +18,8 @@ void Empty(bool has, TComponent& (GameEntity::*get)() const, const GameEntity& e
 
 } // namespace
 
-GameDestroyedSystem::GameDestroyedSystem(GameContext& game, IInstanceByIdPool& pool)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Destroyed())), _game(game), _pool(pool) {}
+GameDestroyedSystem::GameDestroyedSystem(const GameDestroyedSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Destroyed())), Keeps(needs) {}
 
 void GameDestroyedSystem::ClearCollections(GameEntity& e) {
     const auto list = [](auto& component) { component.List.clear(); };

@@ -12,14 +12,21 @@
 
 namespace Ecs::Games {
 
+// What GameDestroyedSystem keeps.
+struct GameDestroyedSystemNeeds {
+    GameContext& _game;
+    IInstanceByIdPool& _pool;
+};
+
 // The end of a Game entity flagged Destroyed: its children (by Parent) are flagged in turn and go
 // the next time this runs; its view's object goes back to the scene's pool (by the object's
 // instance id) when the entity was shown from a template, or is destroyed when it was not; the
 // collections its components hold are emptied, so that a pooled component object comes back
 // without stale entries. Then the entity is destroyed.
-class GameDestroyedSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class GameDestroyedSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                  private Platform::Di::Keeps<GameDestroyedSystemNeeds> {
 public:
-    GameDestroyedSystem(GameContext& game, IInstanceByIdPool& pool);
+    explicit GameDestroyedSystem(const GameDestroyedSystemNeeds& needs);
 
     // Empties the collections of the entity's components. A component object that another entity
     // also holds is left as it is: that entity still reads it.
@@ -28,10 +35,6 @@ public:
 protected:
     bool Filter(GameEntity* entity) override { return entity->isEnabled() && entity->isDestroyed(); }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
-    IInstanceByIdPool& _pool;
 };
 
 } // namespace Ecs::Games

@@ -10,10 +10,8 @@
 
 namespace Ecs::Views {
 
-InstantiateGameSystem::InstantiateGameSystem(GameContext& game, IParentProvider& parents, IInstanceProvider& instances,
-                                             IInstancePoolContainer& pool)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Prefab())), _parents(parents), _instances(instances),
-      _pool(pool) {}
+InstantiateGameSystem::InstantiateGameSystem(const InstantiateGameSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Prefab())), Keeps(needs) {}
 
 InstantiateGameSystem::~InstantiateGameSystem() {
     _lifetime.Cancel();

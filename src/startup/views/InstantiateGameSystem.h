@@ -17,6 +17,13 @@
 
 namespace Ecs::Views {
 
+// What InstantiateGameSystem keeps.
+struct InstantiateGameSystemNeeds {
+    IParentProvider& _parents;
+    IInstanceProvider& _instances;
+    IInstancePoolContainer& _pool;
+};
+
 // Gives each Game entity that gets a Prefab an object of that template from the scene's pool, puts
 // it under its parent and links the object's view to the entity as its Behaviour. Requests run side
 // by side and finish when their object is ready, at once when the pool has a free one.
@@ -24,10 +31,10 @@ namespace Ecs::Views {
 // An entity destroyed, or given another Prefab, while its object is being fetched gets nothing: the
 // object goes back to the pool under the name it was fetched for. The entity is retained meanwhile,
 // so it is never one its context has reused.
-class InstantiateGameSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class InstantiateGameSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                    private Platform::Di::Keeps<InstantiateGameSystemNeeds> {
 public:
-    InstantiateGameSystem(GameContext& game, IParentProvider& parents, IInstanceProvider& instances,
-                          IInstancePoolContainer& pool);
+    InstantiateGameSystem(const InstantiateGameSystemNeeds& needs, GameContext& game);
     ~InstantiateGameSystem() override;
     InstantiateGameSystem(const InstantiateGameSystem&) = delete;
     InstantiateGameSystem& operator=(const InstantiateGameSystem&) = delete;
@@ -53,9 +60,6 @@ private:
     void Finish(Request& request);
     void Bind(GameEntity& entity, Platform::Engine::SceneObject& object, const std::string& name);
 
-    IParentProvider& _parents;
-    IInstanceProvider& _instances;
-    IInstancePoolContainer& _pool;
     std::vector<std::unique_ptr<Request>> _requests;
     // Requests still waiting when the system goes with its scene are not resumed.
     Platform::Tasks::CancellationSource _lifetime;

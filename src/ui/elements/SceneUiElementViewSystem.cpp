@@ -9,8 +9,8 @@
 
 namespace Ecs::Duderos {
 
-SceneUiElementViewSystem::SceneUiElementViewSystem(GameContext& game, DuderoContext& dudero, ActionsContext& actions)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _dudero(dudero), _actions(actions) {}
+SceneUiElementViewSystem::SceneUiElementViewSystem(const SceneUiElementViewSystemNeeds& needs, GameContext& game)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs) {}
 
 void SceneUiElementViewSystem::Initialize() { BuildHierarchy(_dudero, _dudero.uiRootEntity()); }
 

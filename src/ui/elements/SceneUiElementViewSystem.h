@@ -13,17 +13,24 @@
 
 namespace Ecs::Duderos {
 
+// What SceneUiElementViewSystem keeps.
+struct SceneUiElementViewSystemNeeds {
+    DuderoContext& _dudero;
+    ActionsContext& _actions;
+};
+
 // The scene element "Root.Scene" (UiScene, no Active) and, under it, the elements of the interface
 // components of Game entities' views. A view owned by an action is named by the action's own name,
 // so it is found by that plain name.
 class SceneUiElementViewSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
                                        public Platform::Ecs::IInitializeSystem,
-                                       public Dudero::IUiElement {
+                                       public Dudero::IUiElement,
+                                       private Platform::Di::Keeps<SceneUiElementViewSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Platform::Ecs::IInitializeSystem>;
 
-    SceneUiElementViewSystem(GameContext& game, DuderoContext& dudero, ActionsContext& actions);
+    SceneUiElementViewSystem(const SceneUiElementViewSystemNeeds& needs, GameContext& game);
 
     void Initialize() override;
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -33,8 +40,6 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 
 private:
-    DuderoContext& _dudero;
-    ActionsContext& _actions;
     // Lets the scene element tell that this system is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

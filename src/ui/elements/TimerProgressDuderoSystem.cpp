@@ -13,8 +13,8 @@
 
 namespace Ecs::Duderos {
 
-TimerProgressDuderoSystem::TimerProgressDuderoSystem(DuderoContext& context, const IClock& clock)
-    : _clock(clock), _group(context.GetGroup(DuderoMatcher::Timer())) {}
+TimerProgressDuderoSystem::TimerProgressDuderoSystem(const TimerProgressDuderoSystemNeeds& needs)
+    : Keeps(needs), _group(needs._context.GetGroup(DuderoMatcher::Timer())) {}
 
 std::int32_t TimerProgressDuderoSystem::Remaining(double timestamp, double duration, bool isFuture, std::int64_t now) {
     const double clock = static_cast<double>(now);

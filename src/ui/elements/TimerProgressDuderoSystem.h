@@ -15,12 +15,19 @@ class IClock;
 
 namespace Ecs::Duderos {
 
+// What TimerProgressDuderoSystem keeps.
+struct TimerProgressDuderoSystemNeeds {
+    DuderoContext& _context;
+    const IClock& _clock;
+};
+
 // Turns every element's Timer into the whole seconds left in its Time, every frame, writing Time
 // only when that number changes, so a countdown's widgets hear of it once a second. Every timer
 // element has Time too (the timer widgets add both); one without it is a programming error.
-class TimerProgressDuderoSystem final : public Ecs::AExecuteSystem {
+class TimerProgressDuderoSystem final : public Ecs::AExecuteSystem,
+                                        private Platform::Di::Keeps<TimerProgressDuderoSystemNeeds> {
 public:
-    TimerProgressDuderoSystem(DuderoContext& context, const IClock& clock);
+    explicit TimerProgressDuderoSystem(const TimerProgressDuderoSystemNeeds& needs);
 
     void Execute() override;
 
@@ -30,7 +37,6 @@ public:
     static std::int32_t Remaining(double timestamp, double duration, bool isFuture, std::int64_t now);
 
 private:
-    const IClock& _clock;
     Platform::Ecs::Group<DuderoEntity>& _group;
     std::vector<DuderoEntity*> _buffer; // reused every frame
 };

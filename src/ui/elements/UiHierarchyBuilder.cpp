@@ -8,13 +8,14 @@
 
 namespace Ecs::Duderos {
 
-UiHierarchyBuilder::UiHierarchyBuilder(Platform::Di::SignalBus& signals, DuderoContext& dudero) : _dudero(dudero) {
+UiHierarchyBuilder::UiHierarchyBuilder(const UiHierarchyBuilderNeeds& needs) : Keeps(needs) {
     using Imra::SimpleUi::EWindowLayer;
     using Imra::SimpleUi::SignalActiveWindow;
-    const Platform::Di::SignalToken token = signals.Subscribe<SignalActiveWindow>(
+    const Platform::Di::SignalToken token = _signals.Subscribe<SignalActiveWindow>(
         [this](const SignalActiveWindow& signal) { OnActiveWindow(signal); }, EWindowLayer::Local);
     // A token already gone is as unsubscribed as it needs to be.
-    _disposables.Add([&signals, token] { (void)signals.Unsubscribe<SignalActiveWindow>(token, EWindowLayer::Local); });
+    _disposables.Add(
+        [&signals = _signals, token] { (void)signals.Unsubscribe<SignalActiveWindow>(token, EWindowLayer::Local); });
 
     _root = _dudero.CreateEntity();
     _root->isUiRoot(true);

@@ -12,14 +12,21 @@ struct SignalActiveWindow;
 
 namespace Ecs::Duderos {
 
+// What UiHierarchyBuilder keeps.
+struct UiHierarchyBuilderNeeds {
+    Platform::Di::SignalBus& _signals;
+    DuderoContext& _dudero;
+};
+
 // Made as soon as a gameplay or map container is built: creates the interface root (UiRoot, Id,
 // UiType Root, Name "Root", nothing else) and makes the window that the local layer's
 // active-window signal names the active one.
-class UiHierarchyBuilder final : public Platform::Di::IDisposable {
+class UiHierarchyBuilder final : public Platform::Di::IDisposable,
+                                 private Platform::Di::Keeps<UiHierarchyBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    UiHierarchyBuilder(Platform::Di::SignalBus& signals, DuderoContext& dudero);
+    explicit UiHierarchyBuilder(const UiHierarchyBuilderNeeds& needs);
     ~UiHierarchyBuilder() override;
 
     // Ends the subscription; the root stays.
@@ -30,7 +37,6 @@ public:
 private:
     void OnActiveWindow(const Imra::SimpleUi::SignalActiveWindow& signal);
 
-    DuderoContext& _dudero;
     Platform::CompositeDisposable _disposables;
     DuderoEntity* _root = nullptr;
 };

@@ -7,9 +7,10 @@
 
 namespace Ecs::Duderos {
 
-WindowActivationSystem::WindowActivationSystem(DuderoContext& context)
-    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _context(context) {}
+WindowActivationSystem::WindowActivationSystem(const WindowActivationSystemNeeds& needs)
+    : AReactiveSystem(
+          needs._context.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      Keeps(needs) {}
 
 bool WindowActivationSystem::Filter(DuderoEntity* entity) {
     return entity->hasUiType() && entity->uiType().Value == EUiType::Window;

@@ -10,12 +10,18 @@
 
 namespace Ecs::Duderos {
 
+// What WindowActivationSystem keeps.
+struct WindowActivationSystemNeeds {
+    DuderoContext& _context;
+};
+
 // Copies a window element's Active flag to every element below it, depth first through the
 // Parent index, whenever the flag was added to or removed from the window: visible or not, every
 // element under the current window is active and every other one is not.
-class WindowActivationSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
+class WindowActivationSystem final : public Ecs::AReactiveSystem<DuderoEntity>,
+                                     private Platform::Di::Keeps<WindowActivationSystemNeeds> {
 public:
-    explicit WindowActivationSystem(DuderoContext& context);
+    explicit WindowActivationSystem(const WindowActivationSystemNeeds& needs);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
@@ -24,7 +30,6 @@ protected:
 private:
     void PushChildren(const DuderoEntity& parent, bool active);
 
-    DuderoContext& _context;
     std::vector<std::pair<DuderoEntity*, bool>> _pending; // reused by every walk
 };
 

@@ -2,11 +2,11 @@
 
 namespace Ui {
 
-IconDatabase::IconDatabase(const std::vector<IconRecords*>& sets) {
+IconDatabase::IconDatabase(const IconDatabaseNeeds& needs) : Keeps(needs) {
     std::size_t records = 0;
-    for (const IconRecords* set : sets) records += set->size();
+    for (const IconRecords* set : _sets) records += set->size();
     _db.reserve(records);
-    for (const IconRecords* set : sets) {
+    for (const IconRecords* set : _sets) {
         for (const IconRecord& record : *set) _db.insert_or_assign(record.Name, record.Sprite);
     }
 }

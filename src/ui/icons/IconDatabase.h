@@ -14,13 +14,18 @@
 
 namespace Ui {
 
+// What IconDatabase keeps.
+struct IconDatabaseNeeds {
+    std::vector<IconRecords*> _sets;
+};
+
 // The scene's icon table: every icon set the scene's container holds, in binding order; a later
 // record of a name replaces the earlier one.
-class IconDatabase final : public IIconInnerDatabase {
+class IconDatabase final : public IIconInnerDatabase, private Platform::Di::Keeps<IconDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IIconInnerDatabase>;
 
-    explicit IconDatabase(const std::vector<IconRecords*>& sets);
+    explicit IconDatabase(const IconDatabaseNeeds& needs);
 
     // None when the name is not in the table or its picture's asset is gone.
     IconSprite Find(const std::string& name) const override;

@@ -9,18 +9,19 @@
 
 namespace Ui {
 
+// What OnLocationLoadedHandler keeps.
+struct OnLocationLoadedHandlerNeeds {
+    const std::vector<IOnLocationLoadedListener*> _loadedListeners;
+};
+
 // Told once per location load, after the location was built or loaded from its save.
-class OnLocationLoadedHandler final {
+class OnLocationLoadedHandler final : private Platform::Di::Keeps<OnLocationLoadedHandlerNeeds> {
 public:
-    explicit OnLocationLoadedHandler(std::vector<IOnLocationLoadedListener*> listeners)
-        : _loadedListeners(std::move(listeners)) {}
+    explicit OnLocationLoadedHandler(const OnLocationLoadedHandlerNeeds& needs) : Keeps(needs) {}
 
     void Process() {
         for (IOnLocationLoadedListener* listener : _loadedListeners) listener->OnLocationLoaded();
     }
-
-private:
-    const std::vector<IOnLocationLoadedListener*> _loadedListeners;
 };
 
 class IUpdatablePanel {
@@ -36,21 +37,23 @@ public:
     virtual void Update() = 0;
 };
 
+// What PanelUpdater keeps.
+struct PanelUpdaterNeeds {
+    const std::vector<IUpdatablePanel*> _panels;
+};
+
 // Redraws the station panels that are showing after a station's slots changed.
-class PanelUpdater final : public IPanelUpdater {
+class PanelUpdater final : public IPanelUpdater, private Platform::Di::Keeps<PanelUpdaterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPanelUpdater>;
 
-    explicit PanelUpdater(std::vector<IUpdatablePanel*> panels) : _panels(std::move(panels)) {}
+    explicit PanelUpdater(const PanelUpdaterNeeds& needs) : Keeps(needs) {}
 
     void Update() override {
         for (IUpdatablePanel* panel : _panels) {
             if (panel->IsActive()) panel->Update();
         }
     }
-
-private:
-    const std::vector<IUpdatablePanel*> _panels;
 };
 
 } // namespace Ui

@@ -17,8 +17,8 @@ Platform::Di::SignalBus& ParentOf(Platform::Di::SignalBus& bus) {
 } // namespace
 
 OnSplashStateChangedSignalHandler::OnSplashStateChangedSignalHandler(
-    Platform::Di::SignalBus& bus, std::vector<IOnSplashStateChangedListener*> listeners)
-    : _bus(ParentOf(bus)), _listeners(std::move(listeners)) {}
+    const OnSplashStateChangedSignalHandlerNeeds& needs, Platform::Di::SignalBus& bus)
+    : Keeps(needs), _bus(ParentOf(bus)) {}
 
 OnSplashStateChangedSignalHandler::~OnSplashStateChangedSignalHandler() { Dispose(); }
 

@@ -10,15 +10,22 @@
 
 namespace Ui {
 
+// What OnSplashStateChangedSignalHandler keeps.
+struct OnSplashStateChangedSignalHandlerNeeds {
+    const std::vector<IOnSplashStateChangedListener*> _listeners;
+};
+
 // Hands the splash screen's state changes, fired on the project's bus, to the scene's listeners in
 // binding order, from the scene's start on.
-class OnSplashStateChangedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class OnSplashStateChangedSignalHandler final : public Platform::Di::IInitializable,
+                                                public Platform::Di::IDisposable,
+                                                private Platform::Di::Keeps<OnSplashStateChangedSignalHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     // The bus is the scene's; the splash fires on its parent, the project's.
-    OnSplashStateChangedSignalHandler(Platform::Di::SignalBus& bus,
-                                      std::vector<IOnSplashStateChangedListener*> listeners);
+    OnSplashStateChangedSignalHandler(const OnSplashStateChangedSignalHandlerNeeds& needs,
+                                      Platform::Di::SignalBus& bus);
     ~OnSplashStateChangedSignalHandler() override;
 
     void Initialize() override;
@@ -26,7 +33,6 @@ public:
 
 private:
     Platform::Di::SignalBus& _bus; // the project's
-    const std::vector<IOnSplashStateChangedListener*> _listeners;
     Platform::CompositeDisposable _disposable;
 };
 

@@ -30,7 +30,7 @@ void StructureLink::LinkTo(DuderoEntity* element) {
     _structure.Reset(nullptr);
 }
 
-CrateWindow::CrateWindow(InventoryFlipper& flipper) : _inventoryFlipper(flipper) {}
+CrateWindow::CrateWindow(const CrateWindowNeeds& needs) : Keeps(needs) {}
 
 CrateWindow::~CrateWindow() = default;
 
@@ -68,7 +68,7 @@ DuderoEntity* CrateWindow::BuildHierarchy(DuderoContext& context, DuderoEntity* 
     return element;
 }
 
-CorpseLootWindow::CorpseLootWindow(InventoryFlipper& flipper) : _inventoryFlipper(flipper) {}
+CorpseLootWindow::CorpseLootWindow(const CorpseLootWindowNeeds& needs) : Keeps(needs) {}
 
 CorpseLootWindow::~CorpseLootWindow() = default;
 

@@ -40,8 +40,14 @@ private:
     Platform::Ecs::EntityRef<StructureEntity> _structure;
 };
 
+// What CrateWindow keeps.
+struct CrateWindowNeeds {
+    InventoryFlipper& _inventoryFlipper;
+};
+
 class CrateWindow final : public Tarvesk::Windows::APrebuildWindow,
-                          public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
+                          public Tarvesk::Windows::IOpenWindow<StructureEntity*>,
+                          private Platform::Di::Keeps<CrateWindowNeeds> {
 public:
     static constexpr const char* TopIcon = "UiIcons.Crate";
     static constexpr const char* TopKey = "Ui.TopPanel.Found";
@@ -49,7 +55,7 @@ public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
                                                Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
 
-    explicit CrateWindow(InventoryFlipper& flipper);
+    explicit CrateWindow(const CrateWindowNeeds& needs);
     ~CrateWindow() override;
 
     const std::string& Name() const override { return _name; }
@@ -67,11 +73,16 @@ private:
     StructureLink _crate{"CrateWindow"};
     ::Ui::Organizers::CratePanel* _cratePanel = nullptr;
     ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
+};
+
+// What CorpseLootWindow keeps.
+struct CorpseLootWindowNeeds {
     InventoryFlipper& _inventoryFlipper;
 };
 
 class CorpseLootWindow final : public Tarvesk::Windows::AWindow,
-                               public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
+                               public Tarvesk::Windows::IOpenWindow<StructureEntity*>,
+                               private Platform::Di::Keeps<CorpseLootWindowNeeds> {
 public:
     static constexpr const char* TopIcon = "UiIcons.Backpack";
     static constexpr const char* TopKey = "Ui.TopPanel.DeadBackpack";
@@ -79,7 +90,7 @@ public:
     using Injection =
         Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
 
-    explicit CorpseLootWindow(InventoryFlipper& flipper);
+    explicit CorpseLootWindow(const CorpseLootWindowNeeds& needs);
     ~CorpseLootWindow() override;
 
     const std::string& Name() const override { return _name; }
@@ -97,7 +108,6 @@ private:
     StructureLink _body{"CorpseLootWindow"};
     ::Ui::Organizers::CorpseLootPanel* _corpseLootPanel = nullptr;
     ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
-    InventoryFlipper& _inventoryFlipper;
 };
 
 } // namespace Stations::Ui

@@ -12,9 +12,7 @@ namespace Stations::Ui {
 
 using Ecs::Duderos::DuderoContextExtensions;
 
-IngredientPanel::IngredientPanel(DuderoContext& dudero, IngredientPool& pool, ::Blueprints::IBlueprintCraft& craft,
-                                 const ::Ui::IIconDatabase& icons, WhereToFindPanelPresenter& whereToFind)
-    : _dudero(dudero), _pool(pool), _craft(craft), _icons(icons), _whereToFind(whereToFind) {}
+IngredientPanel::IngredientPanel(const IngredientPanelNeeds& needs) : Keeps(needs) {}
 
 void IngredientPanel::Initialize(Platform::Ui::RectTransform* container, const std::string& parentName) {
     if (!_ingredients.empty()) Clear();

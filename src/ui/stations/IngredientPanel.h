@@ -25,12 +25,20 @@ namespace Stations::Ui {
 class IngredientPool;
 class WhereToFindPanelPresenter;
 
-class IngredientPanel final {
+// What IngredientPanel keeps.
+struct IngredientPanelNeeds {
+    DuderoContext& _dudero;
+    IngredientPool& _pool;
+    ::Blueprints::IBlueprintCraft& _craft;
+    const ::Ui::IIconDatabase& _icons;
+    WhereToFindPanelPresenter& _whereToFind;
+};
+
+class IngredientPanel final : private Platform::Di::Keeps<IngredientPanelNeeds> {
 public:
     static constexpr std::size_t EntryCount = 6;
 
-    IngredientPanel(DuderoContext& dudero, IngredientPool& pool, ::Blueprints::IBlueprintCraft& craft,
-                    const ::Ui::IIconDatabase& icons, WhereToFindPanelPresenter& whereToFind);
+    explicit IngredientPanel(const IngredientPanelNeeds& needs);
 
     // Six hidden entries "Ingredient_0" to "Ingredient_5" under the parent element.
     void Initialize(Platform::Ui::RectTransform* container, const std::string& parentName);
@@ -43,12 +51,7 @@ public:
     const std::vector<DuderoEntity*>& Entries() const { return _ingredients; }
 
 private:
-    DuderoContext& _dudero;
-    IngredientPool& _pool;
     std::vector<DuderoEntity*> _ingredients;
-    ::Blueprints::IBlueprintCraft& _craft;
-    const ::Ui::IIconDatabase& _icons;
-    WhereToFindPanelPresenter& _whereToFind;
 };
 
 } // namespace Stations::Ui

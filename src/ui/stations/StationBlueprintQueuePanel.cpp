@@ -107,15 +107,7 @@ void BlueprintQueueElementBehaviour::Clear(bool unlocked) {
     StopTurning();
 }
 
-StationBlueprintQueuePanel::StationBlueprintQueuePanel(IngredientPanel& ingredients,
-                                                       Zelk::Localization::ILocalization& localization,
-                                                       ::Ecs::IClock& clock, Platform::Engine::ITime& time,
-                                                       const ::Ui::IIconDatabase& icons,
-                                                       ::Ecs::Storekeeper::IPlayerInventoryAndChest& inventory,
-                                                       ::Saves::ISaveBridge& save,
-                                                       IBlueprintTrackingProcessor& tracking, DuderoContext& dudero)
-    : _ingredients(ingredients), _localization(localization), _clock(clock), _time(time), _icons(icons),
-      _inventory(inventory), _save(save), _tracking(tracking), _dudero(dudero) {}
+StationBlueprintQueuePanel::StationBlueprintQueuePanel(const StationBlueprintQueuePanelNeeds& needs) : Keeps(needs) {}
 
 StationBlueprintQueuePanel::~StationBlueprintQueuePanel() { DropClicks(); }
 

@@ -133,7 +133,21 @@ public:
     Platform::Engine::Ref<Platform::Engine::SceneObject> QueueFull;
 };
 
-class StationBlueprintQueuePanel final : public Platform::Di::IDisposable {
+// What StationBlueprintQueuePanel keeps.
+struct StationBlueprintQueuePanelNeeds {
+    IngredientPanel& _ingredients;
+    Zelk::Localization::ILocalization& _localization;
+    ::Ecs::IClock& _clock;
+    Platform::Engine::ITime& _time;
+    const ::Ui::IIconDatabase& _icons;
+    ::Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+    ::Saves::ISaveBridge& _save;
+    IBlueprintTrackingProcessor& _tracking;
+    DuderoContext& _dudero;
+};
+
+class StationBlueprintQueuePanel final : public Platform::Di::IDisposable,
+                                         private Platform::Di::Keeps<StationBlueprintQueuePanelNeeds> {
 public:
     static constexpr const char* TrackButtonName = "Root.Station.Panel.TrackButton";
     static constexpr const char* CraftButtonName = "Root.Station.Panel.CraftButton";
@@ -142,10 +156,7 @@ public:
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    StationBlueprintQueuePanel(IngredientPanel& ingredients, Zelk::Localization::ILocalization& localization,
-                               ::Ecs::IClock& clock, Platform::Engine::ITime& time, const ::Ui::IIconDatabase& icons,
-                               ::Ecs::Storekeeper::IPlayerInventoryAndChest& inventory, ::Saves::ISaveBridge& save,
-                               IBlueprintTrackingProcessor& tracking, DuderoContext& dudero);
+    explicit StationBlueprintQueuePanel(const StationBlueprintQueuePanelNeeds& needs);
     ~StationBlueprintQueuePanel() override;
 
     void SetView(StationBlueprintQueuePanelView& view, IStationPanelListener& listener);
@@ -178,15 +189,6 @@ private:
     StructureEntity* _station = nullptr;
     float _lastUpdate = -1.0f;
     ::Blueprints::BlueprintRef _blueprint;
-    IngredientPanel& _ingredients;
-    Zelk::Localization::ILocalization& _localization;
-    ::Ecs::IClock& _clock;
-    Platform::Engine::ITime& _time;
-    const ::Ui::IIconDatabase& _icons;
-    ::Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
-    ::Saves::ISaveBridge& _save;
-    IBlueprintTrackingProcessor& _tracking;
-    DuderoContext& _dudero;
     // Queue elements whose blueprint the station lacks, logged once each.
     std::set<std::string> _reported;
 };

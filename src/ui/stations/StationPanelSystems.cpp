@@ -19,8 +19,8 @@ bool IsPanel(const DuderoEntity& entity) {
 
 } // namespace
 
-ClearStationPanelSystem::ClearStationPanelSystem(DuderoContext& context)
-    : AReactiveSystem(context.CreateCollector(DuderoMatcher::StationId())), _context(context) {}
+ClearStationPanelSystem::ClearStationPanelSystem(const ClearStationPanelSystemNeeds& needs)
+    : AReactiveSystem(needs._context.CreateCollector(DuderoMatcher::StationId())), Keeps(needs) {}
 
 bool ClearStationPanelSystem::Filter(DuderoEntity* entity) { return IsPanel(*entity) && entity->hasBlueprintButtons(); }
 
@@ -33,8 +33,8 @@ void ClearStationPanelSystem::React(std::vector<DuderoEntity*>& entities) {
     }
 }
 
-UpdateStationPanelSystem::UpdateStationPanelSystem(DuderoContext& context, ::Stations::IStationsDatabase& stations)
-    : AReactiveSystem(context.CreateCollector(DuderoMatcher::StationId())), _context(context), _stations(stations) {}
+UpdateStationPanelSystem::UpdateStationPanelSystem(const UpdateStationPanelSystemNeeds& needs)
+    : AReactiveSystem(needs._context.CreateCollector(DuderoMatcher::StationId())), Keeps(needs) {}
 
 bool UpdateStationPanelSystem::Filter(DuderoEntity* entity) { return IsPanel(*entity); }
 
@@ -68,9 +68,8 @@ void UpdateStationPanelSystem::React(std::vector<DuderoEntity*>& entities) {
 
 namespace Ecs::Duderos::Npc {
 
-StationForceUpdateSystem::StationForceUpdateSystem(StructureContext& structures, ActionsContext& actions)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::NeedRefresh())), _structures(structures),
-      _actions(actions) {}
+StationForceUpdateSystem::StationForceUpdateSystem(const StationForceUpdateSystemNeeds& needs)
+    : AReactiveSystem(needs._structures.CreateCollector(StructureMatcher::NeedRefresh())), Keeps(needs) {}
 
 bool StationForceUpdateSystem::Filter(StructureEntity* entity) {
     return entity->isNeedRefresh() && entity->hasStructure() && entity->hasParent();

@@ -14,7 +14,7 @@
 
 namespace Stations::Ui {
 
-StationWindow::StationWindow(InventoryFlipper& flipper) : _inventoryFlipper(flipper) {}
+StationWindow::StationWindow(const StationWindowNeeds& needs) : Keeps(needs) {}
 
 StationWindow::~StationWindow() = default;
 

@@ -20,7 +20,14 @@ namespace Stations::Ui {
 class InventoryFlipper;
 class StationPanel;
 
-class StationWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
+// What StationWindow keeps.
+struct StationWindowNeeds {
+    InventoryFlipper& _inventoryFlipper;
+};
+
+class StationWindow final : public Tarvesk::Windows::AWindow,
+                            public Tarvesk::Windows::IOpenWindow<StructureEntity*>,
+                            private Platform::Di::Keeps<StationWindowNeeds> {
 public:
     static constexpr const char* TopIcon = "UiIcons.Craft";
     static constexpr const char* TopKey = "Ui.TopPanel.Station";
@@ -28,7 +35,7 @@ public:
     using Injection =
         Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
 
-    explicit StationWindow(InventoryFlipper& flipper);
+    explicit StationWindow(const StationWindowNeeds& needs);
     ~StationWindow() override;
 
     const std::string& Name() const override { return _name; }
@@ -48,7 +55,6 @@ private:
     Platform::Ecs::EntityRef<StructureEntity> _station{"StationWindow"};
     StationPanel* _stationPanel = nullptr;
     ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
-    InventoryFlipper& _inventoryFlipper;
 };
 
 } // namespace Stations::Ui

@@ -68,10 +68,10 @@ void MoveJoystickPanel::Dispose() {
     _initialized = false;
 }
 
-JoystickPanelClosedStopMovementSystem::JoystickPanelClosedStopMovementSystem(DuderoContext& context,
-                                                                             MoveJoystickPanel& panel)
+JoystickPanelClosedStopMovementSystem::JoystickPanelClosedStopMovementSystem(
+    const JoystickPanelClosedStopMovementSystemNeeds& needs, DuderoContext& context)
     : AReactiveSystem(context.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _panel(panel) {}
+      Keeps(needs) {}
 
 bool JoystickPanelClosedStopMovementSystem::Filter(DuderoEntity* entity) {
     return entity->hasUiType() && entity->uiType().Value == Ecs::Duderos::EUiType::Panel && entity->hasName() &&

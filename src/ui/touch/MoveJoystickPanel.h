@@ -77,21 +77,26 @@ private:
     bool _isBlocked = false;
 };
 
+// What JoystickPanelClosedStopMovementSystem keeps.
+struct JoystickPanelClosedStopMovementSystemNeeds {
+    MoveJoystickPanel& _panel;
+};
+
 // The joystick stops with the HUD: when the move joystick panel's element goes inactive (another
 // window opened over the HUD) the joystick is blocked and let go; when it is active again it is
 // unblocked. Every other element is ignored.
-class JoystickPanelClosedStopMovementSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
+class JoystickPanelClosedStopMovementSystem final
+    : public Ecs::AReactiveSystem<DuderoEntity>,
+      private Platform::Di::Keeps<JoystickPanelClosedStopMovementSystemNeeds> {
 public:
     static constexpr const char* PanelName = "Root.Hud.MoveJoystickPanel";
 
-    JoystickPanelClosedStopMovementSystem(DuderoContext& context, MoveJoystickPanel& panel);
+    JoystickPanelClosedStopMovementSystem(const JoystickPanelClosedStopMovementSystemNeeds& needs,
+                                          DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
-
-private:
-    MoveJoystickPanel& _panel;
 };
 
 } // namespace Ui::Hud

@@ -10,7 +10,7 @@ namespace Ui::Hud {
 
 using ::Behaviours::ESwipeDirection;
 
-TapToGoPanel::TapToGoPanel(Platform::Di::SignalBus& bus) : _bus(bus) {
+TapToGoPanel::TapToGoPanel(const TapToGoPanelNeeds& needs) : Keeps(needs) {
     _onScreenSwipeCached.Direction = ESwipeDirection::Up;
 }
 

@@ -22,13 +22,18 @@ public:
     Platform::Engine::Ref<Ui::Controls::DragBehaviour> Panel;
 };
 
+// What TapToGoPanel keeps.
+struct TapToGoPanelNeeds {
+    Platform::Di::SignalBus& _bus;
+};
+
 // The free screen under the HUD: taps, drags and swipes on it reach the scene's bus as screen
 // signals, which the camera, turret and tap-to-go handlers take up. The four signal objects are
 // made with the panel and overwritten for every touch, so a touch allocates nothing; a subscriber
 // reads them during the call and keeps nothing.
-class TapToGoPanel final : public Tarvesk::Windows::APanelBuilder {
+class TapToGoPanel final : public Tarvesk::Windows::APanelBuilder, private Platform::Di::Keeps<TapToGoPanelNeeds> {
 public:
-    explicit TapToGoPanel(Platform::Di::SignalBus& bus);
+    explicit TapToGoPanel(const TapToGoPanelNeeds& needs);
 
     // Once: subscribes to the view's surface, then makes the panel's element, without a transform.
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -41,7 +46,6 @@ public:
     static ::Behaviours::ESwipeDirection GetSwipeDirection(float dx, float dy);
 
 private:
-    Platform::Di::SignalBus& _bus;
     Platform::Vector2 _begin;
     OnScreenClickSignal _onScreenClickCached;
     OnScreenDragSignal _onScreenDragCached;

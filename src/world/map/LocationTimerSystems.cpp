@@ -19,10 +19,8 @@ void LocationLockCheckAllLocationsSystem::Initialize() {
     _buffer.clear();
 }
 
-LocationLockSystem::LocationLockSystem(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
-                                       ILocationAvailability& availability)
-    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), GroupEvent::Added)), _map(map),
-      _availability(availability) {}
+LocationLockSystem::LocationLockSystem(const LocationLockSystemNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), GroupEvent::Added)), Keeps(needs) {}
 
 void LocationLockSystem::React(std::vector<SharedEntity*>& entities) {
     MapContext& map = _map.Context();
@@ -35,12 +33,12 @@ void LocationLockSystem::React(std::vector<SharedEntity*>& entities) {
         location->isCurrentLocation(true);
 }
 
-LocationDepartureSystem::LocationDepartureSystem(MapContext& scene, ILocationAvailability& availability)
+LocationDepartureSystem::LocationDepartureSystem(const LocationDepartureSystemNeeds& needs)
     : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<MapEntity>>(
-          std::vector<Platform::Ecs::GroupBase*>{&scene.GetGroup(MapMatcher::MapPath()),
-                                                 &scene.GetGroup(MapMatcher::Destroyed())},
+          std::vector<Platform::Ecs::GroupBase*>{&needs._scene.GetGroup(MapMatcher::MapPath()),
+                                                 &needs._scene.GetGroup(MapMatcher::Destroyed())},
           std::vector<GroupEvent>{GroupEvent::Added, GroupEvent::Added})),
-      _scene(scene), _availability(availability) {}
+      Keeps(needs) {}
 
 void LocationDepartureSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* path : entities) {
@@ -51,9 +49,8 @@ void LocationDepartureSystem::React(std::vector<MapEntity*>& entities) {
     }
 }
 
-CheckLocationTimeoutSystem::CheckLocationTimeoutSystem(::Shared::MapContextProvider& map, MapContext& scene,
-                                                       IClock& clock)
-    : _timers(map.Context().GetGroup(MapMatcher::TimerTimestamp())), _scene(scene), _clock(clock) {}
+CheckLocationTimeoutSystem::CheckLocationTimeoutSystem(const CheckLocationTimeoutSystemNeeds& needs)
+    : Keeps(needs), _timers(needs._map.Context().GetGroup(MapMatcher::TimerTimestamp())) {}
 
 void CheckLocationTimeoutSystem::Execute() {
     const double now = static_cast<double>(_clock.Timestamp());
@@ -66,9 +63,8 @@ void CheckLocationTimeoutSystem::Execute() {
     _buffer.clear();
 }
 
-LocationClearSystem::LocationClearSystem(::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves)
-    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::TimerTimestamp(), GroupEvent::Removed)), _saves(saves) {
-}
+LocationClearSystem::LocationClearSystem(const LocationClearSystemNeeds& needs, ::Shared::MapContextProvider& map)
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::TimerTimestamp(), GroupEvent::Removed)), Keeps(needs) {}
 
 void LocationClearSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* location : entities) {
@@ -77,9 +73,8 @@ void LocationClearSystem::React(std::vector<MapEntity*>& entities) {
     }
 }
 
-UpdateLocationTimerSystem::UpdateLocationTimerSystem(::Shared::MapContextProvider& map, MapContext& scene,
-                                                     IClock& clock)
-    : _timers(map.Context().GetGroup(MapMatcher::TimerTimestamp())), _scene(scene), _clock(clock) {}
+UpdateLocationTimerSystem::UpdateLocationTimerSystem(const UpdateLocationTimerSystemNeeds& needs)
+    : Keeps(needs), _timers(needs._map.Context().GetGroup(MapMatcher::TimerTimestamp())) {}
 
 void UpdateLocationTimerSystem::Execute() {
     const double now = static_cast<double>(_clock.Timestamp());

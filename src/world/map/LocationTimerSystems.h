@@ -46,57 +46,74 @@ private:
     std::vector<MapEntity*> _buffer;
 };
 
-// When the player's location changes, the location that was current is locked and the new one
-// becomes current.
-class LocationLockSystem final : public Ecs::AReactiveSystem<SharedEntity> {
-public:
-    LocationLockSystem(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
-                       ILocationAvailability& availability);
-
-protected:
-    bool Filter(SharedEntity* entity) override { return entity->isPlayer() && entity->hasLocation(); }
-    void React(std::vector<SharedEntity*>& entities) override;
-
-private:
+// What LocationLockSystem keeps.
+struct LocationLockSystemNeeds {
     ::Shared::MapContextProvider& _map;
     ILocationAvailability& _availability;
 };
 
-// A player's trip that starts (or whose path goes) locks its departure and redraws its marker.
-class LocationDepartureSystem final : public Ecs::AReactiveSystem<MapEntity> {
+// When the player's location changes, the location that was current is locked and the new one
+// becomes current.
+class LocationLockSystem final : public Ecs::AReactiveSystem<SharedEntity>,
+                                 private Platform::Di::Keeps<LocationLockSystemNeeds> {
 public:
-    LocationDepartureSystem(MapContext& scene, ILocationAvailability& availability);
+    LocationLockSystem(const LocationLockSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
+
+protected:
+    bool Filter(SharedEntity* entity) override { return entity->isPlayer() && entity->hasLocation(); }
+    void React(std::vector<SharedEntity*>& entities) override;
+};
+
+// What LocationDepartureSystem keeps.
+struct LocationDepartureSystemNeeds {
+    MapContext& _scene;
+    ILocationAvailability& _availability;
+};
+
+// A player's trip that starts (or whose path goes) locks its departure and redraws its marker.
+class LocationDepartureSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                      private Platform::Di::Keeps<LocationDepartureSystemNeeds> {
+public:
+    explicit LocationDepartureSystem(const LocationDepartureSystemNeeds& needs);
 
 protected:
     bool Filter(MapEntity* entity) override {
         return entity->hasMapPathType() && entity->mapPathType().Type == EMapPointPathType::Player;
     }
     void React(std::vector<MapEntity*>& entities) override;
+};
 
-private:
+// What CheckLocationTimeoutSystem keeps.
+struct CheckLocationTimeoutSystemNeeds {
+    ::Shared::MapContextProvider& _map;
     MapContext& _scene;
-    ILocationAvailability& _availability;
+    IClock& _clock;
 };
 
 // Ends every countdown that is due; runs only in the map scene, so a countdown that ends in a
 // location scene stays due until the map is shown.
-class CheckLocationTimeoutSystem final : public Ecs::AExecuteSystem {
+class CheckLocationTimeoutSystem final : public Ecs::AExecuteSystem,
+                                         private Platform::Di::Keeps<CheckLocationTimeoutSystemNeeds> {
 public:
-    CheckLocationTimeoutSystem(::Shared::MapContextProvider& map, MapContext& scene, IClock& clock);
+    explicit CheckLocationTimeoutSystem(const CheckLocationTimeoutSystemNeeds& needs);
 
     void Execute() override;
 
 private:
     Platform::Ecs::Group<MapEntity>& _timers;
-    MapContext& _scene;
-    IClock& _clock;
     std::vector<MapEntity*> _buffer;
 };
 
+// What LocationClearSystem keeps.
+struct LocationClearSystemNeeds {
+    MapLocationSaveProcessor& _saves;
+};
+
 // A location whose reset countdown ended forgets its stored state and is fresh again.
-class LocationClearSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class LocationClearSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                  private Platform::Di::Keeps<LocationClearSystemNeeds> {
 public:
-    LocationClearSystem(::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves);
+    LocationClearSystem(const LocationClearSystemNeeds& needs, ::Shared::MapContextProvider& map);
 
 protected:
     // One whose timer went with its target (a quest that blocks it) is left alone.
@@ -105,22 +122,25 @@ protected:
                entity->hasMapPointType() && entity->mapPointType().IsLocationOrPoint();
     }
     void React(std::vector<MapEntity*>& entities) override;
+};
 
-private:
-    MapLocationSaveProcessor& _saves;
+// What UpdateLocationTimerSystem keeps.
+struct UpdateLocationTimerSystemNeeds {
+    ::Shared::MapContextProvider& _map;
+    MapContext& _scene;
+    IClock& _clock;
 };
 
 // Shows the seconds left of every countdown on its location's marker icon.
-class UpdateLocationTimerSystem final : public Ecs::AExecuteSystem {
+class UpdateLocationTimerSystem final : public Ecs::AExecuteSystem,
+                                        private Platform::Di::Keeps<UpdateLocationTimerSystemNeeds> {
 public:
-    UpdateLocationTimerSystem(::Shared::MapContextProvider& map, MapContext& scene, IClock& clock);
+    explicit UpdateLocationTimerSystem(const UpdateLocationTimerSystemNeeds& needs);
 
     void Execute() override;
 
 private:
     Platform::Ecs::Group<MapEntity>& _timers;
-    MapContext& _scene;
-    IClock& _clock;
     std::vector<MapEntity*> _buffer;
 };
 

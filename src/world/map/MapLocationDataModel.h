@@ -37,16 +37,24 @@ namespace Ecs::Maps {
 class EnergyAnalytics;
 class MapLocationSaveProcessor;
 
-class MapLocationDataModel {
+// What MapLocationDataModel keeps.
+struct MapLocationDataModelNeeds {
+    ::Shared::MapContextProvider& _map;
+    IClock& _clock;
+    MapLocationSaveProcessor& _saves;
+    Trade::IStore& _store;
+    Ui::IShopOpener& _shop;
+    const TradeImplementation::IProductDatabase& _products;
+    Tarvesk::Windows::IWindowOpener& _windows;
+    const TradeImplementation::IProductAliasController& _aliases;
+    Trade::IInventory& _inventory;
+    EnergyAnalytics& _analytics;
+};
+
+class MapLocationDataModel : private Platform::Di::Keeps<MapLocationDataModelNeeds> {
 public:
-    MapLocationDataModel(::Shared::MapContextProvider& map, IClock& clock, MapLocationSaveProcessor& saves,
-                         Trade::IStore& store, Ui::IShopOpener& shop,
-                         const TradeImplementation::IProductDatabase& products,
-                         Tarvesk::Windows::IWindowOpener& windows,
-                         const TradeImplementation::IProductAliasController& aliases, Trade::IInventory& inventory,
-                         EnergyAnalytics& analytics, ::Shared::SharedContextProvider& shared)
-        : _map(map), _clock(clock), _saves(saves), _store(store), _shop(shop), _products(products), _windows(windows),
-          _aliases(aliases), _inventory(inventory), _analytics(analytics), _shared(shared.Context()) {}
+    MapLocationDataModel(const MapLocationDataModelNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     // Free trips always; energy trips when the energy covers the location's travel cost. Throws
     // "Unknown PurchaseMethod [{0}] for [{1}]" for a trip priced any other way.
@@ -74,16 +82,6 @@ private:
     void OpenLocationWindow();
 
     std::string _locationName;
-    ::Shared::MapContextProvider& _map;
-    IClock& _clock;
-    MapLocationSaveProcessor& _saves;
-    Trade::IStore& _store;
-    Ui::IShopOpener& _shop;
-    const TradeImplementation::IProductDatabase& _products;
-    Tarvesk::Windows::IWindowOpener& _windows;
-    const TradeImplementation::IProductAliasController& _aliases;
-    Trade::IInventory& _inventory;
-    EnergyAnalytics& _analytics;
     SharedContext& _shared;
 };
 

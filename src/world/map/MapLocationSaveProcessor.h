@@ -16,11 +16,16 @@ class IDataService;
 
 namespace Ecs::Maps {
 
-class MapLocationSaveProcessor {
+// What MapLocationSaveProcessor keeps.
+struct MapLocationSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+};
+
+class MapLocationSaveProcessor : private Platform::Di::Keeps<MapLocationSaveProcessorNeeds> {
 public:
     static constexpr const char* MapPostfix = ".Map";
 
-    explicit MapLocationSaveProcessor(Zelk::DataService::IDataService& dataService) : _dataService(dataService) {}
+    explicit MapLocationSaveProcessor(const MapLocationSaveProcessorNeeds& needs) : Keeps(needs) {}
     virtual ~MapLocationSaveProcessor() = default;
 
     // Applies the stored state of the location to its entity: the building version of its scene
@@ -35,9 +40,6 @@ public:
     // Forgets the location's stored state: its scene record and its ".Map" record go, and the entity
     // is fresh again (available, no loot collected, its loot total counted anew).
     virtual void Delete(MapEntity& location);
-
-private:
-    Zelk::DataService::IDataService& _dataService;
 };
 
 } // namespace Ecs::Maps

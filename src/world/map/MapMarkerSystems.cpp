@@ -14,9 +14,9 @@ namespace Ecs::Maps {
 
 using Platform::Ecs::GroupEvent;
 
-MapLocationRefreshSystem::MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
+MapLocationRefreshSystem::MapLocationRefreshSystem(const MapLocationRefreshSystemNeeds& needs,
                                                    ::Shared::SharedContextProvider& shared)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::NeedRefresh(), GroupEvent::Added)), _scene(scene), _map(map),
+    : AReactiveSystem(needs._scene.CreateCollector(MapMatcher::NeedRefresh(), GroupEvent::Added)), Keeps(needs),
       _shared(shared.Context()) {}
 
 void MapLocationRefreshSystem::React(std::vector<MapEntity*>& markers) {
@@ -56,9 +56,10 @@ void MapCurrentLocationChangeSystem::React(std::vector<MapEntity*>& markers) {
     for (MapEntity* marker : markers) marker->isNeedRefresh(true);
 }
 
-ActualizeLocationSystem::ActualizeLocationSystem(::Shared::MapContextProvider& map, MapContext& scene)
+ActualizeLocationSystem::ActualizeLocationSystem(const ActualizeLocationSystemNeeds& needs,
+                                                 ::Shared::MapContextProvider& map)
     : AReactiveSystem(map.Context().CreateCollector(MapMatcher::CurrentLocation(), GroupEvent::AddedOrRemoved)),
-      _scene(scene) {}
+      Keeps(needs) {}
 
 void ActualizeLocationSystem::React(std::vector<MapEntity*>& locations) {
     if (!::GetEntitiesWithMapPathType(_scene, EMapPointPathType::Player).Empty()) return;
@@ -71,10 +72,9 @@ void ActualizeLocationSystem::React(std::vector<MapEntity*>& locations) {
     }
 }
 
-ChangeAvailableSystem::ChangeAvailableSystem(::Shared::MapContextProvider& map, MapContext& scene,
-                                             MapLocationSaveProcessor& saves)
+ChangeAvailableSystem::ChangeAvailableSystem(const ChangeAvailableSystemNeeds& needs, ::Shared::MapContextProvider& map)
     : AReactiveSystem(map.Context().CreateCollector(MapMatcher::Available(), GroupEvent::AddedOrRemoved)),
-      _scene(scene), _saves(saves) {}
+      Keeps(needs) {}
 
 void ChangeAvailableSystem::React(std::vector<MapEntity*>& locations) {
     for (MapEntity* location : locations) {

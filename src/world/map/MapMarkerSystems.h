@@ -18,16 +18,22 @@ namespace Ecs::Maps {
 
 class MapLocationSaveProcessor;
 
+// What MapLocationRefreshSystem keeps.
+struct MapLocationRefreshSystemNeeds {
+    MapContext& _scene;
+    ::Shared::MapContextProvider& _map;
+};
+
 // Redraws the markers that asked for it. The player's location is current unless the player's
 // trip is leaving it.
-class MapLocationRefreshSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class MapLocationRefreshSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                       private Platform::Di::Keeps<MapLocationRefreshSystemNeeds> {
 public:
     // The marker colour of a quest's location, "62A3DF".
     static constexpr Platform::Color QuestColor{0x62 / 255.0f, 0xA3 / 255.0f, 0xDF / 255.0f, 1.0f};
     static constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
-    MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
-                             ::Shared::SharedContextProvider& shared);
+    MapLocationRefreshSystem(const MapLocationRefreshSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(MapEntity* entity) override {
@@ -36,8 +42,6 @@ protected:
     void React(std::vector<MapEntity*>& entities) override;
 
 private:
-    MapContext& _scene;
-    ::Shared::MapContextProvider& _map;
     SharedContext& _shared;
 };
 
@@ -51,33 +55,39 @@ protected:
     void React(std::vector<MapEntity*>& entities) override;
 };
 
+// What ActualizeLocationSystem keeps.
+struct ActualizeLocationSystemNeeds {
+    MapContext& _scene;
+};
+
 // A location that became, or stopped being, current is redrawn with its marker, unless the player
 // is travelling.
-class ActualizeLocationSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class ActualizeLocationSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                      private Platform::Di::Keeps<ActualizeLocationSystemNeeds> {
 public:
-    ActualizeLocationSystem(::Shared::MapContextProvider& map, MapContext& scene);
+    ActualizeLocationSystem(const ActualizeLocationSystemNeeds& needs, ::Shared::MapContextProvider& map);
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasLocation(); }
     void React(std::vector<MapEntity*>& entities) override;
+};
 
-private:
+// What ChangeAvailableSystem keeps.
+struct ChangeAvailableSystemNeeds {
     MapContext& _scene;
+    MapLocationSaveProcessor& _saves;
 };
 
 // A location that became available, or stopped being so, is redrawn and saved. The batch stops at
 // the first location without a marker.
-class ChangeAvailableSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class ChangeAvailableSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                    private Platform::Di::Keeps<ChangeAvailableSystemNeeds> {
 public:
-    ChangeAvailableSystem(::Shared::MapContextProvider& map, MapContext& scene, MapLocationSaveProcessor& saves);
+    ChangeAvailableSystem(const ChangeAvailableSystemNeeds& needs, ::Shared::MapContextProvider& map);
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasLocation(); }
     void React(std::vector<MapEntity*>& entities) override;
-
-private:
-    MapContext& _scene;
-    MapLocationSaveProcessor& _saves;
 };
 
 } // namespace Ecs::Maps

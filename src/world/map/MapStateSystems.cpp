@@ -7,10 +7,10 @@ namespace Ecs::Maps {
 
 using Platform::Ecs::GroupEvent;
 
-MapDataActualizeSystem::MapDataActualizeSystem(::Shared::MapContextProvider& map,
-                                               const Plan::LocationsDatabase& locations)
-    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::Preset(), GroupEvent::Added)), _map(map.Context()),
-      _locations(locations) {}
+MapDataActualizeSystem::MapDataActualizeSystem(const MapDataActualizeSystemNeeds& needs,
+                                               ::Shared::MapContextProvider& map)
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::Preset(), GroupEvent::Added)), Keeps(needs),
+      _map(map.Context()) {}
 
 void MapDataActualizeSystem::React(std::vector<MapEntity*>&) {
     for (const Plan::LocationData& data : _locations.Locations) {

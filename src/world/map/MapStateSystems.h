@@ -18,11 +18,17 @@ class LocationsDatabase;
 
 namespace Ecs::Maps {
 
+// What MapDataActualizeSystem keeps.
+struct MapDataActualizeSystemNeeds {
+    const Plan::LocationsDatabase& _locations;
+};
+
 // When any location's preset changes, every location takes the preset-derived values of its own
 // current preset again; the loot collected so far stays.
-class MapDataActualizeSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class MapDataActualizeSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                     private Platform::Di::Keeps<MapDataActualizeSystemNeeds> {
 public:
-    MapDataActualizeSystem(::Shared::MapContextProvider& map, const Plan::LocationsDatabase& locations);
+    MapDataActualizeSystem(const MapDataActualizeSystemNeeds& needs, ::Shared::MapContextProvider& map);
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasPreset(); }
@@ -30,7 +36,6 @@ protected:
 
 private:
     MapContext& _map;
-    const Plan::LocationsDatabase& _locations;
 };
 
 // Destroys the project-wide Map entities flagged Destroyed.

@@ -8,8 +8,8 @@ namespace Ecs::Maps {
 
 using Platform::Ecs::GroupEvent;
 
-PathCompleteSystem::PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene),
+PathCompleteSystem::PathCompleteSystem(const PathCompleteSystemNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(needs._scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), Keeps(needs),
       _shared(shared.Context()) {}
 
 void PathCompleteSystem::React(std::vector<MapEntity*>& paths) {

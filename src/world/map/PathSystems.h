@@ -14,10 +14,16 @@
 
 namespace Ecs::Maps {
 
+// What PathCompleteSystem keeps.
+struct PathCompleteSystemNeeds {
+    MapContext& _scene;
+};
+
 // A completed player path moves the player to its destination's location and asks for a save.
-class PathCompleteSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class PathCompleteSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                 private Platform::Di::Keeps<PathCompleteSystemNeeds> {
 public:
-    PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared);
+    PathCompleteSystem(const PathCompleteSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(MapEntity* entity) override {
@@ -26,7 +32,6 @@ protected:
     void React(std::vector<MapEntity*>& entities) override;
 
 private:
-    MapContext& _scene;
     SharedContext& _shared;
 };
 

@@ -28,7 +28,17 @@ namespace Ecs::Maps {
 
 class SimpleMapPathCalculator;
 
-class PlayerPathCreator final : public IRunPathControllerListener {
+// What PlayerPathCreator keeps.
+struct PlayerPathCreatorNeeds {
+    Trade::IInventory& _inventory;
+    SimpleMapPathCalculator& _calculator;
+    MapContext& _scene;
+    ::Shared::MapContextProvider& _map;
+    IClock& _clock;
+    Zelk::Notifications::ILocalNotifications& _notifications;
+};
+
+class PlayerPathCreator final : public IRunPathControllerListener, private Platform::Di::Keeps<PlayerPathCreatorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IRunPathControllerListener>;
 
@@ -41,11 +51,8 @@ public:
     static constexpr std::int32_t EnergySecondsPerUnit = 120;
     static constexpr std::int32_t ArrivalNotificationDelay = 10;
 
-    PlayerPathCreator(Trade::IInventory& inventory, SimpleMapPathCalculator& calculator,
-                      ::Shared::SharedContextProvider& shared, MapContext& scene, ::Shared::MapContextProvider& map,
-                      IClock& clock, Zelk::Notifications::ILocalNotifications& notifications)
-        : _inventory(inventory), _calculator(calculator), _shared(shared.Context()), _scene(scene), _map(map),
-          _clock(clock), _notifications(notifications) {}
+    PlayerPathCreator(const PlayerPathCreatorNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     bool Accepts(EMapPointPathType type) const override { return type == EMapPointPathType::Player; }
     // The duration given and the postfix are not read: a boosted trip lasts RunTime, a walk its
@@ -57,13 +64,7 @@ public:
 private:
     MapEntity& Marker(const Plan::LocationId& location) const;
 
-    Trade::IInventory& _inventory;
-    SimpleMapPathCalculator& _calculator;
     SharedContext& _shared;
-    MapContext& _scene;
-    ::Shared::MapContextProvider& _map;
-    IClock& _clock;
-    Zelk::Notifications::ILocalNotifications& _notifications;
 };
 
 } // namespace Ecs::Maps

@@ -31,7 +31,22 @@ namespace Ecs::Maps {
 class PlayerPathCreator;
 class SimpleMapPathCalculator;
 
-class RunController final : public Platform::Di::IInitializable, public Platform::Di::ITickable {
+// What RunController keeps.
+struct RunControllerNeeds {
+    Trade::IInventory& _inventory;
+    Zelk::DataService::IDataService& _data;
+    SimpleMapPathCalculator& _calculator;
+    MapContext& _scene;
+    ::Shared::MapContextProvider& _map;
+    Trade::IStore& _store;
+    const TradeImplementation::IProductAliasController& _aliases;
+    const TradeImplementation::IProductDatabase& _products;
+    PlayerPathCreator& _creator;
+};
+
+class RunController final : public Platform::Di::IInitializable,
+                            public Platform::Di::ITickable,
+                            private Platform::Di::Keeps<RunControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ITickable>;
 
@@ -39,13 +54,8 @@ public:
     // The energy above which running is free again.
     static constexpr std::int32_t FreeEnergy = 24;
 
-    RunController(Trade::IInventory& inventory, Zelk::DataService::IDataService& data,
-                  SimpleMapPathCalculator& calculator, ::Shared::SharedContextProvider& shared, MapContext& scene,
-                  ::Shared::MapContextProvider& map, Trade::IStore& store,
-                  const TradeImplementation::IProductAliasController& aliases,
-                  const TradeImplementation::IProductDatabase& products, PlayerPathCreator& creator)
-        : _inventory(inventory), _data(data), _calculator(calculator), _shared(shared.Context()), _scene(scene),
-          _map(map), _store(store), _aliases(aliases), _products(products), _creator(creator) {}
+    RunController(const RunControllerNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     void Initialize() override { Load(); }
     void Tick() override;
@@ -65,16 +75,7 @@ private:
     Plan::LocationId PlayerLocation() const;
 
     bool _canFree = true;
-    Trade::IInventory& _inventory;
-    Zelk::DataService::IDataService& _data;
-    SimpleMapPathCalculator& _calculator;
     SharedContext& _shared;
-    MapContext& _scene;
-    ::Shared::MapContextProvider& _map;
-    Trade::IStore& _store;
-    const TradeImplementation::IProductAliasController& _aliases;
-    const TradeImplementation::IProductDatabase& _products;
-    PlayerPathCreator& _creator;
 };
 
 } // namespace Ecs::Maps

@@ -23,17 +23,18 @@ public:
                          bool boost, const PathRef& path, double departureTimestamp, const std::string& postfix) = 0;
 };
 
-class RunPathControllerFacade {
+// What RunPathControllerFacade keeps.
+struct RunPathControllerFacadeNeeds {
+    std::vector<IRunPathControllerListener*> _listeners;
+};
+
+class RunPathControllerFacade : private Platform::Di::Keeps<RunPathControllerFacadeNeeds> {
 public:
-    explicit RunPathControllerFacade(std::vector<IRunPathControllerListener*> listeners)
-        : _listeners(std::move(listeners)) {}
+    explicit RunPathControllerFacade(const RunPathControllerFacadeNeeds& needs) : Keeps(needs) {}
 
     // Replays a saved trip: every listener of its kind, in binding order, queues it again from its
     // saved departure time.
     void SetPath(const MovementSave& save);
-
-private:
-    std::vector<IRunPathControllerListener*> _listeners;
 };
 
 } // namespace Ecs::Maps

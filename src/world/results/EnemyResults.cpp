@@ -69,8 +69,8 @@ float StealthResult::GetValue() {
     return value;
 }
 
-EnemyFoundPlayerSystem::EnemyFoundPlayerSystem(GameContext& game, IStealthListener& listener)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::FoundPlayer())), _listener(listener) {}
+EnemyFoundPlayerSystem::EnemyFoundPlayerSystem(const EnemyFoundPlayerSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::FoundPlayer())), Keeps(needs) {}
 
 void EnemyFoundPlayerSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) _listener.EnemyFoundPlayer(entity->id().Value);

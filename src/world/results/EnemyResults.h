@@ -28,115 +28,130 @@ struct PlayerEnemies {
     static std::int32_t CountHostileNpcs(GameContext& game);
 };
 
-// The share of the location's hostile spawns killed: (total − still to spawn − alive) / total, over
-// the spawns whose NPC kind's team is hostile to the player's team (the NPC table's relations).
-// 0 on a first visit, before the location has its record; then the share is left as it was.
-class EnemyKillsResult final : public ALocationResult {
-public:
-    using Injection = LocationResultInterfaces;
-
-    EnemyKillsResult(GameContext& game, const Ecs::Npc::NpcDatabase& database, ILocationSaveDataProvider& location)
-        : ALocationResult(ELocationResultParameterType::EnemyKills, ELocationResultValue::Percent), _game(game),
-          _database(database), _location(location) {}
-
-    float GetValue() override;
-
-private:
+// What EnemyKillsResult keeps.
+struct EnemyKillsResultNeeds {
     GameContext& _game;
     const Ecs::Npc::NpcDatabase& _database;
     ILocationSaveDataProvider& _location;
 };
 
-// The share of hostile NPCs that never found the player. The spotters are kept in the run's set,
-// which this result empties when the scene ends.
-class StealthResult final : public ALocationResult, public IStealthListener, public Platform::Di::IDisposable {
+// The share of the location's hostile spawns killed: (total − still to spawn − alive) / total, over
+// the spawns whose NPC kind's team is hostile to the player's team (the NPC table's relations).
+// 0 on a first visit, before the location has its record; then the share is left as it was.
+class EnemyKillsResult final : public ALocationResult, private Platform::Di::Keeps<EnemyKillsResultNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<ILocationResult, IStealthListener, Platform::Di::IDisposable>;
+    using Injection = LocationResultInterfaces;
 
-    StealthResult(GameContext& game, StealthEnemies& enemies)
-        : ALocationResult(ELocationResultParameterType::Stealth, ELocationResultValue::Percent), _game(game),
-          _enemies(enemies) {}
+    explicit EnemyKillsResult(const EnemyKillsResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::EnemyKills, ELocationResultValue::Percent), Keeps(needs) {}
 
     float GetValue() override;
-    void EnemyFoundPlayer(InstanceId id) override { _enemies.Add(id); }
-    void Dispose() override { _enemies.Clear(); }
+};
 
-private:
+// What StealthResult keeps.
+struct StealthResultNeeds {
     GameContext& _game;
     StealthEnemies& _enemies;
 };
 
-// Tells the stealth listener of every creature that has just spotted the player.
-class EnemyFoundPlayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
+// The share of hostile NPCs that never found the player. The spotters are kept in the run's set,
+// which this result empties when the scene ends.
+class StealthResult final : public ALocationResult,
+                            public IStealthListener,
+                            public Platform::Di::IDisposable,
+                            private Platform::Di::Keeps<StealthResultNeeds> {
 public:
-    EnemyFoundPlayerSystem(GameContext& game, IStealthListener& listener);
+    using Injection = Platform::Di::Interfaces<ILocationResult, IStealthListener, Platform::Di::IDisposable>;
+
+    explicit StealthResult(const StealthResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::Stealth, ELocationResultValue::Percent), Keeps(needs) {}
+
+    float GetValue() override;
+    void EnemyFoundPlayer(InstanceId id) override { _enemies.Add(id); }
+    void Dispose() override { _enemies.Clear(); }
+};
+
+// What EnemyFoundPlayerSystem keeps.
+struct EnemyFoundPlayerSystemNeeds {
+    IStealthListener& _listener;
+};
+
+// Tells the stealth listener of every creature that has just spotted the player.
+class EnemyFoundPlayerSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                     private Platform::Di::Keeps<EnemyFoundPlayerSystemNeeds> {
+public:
+    EnemyFoundPlayerSystem(const EnemyFoundPlayerSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity*) override { return true; }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    IStealthListener& _listener;
 };
 
-// The dead of the raid. The count leaves one out when the first NPC is among them.
-class RaidEnemyKillsResult final : public ALocationResult {
-public:
-    using Injection = LocationResultInterfaces;
-
-    explicit RaidEnemyKillsResult(GameContext& game)
-        : ALocationResult(ELocationResultParameterType::RaidEnemyKills, ELocationResultValue::Number), _game(game) {}
-
-    float GetValue() override;
-
-private:
+// What RaidEnemyKillsResult keeps.
+struct RaidEnemyKillsResultNeeds {
     GameContext& _game;
 };
 
-// "Ui.Buttons.Yes" once the raid's host lies dead, else "Ui.Buttons.No".
-class HostKilledResult final : public ALocationResult {
+// The dead of the raid. The count leaves one out when the first NPC is among them.
+class RaidEnemyKillsResult final : public ALocationResult, private Platform::Di::Keeps<RaidEnemyKillsResultNeeds> {
 public:
     using Injection = LocationResultInterfaces;
 
-    HostKilledResult(GameContext& game, const IRaidHost& host)
-        : ALocationResult(ELocationResultParameterType::HostKilled, ELocationResultValue::Key), _game(game),
-          _host(host) {}
+    explicit RaidEnemyKillsResult(const RaidEnemyKillsResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::RaidEnemyKills, ELocationResultValue::Number), Keeps(needs) {}
 
-    float GetValue() override { return 0; }
-    std::string GetKey() override;
+    float GetValue() override;
+};
 
-private:
+// What HostKilledResult keeps.
+struct HostKilledResultNeeds {
     GameContext& _game;
     const IRaidHost& _host;
 };
 
-// "dead/total" of the nest's hives.
-class NestDestroyedResult final : public ALocationResult {
+// "Ui.Buttons.Yes" once the raid's host lies dead, else "Ui.Buttons.No".
+class HostKilledResult final : public ALocationResult, private Platform::Di::Keeps<HostKilledResultNeeds> {
 public:
     using Injection = LocationResultInterfaces;
 
-    explicit NestDestroyedResult(GameContext& game)
-        : ALocationResult(ELocationResultParameterType::NestDestroyed, ELocationResultValue::String), _game(game) {}
+    explicit HostKilledResult(const HostKilledResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::HostKilled, ELocationResultValue::Key), Keeps(needs) {}
 
     float GetValue() override { return 0; }
     std::string GetKey() override;
+};
 
-private:
+// What NestDestroyedResult keeps.
+struct NestDestroyedResultNeeds {
+    GameContext& _game;
+};
+
+// "dead/total" of the nest's hives.
+class NestDestroyedResult final : public ALocationResult, private Platform::Di::Keeps<NestDestroyedResultNeeds> {
+public:
+    using Injection = LocationResultInterfaces;
+
+    explicit NestDestroyedResult(const NestDestroyedResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::NestDestroyed, ELocationResultValue::String), Keeps(needs) {}
+
+    float GetValue() override { return 0; }
+    std::string GetKey() override;
+};
+
+// What EnemyKilledCountResult keeps.
+struct EnemyKilledCountResultNeeds {
     GameContext& _game;
 };
 
 // The hostile NPCs killed, hives left out.
-class EnemyKilledCountResult final : public ALocationResult {
+class EnemyKilledCountResult final : public ALocationResult, private Platform::Di::Keeps<EnemyKilledCountResultNeeds> {
 public:
     using Injection = LocationResultInterfaces;
 
-    explicit EnemyKilledCountResult(GameContext& game)
-        : ALocationResult(ELocationResultParameterType::EnemyKilledCount, ELocationResultValue::Number), _game(game) {}
+    explicit EnemyKilledCountResult(const EnemyKilledCountResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::EnemyKilledCount, ELocationResultValue::Number), Keeps(needs) {}
 
     float GetValue() override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Saves

@@ -20,14 +20,21 @@
 
 namespace Saves {
 
+// What LootFoundResult keeps.
+struct LootFoundResultNeeds {
+    StorekeeperContext& _storekeeper;
+    LocationSaveDataProvider& _location;
+};
+
 // The share of the location's loot the player has taken since the map record first counted it.
-class LootFoundResult final : public ALocationResult, public ::Saves::ILocationLootCounter {
+class LootFoundResult final : public ALocationResult,
+                              public ::Saves::ILocationLootCounter,
+                              private Platform::Di::Keeps<LootFoundResultNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationResult, ::Saves::ILocationLootCounter>;
 
-    LootFoundResult(StorekeeperContext& storekeeper, LocationSaveDataProvider& location)
-        : ALocationResult(ELocationResultParameterType::LootFound, ELocationResultValue::Percent),
-          _storekeeper(storekeeper), _location(location) {}
+    explicit LootFoundResult(const LootFoundResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::LootFound, ELocationResultValue::Percent), Keeps(needs) {}
 
     float GetValue() override { return CollectedPercentage(); }
 
@@ -36,65 +43,72 @@ public:
     // 1 − left / the record's total, within 0..1. Without a map record, or with one that has not
     // counted the loot yet, 0 and the share is left as it was.
     float CollectedPercentage() override;
-
-private:
-    StorekeeperContext& _storekeeper;
-    LocationSaveDataProvider& _location;
 };
 
-// The share of barricades, doors, stashes and resources that have been worked.
-class LocationExplorerResult final : public ALocationResult {
-public:
-    using Injection = LocationResultInterfaces;
-
-    explicit LocationExplorerResult(StructureContext& structures)
-        : ALocationResult(ELocationResultParameterType::LocationExplored, ELocationResultValue::Percent),
-          _structures(structures) {}
-
-    float GetValue() override;
-
-private:
+// What LocationExplorerResult keeps.
+struct LocationExplorerResultNeeds {
     StructureContext& _structures;
 };
 
-// 100 while the story quest "Quest.4" waits to be handed in: the screen then shows only this rank.
-class ForceValueResult final : public ALocationResult {
+// The share of barricades, doors, stashes and resources that have been worked.
+class LocationExplorerResult final : public ALocationResult, private Platform::Di::Keeps<LocationExplorerResultNeeds> {
 public:
     using Injection = LocationResultInterfaces;
 
-    explicit ForceValueResult(Ecs::Quests::QuestContextProvider& quests)
-        : ALocationResult(ELocationResultParameterType::ForceValue, ELocationResultValue::Percent), _quests(quests) {}
+    explicit LocationExplorerResult(const LocationExplorerResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::LocationExplored, ELocationResultValue::Percent), Keeps(needs) {
+    }
 
     float GetValue() override;
+};
 
-private:
+// What ForceValueResult keeps.
+struct ForceValueResultNeeds {
     Ecs::Quests::QuestContextProvider& _quests;
 };
 
-// The barricades no longer locked; the share is over all barricades (not a number without any).
-class DoorsOpenedResult final : public ALocationResult {
+// 100 while the story quest "Quest.4" waits to be handed in: the screen then shows only this rank.
+class ForceValueResult final : public ALocationResult, private Platform::Di::Keeps<ForceValueResultNeeds> {
 public:
     using Injection = LocationResultInterfaces;
 
-    explicit DoorsOpenedResult(StructureContext& structures)
-        : ALocationResult(ELocationResultParameterType::DoorsOpened, ELocationResultValue::Number),
-          _structures(structures) {}
+    explicit ForceValueResult(const ForceValueResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::ForceValue, ELocationResultValue::Percent), Keeps(needs) {}
 
     float GetValue() override;
+};
 
-private:
+// What DoorsOpenedResult keeps.
+struct DoorsOpenedResultNeeds {
+    StructureContext& _structures;
+};
+
+// The barricades no longer locked; the share is over all barricades (not a number without any).
+class DoorsOpenedResult final : public ALocationResult, private Platform::Di::Keeps<DoorsOpenedResultNeeds> {
+public:
+    using Injection = LocationResultInterfaces;
+
+    explicit DoorsOpenedResult(const DoorsOpenedResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::DoorsOpened, ELocationResultValue::Number), Keeps(needs) {}
+
+    float GetValue() override;
+};
+
+// What ChestsOpenedResult keeps.
+struct ChestsOpenedResultNeeds {
     StructureContext& _structures;
 };
 
 // The share of the raid's chests (plain and VIP) opened during the visit: the chests already open
 // when the loading cover finished hiding count for neither side. The rank comes from that share.
-class ChestsOpenedResult final : public ALocationResult, public Ui::IOnSplashStateChangedListener {
+class ChestsOpenedResult final : public ALocationResult,
+                                 public Ui::IOnSplashStateChangedListener,
+                                 private Platform::Di::Keeps<ChestsOpenedResultNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationResult, Ui::IOnSplashStateChangedListener>;
 
-    explicit ChestsOpenedResult(StructureContext& structures)
-        : ALocationResult(ELocationResultParameterType::ChestsOpened, ELocationResultValue::Number),
-          _structures(structures) {}
+    explicit ChestsOpenedResult(const ChestsOpenedResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::ChestsOpened, ELocationResultValue::Number), Keeps(needs) {}
 
     float GetValue() override;
     void OnSplashStateChanged(Ui::ESplashState state) override;
@@ -106,29 +120,29 @@ private:
     };
     Chests CountChests();
 
-    StructureContext& _structures;
     std::int32_t _openedOnArrival = 0;
 };
 
-// The incident quest's progress "done/demand", or whether the incident is over.
-class IncidentQuestProgressResult final : public ALocationResult {
-public:
-    using Injection = LocationResultInterfaces;
-
-    IncidentQuestProgressResult(::Shared::SharedContextProvider& shared, const ILocationIncidents& incidents,
-                                Ecs::Quests::QuestContextProvider& quests,
-                                const Zelk::Localization::ILocalization& localization)
-        : ALocationResult(ELocationResultParameterType::IncidentQuestProgress, ELocationResultValue::String),
-          _shared(shared), _incidents(incidents), _quests(quests), _localization(localization) {}
-
-    float GetValue() override { return 1; }
-    std::string GetKey() override;
-
-private:
+// What IncidentQuestProgressResult keeps.
+struct IncidentQuestProgressResultNeeds {
     ::Shared::SharedContextProvider& _shared;
     const ILocationIncidents& _incidents;
     Ecs::Quests::QuestContextProvider& _quests;
     const Zelk::Localization::ILocalization& _localization;
+};
+
+// The incident quest's progress "done/demand", or whether the incident is over.
+class IncidentQuestProgressResult final : public ALocationResult,
+                                          private Platform::Di::Keeps<IncidentQuestProgressResultNeeds> {
+public:
+    using Injection = LocationResultInterfaces;
+
+    explicit IncidentQuestProgressResult(const IncidentQuestProgressResultNeeds& needs)
+        : ALocationResult(ELocationResultParameterType::IncidentQuestProgress, ELocationResultValue::String),
+          Keeps(needs) {}
+
+    float GetValue() override { return 1; }
+    std::string GetKey() override;
 };
 
 } // namespace Saves

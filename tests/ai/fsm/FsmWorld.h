@@ -205,9 +205,9 @@ public:
     FsmStateStrategy strategy;
     RunFsmState runFsm{factory, fsm, states, time};
     LogState log;
-    FsmBrainUpdateSystem brainUpdate{fsm, strategy, game, states, time};
-    FsmStateUpdateSystem stateUpdate{fsm, game, states, strategy};
-    UpdateStateCooldownSystem cooldown{states, time};
+    FsmBrainUpdateSystem brainUpdate{{strategy, time}, fsm, game, states};
+    FsmStateUpdateSystem stateUpdate{{strategy}, fsm, game, states};
+    UpdateStateCooldownSystem cooldown{{time}, states};
     FsmBlueprintReaders readers;
     std::vector<std::unique_ptr<FsmBlueprintsDatabase>> databases;
 };

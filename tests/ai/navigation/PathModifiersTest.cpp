@@ -197,7 +197,7 @@ TEST(AgentPathModifier, ChainOnASearchKeepsTheFixedEnds) {
     ASSERT_TRUE(path.IsDone());
     ASSERT_FALSE(path.vectorPath().empty());
 
-    AgentPathModifier chain(nav.active, nav.queries, nav.buffers);
+    AgentPathModifier chain({nav.active, nav.queries, nav.buffers});
     chain.ApplyModifiers(path);
     const std::vector<Vector3>& points = path.vectorPath();
     EXPECT_EQ(points.front(), start);

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(NpcHealthBarTest, HostileBitFollowsTheHostileFlagOfNpcsOnly) {
-    Ecs::Npc::NpcShowHealthBarInHostileSystem system(game, worldCanvas);
+    Ecs::Npc::NpcShowHealthBarInHostileSystem system({worldCanvas}, game);
     GameEntity& raider = Creature(1, true);
     GameEntity& player = Creature(2, false);
     GameEntity& barless = Creature(3, true);
@@ -85,7 +85,7 @@ TEST_F(NpcHealthBarTest, HostileBitFollowsTheHostileFlagOfNpcsOnly) {
 }
 
 TEST_F(NpcHealthBarTest, HostileToPlayerBitIsWhetherTheTeamsHoldThePlayer) {
-    Ecs::Npc::NpcShowHealthBarHostileTeamSystem system(game, worldCanvas);
+    Ecs::Npc::NpcShowHealthBarHostileTeamSystem system({worldCanvas}, game);
     GameEntity& raider = Creature(1, true);
     GameEntity& companion = Creature(2, false);
     WorldCanvasEntity& raiderBar = Bar(1);
@@ -106,7 +106,7 @@ TEST_F(NpcHealthBarTest, HostileToPlayerBitIsWhetherTheTeamsHoldThePlayer) {
 }
 
 TEST_F(NpcHealthBarTest, DamageMarksTheBarOfAnyCreatureWithTheGameTime) {
-    Ecs::Npc::NpcShowHealthBarAfterTackingDamageSystem system(umpire, worldCanvas, clock);
+    Ecs::Npc::NpcShowHealthBarAfterTackingDamageSystem system({worldCanvas, clock}, umpire);
     UmpireEntity& player = *umpire.CreateEntity();
     player.AddId(InstanceId(2));
     UmpireEntity& barless = *umpire.CreateEntity();

@@ -301,7 +301,7 @@ TEST_F(AreaDamage, OnlyTheFirstFilterThatTakesTheAreaChoosesAndNoneTakesATriangl
     GameEntity& second = Creature(11, {60, 0, 0});
     TakeAll a(first);
     TakeAll b(second);
-    AoeDamageDealer twoFilters{{&circleFilter, &a, &b}, attacks};
+    AoeDamageDealer twoFilters{{{&circleFilter, &a, &b}, attacks}};
     twoFilters.DealDamage(Circle({0, 0, 0}, 1));
     EXPECT_EQ(a.calls, 0) << "the circle took it, found nobody, and that is the end";
     twoFilters.DealDamage(Damage(EAreaType::Box));

@@ -24,9 +24,9 @@ protected:
 
     ProjectileDatabase database;
     AuraContext auras;
-    AddAuraOnDamageListener auraListener{auras};
-    ProjectileDamageFactory damageFactory{umpire, combat, auraListener, items, attacks};
-    ProjectileFactoryCombatSystem pipeline{combat, database, damageFactory, {}};
+    AddAuraOnDamageListener auraListener{{auras}};
+    ProjectileDamageFactory damageFactory{{umpire, combat, auraListener, items, attacks}};
+    ProjectileFactoryCombatSystem pipeline{{database, damageFactory, {}}, combat};
 
     // The damage side, then the pipeline later in the frame, then the clean-up.
     std::vector<Hit> GameFrame(double now) {

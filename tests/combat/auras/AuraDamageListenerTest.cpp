@@ -47,7 +47,7 @@ struct DamageWorld : AuraWorld {
     CombatContext combat;
     GameContext game;
     AttackContext attack;
-    Ecs::Combat::AddAuraOnDamageListener listener{auras};
+    Ecs::Combat::AddAuraOnDamageListener listener{{auras}};
 };
 
 TEST(AddAuraOnDamageListener, EachHitLeavesOneAuraOfTheDamageOnTheCreature) {

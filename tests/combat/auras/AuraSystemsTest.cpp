@@ -199,8 +199,8 @@ TEST(AuraSystems, AnAnswerOtherThanRunningOrRemovedFailsTheUpdate) {
         auras.InitializeEntityIndices();
         ScriptedAura kind(EAuraState::Running);
         Ecs::Auras::AuraImplementationDatabase database({&kind});
-        Ecs::Auras::AuraAddedSystem added(auras, database);
-        Ecs::Auras::AuraUpdateSystem update(auras);
+        Ecs::Auras::AuraAddedSystem added({database}, auras);
+        Ecs::Auras::AuraUpdateSystem update({auras});
         AuraEntity& ending =
             Ecs::Auras::AuraContextExtensions::Create(auras, InstanceId(1), InstanceId(2), kind.id, 1.0f, 0.0f);
         added.Execute();
@@ -222,8 +222,8 @@ TEST(AuraSystems, TheUpdateEndsEveryAuraThatIsOverAfterAskingThemAll) {
     auras.InitializeEntityIndices();
     ScriptedAura kind(EAuraState::Running);
     Ecs::Auras::AuraImplementationDatabase database({&kind});
-    Ecs::Auras::AuraAddedSystem added(auras, database);
-    Ecs::Auras::AuraUpdateSystem update(auras);
+    Ecs::Auras::AuraAddedSystem added({database}, auras);
+    Ecs::Auras::AuraUpdateSystem update({auras});
     for (int i = 0; i < 5; ++i)
         Ecs::Auras::AuraContextExtensions::Create(auras, InstanceId(1), InstanceId(10 + i), kind.id, 1.0f, 0.0f);
     added.Execute();

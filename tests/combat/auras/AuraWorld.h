@@ -46,12 +46,12 @@ struct AuraWorld {
     Ecs::Auras::SlowdownAuraImplementation slowdown{umpire};
     Ecs::Auras::AuraImplementationDatabase database{{&bleeding, &root, &slowdown}};
 
-    Ecs::Auras::AuraUpdateSystem update{auras};
-    Ecs::Auras::AuraAddedSystem added{auras, database};
-    Ecs::Auras::AuraIncrementLifetimeSystem lifetime{auras, time};
-    Ecs::Auras::AuraDestroyedSystem destroyed{auras};
+    Ecs::Auras::AuraUpdateSystem update{{auras}};
+    Ecs::Auras::AuraAddedSystem added{{database}, auras};
+    Ecs::Auras::AuraIncrementLifetimeSystem lifetime{{auras, time}};
+    Ecs::Auras::AuraDestroyedSystem destroyed{{auras}};
 
-    Ecs::Umpire::BuffModificationSystem buffQueue{umpire};
+    Ecs::Umpire::BuffModificationSystem buffQueue{{umpire}};
     Ecs::Umpire::BuffsApplySystem buffsApply{umpire};
 
     // A creature's character sheet under its id, with the given movement speed.

@@ -46,7 +46,7 @@ struct FinderWorld {
     Support::Physics::TestWorld physics;
     ::Contexts contexts;
     GameContext& game = contexts.game();
-    Ecs::Games::FindEnemiesProcessor finder{game, physics.Physics(), physics.Physics().Layers()};
+    Ecs::Games::FindEnemiesProcessor finder{{game, physics.Physics(), physics.Physics().Layers()}};
 };
 
 } // namespace DetectionTests

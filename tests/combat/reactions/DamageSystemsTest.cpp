@@ -218,8 +218,8 @@ TEST_F(Damage, NoHitOnTheDeadSurvivesToARevival) {
 }
 
 TEST_F(Damage, AHitNoCalculatorTakesFailsNaming) {
-    DamageCalculatorsProvider regularOnly{{&regular}};
-    HasBeenDamagedSystem strict{umpire, attack, clock, regularOnly, game};
+    DamageCalculatorsProvider regularOnly{{{&regular}}};
+    HasBeenDamagedSystem strict{{umpire, attack, clock, regularOnly, game}};
     Creature(1);
     Creature(2);
     helper.DealTrueDamage(InstanceId(2), 3.0f);

@@ -56,30 +56,30 @@ protected:
     AliveAndNotSomeAreaComponentsFilter components;
     ClampAreaPowerCalculator power;
     TargetAreaDamageFilter targetFilter{game};
-    CircleAreaDamageFilter circleFilter{game, components, power};
+    CircleAreaDamageFilter circleFilter{{game, components, power}};
     ConeAreaDamageFilter coneFilter{circleFilter};
-    BoxAreaDamageFilter boxFilter{game, components, power};
-    AoeDamageDealer dealer{{&targetFilter, &coneFilter, &circleFilter, &boxFilter}, helper};
-    AddLifestealCombatSystem lifesteal{combat, umpire};
-    ReceiveDamageEventCombatSystem receive{combat, dealer};
-    DamageOverTimeSystem overTime{combat, dealer, time};
+    BoxAreaDamageFilter boxFilter{{game, components, power}};
+    AoeDamageDealer dealer{{{&targetFilter, &coneFilter, &circleFilter, &boxFilter}, helper}};
+    AddLifestealCombatSystem lifesteal{{umpire}, combat};
+    ReceiveDamageEventCombatSystem receive{{dealer}, combat};
+    DamageOverTimeSystem overTime{{combat, dealer, time}};
 
     // The projectile pipeline with the aura listener its damage carries.
     ProjectileDatabase database;
-    AddAuraOnDamageListener auraListener{auras};
-    ProjectileDamageFactory damageFactory{umpire, combat, auraListener, items, helper};
-    ProjectileFactoryCombatSystem pipeline{combat, database, damageFactory, {}};
+    AddAuraOnDamageListener auraListener{{auras}};
+    ProjectileDamageFactory damageFactory{{umpire, combat, auraListener, items, helper}};
+    ProjectileFactoryCombatSystem pipeline{{database, damageFactory, {}}, combat};
 
     // The aura installer and the character rules that fold its buffs into the sheet.
     Ecs::Auras::BleedingAuraImplementation bleeding{umpire};
     Ecs::Auras::RootAuraImplementation root{umpire};
     Ecs::Auras::SlowdownAuraImplementation slowdown{umpire};
     Ecs::Auras::AuraImplementationDatabase implementations{{&bleeding, &root, &slowdown}};
-    Ecs::Auras::AuraUpdateSystem auraUpdate{auras};
-    Ecs::Auras::AuraAddedSystem auraAdded{auras, implementations};
-    Ecs::Auras::AuraIncrementLifetimeSystem auraLifetime{auras, time};
-    Ecs::Auras::AuraDestroyedSystem auraDestroyed{auras};
-    Ecs::Umpire::BuffModificationSystem buffQueue{umpire};
+    Ecs::Auras::AuraUpdateSystem auraUpdate{{auras}};
+    Ecs::Auras::AuraAddedSystem auraAdded{{implementations}, auras};
+    Ecs::Auras::AuraIncrementLifetimeSystem auraLifetime{{auras, time}};
+    Ecs::Auras::AuraDestroyedSystem auraDestroyed{{auras}};
+    Ecs::Umpire::BuffModificationSystem buffQueue{{umpire}};
     Ecs::Umpire::BuffsApplySystem buffsApply{umpire};
 
     std::vector<CombatEntity*> ended;

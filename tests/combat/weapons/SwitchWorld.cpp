@@ -54,18 +54,21 @@ std::shared_ptr<Ecs::RemoteContent::AssetReferencesDatabaseAsset> TestReferences
 
 struct SwitchWorld::Impl {
     explicit Impl(WeaponsWorld& world)
-        : storekeeper(world.contexts.storekeeper()), assets{world.host}, scheduler{world.time},
-          helper{storekeeper, world.items}, equipped{world.game, storekeeper}, stance{world.game, world.animations},
-          switchFsm{world.game, world.items, world.animations}, inventoryState{world.game}, inventorySync{world.game},
-          activate{world.game, world.items, definitions, references, assets, scheduler}, handIk{world.game},
-          playerChange{world.game, world.items, {&listener}}, fistsIk{world.game}, after{world.game, definitions} {}
+        : storekeeper(world.contexts.storekeeper()), assets{world.host}, scheduler{world.time}, helper{storekeeper,
+                                                                                                       world.items},
+          equipped{world.game, storekeeper}, stance{{world.animations}, world.game}, switchFsm{{world.items,
+                                                                                                world.animations},
+                                                                                               world.game},
+          inventoryState{world.game}, inventorySync{{world.game}},
+          activate{{world.game, world.items, definitions, references, assets, scheduler}}, handIk{world.game},
+          playerChange{{world.items, {&listener}}, world.game}, fistsIk{world.game}, after{{definitions}, world.game} {}
 
     StorekeeperContext& storekeeper;
     Definitions definitions;
     Platform::Engine::AssetSystem assets;
     Platform::Tasks::MainThreadScheduler scheduler;
     std::shared_ptr<Ecs::RemoteContent::AssetReferencesDatabaseAsset> referencesAsset = TestReferences();
-    Ecs::RemoteContent::AssetReferencesDatabase references{*referencesAsset};
+    Ecs::RemoteContent::AssetReferencesDatabase references{{*referencesAsset}};
     WeaponChangeHelper helper;
     WeaponEquippedSyncAnimationListener equipped;
     RecordingWeaponListener listener;

@@ -319,7 +319,7 @@ public:
 
 TEST_F(Changes, ARefreshAnswerOtherThanActiveOrDoneIsOutOfRangeAndALaterStateOfATypeReplacesTheFirst) {
     AnsweringNone odd;
-    WeaponFsm machine({&fists, &odd}, parameters);
+    WeaponFsm machine({parameters}, {&fists, &odd});
     GameEntity& agent = Agent();
     EXPECT_THROW(machine.Refresh(agent), Platform::ArgumentOutOfRangeException);
 }
@@ -337,12 +337,12 @@ TEST(WeaponAnimations, ARepeatedTypeFailsAndAMissingOneIsLoggedAndGivesNoRecord)
     Ecs::Games::AnimationsDatabase twice;
     twice.Records.resize(2);
     twice.Records[0].Type = twice.Records[1].Type = Ecs::Games::EWeaponAnimationType::Blade;
-    EXPECT_THROW(WeaponAnimations{twice}, Platform::Exception);
+    EXPECT_THROW(WeaponAnimations{{twice}}, Platform::Exception);
 
     Ecs::Games::AnimationsDatabase once;
     once.Records.resize(1);
     once.Records[0].Type = Ecs::Games::EWeaponAnimationType::Blade;
-    const WeaponAnimations animations(once);
+    const WeaponAnimations animations({once});
     Platform::LogCapture log;
     EXPECT_EQ(animations.Get(Ecs::Games::EWeaponAnimationType::Pistol), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);

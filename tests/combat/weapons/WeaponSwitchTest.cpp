@@ -88,13 +88,13 @@ TEST_F(Activation, TheLoadedModelHangsFromTheAgentOnItsLayerInactiveUnderEveryNa
     GameEntity& agent = Armed();
     // One model for two items: its names are mapped, and its kind as well since no name covers it.
     referencesAsset->Items.push_back({{"Knife.Gold"}, {"Weapons/Shared"}});
-    Ecs::RemoteContent::AssetReferencesDatabase shared(*referencesAsset);
+    Ecs::RemoteContent::AssetReferencesDatabase shared({*referencesAsset});
     assets.RegisterTemplate("Weapons/Shared", [](Platform::Engine::SceneObject& object) {
         object.CreateChild("Blade");
         object.AddBehaviour<WeaponModelBehaviour>(std::vector{ItemId("Knife.A"), ItemId("Knife.B")});
     });
     definitions.Add("Knife.Gold.1", "Knife.Gold");
-    AgentActivateWeaponSystem system{game, items, definitions, shared, assets, scheduler};
+    AgentActivateWeaponSystem system{{game, items, definitions, shared, assets, scheduler}};
     ItemsEntity& knife = Put(agent, EContainerType::MeleeWeapon, "Knife.Gold.1");
     Request(agent, knife, EWeaponType::Melee);
     system.Execute();
@@ -530,8 +530,8 @@ TEST(WeaponStance, EnemiesNearGiveTheStanceMixerNoneTheIdleOneOnlyOnceTheClipIsO
     ASSERT_NE(empty, asset.Records.end());
     empty->Idle = std::make_shared<const Platform::Anim::LinearMixerTransition>(
         "Nothing", std::vector<Platform::Anim::MixerChild>{});
-    WeaponAnimations animations(asset);
-    AgentChangeStanceSystem stance(game, animations);
+    WeaponAnimations animations({asset});
+    AgentChangeStanceSystem stance({animations}, game);
     auto stances = game.CreateCollector(GameMatcher::CharacterStance(), Platform::Ecs::GroupEvent::Added);
 
     GameEntity& player = *game.CreateEntity();
@@ -666,7 +666,7 @@ TEST(AssetReferences, ItemsAndNamedEntriesMapToTheirTemplatesAndANameGivenTwiceF
         R"({"All": [{"Id": "ChestVip", "Reference": "Art/ChestVip"}],
             "Items": [{"Ids": ["Axe", "Axe.Old"], "Reference": "Weapons/Axe"}]})",
         "references.json");
-    const Ecs::RemoteContent::AssetReferencesDatabase database(*asset);
+    const Ecs::RemoteContent::AssetReferencesDatabase database({*asset});
     Platform::Engine::AssetReference reference;
     ASSERT_TRUE(database.TryGet("Axe.Old", reference));
     EXPECT_EQ(reference.Key, "Weapons/Axe");
@@ -685,7 +685,7 @@ TEST(AssetReferences, ItemsAndNamedEntriesMapToTheirTemplatesAndANameGivenTwiceF
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
         const auto twice = Ecs::RemoteContent::AssetReferencesDatabaseAsset::Read(c.json, "references.json");
-        EXPECT_THROW(Ecs::RemoteContent::AssetReferencesDatabase{*twice}, Platform::Exception);
+        EXPECT_THROW(Ecs::RemoteContent::AssetReferencesDatabase{{*twice}}, Platform::Exception);
     }
     const Case bad[] = {
         {"an empty reference", R"({"Items": [{"Ids": ["Axe"], "Reference": ""}]})"},

@@ -68,7 +68,7 @@ struct WeaponsWorld::Impl {
     Ui::Controls::SwitchWeaponSettings settings;
     Ecs::Games::AnimationsDatabase asset = Ecs::Games::AnimationsDatabase::LoadFile(
         std::string(VARNHOLT_CONTENT_DIR) + "/animation/animations.json", ShippedClips());
-    WeaponAnimations animations{asset};
+    WeaponAnimations animations{{asset}};
     Weapons weapons;
     Noises noises;
     Ecs::Sound::ItemSounds sounds;
@@ -87,13 +87,13 @@ struct WeaponsWorld::Impl {
     FistsWeaponState fists{animations, items, fistsEffects, fistsSound, ik, noise, settings, time};
     FirearmWeaponState firearm{animations, items, firearmEffects, firearmSound, ik, noise, settings, time};
     WeaponParametersSetter parameters{weapons};
-    WeaponFsm fsm{{&melee, &fists, &firearm}, parameters};
+    WeaponFsm fsm{{parameters}, {&melee, &fists, &firearm}};
     AnimationExecuteTriggerEventProcessor triggers;
 
-    AgentChangeWeaponStateSystem change{game, fsm};
-    AgentApplyAnimationEventsSystem apply{game, time};
-    AgentPassAnimationExecuteEventToStateSystem pass{game, {&fsm, &triggers}};
-    AgentWeaponFsmSystem refresh{game, fsm};
+    AgentChangeWeaponStateSystem change{{fsm}, game};
+    AgentApplyAnimationEventsSystem apply{{game, time}};
+    AgentPassAnimationExecuteEventToStateSystem pass{{{&fsm, &triggers}}, game};
+    AgentWeaponFsmSystem refresh{{game, fsm}};
 };
 
 WeaponsWorld::WeaponsWorld()

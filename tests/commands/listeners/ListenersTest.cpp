@@ -369,10 +369,10 @@ struct Opening : ListenersWorld {
     ActionsEntity& action = *actions.CreateEntity();
     RecordingNpcAction follows{Ecs::Npc::ENpcState::Follow};
     RecordingNpcAction injured{Ecs::Npc::ENpcState::Injured};
-    NpcActionProvider npcActions{{&follows, &injured}};
+    NpcActionProvider npcActions{{{&follows, &injured}}};
     Ecs::Npc::NpcContextProvider records{contexts};
     Support::Windows::RecordingWindowOpener windows;
-    GameActionOpener opener{game, records, npcActions, windows};
+    GameActionOpener opener{{game, records, npcActions, windows}};
 };
 
 TEST_F(Opening, ADogsStateChoosesBetweenItsOwnActionsAndADialogue) {

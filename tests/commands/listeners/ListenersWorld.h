@@ -158,7 +158,7 @@ struct ListenersWorld : ::testing::Test {
     IdleState idle;
     Ecs::Games::AnimationsDatabase asset = Ecs::Games::AnimationsDatabase::LoadFile(
         std::string(VARNHOLT_CONTENT_DIR) + "/animation/animations.json", ShippedClips());
-    Ecs::Games::Weapons::WeaponAnimations animations{asset};
+    Ecs::Games::Weapons::WeaponAnimations animations{{asset}};
     Ecs::Combat::AttackHelper attacks{umpire,         contexts.attack(),   items, game,
                                       contexts.fsm(), contexts.fsmState(), random};
     Ecs::Structures::ActionsDatabase actionsTable;
@@ -169,7 +169,7 @@ struct ListenersWorld : ::testing::Test {
     UnlockToolsIdProvider provider{actionsTable, tools, blueprints, umpire};
     ToolFinder finder{containers, items, stacks};
     AttackWithMagazineListener attack{game, umpire, items, commands, attacks, animations, random, clock};
-    UnlockListener unlock{actions, structures, items, messages, pause, provider, finder};
+    UnlockListener unlock{{items, messages, provider, finder}, actions, structures, pause};
     UnlockWithoutToolListener unlockWithout{actions, structures, pause};
     Ui::Hud::PlayerGoToExitPresenter exitPresenter;
     ChangeColorPlayerGoToExitButtonStateListener exitListener{exitPresenter};

@@ -177,7 +177,7 @@ public:
 
 TEST_F(DropTest, ACreatureThatDiesWithLootDropsItAroundItsBody) {
     RecordingDrop drop;
-    Ecs::Loot::LootCreateSystem system{world.game, drop};
+    Ecs::Loot::LootCreateSystem system{{world.game, drop}};
     GameEntity& player = world.Player({0.0f, 0.0f, 0.0f});
     GameEntity& looted = *world.game.CreateEntity();
     looted.AddPosition(Vector3{3.0f, 0.0f, 4.0f});

@@ -148,7 +148,7 @@ TEST_F(FactoryTest, APendingPileEndsWithTheFactory) {
 }
 
 TEST_F(FactoryTest, ReturnedVisualsGoBackToThePoolAndTheRequestIsCleared) {
-    Ecs::Loot::ReturnPrefabSystem system{world.structures, world.pool};
+    Ecs::Loot::ReturnPrefabSystem system{{world.pool}, world.structures};
     StructureEntity& a = *world.structures.CreateEntity();
     StructureEntity& b = *world.structures.CreateEntity();
     a.AddReturnToPool(41);
@@ -210,7 +210,7 @@ TEST_F(FactoryTest, AMadePilesContainerGetsItsStackAndNoOtherContainerDoes) {
     shelf.AddId(InstanceId(77));
     CountingItems items{world.contexts.items()};
     Ecs::Loot::LootFiller filler{items};
-    Ecs::Loot::LootItemCreatedSystem system{world.storekeeper, world.structures, filler};
+    Ecs::Loot::LootItemCreatedSystem system{{world.structures, filler}, world.storekeeper};
     const auto container = [&](Ecs::Storekeeper::EContainerType type, InstanceId owner, std::int32_t id) {
         StorekeeperEntity& made = *world.storekeeper.CreateEntity();
         auto cells = std::make_shared<std::vector<Zelk::Storekeeper::CellPtr>>();

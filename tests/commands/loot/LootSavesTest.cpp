@@ -56,7 +56,7 @@ struct SavesTest : ::testing::Test {
     }
 
     LootWorld world;
-    Ecs::Loot::LootLocationSaveProcessor saver{world.storekeeper, world.structures};
+    Ecs::Loot::LootLocationSaveProcessor saver{{world.storekeeper, world.structures}};
     Ecs::Loot::LootLoadProcessor loader{world.factory};
 };
 
@@ -103,7 +103,7 @@ TEST_F(SavesTest, APileLargerThanARecordIsSplitAtItsPlace) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.quantity);
         LootWorld fresh;
-        Ecs::Loot::LootLocationSaveProcessor processor{fresh.storekeeper, fresh.structures};
+        Ecs::Loot::LootLocationSaveProcessor processor{{fresh.storekeeper, fresh.structures}};
         StructureEntity& pile = *fresh.factory.Create(ItemId("Item.Bolt"), row.quantity, {2.0f, 0.0f, 3.0f}).Result();
         StorekeeperEntity& container = *fresh.storekeeper.CreateEntity();
         container.AddContainerType(EContainerType::EnemyLoot);

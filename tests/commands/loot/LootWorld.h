@@ -130,12 +130,12 @@ struct LootWorld {
         physics.scene.CreateObject("Outdoor").AddBehaviour<Ecs::Structures::OutdoorBehaviour>();
     StructureEntity* outdoor = nullptr;
     Ecs::Loot::LootFactory factory{
-        builder, structures, pool, pool, pool, physics.Physics(), physics.Physics().Layers()};
+        {builder, structures, pool, pool, pool, physics.Physics(), physics.Physics().Layers()}};
     Platform::Nav::ActiveNavigation active;
     Extensions::NavGraphPathExtensions navigation{active};
     Support::Core::ScriptedRandom random;
     Ecs::Loot::LootSpawnConfig config{2.0f, 30.0f};
-    Ecs::Loot::LootCreateAtEarthProcessor drop{factory, config, random, navigation, active};
+    Ecs::Loot::LootCreateAtEarthProcessor drop{{factory, config, random, navigation, active}};
     Platform::LogCapture logs;
 };
 

@@ -52,7 +52,7 @@ struct RecordingPlanner final : IPlanner {
 struct Dispatch : PlannerWorld {
     Dispatch()
         : first(EActionType::Goto, builder), second(EActionType::Goto, builder), other(EActionType::Pursue, builder),
-          system(commands, {&other, &first, &second}, actions, batches) {}
+          system({{&other, &first, &second}, actions, batches}, commands) {}
 
     RecordingPlanner first;
     RecordingPlanner second;

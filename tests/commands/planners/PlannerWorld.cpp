@@ -9,6 +9,7 @@
 #include "commands/planners/interaction/MovementPlanners.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace CommandsTest {
@@ -16,13 +17,13 @@ namespace CommandsTest {
 namespace {
 
 template <typename T, typename... TArgs>
-void Own(std::vector<std::unique_ptr<Ecs::Handlers::IPlanner>>& planners, TArgs&... args) {
-    planners.push_back(std::make_unique<T>(args...));
+void Own(std::vector<std::unique_ptr<Ecs::Handlers::IPlanner>>& planners, TArgs&&... args) {
+    planners.push_back(std::make_unique<T>(std::forward<TArgs>(args)...));
 }
 
 } // namespace
 
-PlannerWorld::PlannerWorld() : builder(game, commands, bus, settings, batches) {
+PlannerWorld::PlannerWorld() : builder({game, commands, bus, settings, batches}) {
     structures.InitializeEntityIndices();
     bus.Subscribe<Ecs::Games::Behaviours::TargetPositionSignal>(
         [this](const Ecs::Games::Behaviours::TargetPositionSignal& signal) { marks.push_back(signal); });
@@ -36,7 +37,7 @@ PlannerWorld::PlannerWorld() : builder(game, commands, bus, settings, batches) {
     Own<PetMarkPlanner>(planners, builder, random);
     Own<WaitForUpdatePlanner>(planners, builder);
     Own<WaveAndGoToExitPlanner>(planners, builder, structures);
-    Own<GotoMapPlanner>(planners, bus);
+    Own<GotoMapPlanner>(planners, GotoMapPlannerNeeds{bus});
     Own<GotoExitPlanner>(planners, builder, exitListener);
     Own<FollowPlanner>(planners, builder);
     Own<EnterRoomPlanner>(planners, builder, game);
@@ -47,7 +48,8 @@ PlannerWorld::PlannerWorld() : builder(game, commands, bus, settings, batches) {
     Own<WeaponReloadPlanner>(planners, builder);
     std::vector<Ecs::Handlers::IPlanner*> list;
     for (const auto& planner : planners) list.push_back(planner.get());
-    dispatch = std::make_unique<Ecs::Handlers::InteractCommandSystem>(commands, list, actions, batches);
+    dispatch = std::make_unique<Ecs::Handlers::InteractCommandSystem>(
+        Ecs::Handlers::InteractCommandSystemNeeds{list, actions, batches}, commands);
 }
 
 PlannerWorld::~PlannerWorld() = default;

@@ -198,7 +198,7 @@ TEST_F(Planners, AReloadWithTheRunningBatchsIndexJoinsItAndOneWithoutSupersedesI
     walk.pollsBeforeDone = 1000;
     walk.quiet = true;
     reload.quiet = true;
-    Ecs::Humans::HumanFsm fsm({&walk, &reload}, commands, actions);
+    Ecs::Humans::HumanFsm fsm({commands, actions}, {&walk, &reload});
 
     for (const bool joins : {true, false}) {
         SCOPED_TRACE(joins ? "with Index" : "without Index");

@@ -41,7 +41,7 @@ protected:
         return static_cast<std::int32_t>(action.actionVisibility().Type);
     }
 
-    GameActionInRadiusSystem reach{game, actions};
+    GameActionInRadiusSystem reach{{actions}, game};
     GameEntity& creature = Agent({4.0f, 0.0f, 0.0f});
 };
 
@@ -100,8 +100,8 @@ protected:
         return found;
     }
 
-    ActionIconInteractedActionsSystem taps{actions, game};
-    ActionInteractedSystem interacted{actions, commands};
+    ActionIconInteractedActionsSystem taps{{game}, actions};
+    ActionInteractedSystem interacted{{commands}, actions};
 };
 
 TEST_F(Taps, ATapOnAnOfferedActionIsARequestOfThePlayerInTheSameFrame) {

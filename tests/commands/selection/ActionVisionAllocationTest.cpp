@@ -21,7 +21,7 @@ TEST_F(SelectionWorld, AFrameOfTheChoiceAllocatesNothingAfterWarmUp) {
         if (i % 11 == 0) action.isActive(false);
         if (i % 5 == 0) action.AddActionRadius(1.0f + static_cast<float>(i % 3));
     }
-    Ecs::Structures::ActionVisionSystem vision(game, actions, *database);
+    Ecs::Structures::ActionVisionSystem vision({game, actions, *database});
     auto walk = [&](int step) {
         player.ReplacePosition({static_cast<float>(step % 20), 0.0f, static_cast<float>(step % 10)});
         player.ReplaceRotation(static_cast<float>((step * 37) % 360));

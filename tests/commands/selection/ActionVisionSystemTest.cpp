@@ -53,7 +53,7 @@ TEST_P(ActionChoice, HighlightsTheActionTheRulesPick) {
         action.isActive(spot.active);
         made.push_back(&action);
     }
-    ActionVisionSystem vision(game, actions, *database);
+    ActionVisionSystem vision({game, actions, *database});
     vision.Execute();
 
     ActionsEntity* expected = c.expected < 0 ? nullptr : made[static_cast<std::size_t>(c.expected)];
@@ -105,7 +105,7 @@ struct FlagWatch {
 
 class ActionVision : public SelectionWorld {
 protected:
-    ActionVisionSystem vision{game, actions, *database};
+    ActionVisionSystem vision{{game, actions, *database}};
 };
 
 TEST_F(ActionVision, TheSameChoiceKeepsItsFlagWithoutAChange) {

@@ -70,7 +70,7 @@ protected:
     Platform::Engine::Application application;
     ScreenInput input;
     GameEntity& camera = *game.CreateEntity();
-    CameraSwipeHandler handler{bus, game, time, application, input};
+    CameraSwipeHandler handler{{bus, game, time, application, input}};
 };
 
 struct Step {
@@ -202,7 +202,7 @@ TEST(CameraSwipeHandlerDeclarations, AnotherHandlersDeclarationsAreKept) {
     Platform::Engine::EngineTime time;
     Platform::Engine::Application application(Platform::Engine::ApplicationSettings{});
     Behaviours::HeadlessInput input;
-    EXPECT_NO_THROW((CameraSwipeHandler{bus, game, time, application, input}));
+    EXPECT_NO_THROW((CameraSwipeHandler{{bus, game, time, application, input}}));
     EXPECT_TRUE(bus.IsDeclared<Ui::Hud::OnScreenDragSignal>());
 }
 

@@ -60,11 +60,11 @@ protected:
     Platform::Engine::SceneHost host;
     Platform::Engine::EngineTime time;
     Behaviours::HeadlessInput input;
-    Behaviours::CameraModel camera{host, time, input};
+    Behaviours::CameraModel camera{{host, time, input}};
     Platform::Nav::ActiveNavigation active; // no walkable mesh: the point stays as cast
     Extensions::NavGraphPathExtensions navigation{active};
     Platform::Di::SignalBus bus{"Gameplay"};
-    PlayerGotoHandler handler{bus, game, commands, camera, navigation, active};
+    PlayerGotoHandler handler{{bus, game, commands, camera, navigation, active}};
 };
 
 TEST_F(TapToWalk, ATapBecomesOneWalkOfThePlayerOnTheNextExecute) {
@@ -111,7 +111,7 @@ protected:
     Platform::Engine::SceneHost host;
     Platform::Engine::Scene& scene = host.AddScene("Gameplay");
     Behaviours::HeadlessInput input;
-    BotVisionSystem bot{actions, game, host, input};
+    BotVisionSystem bot{{actions, game, host, input}};
 };
 
 TEST_F(BotVision, ListsTheOfferedActionsOnItsKnowledgeObjectEveryFrame) {

@@ -68,7 +68,7 @@ TEST_F(Highlights, EveryListenerHearsTheChangedActionsWithAnIconInBindingOrder) 
     ActionsEntity& shelf = Offered({});
     ActionsEntity& bare = Offered({});
     WithIcon(shelf);
-    HighlightIconUiSystem system(actions, {&sound, &weapons});
+    HighlightIconUiSystem system({{&sound, &weapons}}, actions);
     shelf.isHighlighted(true);
     system.Execute();
     EXPECT_EQ(order, (std::vector<std::string>{"sound", "weapons"}));
@@ -123,8 +123,8 @@ TEST_F(Highlights, ThePlayersChoiceLightsUpOneIconAtATime) {
     ActionsEntity& behind = Offered({0.0f, 0.0f, -1.0f});
     IconView& aheadView = WithIcon(ahead);
     IconView& behindView = WithIcon(behind);
-    Ecs::Structures::ActionVisionSystem vision(game, actions, *database);
-    HighlightIconUiSystem system(actions, {&icons, &sound});
+    Ecs::Structures::ActionVisionSystem vision({game, actions, *database});
+    HighlightIconUiSystem system({{&icons, &sound}}, actions);
     auto frame = [&] {
         vision.Execute();
         system.Execute();

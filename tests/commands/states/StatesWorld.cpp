@@ -46,7 +46,7 @@ struct StatesWorld::Impl {
     Impl(CommandContext& commands, GameContext& game, ActionsContext& actions)
         : service(world.host, world.Physics().Layers()), navigation(active), npcs(OneRaider()),
           followState(game, navigation, active, random),
-          pursueState(game, navigation, active, world.Physics(), world.Physics().Layers(), equipment, weapons),
+          pursueState({game, navigation, active, world.Physics(), world.Physics().Layers(), equipment, weapons}),
           waypointState(game), walkTroughState(input, structures, actions), enemyWaitState(game, commands, input),
           faceAtState(settings, time), turnToNoiseState(time), pushForceState(game, npcs), waitState(time),
           waitRootState(dudero) {
@@ -61,13 +61,14 @@ struct StatesWorld::Impl {
         active.Service(&service);
         settings.RotateIgnoreRadius = 10.0f;
         fsm = std::make_unique<Ecs::Humans::HumanFsm>(
+            Ecs::Humans::HumanFsmNeeds{commands, actions},
             std::vector<Ecs::Humans::IHumanState*>{&gotoState, &gotoExitState, &followState, &pursueState,
                                                    &waypointState, &walkTroughState, &enemyWaitState, &faceAtState,
                                                    &turnToNoiseState, &hardSetState, &pushForceState, &hiddenState,
-                                                   &waitState, &waitRootState},
-            commands, actions);
-        execute = std::make_unique<Ecs::Humans::HumanFsmExecuteSystem>(game, *fsm);
-        clear = std::make_unique<Ecs::Humans::ClearCommandSystem>(commands);
+                                                   &waitState, &waitRootState});
+        execute =
+            std::make_unique<Ecs::Humans::HumanFsmExecuteSystem>(Ecs::Humans::HumanFsmExecuteSystemNeeds{game, *fsm});
+        clear = std::make_unique<Ecs::Humans::ClearCommandSystem>(Ecs::Humans::ClearCommandSystemNeeds{commands});
     }
     ~Impl() { active.Service(nullptr); }
 

@@ -51,7 +51,7 @@ struct RushWorld {
     std::int64_t Timer(const UmpireEntity& player, const char* name) { return world.timers.GetTimer(player, name); }
 
     DeathWorld world;
-    Ecs::Umpire::BuffModificationSystem buffs{world.umpire};
+    Ecs::Umpire::BuffModificationSystem buffs{{world.umpire}};
 };
 
 class AdrenalineRushTest : public ::testing::Test, public RushWorld {};

@@ -81,7 +81,7 @@ TEST_F(DeathTest, TheFirstProviderThatKnowsTheKillerNamesIt) {
     Fixed declines(false, "ignored");
     Fixed raid(true, "Raid boss");
     RecordingDeath death;
-    Ecs::Games::OpenDeathWindowSystem window{world.umpire, death, {&declines, &raid, &world.names}};
+    Ecs::Games::OpenDeathWindowSystem window{{death, {&declines, &raid, &world.names}}, world.umpire};
     DeathWorld::Hit(PlayerCharacter(), Attacker, WeaponId("Knife"));
     PlayerCharacter().isDead(true);
     window.Execute();

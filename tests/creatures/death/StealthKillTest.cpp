@@ -126,19 +126,19 @@ protected:
     Support::Physics::TestWorld physics;
     Ecs::Combat::AttackHelper helper{umpire, attack, items, game, contexts.fsm(), contexts.fsmState(), random};
     Ecs::Combat::RegularDamage regular{umpire};
-    Ecs::Combat::DamageCalculatorsProvider calculators{{&regular}};
+    Ecs::Combat::DamageCalculatorsProvider calculators{{{&regular}}};
 
-    Ecs::Games::AgentCrouchSystem crouch{game, umpire};
-    Ecs::Games::StealthCheckSystem stealth{game};
-    Ecs::Games::PlayerNearestEnemiesSystem nearest{game};
-    Ecs::Games::FindEnemiesProcessor finder{game, physics.Physics(), physics.Physics().Layers()};
+    Ecs::Games::AgentCrouchSystem crouch{{game, umpire}};
+    Ecs::Games::StealthCheckSystem stealth{{game}};
+    Ecs::Games::PlayerNearestEnemiesSystem nearest{{game}};
+    Ecs::Games::FindEnemiesProcessor finder{{game, physics.Physics(), physics.Physics().Layers()}};
     Ecs::Games::FindEnemiesVisionSystem vision{game, finder};
-    Ecs::Games::PlayerAutoAttackSystem autoAttack{game, commands, items, time};
-    Ecs::Combat::RemoveStealthFromPlayerOnAttackSystem unstealth{attack, game};
-    Ecs::Combat::DamageSystem damage{attack, umpire};
-    Ecs::Combat::HasBeenDamagedSystem damaged{umpire, attack, clock, calculators, game};
+    Ecs::Games::PlayerAutoAttackSystem autoAttack{{game, commands, items, time}};
+    Ecs::Combat::RemoveStealthFromPlayerOnAttackSystem unstealth{{game}, attack};
+    Ecs::Combat::DamageSystem damage{{umpire}, attack};
+    Ecs::Combat::HasBeenDamagedSystem damaged{{umpire, attack, clock, calculators, game}};
     Ecs::Umpire::HealthModificationSystem health{umpire};
-    Ecs::Attack::AttackCleanupSystem attackCleanup{attack};
+    Ecs::Attack::AttackCleanupSystem attackCleanup{{attack}};
 };
 
 TEST_F(StealthKill, ACrouchedUnseenPlayerStrikesTheNearestEnemyDeadAndItsBodyGoesBeforeItsKnife) {

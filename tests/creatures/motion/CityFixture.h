@@ -34,10 +34,10 @@ public:
         : clock(engine.loop),
           cityClips(std::make_shared<const Platform::Anim::AnimationTable>(
               Platform::Anim::AnimationTable::LoadFile(std::string(VARNHOLT_CONTENT_DIR) + "/animation/clips.json"))),
-          animation{clock, scheduler, cityClips}, chain(active, navigation, buffers), createInterpolator(game),
-          createPath(game, chain, active, pool), pathAdded(game), follow(game, goTo), joystick(game, axis),
-          rotate(game, settings), translate(game, navigation, active), positions(game), rotations(game),
-          speedListeners(game), frustum(game) {
+          animation{clock, scheduler, cityClips}, chain({active, navigation, buffers}), createInterpolator(game),
+          createPath({game, chain, active, pool}), pathAdded(game), follow({game, goTo}), joystick({game, axis}),
+          rotate(game, settings), translate({game, navigation, active}), positions(game), rotations(game),
+          speedListeners(game), frustum({game}) {
         engine.loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loaded = service->LoadCacheFile(std::string(VARNHOLT_CONTENT_DIR) + "/locations/City/City.navcache.json");
         service->Step();

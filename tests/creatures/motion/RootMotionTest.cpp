@@ -25,9 +25,9 @@ namespace Agents = Ecs::Games::Agents;
 class RootMotion : public ::testing::Test, public MotionWorld {
 protected:
     Agents::AgentRotateByRootMotionSystem::Settings settings;
-    Agents::PlayerMovementJoystickExecuteSystem joystick{game, axis};
+    Agents::PlayerMovementJoystickExecuteSystem joystick{{game, axis}};
     Agents::AgentRotateByRootMotionSystem rotate{game, settings};
-    Agents::AgentTranslateByRootMotionSystem translate{game, navigation, active};
+    Agents::AgentTranslateByRootMotionSystem translate{{game, navigation, active}};
 };
 
 TEST_F(RootMotion, AStickHeldStillWritesTheDesireOnce) {
@@ -164,7 +164,7 @@ protected:
         return character;
     }
 
-    Agents::SpeedModificationSystem fromSheet{game, umpire};
+    Agents::SpeedModificationSystem fromSheet{{game}, umpire};
     Agents::AgentChangeSpeedSystem crouch{game, umpire};
 };
 
@@ -237,7 +237,7 @@ TEST(CoordinateActivation, CurrentOnThenPreviousOffSkippingNone) {
         second.AddId(InstanceId(11));
         first.isActive(true);
         second.isActive(true);
-        Agents::CoordinateActivationSystem system(game, structure);
+        Agents::CoordinateActivationSystem system({structure}, game);
         GameEntity& player = *game.CreateEntity();
         player.isPlayer(true);
         player.AddCoordinate(InstanceId(c.current), InstanceId(c.previous), 0);

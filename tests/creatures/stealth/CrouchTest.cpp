@@ -19,7 +19,7 @@ protected:
     Crouch() { umpire.isPlayer(true); }
 
     GameEntity& player = Player();
-    Ecs::Games::AgentCrouchSystem crouch{game, umpire};
+    Ecs::Games::AgentCrouchSystem crouch{{game, umpire}};
 };
 
 TEST_F(Crouch, LoudnessHalvesItsWayToTheTargetAndSettles) {
@@ -81,7 +81,7 @@ TEST_F(Crouch, TheCrouchButtonFollowsThePlayer) {
     std::vector<bool> shown;
     using Listener = Dudero::MutableProperty<bool>::Listener;
     presenter.Crouch.Subscribe(Listener::Of(shown, [&](const bool& value) { shown.push_back(value); }), false);
-    Ecs::Games::CrouchStateChangeIconSystem icon{game, presenter};
+    Ecs::Games::CrouchStateChangeIconSystem icon{{presenter}, game};
     GameEntity& other = Creature(10);
 
     player.isCrouch(true);
@@ -139,7 +139,7 @@ TEST_F(Crouch, AutomaticCrouchWhileAWaryCreatureOfAnotherTeamKnowsThePlayer) {
         {"automatic crouch off", false, false, ETeam::Mutants, true, true, false, false},
         {"crouching blocked keeps it as it is", true, true, ETeam::Mutants, false, false, true, true},
     };
-    Ecs::Games::PlayerAutoCrouchSystem autoCrouch{game};
+    Ecs::Games::PlayerAutoCrouchSystem autoCrouch{{game}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player.isAutoCrouch(c.autoCrouch);

@@ -21,9 +21,9 @@ protected:
     std::vector<InstanceId> Nearest() { return player.nearestEnemies().List; }
 
     GameEntity& player = Player();
-    Ecs::Games::StealthCheckSystem stealth{game};
-    Ecs::Games::PlayerSuspectedSystem suspected{game};
-    Ecs::Games::PlayerNearestEnemiesSystem nearest{game};
+    Ecs::Games::StealthCheckSystem stealth{{game}};
+    Ecs::Games::PlayerSuspectedSystem suspected{{game}};
+    Ecs::Games::PlayerNearestEnemiesSystem nearest{{game}};
 };
 
 TEST_F(PlayerAwareness, StealthNeedsACrouchNoHostileEyeSees) {

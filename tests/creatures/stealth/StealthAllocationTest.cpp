@@ -18,10 +18,10 @@ TEST(StealthAllocation, ASteadyFrameAllocatesNothing) {
     StealthWorld world;
     world.umpire.isPlayer(true);
     GameEntity& player = world.Player();
-    Ecs::Games::AgentCrouchSystem crouch{world.game, world.umpire};
-    Ecs::Games::StealthCheckSystem stealth{world.game};
-    Ecs::Games::PlayerSuspectedSystem suspected{world.game};
-    Ecs::Games::PlayerNearestEnemiesSystem nearest{world.game};
+    Ecs::Games::AgentCrouchSystem crouch{{world.game, world.umpire}};
+    Ecs::Games::StealthCheckSystem stealth{{world.game}};
+    Ecs::Games::PlayerSuspectedSystem suspected{{world.game}};
+    Ecs::Games::PlayerNearestEnemiesSystem nearest{{world.game}};
 
     std::vector<GameEntity*> creatures;
     for (int i = 0; i < 40; ++i) {

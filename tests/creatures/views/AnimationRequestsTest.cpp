@@ -39,7 +39,7 @@ protected:
     AnimationRequests()
         : clips(ShippedClips()), asset(G::AnimationsDatabase::LoadFile(
                                      std::string(VARNHOLT_CONTENT_DIR) + "/animation/animations.json", *clips)),
-          shorts(asset, random), longs(asset) {
+          shorts({asset, random}), longs({asset}) {
         game.InitializeEntityIndices();
         structures.InitializeEntityIndices();
         commands.InitializeEntityIndices();
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(AnimationRequests, AShortAndALongActionPlayTheirShippedClips) {
     G::SetAnimationEventSystem shortSystem(game, shorts, time);
-    G::SetLongAnimationEventSystem longSystem(game, longs, time);
+    G::SetLongAnimationEventSystem longSystem({longs, time}, game);
     GameEntity& human = Creature();
 
     human.AddAnimation(EHumanAnimatorAction::Gather);
@@ -159,18 +159,18 @@ TEST_F(AnimationRequests, DeathClipsAreDrawnFromTheDeathList) {
 
     const auto one = G::AnimationsDatabase::Load(
         "one.json", R"({"ShortAnimations": {"Deaths": ["Death"], "All": []}, "LongAnimations": {"All": []}})", *clips);
-    const G::ShortAnimationsDatabase single(one, random);
+    const G::ShortAnimationsDatabase single({one, random});
     for (int i = 0; i < 16; ++i) EXPECT_EQ(single.Get(EHumanAnimatorAction::Die), clips->Clip("Death"));
 }
 
 TEST_F(AnimationRequests, AnEmptyDeathListOrAMissingActionGivesTheNoneClipWithAnError) {
     const auto empty = G::AnimationsDatabase::Load(
         "empty.json", R"({"ShortAnimations": {"Deaths": [], "All": []}, "LongAnimations": {"All": []}})", *clips);
-    G::ShortAnimationsDatabase none(empty, random);
-    G::LongAnimationsDatabase noLongs(empty);
+    G::ShortAnimationsDatabase none({empty, random});
+    G::LongAnimationsDatabase noLongs({empty});
     G::PlayAnimationWhenAgentIsDeadSystem deaths(game, none, time);
     G::SetAnimationEventSystem actions(game, none, time);
-    G::SetLongAnimationEventSystem longActions(game, noLongs, time);
+    G::SetLongAnimationEventSystem longActions({noLongs, time}, game);
     Platform::LogCapture log;
 
     GameEntity& dying = Creature(1);
@@ -220,7 +220,7 @@ TEST_F(AnimationRequests, DeathClipsSkipStateMachinesButRevivalsDoNot) {
 }
 
 TEST_F(AnimationRequests, ASpawnPointStartsItsLongAnimationThroughACommand) {
-    G::NpcSpawnPointAddedSetStartAnimationSystem system(game, structures, commands, longs);
+    G::NpcSpawnPointAddedSetStartAnimationSystem system({structures, commands, longs}, game);
     auto point = [this](const char* name, bool start, bool looped, bool sleeping) {
         StructureEntity& structure = *structures.CreateEntity();
         structure.AddName(name);
@@ -252,7 +252,7 @@ TEST_F(AnimationRequests, ASpawnPointStartsItsLongAnimationThroughACommand) {
 }
 
 TEST_F(AnimationRequests, OnlyAnEmptiedCorpseOfADeadCreatureHidesIt) {
-    G::PlayAgentDeadTweenAnimationIsContainerEmptySystem system(containers, structures, game);
+    G::PlayAgentDeadTweenAnimationIsContainerEmptySystem system({structures, game}, containers);
     auto corpse = [this](int creature, int structure, Ecs::Storekeeper::EContainerType type) {
         StructureEntity& body = *structures.CreateEntity();
         body.AddId(InstanceId(structure));
@@ -296,7 +296,7 @@ private:
 TEST_F(AnimationRequests, EventKeysReachTheHandlerOfTheirTypeInRaiseOrder) {
     RecordingState player(G::ECharacterAnimationType::Player);
     G::CharacterAnimationStateProvider provider({&player});
-    G::ChangeCharacterAnimationExecuteEventSystem system(game, provider);
+    G::ChangeCharacterAnimationExecuteEventSystem system({provider}, game);
     GameEntity& human = Creature(1);
     human.AddCharacterAnimationType(G::ECharacterAnimationType::Player);
     GameEntity& animal = Creature(2);
@@ -313,7 +313,7 @@ TEST_F(AnimationRequests, EventKeysReachTheHandlerOfTheirTypeInRaiseOrder) {
 TEST_F(AnimationRequests, AFailingKeyIsLoggedAndNoLongerJamsTheCreature) {
     RecordingState player(G::ECharacterAnimationType::Player);
     G::CharacterAnimationStateProvider provider({&player});
-    G::ChangeCharacterAnimationExecuteEventSystem system(game, provider);
+    G::ChangeCharacterAnimationExecuteEventSystem system({provider}, game);
     GameEntity& human = Creature(1);
     human.AddCharacterAnimationType(G::ECharacterAnimationType::Player);
     Platform::LogCapture log;

@@ -83,7 +83,7 @@ struct Ragdolls : BodyRigs {
 
     GameEntity& body = *game.CreateEntity();
     UmpireEntity& sheet = *umpire.CreateEntity();
-    G::ActivateRagdollWhenAgentIsDeadSystem system{umpire, game};
+    G::ActivateRagdollWhenAgentIsDeadSystem system{{game}, umpire};
     B::RagdollBehaviour* ragdoll = nullptr;
     Platform::Physics::RigidBody* root = nullptr;
     Platform::Anim::AnimationPlayer* player = nullptr;

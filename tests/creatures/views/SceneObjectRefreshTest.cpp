@@ -75,8 +75,8 @@ struct SceneObjectRefresh : ::testing::Test {
     G::UpdateGameEntitiesInGameCommand inGame{world.Physics(), structures};
     G::UpdateGameEntitiesCommand replays;
     G::UpdateDeadGameEntitiesInGameCommand dead{animations};
-    G::UpdateGameComponentsStrategy strategy{{&inGame, &replays, &dead}};
-    G::UpdateGameComponentsAfterInitializePrefabSystem system{game, strategy};
+    G::UpdateGameComponentsStrategy strategy{{{&inGame, &replays, &dead}}};
+    G::UpdateGameComponentsAfterInitializePrefabSystem system{{strategy}, game};
 };
 
 TEST_F(SceneObjectRefresh, ADeadCreatureLinkedLateLiesDeadOnceAndGetsItsPlaceAgain) {
@@ -142,7 +142,7 @@ TEST_F(SceneObjectRefresh, OnlyACreatureWithACoordinateEntersTheFirstTriggerItSt
 }
 
 TEST_F(SceneObjectRefresh, AChildGoesUnderItsParentOnlyOnceBothHaveObjects) {
-    G::GameReparentSystem reparent(game);
+    G::GameReparentSystem reparent({game});
     GameEntity& parent = *game.CreateEntity();
     parent.AddId(InstanceId(1));
     GameEntity& early = *game.CreateEntity();

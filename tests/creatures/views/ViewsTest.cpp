@@ -233,7 +233,7 @@ TEST_F(Views, ALineTakesItsVariantAndAnIndexOutsideLogsAndKeepsItsLook) {
 }
 
 TEST_F(Views, TheFrustumIsPublishedOnlyWithBothTheCameraAndTheActualCamera) {
-    Ecs::Views::CameraFrustumGameSystem system(game);
+    Ecs::Views::CameraFrustumGameSystem system({game});
     SceneObject& lens = engine.host.CreateObject("Lens");
     auto& camera = lens.AddBehaviour<Platform::Cameras::Camera>();
     GameEntity& holder = *game.CreateEntity();

@@ -46,7 +46,7 @@ protected:
     ScriptedAds ads;
     IndexedDeferred deferred;
     TradeImplementation::RewardedAdvertiseProvider rewarded{ads};
-    TradeImplementation::AdvertiseProvider provider{rewarded, deferred};
+    TradeImplementation::AdvertiseProvider provider{{rewarded, deferred}};
     std::vector<EShowResult> heard;
     TradeImplementation::IRewardedAdvertise::ShowCallback Record() {
         return [this](EShowResult result) { heard.push_back(result); };
@@ -134,7 +134,8 @@ TEST_F(AdvertiseProviders, ACallbackThatShowsAgainKeepsItsNewShowing) {
 }
 
 TEST_F(AdvertiseProviders, ALateResultAfterDisposalReachesNothing) {
-    auto scene = std::make_unique<TradeImplementation::AdvertiseProvider>(rewarded, deferred);
+    auto scene = std::make_unique<TradeImplementation::AdvertiseProvider>(
+        TradeImplementation::AdvertiseProviderNeeds{rewarded, deferred});
     scene->Show(Record());
     scene->Dispose();
     scene.reset();

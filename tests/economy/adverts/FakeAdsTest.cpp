@@ -74,7 +74,7 @@ TEST_F(FakeAdsTest, DisposingCancelsAPendingShowingAndInterstitialsAreLogged) {
 TEST_F(FakeAdsTest, TheDevelopmentServiceUsesTheWrappedOneUnlessAdvertsAreBlocked) {
     SharedContext shared;
     Advertising::FakeAds wrapped(time);
-    Advertising::FakeAdsDevelopment ads(wrapped, shared, time);
+    Advertising::FakeAdsDevelopment ads({wrapped, shared, time});
     ads.ShowRewarded([this](EShowResult result) { heard.push_back(result); });
     Frames(2, wrapped);
     EXPECT_EQ(heard, std::vector<EShowResult>{EShowResult::Finished});
@@ -110,7 +110,7 @@ TEST(CheckInterstitialAllowanceSystem, AllowedAfterADayOrFourDaysAfterAPurchase)
         SCOPED_TRACE(c.name);
         SharedContext shared;
         StillClock clock;
-        Ecs::Shared::CheckInterstitialAllowanceSystem system(shared, clock);
+        Ecs::Shared::CheckInterstitialAllowanceSystem system({clock}, shared);
         SharedEntity* player = shared.CreateEntity();
         player->isPlayer(true);
         player->AddFirstRun(static_cast<double>(clock.now - c.firstRunAgo));
@@ -123,7 +123,7 @@ TEST(CheckInterstitialAllowanceSystem, AllowedAfterADayOrFourDaysAfterAPurchase)
 TEST(CheckInterstitialAllowanceSystem, AnotherEntityIsNotThePlayer) {
     SharedContext shared;
     StillClock clock;
-    Ecs::Shared::CheckInterstitialAllowanceSystem system(shared, clock);
+    Ecs::Shared::CheckInterstitialAllowanceSystem system({clock}, shared);
     shared.CreateEntity()->AddFirstRun(0.0);
     system.Execute();
     EXPECT_FALSE(shared.isAllowInterstitialAds());

@@ -56,7 +56,7 @@ protected:
     std::vector<std::string> paid;
     RecordingHandler first{"first", paid};
     RecordingHandler second{"second", paid};
-    MediationRewarded rewarded{sdk, mixer, {&first, &second}};
+    MediationRewarded rewarded{{sdk, mixer, {&first, &second}}};
     std::vector<EShowResult> heard;
 };
 
@@ -166,7 +166,7 @@ TEST_F(Rewarded, DisposalDropsTheCallbackAndStopsListening) {
 TEST(MediationAdvertise, InitializeStartsTheSdkOnceAndForwardsPauses) {
     Support::Ads::FakeMediation sdk;
     Audio::Controllers::MainAudioMixerController mixer;
-    MediationRewarded rewarded{sdk, mixer, {}};
+    MediationRewarded rewarded{{sdk, mixer, {}}};
     const Advertising::Mediation::MediationAdvertise::Settings settings{"android-key", "ios-key"};
     // The engine's order: the application outlives the scenes and their behaviours.
     Platform::Engine::Application application({});

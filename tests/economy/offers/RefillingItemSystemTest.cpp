@@ -78,7 +78,8 @@ struct Refills {
     std::unique_ptr<RefillingItemSystem> system;
 
     RefillingItemSystem& Start() {
-        system = std::make_unique<RefillingItemSystem>(inventory, data, clock, notifications, database, provider);
+        system = std::make_unique<RefillingItemSystem>(
+            RefillingItems::RefillingItemSystemNeeds{inventory, data, clock, notifications, database}, provider);
         system->Initialize();
         return *system;
     }
@@ -393,8 +394,9 @@ TEST(RefillingItemSystem, RefusesATableItCouldNotFollow) {
         Refills refills;
         refills.database.Items = {Item(Energy, 20, period)};
         refills.database.Items[0].PerPeriod = perPeriod;
-        EXPECT_THROW((void)RefillingItemSystem(refills.inventory, refills.data, refills.clock, refills.notifications,
-                                               refills.database, refills.provider),
+        EXPECT_THROW((void)RefillingItemSystem(
+                         {refills.inventory, refills.data, refills.clock, refills.notifications, refills.database},
+                         refills.provider),
                      Platform::Exception);
     }
 }

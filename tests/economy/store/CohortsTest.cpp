@@ -265,7 +265,7 @@ TEST_F(Cohorts, APayerFallsBackAfterMoreThanThreeDays) {
         SCOPED_TRACE(c.ago);
         SetCohort(c.cohort);
         player->ReplaceLatestPurchase(static_cast<double>(clock.now - c.ago));
-        TradeImplementation::ResetCohortSystem system(sharedProvider, clock, cohorts);
+        TradeImplementation::ResetCohortSystem system({clock, cohorts}, sharedProvider);
         system.Initialize();
         EXPECT_EQ(player->cohort().SettingsEntry.Type, c.after);
     }

@@ -32,7 +32,7 @@ const TradeItemId Tokens("Arena.Token");
 
 // A project Storage context with the inventory and a scene's change and clean-up systems over it.
 struct Scene {
-    explicit Scene(Zelk::DataService::IDataService& data) : inventory(data, provider) {
+    explicit Scene(Zelk::DataService::IDataService& data) : inventory({data}, provider) {
         storage.InitializeEntityIndices();
     }
     void Frame() {
@@ -43,8 +43,8 @@ struct Scene {
     StorageContext storage;
     ::Shared::StorageContextProvider provider{storage};
     InventoryEcsController inventory;
-    Ecs::Storekeeper::OnStorageChangedSystem changed{{}, {&inventory}, provider};
-    Ecs::Storekeeper::StorageCleanerSystem cleaner{{}, {&inventory}, provider};
+    Ecs::Storekeeper::OnStorageChangedSystem changed{{{}, {&inventory}}, provider};
+    Ecs::Storekeeper::StorageCleanerSystem cleaner{{{}, {&inventory}, provider}};
 };
 
 Bytes Record(const Items& items) {

@@ -13,8 +13,9 @@ Catalogue::~Catalogue() = default;
 
 void Catalogue::Fill(const std::string& text) {
     asset = ReadAsset(text);
-    filler.emplace(*asset, skus, tradeItems, shopShelf, aliases, compensations, cohorts, customers, features,
-                   shopCohorts, products, paid, shelves, productFactory, offers);
+    filler.emplace(TradeImplementation::ProductDatabaseFillerNeeds{
+        *asset, skus, tradeItems, shopShelf, aliases, compensations, cohorts, customers, features, shopCohorts,
+        products, paid, shelves, productFactory, offers});
 }
 
 } // namespace StoreTests

@@ -302,7 +302,7 @@ TEST(SharedComponents, SmallLookups) {
 TEST(SharedCleanSystem, DestroysExactlyTheFlaggedEntities) {
     SharedContext context;
     context.InitializeEntityIndices();
-    Ecs::Shared::SharedCleanSystem system(context);
+    Ecs::Shared::SharedCleanSystem system({context});
     SharedEntity* keep = context.CreateEntity();
     keep->AddName("keep");
     std::vector<SharedEntity*> doomed;
@@ -327,7 +327,7 @@ TEST(PlayTimeUpdateSystem, AdvancesWithScaledTimeOnly) {
     context.SetPlayTime(10.0f);
     Shared::SharedContextProvider provider(context);
     CoreTests::ManualTime time;
-    Ecs::Shared::PlayTimeUpdateSystem system(provider, time);
+    Ecs::Shared::PlayTimeUpdateSystem system({provider, time});
     time.SetUnscaledDelta(0.5f);
     system.Execute();
     EXPECT_FLOAT_EQ(context.playTime().Value, 10.5f);
@@ -345,7 +345,7 @@ TEST(PlayTimeUpdateSystem, LeavesAContextWithoutPlayTimeAsItIs) {
     SharedContext context;
     Shared::SharedContextProvider provider(context);
     CoreTests::ManualTime time;
-    Ecs::Shared::PlayTimeUpdateSystem system(provider, time);
+    Ecs::Shared::PlayTimeUpdateSystem system({provider, time});
     time.SetUnscaledDelta(0.5f);
     system.Execute();
     EXPECT_FALSE(context.hasPlayTime());

@@ -24,7 +24,7 @@ using Zelk::Storekeeper::ItemId;
 class ItemLookups : public testing::Test {
 protected:
     std::shared_ptr<Storekeeper::InventoryDatabase> tables = ItemTables::Read(ItemTables::Fixture());
-    Storekeeper::ItemsDatabase items{Storekeeper::ItemsData(tables->_items)};
+    Storekeeper::ItemsDatabase items{{Storekeeper::ItemsData(tables->_items)}};
     Storekeeper::ConsumableItemDatabase consumables{Storekeeper::ConsumableData(tables->_consumables)};
     Storekeeper::Clothes::ClothDatabase cloth{Storekeeper::ClothData(tables->_cloth)};
     Storekeeper::ModificationKits::ModificationKitItemDatabase kits{
@@ -57,7 +57,7 @@ TEST_F(ItemLookups, TwoRowsOfOneIdStopTheDatabase) {
     auto twice = std::make_shared<const std::vector<Zelk::Storekeeper::Item>>(
         std::vector<Zelk::Storekeeper::Item>{tables->Items()[0], tables->Items()[0]});
     try {
-        const Storekeeper::ItemsDatabase database{Storekeeper::ItemsData(twice)};
+        const Storekeeper::ItemsDatabase database{{Storekeeper::ItemsData(twice)}};
         ADD_FAILURE() << "built";
     } catch (const Platform::DataException& error) {
         EXPECT_EQ(std::string(error.what()), "items.json: An item with the same key has already been added. Key: " +

@@ -87,7 +87,7 @@ struct Databases {
     explicit Databases(std::shared_ptr<Storekeeper::InventoryDatabase> read) : tables(std::move(read)) {}
 
     std::shared_ptr<Storekeeper::InventoryDatabase> tables;
-    Storekeeper::ItemsDatabase database{Storekeeper::ItemsData(tables->_items)};
+    Storekeeper::ItemsDatabase database{{Storekeeper::ItemsData(tables->_items)}};
     Storekeeper::ConsumableItemDatabase consumables{Storekeeper::ConsumableData(tables->_consumables)};
     Storekeeper::ModificationKits::ModificationKitItemDatabase kits{
         Storekeeper::ModificationKitData(tables->_modificationKit)};

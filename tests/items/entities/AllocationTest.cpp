@@ -23,7 +23,7 @@ TEST(StackManipulatorAllocations, PutPutAnyAndPackedItemsAllocateNothingAfterWar
     Support::Items::CountingItemsDatabase items({Kind("Stone", 10), Kind("Wood", 10, true), Kind("Clay", 3)});
     Support::Items::CountingItemsFactory factory;
     Support::Items::ContainerWorld world;
-    StackManipulator stacks(items, factory, world.containers);
+    StackManipulator stacks({items, factory, world.containers});
     const auto container = world.AddContainer(std::vector<std::string>(24, "_"), factory);
     const ItemId stone("Stone"), wood("Wood"), clay("Clay");
     std::vector<ItemAmount> packed;

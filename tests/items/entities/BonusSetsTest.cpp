@@ -62,7 +62,7 @@ protected:
     float Attack() const { return wearer->character().Reference->Attack; }
 
     UmpireEntity* wearer = nullptr;
-    Ecs::Umpire::BuffModificationSystem modifications{umpire};
+    Ecs::Umpire::BuffModificationSystem modifications{{umpire}};
     Ecs::Umpire::BuffsApplySystem apply{umpire};
 };
 
@@ -139,7 +139,7 @@ TEST_F(BonusSets, ADestroyedWornGarmentTurnsItsTiersBuffsOffThroughTheCleaner) {
     Storekeeper::Tools::InstrumentsBuffsChange instrumentBuffs{umpire};
     Storekeeper::Tools::InstrumentsChangeModificators modificators{{&instrumentBuffs}, storekeeper};
     Ecs::Storekeeper::ClothItemDestructor clothDestructor{bonusSetsChange, modificators};
-    Ecs::Storekeeper::ItemsCleanerSystem cleaner{items, world.cells, {&clothDestructor}, storekeeper};
+    Ecs::Storekeeper::ItemsCleanerSystem cleaner{{items, world.cells, {&clothDestructor}, storekeeper}};
     StorekeeperEntity& worn = Container(7, EContainerType::Cloth, 4);
     StorekeeperEntity& backpack = Container(7, EContainerType::Backpack, 4);
     ItemsEntity& jacket = Put(worn, 0, "Jacket");

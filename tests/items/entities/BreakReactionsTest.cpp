@@ -50,14 +50,14 @@ protected:
     Ecs::Storekeeper::ItemEquipProvider equip{storekeeper, scene.umpire,      analytics, scene.manipulator,
                                               scene.put,   scene.world.cells, scene.game};
 
-    Storekeeper::Weapons::ChangeDurabilitySystem activeBuff{items, storekeeper};
-    Storekeeper::UpdateBrokenCellsSystem brokenCells{items, storekeeper, scene.game};
-    Storekeeper::UpdateBrokenBackpackSystem brokenBackpack{items, storekeeper, scene.game, equipment};
-    Storekeeper::Tools::UnEquipBrokenItemSystem unequip{items, equip};
-    Storekeeper::Tools::ChangeBrokenWeaponSystem changeWeapon{items, scene.game, commands};
-    Storekeeper::Tools::BrokenItemNotificationSystem notification{items, scene.game};
-    Storekeeper::Tools::BreakItemAnalyticsSystem breakAnalytics{items, repairAnalytics};
-    Storekeeper::Tools::BreakDamagedItemSystem breakDamaged{items, storekeeper};
+    Storekeeper::Weapons::ChangeDurabilitySystem activeBuff{{storekeeper}, items};
+    Storekeeper::UpdateBrokenCellsSystem brokenCells{{storekeeper, scene.game}, items};
+    Storekeeper::UpdateBrokenBackpackSystem brokenBackpack{{storekeeper, scene.game, equipment}, items};
+    Storekeeper::Tools::UnEquipBrokenItemSystem unequip{{equip}, items};
+    Storekeeper::Tools::ChangeBrokenWeaponSystem changeWeapon{{scene.game, commands}, items};
+    Storekeeper::Tools::BrokenItemNotificationSystem notification{{scene.game}, items};
+    Storekeeper::Tools::BreakItemAnalyticsSystem breakAnalytics{{repairAnalytics}, items};
+    Storekeeper::Tools::BreakDamagedItemSystem breakDamaged{{storekeeper}, items};
     Platform::Ecs::Systems systems;
     GameEntity* player = nullptr;
 

@@ -82,16 +82,16 @@ protected:
 
     Ecs::Storekeeper::PetClothModelChange petModel{game};
     Ecs::Storekeeper::PetClothHealthChange petHealth{umpire, game, npcProvider};
-    Ecs::Storekeeper::PetClothAnalyticsChange petAnalytics{analytics, time};
+    Ecs::Storekeeper::PetClothAnalyticsChange petAnalytics{{analytics, time}};
     Ecs::Storekeeper::ClothModelChange model{game};
     Ecs::Storekeeper::ClothBuffsChange buffs{umpire};
     Ecs::Storekeeper::BuffChangeProcessor processor{
-        {&petModel, &petHealth, &petAnalytics, &model, &buffs, &bonusSetsChange}};
+        {{&petModel, &petHealth, &petAnalytics, &model, &buffs, &bonusSetsChange}}};
 
-    Ecs::Umpire::BuffModificationSystem buffModifications{umpire};
+    Ecs::Umpire::BuffModificationSystem buffModifications{{umpire}};
     Ecs::Umpire::BuffsApplySystem buffsApply{umpire};
-    Ecs::Storekeeper::ItemChangedContainerSystem itemChanged{items, storekeeper};
-    Ecs::Storekeeper::ClothChangedContainerSystem clothChanged{items, storekeeper, processor};
+    Ecs::Storekeeper::ItemChangedContainerSystem itemChanged{{storekeeper}, items};
+    Ecs::Storekeeper::ClothChangedContainerSystem clothChanged{{storekeeper, processor}, items};
     Platform::Ecs::Systems systems;
 
     UmpireEntity* player = nullptr;

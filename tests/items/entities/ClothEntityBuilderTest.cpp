@@ -107,7 +107,7 @@ TEST_F(ClothBuilding, AClothWithoutItsRowFailsAndLeavesNoEntity) {
     Storekeeper::Clothes::ClothDatabase noClothes{Storekeeper::ClothData(ItemTables::Read({})->_cloth)};
     Ecs::Storekeeper::ClothEntityBuilder rowless{noClothes,    buffProvider, umpire,
                                                  cellSettings, bonusSets,    bonusSetsChange};
-    Ecs::Storekeeper::ItemsContextFactory lacking{{&rowless}, database, ids, items};
+    Ecs::Storekeeper::ItemsContextFactory lacking{{{&rowless}, database, ids, items}};
     Ecs::Storekeeper::IStorekeeperItemsFactory& entities = lacking;
     const int before = items.count();
     EXPECT_THROW(entities.Create(ItemId("Jacket")), Platform::Exception);
@@ -117,7 +117,7 @@ TEST_F(ClothBuilding, AClothWithoutItsRowFailsAndLeavesNoEntity) {
 
 TEST_F(ClothBuilding, DestroyOfAWornGarmentWithdrawsItsBuffsAndItsSetCounts) {
     UmpireEntity& wearer = Wearer(7);
-    Ecs::Umpire::BuffModificationSystem modifications{umpire};
+    Ecs::Umpire::BuffModificationSystem modifications{{umpire}};
     Ecs::Umpire::BuffsApplySystem apply{umpire};
     ItemsEntity& jacket = Make("Jacket");
     ItemsEntity& cap = Make("Cap");
@@ -172,7 +172,7 @@ TEST_F(ClothBuilding, DestroyOfAGarmentWhoseWearerHasNoCharacterStillDropsOwner)
 class CreateCommands : public ClothBuilding {
 protected:
     Ecs::Storekeeper::VirtualItemCreateCommand command{game, factory, storekeeper};
-    Ecs::Storekeeper::ItemCreateProvider provider{{&command}};
+    Ecs::Storekeeper::ItemCreateProvider provider{{{&command}}};
 };
 
 TEST_F(CreateCommands, OnlyTheVirtualContainerTypeIsAccepted) {
@@ -235,7 +235,7 @@ class IconBuilding : public ClothBuilding {
 protected:
     Ecs::Storekeeper::IconEntityBuilder iconBuilder{icons};
     Ecs::Storekeeper::ItemsContextFactory withIcons{
-        {&iconBuilder, &clothBuilder, &consumableBuilder}, database, ids, items};
+        {{&iconBuilder, &clothBuilder, &consumableBuilder}, database, ids, items}};
 
     ItemsEntity& MakeWithIcon(const std::string& id) {
         Ecs::Storekeeper::IStorekeeperItemsFactory& entities = withIcons;

@@ -144,7 +144,8 @@ struct ClothWorld : ItemTables::Databases {
     NpcContext npc;
     Zelk::Storekeeper::ItemInstanceIdGenerator ids;
 
-    Ecs::Storekeeper::BonusSetModel bonusSets{texts, storekeeper, umpire, bonusSetData, buffFactory, {&styles}, icons};
+    Ecs::Storekeeper::BonusSetModel bonusSets{
+        {texts, storekeeper, umpire, bonusSetData, buffFactory, {&styles}, icons}};
     Ecs::Storekeeper::ClothBonusSetsChange bonusSetsChange{umpire};
 
     // The gameplay scene's builder order.
@@ -156,10 +157,10 @@ struct ClothWorld : ItemTables::Databases {
     Ecs::Storekeeper::ToolEntityBuilder toolBuilder{tools, buffProvider};
     Ecs::Storekeeper::WeaponEntityBuilder weaponBuilder{weapons, buffProvider, umpire};
     Ecs::Storekeeper::ItemsContextFactory factory{
-        {&kitBuilder, &consumableBuilder, &ammoBuilder, &clothBuilder, &toolBuilder, &weaponBuilder},
-        database,
-        ids,
-        items};
+        {{&kitBuilder, &consumableBuilder, &ammoBuilder, &clothBuilder, &toolBuilder, &weaponBuilder},
+         database,
+         ids,
+         items}};
 
     ClothWorld() : Databases(ItemTables::Read(Rows())) {
         umpire.InitializeEntityIndices();

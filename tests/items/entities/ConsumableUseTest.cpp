@@ -60,8 +60,8 @@ protected:
     Ecs::Storekeeper::ConsumableUseProvider provider{scene.world.cells, parameters,  effects,
                                                      statistics,        storekeeper, useAnalytics};
     RecordingDestructor destructor;
-    Ecs::Storekeeper::ItemsCleanerSystem cleaner{items, scene.world.cells, {&destructor}, storekeeper};
-    Storekeeper::Tools::BreakDamagedItemSystem breakDamaged{items, storekeeper};
+    Ecs::Storekeeper::ItemsCleanerSystem cleaner{{items, scene.world.cells, {&destructor}, storekeeper}};
+    Storekeeper::Tools::BreakDamagedItemSystem breakDamaged{{storekeeper}, items};
     Platform::Ecs::Systems systems;
     UmpireEntity* player = nullptr;
 
@@ -139,7 +139,7 @@ struct RecordingGive final : Storekeeper::PickingUp::IGiveStrategy {
 TEST_F(Using, ADrinksLastUnitGivesExactlyOneReplacementAfterTheRemoval) {
     RecordingGive give;
     Ecs::Storekeeper::ReplaceableItemDestructor replaceable{storekeeper, give};
-    Ecs::Storekeeper::ItemsCleanerSystem replacing{items, scene.world.cells, {&replaceable}, storekeeper};
+    Ecs::Storekeeper::ItemsCleanerSystem replacing{{items, scene.world.cells, {&replaceable}, storekeeper}};
     ItemsEntity& water = scene.Give("pockets", 0, "Water", 2);
     ASSERT_TRUE(water.hasReplaceable());
     give.watched = &scene.Cell("pockets", 0);

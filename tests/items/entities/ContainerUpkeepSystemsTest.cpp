@@ -73,16 +73,16 @@ protected:
     RecordingCreated created;
     RecordingEquip equip;
     Store::ContainerRefreshSignalHandler handler{{}};
-    Ecs::Storekeeper::OnContainerRefreshSystem onRefresh{world.storekeeper, handler};
+    Ecs::Storekeeper::OnContainerRefreshSystem onRefresh{{handler}, world.storekeeper};
     Ecs::Storekeeper::SetContainerIsEmptySystem setEmpty{world.storekeeper};
-    Ecs::Storekeeper::ResizeContainerSystem resizeSystem{world.storekeeper, world.resize};
-    Ecs::Storekeeper::SetAdditionalStackSizeSystem setStackSize{world.items, umpire};
-    Ecs::Storekeeper::PlayerInventoryChangedSystem weight{world.storekeeper, world.items, umpire};
-    Ecs::Storekeeper::ItemChangedSystem itemChanged{world.items, {&equip}};
-    Ecs::Storekeeper::ContainerCreatedSystem containerCreated{world.storekeeper, {&created}};
-    Ecs::Storekeeper::ChangeAdditionalStackSizeSystem changeStackSize{umpire, world.items};
+    Ecs::Storekeeper::ResizeContainerSystem resizeSystem{{world.resize}, world.storekeeper};
+    Ecs::Storekeeper::SetAdditionalStackSizeSystem setStackSize{{umpire}, world.items};
+    Ecs::Storekeeper::PlayerInventoryChangedSystem weight{{world.storekeeper, world.items, umpire}};
+    Ecs::Storekeeper::ItemChangedSystem itemChanged{{{&equip}}, world.items};
+    Ecs::Storekeeper::ContainerCreatedSystem containerCreated{{{&created}}, world.storekeeper};
+    Ecs::Storekeeper::ChangeAdditionalStackSizeSystem changeStackSize{{world.items}, umpire};
     Ecs::Storekeeper::ContainerRefreshSystem refresh{world.storekeeper};
-    Ecs::Storekeeper::UpdateMotorcycleSharedStorageSystem motorcycle{world.storekeeper, sharedProvider};
+    Ecs::Storekeeper::UpdateMotorcycleSharedStorageSystem motorcycle{{sharedProvider}, world.storekeeper};
 
     void Frame() {
         for (Platform::Ecs::IReactiveSystem* system : std::initializer_list<Platform::Ecs::IReactiveSystem*>{

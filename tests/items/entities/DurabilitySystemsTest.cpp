@@ -22,11 +22,11 @@ protected:
     Scene scene;
     ItemsContext& items = scene.world.items;
     StorekeeperContext& storekeeper = scene.world.storekeeper;
-    Storekeeper::Weapons::ChangeDurabilitySystem activeBuff{items, storekeeper};
+    Storekeeper::Weapons::ChangeDurabilitySystem activeBuff{{storekeeper}, items};
     Storekeeper::Weapons::ChangeWeaponAdditionalDurabilitySystem weaponExtra{scene.umpire, items};
     Storekeeper::Clothes::ChangeClothAdditionalDurabilitySystem clothExtra{scene.umpire, items};
     Storekeeper::Tools::ChangeToolAdditionalDurabilitySystem toolExtra{scene.umpire, items};
-    Storekeeper::Tools::BreakDamagedItemSystem breakDamaged{items, storekeeper};
+    Storekeeper::Tools::BreakDamagedItemSystem breakDamaged{{storekeeper}, items};
     Platform::Ecs::Systems systems;
 
     Wear() {

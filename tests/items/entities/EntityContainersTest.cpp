@@ -307,7 +307,7 @@ class ManipulatorsOnEntities : public ::testing::Test {
 protected:
     EntityContainerWorld world;
     Support::Items::CountingItemsDatabase kinds{{Support::Items::Kind("Wood", 10), Support::Items::Kind("Rope", 5)}};
-    Store::StackManipulator stacks{kinds, world.itemFactory, world.containers};
+    Store::StackManipulator stacks{{kinds, world.itemFactory, world.containers}};
     Store::CellsManipulator cellOps{kinds, world.itemFactory, world.cells, world.containerManipulator};
     StorekeeperEntity* chest = world.factory.Create(5, EContainerType::Chest);
     const Store::ContainerId id = chest->container().Id;

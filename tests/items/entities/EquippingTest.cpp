@@ -249,7 +249,7 @@ TEST(ItemEquipProvider, OnlyThePetsTwoGarmentsHaveAPetClothIndex) {
 // A frame's share of the container systems: the Empty flag, automatic equipping, the pulse cleared.
 struct AutoEquipping : Equipping {
     Ecs::Storekeeper::SetContainerIsEmptySystem empty{world.storekeeper};
-    ::Storekeeper::AutoEquipSystem autoEquip{world.storekeeper, equip};
+    ::Storekeeper::AutoEquipSystem autoEquip{{equip}, world.storekeeper};
     Ecs::Storekeeper::ContainerRefreshSystem refresh{world.storekeeper};
 
     AutoEquipping() { Frame(); }
@@ -348,7 +348,7 @@ TEST(UpgradeItemHelper, ClearsTheFlagWhileThereIsAPlayerSinceNoItemCanBeUpgraded
 TEST(UpdateCanUpgradeEquippedSystem, OneRefreshPerBatchOfInventoryAndEquipmentChanges) {
     ItemLayer::Scene scene;
     CountingHelper helper;
-    Ecs::Storekeeper::UpdateCanUpgradeEquippedSystem system(scene.world.storekeeper, helper);
+    Ecs::Storekeeper::UpdateCanUpgradeEquippedSystem system({helper}, scene.world.storekeeper);
 
     for (const char* name : {"pockets", "backpack", "cloth", "melee"}) scene.containers.at(name)->isChanged(true);
     RunSystem(system);
@@ -365,7 +365,7 @@ TEST(UpdateCanUpgradeEquippedSystem, OneRefreshPerBatchOfInventoryAndEquipmentCh
 TEST(OwnerChangedUpdateCanUpgradeEquippedSystem, OneRefreshPerBatchOfGarmentsAndWeaponsPutOnOrTakenOff) {
     ItemLayer::Scene scene;
     CountingHelper helper;
-    Ecs::Storekeeper::OwnerChangedUpdateCanUpgradeEquippedSystem system(scene.world.items, helper);
+    Ecs::Storekeeper::OwnerChangedUpdateCanUpgradeEquippedSystem system({helper}, scene.world.items);
 
     ItemsEntity& hat = scene.Give("pockets", 0, "Hat");
     ItemsEntity& knife = scene.Give("pockets", 1, "Knife");

@@ -75,25 +75,25 @@ struct Scene : ItemLayer::Scene {
     ::Shared::SharedContextProvider sharedProvider{shared};
     ::Shared::StorageContextProvider storageProvider{storage};
     Support::Persistence::MemoryDataService data;
-    Trade::StorageEcsController mailbox{storageProvider, database, data, sharedProvider};
+    Trade::StorageEcsController mailbox{{database, data}, storageProvider, sharedProvider};
 
     // The scene's give chain.
-    Zelk::Storekeeper::StackManipulator stacks{database, factory, world.containers};
+    Zelk::Storekeeper::StackManipulator stacks{{database, factory, world.containers}};
     Storekeeper::PickingUp::ItemsToBeltPickUpHandler beltHandler{stacks, world.storekeeper};
     Storekeeper::PickingUp::ItemsPickUpHandler itemsHandler{stacks, world.storekeeper};
     CountingSaves saves;
     Storekeeper::PickingUp::GiveStrategyProcessor core{
-        {&beltHandler, &itemsHandler}, database, world.storekeeper, saves};
+        {{&beltHandler, &itemsHandler}, database, world.storekeeper, saves}};
     Storekeeper::PickingUp::PetGiveStrategyProxy give{core, game, npc};
-    Storekeeper::PickingUp::SafeGiveStrategy safe{give, game, mailbox, database, sharedProvider};
+    Storekeeper::PickingUp::SafeGiveStrategy safe{{give, game, mailbox, database}, sharedProvider};
 
     Support::Analytics::RecordingAnalyticsProvider sent;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{sent, time};
     Ecs::Storekeeper::ItemEquipProvider equip{world.storekeeper, umpire, analytics, manipulator, put,
                                               world.cells,       game};
-    Storekeeper::PickingUp::NotifyGiveProcessorProxy notify{database, safe,    sharedProvider, game,
-                                                            equip,    weapons, clothRows};
+    Storekeeper::PickingUp::NotifyGiveProcessorProxy notify{{database, safe, game, equip, weapons, clothRows},
+                                                            sharedProvider};
 };
 
 } // namespace GivingWorld

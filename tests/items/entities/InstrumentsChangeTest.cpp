@@ -95,7 +95,8 @@ TEST_F(Instruments, ABagOnThePlayersSpineQueuesItsBuffsAndAPocketTakesThemOff) {
     player.AddBuffModifications(queue);
     Storekeeper::Tools::InstrumentsBuffsChange buffs{scene.umpire};
     Storekeeper::Tools::InstrumentsChangeModificators withBuffs{{&first, &buffs}, scene.world.storekeeper};
-    Storekeeper::Tools::InstrumentsContainerChangedSystem system{scene.world.items, scene.world.storekeeper, withBuffs};
+    Storekeeper::Tools::InstrumentsContainerChangedSystem system{{scene.world.storekeeper, withBuffs},
+                                                                 scene.world.items};
 
     ItemsEntity& bag =
         static_cast<Ecs::Storekeeper::IStorekeeperItemsFactory&>(scene.factory).Create(Store::ItemId("Sack"));

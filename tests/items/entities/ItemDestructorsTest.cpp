@@ -108,7 +108,7 @@ struct Destructors : ::testing::Test, Scene {
     Ecs::Storekeeper::ClothItemDestructor cloth{bonusSets, modificators};
     Ecs::Storekeeper::ItemDestroySound destroySound{soundProvider, sounds, player};
     Ecs::Storekeeper::ItemsCleanerSystem cleaner{
-        world.items, world.cells, {&replaceable, &weapon, &cloth, &destroySound}, world.storekeeper};
+        {world.items, world.cells, {&replaceable, &weapon, &cloth, &destroySound}, world.storekeeper}};
 };
 
 TEST_F(Destructors, AUsedUpDrinkLeavesOneReplacementToItsContainersOwnerAfterTheRemoval) {

@@ -76,7 +76,7 @@ protected:
     Ecs::Storekeeper::ToolEntityBuilder toolBuilder{tools, buffProvider};
     Ecs::Storekeeper::WeaponEntityBuilder weaponBuilder{weapons, buffProvider, umpire};
     ItemsContextFactory factory{
-        {&kitBuilder, &consumableBuilder, &ammoBuilder, &toolBuilder, &weaponBuilder}, database, ids, items};
+        {{&kitBuilder, &consumableBuilder, &ammoBuilder, &toolBuilder, &weaponBuilder}, database, ids, items}};
 
     ItemBuilding() : Databases(ItemTables::Read(Rows())) {
         items.InitializeEntityIndices();
@@ -193,7 +193,7 @@ TEST_F(ItemBuilding, AFailedCreationLeavesNoEntityBehind) {
     // A kind whose extension table lacks its row fails in its builder, after the common components.
     Storekeeper::ConsumableItemDatabase noConsumables{Storekeeper::ConsumableData(ItemTables::Read({})->_consumables)};
     Ecs::Storekeeper::ConsumableEntityBuilder rowless{noConsumables};
-    ItemsContextFactory lacking{{&rowless}, database, ids, items};
+    ItemsContextFactory lacking{{{&rowless}, database, ids, items}};
     Ecs::Storekeeper::IStorekeeperItemsFactory& entities = lacking;
     EXPECT_THROW(entities.Create(ItemId("Soup")), Platform::Exception);
     EXPECT_EQ(items.count(), before);

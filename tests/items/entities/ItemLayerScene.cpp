@@ -97,7 +97,7 @@ ItemTables::Files Rows() {
 
 struct Scene::Impl {
     std::shared_ptr<Storekeeper::InventoryDatabase> tables = ItemTables::Read(Rows());
-    Storekeeper::ItemsDatabase database{Storekeeper::ItemsData(tables->_items)};
+    Storekeeper::ItemsDatabase database{{Storekeeper::ItemsData(tables->_items)}};
     Storekeeper::ConsumableItemDatabase consumables{Storekeeper::ConsumableData(tables->_consumables)};
     Storekeeper::Clothes::ClothDatabase clothRows{Storekeeper::ClothData(tables->_cloth)};
     Storekeeper::Tools::ToolDatabase tools{Storekeeper::ToolData(tables->_tools)};
@@ -113,7 +113,7 @@ struct Scene::Impl {
     Ecs::Storekeeper::ToolEntityBuilder toolBuilder{tools, buffProvider};
     Ecs::Storekeeper::WeaponEntityBuilder weaponBuilder{weapons, buffProvider, umpire};
     Ecs::Storekeeper::ItemsContextFactory factory{
-        {&consumableBuilder, &toolBuilder, &weaponBuilder}, database, ids, world.items};
+        {{&consumableBuilder, &toolBuilder, &weaponBuilder}, database, ids, world.items}};
     Store::CellsManipulator manipulator{database, factory, world.cells, world.containerManipulator};
 
     // The put chain: the container guard, the rules of the filtered containers, the broken-item rule.
@@ -126,10 +126,10 @@ struct Scene::Impl {
     Ecs::Storekeeper::PetBackpackStorekeeperPutFilter petSpine{world.storekeeper, game, npc};
     Ecs::Storekeeper::BeltStorekeeperPutFilter belt{world.storekeeper, world.items};
     Ecs::Storekeeper::StorekeeperFilterProcessor processor{
-        {&cloth, &petCloth, &blocked, &melee, &ranged, &spine, &petSpine, &belt}, world.storekeeper};
+        {world.storekeeper}, {&cloth, &petCloth, &blocked, &melee, &ranged, &spine, &petSpine, &belt}};
     Ecs::Storekeeper::BrokenItemFilterBlocked broken{world.items, world.storekeeper};
     Store::ContainerFilterBlocked containerBlocked;
-    Store::CellFiltersPut put{{&containerBlocked, &processor, &broken}};
+    Store::CellFiltersPut put{{{&containerBlocked, &processor, &broken}}};
     Store::CellFiltersSelect select;
     Ui::InventoryUi::TemporaryMessageRecorder messages;
 };

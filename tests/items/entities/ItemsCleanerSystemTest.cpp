@@ -41,7 +41,7 @@ struct Cleaning : ItemLayer::Scene {
     RecordingDestructor second{"second", false, log};
     RecordingDestructor third{"third", true, log};
     Ecs::Storekeeper::ItemsCleanerSystem cleaner{
-        world.items, world.cells, {&first, &second, &third}, world.storekeeper};
+        {world.items, world.cells, {&first, &second, &third}, world.storekeeper}};
 
     std::size_t Items() { return world.items.GetEntities().size(); }
 };

@@ -65,11 +65,11 @@ struct Mailbox : Scene {
 
     NoSavePass storageFacade;
     CountingGive counting{give};
-    Trade::StorageEntryClaimProcessor claim{mailbox, storageProvider,   counting, database,
-                                            stacks,  world.storekeeper, game,     saves};
+    Trade::StorageEntryClaimProcessor claim{{mailbox, counting, database, stacks, world.storekeeper, game, saves},
+                                            storageProvider};
     Trade::MapStorageEntryClaimProcessor map{mailbox};
     StorageRecords::RecordingListener heard;
-    Ecs::Storekeeper::StorageCleanerSystem cleaner{{&heard}, {}, storageProvider};
+    Ecs::Storekeeper::StorageCleanerSystem cleaner{{{&heard}, {}, storageProvider}};
 };
 
 TEST(Mailbox, AStackableItemKeepsOneEntryAndAnyOtherGetsOneEachTime) {
@@ -195,7 +195,7 @@ TEST(Mailbox, TheSavedRecordOfOneEntry) {
     Mailbox scene;
     StorageEntity& wood = scene.Entry("Wood", 5);
     wood.isNew(false);
-    Trade::StorageSaveProcessor save{scene.storageFacade, scene.mailbox, scene.data};
+    Trade::StorageSaveProcessor save{{scene.mailbox, scene.data}, scene.storageFacade};
     save.Save();
     EXPECT_EQ(scene.data.GetString(std::string(StorageEntriesKey)),
               R"({"List":[{"Id":{"_value":0},"Item":{"_value":"Wood"},"IsSuspended":true,"IsClaimable":true,)"
@@ -211,7 +211,7 @@ TEST(Mailbox, EntriesSurviveASaveAndARestart) {
     knife.isClaimable(false);
     knife.isNew(false);
     knife.isHighlight(true);
-    Trade::StorageSaveProcessor save{before.storageFacade, before.mailbox, before.data};
+    Trade::StorageSaveProcessor save{{before.mailbox, before.data}, before.storageFacade};
     save.Save();
     const std::vector<InstanceId> oldIds = {wood.id().Value, knife.id().Value};
 
@@ -280,7 +280,7 @@ TEST(Mailbox, AnUnreadableRecordStartsEmptyAndIsKeptAside) {
         EXPECT_EQ(scene.data.GetString(std::string(StorageEntriesBackupKey)), text);
 
         scene.Entry("Wood", 2);
-        Trade::StorageSaveProcessor save{scene.storageFacade, scene.mailbox, scene.data};
+        Trade::StorageSaveProcessor save{{scene.mailbox, scene.data}, scene.storageFacade};
         save.Save();
         EXPECT_EQ(scene.data.GetString(std::string(StorageEntriesBackupKey)), text);
         EXPECT_NE(scene.data.GetString(std::string(StorageEntriesKey)).find("\"Wood\""), std::string::npos);

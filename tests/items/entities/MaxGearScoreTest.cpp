@@ -64,7 +64,7 @@ struct GearScore : ::testing::Test {
     SharedContext shared;
     ::Shared::SharedContextProvider provider{shared};
     TableScores scores;
-    Ecs::Storekeeper::UpdateMaxGearScoreSystem system{world.storekeeper, game, scores, provider};
+    Ecs::Storekeeper::UpdateMaxGearScoreSystem system{{world.storekeeper, game, scores, provider}};
     std::map<std::string, StorekeeperEntity*> containers;
     StorekeeperEntity* base = nullptr;
 };

@@ -86,7 +86,7 @@ struct PlayerScene {
     Ecs::Umpire::Systems::LoadInventoryHelper loader{factory};
     Ecs::Umpire::Systems::RestorePlayerInventoryController restore{world.storekeeper, world.items,  sharedProvider,
                                                                    factory,           world.resize, loader};
-    Ecs::Umpire::Systems::CreatePlayerInventorySystem system{game, world.factory, restore};
+    Ecs::Umpire::Systems::CreatePlayerInventorySystem system{{world.factory, restore}, game};
 
     PlayerScene() {
         game.InitializeEntityIndices();

@@ -230,7 +230,7 @@ struct Interaction : Base {
     Use refuses{false, used, "refuses"};
     Use last{true, used, "last"};
     Ecs::Storekeeper::PlayerInventoryInteraction interaction{
-        world.items, game, inventoryAndChest, {&first, &refuses, &last}, rows};
+        {world.items, game, inventoryAndChest, {&first, &refuses, &last}, rows}};
 };
 
 TEST(PlayerInventoriesTest, UsingAnItemAsksEveryAcceptingProvider) {

@@ -55,9 +55,9 @@ struct Scene {
     Ecs::Storekeeper::PetClothStorekeeperPutFilter petCloth{world.storekeeper};
     Ecs::Storekeeper::PetBackpackStorekeeperPutFilter petSpine{world.storekeeper, game, npc};
     Ecs::Storekeeper::StorekeeperFilterProcessor processor{
-        {&melee, &ranged, &belt, &spine, &blocked, &cloth, &petCloth, &petSpine}, world.storekeeper};
+        {world.storekeeper}, {&melee, &ranged, &belt, &spine, &blocked, &cloth, &petCloth, &petSpine}};
     Ecs::Storekeeper::BrokenItemFilterBlocked broken{world.items, world.storekeeper};
-    Store::CellFiltersPut chain{{&processor, &broken}};
+    Store::CellFiltersPut chain{{{&processor, &broken}}};
 
     std::map<std::string, StorekeeperEntity*> containers;
 
@@ -316,7 +316,7 @@ TEST(StorekeeperFilterProcessor, DepartureFirstLaterRulesReplaceEarlierOnesAndDi
     RecordingRule replaced(EStorekeeperFilter::Belt, IStorekeeperPutFilter::Blocked, IStorekeeperPutFilter::Blocked);
     RecordingRule leaving(EStorekeeperFilter::Belt, IStorekeeperPutFilter::Blocked, IStorekeeperPutFilter::Unblocked);
     RecordingRule arriving(EStorekeeperFilter::Cloth, IStorekeeperPutFilter::Unblocked, IStorekeeperPutFilter::Blocked);
-    Ecs::Storekeeper::StorekeeperFilterProcessor processor({&replaced, &leaving, &arriving}, scene.world.storekeeper);
+    Ecs::Storekeeper::StorekeeperFilterProcessor processor({scene.world.storekeeper}, {&replaced, &leaving, &arriving});
     scene.Put("belt", 0, "food");
     scene.Put("pockets", 0, "head");
 

@@ -61,8 +61,8 @@ struct Records {
     ::Shared::StorageContextProvider provider{storage};
     RecordingListener first;
     RecordingListener second;
-    Ecs::Storekeeper::OnStorageChangedSystem changed{{&first, &second}, {&first}, provider};
-    Ecs::Storekeeper::StorageCleanerSystem cleaner{{&first, &second}, {&first}, provider};
+    Ecs::Storekeeper::OnStorageChangedSystem changed{{{&first, &second}, {&first}}, provider};
+    Ecs::Storekeeper::StorageCleanerSystem cleaner{{{&first, &second}, {&first}, provider}};
 };
 
 } // namespace StorageRecords

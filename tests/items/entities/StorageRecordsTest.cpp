@@ -162,7 +162,7 @@ TEST_F(StorageRecordsTest, TheStartAnnouncesWhatIsAlreadyChanged) {
     StorageContextExtensions::CreateStorageEntity(storage, ItemId("Arrow"), 1);
     StorageContextExtensions::CreateStorageEntity(storage, ItemId("Bolt"), 2);
     StorageRecords::RecordingListener late;
-    Ecs::Storekeeper::OnStorageChangedSystem scene({&late}, {}, provider);
+    Ecs::Storekeeper::OnStorageChangedSystem scene({{&late}, {}}, provider);
     scene.Initialize();
     EXPECT_EQ(late.Take(), (Strings{"change Arrow 1", "change Bolt 2"}));
     scene.Execute();

@@ -70,13 +70,14 @@ struct Scene : GivingWorld::Scene {
     }
 
     int _boxes = 0;
-    Zelk::Storekeeper::StackCellsManipulator cellStacks{database, factory};
-    Ecs::Storekeeper::ItemTransferProcessor transfer{world.containerManipulator, stacks, cellStacks, world.storekeeper};
-    Ecs::Storekeeper::TakeAllEntityContainer takeAll{world.storekeeper, messages, transfer};
+    Zelk::Storekeeper::StackCellsManipulator cellStacks{{database, factory}};
+    Ecs::Storekeeper::ItemTransferProcessor transfer{
+        {world.containerManipulator, stacks, cellStacks, world.storekeeper}};
+    Ecs::Storekeeper::TakeAllEntityContainer takeAll{{world.storekeeper, messages, transfer}};
     Ecs::Storekeeper::TakeAllController controller{takeAll, world.storekeeper};
-    Ecs::Storekeeper::TossToPlayerInventoryProcessor toss{world.storekeeper, game, transfer};
+    Ecs::Storekeeper::TossToPlayerInventoryProcessor toss{{world.storekeeper, game, transfer}};
     Ecs::Storekeeper::PlayerInventory inventory{world.storekeeper, game, stacks};
-    Ecs::Storekeeper::PlayerInventoryAndChest inventoryAndChest{world.storekeeper, game, stacks, mailbox};
+    Ecs::Storekeeper::PlayerInventoryAndChest inventoryAndChest{{world.storekeeper, game, stacks, mailbox}};
     Trade::PlayerTradeInventory trade{inventoryAndChest};
     Ecs::Storekeeper::DropboxPlayerInventoryInteraction dropboxes{world.storekeeper, game, stacks, inventoryAndChest};
 };

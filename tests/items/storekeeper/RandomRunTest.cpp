@@ -27,7 +27,7 @@ TEST(InventoryRandomRun, KeepsCellsValidAndTotalsExact) {
         Support::Items::ContainerWorld world;
         ContainerManipulator containerManipulator(world.containers);
         CellsManipulator cells(items, factory, world.cells, containerManipulator);
-        StackManipulator stacks(items, factory, world.containers);
+        StackManipulator stacks({items, factory, world.containers});
         const std::vector<std::shared_ptr<Container>> containers = {
             world.AddContainer({"_", "_", "#", "_", "+4", "_"}, factory), world.AddContainer({"_", "!", "_"}, factory)};
         const std::vector<ItemId> kinds = {ItemId("Stone"), ItemId("Wood"), ItemId("Knife"), ItemId("Clay")};

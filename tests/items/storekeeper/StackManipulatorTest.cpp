@@ -26,7 +26,7 @@ protected:
         {Kind("Stone", 10), Kind("Wood", 10, true), Kind("Clay", 10), Kind("Knife", 1), Kind("Dust", 0)}};
     Support::Items::CountingItemsFactory factory;
     Support::Items::ContainerWorld world;
-    StackManipulator stacks{items, factory, world.containers};
+    StackManipulator stacks{{items, factory, world.containers}};
 
     std::shared_ptr<Container> Make(const std::vector<std::string>& layout) {
         auto container = world.AddContainer(layout, factory);
@@ -334,7 +334,7 @@ public:
 
 TEST_F(StackManipulatorTest, ARecursivePutIsCaughtInDebugBuilds) {
     ReenteringFactory reentering;
-    StackManipulator manipulator(items, reentering, world.containers);
+    StackManipulator manipulator({items, reentering, world.containers});
     const auto container = Make({"_"});
     reentering.manipulator = &manipulator;
     reentering.target = container->Id();
@@ -347,7 +347,7 @@ TEST_F(StackManipulatorTest, ARecursivePutIsCaughtInDebugBuilds) {
 TEST_F(StackManipulatorTest, TheCellsMemberWorksInListOrderAcrossContainers) {
     const auto first = Make({"Stone:8"});
     const auto second = Make({"Stone:8", "_"});
-    StackCellsManipulator cellsManipulator(items, factory);
+    StackCellsManipulator cellsManipulator({items, factory});
     // The second container's cell first.
     const CellList cells = {second->Cells()[0], first->Cells()[0], second->Cells()[1]};
     EXPECT_TRUE(cellsManipulator.IsEnoughSpace(cells, Stone, 14));

@@ -92,7 +92,7 @@ TEST(CellFiltersPut, TheFirstBlockingFilterDecidesAndTheRestAreNotAsked) {
     };
     for (const Case& c : {Case{true, false, true, 0}, Case{false, true, true, 1}, Case{false, false, false, 1}}) {
         ScriptedFilter first(c.first), second(c.second);
-        CellFiltersPut filters({&first, &second});
+        CellFiltersPut filters({{&first, &second}});
         EXPECT_EQ(filters.IsBlocked(from, to), c.blocked);
         EXPECT_EQ(first.asked, 1);
         EXPECT_EQ(second.asked, c.secondAsked);

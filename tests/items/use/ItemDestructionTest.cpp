@@ -113,7 +113,7 @@ TEST(DestructableChecks, EquippedUnbreakableAndListedItemsAndTheLastPetBagAreKep
         PopupTests::RecordingPopupBuilder popup;
         Store::CellRemoveHandler remove{{}};
         Ecs::Storekeeper::ItemDestructionProvider provider{
-            {&scene.defaultCheck, &scene.petBagCheck}, popup, scene.database, remove, scene.world.cells};
+            {{&scene.defaultCheck, &scene.petBagCheck}, popup, scene.database, remove, scene.world.cells}};
         EXPECT_EQ(provider.IsDestructible(item), c.destructible);
     }
 }
@@ -135,7 +135,7 @@ TEST(DestructionProvider, StopsAtTheFirstCheckThatSaysNo) {
     PopupTests::RecordingPopupBuilder popup;
     Store::CellRemoveHandler remove{{}};
     Ecs::Storekeeper::ItemDestructionProvider provider{
-        {&yes, &no, &later}, popup, scene.database, remove, scene.world.cells};
+        {{&yes, &no, &later}, popup, scene.database, remove, scene.world.cells}};
     EXPECT_FALSE(provider.IsDestructible(wood));
     EXPECT_EQ(yes.asked, 1);
     EXPECT_EQ(no.asked, 1);
@@ -158,7 +158,7 @@ struct Confirming : ::testing::Test, Destroying {
     RemovingListener listener{*this};
     Store::CellRemoveHandler remove{{&listener}};
     Ecs::Storekeeper::ItemDestructionProvider provider{
-        {&defaultCheck, &petBagCheck}, popup, database, remove, world.cells};
+        {{&defaultCheck, &petBagCheck}, popup, database, remove, world.cells}};
 
     PopupData& Shown(std::size_t index = 0) { return *popup.flushed.at(index).data; }
     // The button of that label's feature actions; the first action of every button is the close.

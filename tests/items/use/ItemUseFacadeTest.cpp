@@ -109,8 +109,8 @@ struct Facade : ::testing::Test, Scene {
     PopupTests::NotingOpener opener;
     SplitRecorder splits;
     Store::CellSplitHandler split{{&splits}};
-    ItemUseFacade facade{world.items, game, {&sound, &consume, &kits}, blueprints, equip, dismantle, opener,
-                         destruction, split};
+    ItemUseFacade facade{
+        {world.items, game, {&sound, &consume, &kits}, blueprints, equip, dismantle, opener, destruction, split}};
     Ecs::Storekeeper::EntityDoubleClickCellProcessor doubleClick{world.items, facade};
 };
 

@@ -68,9 +68,9 @@ private:
 void LoadAll(Zelk::DataService::IDataService& data, SharedContext& shared, const Trade::IInventory& inventory) {
     shared.CreateEntity()->isPlayer(true);
     BlueprintLevelLoadProcessor(data, shared).Initialize();
-    PlayTimeRewardsLoadProcessor(data, shared, *Rewards).Initialize();
-    TutorialProgressLoadProcessor(data, shared, *Steps).Initialize();
-    MotorcycleLoadProcessor(data, shared, inventory).Initialize();
+    PlayTimeRewardsLoadProcessor({*Rewards}, data, shared).Initialize();
+    TutorialProgressLoadProcessor({*Steps}, data, shared).Initialize();
+    MotorcycleLoadProcessor({inventory}, data, shared).Initialize();
 }
 
 void LoadAll(Zelk::DataService::IDataService& data, SharedContext& shared) { LoadAll(data, shared, HeldTradeItems()); }
@@ -176,7 +176,7 @@ TEST(FeatureStateProcessors, ALaterDuplicateTutorialLocationWins) {
                  {Plan::LocationId("Location.Base"), false}};
     project.data.SetBinaryObject(TutorialProgressSave::Key, save);
     SharedContext shared;
-    TutorialProgressLoadProcessor(project.data, shared, *Steps).Initialize();
+    TutorialProgressLoadProcessor({*Steps}, project.data, shared).Initialize();
     const auto& progress = shared.tutorialCompleteStatusEntity()->tutorialLocationsProgress().Dictionary;
     ASSERT_EQ(progress.Count(), 2u);
     EXPECT_FALSE(*progress.Find(Plan::LocationId("Location.Base")));
@@ -195,7 +195,7 @@ TEST(FeatureStateProcessors, MissingCollaboratorsAreRefused) {
     SharedContext shared;
     EXPECT_THROW(BlueprintLevelLoadProcessor(project.data, shared).Initialize(), Platform::Exception);
     Ui::PlayTimeReward::PlayTimeRewardsDatabase empty;
-    EXPECT_THROW(PlayTimeRewardsLoadProcessor(project.data, shared, empty).Initialize(), Platform::Exception);
+    EXPECT_THROW(PlayTimeRewardsLoadProcessor({empty}, project.data, shared).Initialize(), Platform::Exception);
     EXPECT_FALSE(shared.hasPlayTimeRewards());
     EXPECT_THROW(TutorialProgressSaveProcessor(project.facade, project.data, shared).Save(), Platform::Exception);
     EXPECT_THROW(MotorcycleSaveProcessor(project.facade, project.data, shared).Save(), Platform::Exception);

@@ -73,7 +73,7 @@ struct FirstRunFill : ::testing::Test {
     Support::Items::EntityContainerWorld world;
     Support::Items::CountingItemsDatabase kinds{
         {Support::Items::Kind("Bread", 20), Support::Items::Kind("Planks", 20), Support::Items::Kind("Water", 20)}};
-    Zelk::Storekeeper::StackManipulator stacks{kinds, world.itemFactory, world.containers};
+    Zelk::Storekeeper::StackManipulator stacks{{kinds, world.itemFactory, world.containers}};
     UmpireContext umpire;
     Presets presets;
     Support::Core::ScriptedRandom random;

@@ -24,7 +24,7 @@ using Ecs::Structures::EStructureOperate;
 using LocationCycleTests::Cycle;
 
 TEST_F(Cycle, TheStartResetIsMarkedUnlessAResetTimerRuns) {
-    StartResetLocationSystem reset(mapContext, sharedProvider);
+    StartResetLocationSystem reset({sharedProvider}, mapContext);
     reset.Build();
     EXPECT_TRUE(point.isStartReset());
     point.isStartReset(false);

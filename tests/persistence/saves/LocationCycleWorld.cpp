@@ -89,15 +89,15 @@ struct Cycle::Impl {
     Clock clock;
     Facade facade;
     Listener listener;
-    Ui::OnLocationLoadedHandler handler{{&listener}};
+    Ui::OnLocationLoadedHandler handler{{{&listener}}};
     FirstRun firstA;
     FirstRun firstB;
     LocationMapSaveDataProvider mapProvider{data, sharedProvider};
-    LocationSaveDataProvider provider{data, sharedProvider, mapContext, mapProvider};
+    LocationSaveDataProvider provider{{data, sharedProvider, mapProvider}, mapContext};
     MapEntity& point = *map.CreateEntity();
     StructureEntity& outdoor = *structures.CreateEntity();
-    PersistentStructureLocationSaveProcessor structureSaves{structures, storekeeper};
-    StructuresLocationLoadProcessor structureLoads{structures};
+    PersistentStructureLocationSaveProcessor structureSaves{{structures, storekeeper}};
+    StructuresLocationLoadProcessor structureLoads{{structures}};
     Platform::LogCapture logs;
 };
 
@@ -126,8 +126,8 @@ Cycle::Cycle()
 Cycle::~Cycle() = default;
 
 SaveLocationSystem Cycle::MakeSystem(std::vector<ILocationLoadProcessor*> loads) {
-    return SaveLocationSystem(bridge, _impl->handler, std::move(loads), {&_impl->firstA, &_impl->firstB}, provider,
-                              sharedProvider);
+    return SaveLocationSystem(
+        {bridge, _impl->handler, std::move(loads), {&_impl->firstA, &_impl->firstB}, provider, sharedProvider});
 }
 
 void Cycle::Frames(SaveLocationSystem& system, int count) {
@@ -148,9 +148,10 @@ StructureEntity& Cycle::Link(Ecs::Structures::IStructureBehaviour& behaviour) {
 }
 
 void Cycle::SavePass() {
-    LocationDataProcessor processor(provider, _impl->clock, _impl->facade,
-                                    std::vector<ILocationSaveProcessor*>{&_impl->structureSaves}, mapSaves, mapContext,
-                                    data, sharedProvider);
+    LocationDataProcessor processor({provider, _impl->clock,
+                                     std::vector<ILocationSaveProcessor*>{&_impl->structureSaves}, mapSaves, data,
+                                     sharedProvider},
+                                    _impl->facade, mapContext);
     processor.Save();
 }
 

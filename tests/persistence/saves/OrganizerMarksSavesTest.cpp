@@ -43,10 +43,10 @@ struct GameRun {
     explicit GameRun(Support::Persistence::MemoryDataService& store) : data(store) {}
 
     // What every location's container does when it starts.
-    void EnterLocation() { Saves::OrganizersMarksLoadProcessor(data, provider).Initialize(); }
+    void EnterLocation() { Saves::OrganizersMarksLoadProcessor({data}, provider).Initialize(); }
     void Save() {
         Support::Persistence::NullSaveFacade facade;
-        Saves::OrganizersMarksSaveProcessor(facade, data, provider).Save();
+        Saves::OrganizersMarksSaveProcessor({data}, facade, provider).Save();
     }
     std::vector<EHudOrganizerButton> Marks() {
         std::vector<EHudOrganizerButton> marks;

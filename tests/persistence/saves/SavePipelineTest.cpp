@@ -241,7 +241,7 @@ TEST(SaveEnabler, MapLoadEnablesAndOnlyAnUnloadingSceneDisables) {
 
 TEST_F(ManagerFixture, SaveRequestedFlagBecomesAPlainRequest) {
     shared.isSaveEnable(true);
-    SaveSharedPlayerSystem system(shared, manager);
+    SaveSharedPlayerSystem system({manager}, shared);
     SharedEntity* first = shared.CreateEntity();
     SharedEntity* second = shared.CreateEntity();
     first->isSaveRequested(true);

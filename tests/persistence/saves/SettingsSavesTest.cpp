@@ -41,7 +41,7 @@ struct Settings : ::testing::Test {
     Support::Localization::FakeLocalizationLanguage language;
     Platform::Engine::DeviceInfo device{"."};
     Saves::SettingsSaveProcessor saver{data, shared};
-    Saves::SaveSettingsSystem system{shared, saver};
+    Saves::SaveSettingsSystem system{{saver}, shared};
 
     Settings() { device.SetSystemMemoryMegabytes(4096); }
 
@@ -194,7 +194,7 @@ struct Clock : ::testing::Test {
     SharedContext shared;
     NoFacade facade;
     Saves::GlobalTimeLoadProcessor loader{shared, data};
-    Saves::GlobalTimeSaveProcessor saver{facade, data, shared};
+    Saves::GlobalTimeSaveProcessor saver{{data, shared}, facade};
 
     std::int32_t Saved(float time) {
         shared.ReplaceGlobalTime(time);

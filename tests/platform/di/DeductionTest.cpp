@@ -1,5 +1,5 @@
 // How the container reads what a class is built with from its constructor: references, const
-// references, copies, lists, extra arguments and Needs aggregates, and the errors they report.
+// references, copies, lists, extra arguments and kept aggregates, and the errors they report.
 
 #include "Probes.h"
 
@@ -56,17 +56,17 @@ public:
     explicit Lazy(Journal& journal) { journal.Add("made " + std::to_string(N)); }
 };
 
-struct KeeperNeeds : Di::Needs {
+struct KeeperNeeds {
     Lazy<2>& _second;
     const Lazy<1>& _first;
     Journal& _journal;
     std::vector<ISystem*> _systems;
 };
 
-class Keeper : public IService, private KeeperNeeds {
+class Keeper : public IService, private Di::Keeps<KeeperNeeds> {
 public:
     using Injection = Di::Interfaces<IService>;
-    explicit Keeper(const KeeperNeeds& needs) : KeeperNeeds(needs) {}
+    explicit Keeper(const KeeperNeeds& needs) : Keeps(needs) {}
 
     std::string Id() const override { return "Keeper"; }
     const Lazy<1>& First() const { return _first; }
@@ -74,7 +74,7 @@ public:
     Journal& Log() const { return _journal; }
 };
 
-static_assert(Di::Detail::MemberCount<KeeperNeeds> == 4);
+static_assert(Di::Detail::MemberCount<KeeperNeeds, Keeper> == 4);
 static_assert(Di::Detail::ParameterCount<Keeper>() == 1);
 
 TEST(DeductionTest, ANeedsAggregateIsFilledMemberByMemberInDeclaredOrder) {
@@ -140,13 +140,13 @@ TEST(DeductionTest, KeptCollaboratorsComeFromTheContainerOrFromTheCaller) {
     EXPECT_EQ(&byHand.First(), &first);
 }
 
-struct RingNeeds : Di::Needs {
+struct RingNeeds {
     IService& _service;
 };
-class Ring : public IService, private RingNeeds {
+class Ring : public IService, private Di::Keeps<RingNeeds> {
 public:
     using Injection = Di::Interfaces<IService>;
-    explicit Ring(RingNeeds needs) : RingNeeds(needs) {}
+    explicit Ring(RingNeeds needs) : Keeps(needs) {}
     std::string Id() const override { return "Ring"; }
 };
 
@@ -198,13 +198,13 @@ TEST(DeductionTest, AClassWithoutTheLineIsBuiltWithItsDefaultConstructor) {
 struct Spot {
     int x = 0;
 };
-struct MarkerNeeds : Di::Needs {
+struct MarkerNeeds {
     Journal& _journal;
     const Spot& _spot;
 };
-class Marker : private MarkerNeeds {
+class Marker : private Di::Keeps<MarkerNeeds> {
 public:
-    Marker(const MarkerNeeds& needs, int number) : MarkerNeeds(needs), text(std::to_string(_spot.x + number)) {
+    Marker(const MarkerNeeds& needs, int number) : Keeps(needs), text(std::to_string(_spot.x + number)) {
         _journal.Add("marker " + text);
     }
     std::string text;
@@ -219,6 +219,26 @@ TEST(DeductionTest, FactoryArgumentsFillParametersAndAggregateMembersByType) {
     auto marker = container.Resolve<Di::Factory<Marker, Spot, int>>().Create(Spot{40}, 2);
     EXPECT_EQ(marker->text, "42");
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"marker 42"}));
+
+    const Spot spot{7};
+    const Marker byHand{{journal, spot}, 1};
+    EXPECT_EQ(byHand.text, "8");
+}
+
+// An aggregate a class does not keep is a collaborator like any other: the bound one.
+class SpotReader {
+public:
+    using Injection = Di::Interfaces<>;
+    explicit SpotReader(const Spot& spot) : seen(&spot) {}
+    const Spot* seen;
+};
+
+TEST(DeductionTest, AnAggregateTheClassDoesNotKeepIsTheBoundOne) {
+    Spot spot{3};
+    Di::Container container("Scene");
+    container.BindInstance(spot);
+    container.Bind<SpotReader>();
+    EXPECT_EQ(container.Resolve<SpotReader>().seen, &spot);
 }
 
 TEST(DeductionTest, AnExtraArgumentNoParameterTakesIsRefused) {

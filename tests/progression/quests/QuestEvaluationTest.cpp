@@ -61,8 +61,8 @@ protected:
 
     Ecs::Quests::QuestContextProvider provider{context};
     Ecs::Quests::QuestConditionChangedSystem changed{provider};
-    Ecs::Quests::QuestConditionRefreshedSystem conditionRefreshed{provider};
-    Ecs::Quests::QuestRefreshedSystem refreshed{provider};
+    Ecs::Quests::QuestConditionRefreshedSystem conditionRefreshed{{provider}};
+    Ecs::Quests::QuestRefreshedSystem refreshed{{provider}};
 
 private:
     int _keys = 0;
@@ -243,7 +243,7 @@ struct RecordingFactory final : Ecs::Quests::IQuestFactory {
 
 TEST_F(QuestEvaluationTest, ACompletedQuestChainsItsNextQuestsOnce) {
     RecordingFactory factory;
-    Ecs::Quests::QuestCreateNextSystem next{provider, factory};
+    Ecs::Quests::QuestCreateNextSystem next{{provider, factory}};
     QuestEntity* quest = Quest("Q", EQuestType::Npc);
     quest->AddNextQuest(std::vector<QuestId>{QuestId(std::string("Q.B")), QuestId(std::string("Q.A"))});
     QuestEntity* open = Quest("Q.Open", EQuestType::Npc);
@@ -282,7 +282,7 @@ TEST_F(QuestEvaluationTest, ACompletedQuestRunsEveryAcceptingCommandInOrder) {
     RecordingCommand refusing{"refusing", false, applied};
     RecordingCommand last{"last", true, applied};
     Ecs::QuestCompletedStrategy strategy{{&first, &refusing, &last}};
-    Ecs::Quests::QuestCompleteSystem complete{provider, strategy};
+    Ecs::Quests::QuestCompleteSystem complete{{strategy}, provider};
     QuestEntity* condition = Condition("Q", EQuestCondition::Statistics, 1);
     Quest("Q", EQuestType::Regular)->isComplete(true);
     condition->isComplete(true);
@@ -292,7 +292,7 @@ TEST_F(QuestEvaluationTest, ACompletedQuestRunsEveryAcceptingCommandInOrder) {
 
 TEST_F(QuestEvaluationTest, ADecisiveConditionCompletesAndRemovesItsQuest) {
     Platform::LogCapture log;
-    Ecs::Quests::DecisiveConditionIsCompleteSystem decisive{provider};
+    Ecs::Quests::DecisiveConditionIsCompleteSystem decisive{{provider}};
     QuestEntity* quest = Quest("B", EQuestType::Blueprint);
     QuestEntity* crafted = Condition("B", EQuestCondition::Statistics, 1);
     crafted->isDecisiveCondition(true);
@@ -312,7 +312,7 @@ TEST_F(QuestEvaluationTest, ADecisiveConditionCompletesAndRemovesItsQuest) {
 
 TEST_F(QuestEvaluationTest, DelayedQuestsAnnounceTheirCompleteAgainOnceThePlayerExists) {
     UmpireContext umpire;
-    Ecs::Quests::QuestDelayedSystem delayed{umpire, provider};
+    Ecs::Quests::QuestDelayedSystem delayed{{umpire, provider}};
     auto watcher = context.CreateCollector(QuestMatcher::Complete());
     QuestEntity* quest = Quest("Q", EQuestType::Npc);
     quest->isComplete(true);

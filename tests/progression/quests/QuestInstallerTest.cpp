@@ -84,7 +84,7 @@ const std::vector<std::string> ListedBindings = {
 // the project contexts' providers and the map locations' saves.
 struct ProjectNeighbours {
     ProjectNeighbours(Platform::Di::Container& container, ::Contexts& contexts)
-        : shared(contexts.shared()), map(contexts.map()), incidents(contexts), npcs(contexts), saves(data) {
+        : shared(contexts.shared()), map(contexts.map()), incidents(contexts), npcs(contexts), saves({data}) {
         container.BindInstance(shared);
         container.BindInstance(map);
         container.BindInstance(incidents);

@@ -179,8 +179,8 @@ TEST(QuestChangedCleanupSystemTest, AFailingListenerDoesNotBringTheSameQuestsBac
     Ecs::Quests::QuestContextProvider provider(quests);
     Ecs::Quests::QuestChangedPendingQuests pending;
     FailingOnceListener listener;
-    Ecs::Quests::QuestChangedSystem changed(provider, pending);
-    Ecs::Quests::QuestChangedCleanupSystem cleanup(pending, {&listener});
+    Ecs::Quests::QuestChangedSystem changed({pending}, provider);
+    Ecs::Quests::QuestChangedCleanupSystem cleanup({pending, {&listener}});
     QuestEntity& quest = *quests.CreateEntity();
     quest.AddQuestId(Ecs::Quests::QuestId(std::string("Q.A")));
 

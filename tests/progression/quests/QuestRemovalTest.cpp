@@ -81,7 +81,7 @@ TEST(QuestFailureTest, TheMapOrderFailsTheConditionsBeforeTheQuestIsFlagged) {
     Ecs::Quests::QuestContextProvider provider(quests);
     Ecs::QuestFailedStrategy strategy{std::vector<Ecs::IQuestFailedCommand*>{}};
     Ecs::Quests::QuestFailedConditionsSystem conditionsSystem(provider);
-    Ecs::Quests::QuestFailedSystem failedSystem(provider, dudero, strategy);
+    Ecs::Quests::QuestFailedSystem failedSystem({dudero, strategy}, provider);
     QuestEntity& quest = *quests.CreateEntity();
     quest.AddQuestId(Ecs::Quests::QuestId(std::string("Q.Map")));
     QuestEntity& condition = Ecs::Quests::QuestContextExtensions::CreateCondition(

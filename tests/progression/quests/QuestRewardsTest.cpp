@@ -187,7 +187,7 @@ protected:
     NoEquip equip;
     Storekeeper::Weapons::WeaponDatabase weapons{Storekeeper::WeaponData{}};
     Storekeeper::Clothes::ClothDatabase cloth{Storekeeper::ClothData{}};
-    Storekeeper::PickingUp::NotifyGiveProcessorProxy give{items, safe, sharedProvider, game, equip, weapons, cloth};
+    Storekeeper::PickingUp::NotifyGiveProcessorProxy give{{items, safe, game, equip, weapons, cloth}, sharedProvider};
     Support::Analytics::RecordingAnalyticsProvider sent;
     CoreTests::ManualTime time;
     Zelk::Analytics::AnalyticsController analytics{sent, time};
@@ -195,7 +195,7 @@ protected:
     CountingSaves saves;
     RecordingListener listener;
     Ecs::Quests::QuestRewardProcessor processor{
-        inventoryAnalytics, umpire, provider, analytics, items, saves, trade, give, {&listener}};
+        {inventoryAnalytics, umpire, analytics, items, saves, trade, give, {&listener}}, provider};
 };
 
 TEST_F(QuestRewardTest, ACompleteQuestGivesEachKindOfRewardOnce) {
@@ -279,11 +279,11 @@ protected:
         Strings applied;
     } command;
     Ecs::QuestCompletedStrategy strategy{{&command}};
-    Ecs::Quests::QuestAutoRewardSystem autoReward{provider, processor};
+    Ecs::Quests::QuestAutoRewardSystem autoReward{{processor}, provider};
     Ecs::Quests::QuestAutoCompleteSystem autoComplete{provider};
-    Ecs::Quests::DecisiveConditionIsCompleteSystem decisive{provider};
-    Ecs::Quests::QuestDelayedSystem delayed{umpire, provider};
-    Ecs::Quests::QuestCompleteSystem complete{provider, strategy};
+    Ecs::Quests::DecisiveConditionIsCompleteSystem decisive{{provider}};
+    Ecs::Quests::QuestDelayedSystem delayed{{umpire, provider}};
+    Ecs::Quests::QuestCompleteSystem complete{{strategy}, provider};
 
     void Tick() {
         autoReward.Execute();
@@ -349,7 +349,7 @@ protected:
     Ecs::Quests::QuestContextProvider provider{quests};
     DeferredMessageContext deferred;
     Dialogs::DialogsDatabase dialogs;
-    Ecs::Quests::QuestCompleteOpenDialogueWindowSystem system{provider, dialogs, deferred};
+    Ecs::Quests::QuestCompleteOpenDialogueWindowSystem system{{dialogs, deferred}, provider};
 };
 
 TEST_F(RewardDialogueTest, AReadyQuestQueuesItsDialogueAtTheHeadOfTheQueue) {
@@ -517,17 +517,17 @@ protected:
     Talmis::TalmisLibrary library{std::vector<Talmis::ITalmisFunction*>{&verb}};
     PlainLocalization localization;
     Dialogs::InMemoryVariableStorage values;
-    Talmis::TalmisInterpreter interpreter{library, localization, values};
+    Talmis::TalmisInterpreter interpreter{{library, localization, values}};
     Dialogs::TalmisDialogue dialogue{interpreter};
     Dialogs::DialogsKnowledgeDatabase knowledge;
     Dialogs::TalmisDialogueCompiler compiler;
     Dialogs::DialogsDatabase database = Scripts();
     Dialogs::CompiledFromBytesDialogsDatabase compiled{compiler, database};
-    Dialogs::DialogueRuntime runtime{knowledge, dialogue, compiled};
+    Dialogs::DialogueRuntime runtime{{knowledge, dialogue, compiled}};
     NoFormatter formatter;
-    Dialogs::DialogueExecuteSystem execute{runtime, formatter};
+    Dialogs::DialogueExecuteSystem execute{{runtime}, formatter};
     Ecs::Quests::QuestCommandWorker worker{test, execute};
-    Ecs::Quests::QuestCommandsExecuteSystem system{worker, provider};
+    Ecs::Quests::QuestCommandsExecuteSystem system{{worker, provider}};
 };
 
 TEST_F(QuestCommandsTest, EventsRunOnEveryTenthTickUntilTheirScriptReportsComplete) {

@@ -25,7 +25,7 @@ struct Builder {
     Platform::Engine::EngineTime time;
     Zelk::Analytics::DebugConsole console;
     Zelk::Analytics::AnalyticsController release{provider, time};
-    Zelk::Analytics::DebugAnalyticsController debug{provider, time, console};
+    Zelk::Analytics::DebugAnalyticsController debug{{console}, provider, time};
 };
 
 // Both controllers send the same shapes.

@@ -28,7 +28,7 @@ struct Layers {
     explicit Layers(Zelk::DataService::IDataService& store) : factory(store) {}
     Platform::Engine::EngineTime time;
     Zelk::Statistics::StatisticsStorageFactory factory;
-    Zelk::Statistics::StatisticsDatabase database{factory};
+    Zelk::Statistics::StatisticsDatabase database{{factory}};
     Zelk::Statistics::StatisticsEventHandler handler{{}};
     Zelk::Statistics::StatisticsManager manager{handler, database, time};
 };

@@ -51,12 +51,12 @@ private:
 };
 
 struct Statistics {
-    explicit Statistics(std::vector<IStatisticsChangedListener*> listeners = {}) : handler(std::move(listeners)) {}
+    explicit Statistics(std::vector<IStatisticsChangedListener*> listeners = {}) : handler({std::move(listeners)}) {}
 
     Support::Persistence::MemoryDataService store;
     Platform::Engine::EngineTime time;
     Zelk::Statistics::StatisticsStorageFactory factory{store};
-    Zelk::Statistics::StatisticsDatabase database{factory};
+    Zelk::Statistics::StatisticsDatabase database{{factory}};
     Zelk::Statistics::StatisticsEventHandler handler;
     Zelk::Statistics::StatisticsManager manager{handler, database, time};
 

@@ -36,7 +36,7 @@ protected:
         data = std::make_unique<LocalizationData>(std::vector<std::string>{}, std::move(available),
                                                   std::vector<TextAtlasElement>{});
         groups = std::make_unique<LanguageGroups>(std::move(substitutions));
-        return LanguageDetector(*data, *groups, bus, DeviceLanguage{system});
+        return LanguageDetector({*data, *groups, bus, DeviceLanguage{system}});
     }
 
     Platform::Di::SignalBus bus{"Test"};
@@ -181,7 +181,7 @@ protected:
         resources.Add("Localization/keys", LocalizationServiceTerminated({"Ui.Title", "ui_title", "Old.Title",
                                                                           "old_title", "Ui.Missing.Not", "x"}));
         resources.Add("Localization/english", LocalizationServiceTerminated({"Title", "Old title", "nope"}));
-        data = std::make_unique<ResourceLocalizationData>(resources);
+        data = std::make_unique<ResourceLocalizationData>(ResourceLocalizationDataNeeds{resources});
         provider = std::make_unique<LocalizationProvider>(*data);
         proxy = std::make_unique<LocalizationProxy>(aliases, *provider);
     }
@@ -320,8 +320,8 @@ protected:
     StepListener font{"font", log};
     PublicListener labels{"labels", log};
     PublicListener elements{"elements", log};
-    InternalLocalizationChangedHandler internalHandler{bus, {&tables, &font}};
-    LocalizationChangedSignalHandler publicHandler{bus, {&labels, &elements}};
+    InternalLocalizationChangedHandler internalHandler{{bus, {&tables, &font}}};
+    LocalizationChangedSignalHandler publicHandler{{bus, {&labels, &elements}}};
 };
 
 TEST_F(ChangeSequence, TablesThenFontThenThePublicListenersInOrder) {

@@ -51,7 +51,7 @@ protected:
 TEST_F(Tables, TextsAndIdsFollowTheRowsOfTheKeyTable) {
     Keys({"A.b", "u1", "A.c", "u2"});
     Texts("english", Terminated({"x", "y"}));
-    ResourceLocalizationData data(resources);
+    ResourceLocalizationData data({resources});
     Load(data, Language::English);
 
     EXPECT_EQ(TextOf(data, "A.c"), "y");
@@ -63,7 +63,7 @@ TEST_F(Tables, TextsAndIdsFollowTheRowsOfTheKeyTable) {
 
 TEST_F(Tables, MissesAndAbsentTexts) {
     Keys({"A.b", "u1"});
-    ResourceLocalizationData data(resources);
+    ResourceLocalizationData data({resources});
 
     // A known row before any text table: found, with no text yet (not the empty one).
     EXPECT_EQ(TextOf(data, "A.b"), std::nullopt);
@@ -102,7 +102,7 @@ TEST_F(Tables, ASecondTableIsReadOverTheFirstInPlace) {
         Keys({"A.b", "u1", "A.c", "u2"});
         Texts("english", c.first);
         Texts("german", c.second);
-        ResourceLocalizationData data(resources);
+        ResourceLocalizationData data({resources});
         Load(data, Language::English);
         auto second = data.OnLocalizationChanged(Language::German);
         ASSERT_TRUE(second.IsDone());
@@ -115,7 +115,7 @@ TEST_F(Tables, ASecondTableIsReadOverTheFirstInPlace) {
 TEST_F(Tables, AMissingTextTableFailsTheChangeAndKeepsTheTexts) {
     Keys({"A.b", "u1"});
     Texts("english", Terminated({"x"}));
-    ResourceLocalizationData data(resources);
+    ResourceLocalizationData data({resources});
     Load(data, Language::English);
     auto change = data.OnLocalizationChanged(Language::French);
     ASSERT_TRUE(change.IsFaulted());
@@ -125,7 +125,7 @@ TEST_F(Tables, AMissingTextTableFailsTheChangeAndKeepsTheTexts) {
 
 TEST(TablesConstruction, AMissingKeyTableFails) {
     Platform::Engine::MemoryResources none;
-    EXPECT_THROW(ResourceLocalizationData{none}, Platform::Exception);
+    EXPECT_THROW(ResourceLocalizationData{{none}}, Platform::Exception);
 }
 
 // A key given twice: its later row is the one found, and the texts still have a row each, so a
@@ -133,7 +133,7 @@ TEST(TablesConstruction, AMissingKeyTableFails) {
 TEST_F(Tables, ADuplicateKeyKeepsOneTextPerRow) {
     Keys({"A.b", "u1", "A.c", "u2", "A.b", "u3"});
     Texts("english", Terminated({"first", "second", "third"}));
-    ResourceLocalizationData data(resources);
+    ResourceLocalizationData data({resources});
     EXPECT_EQ(data.RowCount(), 3u);
     Load(data, Language::English);
     EXPECT_EQ(TextOf(data, "A.b"), "third");
@@ -146,7 +146,7 @@ TEST_F(Tables, ADuplicateKeyKeepsOneTextPerRow) {
 // The id of a key is the first id, in the order ids first appeared, whose row is the key's row.
 TEST_F(Tables, ARepeatedIdAnswersForItsLastRowOnly) {
     Keys({"A.a", "same", "A.b", "other", "A.c", "same"});
-    ResourceLocalizationData data(resources);
+    ResourceLocalizationData data({resources});
     const std::string* id = nullptr;
     EXPECT_FALSE(data.TryGetId("A.a", id)); // its id moved on to row 2
     ASSERT_TRUE(data.TryGetId("A.c", id));
@@ -157,7 +157,7 @@ TEST_F(Tables, ARepeatedIdAnswersForItsLastRowOnly) {
 
 TEST_F(Tables, AKeyTableCutAfterAKeyReadsThatRowWithAnEmptyId) {
     resources.Add("Localization/keys", Terminated({"A.b", "u1"}) + "A.c");
-    ResourceLocalizationData data(resources);
+    ResourceLocalizationData data({resources});
     EXPECT_EQ(data.RowCount(), 2u);
     const std::string* id = nullptr;
     ASSERT_TRUE(data.TryGetId("A.c", id));
@@ -170,7 +170,7 @@ TEST(ShippedTables, TheConvertersOutputReadsBackAsTheTextsFile) {
     ASSERT_TRUE(file.Ok()) << file.Error();
     const nlohmann::json texts = Platform::Json::Parse(*file, "texts.json");
     Platform::Engine::FolderResources resources(VARNHOLT_RESOURCES_DIR);
-    ResourceLocalizationData data(resources);
+    ResourceLocalizationData data({resources});
     Load(data, Language::English);
     ASSERT_EQ(data.RowCount(), texts["rows"].size());
     for (const auto& row : texts["rows"]) {

@@ -86,11 +86,11 @@ struct World {
         {},
         {Language::English, Language::German, Language::Japanese},
         {{{Language::English, Language::German, Language::Russian}, "Fonts/A"}, {{Language::Japanese}, "Fonts/B"}}};
-    ResourceLocalizationData tables{resources};
+    ResourceLocalizationData tables{{resources}};
     LocalizationProvider provider{tables};
     LocalizationAliasDatabase aliases;
     LocalizationProxy proxy{aliases, provider};
-    LocalizationAtlasProvider atlas{data, engine.assets, scheduler};
+    LocalizationAtlasProvider atlas{{data, engine.assets, scheduler}};
     BehaviourLocalizationHandler handler;
     LocalizedBehaviourFactory factory{proxy, atlas, handler};
     int scenes = 0;

@@ -35,7 +35,7 @@ TEST(StartingInventoryProcessorTest, CellsFollowIngredientPositionsWithGapsAndCa
     asset.All.push_back({"Player",
                          {{EContainerType::Pockets, {Give("Bandage", 2), Give("Nothing", 0), Give("Bread", 1)}},
                           {EContainerType::Spine, {Give("Skipped", -1), Give("Backpack", 1)}}}});
-    StartingInventory inventory(asset);
+    StartingInventory inventory({asset});
     ContainerSettingsDatabase cellsAsset;
     ContainerSettingsDatabase::Parse(
         cellsAsset,
@@ -80,7 +80,7 @@ TEST(StartingInventoryProcessorTest, CellsFollowIngredientPositionsWithGapsAndCa
 
 TEST(StartingInventoryProcessorTest, TheShippedPlayerSetGivesABackpackWithItsCells) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    StartingInventory inventory(StartingInventoryAsset::Load(content / "startup" / "starting_inventory.json"));
+    StartingInventory inventory({StartingInventoryAsset::Load(content / "startup" / "starting_inventory.json")});
     ContainerSettingsDatabase asset;
     ContainerSettingsDatabase::Load(asset, content / "startup" / "container_settings.json",
                                     content / "startup" / "cell_products.json");

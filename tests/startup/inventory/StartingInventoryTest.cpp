@@ -30,7 +30,7 @@ std::string Message(const std::function<void()>& action) {
 
 TEST(StartingInventoryTest, ShippedContentLoadsInto3Databases) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    const StartingInventory inventory(StartingInventoryAsset::Load(content / "startup" / "starting_inventory.json"));
+    const StartingInventory inventory({StartingInventoryAsset::Load(content / "startup" / "starting_inventory.json")});
     ASSERT_TRUE(inventory.Has("Default"));
     const auto containers = inventory.Get("Default");
     ASSERT_FALSE(containers.empty());
@@ -52,7 +52,7 @@ TEST(StartingInventoryTest, KeepsSetsContainersAndIngredientsInOrder) {
                                        {"Container": 7, "Ingredients": []}]},
             {"Id": "Tutorial", "All": []}])",
         "starting_inventory.json");
-    const StartingInventory inventory(asset);
+    const StartingInventory inventory({asset});
     ASSERT_EQ(inventory.All().size(), 2u);
     const auto containers = inventory.Get("Default");
     ASSERT_EQ(containers.size(), 2u);
@@ -68,12 +68,12 @@ TEST(StartingInventoryTest, ADuplicateSetStopsConstructionNamingIt) {
     StartingInventoryAsset asset;
     asset.All.push_back({"Default", {}});
     asset.All.push_back({"Default", {}});
-    EXPECT_EQ(Message([&] { StartingInventory inventory(asset); }),
+    EXPECT_EQ(Message([&] { StartingInventory inventory({asset}); }),
               "An item with the same key has already been added. Key: Default");
 }
 
 TEST(StartingInventoryTest, EmptyAssetsGiveEmptyDatabasesAndAMissingSetIsLogged) {
-    const StartingInventory inventory(StartingInventoryAsset{});
+    const StartingInventory inventory({StartingInventoryAsset{}});
     ContainerSettingsDatabase asset;
     const ContainerSettings settings(asset);
     const CellProductSettings products(asset);

@@ -51,8 +51,8 @@ protected:
         }
     }
 
-    std::unique_ptr<Ecs::InstancePoolProvider> pool =
-        std::make_unique<Ecs::InstancePoolProvider>(provider, engine.assets, scheduler, engine.application);
+    std::unique_ptr<Ecs::InstancePoolProvider> pool = std::make_unique<Ecs::InstancePoolProvider>(
+        Ecs::InstancePoolProviderNeeds{provider, engine.assets, scheduler, engine.application});
 };
 
 TEST_F(InstancePoolTest, MakesANewActiveObjectOverFramesWhenNoneIsFree) {
@@ -228,7 +228,8 @@ class RefusedReturnTest : public InstancePoolTest, public ::testing::WithParamIn
 
 TEST_P(RefusedReturnTest, FailsInADevelopmentBuild) {
     Platform::Engine::Application development(Platform::Engine::ApplicationSettings{"1.2.3", true, {}, 30});
-    pool = std::make_unique<Ecs::InstancePoolProvider>(provider, engine.assets, scheduler, development);
+    pool = std::make_unique<Ecs::InstancePoolProvider>(
+        Ecs::InstancePoolProviderNeeds{provider, engine.assets, scheduler, development});
     SceneObject& zombie = Fetch("Zombie");
     pool->Return("Zombie", zombie);
     try {

@@ -43,7 +43,7 @@ struct PoolScene {
     Platform::Tasks::MainThreadScheduler scheduler{engine.time};
     Ecs::PrefabRecordArray records{
         {"Zombie", {"Prefabs/Zombie"}}, {"Crate", {"Prefabs/Crate"}}, {"Ghost", {"Prefabs/Ghost"}}, {"Empty", {}}};
-    Ecs::CompoundPrefabProvider provider{std::vector<Ecs::PrefabRecordArray*>{&records}};
+    Ecs::CompoundPrefabProvider provider{{std::vector<Ecs::PrefabRecordArray*>{&records}}};
 };
 
 } // namespace PoolTests

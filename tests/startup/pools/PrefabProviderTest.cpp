@@ -28,7 +28,7 @@ TEST(CompoundPrefabProviderTest, ANameInTwoListsStopsTheConstruction) {
     PrefabRecordArray location{{"Door", {"Prefabs/Door"}}, {"Player", {"Prefabs/Player"}}};
     PrefabRecordArray scene{{"Player", {"Prefabs/OtherPlayer"}}};
     EXPECT_EQ(ErrorOf([&] {
-                  CompoundPrefabProvider provider({&location, &scene});
+                  CompoundPrefabProvider provider({{&location, &scene}});
               }),
               "Two prefabs with same name \"Player\" added!");
 }
@@ -36,7 +36,7 @@ TEST(CompoundPrefabProviderTest, ANameInTwoListsStopsTheConstruction) {
 TEST(CompoundPrefabProviderTest, LooksNamesUpAcrossEveryList) {
     PrefabRecordArray first{{"Door", {"Prefabs/Door"}}, {"Hole", {}}};
     PrefabRecordArray second{{"Crate", {"Prefabs/Crate"}}};
-    const CompoundPrefabProvider provider({&first, &second});
+    const CompoundPrefabProvider provider({{&first, &second}});
 
     struct Case {
         const char* name;
@@ -90,7 +90,7 @@ TEST_F(PrewarmTest, LoadsEveryListedTemplateAndLogsTheOnesThatFail) {
     engine.assets.ScriptDelay(Platform::Engine::EAssetOperation::LoadAsset, "Prefabs/Zombie", 3);
     engine.assets.ScriptFailure(Platform::Engine::EAssetOperation::LoadAsset, "Prefabs/Crate", "corrupt");
     Ecs::RemoteContent::PrewarmObjectsDatabase database{{"Zombie", "Crate", "Ghost", "Unknown"}};
-    Ecs::PrewarmObjectInitializer prewarm(provider, {&database}, engine.assets, scheduler);
+    Ecs::PrewarmObjectInitializer prewarm({provider, {&database}, engine.assets, scheduler});
 
     Platform::LogCapture log;
     prewarm.Initialize();
@@ -113,7 +113,7 @@ TEST_F(PrewarmTest, LoadsEveryListedTemplateAndLogsTheOnesThatFail) {
 TEST_F(PrewarmTest, TheLoadedAssetStaysLoaded) {
     engine.assets.RegisterAsset("Prefabs/Zombie", 1);
     Ecs::RemoteContent::PrewarmObjectsDatabase database{{"Zombie"}};
-    Ecs::PrewarmObjectInitializer prewarm(provider, {&database}, engine.assets, scheduler);
+    Ecs::PrewarmObjectInitializer prewarm({provider, {&database}, engine.assets, scheduler});
     prewarm.Initialize();
     for (int frame = 0; frame < 3; ++frame) engine.loop.RunFrame();
 
@@ -124,7 +124,7 @@ TEST_F(PrewarmTest, TheLoadedAssetStaysLoaded) {
 
 TEST(PrewarmContainerTest, ASceneWithoutAListPreloadsNothing) {
     PoolTests::PoolScene scene;
-    Ecs::PrewarmObjectInitializer prewarm(scene.provider, {}, scene.engine.assets, scene.scheduler);
+    Ecs::PrewarmObjectInitializer prewarm({scene.provider, {}, scene.engine.assets, scene.scheduler});
     prewarm.Initialize();
     scene.engine.loop.RunFrame();
     EXPECT_EQ(prewarm.LoadedCount(), 0u);

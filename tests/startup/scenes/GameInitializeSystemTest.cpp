@@ -99,8 +99,8 @@ struct GameInitialize : ::testing::Test {
     Ecs::Games::PlayerStartedPositionProvider startPosition{sharedProvider, structures, random};
     CoreTests::ManualTime time;
     Platform::Tasks::MainThreadScheduler scheduler{time};
-    std::unique_ptr<GameInitializeSystem> system =
-        std::make_unique<GameInitializeSystem>(game, actions, sharedProvider, containers, startPosition, scheduler);
+    std::unique_ptr<GameInitializeSystem> system = std::make_unique<GameInitializeSystem>(
+        Ecs::Obsolete::GameInitializeSystemNeeds{game, actions, sharedProvider, containers, startPosition, scheduler});
 };
 
 TEST_F(GameInitialize, LoadedMakesTheCameraTheInventoryCameraAndTheVirtualContainersHolder) {

@@ -123,7 +123,7 @@ TEST_F(PlayerBody, TheStartIsDrawnAmongTheStartingPositions) {
 // The inventory double -----------------------------------------------------------------------------
 
 TEST_F(PlayerBody, ThePlayerGetsItsInventoryDoubleHighAboveTheOrigin) {
-    G::CreateInventoryPlayerSystem system(game);
+    G::CreateInventoryPlayerSystem system({game});
     GameEntity& player = Body(Vector3{3.0f, 0.0f, 3.0f}, 1);
     player.AddPrefab("Player");
     player.AddSkin(true, 2, 3, Platform::Color{1.0f, 0.0f, 0.0f, 1.0f}, Platform::Color{});
@@ -153,7 +153,7 @@ struct Marker final : Platform::Engine::ABehaviour {};
 TEST_F(PlayerBody, TheDoublesObjectTreeGoesOnItsLayer) {
     Platform::Physics::LayerTable layers;
     layers.Define(13, "InventoryPlayer");
-    G::InventoryPlayerChangeLayerSystem system(game, layers);
+    G::InventoryPlayerChangeLayerSystem system({layers}, game);
     Support::Physics::TestWorld world;
     Platform::Engine::SceneObject& root = world.Object("Double");
     Platform::Engine::SceneObject& leaf = root.CreateChild("Body").CreateChild("Hand");
@@ -199,7 +199,7 @@ TEST_F(PlayerBody, ThePlayerTakesUpItsLastWeaponTypeWhenItHasOneAndHoldsAnother)
         SCOPED_TRACE(c.name);
         FakeWeapons weapons;
         weapons.owned = c.owned;
-        G::SetPlayerLastWeaponTypeSystem system(game, sharedProvider, weapons);
+        G::SetPlayerLastWeaponTypeSystem system({sharedProvider, weapons}, game);
         GameEntity& player = *game.CreateEntity();
         player.isPlayer(true);
         player.AddWeaponActive(0, Zelk::Storekeeper::ItemId("Gun"), c.active);
@@ -232,7 +232,7 @@ TEST_F(PlayerBody, OnlyALivingWatcherWithHealthPutsThePlayerInCombat) {
     player.isPlayer(true);
     GameEntity& companion = Body(Vector3{}, 2);
     companion.isControlledByPlayer(true);
-    G::UpdatePlayerInCombatSystem system(game, umpire);
+    G::UpdatePlayerInCombatSystem system({game, umpire});
     int id = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,8 +263,8 @@ TEST_F(PlayerBody, ThingsStrictlyWithinTheirRadiusAreInIt) {
     StructureEntity& above = Structure(EStructureType::Exit, Vector3{1.0f, 3.0f, 0.0f}, 0.0f);
     above.AddActionRadius(2.0f);
 
-    G::PlayerInGameRadiusSystem creatures(game);
-    G::PlayerInStructureRadiusSystem things(game, structures);
+    G::PlayerInGameRadiusSystem creatures({game});
+    G::PlayerInStructureRadiusSystem things({game, structures});
     creatures.Execute();
     things.Execute();
     EXPECT_TRUE(near.isInActionRadius());
@@ -276,7 +276,7 @@ TEST_F(PlayerBody, ThingsStrictlyWithinTheirRadiusAreInIt) {
 }
 
 TEST_F(PlayerBody, AStructuresAliasesFollowItsActionRadius) {
-    G::StructureAliasEnableSystem system(structures, canvas);
+    G::StructureAliasEnableSystem system({canvas}, structures);
     StructureEntity& structure = Structure(EStructureType::Exit, Vector3{}, 0.0f);
     structure.AddId(InstanceId(7));
     WorldCanvasEntity& alias = *canvas.CreateEntity();
@@ -331,7 +331,7 @@ TEST_F(PlayerBody, ThePlayersArrivalIsToldInBindingOrder) {
     std::vector<int> calls;
     RecordingArrival first(calls, 1);
     RecordingArrival second(calls, 2);
-    G::OnCreatePlayerSystem system(game, {&first, &second});
+    G::OnCreatePlayerSystem system({{&first, &second}}, game);
     GameEntity& npc = Body(Vector3{}, 5);
     npc.AddBehaviour(Ecs::Games::SceneBehaviourRef{});
     system.Execute();

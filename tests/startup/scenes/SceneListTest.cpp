@@ -47,7 +47,7 @@ ScenesDatabaseAsset List(std::vector<std::pair<std::string, std::string>> rows) 
 TEST(SceneList, RowsAreKeyedByTheirSceneAndAMissingManagerIsMain) {
     const auto asset = ScenesDatabaseAsset::Parse(R"([{"Scene": "City"}, {"Scene": "MapWorld", "Manager": "Map"}])",
                                                   "scene_list.json");
-    const ScenesDatabase database(asset);
+    const ScenesDatabase database({asset});
     EXPECT_EQ(database.Get("City").Manager, "Main");
     EXPECT_EQ(database.Get("MapWorld").Manager, "Map");
     EXPECT_EQ(database.Get("MapWorld").Scene, SceneId("MapWorld"));
@@ -59,7 +59,7 @@ TEST(SceneList, RowsAreKeyedByTheirSceneAndAMissingManagerIsMain) {
 }
 
 TEST(SceneList, TwoRowsOfOneSceneFailTheDatabase) {
-    EXPECT_THROW(ScenesDatabase(List({{"City", "Main"}, {"City", "Other"}})), Platform::Exception);
+    EXPECT_THROW(ScenesDatabase({List({{"City", "Main"}, {"City", "Other"}})}), Platform::Exception);
     EXPECT_THROW(ScenesDatabaseAsset::Parse(R"([{"Scene": "City"}, {"Scene": "City"}])", "scene_list.json"),
                  Platform::Exception);
 }
@@ -75,7 +75,7 @@ TEST(SceneList, NamesAreTheGameAddresses) {
 TEST(SceneList, TheShippedTablesLoad) {
     const auto content = std::filesystem::path(VARNHOLT_CONTENT_DIR);
     const auto scenes = ScenesDatabaseAsset::Load(content / "scenes" / "scene_list.json");
-    const ScenesDatabase database(scenes);
+    const ScenesDatabase database({scenes});
     EXPECT_TRUE(database.Has("City"));
     const auto locations = Plan::LocationsDatabase::Load(content / "locations" / "locations.json");
     const Plan::LocationData* city = locations.GetLocation(Plan::LocationId("Location.City"));
@@ -164,7 +164,7 @@ TEST_F(SceneTables, TheSavedSceneProviderFallsBackToTheCity) {
 
 TEST_F(SceneTables, TheFirstSceneProviderAsksThePreferencesWithoutACurrentScene) {
     Support::Startup::StartupEngine engine;
-    Zelk::Scenes::FirstSceneProvider provider(project.Resolve<Shared::SharedContextProvider>(), engine.preferences);
+    Zelk::Scenes::FirstSceneProvider provider({engine.preferences}, project.Resolve<Shared::SharedContextProvider>());
     EXPECT_EQ(provider.Scene(), SceneId("City"));
     engine.preferences.SetString("Editor.FirstScene", "Forest");
     EXPECT_EQ(provider.Scene(), SceneId("Forest"));
@@ -175,8 +175,8 @@ TEST_F(SceneTables, TheFirstSceneProviderAsksThePreferencesWithoutACurrentScene)
 struct SceneMonitor : SceneTables {
     std::unique_ptr<Zelk::Scenes::CurrentSceneMonitorSystem> Monitor() {
         return std::make_unique<Zelk::Scenes::CurrentSceneMonitorSystem>(
-            project.Resolve<Shared::SharedContextProvider>(), project.Resolve<Shared::SceneContextProvider>(), store,
-            locations);
+            Zelk::Scenes::CurrentSceneMonitorSystemNeeds{store, locations},
+            project.Resolve<Shared::SharedContextProvider>(), project.Resolve<Shared::SceneContextProvider>());
     }
     void SavePlayerIn(const std::string& location) {
         Saves::PlayerSave save;

@@ -46,9 +46,10 @@ struct SceneStateFanOut : ::testing::Test {
 
     std::unique_ptr<Platform::Ecs::IReactiveSystem> FanOut() {
         return std::make_unique<Zelk::Scenes::GlobalSceneStateChangedSystem>(
-            world.project.Resolve<Shared::SceneContextProvider>(),
-            std::vector<IOnSceneStateChangedListener*>{&projectFirst, &projectSecond},
-            world.project.Resolve<Zelk::Scenes::LocalSceneStateListeners>());
+            Zelk::Scenes::GlobalSceneStateChangedSystemNeeds{
+                std::vector<IOnSceneStateChangedListener*>{&projectFirst, &projectSecond},
+                world.project.Resolve<Zelk::Scenes::LocalSceneStateListeners>()},
+            world.project.Resolve<Shared::SceneContextProvider>());
     }
 
     Support::Startup::SceneWorld world;

@@ -96,7 +96,8 @@ protected:
         view = &cover->AddBehaviour<Zelk::SplashScreenBehaviour>(engine.loop, std::move(parts));
         found = std::make_unique<Zelk::LoadedSplashScreen>(engine.host);
 
-        controller = std::make_unique<Zelk::SplashScreenController>(bus, *found, provider, consent, versionProvider);
+        controller = std::make_unique<Zelk::SplashScreenController>(
+            Zelk::SplashScreenControllerNeeds{bus, provider, consent, versionProvider}, *found);
         bus.Subscribe<Ui::OnSplashStateChangedSignal>(
             [this](const Ui::OnSplashStateChangedSignal& signal) { states.push_back(signal.State); });
         controller->Initialize();

@@ -211,7 +211,8 @@ TEST_F(ViewBindingTest, APoolFailureIsLoggedAndTheOtherRequestsGoOn) {
 }
 
 TEST_F(ViewBindingTest, ASystemThatGoesWithItsSceneLetsItsWaitingEntitiesGo) {
-    auto early = std::make_unique<Ecs::Views::InstantiateGameSystem>(game, parents, pool, pool);
+    auto early = std::make_unique<Ecs::Views::InstantiateGameSystem>(
+        Ecs::Views::InstantiateGameSystemNeeds{parents, pool, pool}, game);
     GameEntity* entity = Shown("Zombie");
     RunSystem(*early);
     EXPECT_EQ(entity->retainCount(), 3); // the context, this system's request and the other system's collector

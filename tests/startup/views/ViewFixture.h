@@ -96,11 +96,11 @@ struct ViewScene {
     Platform::Tasks::MainThreadScheduler scheduler{engine.time};
     Platform::Engine::SceneObject& parent = SceneParent(engine);
     Ecs::PrefabRecordArray records = Records();
-    Ecs::CompoundPrefabProvider provider{std::vector<Ecs::PrefabRecordArray*>{&records}};
-    Ecs::InstancePoolProvider pool{provider, engine.assets, scheduler, engine.application};
+    Ecs::CompoundPrefabProvider provider{{std::vector<Ecs::PrefabRecordArray*>{&records}}};
+    Ecs::InstancePoolProvider pool{{provider, engine.assets, scheduler, engine.application}};
     Ecs::Views::ParentProvider parents{{&parent}};
-    Ecs::Views::InstantiateGameSystem instantiate{game, parents, pool, pool};
-    Ecs::Games::GameDestroyedSystem destroyed{game, pool};
+    Ecs::Views::InstantiateGameSystem instantiate{{parents, pool, pool}, game};
+    Ecs::Games::GameDestroyedSystem destroyed{{game, pool}};
 };
 
 } // namespace ViewTests

@@ -34,11 +34,14 @@ struct CharacterFrame::Impl {
         for (std::string_view name : RuleOrder) {
             if (name == "CharacterZeroingSystem") Own(std::make_unique<CharacterZeroingSystem>(umpire));
             if (name == "StaminaModificationAnalyticsSystem")
-                Own(std::make_unique<StaminaModificationAnalyticsSystem>(umpire, statistics));
-            if (name == "BuffModificationSystem") Own(std::make_unique<BuffModificationSystem>(umpire));
+                Own(std::make_unique<StaminaModificationAnalyticsSystem>(
+                    StaminaModificationAnalyticsSystemNeeds{statistics}, umpire));
+            if (name == "BuffModificationSystem")
+                Own(std::make_unique<BuffModificationSystem>(BuffModificationSystemNeeds{umpire}));
             if (name == "BuffsApplySystem") Own(std::make_unique<BuffsApplySystem>(umpire));
             if (name == "HealthModificationSystem") Own(std::make_unique<HealthModificationSystem>(umpire));
-            if (name == "SubordinateCancelDeadSystem") Own(std::make_unique<SubordinateCancelDeadSystem>(umpire, game));
+            if (name == "SubordinateCancelDeadSystem")
+                Own(std::make_unique<SubordinateCancelDeadSystem>(SubordinateCancelDeadSystemNeeds{game}, umpire));
             if (name == "ThirstModificationSystem") Own(std::make_unique<ThirstModificationSystem>(umpire));
             if (name == "HungerModificationSystem") Own(std::make_unique<HungerModificationSystem>(umpire));
             if (name == "StaminaModificationSystem") Own(std::make_unique<StaminaModificationSystem>(umpire));
@@ -46,13 +49,14 @@ struct CharacterFrame::Impl {
             if (name == "PsycheModificationSystem") Own(std::make_unique<PsycheModificationSystem>(umpire));
             if (name == "ExperienceModificationSystem") Own(std::make_unique<ExperienceModificationSystem>(umpire));
             if (name == "IncreaseLevelSystem" && characters)
-                Own(std::make_unique<IncreaseLevelSystem>(umpire, game, *characters));
+                Own(std::make_unique<IncreaseLevelSystem>(IncreaseLevelSystemNeeds{game, *characters}, umpire));
             if (name == "UpdateMaxHealthByRequestSystem") Own(std::make_unique<UpdateMaxHealthByRequestSystem>(umpire));
             if (name == "ThirstSystem") Own(std::make_unique<ThirstSystem>(umpire, clock));
             if (name == "MaxHealthClampSystem") Own(std::make_unique<MaxHealthClampSystem>(umpire));
             if (name == "HungerSystem") Own(std::make_unique<HungerSystem>(umpire, clock));
             if (name == "HealthLossPerActionSystem")
-                Own(std::make_unique<HealthLossPerActionSystem>(command, umpire, attacks));
+                Own(std::make_unique<HealthLossPerActionSystem>(HealthLossPerActionSystemNeeds{umpire, attacks},
+                                                                command));
         }
     }
 

@@ -106,7 +106,7 @@ struct Tree : ::testing::Test {
     Platform::Engine::SceneHost host;
     SceneSignals signals;
     IndexedDudero dudero;
-    Ecs::Duderos::UiHierarchyBuilder builder{signals, dudero};
+    Ecs::Duderos::UiHierarchyBuilder builder{{signals, dudero}};
     DuderoEntity* panel = nullptr;
 };
 
@@ -268,7 +268,7 @@ TEST_F(Tree, SceneViewsGetElementsUnderRootSceneNamedByTheirAction) {
     ActionsContext actions;
     game.InitializeEntityIndices();
     actions.InitializeEntityIndices();
-    Ecs::Duderos::SceneUiElementViewSystem system(game, dudero, actions);
+    Ecs::Duderos::SceneUiElementViewSystem system({dudero, actions}, game);
     system.Initialize();
     DuderoEntity* scene = DuderoContextExtensions::Find(dudero, "Root.Scene");
     ASSERT_NE(scene, nullptr);

@@ -284,13 +284,13 @@ struct Resolvers : Listeners {
     Texts texts;
     Icons icons;
     Ui::Styles::StyleConfig styles;
-    OnLocalizationFormatChangedDuderoSystem format{dudero, texts};
-    OnLocalizationKeyChangedDuderoSystem key{dudero, texts};
+    OnLocalizationFormatChangedDuderoSystem format{{texts}, dudero};
+    OnLocalizationKeyChangedDuderoSystem key{{texts}, dudero};
     OnColorChangedDuderoSystem color{dudero};
-    OnColorIdChangedDuderoSystem colorId{dudero, styles};
-    OnLocalizationIdChangedDuderoSystem id{dudero, texts};
+    OnColorIdChangedDuderoSystem colorId{{styles}, dudero};
+    OnLocalizationIdChangedDuderoSystem id{{dudero, texts}};
     OnLocalizationValueChangedDuderoSystem value{dudero};
-    OnIconIdChangedDuderoSystem iconId{dudero, icons};
+    OnIconIdChangedDuderoSystem iconId{{icons}, dudero};
     OnIconChangedDuderoSystem icon{dudero};
 };
 

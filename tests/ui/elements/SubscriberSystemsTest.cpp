@@ -43,7 +43,7 @@ private:
 // The gameplay scene's order of the eight systems.
 struct Frame : ::testing::Test {
     Frame()
-        : click(dudero, {&sound}), clicked(dudero), eventProperty(dudero), change(dudero), boolean(dudero),
+        : click({{&sound}}, dudero), clicked(dudero), eventProperty(dudero), change(dudero), boolean(dudero),
           vector(dudero), touch(dudero), textInput(dudero) {}
 
     void Run() {

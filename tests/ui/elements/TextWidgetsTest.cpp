@@ -69,7 +69,7 @@ struct Panel : ::testing::Test {
     Support::Character::FixedClock clock;
     IndexedDudero dudero;
     DuderoEntity* root = nullptr;
-    TimerProgressDuderoSystem timers{dudero, clock};
+    TimerProgressDuderoSystem timers{{dudero, clock}};
     OnLevelChangedDuderoSystem level{dudero};
     OnLabelChangedDuderoSystem labels{dudero};
     OnIndexChangedDuderoSystem index{dudero};

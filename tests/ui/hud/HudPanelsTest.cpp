@@ -95,7 +95,7 @@ TEST_F(HudPanels, ThePowerAndItsArrowReachTheirElements) {
 }
 
 TEST_F(HudPanels, ThePlayersPowerIsSentWhenSetAndACreaturesIsNot) {
-    Ui::Hud::PowerChangedUpdateSystem system(hud.contexts.umpire(), hud.Get<Ui::Hud::PowerBarPanelPresenter>());
+    Ui::Hud::PowerChangedUpdateSystem system({hud.Get<Ui::Hud::PowerBarPanelPresenter>()}, hud.contexts.umpire());
     UmpireEntity* creature = hud.contexts.umpire().CreateEntity();
     creature->AddPower(900);
     system.Execute();
@@ -135,7 +135,7 @@ TEST_F(HudPanels, ACancelledRenameKeepsTheNameAndTheSoundPlayedOnce) {
 
 TEST_F(HudPanels, AnAcceptedRenameReachesThePanelThroughTheNameFeed) {
     Ui::Hud::PlayerNameUpdateListener listener(hud.Get<Ui::Hud::PlayerNamePanelPresenter>());
-    Ui::Hud::RefreshNameSystem names(hud.sharedProvider, {&listener});
+    Ui::Hud::RefreshNameSystem names({{&listener}}, hud.sharedProvider);
     const Ui::ChangeNameData& opened = PressRename();
     names.Execute();
     EXPECT_EQ(hud.Label("Root.Hud.StatePanel.PlayerName"), "Ann");

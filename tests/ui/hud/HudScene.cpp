@@ -92,8 +92,8 @@ HudScene::Impl::Impl(HudScene& owner, const std::function<void(Platform::Di::Con
     container.Bind<LocationResultWindow>();
     container.Bind<Ui::EnterNameWindow>();
     container.Bind<Ui::CombatPowerWindow>();
-    Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                         scene.dudero)
+    Tarvesk::Windows::WindowsInitializer(
+        {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
         .Initialize();
     controller.SetMainWindow(Ui::WindowTypeKey::Of<Ui::Hud::HudWindow>());
 }

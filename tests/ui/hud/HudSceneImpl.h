@@ -44,7 +44,7 @@ struct HudScene::Impl {
     ::Contexts contexts;
     Ecs::Structures::ActionsDatabase actionTypes;
     Ecs::PrefabRecordArray prefabRecords{{"ActionIconDrawer", {std::string(Ui::Hud::ActionIconDrawerAddress)}}};
-    Ecs::CompoundPrefabProvider prefabs{{&prefabRecords}};
+    Ecs::CompoundPrefabProvider prefabs{{{&prefabRecords}}};
     Shared::SharedContextProvider sharedProvider{contexts.shared()};
     Ecs::Quests::QuestContextProvider questProvider{contexts.quest()};
     Ui::Styles::StyleConfig style;
@@ -58,7 +58,7 @@ struct HudScene::Impl {
     Ecs::Clock clock{scene.engine.time};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
     Ui::Controls::MoveDoubleAxis::Settings axisSettings;
-    Imra::SimpleUi::InputModule input{*scene.canvases};
+    Imra::SimpleUi::InputModule input{{*scene.canvases}};
     Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};
 
     // The shipped template at key, noting the view it made.

@@ -50,7 +50,7 @@ protected:
     UmpireContext& umpire = hud.contexts.umpire();
     RecordingListener first;
     RecordingListener second;
-    RefreshUmpirePlayerSystem system{umpire, {&first, &second}, {&first, &second}, {&first}};
+    RefreshUmpirePlayerSystem system{{{&first, &second}, {&first, &second}, {&first}}, umpire};
 };
 
 TEST_F(PlayerStatusFeed, AThirstChangeAloneResendsExperienceLevelHealthAndStatus) {
@@ -264,7 +264,7 @@ TEST(PlayerNameFeed, ARenameReachesTheUpdatersThroughTheNameSystemOncePerRun) {
     presenter.PlayerName.Subscribe(
         Dudero::Delegate<void(const std::string&)>::Of(names, [&](const std::string& name) { names.push_back(name); }),
         false);
-    Ui::Hud::RefreshNameSystem system(provider, {&listener});
+    Ui::Hud::RefreshNameSystem system({{&listener}}, provider);
     Ecs::Shared::SharedContextExtensions::ChangeCharacterName(contexts.shared(), "Dog", "Rex");
     Ecs::Shared::SharedContextExtensions::ChangeCharacterName(contexts.shared(), "Player", "Ann");
     EXPECT_TRUE(names.empty());

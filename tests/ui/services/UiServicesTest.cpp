@@ -77,7 +77,7 @@ TEST(SplashRelay, HearsTheProjectsSignalOnlyFromTheScenesStartToItsEnd) {
     Platform::Di::SignalBus scene("Scene", &project);
     SplashListener first;
     SplashListener second;
-    Ui::OnSplashStateChangedSignalHandler handler(scene, {&first, &second});
+    Ui::OnSplashStateChangedSignalHandler handler({{&first, &second}}, scene);
 
     project.Fire(Ui::OnSplashStateChangedSignal{Ui::ESplashState::ShowBegin});
     handler.Initialize();
@@ -105,7 +105,7 @@ TEST(PanelUpdater, RedrawsOnlyThePanelsThatAreShowing) {
     StationPanel shown(true);
     StationPanel hidden(false);
     StationPanel alsoShown(true);
-    Ui::PanelUpdater updater({&shown, &hidden, &alsoShown});
+    Ui::PanelUpdater updater({{&shown, &hidden, &alsoShown}});
     updater.Update();
     EXPECT_EQ(shown.updates, 1);
     EXPECT_EQ(hidden.updates, 0);

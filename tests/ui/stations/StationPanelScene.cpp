@@ -122,8 +122,8 @@ StationPanelScene::StationPanelScene()
     scene.BindPanel<Stations::Ui::StationPanel>("Ui/StationPanel");
     container.Bind<MainWindow>();
     container.Bind<PanelWindow>();
-    Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                         scene.dudero)
+    Tarvesk::Windows::WindowsInitializer(
+        {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
         .Initialize();
     controller.SetMainWindow(Ui::WindowTypeKey::Of<MainWindow>());
     Finish(controller.OnOpenWindow(Ui::WindowTypeKey::Of<MainWindow>(), Tarvesk::Windows::EOpenWindowType::Default,

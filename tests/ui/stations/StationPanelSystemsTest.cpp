@@ -69,9 +69,9 @@ protected:
     DuderoContext dudero;
     Stations::StationsDatabaseAsset asset;
     TradeImplementation::Assets::ProductsDatabaseAsset products;
-    Stations::StationsDatabase stations{asset, products};
-    Ecs::Duderos::ClearStationPanelSystem clear{dudero};
-    Ecs::Duderos::UpdateStationPanelSystem update{dudero, stations};
+    Stations::StationsDatabase stations{{products}, asset};
+    Ecs::Duderos::ClearStationPanelSystem clear{{dudero}};
+    Ecs::Duderos::UpdateStationPanelSystem update{{dudero, stations}};
     DuderoEntity* root = nullptr;
 };
 
@@ -175,7 +175,7 @@ protected:
 
     StructureContext structures;
     ActionsContext actions;
-    Ecs::Duderos::Npc::StationForceUpdateSystem system{structures, actions};
+    Ecs::Duderos::Npc::StationForceUpdateSystem system{{structures, actions}};
 };
 
 TEST_F(StationForceUpdateSystemTest, AnInactiveHolderMakesTheStationAndItsActionsInactive) {

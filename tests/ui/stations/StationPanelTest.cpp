@@ -116,7 +116,7 @@ TEST_F(StationPanelTest, TheRecipeIsKeptAcrossOpeningsAndStations) {
 TEST_F(StationPanelTest, ACapacityChangeReselectsOnlyWhileShown) {
     StructureEntity& station = Workbench("Station.Workbench", {Recipe("Axe", {"Axe"})}, true, 1);
     parts.Queue(station).push_back({BlueprintId("Axe"), static_cast<double>(parts.clock.now), 0, false});
-    Ui::PanelUpdater updater({&Panel()});
+    Ui::PanelUpdater updater({{&Panel()}});
     Open(station);
     EXPECT_FALSE(CraftShown()) << "the queue is full";
 

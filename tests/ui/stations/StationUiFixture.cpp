@@ -135,10 +135,9 @@ struct IndexedDudero : DuderoContext {
 
 struct StationUiWorld::Impl {
     Impl(StationTests::BaseWorld& base, DuderoContext* elements)
-        : dudero(elements != nullptr ? *elements : ownDudero),
-          ingredients{dudero, pool, base.craft, icons, whereToFind}, queue{ingredients, texts,    base.clock,
-                                                                           realTime,    icons,    base.inventory,
-                                                                           save,        tracking, dudero} {}
+        : dudero(elements != nullptr ? *elements : ownDudero), ingredients{{dudero, pool, base.craft, icons,
+                                                                            whereToFind}},
+          queue{{ingredients, texts, base.clock, realTime, icons, base.inventory, save, tracking, dudero}} {}
 
     Support::Engine::HeadlessEngine engine;
     Platform::Tween::TweenManager tweens{engine.time};

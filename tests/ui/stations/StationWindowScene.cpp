@@ -45,7 +45,7 @@ struct StationWindowScene::Impl {
         : parts{&owner.scene.dudero}, upgradeController{parts.stationCraft, parts.structures},
           processor{parts.queue, parts.stationCraft, owner.Opener(), deferred},
           listener{parts.queue, parts.list, parts.stationCraft, upgradePanel, processor, owner.Opener()},
-          timing{parts.structures, parts.clock, parts.stations}, clicks{owner.scene.dudero} {}
+          timing{{parts.clock, parts.stations}, parts.structures}, clicks{owner.scene.dudero} {}
 
     StationUiWorld parts;
     Stations::Ui::InventoryFlipper flipper;
@@ -88,8 +88,8 @@ StationWindowScene::StationWindowScene()
     scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
     scene.BindPanel<Stations::Ui::StationPanel>("Ui/StationPanel");
     container.Bind<Stations::Ui::StationWindow>();
-    Tarvesk::Windows::WindowsInitializer(controller, {&container.Resolve<Stations::Ui::StationWindow>()}, container,
-                                         scene.dudero)
+    Tarvesk::Windows::WindowsInitializer(
+        {controller, {&container.Resolve<Stations::Ui::StationWindow>()}, container, scene.dudero})
         .Initialize();
     Open<CommonPanels::HudWindow>();
     parts.shared.ReplaceTutorialCompleteStatus(true);

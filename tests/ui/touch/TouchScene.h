@@ -90,7 +90,7 @@ public:
     Support::Windows::PanelScene scene;
     GameContext game;
     Ui::Controls::MoveDoubleAxis::Settings axisSettings;
-    Imra::SimpleUi::InputModule input{*scene.canvases};
+    Imra::SimpleUi::InputModule input{{*scene.canvases}};
     DuderoEntity* hud = nullptr;
     Ui::Controls::TouchAnchoredJoystickPanelView* joystickView = nullptr;
     Ui::Hud::TapToGoPanelView* tapView = nullptr;

@@ -82,8 +82,8 @@ protected:
 
     MapTests::ProjectMap world;
     Ecs::Maps::LocationAvailability availability{world.clock, world.provider, world.saves};
-    Ecs::Maps::CheckLocationTimeoutSystem timeout{world.provider, world.scene, world.clock};
-    Ecs::Maps::LocationClearSystem clear{world.provider, world.saves};
+    Ecs::Maps::CheckLocationTimeoutSystem timeout{{world.provider, world.scene, world.clock}};
+    Ecs::Maps::LocationClearSystem clear{{world.saves}, world.provider};
 
     MapTests::Catalogue catalogue;
     MapTests::RecordingStore store;
@@ -98,8 +98,8 @@ protected:
     Zelk::Analytics::RecordingAttribution attribution;
     Ecs::Maps::PurchaseCurrencyAnalytics currency{analytics, statistics, attribution};
     Ecs::Maps::EnergyAnalytics energy{catalogue.products, currency, cohorts, analytics, statistics};
-    Ecs::Maps::MapLocationDataModel model{world.provider,      world.clock, world.saves, store,     shop,
-                                          catalogue.products,  windows,     catalogue,   inventory, energy,
+    Ecs::Maps::MapLocationDataModel model{{world.provider, world.clock, world.saves, store, shop, catalogue.products,
+                                           windows, catalogue, inventory, energy},
                                           world.sharedProvider};
 };
 
@@ -146,7 +146,7 @@ TEST_F(Timers, TheMapsStartAndAChangeOfThePlayersLocationLockTheLocationLeft) {
 
     MapEntity& house = world.Location("Location.House");
     world.Player("Location.House");
-    Ecs::Maps::LocationLockSystem lock{world.sharedProvider, world.provider, availability};
+    Ecs::Maps::LocationLockSystem lock{{world.provider, availability}, world.sharedProvider};
     world.Player("Location.Base");
     lock.Execute();
     EXPECT_TRUE(world.Location("Location.Base").isCurrentLocation());
@@ -197,7 +197,7 @@ TEST_F(Timers, ATimerEndedWithItsTargetIsNotAReset) {
 }
 
 TEST_F(Timers, TheMarkerIconShowsTheSecondsLeftSaturated) {
-    Ecs::Maps::UpdateLocationTimerSystem display{world.provider, world.scene, world.clock};
+    Ecs::Maps::UpdateLocationTimerSystem display{{world.provider, world.scene, world.clock}};
     Forest().AddTimerTimestamp(Now() + 75.9);
     world.Location("Location.House").AddTimerTimestamp(1e300); // a damaged save's far timestamp
     display.Execute();
@@ -369,17 +369,17 @@ TEST_F(Timers, CanTravelFollowsTheTripsPrice) {
         SCOPED_TRACE(each.name);
         MapTests::Catalogue trips;
         trips.Add(Keys::MapMovement, "Map.Movement", each.price, "Currency.Energy", 1);
-        Ecs::Maps::MapLocationDataModel travel{world.provider,      world.clock, world.saves, store,     shop,
-                                               trips.products,      windows,     trips,       inventory, energy,
-                                               world.sharedProvider};
+        Ecs::Maps::MapLocationDataModel travel{
+            {world.provider, world.clock, world.saves, store, shop, trips.products, windows, trips, inventory, energy},
+            world.sharedProvider};
         inventory.Set(Trade::TradeItemIdKeys::Energy, each.energy);
         EXPECT_EQ(travel.CanTravel("Location.Forest"), each.can);
     }
     MapTests::Catalogue adverts;
     adverts.Add(Keys::MapMovement, "Map.Movement", MapTests::Catalogue::Advert(), "Currency.Energy", 1);
-    Ecs::Maps::MapLocationDataModel travel{world.provider,      world.clock, world.saves, store,     shop,
-                                           adverts.products,    windows,     adverts,     inventory, energy,
-                                           world.sharedProvider};
+    Ecs::Maps::MapLocationDataModel travel{
+        {world.provider, world.clock, world.saves, store, shop, adverts.products, windows, adverts, inventory, energy},
+        world.sharedProvider};
     try {
         (void)travel.CanTravel("Location.Forest");
         FAIL();
@@ -406,14 +406,14 @@ protected:
         return *path;
     }
 
-    Ecs::Maps::MapLocationRefreshSystem refresh{world.scene, world.provider, world.sharedProvider};
+    Ecs::Maps::MapLocationRefreshSystem refresh{{world.scene, world.provider}, world.sharedProvider};
     Ecs::Maps::MapCurrentLocationChangeSystem change{world.scene};
-    Ecs::Maps::ActualizeLocationSystem actualize{world.provider, world.scene};
-    Ecs::Maps::ChangeAvailableSystem available{world.provider, world.scene, world.saves};
+    Ecs::Maps::ActualizeLocationSystem actualize{{world.scene}, world.provider};
+    Ecs::Maps::ChangeAvailableSystem available{{world.scene, world.saves}, world.provider};
 };
 
 TEST_F(Markers, ADepartureLocksItsLocationAndRedrawsItsMarker) {
-    Ecs::Maps::LocationDepartureSystem departure{world.scene, availability};
+    Ecs::Maps::LocationDepartureSystem departure{{world.scene, availability}};
     Forest().isStartReset(true);
     MapEntity& path = PlayerPath("Location.Forest");
     path.AddMapPath(std::make_shared<const Ecs::Maps::Path>());

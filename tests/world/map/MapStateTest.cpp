@@ -88,7 +88,7 @@ TEST(MapFill, EveryShippedLocationIsOnTheMap) {
     ::Shared::MapContextProvider provider{map};
     ::Shared::SharedContextProvider sharedProvider{shared};
     Support::Persistence::MemoryDataService data;
-    Ecs::Maps::MapLocationSaveProcessor saves{data};
+    Ecs::Maps::MapLocationSaveProcessor saves{{data}};
     Ecs::Maps::SharedMapLoadProcessor load{shipped, provider, saves, sharedProvider};
     load.Initialize();
     ASSERT_FALSE(shipped.Locations.empty());
@@ -138,7 +138,7 @@ TEST(MapRewards, ExpectedLootAddsUpAcrossContainersLargestFirst) {
 TEST(MapActualize, APresetChangeRewritesEveryLocationFromItsOwnPreset) {
     ProjectMap world;
     world.Fill();
-    Ecs::Maps::MapDataActualizeSystem system(world.provider, world.database);
+    Ecs::Maps::MapDataActualizeSystem system({world.database}, world.provider);
     system.Execute(); // the fill's presets
     MapEntity& forest = world.Location("Location.Forest");
     MapEntity& house = world.Location("Location.House");
@@ -166,7 +166,7 @@ TEST(MapActualize, APresetChangeRewritesEveryLocationFromItsOwnPreset) {
 TEST(MapActualize, AnUnknownPresetThrowsTheTablesError) {
     ProjectMap world;
     world.Fill();
-    Ecs::Maps::MapDataActualizeSystem system(world.provider, world.database);
+    Ecs::Maps::MapDataActualizeSystem system({world.database}, world.provider);
     world.Location("Location.House").ReplacePreset("House.Nowhere");
     EXPECT_THROW(system.Execute(), Platform::Exception);
 }

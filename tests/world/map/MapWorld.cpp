@@ -67,7 +67,7 @@ struct ProjectMap::Impl {
     ::Shared::SharedContextProvider sharedProvider{shared};
     Support::Persistence::MemoryDataService data;
     CoreTests::StillClock clock;
-    Ecs::Maps::MapLocationSaveProcessor saves{data};
+    Ecs::Maps::MapLocationSaveProcessor saves{{data}};
     Ecs::Maps::SharedMapLoadProcessor load{database, provider, saves, sharedProvider};
     // What the markers read besides the map.
     Ecs::Maps::MapLocationButtonStyles styles = AllStyles();

@@ -77,11 +77,12 @@ protected:
     TradeImplementation::InventoryController inventory{world.data};
     Zelk::Notifications::RecordingLocalNotifications notifications;
     Ecs::Maps::SimpleMapPathCalculator calculator;
-    Ecs::Maps::PlayerPathCreator creator{inventory,      calculator,  world.sharedProvider, world.scene,
-                                         world.provider, world.clock, notifications};
-    Ecs::Maps::RunController run{inventory,      world.data, calculator, world.sharedProvider, world.scene,
-                                 world.provider, store,      catalogue,  catalogue.products,   creator};
-    Ecs::Maps::RunPathControllerFacade facade{{&creator}};
+    Ecs::Maps::PlayerPathCreator creator{
+        {inventory, calculator, world.scene, world.provider, world.clock, notifications}, world.sharedProvider};
+    Ecs::Maps::RunController run{
+        {inventory, world.data, calculator, world.scene, world.provider, store, catalogue, catalogue.products, creator},
+        world.sharedProvider};
+    Ecs::Maps::RunPathControllerFacade facade{{{&creator}}};
 };
 
 TEST_F(Travel, ABoughtTripIsQueuedBoostedForItsTravelCost) {
@@ -127,8 +128,8 @@ TEST_F(Travel, TheEnergyFullNotificationCountsTheUnitsMissing) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.energy);
         Zelk::Notifications::RecordingLocalNotifications fresh;
-        Ecs::Maps::PlayerPathCreator quiet{inventory,   calculator, world.sharedProvider, world.scene, world.provider,
-                                           world.clock, fresh};
+        Ecs::Maps::PlayerPathCreator quiet{{inventory, calculator, world.scene, world.provider, world.clock, fresh},
+                                           world.sharedProvider};
         inventory.Set(Trade::TradeItemIdKeys::Energy, each.energy);
         quiet.SendNotification(4, true, forest);
         if (each.delay < 0) {
@@ -217,11 +218,11 @@ TEST_F(Travel, ArrivalMovesThePlayerAndTheCountdownOfTheDepartureResetsIt) {
     world.Player("Location.House");
     world.Location("Location.House").isStartReset(true);
     Ecs::Maps::LocationAvailability availability{world.clock, world.provider, world.saves};
-    Ecs::Maps::LocationDepartureSystem departure{world.scene, availability};
-    Ecs::Maps::LocationLockSystem lock{world.sharedProvider, world.provider, availability};
-    Ecs::Maps::CheckLocationTimeoutSystem timeout{world.provider, world.scene, world.clock};
-    Ecs::Maps::LocationClearSystem clear{world.provider, world.saves};
-    Ecs::Maps::PathCompleteSystem complete{world.scene, world.sharedProvider};
+    Ecs::Maps::LocationDepartureSystem departure{{world.scene, availability}};
+    Ecs::Maps::LocationLockSystem lock{{world.provider, availability}, world.sharedProvider};
+    Ecs::Maps::CheckLocationTimeoutSystem timeout{{world.provider, world.scene, world.clock}};
+    Ecs::Maps::LocationClearSystem clear{{world.saves}, world.provider};
+    Ecs::Maps::PathCompleteSystem complete{{world.scene}, world.sharedProvider};
     Ecs::Maps::PathClearOnCompleteSystem clean{world.scene};
     Ecs::Maps::MapEntityCleanerSystem cleaner{world.scene};
     lock.Execute();
@@ -265,7 +266,7 @@ TEST_F(Travel, AMutantAttackPathCompletingMovesNobody) {
     MapEntity* path = world.scene.CreateEntity();
     path->AddMapPathType(EMapPointPathType::MutantAttack);
     path->AddDestination(LocationId("Location.Forest"));
-    Ecs::Maps::PathCompleteSystem complete{world.scene, world.sharedProvider};
+    Ecs::Maps::PathCompleteSystem complete{{world.scene}, world.sharedProvider};
     Ecs::Maps::PathClearOnCompleteSystem clean{world.scene};
     path->isComplete(true);
     complete.Execute();

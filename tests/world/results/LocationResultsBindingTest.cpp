@@ -61,7 +61,7 @@ TEST(LocationResultsBinding, TheSceneBuildsEveryLineAndEndsTheVisitsSpottings) {
     Ecs::Quests::QuestContextProvider questProvider{quest};
     Support::Persistence::MemoryDataService data;
     LocationMapSaveDataProvider mapSaves{data, sharedProvider};
-    LocationSaveDataProvider locationSaves{data, sharedProvider, mapProvider, mapSaves};
+    LocationSaveDataProvider locationSaves{{data, sharedProvider, mapSaves}, mapProvider};
     Ecs::Npc::NpcDatabase database{Ecs::Npc::NpcDatabase::Tables{}};
     Texts texts;
 

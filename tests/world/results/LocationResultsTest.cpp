@@ -157,7 +157,7 @@ struct Visit : ::testing::Test {
     Ecs::Quests::QuestContextProvider questProvider{quest};
     Support::Persistence::MemoryDataService data;
     LocationMapSaveDataProvider mapSaves{data, sharedProvider};
-    LocationSaveDataProvider locationSaves{data, sharedProvider, mapProvider, mapSaves};
+    LocationSaveDataProvider locationSaves{{data, sharedProvider, mapSaves}, mapProvider};
     Ecs::Npc::NpcDatabase database = Database();
     Records records;
     StealthEnemies enemies;
@@ -177,7 +177,7 @@ TEST_F(Visit, EnemyKillsCountTheHostileSpawnsNotYetKilled) {
     for (int i = 0; i < 3; ++i) Mutant();
     Mutant(true);
     Npc(ETeam::Survivors, {ETeam::Mutants}); // alive but friendly
-    EnemyKillsResult result(game, database, records);
+    EnemyKillsResult result({game, database, records});
     EXPECT_FLOAT_EQ(result.GetValue(), 5.0f / 14.0f); // (14 - 6 - 3) / 14
     EXPECT_FLOAT_EQ(result.Percent(), 5.0f / 14.0f);
 
@@ -188,7 +188,7 @@ TEST_F(Visit, EnemyKillsCountTheHostileSpawnsNotYetKilled) {
 }
 
 TEST_F(Visit, EnemyKillsOfALocationWithoutHostileSpawnsAreNone) {
-    EnemyKillsResult result(game, database, records);
+    EnemyKillsResult result({game, database, records});
     EXPECT_EQ(result.Percent(), 0.0f) << "before the first reading";
     EXPECT_EQ(result.GetValue(), 0.0f);
     game.SetLocationCreatures(
@@ -197,7 +197,7 @@ TEST_F(Visit, EnemyKillsOfALocationWithoutHostileSpawnsAreNone) {
 }
 
 TEST_F(Visit, StealthIsTheShareOfHostilesThatNeverFoundThePlayer) {
-    StealthResult result(game, enemies);
+    StealthResult result({game, enemies});
     EXPECT_EQ(result.GetValue(), 0.0f) << "no hostile and no spotting";
 
     std::vector<GameEntity*> mutants;
@@ -207,7 +207,7 @@ TEST_F(Visit, StealthIsTheShareOfHostilesThatNeverFoundThePlayer) {
     // A creature not yet given its team is nobody's enemy.
     game.CreateEntity()->AddNpc(Ecs::Npc::NpcId(std::string("Npc.Fresh")));
     GameEntity& friendly = Npc(ETeam::Survivors, {ETeam::Mutants});
-    EnemyFoundPlayerSystem system(game, result);
+    EnemyFoundPlayerSystem system({result}, game);
     friendly.isFoundPlayer(true); // every spotter counts as found
     mutants[0]->isFoundPlayer(true);
     mutants[1]->isFoundPlayer(true);
@@ -225,7 +225,7 @@ TEST_F(Visit, StealthIsTheShareOfHostilesThatNeverFoundThePlayer) {
 }
 
 TEST_F(Visit, StealthOfFiveHostilesWithTwoSpottersIsSixTenths) {
-    StealthResult result(game, enemies);
+    StealthResult result({game, enemies});
     std::vector<GameEntity*> mutants;
     for (int i = 0; i < 5; ++i) mutants.push_back(&Mutant());
     result.EnemyFoundPlayer(mutants[2]->id().Value);
@@ -245,17 +245,17 @@ TEST_F(Visit, DeadCountsOfTheRaidAndTheNest) {
     GameEntity& corpse = *game.CreateEntity(); // dead but no NPC
     corpse.isDead(true);
 
-    RaidEnemyKillsResult raid(game);
+    RaidEnemyKillsResult raid({game});
     EXPECT_EQ(raid.GetValue(), 4.0f) << "five dead, the first NPC among them";
     EXPECT_EQ(raid.Percent(), 1.0f);
     first.isDead(false);
     EXPECT_EQ(raid.GetValue(), 4.0f) << "four dead, the first NPC alive";
 
-    EnemyKilledCountResult killed(game);
+    EnemyKilledCountResult killed({game});
     EXPECT_EQ(killed.GetValue(), 1.0f) << "hives and friends left out";
     EXPECT_EQ(killed.Percent(), 1.0f);
 
-    NestDestroyedResult nest(game);
+    NestDestroyedResult nest({game});
     EXPECT_EQ(nest.GetKey(), "1/2");
     EXPECT_EQ(nest.Percent(), 1.0f);
     EXPECT_EQ(nest.GetValue(), 0.0f);
@@ -263,7 +263,7 @@ TEST_F(Visit, DeadCountsOfTheRaidAndTheNest) {
 
 TEST_F(Visit, TheHostIsKilledOnlyWhenItLiesDead) {
     Host host;
-    HostKilledResult result(game, host);
+    HostKilledResult result({game, host});
     EXPECT_EQ(result.GetKey(), "Ui.Buttons.No") << "a raid without a host";
     EXPECT_EQ(result.Percent(), 0.0f);
     EXPECT_EQ(NoRaidHost().HostName(), "");
@@ -288,13 +288,13 @@ TEST_F(Visit, LootLeftCountsOnlyFullCellsOfLootContainers) {
     Container(EContainerType::Backpack, {20}); // the player's own
     Container(EContainerType::Loot, {7}).isEmpty(true);
     storekeeper.CreateEntity()->AddContainerType(EContainerType::Shelf); // no cells yet
-    LootFoundResult result(storekeeper, locationSaves);
+    LootFoundResult result({storekeeper, locationSaves});
     EXPECT_EQ(result.CountLocationLoot(), 10);
 }
 
 TEST_F(Visit, CollectedShareAgainstTheMapRecordsTotal) {
     Container(EContainerType::Loot, {10});
-    LootFoundResult result(storekeeper, locationSaves);
+    LootFoundResult result({storekeeper, locationSaves});
     EXPECT_EQ(result.CollectedPercentage(), 0.0f) << "no map record";
     EXPECT_EQ(result.Percent(), 0.0f);
 
@@ -317,7 +317,7 @@ TEST(LootShare, SharesAgainstTheTotal) {
         } visit;
         visit.Container(EContainerType::Loot, {c.left});
         visit.MapRecord(c.total);
-        LootFoundResult result(visit.storekeeper, visit.locationSaves);
+        LootFoundResult result({visit.storekeeper, visit.locationSaves});
         EXPECT_FLOAT_EQ(result.CollectedPercentage(), c.share) << c.total << " " << c.left;
     }
 }
@@ -325,21 +325,21 @@ TEST(LootShare, SharesAgainstTheTotal) {
 TEST_F(Visit, ARecordWithoutALootCountGivesNoShareAndKeepsTheLastOne) {
     Container(EContainerType::Loot, {10});
     MapRecord(40);
-    LootFoundResult result(storekeeper, locationSaves);
+    LootFoundResult result({storekeeper, locationSaves});
     ASSERT_FLOAT_EQ(result.CollectedPercentage(), 0.75f);
     // The record is cached for the scene; a fresh provider reads the record the world map made
     // before any count.
     MapRecord(0);
     LocationMapSaveDataProvider freshMapSaves{data, sharedProvider};
-    LocationSaveDataProvider freshSaves{data, sharedProvider, mapProvider, freshMapSaves};
-    LootFoundResult fresh(storekeeper, freshSaves);
+    LocationSaveDataProvider freshSaves{{data, sharedProvider, freshMapSaves}, mapProvider};
+    LootFoundResult fresh({storekeeper, freshSaves});
     EXPECT_EQ(fresh.CollectedPercentage(), 0.0f);
     EXPECT_EQ(fresh.Percent(), 0.0f);
     EXPECT_FALSE(std::isnan(fresh.GetValue()));
 }
 
 TEST_F(Visit, ExploredIsTheShareOfWorkedStructures) {
-    LocationExplorerResult result(structures);
+    LocationExplorerResult result({structures});
     EXPECT_EQ(result.GetValue(), 0.0f) << "nothing to explore";
     Structure(EStructureType::Barricade).AddSignal(1.0);
     Structure(EStructureType::Door).AddSignal(0.6);
@@ -351,7 +351,7 @@ TEST_F(Visit, ExploredIsTheShareOfWorkedStructures) {
 }
 
 TEST_F(Visit, DoorsOpenedAreTheUnlockedBarricades) {
-    DoorsOpenedResult result(structures);
+    DoorsOpenedResult result({structures});
     EXPECT_EQ(result.GetValue(), 0.0f);
     EXPECT_TRUE(std::isnan(result.Percent())) << "no barricades: not a number";
     EXPECT_EQ(Location::LocationRankCalculator::GetRank(result.Percent()), 0);
@@ -370,7 +370,7 @@ TEST_F(Visit, ChestsOpenOnArrivalCountForNeitherSide) {
     Chest("Station.RaidChest", true);
     StructureEntity& vip = Chest("Station.RaidVipChest", true);
     Chest("Station.Chest", false); // the base's chest is none of the raid's
-    ChestsOpenedResult result(structures);
+    ChestsOpenedResult result({structures});
     for (Ui::ESplashState state : {Ui::ESplashState::ShowBegin, Ui::ESplashState::ShowEnd, Ui::ESplashState::HideBegin})
         result.OnSplashStateChanged(state);
     plain.isLocked(false);
@@ -384,13 +384,13 @@ TEST_F(Visit, ChestsOpenOnArrivalCountForNeitherSide) {
 TEST_F(Visit, ChestsWithoutABaselineCountFromNone) {
     Chest("Station.RaidChest", false);
     Chest("Station.RaidVipChest", true);
-    ChestsOpenedResult result(structures);
+    ChestsOpenedResult result({structures});
     EXPECT_FLOAT_EQ(result.GetValue(), 0.5f);
     EXPECT_EQ(Location::LocationRankCalculator::GetRank(result.Percent()), 1);
 }
 
 TEST_F(Visit, TheStoryQuestReadyToHandInForcesTheBestRank) {
-    ForceValueResult force(questProvider);
+    ForceValueResult force({questProvider});
     EXPECT_EQ(force.GetValue(), 0.0f) << "no such quest";
     QuestEntity& story = *quest.CreateEntity();
     story.AddQuestId(Ecs::Quests::QuestId("Quest.4"));
@@ -413,7 +413,7 @@ TEST_F(Visit, TheStoryQuestReadyToHandInForcesTheBestRank) {
 TEST_F(Visit, IncidentQuestProgressByTheIncidentsState) {
     Incidents incidents;
     Texts texts;
-    IncidentQuestProgressResult result(sharedProvider, incidents, questProvider, texts);
+    IncidentQuestProgressResult result({sharedProvider, incidents, questProvider, texts});
     EXPECT_EQ(result.GetKey(), "text of Ui.LocationResult.Complete") << "no incident under way";
     EXPECT_EQ(result.GetValue(), 1.0f);
     EXPECT_EQ(result.Percent(), 0.0f);

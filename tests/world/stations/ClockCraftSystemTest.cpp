@@ -64,7 +64,7 @@ protected:
     StructureEntity& station = *structures.CreateEntity();
     std::shared_ptr<std::vector<Blueprints::BlueprintRef>> blueprints =
         std::make_shared<std::vector<Blueprints::BlueprintRef>>();
-    Stations::ClockCraftSystem system{structures};
+    Stations::ClockCraftSystem system{{structures}};
     std::unique_ptr<Replacements> timestamps;
 };
 

@@ -71,18 +71,18 @@ struct BaseWorld::Impl {
     CountingStatistics statistics;
     Blueprints::NoDrawingsLearnProcessor drawings;
     Shared::SharedContextProvider sharedProvider{shared};
-    Blueprints::BlueprintCraft craft{inventory, mailbox, sharedProvider, umpire, items, statistics, give, drawings};
+    Blueprints::BlueprintCraft craft{{inventory, mailbox, umpire, items, statistics, give, drawings}, sharedProvider};
     FakeClock clock;
     Support::Analytics::RecordingAnalyticsProvider sent;
     CoreTests::ManualTime time;
     Zelk::Analytics::AnalyticsController analytics{sent, time};
     Stations::NoBoostStationBlueprint boost;
     Ui::InventoryUi::TemporaryMessageRecorder messages;
-    Stations::StationCraft stationCraft{craft, storekeeper, clock,  statistics,    analytics,
-                                        boost, messages,    umpire, sharedProvider};
+    Stations::StationCraft stationCraft{{craft, storekeeper, clock, statistics, analytics, boost, messages, umpire},
+                                        sharedProvider};
     Stations::StationsDatabaseAsset stationsAsset;
     TradeImplementation::Assets::ProductsDatabaseAsset products;
-    Stations::StationsDatabase stations{stationsAsset, products};
+    Stations::StationsDatabase stations{{products}, stationsAsset};
     Zelk::Notifications::RecordingLocalNotifications notifications;
 };
 

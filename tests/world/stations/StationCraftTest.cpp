@@ -49,9 +49,9 @@ protected:
     }
 
     // The systems exist before the first queue change, as they do in a scene.
-    Stations::StationQueueChangedSystem timing{structures, clock, stations};
-    Stations::StationLastCraftKeeper keeper{clock, notifications};
-    Stations::StationCraftNotificationSystem production{structures, keeper};
+    Stations::StationQueueChangedSystem timing{{clock, stations}, structures};
+    Stations::StationLastCraftKeeper keeper{{clock, notifications}};
+    Stations::StationCraftNotificationSystem production{{structures, keeper}};
 
     Blueprints::BlueprintRef axe, bandage, upgrade;
     StructureEntity* workbench = nullptr;
@@ -269,7 +269,7 @@ TEST_F(CraftQueue, ScoutAndOtherStationsUseTheirKeys) {
 }
 
 TEST_F(CraftQueue, UpgradeNoticesNameVehicleRepairsApart) {
-    Stations::StationUpdateNotificationSystem updates{structures, clock, notifications};
+    Stations::StationUpdateNotificationSystem updates{{clock, notifications}, structures};
     StructureEntity& car = Station(Definition("Station.Car", {upgrade}, Stations::EStationType::Vehicle));
     Queue(car).push_back({BlueprintId("Up"), static_cast<double>(clock.now), 30.0, false});
     Queue(*workbench).push_back({BlueprintId("Up"), static_cast<double>(clock.now), 30.0, false});
@@ -286,7 +286,7 @@ TEST_F(CraftQueue, UpgradeNoticesNameVehicleRepairsApart) {
 }
 
 TEST_F(CraftQueue, UpgradingStationsAreRefreshedEveryTenthOfASecond) {
-    Stations::ReplaceBlueprintQueueSystem refresh{structures, clock};
+    Stations::ReplaceBlueprintQueueSystem refresh{{structures, clock}};
     auto upgrading = structures.CreateCollector(StructureMatcher::BlueprintQueue());
     workbench->isUpgradeCraft(true);
     StructureEntity& idle = Station(Definition("Station.Idle", {}));

@@ -61,14 +61,14 @@ private:
 
 struct FlowWorld::Impl {
     explicit Impl(BaseWorld& base)
-        : factory{base.structures, base.stations}, timing{base.structures, base.clock, base.stations},
-          upgradeTiming{base.structures, base.clock, base.stations}, effects{base.structures},
-          complete{base.structures, base.statistics, base.sharedProvider, processors}, clockRemoved{base.structures},
-          capacity{base.structures}, counting{base.structures, base.statistics}, lockedSlots{base.structures,
-                                                                                             base.clock},
-          afterSlots{base.structures, panels}, refresh{base.structures, base.clock}, levelListeners{base.structures},
-          upgradeEvents{base.structures, buildings}, upgrades{base.structures, base.inventory,    base.analytics,
-                                                              base.boost,      base.stationCraft, attribution} {}
+        : factory{{base.stations}, base.structures}, timing{{base.clock, base.stations}, base.structures},
+          upgradeTiming{{base.clock, base.stations}, base.structures}, effects{base.structures},
+          complete{{base.statistics, processors}, base.structures, base.sharedProvider},
+          clockRemoved{base.structures}, capacity{base.structures}, counting{{base.statistics}, base.structures},
+          lockedSlots{{base.structures, base.clock}}, afterSlots{{panels}, base.structures},
+          refresh{{base.structures, base.clock}}, levelListeners{base.structures},
+          upgradeEvents{{buildings}, base.structures}, upgrades{base.structures, base.inventory,    base.analytics,
+                                                                base.boost,      base.stationCraft, attribution} {}
 
     std::vector<Platform::Ecs::IExecuteSystem*> Order() {
         return {&factory,  &timing,      &upgradeTiming, &effects, &complete,       &clockRemoved, &capacity,

@@ -92,7 +92,7 @@ struct Assets {
 TEST(StationsDatabase, GetLogsAMissingIdAndGivesNone) {
     Assets assets;
     assets.stations.Stations = {Definition("Station.Workbench", {})};
-    const Stations::StationsDatabase database(assets.stations, assets.products);
+    const Stations::StationsDatabase database({assets.products}, assets.stations);
 
     EXPECT_NE(database.Get(StationId("Station.Workbench")), nullptr);
     Platform::LogCapture log;
@@ -120,7 +120,7 @@ TEST(StationsDatabase, ARepeatedStationOrEnhanceFailsConstructionNamingItsFile) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         try {
-            const Stations::StationsDatabase database(c.assets.stations, c.assets.products);
+            const Stations::StationsDatabase database({c.assets.products}, c.assets.stations);
             ADD_FAILURE() << "built";
         } catch (const Platform::DataException& error) {
             EXPECT_STREQ(error.what(), c.message);
@@ -131,7 +131,7 @@ TEST(StationsDatabase, ARepeatedStationOrEnhanceFailsConstructionNamingItsFile) 
 TEST(StationsDatabase, EnhancesAreAskedForWithHasEnhanceFirst) {
     Assets assets;
     assets.products.Enhances = {{StationId("Station.Chest"), {{Ecs::Structures::EStructureStage::Vip, {}}}}};
-    const Stations::StationsDatabase database(assets.stations, assets.products);
+    const Stations::StationsDatabase database({assets.products}, assets.stations);
 
     EXPECT_TRUE(database.HasEnhance(StationId("Station.Chest")));
     EXPECT_EQ(database.GetStationEnhance(StationId("Station.Chest")).Enhances.size(), 1u);
@@ -204,7 +204,7 @@ TEST(StationsContent, TheShippedTablesAgree) {
                                               [&](const Blueprints::BlueprintId& id) { return blueprints.Find(id); });
     const auto products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
         content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
-    const Stations::StationsDatabase database(*stations, *products);
+    const Stations::StationsDatabase database({*products}, *stations);
 
     const auto workbench = database.Get(Stations::StationId("Station.Workbench"));
     ASSERT_NE(workbench, nullptr);

@@ -166,7 +166,7 @@ TEST_F(Factories, ARoomObjectThatIsNoStructureAndABehaviourThatJoinsNothingAreRe
     EXPECT_THAT([&] { React(doors); },
                 ::testing::ThrowsMessage<Platform::Exception>(::testing::HasSubstr("\"Attic\" of \"Trapdoor\"")));
 
-    PassageFactorySystem passages(structures);
+    PassageFactorySystem passages({structures});
     Structure("Arch", EStructureType::Passage);
     EXPECT_THAT([&] { React(passages); },
                 ::testing::ThrowsMessage<Platform::Exception>(::testing::HasSubstr("\"Arch\"")));
@@ -174,7 +174,7 @@ TEST_F(Factories, ARoomObjectThatIsNoStructureAndABehaviourThatJoinsNothingAreRe
 
 TEST_F(Factories, StairsStandAtOneSideAndLeadToTheOther) {
     StairsActionsFactorySystem stairs(structures, actions, *database, navigation, active);
-    PassageFactorySystem passages(structures);
+    PassageFactorySystem passages({structures});
     StructureEntity& lower = Room("Lower");
     StructureEntity& upper = Room("Upper");
     StructureEntity& steps =
@@ -200,7 +200,7 @@ TEST_F(Factories, StairsStandAtOneSideAndLeadToTheOther) {
 }
 
 TEST_F(Factories, AShelfGetsItsSetCopiedFromTheTableAndTheVerbRows) {
-    ActionsFactorySystem factory(structures, actions, *database, navigation, active, scheduler);
+    ActionsFactorySystem factory({scheduler}, structures, actions, *database, navigation, active);
     StructureEntity& shelf = Structure("Rack", EStructureType::Container);
     shelf.AddActionId(ActionId("Shelf"));
     shelf.AddMatrix(TranslationRotationScale({1, 0, 1}, Platform::Quaternion::Identity(), {1, 1, 1}));
@@ -244,7 +244,7 @@ TEST_F(Factories, AShelfGetsItsSetCopiedFromTheTableAndTheVerbRows) {
 }
 
 TEST_F(Factories, TheActivationComesAfterAHundredMillisecondsAndNeverForAGoneParent) {
-    ActionsFactorySystem factory(structures, actions, *database, navigation, active, scheduler);
+    ActionsFactorySystem factory({scheduler}, structures, actions, *database, navigation, active);
     StructureEntity& room = Room("Hall");
     StructureEntity& kept = Structure("Rack", EStructureType::Container);
     StructureEntity& orphan = Structure("Crate", EStructureType::Container);
@@ -293,7 +293,7 @@ TEST_F(Factories, TheActivationComesAfterAHundredMillisecondsAndNeverForAGonePar
 }
 
 TEST_F(Factories, ACreaturesActionsAreRebuiltAndACharacterWithoutAStoryStateIsInactive) {
-    GameActionsFactorySystem factory(game, actions, records, *database);
+    GameActionsFactorySystem factory({actions, records, *database}, game);
     GameEntity& trader = *game.CreateEntity();
     trader.AddId(Gaming::InstanceIdGenerator::GetNext());
     trader.AddName("Trader");
@@ -338,7 +338,7 @@ TEST_F(Factories, ACreaturesActionsAreRebuiltAndACharacterWithoutAStoryStateIsIn
 }
 
 TEST_F(Factories, AnEndedAnimationCommandReleasesItsActionWhileItsCreatureIsThere) {
-    ResetActionSystem reset(commands, game, actions);
+    ResetActionSystem reset({game, actions}, commands);
     GameEntity& agent = *game.CreateEntity();
     agent.AddId(Gaming::InstanceIdGenerator::GetNext());
     ActionsEntity& used = ActionOn(InstanceId(1), EStructureOperate::None, EStructureOperate::None);

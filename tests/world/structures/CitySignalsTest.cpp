@@ -108,9 +108,10 @@ TEST_F(CitySignals, SteppingIntoTheExitCountsItAndWithTheCitysMapEntityRunsTheSt
     auto& project = Project().Resolve<::Contexts>();
     ASSERT_NE(GetEntityWithName(project.map(), "Location.City"), nullptr);
     ::Shared::MapContextProvider maps(project);
-    ShowExitWindowSystem showExit(
-        manager->Resolve<GameContext>(), manager->Resolve<::Shared::TutorialContextProvider>(), maps,
-        manager->Resolve<::Shared::SceneContextProvider>(), manager->Resolve<ShowExitStrategy>());
+    ShowExitWindowSystem showExit({manager->Resolve<::Shared::TutorialContextProvider>(), maps,
+                                   manager->Resolve<::Shared::SceneContextProvider>(),
+                                   manager->Resolve<ShowExitStrategy>()},
+                                  manager->Resolve<GameContext>());
     // The play screen shows.
     auto& dudero = manager->Resolve<DuderoContext>();
     DuderoEntity* hud = GetEntityWithName(dudero, "Root.Hud");

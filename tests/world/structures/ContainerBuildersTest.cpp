@@ -302,7 +302,7 @@ TEST_F(ContainerFilters, UnregisterTakesOneOccurrence) {
 }
 
 TEST_F(ContainerFilters, ATornDownContainerLeavesNoEntityAndNoStoreEntry) {
-    Ecs::Structures::ContainersDestroyedSystem destroyed{world.storekeeper, world.containers};
+    Ecs::Structures::ContainersDestroyedSystem destroyed{{world.containers}, world.storekeeper};
     StructureEntity& npc = Request("Outdoor.Trader", EStructureType::Npc, EContainerType::Chest, 2);
     React(added);
     const auto id = npc.container().Id;

@@ -65,8 +65,8 @@ struct FirstRunFill : ::testing::Test, ContainerFixture {
 
     TestBuildingPresets buildings;
     Support::Core::ScriptedRandom random;
-    Ecs::Structures::FillBuildingContainerFirstRunSystem fill{world.storekeeper, structures, buildings,
-                                                              presets,           items,      random};
+    Ecs::Structures::FillBuildingContainerFirstRunSystem fill{{structures, buildings, presets, items, random},
+                                                              world.storekeeper};
 };
 
 using Row = Plan::LocationContainersDatabase::Item;
@@ -124,8 +124,8 @@ TEST_F(FirstRunFill, AContainerMadeWhileTheSwitchIsOffIsDropped) {
 
 struct FixedContent : ::testing::Test, ContainerFixture {
     Support::Items::CountingItemsDatabase kinds{{Support::Items::Kind("Tool.Spade", 1)}};
-    Zelk::Storekeeper::StackManipulator stacks{kinds, world.itemFactory, world.containers};
-    Ecs::Structures::ContentFillerSystem content{structures, world.storekeeper, stacks};
+    Zelk::Storekeeper::StackManipulator stacks{{kinds, world.itemFactory, world.containers}};
+    Ecs::Structures::ContentFillerSystem content{{world.storekeeper, stacks}, structures};
 };
 
 TEST_F(FixedContent, HandedContentGoesInAndWhatDoesNotFitIsDroppedWithTheContainerStillChanged) {
@@ -166,7 +166,7 @@ struct ShelfRegistration : ::testing::Test, ContainerFixture {
     Support::Engine::HeadlessEngine engine;
     Platform::Engine::Scene& scene = engine.host.AddScene("City");
     Ecs::Structures::ShelfFillerDatabase shelves;
-    Ecs::Structures::RegisterShelfFillerSystem registration{world.storekeeper, structures, shelves};
+    Ecs::Structures::RegisterShelfFillerSystem registration{{structures, shelves}, world.storekeeper};
 };
 
 TEST_F(ShelfRegistration, AShelfsContainerIsPairedWithItsBehaviourAndOtherContainersAreNot) {
@@ -187,7 +187,7 @@ TEST(RoomTemplates, APresetEntryGivesItsTemplateAndNoEntryNone) {
     ::Shared::MapContextProvider maps{project};
     ::Shared::SharedContextProvider shared{project.shared()};
     ::Shared::RaidContextProvider raids{project};
-    Ecs::Structures::LocationContainerPresetProvider provider{maps, shared, raids};
+    Ecs::Structures::LocationContainerPresetProvider provider{{maps, shared}, raids};
     EXPECT_EQ(provider.GetPrefab("Bar.Ground.Hall"), nullptr) << "before the plan's database";
 
     auto database = std::make_shared<Ecs::Structures::PlanDatabaseAsset>();

@@ -38,8 +38,8 @@ struct ContainerFixture::Impl {
     explicit Impl(ContainerFixture& f)
         : items(f.world.itemFactory), factory(f.world.factory), vip(f.settings),
           motorcycleBuilder(factory, f.settings, shared, items), shelfBuilder(factory, f.presets), loader(items),
-          stationBuilder(factory, f.settings, shared, vip, buildings, f.location, loader), added(f.structures, facade) {
-    }
+          stationBuilder(factory, f.settings, shared, vip, buildings, f.location, loader),
+          added({facade}, f.structures) {}
 
     SharedContext sharedContext;
     ::Shared::SharedContextProvider shared{sharedContext};
@@ -58,9 +58,9 @@ struct ContainerFixture::Impl {
     Saves::ContainerLoader loader;
     Ecs::Structures::StationContainerBuilder stationBuilder;
     Ecs::Structures::VehicleContainerBuilder vehicleBuilder{factory};
-    Ecs::Structures::ContainerBuilderFacade facade{{&itemBuilder, &lootBuilder, &lootboxBuilder, &motorcycleBuilder,
-                                                    &npcBuilder, &shelfBuilder, &resourceBuilder, &stashBuilder,
-                                                    &stationBuilder, &vehicleBuilder}};
+    Ecs::Structures::ContainerBuilderFacade facade{
+        {{&itemBuilder, &lootBuilder, &lootboxBuilder, &motorcycleBuilder, &npcBuilder, &shelfBuilder, &resourceBuilder,
+          &stashBuilder, &stationBuilder, &vehicleBuilder}}};
     Ecs::Structures::ContainerAddedSystem added;
 };
 

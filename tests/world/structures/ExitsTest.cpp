@@ -87,8 +87,8 @@ struct Exits : TriggerFixture {
     RecordingExitCommand declines{"declines", false, calls};
     RecordingExitCommand accepts{"accepts", true, calls};
     RecordingExitCommand later{"later", true, calls};
-    ShowExitStrategy strategy{{&declines, &accepts, &later}};
-    ShowExitWindowSystem showExit{game, tutorial, maps, scenes, strategy};
+    ShowExitStrategy strategy{{{&declines, &accepts, &later}}};
+    ShowExitWindowSystem showExit{{tutorial, maps, scenes, strategy}, game};
     ExitEnabler enabler{tutorial};
 
     void ExitFrame() {
@@ -179,13 +179,13 @@ TEST_F(Exits, TheDefaultStrategyGoesToTheMapFromTheBaseAndShowsTheResultElsewher
         Platform::Di::SignalBus signals("Gameplay");
         RecordingOpener opener;
         ResultWindow result;
-        DefaultShowExitCommand command(opener, signals, dudero, {&result});
+        DefaultShowExitCommand command({opener, signals, dudero, {&result}});
         std::vector<std::string> travels;
         signals.Subscribe<Ui::Hud::OnGotoLocation>(
             [&travels](const Ui::Hud::OnGotoLocation& signal) { travels.push_back(signal.Location.ToString()); });
         MapEntity& map = *project.map().CreateEntity();
         map.AddLocation(Plan::LocationId(std::string(row.location)));
-        ShowExitStrategy only({&command});
+        ShowExitStrategy only({{&command}});
         only.Execute(map);
         EXPECT_EQ(opener.opened.size(), row.opensResult ? 1u : 0u);
         if (row.opensResult) {
@@ -200,7 +200,7 @@ TEST_F(Exits, AwayFromTheBaseWithoutAResultScreenTheExitFails) {
     dudero.InitializeEntityIndices();
     Platform::Di::SignalBus signals("Gameplay");
     RecordingOpener opener;
-    DefaultShowExitCommand command(opener, signals, dudero, {});
+    DefaultShowExitCommand command({opener, signals, dudero, {}});
     MapEntity& map = *project.map().CreateEntity();
     map.AddLocation(Plan::LocationId(std::string("Location.City")));
     EXPECT_THROW(command.Apply(map), Platform::Exception);
@@ -212,7 +212,7 @@ TEST_F(Exits, TheGoToMapButtonFollowsWhetherLeavingIsAllowed) {
     dudero.InitializeEntityIndices();
     DuderoEntity& button = *dudero.CreateEntity();
     button.AddName("Root.Hud.GotoMap.Button");
-    OnChangeCanExitSystem system(tutorial, dudero);
+    OnChangeCanExitSystem system({dudero}, tutorial);
     enabler.Initialize();
     RunOnce(system);
     EXPECT_TRUE(button.isSelectable());
@@ -250,7 +250,7 @@ TEST_F(Exits, TheFinderTakesTheShortestReachableExitWithAColliderAndTheFirstOfEq
                        {"Outdoor.Tie", 0.0f},
                        {"Bare", 0.0f},
                        {"Outdoor.Elsewhere", -100.0f}};
-    OptimalExitFinder finder(paths, structures, shared);
+    OptimalExitFinder finder({paths, structures, shared});
     finder.OnLocationLoaded();
     GameEntity& creature = Creature("npc", false);
     const Platform::Vector3 answer = finder.FindOptimalExit(creature);
@@ -260,7 +260,7 @@ TEST_F(Exits, TheFinderTakesTheShortestReachableExitWithAColliderAndTheFirstOfEq
 
     // The least path finder reaches nothing.
     LocationPathfinder none;
-    OptimalExitFinder blind(none, structures, shared);
+    OptimalExitFinder blind({none, structures, shared});
     blind.OnLocationLoaded();
     EXPECT_EQ(blind.FindOptimalExit(creature), Platform::Vector3{});
     finder.Dispose();

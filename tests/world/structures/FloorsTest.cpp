@@ -78,11 +78,11 @@ struct Floors : TriggerFixture {
     StructureEntity* lamp = nullptr;
     ActionsEntity* outdoorAction = nullptr;
     ActionsEntity* roomAction = nullptr;
-    Ecs::Games::Agents::CoordinateActivationSystem activation{game, structures};
-    RoomActivationSystem rooms_{structures, actions};
-    FloorActivationSystem floorActivation{structures};
-    BuildingDeactivationSystem buildings{structures, actions};
-    FloorVisibilitySystem visibility{structures};
+    Ecs::Games::Agents::CoordinateActivationSystem activation{{structures}, game};
+    RoomActivationSystem rooms_{{structures, actions}};
+    FloorActivationSystem floorActivation{{structures}};
+    BuildingDeactivationSystem buildings{{structures, actions}};
+    FloorVisibilitySystem visibility{{structures}};
 };
 
 TEST_F(Floors, EnteringARoomFromOutsideMakesItsFloorAndBuildingLiveAndHidesTheFloorsAbove) {
@@ -171,8 +171,8 @@ TEST_F(Floors, SteppingOutsideMakesEveryBuildingLiveWithAllItsFloorsInactiveButD
 }
 
 TEST_F(Floors, ACreatureKeepsTheFloorOfTheTriggerItEnteredAndOnlyNpcsFollowItsDrawing) {
-    OnNpcChangeFloorSystem changeFloor(game, structures);
-    NpcInFloorVisibilitySystem npcVisibility(structures, game);
+    OnNpcChangeFloorSystem changeFloor({structures}, game);
+    NpcInFloorVisibilitySystem npcVisibility({game}, structures);
     StructureEntity& upstairs = TriggerStructure("Bar.F2.Room.Inside.Trigger", EStructureType::Trigger, *rooms[2]);
     StructureEntity& street = TriggerStructure("Outdoor.Street.Trigger", EStructureType::Trigger, outdoor);
     GameEntity& npc = Creature("npc", false);
@@ -219,7 +219,7 @@ TEST_F(Floors, TheHiddenFlagBecomesTheHiddenBitAndVisibilityListenersAreTold) {
 }
 
 TEST_F(Floors, ActionsOnAMovingCreatureFollowIt) {
-    OnNpcMoveSystem move(game, actions);
+    OnNpcMoveSystem move({actions}, game);
     GameEntity& npc = Creature("npc", false);
     npc.AddPosition(Platform::Vector3{1, 0, 2});
     npc.AddRotation(0.0f);

@@ -21,8 +21,8 @@ using Op = EStructureOperate;
 constexpr Op operator|(Op a, Op b) { return static_cast<Op>(static_cast<int>(a) | static_cast<int>(b)); }
 
 struct Operate : ContextsFixture {
-    OperateSystem operate{structures, actions};
-    OperateGameSystem operateGame{game, actions};
+    OperateSystem operate{{actions}, structures};
+    OperateGameSystem operateGame{{actions}, game};
     LockedSystem locked{structures};
     BlockedSystem blocked{structures};
     BuildSystem build{structures};
@@ -195,7 +195,7 @@ TEST_F(Operate, CreatureActionsFollowTheCreaturesBitsAndOneWithoutRulesIsLogged)
 }
 
 TEST_F(Operate, ACreaturesActionIconsFollowItsIconOffset) {
-    RecalculateActionPositionOnOffsetChangedSystem system(game, actions);
+    RecalculateActionPositionOnOffsetChangedSystem system({actions}, game);
     GameEntity& npc = *game.CreateEntity();
     npc.AddId(Gaming::InstanceIdGenerator::GetNext());
     npc.AddPosition(Platform::Vector3{1, 0, 2});

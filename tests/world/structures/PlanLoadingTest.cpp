@@ -86,7 +86,7 @@ public:
 
 TEST_F(PlanLoading, TheFacadeSkipsAnAreaWithoutAnActiveRoot) {
     RecordingObjectInitializer first, second;
-    PlanObjectInitializerFacade both({&first, &second});
+    PlanObjectInitializerFacade both({{&first, &second}});
     PlanBehaviour& plan = Plan(R"({"Outdoor": {}, "Buildings": [{"Name": "Shed"}, {"Name": "Barn"}]})");
     plan.Buildings[0].Get()->Active(nullptr);
     StructureEntity& outdoor = StructureContextExtension::CreateOutdoor(structures, *plan.Outdoor.Get());
@@ -125,7 +125,8 @@ struct Announcement : StructureFixture {
     }
 
     OnPlanLoadedSignalHandler& Handler(std::vector<IOnPlanLoadedListener*> listeners) {
-        handlers.push_back(std::make_unique<OnPlanLoadedSignalHandler>(sceneBus, std::move(listeners)));
+        handlers.push_back(std::make_unique<OnPlanLoadedSignalHandler>(
+            OnPlanLoadedSignalHandlerNeeds{sceneBus, std::move(listeners)}));
         return *handlers.back();
     }
 
@@ -159,7 +160,7 @@ TEST_F(Announcement, ADeclarationWithoutASubscriberMakesThePlanWaitForTheHandler
     RecordingPlanListener listener("scene", calls);
     {
         Platform::Di::SignalBus earlier{"Earlier", &project};
-        OnPlanLoadedSignalHandler old(earlier, {});
+        OnPlanLoadedSignalHandler old({earlier, {}});
         old.Initialize();
         old.Dispose();
     }

@@ -264,7 +264,7 @@ TEST(PresetProviders, TheLowestOrderServesAndNoneBoundIsAnError) {
     OrderedProvider regular(100000);
     OrderedProvider raid(1000);
     OrderedProvider tie(1000);
-    PresetsProviderStrategy strategy({&regular, &raid, &tie});
+    PresetsProviderStrategy strategy({{&regular, &raid, &tie}});
     EXPECT_EQ(&strategy.Provider(), &raid); // stable: the first of equals
     EXPECT_THROW(PresetsProviderStrategy({}), Platform::ArgumentOutOfRangeException);
 }
@@ -352,7 +352,7 @@ TEST(StationLevels, TheBasesLevelsApplyUntilTheSplashHasHidden) {
     levels->Buildings.emplace();
     levels->Levels = std::vector<BuildingLevel>{{"Outdoor.Bench", 3}, {"Outdoor.Bed", 1}};
     bases.Preset = levels;
-    SetStationLevelBuildingSystem system(structures, bases);
+    SetStationLevelBuildingSystem system({bases}, structures);
     const auto station = [&](const std::string& name, int level) -> StructureEntity& {
         StructureEntity& entity = *structures.CreateEntity();
         entity.AddName(name);
@@ -387,7 +387,7 @@ TEST(StationLevels, WithoutAPresetOrItsBuildingsNothingChanges) {
     StructureContext structures;
     structures.InitializeEntityIndices();
     FixedBases bases;
-    SetStationLevelBuildingSystem system(structures, bases);
+    SetStationLevelBuildingSystem system({bases}, structures);
     StructureEntity& bench = *structures.CreateEntity();
     bench.AddName("Outdoor.Bench");
     bench.AddStationLevel(1);

@@ -186,8 +186,8 @@ TEST_F(SignalFixture, AFullLengthBelowTheLeastIsRaisedToIt) {
 
 struct SignalSystems {
     explicit SignalSystems(SignalFixture& f)
-        : fromAction(f.actions, f.structures), toReceiver(f.structures), toIcon(f.actions),
-          fromCommand(f.commands, f.game), toView(f.actions, f.game), listeners(f.structures) {}
+        : fromAction({f.structures}, f.actions), toReceiver(f.structures), toIcon(f.actions),
+          fromCommand({f.game}, f.commands), toView({f.game}, f.actions), listeners(f.structures) {}
     // In their binding order, as one frame runs them.
     void Frame() {
         RunOnce(fromAction);

@@ -224,8 +224,8 @@ public:
 
 TEST_F(StateAnimation, TwoClipEventsOfOneFrameReachTheStateMachineAsOneList) {
     RecordingResourceFsm fsm;
-    StructurePassAnimationExecuteEventToStateSystem events(structures, fsm);
-    StructureNextAnimationStateSystem next(structures, fsm);
+    StructurePassAnimationExecuteEventToStateSystem events({fsm}, structures);
+    StructureNextAnimationStateSystem next({fsm}, structures);
     EXPECT_FALSE(listener->OnAnimationEvent("Footstep", "Hit"));
     EXPECT_TRUE(listener->OnAnimationEvent("ExecuteEvent", "Hit"));
     listener->ExecuteEvent("Fall");

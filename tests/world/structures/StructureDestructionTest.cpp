@@ -44,8 +44,8 @@ struct Destruction : ContextsFixture {
     Support::Engine::HeadlessEngine engine;
     Platform::Engine::Scene& scene = engine.host.AddScene("City");
     Ui::WorldIcons::WorldIconsPanelPresenter presenter;
-    StructureDestroyedSystem structureDestroyed{structures, actions, storekeeper, radar};
-    ActionsDestroyedSystem actionsDestroyed{actions, radar, presenter};
+    StructureDestroyedSystem structureDestroyed{{actions, storekeeper, radar}, structures};
+    ActionsDestroyedSystem actionsDestroyed{{radar, presenter}, actions};
     StructureFinallyDestroyedSystem finallyDestroyed{structures, actions};
 };
 

@@ -118,11 +118,11 @@ struct StructureFixture::Impl {
     ::Shared::MapContextProvider presetMaps{presetContexts};
     ::Shared::SharedContextProvider presetShared{presetContexts.shared()};
     ::Shared::RaidContextProvider presetRaids{presetContexts};
-    LocationContainerPresetProvider presets{presetMaps, presetShared, presetRaids};
+    LocationContainerPresetProvider presets{{presetMaps, presetShared}, presetRaids};
     RecordingActionsBuilder actions;
     PlanPrefabFactory prefabs;
     StructureBehaviourPlanObjectInitializer objects;
-    PlanObjectInitializerFacade facade{{&objects}};
+    PlanObjectInitializerFacade facade{{{&objects}}};
 };
 
 StructureFixture::StructureFixture()
@@ -150,8 +150,9 @@ PlanInitializer& StructureFixture::Initializer() {
     if (!initializer) {
         std::vector<IOnPlanInitializedListener*> listeners;
         for (auto& listener : initializedListeners) listeners.push_back(listener.get());
-        initializer = std::make_unique<PlanInitializer>(structures, _impl->presets, _impl->actions, _impl->prefabs,
-                                                        _impl->facade, std::move(listeners), engine.host);
+        initializer = std::make_unique<PlanInitializer>(PlanInitializerNeeds{structures, _impl->presets, _impl->actions,
+                                                                             _impl->prefabs, _impl->facade,
+                                                                             std::move(listeners), engine.host});
     }
     return *initializer;
 }

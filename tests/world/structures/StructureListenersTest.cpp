@@ -127,7 +127,7 @@ TEST_F(Listeners, RemovingRotationCallsNothing) {
 }
 
 TEST_F(Listeners, AParentChangeIsToldOnlyForAParentWithASceneObject) {
-    OnParentChangedStructureSystem system(structures);
+    OnParentChangedStructureSystem system({structures});
     Platform::Engine::SceneObject& shedObject = scene.CreateObject("Shed");
     auto& shedBehaviour = shedObject.AddBehaviour<StructureBehaviour>(EStructureType::Props);
     StructureEntity& shed = *structures.CreateEntity();

@@ -39,7 +39,7 @@ struct TransformSync : StructureFixture {
     CommandContext commands;
     Platform::Nav::ActiveNavigation active;
     Extensions::NavGraphPathExtensions navigation{active};
-    OnTransformChangedSystem transforms{structures, actionsContext, navigation, active};
+    OnTransformChangedSystem transforms{{actionsContext, navigation, active}, structures};
 };
 
 TEST_F(TransformSync, AStructureWithoutASceneObjectGetsTranslationTimesYaw) {
@@ -68,7 +68,7 @@ TEST_F(TransformSync, AStructureWithASceneObjectTakesTheObjectsMatrixAndAPassage
 }
 
 TEST_F(TransformSync, AStructureFollowsItsGameEntity) {
-    OnSynchronizationStructureSystem system(game, actionsContext, structures, navigation, active);
+    OnSynchronizationStructureSystem system({actionsContext, structures, navigation, active}, game);
     StructureEntity& barrel = Structure(EStructureType::DamagableObject, {}, 0.0f);
     GameEntity& body = *game.CreateEntity();
     body.AddId(barrel.id().Value);
@@ -88,7 +88,7 @@ TEST_F(TransformSync, AStructureFollowsItsGameEntity) {
 }
 
 TEST_F(TransformSync, AMovedNpcPlaceSendsItsCreatureOnlyWhenThereIsOne) {
-    SynchronizeGameTransformSystem system(structures, game, commands);
+    SynchronizeGameTransformSystem system({game, commands}, structures);
     StructureEntity& place = Structure(EStructureType::NpcPosition, {5.0f, 0.0f, 1.0f}, 180.0f);
     place.AddName("Outdoor.Trader");
     StructureEntity& lonely = Structure(EStructureType::NpcPosition, {}, 0.0f);
@@ -111,7 +111,7 @@ TEST_F(TransformSync, AMovedNpcPlaceSendsItsCreatureOnlyWhenThereIsOne) {
 TEST_F(TransformSync, AnAttachedSceneObjectReplaysPositionAndRotation) {
     UpdateStructureEntitiesCommand command;
     UpdateStructureComponentsStrategy strategy({&command});
-    UpdateStructureComponentsAfterInitializePrefabSystem system(structures, strategy);
+    UpdateStructureComponentsAfterInitializePrefabSystem system({strategy}, structures);
     StructureEntity& entity = Structure(EStructureType::Props, {1.0f, 0.0f, 2.0f}, 90.0f);
     RunOnce(transforms);
     entity.ReplaceMatrix(Platform::Matrix4x4::Identity());

@@ -85,7 +85,7 @@ struct TriggerFixture : SignalFixture {
     CreateCoordinateTriggerSystem createCoordinate{structures, coordinates};
     CreateExitTriggerSystem createExit{structures, exits};
     CreateSignalEmitterTriggerSystem createEmitter{structures, emitters};
-    CreateBehaviourTriggerSystem createBehaviour{structures, behaviours};
+    CreateBehaviourTriggerSystem createBehaviour{{behaviours}, structures};
     OnTriggerExitHandlerSystem exitHandler{game, structures};
     OnTriggerEnterHandlerSystem enterHandler{game, structures};
 };

@@ -26,23 +26,23 @@ public:
     virtual FsmEntity& Build(GameEntity& agent) = 0;
 };
 
-class FsmNpcBuilder final : public INpcBuilder {
-public:
-    using Injection = Platform::Di::Interfaces<INpcBuilder>;
-
-    FsmNpcBuilder(std::vector<IFsmBuilder*> builders, FsmStateContext& states, ::Ecs::Fsm::FsmStateStrategy& strategy,
-                  Platform::Engine::ITime& time)
-        : _builders(std::move(builders)), _states(states), _strategy(strategy), _time(time) {}
-
-    std::int32_t Order() const override { return 20000; }
-    void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
-               UmpireEntity& character) override;
-
-private:
+// What FsmNpcBuilder keeps.
+struct FsmNpcBuilderNeeds {
     std::vector<IFsmBuilder*> _builders;
     FsmStateContext& _states;
     ::Ecs::Fsm::FsmStateStrategy& _strategy;
     Platform::Engine::ITime& _time;
+};
+
+class FsmNpcBuilder final : public INpcBuilder, private Platform::Di::Keeps<FsmNpcBuilderNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
+
+    explicit FsmNpcBuilder(const FsmNpcBuilderNeeds& needs) : Keeps(needs) {}
+
+    std::int32_t Order() const override { return 20000; }
+    void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
+               UmpireEntity& character) override;
 };
 
 // What NpcAgentFsmBuilder keeps.

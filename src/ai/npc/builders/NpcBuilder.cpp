@@ -16,10 +16,7 @@ namespace Ecs::Npc {
 using ::Ecs::Games::GameContextExtensions;
 using ::Ecs::Umpire::ETeam;
 
-NpcBuilder::NpcBuilder(GameContext& game, UmpireContext& umpire, const NpcDatabase& database, INpcLevelProvider& levels,
-                       const IPrefabProvider& prefabs, std::vector<INpcBuilder*> builders)
-    : _game(game), _umpire(umpire), _database(database), _levels(levels), _prefabs(prefabs),
-      _builders(std::move(builders)) {
+NpcBuilder::NpcBuilder(const NpcBuilderNeeds& needs) : Keeps(needs) {
     std::stable_sort(_builders.begin(), _builders.end(),
                      [](const INpcBuilder* a, const INpcBuilder* b) { return a->Order() < b->Order(); });
 }

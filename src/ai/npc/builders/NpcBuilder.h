@@ -15,16 +15,25 @@
 
 namespace Ecs::Npc {
 
+// What NpcBuilder keeps.
+struct NpcBuilderNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+    const NpcDatabase& _database;
+    INpcLevelProvider& _levels;
+    const IPrefabProvider& _prefabs;
+    std::vector<INpcBuilder*> _builders;
+};
+
 // Makes every creature the player does not steer: the body and the character sheet from the NPC
 // table's row, then the chain of builders in Order.
-class NpcBuilder {
+class NpcBuilder : private Platform::Di::Keeps<NpcBuilderNeeds> {
 public:
     // How far apart two creatures keep before they push each other.
     static constexpr float PushRadius = 0.6f;
 
     // The chain is sorted once here, stably, so builders of equal Order keep their binding order.
-    NpcBuilder(GameContext& game, UmpireContext& umpire, const NpcDatabase& database, INpcLevelProvider& levels,
-               const IPrefabProvider& prefabs, std::vector<INpcBuilder*> builders);
+    explicit NpcBuilder(const NpcBuilderNeeds& needs);
 
     // Whether the row's object template is ready. An id the table lacks throws; a template the
     // scene's lists do not hold yet is not ready.
@@ -40,13 +49,6 @@ public:
 private:
     void Fill(GameEntity& agent, const NpcEntry& entry, const NpcParameters& parameters, ::Ecs::Umpire::ETeam team,
               const Platform::Vector3& position, float angle);
-
-    GameContext& _game;
-    UmpireContext& _umpire;
-    const NpcDatabase& _database;
-    INpcLevelProvider& _levels;
-    const IPrefabProvider& _prefabs;
-    std::vector<INpcBuilder*> _builders;
 };
 
 } // namespace Ecs::Npc

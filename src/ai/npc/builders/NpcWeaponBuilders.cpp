@@ -48,9 +48,9 @@ void NpcAddDefaultWeaponsNpcBuilder::Build(const NpcEntry&, const NpcParameters&
 }
 
 NpcCreateDefaultWeaponByStructureProcessor::NpcCreateDefaultWeaponByStructureProcessor(
-    GameContext& game, StorekeeperContext& storekeeper, const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
-    Zelk::Storekeeper::IItemsFactory& items)
-    : _group(game.GetGroup(StructureCreatures())), _equip(storekeeper, weapons, items) {}
+    const NpcCreateDefaultWeaponByStructureProcessorNeeds& needs)
+    : Keeps(needs), _group(needs._game.GetGroup(StructureCreatures())),
+      _equip(needs._storekeeper, needs._weapons, needs._items) {}
 
 void NpcCreateDefaultWeaponByStructureProcessor::Build() {
     _group.GetEntities(_buffer);

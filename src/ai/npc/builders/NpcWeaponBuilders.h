@@ -33,18 +33,24 @@ public:
     void Equip(GameEntity& agent, const Zelk::Storekeeper::ItemId& weapon);
 };
 
+// What NpcAddDefaultWeaponsNpcBuilder keeps.
+struct NpcAddDefaultWeaponsNpcBuilderNeeds {
+    StorekeeperContext& _storekeeper;
+    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
+    Zelk::Storekeeper::IItemsFactory& _items;
+};
+
 // The fists, then the row's default weapons in list order: the last that found its cell empty is
 // the active weapon. Structures get theirs when their location is first built.
-class NpcAddDefaultWeaponsNpcBuilder final : public INpcBuilder {
+class NpcAddDefaultWeaponsNpcBuilder final : public INpcBuilder,
+                                             private Platform::Di::Keeps<NpcAddDefaultWeaponsNpcBuilderNeeds> {
 public:
     static constexpr const char* Fists = "Weapon.Fists";
 
     using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
-    NpcAddDefaultWeaponsNpcBuilder(StorekeeperContext& storekeeper,
-                                   const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
-                                   Zelk::Storekeeper::IItemsFactory& items)
-        : _equip(storekeeper, weapons, items) {}
+    explicit NpcAddDefaultWeaponsNpcBuilder(const NpcAddDefaultWeaponsNpcBuilderNeeds& needs)
+        : Keeps(needs), _equip(needs._storekeeper, needs._weapons, needs._items) {}
 
     std::int32_t Order() const override { return 5000; }
     void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
@@ -54,15 +60,23 @@ private:
     NpcWeaponEquip _equip;
 };
 
+// What NpcCreateDefaultWeaponByStructureProcessor keeps.
+struct NpcCreateDefaultWeaponByStructureProcessorNeeds {
+    GameContext& _game;
+    StorekeeperContext& _storekeeper;
+    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
+    Zelk::Storekeeper::IItemsFactory& _items;
+};
+
 // When a location is built without its save: every structure creature gets the first of its
 // default weapons. One with none is reported and passed over.
-class NpcCreateDefaultWeaponByStructureProcessor final : public ::Ecs::Structures::ILocationFirstRunProcessor {
+class NpcCreateDefaultWeaponByStructureProcessor final
+    : public ::Ecs::Structures::ILocationFirstRunProcessor,
+      private Platform::Di::Keeps<NpcCreateDefaultWeaponByStructureProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<::Ecs::Structures::ILocationFirstRunProcessor>;
 
-    NpcCreateDefaultWeaponByStructureProcessor(GameContext& game, StorekeeperContext& storekeeper,
-                                               const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
-                                               Zelk::Storekeeper::IItemsFactory& items);
+    explicit NpcCreateDefaultWeaponByStructureProcessor(const NpcCreateDefaultWeaponByStructureProcessorNeeds& needs);
 
     void Build() override;
 

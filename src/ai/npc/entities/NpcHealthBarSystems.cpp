@@ -10,9 +10,10 @@ namespace Ecs::Npc {
 using WorldCanvas::EHealthBarFlag;
 using WorldCanvas::WorldCanvasExtensions;
 
-NpcShowHealthBarInHostileSystem::NpcShowHealthBarInHostileSystem(GameContext& game, WorldCanvasContext& worldCanvas)
+NpcShowHealthBarInHostileSystem::NpcShowHealthBarInHostileSystem(const NpcShowHealthBarInHostileSystemNeeds& needs,
+                                                                 GameContext& game)
     : AReactiveSystem(game.CreateCollector(GameMatcher::Hostile(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _worldCanvas(worldCanvas) {}
+      Keeps(needs) {}
 
 void NpcShowHealthBarInHostileSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
@@ -22,8 +23,9 @@ void NpcShowHealthBarInHostileSystem::React(std::vector<GameEntity*>& entities) 
     }
 }
 
-NpcShowHealthBarHostileTeamSystem::NpcShowHealthBarHostileTeamSystem(GameContext& game, WorldCanvasContext& worldCanvas)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::HostileTeams())), _worldCanvas(worldCanvas) {}
+NpcShowHealthBarHostileTeamSystem::NpcShowHealthBarHostileTeamSystem(
+    const NpcShowHealthBarHostileTeamSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::HostileTeams())), Keeps(needs) {}
 
 void NpcShowHealthBarHostileTeamSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
@@ -33,11 +35,9 @@ void NpcShowHealthBarHostileTeamSystem::React(std::vector<GameEntity*>& entities
     }
 }
 
-NpcShowHealthBarAfterTackingDamageSystem::NpcShowHealthBarAfterTackingDamageSystem(UmpireContext& umpire,
-                                                                                   WorldCanvasContext& worldCanvas,
-                                                                                   IClock& clock)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), _worldCanvas(worldCanvas),
-      _clock(clock) {}
+NpcShowHealthBarAfterTackingDamageSystem::NpcShowHealthBarAfterTackingDamageSystem(
+    const NpcShowHealthBarAfterTackingDamageSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), Keeps(needs) {}
 
 void NpcShowHealthBarAfterTackingDamageSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {

@@ -12,45 +12,56 @@
 
 namespace Ecs::Npc {
 
+// What NpcShowHealthBarInHostileSystem keeps.
+struct NpcShowHealthBarInHostileSystemNeeds {
+    WorldCanvasContext& _worldCanvas;
+};
+
 // The health bar of an NPC shows whether it is hostile: its Hostile bit follows the Hostile flag.
-class NpcShowHealthBarInHostileSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class NpcShowHealthBarInHostileSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                              private Platform::Di::Keeps<NpcShowHealthBarInHostileSystemNeeds> {
 public:
-    NpcShowHealthBarInHostileSystem(GameContext& game, WorldCanvasContext& worldCanvas);
+    NpcShowHealthBarInHostileSystem(const NpcShowHealthBarInHostileSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasNpc(); }
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
+// What NpcShowHealthBarHostileTeamSystem keeps.
+struct NpcShowHealthBarHostileTeamSystemNeeds {
     WorldCanvasContext& _worldCanvas;
 };
 
 // The HostileToPlayer bit of an NPC's health bar: whether its hostile teams hold the player's team.
-class NpcShowHealthBarHostileTeamSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class NpcShowHealthBarHostileTeamSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                                private Platform::Di::Keeps<NpcShowHealthBarHostileTeamSystemNeeds> {
 public:
-    NpcShowHealthBarHostileTeamSystem(GameContext& game, WorldCanvasContext& worldCanvas);
+    NpcShowHealthBarHostileTeamSystem(const NpcShowHealthBarHostileTeamSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasHostileTeams() && entity->hasNpc(); }
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
+// What NpcShowHealthBarAfterTackingDamageSystem keeps.
+struct NpcShowHealthBarAfterTackingDamageSystemNeeds {
     WorldCanvasContext& _worldCanvas;
+    IClock& _clock;
 };
 
 // Any creature that takes damage marks its health bar (when it has one) with TackingDamage and the
 // game time of the hit; the bar hides the mark again a while after the last hit.
-class NpcShowHealthBarAfterTackingDamageSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class NpcShowHealthBarAfterTackingDamageSystem final
+    : public Ecs::AReactiveSystem<UmpireEntity>,
+      private Platform::Di::Keeps<NpcShowHealthBarAfterTackingDamageSystemNeeds> {
 public:
-    NpcShowHealthBarAfterTackingDamageSystem(UmpireContext& umpire, WorldCanvasContext& worldCanvas, IClock& clock);
+    NpcShowHealthBarAfterTackingDamageSystem(const NpcShowHealthBarAfterTackingDamageSystemNeeds& needs,
+                                             UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->hasAppliedDamage(); }
     void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
-    WorldCanvasContext& _worldCanvas;
-    IClock& _clock;
 };
 
 } // namespace Ecs::Npc

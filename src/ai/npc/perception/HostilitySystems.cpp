@@ -10,10 +10,10 @@ namespace Ecs::Npc {
 
 using Platform::Ecs::GroupEvent;
 
-NpcChangePursueWeightSystem::NpcChangePursueWeightSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+NpcChangePursueWeightSystem::NpcChangePursueWeightSystem(const NpcChangePursueWeightSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {GameComponentsLookup::HearingWariness, GameComponentsLookup::VisionWariness}))),
-      _game(game) {}
+      Keeps(needs) {}
 
 void NpcChangePursueWeightSystem::Weigh(GameEntity& pursuer, GameEntity& target, float wariness) {
     // Only what can be chased holds weights; noise sources are places, not targets.
@@ -38,8 +38,8 @@ void NpcChangePursueWeightSystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-AddHostileTeamSystem::AddHostileTeamSystem(AttackContext& attack, GameContext& game)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
+AddHostileTeamSystem::AddHostileTeamSystem(const AddHostileTeamSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), Keeps(needs) {}
 
 void AddHostileTeamSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -59,8 +59,8 @@ void AddHostileTeamSystem::React(std::vector<AttackEntity*>& entities) {
     }
 }
 
-NpcFoundPlayerSystem::NpcFoundPlayerSystem(GameContext& game, Zelk::Statistics::IStatistics& statistics)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Hostile())), _statistics(statistics) {}
+NpcFoundPlayerSystem::NpcFoundPlayerSystem(const NpcFoundPlayerSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Hostile())), Keeps(needs) {}
 
 bool NpcFoundPlayerSystem::Filter(GameEntity* entity) {
     return entity->isHostile() && entity->hasTeam() && entity->team().Value != Umpire::ETeam::Player;

@@ -19,11 +19,17 @@ class IStatistics;
 
 namespace Ecs::Npc {
 
+// What NpcChangePursueWeightSystem keeps.
+struct NpcChangePursueWeightSystemNeeds {
+    GameContext& _game;
+};
+
 // On every wariness change, each entity the creature perceives holds, for this creature, its own
 // pursue weight times the creature's overall wariness.
-class NpcChangePursueWeightSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class NpcChangePursueWeightSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                          private Platform::Di::Keeps<NpcChangePursueWeightSystemNeeds> {
 public:
-    explicit NpcChangePursueWeightSystem(GameContext& game);
+    explicit NpcChangePursueWeightSystem(const NpcChangePursueWeightSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasHearingWariness() && entity->hasVisionWariness(); }
@@ -31,37 +37,41 @@ protected:
 
 private:
     void Weigh(GameEntity& pursuer, GameEntity& target, float wariness);
+};
 
+// What AddHostileTeamSystem keeps.
+struct AddHostileTeamSystemNeeds {
     GameContext& _game;
 };
 
 // A hit creature turns hostile to the attacker's team, unless they are teammates or the attacker
 // was chasing this very creature.
-class AddHostileTeamSystem final : public Ecs::AReactiveSystem<AttackEntity> {
+class AddHostileTeamSystem final : public Ecs::AReactiveSystem<AttackEntity>,
+                                   private Platform::Di::Keeps<AddHostileTeamSystemNeeds> {
 public:
-    AddHostileTeamSystem(AttackContext& attack, GameContext& game);
+    AddHostileTeamSystem(const AddHostileTeamSystemNeeds& needs, AttackContext& attack);
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
     void React(std::vector<AttackEntity*>& entities) override;
+};
 
-private:
-    GameContext& _game;
+// What NpcFoundPlayerSystem keeps.
+struct NpcFoundPlayerSystemNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // A creature that turns hostile has found the player: counted once per turn and flagged.
-class NpcFoundPlayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class NpcFoundPlayerSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                   private Platform::Di::Keeps<NpcFoundPlayerSystemNeeds> {
 public:
     static constexpr const char* Counter = "EnemyFoundPlayer";
 
-    NpcFoundPlayerSystem(GameContext& game, Zelk::Statistics::IStatistics& statistics);
+    NpcFoundPlayerSystem(const NpcFoundPlayerSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 } // namespace Ecs::Npc

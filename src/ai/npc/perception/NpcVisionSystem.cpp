@@ -32,11 +32,9 @@ Platform::Nav::NodeHandle NearestNode(Platform::Nav::NavigationService& service,
 
 } // namespace
 
-NpcVisionSystem::NpcVisionSystem(GameContext& game, Platform::Engine::ITime& time,
-                                 Platform::Nav::ActiveNavigation& active, Platform::Physics::IPhysics& physics,
-                                 const Platform::Physics::LayerTable& layers)
-    : _seers(game.GetGroup(GameMatcher::Vision())), _seeable(game.GetGroup(GameMatcher::Visibility())), _time(time),
-      _active(active), _sight(physics, layers) {}
+NpcVisionSystem::NpcVisionSystem(const NpcVisionSystemNeeds& needs)
+    : Keeps(needs), _seers(needs._game.GetGroup(GameMatcher::Vision())),
+      _seeable(needs._game.GetGroup(GameMatcher::Visibility())), _sight(needs._physics, needs._layers) {}
 
 void NpcVisionSystem::Execute() {
     for (GameEntity* entity : _seers) _seersBuffer.push_back(entity);

@@ -24,7 +24,16 @@ class NavigationService;
 
 namespace Ecs::Npc {
 
-class NpcVisionSystem final : public IAgentSensorSystem {
+// What NpcVisionSystem keeps.
+struct NpcVisionSystemNeeds {
+    GameContext& _game;
+    Platform::Engine::ITime& _time;
+    Platform::Nav::ActiveNavigation& _active;
+    Platform::Physics::IPhysics& _physics;
+    const Platform::Physics::LayerTable& _layers;
+};
+
+class NpcVisionSystem final : public IAgentSensorSystem, private Platform::Di::Keeps<NpcVisionSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAgentSensorSystem>;
 
@@ -38,8 +47,7 @@ public:
     // A creature the seer cannot walk to weighs this much less.
     static constexpr float UnreachableFactor = 0.9f;
 
-    NpcVisionSystem(GameContext& game, Platform::Engine::ITime& time, Platform::Nav::ActiveNavigation& active,
-                    Platform::Physics::IPhysics& physics, const Platform::Physics::LayerTable& layers);
+    explicit NpcVisionSystem(const NpcVisionSystemNeeds& needs);
 
     void Execute() override;
 
@@ -58,8 +66,6 @@ private:
 
     Platform::Ecs::Group<GameEntity>& _seers;
     Platform::Ecs::Group<GameEntity>& _seeable;
-    Platform::Engine::ITime& _time;
-    Platform::Nav::ActiveNavigation& _active;
     Games::CreatureSight _sight;
     // Reused every run so that a run allocates nothing once they have grown.
     std::vector<GameEntity*> _seersBuffer;

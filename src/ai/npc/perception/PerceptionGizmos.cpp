@@ -35,8 +35,8 @@ void Circle(Platform::Engine::IDebugDraw& draw, const Vector3& center, float rad
 
 } // namespace
 
-NpcVisionGizmoSystem::NpcVisionGizmoSystem(GameContext& game, const Combat::IGizmosSettings& settings)
-    : _game(game), _settings(settings), _seers(game.GetGroup(GameMatcher::VisionList())) {}
+NpcVisionGizmoSystem::NpcVisionGizmoSystem(const NpcVisionGizmoSystemNeeds& needs)
+    : Keeps(needs), _seers(needs._game.GetGroup(GameMatcher::VisionList())) {}
 
 float NpcVisionGizmoSystem::SightingRadius(float significance) {
     return std::clamp(significance * 0.1f + 0.05f, 0.05f, 0.225f);

@@ -24,10 +24,16 @@ class IDebugDraw;
 
 namespace Ecs::Npc {
 
+// What NpcVisionGizmoSystem keeps.
+struct NpcVisionGizmoSystemNeeds {
+    GameContext& _game;
+    const Combat::IGizmosSettings& _settings;
+};
+
 // For every creature with eyes: its spot, facing and cone sides, a red sphere per sighting sized by
 // its significance and a ring per wariness entry sized by the wariness. Only while the NPC-vision
 // switch is on.
-class NpcVisionGizmoSystem final {
+class NpcVisionGizmoSystem final : private Platform::Di::Keeps<NpcVisionGizmoSystemNeeds> {
 public:
     static constexpr Platform::Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr Platform::Color Blue{0.0f, 0.0f, 1.0f, 1.0f};
@@ -36,7 +42,7 @@ public:
     static constexpr Platform::Color Yellow{1.0f, 0.92f, 0.016f, 1.0f};
     static constexpr int CircleSegments = 40;
 
-    NpcVisionGizmoSystem(GameContext& game, const Combat::IGizmosSettings& settings);
+    explicit NpcVisionGizmoSystem(const NpcVisionGizmoSystemNeeds& needs);
 
     void Gizmo(Platform::Engine::IDebugDraw& draw);
 
@@ -44,8 +50,6 @@ public:
     static float WarinessRadius(float wariness);
 
 private:
-    GameContext& _game;
-    const Combat::IGizmosSettings& _settings;
     Platform::Ecs::Group<GameEntity>& _seers;
 };
 

@@ -36,8 +36,8 @@ float DeltaAngle(float from, float to) {
 
 } // namespace
 
-NpcLookTowardsVigilantSystem::NpcLookTowardsVigilantSystem(GameContext& game)
-    : _game(game), _vigilant(game.GetGroup(GameMatcher::Vigilant())) {}
+NpcLookTowardsVigilantSystem::NpcLookTowardsVigilantSystem(const NpcLookTowardsVigilantSystemNeeds& needs)
+    : Keeps(needs), _vigilant(needs._game.GetGroup(GameMatcher::Vigilant())) {}
 
 Vector3 NpcLookTowardsVigilantSystem::Slerp(const Vector3& from, const Vector3& to, float t) {
     const float fromLength = from.Magnitude();
@@ -91,8 +91,9 @@ void NpcLookTowardsVigilantSystem::Turn(GameEntity& agent) {
     agent.ReplaceRotation(facing + delta * 0.5f);
 }
 
-NpcVisualIndicatorSystem::NpcVisualIndicatorSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::VisionWariness(), GroupEvent::AddedOrRemoved)), _game(game) {}
+NpcVisualIndicatorSystem::NpcVisualIndicatorSystem(const NpcVisualIndicatorSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::VisionWariness(), GroupEvent::AddedOrRemoved)),
+      Keeps(needs) {}
 
 void NpcVisualIndicatorSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* owner : entities) {

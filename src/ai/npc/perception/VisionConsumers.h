@@ -30,15 +30,21 @@ private:
     float _visibility = 0.0f;
 };
 
+// What NpcLookTowardsVigilantSystem keeps.
+struct NpcLookTowardsVigilantSystemNeeds {
+    GameContext& _game;
+};
+
 // A vigilant creature that is not yet hostile turns half-way towards the creature it noticed most
 // clearly (heard before seen), each run, until it faces it within 3 degrees.
-class NpcLookTowardsVigilantSystem final : public Ecs::AExecuteSystem {
+class NpcLookTowardsVigilantSystem final : public Ecs::AExecuteSystem,
+                                           private Platform::Di::Keeps<NpcLookTowardsVigilantSystemNeeds> {
 public:
     // Records at or under this significance do not draw the creature's eyes.
     static constexpr float NoticeSignificance = 0.5f;
     static constexpr float DeadZone = 3.0f;
 
-    explicit NpcLookTowardsVigilantSystem(GameContext& game);
+    explicit NpcLookTowardsVigilantSystem(const NpcLookTowardsVigilantSystemNeeds& needs);
 
     void Execute() override;
 
@@ -48,23 +54,25 @@ public:
 private:
     void Turn(GameEntity& agent);
 
-    GameContext& _game;
     Platform::Ecs::Group<GameEntity>& _vigilant;
     std::vector<GameEntity*> _buffer;
 };
 
+// What NpcVisualIndicatorSystem keeps.
+struct NpcVisualIndicatorSystemNeeds {
+    GameContext& _game;
+};
+
 // Each wariness change is shown on the creature's indicators: full while it is hostile, else its
 // vision wariness maximum.
-class NpcVisualIndicatorSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class NpcVisualIndicatorSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                       private Platform::Di::Keeps<NpcVisualIndicatorSystemNeeds> {
 public:
-    explicit NpcVisualIndicatorSystem(GameContext& game);
+    explicit NpcVisualIndicatorSystem(const NpcVisualIndicatorSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasVisionWariness(); }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Npc

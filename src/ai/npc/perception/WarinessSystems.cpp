@@ -49,9 +49,8 @@ float DetectionTime(UmpireContext& umpire, ::InstanceId perceived, float reactio
     return reactionTime + (reactionTime + sheet->buffedCharacter().Reference->EnemyDetectionTimeMultiplier);
 }
 
-NpcVisionWarinessSystem::NpcVisionWarinessSystem(GameContext& game, UmpireContext& umpire,
-                                                 Platform::Engine::ITime& time)
-    : _seers(game.GetGroup(GameMatcher::VisionList())), _umpire(umpire), _time(time) {}
+NpcVisionWarinessSystem::NpcVisionWarinessSystem(const NpcVisionWarinessSystemNeeds& needs)
+    : Keeps(needs), _seers(needs._game.GetGroup(GameMatcher::VisionList())) {}
 
 float NpcVisionWarinessSystem::GetReactionTime(const GameEntity& agent, float deltaTime, ::InstanceId id) const {
     const Games::VisionComponent& vision = agent.vision();
@@ -71,9 +70,8 @@ void NpcVisionWarinessSystem::Execute() {
     }
 }
 
-NpcHearingWarinessSystem::NpcHearingWarinessSystem(GameContext& game, UmpireContext& umpire,
-                                                   Platform::Engine::ITime& time)
-    : _listeners(game.GetGroup(GameMatcher::HearingList())), _umpire(umpire), _time(time) {}
+NpcHearingWarinessSystem::NpcHearingWarinessSystem(const NpcHearingWarinessSystemNeeds& needs)
+    : Keeps(needs), _listeners(needs._game.GetGroup(GameMatcher::HearingList())) {}
 
 float NpcHearingWarinessSystem::GetReactionTime(const GameEntity& agent, float deltaTime, ::InstanceId id) const {
     const Games::HearingComponent& hearing = agent.hearing();
@@ -93,11 +91,9 @@ void NpcHearingWarinessSystem::Execute() {
     }
 }
 
-ResetWarinessStealthBuffSystem::ResetWarinessStealthBuffSystem(GameContext& game, UmpireContext& umpire,
-                                                               ::Storekeeper::Timers& timers)
-    : _agents(game.GetGroup(Platform::Ecs::Matcher().AllOf(
-          {GameComponentsLookup::HearingWariness, GameComponentsLookup::VisionWariness}))),
-      _game(game), _umpire(umpire), _timers(timers) {}
+ResetWarinessStealthBuffSystem::ResetWarinessStealthBuffSystem(const ResetWarinessStealthBuffSystemNeeds& needs)
+    : Keeps(needs), _agents(needs._game.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {GameComponentsLookup::HearingWariness, GameComponentsLookup::VisionWariness}))) {}
 
 UmpireEntity* ResetWarinessStealthBuffSystem::FindTarget(const GameEntity& agent) const {
     // The first entry past full wariness of one sense; its sheet, if it has one.

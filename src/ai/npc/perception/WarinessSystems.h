@@ -27,11 +27,19 @@ using SensorInterfaces = Platform::Di::Interfaces<IAgentSensorSystem>;
 // which has no sheet, the reaction time alone.
 float DetectionTime(UmpireContext& umpire, ::InstanceId perceived, float reactionTime);
 
-class NpcVisionWarinessSystem final : public IAgentSensorSystem {
+// What NpcVisionWarinessSystem keeps.
+struct NpcVisionWarinessSystemNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+    Platform::Engine::ITime& _time;
+};
+
+class NpcVisionWarinessSystem final : public IAgentSensorSystem,
+                                      private Platform::Di::Keeps<NpcVisionWarinessSystemNeeds> {
 public:
     using Injection = SensorInterfaces;
 
-    NpcVisionWarinessSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
+    explicit NpcVisionWarinessSystem(const NpcVisionWarinessSystemNeeds& needs);
 
     void Execute() override;
     // The change of the agent's wariness of id over deltaTime.
@@ -39,35 +47,47 @@ public:
 
 private:
     Platform::Ecs::Group<GameEntity>& _seers;
+};
+
+// What NpcHearingWarinessSystem keeps.
+struct NpcHearingWarinessSystemNeeds {
+    GameContext& _game;
     UmpireContext& _umpire;
     Platform::Engine::ITime& _time;
 };
 
-class NpcHearingWarinessSystem final : public IAgentSensorSystem {
+class NpcHearingWarinessSystem final : public IAgentSensorSystem,
+                                       private Platform::Di::Keeps<NpcHearingWarinessSystemNeeds> {
 public:
     using Injection = SensorInterfaces;
 
-    NpcHearingWarinessSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
+    explicit NpcHearingWarinessSystem(const NpcHearingWarinessSystemNeeds& needs);
 
     void Execute() override;
     float GetReactionTime(const GameEntity& agent, float deltaTime, ::InstanceId id) const;
 
 private:
     Platform::Ecs::Group<GameEntity>& _listeners;
+};
+
+// What ResetWarinessStealthBuffSystem keeps.
+struct ResetWarinessStealthBuffSystemNeeds {
+    GameContext& _game;
     UmpireContext& _umpire;
-    Platform::Engine::ITime& _time;
+    ::Storekeeper::Timers& _timers;
 };
 
 // A creature sure of a stealthy creature forgets it at once; the stealthy one then has a cooldown of
 // its Stealth seconds before any creature can be made to forget it again.
-class ResetWarinessStealthBuffSystem final : public IAgentSensorSystem {
+class ResetWarinessStealthBuffSystem final : public IAgentSensorSystem,
+                                             private Platform::Di::Keeps<ResetWarinessStealthBuffSystemNeeds> {
 public:
     using Injection = SensorInterfaces;
 
     static constexpr const char* Message = "Buff.Stealth";
     static constexpr float MessageDuration = 2.0f;
 
-    ResetWarinessStealthBuffSystem(GameContext& game, UmpireContext& umpire, ::Storekeeper::Timers& timers);
+    explicit ResetWarinessStealthBuffSystem(const ResetWarinessStealthBuffSystemNeeds& needs);
 
     void Execute() override;
 
@@ -75,9 +95,6 @@ private:
     UmpireEntity* FindTarget(const GameEntity& agent) const;
 
     Platform::Ecs::Group<GameEntity>& _agents;
-    GameContext& _game;
-    UmpireContext& _umpire;
-    ::Storekeeper::Timers& _timers;
 };
 
 } // namespace Ecs::Npc

@@ -157,8 +157,9 @@ void SetQuestDoneStateOnConditionSystem::React(std::vector<QuestEntity*>& entiti
 
 // --- the Quest bit ---
 
-SetStateIfCreateQuestSystem::SetStateIfCreateQuestSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestClaimer())), _game(game) {}
+SetStateIfCreateQuestSystem::SetStateIfCreateQuestSystem(const SetStateIfCreateQuestSystemNeeds& needs,
+                                                         ::Ecs::Quests::QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestClaimer())), Keeps(needs) {}
 
 bool SetStateIfCreateQuestSystem::Filter(QuestEntity* entity) { return entity->hasQuestClaimer(); }
 
@@ -166,11 +167,11 @@ void SetStateIfCreateQuestSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) SetQuestBit(_game, quest->questClaimer().Value, true);
 }
 
-NpcChangeActionByQuestCompleteSystem::NpcChangeActionByQuestCompleteSystem(::Ecs::Quests::QuestContextProvider& quests,
-                                                                           GameContext& game)
+NpcChangeActionByQuestCompleteSystem::NpcChangeActionByQuestCompleteSystem(
+    const NpcChangeActionByQuestCompleteSystemNeeds& needs, ::Ecs::Quests::QuestContextProvider& quests)
     : AReactiveSystem(quests.Context().CreateCollector(
           Platform::Ecs::Matcher().AnyOf({QuestComponentsLookup::Complete, QuestComponentsLookup::Fail}))),
-      _game(game) {}
+      Keeps(needs) {}
 
 bool NpcChangeActionByQuestCompleteSystem::Filter(QuestEntity* entity) { return entity->hasQuestClaimer(); }
 
@@ -194,9 +195,9 @@ void NpcChangeActionSystem::React(std::vector<GameEntity*>& entities) {
 
 // --- the actions ---
 
-NpcActionsAddedProcessNpcSystem::NpcActionsAddedProcessNpcSystem(ActionsContext& actions, GameContext& game,
+NpcActionsAddedProcessNpcSystem::NpcActionsAddedProcessNpcSystem(const NpcActionsAddedProcessNpcSystemNeeds& needs,
                                                                  NpcContextProvider& records)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())), _actions(actions), _game(game),
+    : AReactiveSystem(needs._actions.CreateCollector(ActionsMatcher::Action())), Keeps(needs),
       _records(records.Context()) {}
 
 bool NpcActionsAddedProcessNpcSystem::Filter(ActionsEntity* entity) {
@@ -217,9 +218,9 @@ void NpcActionsAddedProcessNpcSystem::React(std::vector<ActionsEntity*>& entitie
     _buffer.clear();
 }
 
-NpcActionsVisibilitySystem::NpcActionsVisibilitySystem(NpcContextProvider& records, GameContext& game,
-                                                       ActionsContext& actions)
-    : AReactiveSystem(records.Context().CreateCollector(NpcMatcher::NpcState())), _game(game), _actions(actions) {}
+NpcActionsVisibilitySystem::NpcActionsVisibilitySystem(const NpcActionsVisibilitySystemNeeds& needs,
+                                                       NpcContextProvider& records)
+    : AReactiveSystem(records.Context().CreateCollector(NpcMatcher::NpcState())), Keeps(needs) {}
 
 bool NpcActionsVisibilitySystem::Filter(NpcEntity* entity) { return entity->hasNpcState(); }
 
@@ -234,9 +235,9 @@ void NpcActionsVisibilitySystem::React(std::vector<NpcEntity*>& entities) {
     _buffer.clear();
 }
 
-NpcBehaviourAddedProcessSystem::NpcBehaviourAddedProcessSystem(GameContext& game, NpcContextProvider& records,
-                                                               ActionsContext& actions)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _records(records.Context()), _actions(actions) {}
+NpcBehaviourAddedProcessSystem::NpcBehaviourAddedProcessSystem(const NpcBehaviourAddedProcessSystemNeeds& needs,
+                                                               GameContext& game, NpcContextProvider& records)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs), _records(records.Context()) {}
 
 bool NpcBehaviourAddedProcessSystem::Filter(GameEntity* entity) { return entity->hasNpc(); }
 

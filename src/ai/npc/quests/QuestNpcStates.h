@@ -30,11 +30,16 @@ void ProcessActionsForNpc(const NpcEntity& record, const GameEntity& creature,
 
 } // namespace NpcContextExtensions
 
-class UpdateQuestClaimerStateProcessor {
+// What UpdateQuestClaimerStateProcessor keeps.
+struct UpdateQuestClaimerStateProcessorNeeds {
+    const NpcDatabase& _database;
+};
+
+class UpdateQuestClaimerStateProcessor : private Platform::Di::Keeps<UpdateQuestClaimerStateProcessorNeeds> {
 public:
-    UpdateQuestClaimerStateProcessor(NpcContextProvider& records, const NpcDatabase& database,
+    UpdateQuestClaimerStateProcessor(const UpdateQuestClaimerStateProcessorNeeds& needs, NpcContextProvider& records,
                                      ::Ecs::Quests::QuestContextProvider& quests)
-        : _records(records.Context()), _database(database), _quests(quests.Context()) {}
+        : Keeps(needs), _records(records.Context()), _quests(quests.Context()) {}
 
     // Writes the giver's state, always as a replacement so its actions are processed again. Throws
     // when the giver has no record.
@@ -43,7 +48,6 @@ public:
 
 private:
     NpcContext& _records;
-    const NpcDatabase& _database;
     QuestContext& _quests;
 };
 
@@ -113,28 +117,37 @@ private:
     QuestContext& _quests;
 };
 
-class SetStateIfCreateQuestSystem final : public Ecs::AReactiveSystem<QuestEntity> {
-public:
-    SetStateIfCreateQuestSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game);
-
-protected:
-    bool Filter(QuestEntity* entity) override;
-    void React(std::vector<QuestEntity*>& entities) override;
-
-private:
+// What SetStateIfCreateQuestSystem keeps.
+struct SetStateIfCreateQuestSystemNeeds {
     GameContext& _game;
 };
 
-class NpcChangeActionByQuestCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class SetStateIfCreateQuestSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                          private Platform::Di::Keeps<SetStateIfCreateQuestSystemNeeds> {
 public:
-    NpcChangeActionByQuestCompleteSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game);
+    SetStateIfCreateQuestSystem(const SetStateIfCreateQuestSystemNeeds& needs,
+                                ::Ecs::Quests::QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What NpcChangeActionByQuestCompleteSystem keeps.
+struct NpcChangeActionByQuestCompleteSystemNeeds {
     GameContext& _game;
+};
+
+class NpcChangeActionByQuestCompleteSystem final
+    : public Ecs::AReactiveSystem<QuestEntity>,
+      private Platform::Di::Keeps<NpcChangeActionByQuestCompleteSystemNeeds> {
+public:
+    NpcChangeActionByQuestCompleteSystem(const NpcChangeActionByQuestCompleteSystemNeeds& needs,
+                                         ::Ecs::Quests::QuestContextProvider& quests);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 };
 
 class NpcChangeActionSystem final : public Ecs::AReactiveSystem<GameEntity> {
@@ -149,38 +162,55 @@ private:
     QuestContext& _quests;
 };
 
-class NpcActionsAddedProcessNpcSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+// What NpcActionsAddedProcessNpcSystem keeps.
+struct NpcActionsAddedProcessNpcSystemNeeds {
+    ActionsContext& _actions;
+    GameContext& _game;
+};
+
+class NpcActionsAddedProcessNpcSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                              private Platform::Di::Keeps<NpcActionsAddedProcessNpcSystemNeeds> {
 public:
-    NpcActionsAddedProcessNpcSystem(ActionsContext& actions, GameContext& game, NpcContextProvider& records);
+    NpcActionsAddedProcessNpcSystem(const NpcActionsAddedProcessNpcSystemNeeds& needs, NpcContextProvider& records);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
-    ActionsContext& _actions;
-    GameContext& _game;
     NpcContext& _records;
     std::vector<ActionsEntity*> _buffer;
 };
 
-class NpcActionsVisibilitySystem final : public Ecs::AReactiveSystem<NpcEntity> {
+// What NpcActionsVisibilitySystem keeps.
+struct NpcActionsVisibilitySystemNeeds {
+    GameContext& _game;
+    ActionsContext& _actions;
+};
+
+class NpcActionsVisibilitySystem final : public Ecs::AReactiveSystem<NpcEntity>,
+                                         private Platform::Di::Keeps<NpcActionsVisibilitySystemNeeds> {
 public:
-    NpcActionsVisibilitySystem(NpcContextProvider& records, GameContext& game, ActionsContext& actions);
+    NpcActionsVisibilitySystem(const NpcActionsVisibilitySystemNeeds& needs, NpcContextProvider& records);
 
 protected:
     bool Filter(NpcEntity* entity) override;
     void React(std::vector<NpcEntity*>& entities) override;
 
 private:
-    GameContext& _game;
-    ActionsContext& _actions;
     std::vector<ActionsEntity*> _buffer;
 };
 
-class NpcBehaviourAddedProcessSystem final : public Ecs::AReactiveSystem<GameEntity> {
+// What NpcBehaviourAddedProcessSystem keeps.
+struct NpcBehaviourAddedProcessSystemNeeds {
+    ActionsContext& _actions;
+};
+
+class NpcBehaviourAddedProcessSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                             private Platform::Di::Keeps<NpcBehaviourAddedProcessSystemNeeds> {
 public:
-    NpcBehaviourAddedProcessSystem(GameContext& game, NpcContextProvider& records, ActionsContext& actions);
+    NpcBehaviourAddedProcessSystem(const NpcBehaviourAddedProcessSystemNeeds& needs, GameContext& game,
+                                   NpcContextProvider& records);
 
 protected:
     bool Filter(GameEntity* entity) override;
@@ -188,7 +218,6 @@ protected:
 
 private:
     NpcContext& _records;
-    ActionsContext& _actions;
     std::vector<ActionsEntity*> _buffer;
 };
 

@@ -9,10 +9,8 @@ namespace Ecs::Npc {
 
 using Platform::Ecs::GroupEvent;
 
-ExecutionMovieModeSystem::ExecutionMovieModeSystem(GameContext& game, DuderoContext& dudero,
-                                                   Tarvesk::Windows::IWindowOpener& opener)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), _dudero(dudero),
-      _opener(opener) {}
+ExecutionMovieModeSystem::ExecutionMovieModeSystem(const ExecutionMovieModeSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 void ExecutionMovieModeSystem::StartMovie() {
     _opener.OpenWindow<Ui::MovieModeWindow>(Tarvesk::Windows::EOpenWindowType::Default);
@@ -41,8 +39,9 @@ void ExecutionMovieModeSystem::React(std::vector<GameEntity*>& entities) {
     if (DuderoEntity* path = _dudero.scenePathEntity()) path->isActive(!isMovie);
 }
 
-ExecutionSubordinateVisibilitySystem::ExecutionSubordinateVisibilitySystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), _game(game) {}
+ExecutionSubordinateVisibilitySystem::ExecutionSubordinateVisibilitySystem(
+    const ExecutionSubordinateVisibilitySystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 bool ExecutionSubordinateVisibilitySystem::Filter(GameEntity*) {
     const GameEntity* player = _game.playerEntity();

@@ -15,9 +15,16 @@
 
 namespace Ecs::Npc {
 
-class ExecutionMovieModeSystem final : public Ecs::AReactiveSystem<GameEntity> {
+// What ExecutionMovieModeSystem keeps.
+struct ExecutionMovieModeSystemNeeds {
+    DuderoContext& _dudero;
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
+class ExecutionMovieModeSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                       private Platform::Di::Keeps<ExecutionMovieModeSystemNeeds> {
 public:
-    ExecutionMovieModeSystem(GameContext& game, DuderoContext& dudero, Tarvesk::Windows::IWindowOpener& opener);
+    ExecutionMovieModeSystem(const ExecutionMovieModeSystemNeeds& needs, GameContext& game);
 
     // Opens the movie-mode window; goes one step back in the window stack.
     void StartMovie();
@@ -26,23 +33,23 @@ public:
 protected:
     bool Filter(GameEntity*) override { return true; }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    DuderoContext& _dudero;
-    Tarvesk::Windows::IWindowOpener& _opener;
 };
 
-class ExecutionSubordinateVisibilitySystem final : public Ecs::AReactiveSystem<GameEntity> {
+// What ExecutionSubordinateVisibilitySystem keeps.
+struct ExecutionSubordinateVisibilitySystemNeeds {
+    GameContext& _game;
+};
+
+class ExecutionSubordinateVisibilitySystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<ExecutionSubordinateVisibilitySystemNeeds> {
 public:
-    explicit ExecutionSubordinateVisibilitySystem(GameContext& game);
+    explicit ExecutionSubordinateVisibilitySystem(const ExecutionSubordinateVisibilitySystemNeeds& needs);
 
 protected:
     // Whether the player has followers; the collected creature itself is not asked.
     bool Filter(GameEntity*) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Npc

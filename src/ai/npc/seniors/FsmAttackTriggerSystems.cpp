@@ -32,9 +32,9 @@ void FsmSeniorAttackedRemoveSystem::React(std::vector<FsmEntity*>& entities) {
     for (FsmEntity* fsm : entities) fsm->RemoveFsmSeniorAttacked();
 }
 
-FsmSeniorRemovedOnMutantAttackSystem::FsmSeniorRemovedOnMutantAttackSystem(GameContext& game, FsmContext& fsm,
-                                                                           Ecs::Npc::NpcContextProvider& npc)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::Removed)), _fsm(fsm), _npc(npc) {}
+FsmSeniorRemovedOnMutantAttackSystem::FsmSeniorRemovedOnMutantAttackSystem(
+    const FsmSeniorRemovedOnMutantAttackSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::Removed)), Keeps(needs) {}
 
 void FsmSeniorRemovedOnMutantAttackSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

@@ -39,21 +39,25 @@ protected:
     void React(std::vector<FsmEntity*>& entities) override;
 };
 
+// What FsmSeniorRemovedOnMutantAttackSystem keeps.
+struct FsmSeniorRemovedOnMutantAttackSystemNeeds {
+    FsmContext& _fsm;
+    Ecs::Npc::NpcContextProvider& _npc;
+};
+
 // A creature whose NPC record stays put (Stay) and that loses its senior tells its head brain.
 // Without a record or a head brain nothing is told; a staying creature without a brain is logged.
-class FsmSeniorRemovedOnMutantAttackSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class FsmSeniorRemovedOnMutantAttackSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<FsmSeniorRemovedOnMutantAttackSystemNeeds> {
 public:
     static constexpr const char* Trigger = "SeniorRemoved";
 
-    FsmSeniorRemovedOnMutantAttackSystem(GameContext& game, FsmContext& fsm, Ecs::Npc::NpcContextProvider& npc);
+    FsmSeniorRemovedOnMutantAttackSystem(const FsmSeniorRemovedOnMutantAttackSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasNpc(); }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    FsmContext& _fsm;
-    Ecs::Npc::NpcContextProvider& _npc;
 };
 
 } // namespace Ecs::Fsm

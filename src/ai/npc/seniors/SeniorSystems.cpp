@@ -18,10 +18,8 @@ void NpcChangeOperateToSeniorSystem::React(std::vector<GameEntity*>& entities) {
         GameContextExtensions::SetOperate(*entity, EGameOperate::Follow, entity->hasSenior());
 }
 
-NpcChangeTeamToSeniorSystem::NpcChangeTeamToSeniorSystem(GameContext& game, NpcContextProvider& npc,
-                                                         NpcDatabase& database)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)), _game(game), _npc(npc),
-      _database(database) {}
+NpcChangeTeamToSeniorSystem::NpcChangeTeamToSeniorSystem(const NpcChangeTeamToSeniorSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 void NpcChangeTeamToSeniorSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
@@ -52,8 +50,8 @@ void NpcChangeTeamToSeniorSystem::SetTeam(GameEntity& agent, Umpire::ETeam team)
     agent.ReplaceHostileTeams(std::vector<Umpire::ETeam>(friendship.Hostile.begin(), friendship.Hostile.end()));
 }
 
-SubordinatesUpdateStealthSystem::SubordinatesUpdateStealthSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Stealth(), GroupEvent::AddedOrRemoved)), _game(game) {}
+SubordinatesUpdateStealthSystem::SubordinatesUpdateStealthSystem(const SubordinatesUpdateStealthSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Stealth(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 void SubordinatesUpdateStealthSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* leader : entities) {
@@ -68,8 +66,8 @@ void SubordinatesUpdateStealthSystem::React(std::vector<GameEntity*>& entities) 
     }
 }
 
-MinionsGotoSystem::MinionsGotoSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::MinionsPosition())), _game(game) {}
+MinionsGotoSystem::MinionsGotoSystem(const MinionsGotoSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::MinionsPosition())), Keeps(needs) {}
 
 void MinionsGotoSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* overlord : entities) {

@@ -29,11 +29,19 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What NpcChangeTeamToSeniorSystem keeps.
+struct NpcChangeTeamToSeniorSystemNeeds {
+    GameContext& _game;
+    NpcContextProvider& _npc;
+    NpcDatabase& _database;
+};
+
 // A follower takes its senior's team and that team's enmities; without a senior it goes back to its
 // NPC kind's team. A pet held in its mutant-attack state keeps the team it has.
-class NpcChangeTeamToSeniorSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class NpcChangeTeamToSeniorSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                          private Platform::Di::Keeps<NpcChangeTeamToSeniorSystemNeeds> {
 public:
-    NpcChangeTeamToSeniorSystem(GameContext& game, NpcContextProvider& npc, NpcDatabase& database);
+    explicit NpcChangeTeamToSeniorSystem(const NpcChangeTeamToSeniorSystemNeeds& needs);
 
     // The senior's team while there is a senior, else the NPC kind's team.
     Umpire::ETeam GetTeam(GameEntity& agent);
@@ -43,41 +51,42 @@ public:
 protected:
     bool Filter(GameEntity* entity) override { return entity->isEnabled(); }
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
+// What SubordinatesUpdateStealthSystem keeps.
+struct SubordinatesUpdateStealthSystemNeeds {
     GameContext& _game;
-    NpcContextProvider& _npc;
-    NpcDatabase& _database;
 };
 
 // When a leader starts or stops sneaking, every follower crouches and sneaks as the leader does.
-class SubordinatesUpdateStealthSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class SubordinatesUpdateStealthSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                              private Platform::Di::Keeps<SubordinatesUpdateStealthSystemNeeds> {
 public:
-    explicit SubordinatesUpdateStealthSystem(GameContext& game);
+    explicit SubordinatesUpdateStealthSystem(const SubordinatesUpdateStealthSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasSubordinates() && !entity->subordinates().List.empty();
     }
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
+// What MinionsGotoSystem keeps.
+struct MinionsGotoSystemNeeds {
     GameContext& _game;
 };
 
 // A nest that names a point sends there every minion that is alive and not busy attacking.
-class MinionsGotoSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class MinionsGotoSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                private Platform::Di::Keeps<MinionsGotoSystemNeeds> {
 public:
-    explicit MinionsGotoSystem(GameContext& game);
+    explicit MinionsGotoSystem(const MinionsGotoSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasMinionsPosition() && entity->isOverlord() && entity->hasMinions();
     }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Npc

@@ -19,8 +19,8 @@ const Platform::Ecs::Matcher& NoiseSourcesWithDuration() {
 
 } // namespace
 
-CheckNoiseSourceLifetimeSystem::CheckNoiseSourceLifetimeSystem(GameContext& game, Platform::Engine::ITime& time)
-    : _time(time), _sources(game.GetGroup(NoiseSourcesWithDuration())) {}
+CheckNoiseSourceLifetimeSystem::CheckNoiseSourceLifetimeSystem(const CheckNoiseSourceLifetimeSystemNeeds& needs)
+    : Keeps(needs), _sources(needs._game.GetGroup(NoiseSourcesWithDuration())) {}
 
 void CheckNoiseSourceLifetimeSystem::Execute() {
     const float now = static_cast<float>(_time.RealtimeSinceStartup());
@@ -32,10 +32,11 @@ void CheckNoiseSourceLifetimeSystem::Execute() {
     _buffer.clear();
 }
 
-NoiseSourceDestroyedCleanUpSystem::NoiseSourceDestroyedCleanUpSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Destroyed())),
-      _inspecting(game.GetGroup(GameMatcher::InspectedNoiseSources())),
-      _hearing(game.GetGroup(GameMatcher::HearingList())) {}
+NoiseSourceDestroyedCleanUpSystem::NoiseSourceDestroyedCleanUpSystem(
+    const NoiseSourceDestroyedCleanUpSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Destroyed())), Keeps(needs),
+      _inspecting(needs._game.GetGroup(GameMatcher::InspectedNoiseSources())),
+      _hearing(needs._game.GetGroup(GameMatcher::HearingList())) {}
 
 void NoiseSourceDestroyedCleanUpSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* source : entities) {

@@ -18,25 +18,37 @@ class ITime;
 
 namespace Ecs::Npc {
 
+// What CheckNoiseSourceLifetimeSystem keeps.
+struct CheckNoiseSourceLifetimeSystemNeeds {
+    GameContext& _game;
+    Platform::Engine::ITime& _time;
+};
+
 // Flags Destroyed on every noise source whose Duration has passed since it was made. One made
 // without a lifetime has no Duration and lives until something else destroys it.
-class CheckNoiseSourceLifetimeSystem final : public Ecs::AExecuteSystem {
+class CheckNoiseSourceLifetimeSystem final : public Ecs::AExecuteSystem,
+                                             private Platform::Di::Keeps<CheckNoiseSourceLifetimeSystemNeeds> {
 public:
-    CheckNoiseSourceLifetimeSystem(GameContext& game, Platform::Engine::ITime& time);
+    explicit CheckNoiseSourceLifetimeSystem(const CheckNoiseSourceLifetimeSystemNeeds& needs);
 
     void Execute() override;
 
 private:
-    Platform::Engine::ITime& _time;
     Platform::Ecs::Group<GameEntity>& _sources;
     std::vector<GameEntity*> _buffer;
 };
 
+// What NoiseSourceDestroyedCleanUpSystem keeps.
+struct NoiseSourceDestroyedCleanUpSystemNeeds {
+    GameContext& _game;
+};
+
 // A destroyed noise source leaves every inspected list, and the first entry of it in each hearing
 // list goes together with its hearing wariness; the lists are announced as replaced.
-class NoiseSourceDestroyedCleanUpSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class NoiseSourceDestroyedCleanUpSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                                private Platform::Di::Keeps<NoiseSourceDestroyedCleanUpSystemNeeds> {
 public:
-    explicit NoiseSourceDestroyedCleanUpSystem(GameContext& game);
+    explicit NoiseSourceDestroyedCleanUpSystem(const NoiseSourceDestroyedCleanUpSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override {

@@ -6,8 +6,7 @@
 
 namespace Ecs::Npc {
 
-NpcExecuteSensorSystem::NpcExecuteSensorSystem(GameContext& game, std::vector<IAgentSensorSystem*> sensors)
-    : _game(game), _sensors(std::move(sensors)) {}
+NpcExecuteSensorSystem::NpcExecuteSensorSystem(const NpcExecuteSensorSystemNeeds& needs) : Keeps(needs) {}
 
 void NpcExecuteSensorSystem::Execute() {
     if (_game.isNpcPaused()) return;

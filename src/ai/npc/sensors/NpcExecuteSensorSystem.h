@@ -10,17 +10,20 @@
 
 namespace Ecs::Npc {
 
-// Runs the creatures' senses once a frame, in binding order, so a brain always decides on this
-// frame's perception. While the NPCs are paused nothing is sensed and every list keeps what it had.
-class NpcExecuteSensorSystem final : public Ecs::AExecuteSystem {
-public:
-    NpcExecuteSensorSystem(GameContext& game, std::vector<IAgentSensorSystem*> sensors);
-
-    void Execute() override;
-
-private:
+// What NpcExecuteSensorSystem keeps.
+struct NpcExecuteSensorSystemNeeds {
     GameContext& _game;
     std::vector<IAgentSensorSystem*> _sensors;
+};
+
+// Runs the creatures' senses once a frame, in binding order, so a brain always decides on this
+// frame's perception. While the NPCs are paused nothing is sensed and every list keeps what it had.
+class NpcExecuteSensorSystem final : public Ecs::AExecuteSystem,
+                                     private Platform::Di::Keeps<NpcExecuteSensorSystemNeeds> {
+public:
+    explicit NpcExecuteSensorSystem(const NpcExecuteSensorSystemNeeds& needs);
+
+    void Execute() override;
 };
 
 } // namespace Ecs::Npc

@@ -24,9 +24,8 @@ constexpr Color Wary{0.0f, 0.5f, 1.0f, 1.0f};
 
 } // namespace
 
-NpcHearingGizmoSystem::NpcHearingGizmoSystem(GameContext& game, Combat::IGizmosSettings& settings,
-                                             Platform::Engine::IDebugDraw& draw)
-    : _game(game), _settings(settings), _draw(draw), _listeners(game.GetGroup(GameMatcher::Hearing())) {}
+NpcHearingGizmoSystem::NpcHearingGizmoSystem(const NpcHearingGizmoSystemNeeds& needs)
+    : Keeps(needs), _listeners(needs._game.GetGroup(GameMatcher::Hearing())) {}
 
 float NpcHearingGizmoSystem::HeardRadius(float significance) {
     return std::clamp(0.15f * significance + 0.05f, 0.05f, 0.225f);

@@ -18,17 +18,25 @@ class IDebugDraw;
 
 namespace Ecs::Npc {
 
+// What NpcHearingGizmoSystem keeps.
+struct NpcHearingGizmoSystemNeeds {
+    GameContext& _game;
+    Combat::IGizmosSettings& _settings;
+    Platform::Engine::IDebugDraw& _draw;
+};
+
 // Debug drawing of hearing while the NPC-vision switch is on: each listener's spot and hearing
 // circle, its weapon's reach, what it hears (bigger for louder) and a ring per wariness entry
 // around the entity it is wary of (wider for warier).
-class NpcHearingGizmoSystem final : public Ecs::Bootstrap::IGizmoSystem {
+class NpcHearingGizmoSystem final : public Ecs::Bootstrap::IGizmoSystem,
+                                    private Platform::Di::Keeps<NpcHearingGizmoSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Ecs::Bootstrap::IGizmoSystem>;
 
     static constexpr int CircleSegments = 40;
     static constexpr float DotRadius = 0.015f;
 
-    NpcHearingGizmoSystem(GameContext& game, Combat::IGizmosSettings& settings, Platform::Engine::IDebugDraw& draw);
+    explicit NpcHearingGizmoSystem(const NpcHearingGizmoSystemNeeds& needs);
 
     void Gizmo() override;
 
@@ -42,9 +50,6 @@ public:
 private:
     void Draw(GameEntity& agent);
 
-    GameContext& _game;
-    Combat::IGizmosSettings& _settings;
-    Platform::Engine::IDebugDraw& _draw;
     Platform::Ecs::Group<GameEntity>& _listeners;
     std::vector<GameEntity*> _buffer;
 };

@@ -31,11 +31,8 @@ bool InRange(float squaredDistance, float squaredRadius, float squaredHearing) {
 
 } // namespace
 
-HearingGameCommand::HearingGameCommand(GameContext& game, UmpireContext& umpire,
-                                       Extensions::NavGraphPathExtensions& navigation,
-                                       Platform::Nav::ActiveNavigation& active, Platform::Engine::ITime& time)
-    : _umpire(umpire), _navigation(navigation), _active(active), _time(time),
-      _loud(game.GetGroup(GameMatcher::Loudness())) {}
+HearingGameCommand::HearingGameCommand(const HearingGameCommandNeeds& needs)
+    : Keeps(needs), _loud(needs._game.GetGroup(GameMatcher::Loudness())) {}
 
 void HearingGameCommand::Apply(GameEntity& agent) {
     const float now = static_cast<float>(_time.RealtimeSinceStartup());
@@ -113,8 +110,8 @@ bool HearingGameCommand::IsAlive(const GameEntity& candidate) const {
     return sheet == nullptr || !sheet->isDead();
 }
 
-NpcHearingSystem::NpcHearingSystem(GameContext& game, NpcHearingStrategy& strategy)
-    : _strategy(strategy), _listeners(game.GetGroup(GameMatcher::Hearing())) {}
+NpcHearingSystem::NpcHearingSystem(const NpcHearingSystemNeeds& needs)
+    : Keeps(needs), _listeners(needs._game.GetGroup(GameMatcher::Hearing())) {}
 
 void NpcHearingSystem::Execute() {
     _listeners.GetEntities(_buffer);

@@ -30,19 +30,27 @@ namespace Ecs::Npc {
 // One way a creature hears: asked whether it takes the creature, then applied to it.
 class INpcHearingCommand : public Incidents::IGenericListener<GameEntity> {};
 
+// What HearingGameCommand keeps.
+struct HearingGameCommandNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+    Platform::Engine::ITime& _time;
+};
+
 // Rebuilds a creature's hearing list, nearest first: hostile creatures on its floor and noise
 // sources it can walk to, within its hearing distance widened by their loudness radius (the squares
 // add: a listener of distance 10 hears a source of radius 2 up to about 10.2 m). Walls do not stop
 // sound. An entity heard carries its loudness as the significance.
-class HearingGameCommand final : public INpcHearingCommand {
+class HearingGameCommand final : public INpcHearingCommand, private Platform::Di::Keeps<HearingGameCommandNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<INpcHearingCommand>;
 
     // Above this height difference a creature is on another floor and not heard.
     static constexpr float FloorHeight = 2.0f;
 
-    HearingGameCommand(GameContext& game, UmpireContext& umpire, Extensions::NavGraphPathExtensions& navigation,
-                       Platform::Nav::ActiveNavigation& active, Platform::Engine::ITime& time);
+    explicit HearingGameCommand(const HearingGameCommandNeeds& needs);
 
     bool Accept(GameEntity&) override { return true; }
     void Apply(GameEntity& agent) override;
@@ -62,10 +70,6 @@ private:
     bool IsHostileTeam(const GameEntity& agent, const GameEntity& candidate) const;
     bool IsAlive(const GameEntity& candidate) const;
 
-    UmpireContext& _umpire;
-    Extensions::NavGraphPathExtensions& _navigation;
-    Platform::Nav::ActiveNavigation& _active;
-    Platform::Engine::ITime& _time;
     Platform::Ecs::Group<GameEntity>& _loud;
     std::vector<GameEntity*> _snapshot;
     std::vector<InRadius> _inRadius;
@@ -77,17 +81,22 @@ public:
     using AGenericStrategy::AGenericStrategy;
 };
 
+// What NpcHearingSystem keeps.
+struct NpcHearingSystemNeeds {
+    GameContext& _game;
+    NpcHearingStrategy& _strategy;
+};
+
 // The hearing sense: every creature that has hearing, once a frame, through the strategy.
-class NpcHearingSystem final : public IAgentSensorSystem {
+class NpcHearingSystem final : public IAgentSensorSystem, private Platform::Di::Keeps<NpcHearingSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAgentSensorSystem>;
 
-    NpcHearingSystem(GameContext& game, NpcHearingStrategy& strategy);
+    explicit NpcHearingSystem(const NpcHearingSystemNeeds& needs);
 
     void Execute() override;
 
 private:
-    NpcHearingStrategy& _strategy;
     Platform::Ecs::Group<GameEntity>& _listeners;
     std::vector<GameEntity*> _buffer;
 };

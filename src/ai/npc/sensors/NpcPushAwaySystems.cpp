@@ -24,7 +24,8 @@ bool IsOutOfPlay(const GameEntity& entity) {
 
 } // namespace
 
-NpcPushAwaySystem::NpcPushAwaySystem(GameContext& game) : _pushing(game.GetGroup(GameMatcher::PushForce())) {}
+NpcPushAwaySystem::NpcPushAwaySystem(const NpcPushAwaySystemNeeds& needs)
+    : Keeps(needs), _pushing(needs._game.GetGroup(GameMatcher::PushForce())) {}
 
 void NpcPushAwaySystem::Execute() {
     _pushing.GetEntities(_buffer);
@@ -41,8 +42,8 @@ void NpcPushAwaySystem::Execute() {
     _buffer.clear();
 }
 
-NpcStructurePushAwayPlayerSystem::NpcStructurePushAwayPlayerSystem(GameContext& game)
-    : _game(game), _structures(game.GetGroup(PushingStructures())) {}
+NpcStructurePushAwayPlayerSystem::NpcStructurePushAwayPlayerSystem(const NpcStructurePushAwayPlayerSystemNeeds& needs)
+    : Keeps(needs), _structures(needs._game.GetGroup(PushingStructures())) {}
 
 void NpcStructurePushAwayPlayerSystem::Execute() {
     GameEntity* player = _game.playerEntity();

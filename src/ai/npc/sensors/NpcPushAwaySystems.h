@@ -13,11 +13,16 @@
 
 namespace Ecs::Npc {
 
+// What NpcPushAwaySystem keeps.
+struct NpcPushAwaySystemNeeds {
+    GameContext& _game;
+};
+
 // Every ordered pair of shown, living creatures in the camera's view is pushed apart, each pair
 // twice a frame (once each way), on the positions the earlier pushes left.
-class NpcPushAwaySystem final : public Ecs::AExecuteSystem {
+class NpcPushAwaySystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<NpcPushAwaySystemNeeds> {
 public:
-    explicit NpcPushAwaySystem(GameContext& game);
+    explicit NpcPushAwaySystem(const NpcPushAwaySystemNeeds& needs);
 
     void Execute() override;
 
@@ -26,15 +31,20 @@ private:
     std::vector<GameEntity*> _buffer;
 };
 
+// What NpcStructurePushAwayPlayerSystem keeps.
+struct NpcStructurePushAwayPlayerSystemNeeds {
+    GameContext& _game;
+};
+
 // Every shown structure in the camera's view that pushes moves the player out of its radius.
-class NpcStructurePushAwayPlayerSystem final : public Ecs::AExecuteSystem {
+class NpcStructurePushAwayPlayerSystem final : public Ecs::AExecuteSystem,
+                                               private Platform::Di::Keeps<NpcStructurePushAwayPlayerSystemNeeds> {
 public:
-    explicit NpcStructurePushAwayPlayerSystem(GameContext& game);
+    explicit NpcStructurePushAwayPlayerSystem(const NpcStructurePushAwayPlayerSystemNeeds& needs);
 
     void Execute() override;
 
 private:
-    GameContext& _game;
     Platform::Ecs::Group<GameEntity>& _structures;
     std::vector<GameEntity*> _buffer;
 };

@@ -15,8 +15,8 @@ bool IsNearestEnemy(GameEntity* player, const GameEntity& agent) {
 
 } // namespace
 
-NpcVisibleProcessor::NpcVisibleProcessor(GameContext& game)
-    : _game(game), _floors(game.GetGroup(GameMatcher::Floor())) {}
+NpcVisibleProcessor::NpcVisibleProcessor(const NpcVisibleProcessorNeeds& needs)
+    : Keeps(needs), _floors(needs._game.GetGroup(GameMatcher::Floor())) {}
 
 void NpcVisibleProcessor::Process() {
     GameEntity* player = _game.playerEntity();
@@ -38,13 +38,13 @@ void NpcVisibleProcessor::Process() {
     _buffer.clear();
 }
 
-NpcInCameraSystem::NpcInCameraSystem(GameContext& game, INpcVisibleProcessor& processor)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::InCameraFrustum())), _processor(processor) {}
+NpcInCameraSystem::NpcInCameraSystem(const NpcInCameraSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::InCameraFrustum())), Keeps(needs) {}
 
 void NpcInCameraSystem::React(std::vector<GameEntity*>&) { _processor.Process(); }
 
-NpcNearestSystem::NpcNearestSystem(GameContext& game, INpcVisibleProcessor& processor)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::NearestEnemies())), _processor(processor) {}
+NpcNearestSystem::NpcNearestSystem(const NpcNearestSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::NearestEnemies())), Keeps(needs) {}
 
 void NpcNearestSystem::React(std::vector<GameEntity*>&) { _processor.Process(); }
 

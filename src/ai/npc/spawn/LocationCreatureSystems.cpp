@@ -22,8 +22,9 @@ constexpr const char* FactoryTag = "[LocationCreatureFactorySystem]";
 
 // --- LocationCreatureFlatListSystem ---
 
-LocationCreatureFlatListSystem::LocationCreatureFlatListSystem(GameContext& game, Platform::IRandom& random)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::LocationCreatures())), _random(random) {}
+LocationCreatureFlatListSystem::LocationCreatureFlatListSystem(const LocationCreatureFlatListSystemNeeds& needs,
+                                                               GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::LocationCreatures())), Keeps(needs) {}
 
 bool LocationCreatureFlatListSystem::Flatten(std::vector<CreatureSpawn>& list, Platform::IRandom& random) {
     // Every placing pass replaces the list; a list of singles costs no copy.

@@ -18,11 +18,17 @@ class IRandom;
 
 namespace Ecs::Npc {
 
+// What LocationCreatureFlatListSystem keeps.
+struct LocationCreatureFlatListSystemNeeds {
+    Platform::IRandom& _random;
+};
+
 // Splits every order for several creatures into single orders and then mixes the list, so that
 // kinds and groups take turns at the free points.
-class LocationCreatureFlatListSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class LocationCreatureFlatListSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                             private Platform::Di::Keeps<LocationCreatureFlatListSystemNeeds> {
 public:
-    LocationCreatureFlatListSystem(GameContext& game, Platform::IRandom& random);
+    LocationCreatureFlatListSystem(const LocationCreatureFlatListSystemNeeds& needs, GameContext& game);
 
     // The walk and the shuffle on one list; true when something was split.
     static bool Flatten(std::vector<::Ecs::Games::CreatureSpawn>& list, Platform::IRandom& random);
@@ -30,24 +36,28 @@ public:
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
-    Platform::IRandom& _random;
+// What LocationCreatureFactorySystem keeps.
+struct LocationCreatureFactorySystemNeeds {
+    NpcBuilder& _builder;
+    GameContext& _game;
+    INpcSpawnPointFacade& _spawnPoints;
+    std::vector<ILocationCreatureBuilder*> _creatureBuilders;
 };
 
 // Once the location's plan is built, places frame after frame every order that still has creatures
 // to place: a point from the facade, the creature from the builder chain, then the location
 // builders that apply what the point and the order say about it.
 class LocationCreatureFactorySystem final : public Platform::Ecs::IExecuteSystem,
-                                            public ::Ecs::Structures::IOnPlanInitializedListener {
+                                            public ::Ecs::Structures::IOnPlanInitializedListener,
+                                            private Platform::Di::Keeps<LocationCreatureFactorySystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
                                                ::Ecs::Structures::IOnPlanInitializedListener>;
 
     // The location builders run in binding order.
-    LocationCreatureFactorySystem(NpcBuilder& builder, GameContext& game, INpcSpawnPointFacade& spawnPoints,
-                                  std::vector<ILocationCreatureBuilder*> creatureBuilders)
-        : _builder(builder), _game(game), _spawnPoints(spawnPoints), _creatureBuilders(std::move(creatureBuilders)) {}
+    explicit LocationCreatureFactorySystem(const LocationCreatureFactorySystemNeeds& needs) : Keeps(needs) {}
 
     void OnPlanInitialized() override { _canSpawn = true; }
     // An order whose creature can't be made (an id the table lacks, a failing builder) is logged
@@ -61,10 +71,6 @@ private:
     bool PlaceOrder(std::size_t index);
 
     bool _canSpawn = false;
-    NpcBuilder& _builder;
-    GameContext& _game;
-    INpcSpawnPointFacade& _spawnPoints;
-    std::vector<ILocationCreatureBuilder*> _creatureBuilders;
 };
 
 } // namespace Ecs::Npc

@@ -32,11 +32,7 @@ const ::Plan::LocationId* CurrentLocation(::Shared::SharedContextProvider& share
 
 // --- NpcBuildAndLoadProcessor ---
 
-NpcBuildAndLoadProcessor::NpcBuildAndLoadProcessor(GameContext& game,
-                                                   ::Ecs::Structures::ILocationContainerPresetProvider& presets,
-                                                   Platform::IRandom& random,
-                                                   std::vector<INpcLocationProcessor*> processors)
-    : _game(game), _presets(presets), _random(random), _processors(std::move(processors)) {
+NpcBuildAndLoadProcessor::NpcBuildAndLoadProcessor(const NpcBuildAndLoadProcessorNeeds& needs) : Keeps(needs) {
     std::stable_sort(
         _processors.begin(), _processors.end(),
         [](const INpcLocationProcessor* a, const INpcLocationProcessor* b) { return a->Order() < b->Order(); });

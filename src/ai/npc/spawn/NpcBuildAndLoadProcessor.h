@@ -30,11 +30,20 @@ public:
     virtual void Load(std::vector<::Ecs::Games::CreatureSpawn>& orders) = 0;
 };
 
+// What NpcBuildAndLoadProcessor keeps.
+struct NpcBuildAndLoadProcessorNeeds {
+    GameContext& _game;
+    ::Ecs::Structures::ILocationContainerPresetProvider& _presets;
+    Platform::IRandom& _random;
+    std::vector<INpcLocationProcessor*> _processors;
+};
+
 // Makes the location's spawn orders when it starts: on a first visit from the creature groups of
 // its preset, otherwise from the counts its save kept; then the named characters' processors add
 // theirs, and the list becomes the location's LocationCreatures.
 class NpcBuildAndLoadProcessor final : public ::Ecs::Structures::ILocationFirstRunProcessor,
-                                       public ::Saves::ILocationLoadProcessor {
+                                       public ::Saves::ILocationLoadProcessor,
+                                       private Platform::Di::Keeps<NpcBuildAndLoadProcessorNeeds> {
 public:
     // What an older location record holds instead of counts: rebuild as on a first visit.
     static constexpr const char* RestoredGroup = "Restored";
@@ -43,19 +52,13 @@ public:
         Platform::Di::Interfaces<::Ecs::Structures::ILocationFirstRunProcessor, ::Saves::ILocationLoadProcessor>;
 
     // The processors run by ascending Order; ties keep binding order.
-    NpcBuildAndLoadProcessor(GameContext& game, ::Ecs::Structures::ILocationContainerPresetProvider& presets,
-                             Platform::IRandom& random, std::vector<INpcLocationProcessor*> processors);
+    explicit NpcBuildAndLoadProcessor(const NpcBuildAndLoadProcessorNeeds& needs);
 
     void Build() override;
     void Load(const ::Saves::LocationSave& save) override;
 
 private:
     void Finish(std::vector<::Ecs::Games::CreatureSpawn>& orders);
-
-    GameContext& _game;
-    ::Ecs::Structures::ILocationContainerPresetProvider& _presets;
-    Platform::IRandom& _random;
-    std::vector<INpcLocationProcessor*> _processors;
 };
 
 // What UniqueNpcLocationProcessor keeps.

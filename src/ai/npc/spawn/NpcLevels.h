@@ -20,16 +20,22 @@ class LocationsDatabase;
 
 namespace Ecs::Npc {
 
+// What NpcLevelProvider keeps.
+struct NpcLevelProviderNeeds {
+    NpcContextProvider& _records;
+    ::Shared::SharedContextProvider& _shared;
+    Platform::IRandom& _random;
+};
+
 // A named character keeps its own level; any other creature is made around the player's level, by
 // the scene kind's range of multipliers.
-class NpcLevelProvider final : public INpcLevelProvider {
+class NpcLevelProvider final : public INpcLevelProvider, private Platform::Di::Keeps<NpcLevelProviderNeeds> {
 public:
     // The scene kind's range provider, if its installer binds one (the City's binds none).
     using Injection = Platform::Di::Interfaces<INpcLevelProvider>;
 
-    NpcLevelProvider(NpcContextProvider& records, ::Shared::SharedContextProvider& shared,
-                     std::vector<INpcLevelRangeProvider*> ranges, Platform::IRandom& random)
-        : _records(records), _shared(shared), _ranges(ranges.empty() ? nullptr : ranges.front()), _random(random) {}
+    NpcLevelProvider(const NpcLevelProviderNeeds& needs, std::vector<INpcLevelRangeProvider*> ranges)
+        : Keeps(needs), _ranges(ranges.empty() ? nullptr : ranges.front()) {}
 
     // The record's Level; else a draw between max(a * L, 1) and max(b * L, 1), both included,
     // rounded to the nearest whole number with halves to even; (a, b) is (1, 1) in a scene whose kind
@@ -40,10 +46,7 @@ public:
     static std::int32_t RoundLevel(float value);
 
 private:
-    NpcContextProvider& _records;
-    ::Shared::SharedContextProvider& _shared;
     INpcLevelRangeProvider* _ranges;
-    Platform::IRandom& _random;
 };
 
 // What RegularNpcLevelRangeProvider keeps.

@@ -71,11 +71,11 @@ void NpcLocationSaveProcessor::Count(::Saves::LocationSave& save, const std::str
 
 // --- NpcOnLocationChangedSystem ---
 
-NpcOnLocationChangedSystem::NpcOnLocationChangedSystem(NpcContextProvider& records, GameContext& game,
-                                                       ::Shared::SharedContextProvider& shared)
+NpcOnLocationChangedSystem::NpcOnLocationChangedSystem(const NpcOnLocationChangedSystemNeeds& needs,
+                                                       NpcContextProvider& records)
     : AReactiveSystem(
           records.Context().CreateCollector(NpcMatcher::Whereabouts(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _game(game), _shared(shared) {}
+      Keeps(needs) {}
 
 bool NpcOnLocationChangedSystem::Filter(NpcEntity* entity) { return entity->hasWhereabouts(); }
 

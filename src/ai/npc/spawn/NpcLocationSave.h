@@ -53,19 +53,22 @@ private:
     std::vector<std::size_t> _capped;
 };
 
+// What NpcOnLocationChangedSystem keeps.
+struct NpcOnLocationChangedSystemNeeds {
+    GameContext& _game;
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // A named character moved into the current location (by a script, say) while the player is here
 // gets its spawn order, unless it is in the location already or has an order there.
-class NpcOnLocationChangedSystem final : public Ecs::AReactiveSystem<NpcEntity> {
+class NpcOnLocationChangedSystem final : public Ecs::AReactiveSystem<NpcEntity>,
+                                         private Platform::Di::Keeps<NpcOnLocationChangedSystemNeeds> {
 public:
-    NpcOnLocationChangedSystem(NpcContextProvider& records, GameContext& game, ::Shared::SharedContextProvider& shared);
+    NpcOnLocationChangedSystem(const NpcOnLocationChangedSystemNeeds& needs, NpcContextProvider& records);
 
 protected:
     bool Filter(NpcEntity* entity) override;
     void React(std::vector<NpcEntity*>& entities) override;
-
-private:
-    GameContext& _game;
-    ::Shared::SharedContextProvider& _shared;
 };
 
 } // namespace Ecs::Npc

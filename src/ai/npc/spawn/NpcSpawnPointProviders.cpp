@@ -36,8 +36,7 @@ StructureEntity* FindOccupiedStartingPosition(StructureContext& structures) {
 
 // --- NpcSpawnPointFacade ---
 
-NpcSpawnPointFacade::NpcSpawnPointFacade(std::vector<INpcSpawnPointProvider*> providers)
-    : _providers(std::move(providers)) {
+NpcSpawnPointFacade::NpcSpawnPointFacade(const NpcSpawnPointFacadeNeeds& needs) : Keeps(needs) {
     std::stable_sort(
         _providers.begin(), _providers.end(),
         [](const INpcSpawnPointProvider* a, const INpcSpawnPointProvider* b) { return a->Order() < b->Order(); });
@@ -56,9 +55,8 @@ NpcSpawnPoint NpcSpawnPointFacade::FindSpawnPoint(const CreatureSpawn& spawn) {
 
 // --- NpcDefaultSpawnPointProvider ---
 
-NpcDefaultSpawnPointProvider::NpcDefaultSpawnPointProvider(StructureContext& structures, GameContext& game,
-                                                           Platform::IRandom& random)
-    : _structures(structures), _game(game), _random(random) {
+NpcDefaultSpawnPointProvider::NpcDefaultSpawnPointProvider(const NpcDefaultSpawnPointProviderNeeds& needs)
+    : Keeps(needs) {
     _points.reserve(10);
     _groupPoints.reserve(10);
 }
@@ -116,9 +114,8 @@ void NpcDefaultSpawnPointProvider::Dispose() {
 
 // --- NpcUniqueSpawnPointProvider ---
 
-NpcUniqueSpawnPointProvider::NpcUniqueSpawnPointProvider(NpcContextProvider& records, StructureContext& structures,
-                                                         Platform::IRandom& random)
-    : _records(records), _structures(structures), _random(random) {}
+NpcUniqueSpawnPointProvider::NpcUniqueSpawnPointProvider(const NpcUniqueSpawnPointProviderNeeds& needs)
+    : Keeps(needs) {}
 
 void NpcUniqueSpawnPointProvider::Prepare() {
     _points.clear();

@@ -17,13 +17,18 @@ class IRandom;
 
 namespace Ecs::Npc {
 
+// What NpcSpawnPointFacade keeps.
+struct NpcSpawnPointFacadeNeeds {
+    std::vector<INpcSpawnPointProvider*> _providers;
+};
+
 // Asks the providers, in ascending Order, for the place of each spawn order.
-class NpcSpawnPointFacade final : public INpcSpawnPointFacade {
+class NpcSpawnPointFacade final : public INpcSpawnPointFacade, private Platform::Di::Keeps<NpcSpawnPointFacadeNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<INpcSpawnPointFacade>;
 
     // Sorted once here, stably, so providers of equal Order keep their binding order.
-    explicit NpcSpawnPointFacade(std::vector<INpcSpawnPointProvider*> providers);
+    explicit NpcSpawnPointFacade(const NpcSpawnPointFacadeNeeds& needs);
 
     void Prepare() override;
     // The first provider that accepts the order answers, also when it has no place: later ones are
@@ -31,9 +36,13 @@ public:
     NpcSpawnPoint FindSpawnPoint(const ::Ecs::Games::CreatureSpawn& spawn) override;
 
     const std::vector<INpcSpawnPointProvider*>& Providers() const { return _providers; }
+};
 
-private:
-    std::vector<INpcSpawnPointProvider*> _providers;
+// What NpcDefaultSpawnPointProvider keeps.
+struct NpcDefaultSpawnPointProviderNeeds {
+    StructureContext& _structures;
+    GameContext& _game;
+    Platform::IRandom& _random;
 };
 
 // The free NPC positions for ordinary orders: points of the order's spawn group first, then any
@@ -41,7 +50,8 @@ private:
 // screen begins to hide never one the camera sees.
 class NpcDefaultSpawnPointProvider final : public INpcSpawnPointProvider,
                                            public Ui::IOnSplashStateChangedListener,
-                                           public Platform::Di::IDisposable {
+                                           public Platform::Di::IDisposable,
+                                           private Platform::Di::Keeps<NpcDefaultSpawnPointProviderNeeds> {
 public:
     static constexpr std::int32_t ProviderOrder = 3000;
     // Edge of the box around a point that must be out of view.
@@ -50,7 +60,7 @@ public:
     using Injection =
         Platform::Di::Interfaces<INpcSpawnPointProvider, Ui::IOnSplashStateChangedListener, Platform::Di::IDisposable>;
 
-    NpcDefaultSpawnPointProvider(StructureContext& structures, GameContext& game, Platform::IRandom& random);
+    explicit NpcDefaultSpawnPointProvider(const NpcDefaultSpawnPointProviderNeeds& needs);
 
     std::int32_t Order() const override { return ProviderOrder; }
     void Prepare() override;
@@ -73,20 +83,26 @@ private:
     bool _canIgnoreCamera = true;
     std::vector<StructureEntity*> _points;
     std::vector<StructureEntity*> _groupPoints;
+};
+
+// What NpcUniqueSpawnPointProvider keeps.
+struct NpcUniqueSpawnPointProviderNeeds {
+    NpcContextProvider& _records;
     StructureContext& _structures;
-    GameContext& _game;
     Platform::IRandom& _random;
 };
 
 // The points of named characters: followers at the player's starting position, the others at the
 // point their record names, else at a free point reserved for their id.
-class NpcUniqueSpawnPointProvider final : public INpcSpawnPointProvider, public Platform::Di::IDisposable {
+class NpcUniqueSpawnPointProvider final : public INpcSpawnPointProvider,
+                                          public Platform::Di::IDisposable,
+                                          private Platform::Di::Keeps<NpcUniqueSpawnPointProviderNeeds> {
 public:
     static constexpr std::int32_t ProviderOrder = 1000;
 
     using Injection = Platform::Di::Interfaces<INpcSpawnPointProvider, Platform::Di::IDisposable>;
 
-    NpcUniqueSpawnPointProvider(NpcContextProvider& records, StructureContext& structures, Platform::IRandom& random);
+    explicit NpcUniqueSpawnPointProvider(const NpcUniqueSpawnPointProviderNeeds& needs);
 
     std::int32_t Order() const override { return ProviderOrder; }
     // The free reserved points: NPC positions that hold an Npc and are not occupied.
@@ -103,9 +119,6 @@ private:
     NpcSpawnPoint TakeFree(StructureEntity& point);
 
     std::vector<StructureEntity*> _points;
-    NpcContextProvider& _records;
-    StructureContext& _structures;
-    Platform::IRandom& _random;
 };
 
 // What NpcPetPointProvider keeps.

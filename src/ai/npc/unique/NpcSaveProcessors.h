@@ -19,9 +19,17 @@
 
 namespace Ecs::Npc {
 
+// What NpcContextLoadProcessor keeps.
+struct NpcContextLoadProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    const NpcDatabase& _database;
+    ::Ecs::Umpire::Systems::IStartingInventoryProcessor& _startingInventory;
+};
+
 // Makes one record per named character of the table's additional list when the project starts:
 // the saved ones as they were left, the new ones at their start location with their starting items.
-class NpcContextLoadProcessor final : public Platform::Di::IInitializable {
+class NpcContextLoadProcessor final : public Platform::Di::IInitializable,
+                                      private Platform::Di::Keeps<NpcContextLoadProcessorNeeds> {
 public:
     static constexpr const char* Tag = "[NpcContextLoadProcessor]";
     // The record of an older game version, which this one replaces.
@@ -29,11 +37,8 @@ public:
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    NpcContextLoadProcessor(Zelk::DataService::IDataService& dataService, NpcContextProvider& records,
-                            const NpcDatabase& database,
-                            ::Ecs::Umpire::Systems::IStartingInventoryProcessor& startingInventory)
-        : _dataService(dataService), _records(records.Context()), _database(database),
-          _startingInventory(startingInventory) {}
+    NpcContextLoadProcessor(const NpcContextLoadProcessorNeeds& needs, NpcContextProvider& records)
+        : Keeps(needs), _records(records.Context()) {}
 
     // A stored record that cannot be read is logged and kept under its key with ".bak", and the
     // characters start as in a new game.
@@ -43,10 +48,7 @@ private:
     UniqueNpcSave Read();
     void CreateRecord(const UniqueNpcEntry& entry, const NpcAdditionalEntry& row);
 
-    Zelk::DataService::IDataService& _dataService;
     NpcContext& _records;
-    const NpcDatabase& _database;
-    ::Ecs::Umpire::Systems::IStartingInventoryProcessor& _startingInventory;
 };
 
 // Copies the sheet of every named character spawned in this location into its record, before the

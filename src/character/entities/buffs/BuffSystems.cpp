@@ -23,7 +23,8 @@ const Platform::Ecs::Matcher& QueueMatcher() {
 
 } // namespace
 
-BuffModificationSystem::BuffModificationSystem(UmpireContext& umpire) : _group(umpire.GetGroup(QueueMatcher())) {
+BuffModificationSystem::BuffModificationSystem(const BuffModificationSystemNeeds& needs)
+    : Keeps(needs), _group(needs._umpire.GetGroup(QueueMatcher())) {
     _entities.reserve(ProcessingCapacity);
     _handled.reserve(ProcessingCapacity);
 }

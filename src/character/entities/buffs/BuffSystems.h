@@ -11,15 +11,22 @@
 
 namespace Ecs::Umpire {
 
+// What BuffModificationSystem keeps.
+struct BuffModificationSystemNeeds {
+    UmpireContext& _umpire;
+};
+
 // Moves queued buffs into and out of the creature's buff list at two fixed points of the frame:
 // additions in its execute step, removals at the end of the frame. A removal takes out the first
 // occurrence of that very object, or cancels the first addition of it still waiting.
-class BuffModificationSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::ICleanupSystem {
+class BuffModificationSystem final : public Platform::Ecs::IExecuteSystem,
+                                     public Platform::Ecs::ICleanupSystem,
+                                     private Platform::Di::Keeps<BuffModificationSystemNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>;
 
-    explicit BuffModificationSystem(UmpireContext& umpire);
+    explicit BuffModificationSystem(const BuffModificationSystemNeeds& needs);
 
     void Execute() override;
     void Cleanup() override;

@@ -5,8 +5,8 @@
 
 namespace Ecs::Umpire {
 
-IncreaseLevelSystem::IncreaseLevelSystem(UmpireContext& umpire, GameContext& game, CharacterDatabase& characters)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Experience())), _game(game), _characters(characters) {}
+IncreaseLevelSystem::IncreaseLevelSystem(const IncreaseLevelSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Experience())), Keeps(needs) {}
 
 void IncreaseLevelSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {

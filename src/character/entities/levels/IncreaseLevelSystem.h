@@ -11,20 +11,23 @@
 
 namespace Ecs::Umpire {
 
+// What IncreaseLevelSystem keeps.
+struct IncreaseLevelSystemNeeds {
+    GameContext& _game;
+    CharacterDatabase& _characters;
+};
+
 // Raises a creature one level when its experience reaches the effective sheet's maximum: the base
 // sheet becomes the table's next row and the maximum is taken off the experience. Replacing the
 // experience collects the creature again, so a large gain gives one level a frame.
-class IncreaseLevelSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class IncreaseLevelSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                  private Platform::Di::Keeps<IncreaseLevelSystemNeeds> {
 public:
-    IncreaseLevelSystem(UmpireContext& umpire, GameContext& game, CharacterDatabase& characters);
+    IncreaseLevelSystem(const IncreaseLevelSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->hasExperience() && entity->hasCharacter(); }
     void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
-    GameContext& _game;
-    CharacterDatabase& _characters;
 };
 
 } // namespace Ecs::Umpire

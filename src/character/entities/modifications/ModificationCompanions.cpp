@@ -6,10 +6,9 @@
 
 namespace Ecs::Umpire {
 
-StaminaModificationAnalyticsSystem::StaminaModificationAnalyticsSystem(UmpireContext& umpire,
-                                                                       Zelk::Statistics::IStatistics& statistics)
-    : AReactiveSystem(umpire.CreateCollector(Modifications::Trigger<Modifications::StaminaRow>())),
-      _statistics(statistics) {}
+StaminaModificationAnalyticsSystem::StaminaModificationAnalyticsSystem(
+    const StaminaModificationAnalyticsSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(Modifications::Trigger<Modifications::StaminaRow>())), Keeps(needs) {}
 
 bool StaminaModificationAnalyticsSystem::Filter(UmpireEntity* entity) {
     return Modifications::Admits<Modifications::StaminaRow>(entity);
@@ -51,8 +50,9 @@ void UpdateMaxHealthByRequestSystem::React(std::vector<UmpireEntity*>& entities)
     }
 }
 
-SubordinateCancelDeadSystem::SubordinateCancelDeadSystem(UmpireContext& umpire, GameContext& game)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game) {}
+SubordinateCancelDeadSystem::SubordinateCancelDeadSystem(const SubordinateCancelDeadSystemNeeds& needs,
+                                                         UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
 
 void SubordinateCancelDeadSystem::React(std::vector<UmpireEntity*>& entities) {
     const GameEntity* player = _game.playerEntity();

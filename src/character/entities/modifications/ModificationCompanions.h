@@ -15,17 +15,22 @@
 // and the companions that may not stay dead.
 namespace Ecs::Umpire {
 
+// What StaminaModificationAnalyticsSystem keeps.
+struct StaminaModificationAnalyticsSystemNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Counts every queued stamina amount before the stamina rule empties the queue; NPCs count too.
-class StaminaModificationAnalyticsSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class StaminaModificationAnalyticsSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                                 private Platform::Di::Keeps<StaminaModificationAnalyticsSystemNeeds> {
 public:
-    StaminaModificationAnalyticsSystem(UmpireContext& umpire, Zelk::Statistics::IStatistics& statistics);
+    StaminaModificationAnalyticsSystem(const StaminaModificationAnalyticsSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override;
     void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
     // Kept as strings so a frame builds no key.
     const std::string _restoreKey{"Stamina.RestoreValue"};
     const std::string _spentKey{"Stamina.Spent"};
@@ -55,18 +60,21 @@ protected:
     void React(std::vector<UmpireEntity*>& entities) override;
 };
 
+// What SubordinateCancelDeadSystem keeps.
+struct SubordinateCancelDeadSystemNeeds {
+    GameContext& _game;
+};
+
 // The player's companions are never dead for long: the flag set by the health rule is cleared again
 // in the same frame. A companion of an NPC, or a creature without a senior, stays dead.
-class SubordinateCancelDeadSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class SubordinateCancelDeadSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                          private Platform::Di::Keeps<SubordinateCancelDeadSystemNeeds> {
 public:
-    SubordinateCancelDeadSystem(UmpireContext& umpire, GameContext& game);
+    SubordinateCancelDeadSystem(const SubordinateCancelDeadSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->isDead() && entity->hasCharacter(); }
     void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Umpire

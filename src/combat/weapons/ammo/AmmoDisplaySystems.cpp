@@ -50,8 +50,8 @@ void RequestReload(CommandContext& commands, const InstanceId& holder) {
     CommandContextExtensions::TryAddCommandToBatch(commands, command, holder);
 }
 
-AgentReloadWeaponSystem::AgentReloadWeaponSystem(GameContext& game, ItemsContext& items, CommandContext& commands)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _commands(commands) {}
+AgentReloadWeaponSystem::AgentReloadWeaponSystem(const AgentReloadWeaponSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), Keeps(needs) {}
 
 bool AgentReloadWeaponSystem::Filter(GameEntity* entity) { return entity->hasWeaponActive() && entity->hasId(); }
 
@@ -64,8 +64,9 @@ void AgentReloadWeaponSystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-WeaponIsEmptyMagazineSystem::WeaponIsEmptyMagazineSystem(ItemsContext& items, CommandContext& commands)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::WeaponMagazine())), _commands(commands) {}
+WeaponIsEmptyMagazineSystem::WeaponIsEmptyMagazineSystem(const WeaponIsEmptyMagazineSystemNeeds& needs,
+                                                         ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::WeaponMagazine())), Keeps(needs) {}
 
 bool WeaponIsEmptyMagazineSystem::Filter(ItemsEntity* entity) {
     return entity->hasWeaponMagazine() && entity->hasOwner();
@@ -78,9 +79,9 @@ void WeaponIsEmptyMagazineSystem::React(std::vector<ItemsEntity*>& entities) {
     }
 }
 
-UpdateWeaponIconsSystem::UpdateWeaponIconsSystem(StorekeeperContext& storekeeper, GameContext& game,
-                                                 Ui::Hud::ChangeWeaponPresenter& presenter)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _presenter(presenter) {}
+UpdateWeaponIconsSystem::UpdateWeaponIconsSystem(const UpdateWeaponIconsSystemNeeds& needs,
+                                                 StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs) {}
 
 bool UpdateWeaponIconsSystem::Filter(StorekeeperEntity* entity) {
     if (!entity->hasContainerType()) return false;
@@ -98,10 +99,8 @@ void UpdateWeaponIconsSystem::React(std::vector<StorekeeperEntity*>& entities) {
     }
 }
 
-WeaponChangeAmmoSystem::WeaponChangeAmmoSystem(ItemsContext& items, GameContext& game,
-                                               Ecs::Storekeeper::IPlayerInventory& inventory,
-                                               Ui::Hud::ActionHudPanelPresenter& presenter)
-    : AReactiveSystem(MagazineChanges(items)), _game(game), _inventory(inventory), _presenter(presenter) {}
+WeaponChangeAmmoSystem::WeaponChangeAmmoSystem(const WeaponChangeAmmoSystemNeeds& needs, ItemsContext& items)
+    : AReactiveSystem(MagazineChanges(items)), Keeps(needs) {}
 
 bool WeaponChangeAmmoSystem::Filter(ItemsEntity* entity) { return IsHeldMagazineWeapon(*entity); }
 
@@ -114,11 +113,8 @@ void WeaponChangeAmmoSystem::React(std::vector<ItemsEntity*>& entities) {
     }
 }
 
-AmmoVisibilitySystem::AmmoVisibilitySystem(GameContext& game, ItemsContext& items,
-                                           Ecs::Storekeeper::IPlayerInventory& inventory,
-                                           Ui::Hud::ActionHudPanelPresenter& presenter)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _inventory(inventory),
-      _presenter(presenter) {}
+AmmoVisibilitySystem::AmmoVisibilitySystem(const AmmoVisibilitySystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), Keeps(needs) {}
 
 bool AmmoVisibilitySystem::Filter(GameEntity* entity) { return entity->hasWeaponActive() && entity->isPlayer(); }
 
@@ -136,10 +132,9 @@ void AmmoVisibilitySystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-TurretWeaponChangeAmmoSystem::TurretWeaponChangeAmmoSystem(ItemsContext& items, GameContext& game,
-                                                           DuderoContext& dudero,
-                                                           Ui::TurretHud::TurretHudPanelPresenter& presenter)
-    : AReactiveSystem(MagazineChanges(items)), _game(game), _dudero(dudero), _presenter(presenter) {}
+TurretWeaponChangeAmmoSystem::TurretWeaponChangeAmmoSystem(const TurretWeaponChangeAmmoSystemNeeds& needs,
+                                                           ItemsContext& items)
+    : AReactiveSystem(MagazineChanges(items)), Keeps(needs) {}
 
 bool TurretWeaponChangeAmmoSystem::Filter(ItemsEntity* entity) { return IsHeldMagazineWeapon(*entity); }
 

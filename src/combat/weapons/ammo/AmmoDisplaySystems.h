@@ -33,63 +33,80 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 // Asks the holder to reload: a reload interaction that joins the holder's running batch, if any.
 void RequestReload(CommandContext& commands, const InstanceId& holder);
 
-// A weapon taken in hand with both magazines at 0: its holder reloads. Weapons without a magazine
-// are left alone.
-class AgentReloadWeaponSystem final : public Ecs::AReactiveSystem<GameEntity> {
-public:
-    AgentReloadWeaponSystem(GameContext& game, ItemsContext& items, CommandContext& commands);
-
-protected:
-    bool Filter(GameEntity* entity) override;
-    void React(std::vector<GameEntity*>& entities) override;
-
-private:
+// What AgentReloadWeaponSystem keeps.
+struct AgentReloadWeaponSystemNeeds {
     ItemsContext& _items;
     CommandContext& _commands;
 };
 
-// A held weapon's magazine ran dry with no extra rounds left: its holder reloads.
-class WeaponIsEmptyMagazineSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+// A weapon taken in hand with both magazines at 0: its holder reloads. Weapons without a magazine
+// are left alone.
+class AgentReloadWeaponSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                      private Platform::Di::Keeps<AgentReloadWeaponSystemNeeds> {
 public:
-    WeaponIsEmptyMagazineSystem(ItemsContext& items, CommandContext& commands);
+    AgentReloadWeaponSystem(const AgentReloadWeaponSystemNeeds& needs, GameContext& game);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+};
+
+// What WeaponIsEmptyMagazineSystem keeps.
+struct WeaponIsEmptyMagazineSystemNeeds {
+    CommandContext& _commands;
+};
+
+// A held weapon's magazine ran dry with no extra rounds left: its holder reloads.
+class WeaponIsEmptyMagazineSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                          private Platform::Di::Keeps<WeaponIsEmptyMagazineSystemNeeds> {
+public:
+    WeaponIsEmptyMagazineSystem(const WeaponIsEmptyMagazineSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
+};
 
-private:
-    CommandContext& _commands;
+// What UpdateWeaponIconsSystem keeps.
+struct UpdateWeaponIconsSystemNeeds {
+    GameContext& _game;
+    Ui::Hud::ChangeWeaponPresenter& _presenter;
 };
 
 // A weapon cell of the player changed while a weapon is in hand: the weapon button refreshes.
-class UpdateWeaponIconsSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class UpdateWeaponIconsSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                      private Platform::Di::Keeps<UpdateWeaponIconsSystemNeeds> {
 public:
-    UpdateWeaponIconsSystem(StorekeeperContext& storekeeper, GameContext& game,
-                            Ui::Hud::ChangeWeaponPresenter& presenter);
+    UpdateWeaponIconsSystem(const UpdateWeaponIconsSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
     void React(std::vector<StorekeeperEntity*>& entities) override;
+};
 
-private:
+// What WeaponChangeAmmoSystem keeps.
+struct WeaponChangeAmmoSystemNeeds {
     GameContext& _game;
-    Ui::Hud::ChangeWeaponPresenter& _presenter;
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+    Ui::Hud::ActionHudPanelPresenter& _presenter;
 };
 
 // The rounds of a magazine weapon the player holds changed: the HUD shows them (the extra magazine
 // while the weapon's buffs are active) and the matching ammunition carried. Any of the player's
 // magazine weapons counts, not only the one in hand: the last one changed is what shows.
-class WeaponChangeAmmoSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class WeaponChangeAmmoSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                     private Platform::Di::Keeps<WeaponChangeAmmoSystemNeeds> {
 public:
-    WeaponChangeAmmoSystem(ItemsContext& items, GameContext& game, Ecs::Storekeeper::IPlayerInventory& inventory,
-                           Ui::Hud::ActionHudPanelPresenter& presenter);
+    WeaponChangeAmmoSystem(const WeaponChangeAmmoSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
+};
 
-private:
-    GameContext& _game;
+// What AmmoVisibilitySystem keeps.
+struct AmmoVisibilitySystemNeeds {
+    ItemsContext& _items;
     Ecs::Storekeeper::IPlayerInventory& _inventory;
     Ui::Hud::ActionHudPanelPresenter& _presenter;
 };
@@ -97,40 +114,37 @@ private:
 // The player took a weapon in hand: the HUD shows its rounds when it has a magazine (the extra
 // magazine while the weapon's buffs are active) and the matching ammunition carried; a weapon
 // without a magazine hides the counter and leaves the counts as they were.
-class AmmoVisibilitySystem final : public Ecs::AReactiveSystem<GameEntity> {
+class AmmoVisibilitySystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                   private Platform::Di::Keeps<AmmoVisibilitySystemNeeds> {
 public:
-    AmmoVisibilitySystem(GameContext& game, ItemsContext& items, Ecs::Storekeeper::IPlayerInventory& inventory,
-                         Ui::Hud::ActionHudPanelPresenter& presenter);
+    AmmoVisibilitySystem(const AmmoVisibilitySystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     // An active weapon without its item entity is broken data: it fails naming the weapon.
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
-    ItemsContext& _items;
-    Ecs::Storekeeper::IPlayerInventory& _inventory;
-    Ui::Hud::ActionHudPanelPresenter& _presenter;
+// What TurretWeaponChangeAmmoSystem keeps.
+struct TurretWeaponChangeAmmoSystemNeeds {
+    GameContext& _game;
+    DuderoContext& _dudero;
+    Ui::TurretHud::TurretHudPanelPresenter& _presenter;
 };
 
 // The rounds of a turret's weapon changed: the turret window, while it is linked to that turret,
 // shows both magazines. The pass stops at the first turret the window is not linked to.
-class TurretWeaponChangeAmmoSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class TurretWeaponChangeAmmoSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                           private Platform::Di::Keeps<TurretWeaponChangeAmmoSystemNeeds> {
 public:
     // The turret window's element.
     static constexpr const char* WindowName = "Root.TurretWindow";
 
-    TurretWeaponChangeAmmoSystem(ItemsContext& items, GameContext& game, DuderoContext& dudero,
-                                 Ui::TurretHud::TurretHudPanelPresenter& presenter);
+    TurretWeaponChangeAmmoSystem(const TurretWeaponChangeAmmoSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
-
-private:
-    GameContext& _game;
-    DuderoContext& _dudero;
-    Ui::TurretHud::TurretHudPanelPresenter& _presenter;
 };
 
 } // namespace Ecs::Systems

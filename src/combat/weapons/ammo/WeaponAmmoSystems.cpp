@@ -52,9 +52,8 @@ ItemsEntity* ActiveWeaponOf(ItemsContext& items, const GameEntity& agent) {
 
 namespace Storekeeper::Weapons::Modifications {
 
-WeaponsBuffsChangeSystem::WeaponsBuffsChangeSystem(GameContext& game, ItemsContext& items,
-                                                   Tools::InstrumentsChangeModificators& modificators)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _modificators(modificators) {}
+WeaponsBuffsChangeSystem::WeaponsBuffsChangeSystem(const WeaponsBuffsChangeSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), Keeps(needs) {}
 
 bool WeaponsBuffsChangeSystem::Filter(GameEntity* entity) {
     if (!entity->hasWeaponActive()) return false;
@@ -76,14 +75,13 @@ void WeaponsBuffsChangeSystem::React(std::vector<GameEntity*>& entities) {
     _modificators.ProcessRemoveAndAddItemsOrderly();
 }
 
-WeaponContainerChangedSystem::WeaponContainerChangedSystem(
-    ItemsContext& items, StorekeeperContext& storekeeper,
-    Ecs::Games::Weapons::WeaponEquippedSyncAnimationListener& listener)
+WeaponContainerChangedSystem::WeaponContainerChangedSystem(const WeaponContainerChangedSystemNeeds& needs,
+                                                           ItemsContext& items)
     : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<ItemsEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{&items.GetGroup(ItemsMatcher::ContainerId()),
                                                  &items.GetGroup(ItemsMatcher::Broken())},
           std::vector<GroupEvent>{GroupEvent::Added, GroupEvent::Added})),
-      _storekeeper(storekeeper), _listener(listener) {}
+      Keeps(needs) {}
 
 bool WeaponContainerChangedSystem::HasWeaponContainer(EContainerType kind) {
     return kind == EContainerType::Fists || kind == EContainerType::MeleeWeapon || kind == EContainerType::RangedWeapon;
@@ -116,10 +114,8 @@ void WeaponContainerChangedSystem::React(std::vector<ItemsEntity*>& entities) {
 namespace Storekeeper::Weapons {
 
 ReloadWeaponAfterChangeContainerSystem::ReloadWeaponAfterChangeContainerSystem(
-    StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items, CommandContext& commands,
-    Ecs::Storekeeper::IPlayerInventory& inventory)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _items(items),
-      _commands(commands), _inventory(inventory) {}
+    const ReloadWeaponAfterChangeContainerSystemNeeds& needs, StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs) {}
 
 bool ReloadWeaponAfterChangeContainerSystem::Filter(StorekeeperEntity* entity) {
     return entity->isChanged() && IsKind(*entity, {EContainerType::Backpack, EContainerType::Pockets});
@@ -137,11 +133,8 @@ void ReloadWeaponAfterChangeContainerSystem::React(std::vector<StorekeeperEntity
     }
 }
 
-UpdateAmmoCountSystem::UpdateAmmoCountSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
-                                             Ecs::Storekeeper::IPlayerInventory& inventory,
-                                             Ui::Hud::ActionHudPanelPresenter& presenter)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _items(items),
-      _inventory(inventory), _presenter(presenter) {}
+UpdateAmmoCountSystem::UpdateAmmoCountSystem(const UpdateAmmoCountSystemNeeds& needs, StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs) {}
 
 bool UpdateAmmoCountSystem::Filter(StorekeeperEntity* entity) {
     return entity->isChanged() &&
@@ -158,9 +151,8 @@ void UpdateAmmoCountSystem::React(std::vector<StorekeeperEntity*>& entities) {
     }
 }
 
-UpdateAttackSystem::UpdateAttackSystem(StorekeeperContext& storekeeper, GameContext& game,
-                                       Ui::Organizers::CharacterPanelPresenter& presenter)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _presenter(presenter) {}
+UpdateAttackSystem::UpdateAttackSystem(const UpdateAttackSystemNeeds& needs, StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs) {}
 
 bool UpdateAttackSystem::Filter(StorekeeperEntity* entity) {
     return entity->isChanged() && IsKind(*entity, {EContainerType::MeleeWeapon, EContainerType::RangedWeapon});
@@ -172,9 +164,10 @@ void UpdateAttackSystem::React(std::vector<StorekeeperEntity*>& entities) {
     }
 }
 
-ChangeWeaponAdditionalAmmoSystem::ChangeWeaponAdditionalAmmoSystem(UmpireContext& umpire, ItemsContext& items)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::WeaponMaxMagazine())),
-      _weapons(items.GetGroup(
+ChangeWeaponAdditionalAmmoSystem::ChangeWeaponAdditionalAmmoSystem(const ChangeWeaponAdditionalAmmoSystemNeeds& needs,
+                                                                   UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::WeaponMaxMagazine())), Keeps(needs),
+      _weapons(needs._items.GetGroup(
           Platform::Ecs::Matcher().AllOf({ItemsComponentsLookup::Weapon, ItemsComponentsLookup::WeaponAmmo}))) {}
 
 bool ChangeWeaponAdditionalAmmoSystem::Filter(UmpireEntity* entity) { return entity->isPlayer(); }
@@ -198,10 +191,8 @@ void ChangeWeaponAdditionalAmmoSystem::React(std::vector<UmpireEntity*>& entitie
 }
 
 ChangeWeaponIfNotEnoughAmmoAfterAttackSystem::ChangeWeaponIfNotEnoughAmmoAfterAttackSystem(
-    GameContext& game, ItemsContext& items, Ecs::Storekeeper::IPlayerInventory& inventory,
-    Ecs::Games::Weapons::IWeaponChangeHelper& helper)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Attacks(), GroupEvent::Removed)), _game(game), _items(items),
-      _inventory(inventory), _helper(helper) {}
+    const ChangeWeaponIfNotEnoughAmmoAfterAttackSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Attacks(), GroupEvent::Removed)), Keeps(needs) {}
 
 bool ChangeWeaponIfNotEnoughAmmoAfterAttackSystem::Filter(GameEntity* entity) {
     return !entity->isAttacks() && entity->hasWeaponActive();
@@ -223,13 +214,12 @@ void ChangeWeaponIfNotEnoughAmmoAfterAttackSystem::React(std::vector<GameEntity*
 
 namespace Ecs::Storekeeper {
 
-UpdateAmmoIconsSystem::UpdateAmmoIconsSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
-                                             Ui::Organizers::CharacterPanel& panel)
+UpdateAmmoIconsSystem::UpdateAmmoIconsSystem(const UpdateAmmoIconsSystemNeeds& needs, StorekeeperContext& storekeeper)
     : ReactiveSystem(std::make_unique<Platform::Ecs::Collector<StorekeeperEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{&storekeeper.GetGroup(StorekeeperMatcher::Changed()),
                                                  &storekeeper.GetGroup(StorekeeperMatcher::Empty())},
           std::vector<GroupEvent>{GroupEvent::Added, GroupEvent::AddedOrRemoved})),
-      _game(game), _items(items), _panel(panel) {}
+      Keeps(needs) {}
 
 bool UpdateAmmoIconsSystem::Filter(StorekeeperEntity* entity) {
     return IsKind(*entity, {EContainerType::RangedWeapon});

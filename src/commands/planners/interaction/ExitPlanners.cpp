@@ -51,7 +51,7 @@ void WaveAndGoToExitPlanner::Plan(CommandEntity& request, ActionsEntity*) {
     _builder.Finish();
 }
 
-GotoMapPlanner::GotoMapPlanner(Platform::Di::SignalBus& bus) : _bus(bus) {
+GotoMapPlanner::GotoMapPlanner(const GotoMapPlannerNeeds& needs) : Keeps(needs) {
     // The HUD's travel listens when it is there; a leave nobody hears is no fault.
     if (!_bus.IsDeclared<Ui::Hud::OnGotoLocation>()) {
         _bus.DeclareSignal<Ui::Hud::OnGotoLocation>().OptionalSubscriber();

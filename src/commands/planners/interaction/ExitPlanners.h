@@ -38,17 +38,19 @@ public:
     void Plan(CommandEntity& request, ActionsEntity* action) override;
 };
 
+// What GotoMapPlanner keeps.
+struct GotoMapPlannerNeeds {
+    Platform::Di::SignalBus& _bus;
+};
+
 // No batch: the player leaves for the world map.
-class GotoMapPlanner final : public IPlanner {
+class GotoMapPlanner final : public IPlanner, private Platform::Di::Keeps<GotoMapPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit GotoMapPlanner(Platform::Di::SignalBus& bus);
+    explicit GotoMapPlanner(const GotoMapPlannerNeeds& needs);
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
-    Platform::Di::SignalBus& _bus;
 };
 
 // What GotoExitPlanner keeps.

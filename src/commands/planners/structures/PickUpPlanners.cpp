@@ -30,8 +30,8 @@ void AddTake(CommandBuilder& builder, const ActionsEntity& action) {
 
 } // namespace
 
-PickUpWithWeaponPlanner::PickUpWithWeaponPlanner(CommandBuilder& builder, StructureContext& structures)
-    : AStructurePlanner(builder, "PickUpWithWeaponPlanner", {EActionType::PickUpFloor}), _structures(structures) {}
+PickUpWithWeaponPlanner::PickUpWithWeaponPlanner(const PickUpWithWeaponPlannerNeeds& needs, CommandBuilder& builder)
+    : AStructurePlanner(builder, "PickUpWithWeaponPlanner", {EActionType::PickUpFloor}), Keeps(needs) {}
 
 void PickUpWithWeaponPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);
@@ -52,10 +52,11 @@ void PickUpWithWeaponPlanner::Plan(CommandEntity& request, ActionsEntity* given)
     Mark(_builder, approach);
 }
 
-PickUpWithoutWeaponPlanner::PickUpWithoutWeaponPlanner(CommandBuilder& builder, StructureContext& structures)
+PickUpWithoutWeaponPlanner::PickUpWithoutWeaponPlanner(const PickUpWithoutWeaponPlannerNeeds& needs,
+                                                       CommandBuilder& builder)
     : AStructurePlanner(builder, "PickUpWithoutWeaponPlanner",
                         {EActionType::GatherBrushwood, EActionType::GatherBerries}),
-      _structures(structures) {}
+      Keeps(needs) {}
 
 void PickUpWithoutWeaponPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);
@@ -141,9 +142,9 @@ void GatherOneResourceWithToolPlanner::Plan(CommandEntity& request, ActionsEntit
     Mark(_builder, approach);
 }
 
-PickUpFromShelfPlanner::PickUpFromShelfPlanner(CommandBuilder& builder, StructureContext& structures)
+PickUpFromShelfPlanner::PickUpFromShelfPlanner(const PickUpFromShelfPlannerNeeds& needs, CommandBuilder& builder)
     : AStructurePlanner(builder, "PickUpFromShelfPlanner", {EActionType::SearchShelf, EActionType::PickUpShelf}),
-      _structures(structures) {}
+      Keeps(needs) {}
 
 void PickUpFromShelfPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);
@@ -170,10 +171,10 @@ void PickUpFromShelfPlanner::Plan(CommandEntity& request, ActionsEntity* given) 
     Mark(_builder, approach);
 }
 
-PickUpFromEnemyPlanner::PickUpFromEnemyPlanner(CommandBuilder& builder, StructureContext& structures)
+PickUpFromEnemyPlanner::PickUpFromEnemyPlanner(const PickUpFromEnemyPlannerNeeds& needs, CommandBuilder& builder)
     : AStructurePlanner(builder, "PickUpFromEnemyPlanner",
                         {EActionType::SearchLootEnemy, EActionType::PickUpLootEnemy}),
-      _structures(structures) {}
+      Keeps(needs) {}
 
 void PickUpFromEnemyPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);
@@ -198,8 +199,8 @@ void PickUpFromEnemyPlanner::Plan(CommandEntity& request, ActionsEntity* given) 
     Mark(_builder, approach);
 }
 
-LootboxPickupPlanner::LootboxPickupPlanner(CommandBuilder& builder, StructureContext& structures)
-    : AStructurePlanner(builder, "LootboxPickupPlanner", {EActionType::LootboxPickup}), _structures(structures) {}
+LootboxPickupPlanner::LootboxPickupPlanner(const LootboxPickupPlannerNeeds& needs, CommandBuilder& builder)
+    : AStructurePlanner(builder, "LootboxPickupPlanner", {EActionType::LootboxPickup}), Keeps(needs) {}
 
 void LootboxPickupPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);

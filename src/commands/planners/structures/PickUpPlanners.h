@@ -12,28 +12,34 @@ namespace Ecs::Handlers {
 class UnlockListener;
 class GatheringListener;
 
+// What PickUpWithWeaponPlanner keeps.
+struct PickUpWithWeaponPlannerNeeds {
+    StructureContext& _structures;
+};
+
 // Picks up from the floor with the weapon in hand.
-class PickUpWithWeaponPlanner final : public AStructurePlanner {
+class PickUpWithWeaponPlanner final : public AStructurePlanner,
+                                      private Platform::Di::Keeps<PickUpWithWeaponPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    PickUpWithWeaponPlanner(CommandBuilder& builder, StructureContext& structures);
+    PickUpWithWeaponPlanner(const PickUpWithWeaponPlannerNeeds& needs, CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What PickUpWithoutWeaponPlanner keeps.
+struct PickUpWithoutWeaponPlannerNeeds {
     StructureContext& _structures;
 };
 
 // Gathers by hand: the weapon is put away for the long animation.
-class PickUpWithoutWeaponPlanner final : public AStructurePlanner {
+class PickUpWithoutWeaponPlanner final : public AStructurePlanner,
+                                         private Platform::Di::Keeps<PickUpWithoutWeaponPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    PickUpWithoutWeaponPlanner(CommandBuilder& builder, StructureContext& structures);
+    PickUpWithoutWeaponPlanner(const PickUpWithoutWeaponPlannerNeeds& needs, CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
-    StructureContext& _structures;
 };
 
 // Digs with a tool the unlock listener finds; the count is kept in the scene.
@@ -74,40 +80,48 @@ private:
     Zelk::Analytics::IAnalytics& _analytics;
 };
 
+// What PickUpFromShelfPlanner keeps.
+struct PickUpFromShelfPlannerNeeds {
+    StructureContext& _structures;
+};
+
 // Searches a shelf; one searched before is only looked into again, briefly and for free.
-class PickUpFromShelfPlanner final : public AStructurePlanner {
+class PickUpFromShelfPlanner final : public AStructurePlanner,
+                                     private Platform::Di::Keeps<PickUpFromShelfPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    PickUpFromShelfPlanner(CommandBuilder& builder, StructureContext& structures);
+    PickUpFromShelfPlanner(const PickUpFromShelfPlannerNeeds& needs, CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What PickUpFromEnemyPlanner keeps.
+struct PickUpFromEnemyPlannerNeeds {
     StructureContext& _structures;
 };
 
 // Searches a body; one searched before is only looked into again.
-class PickUpFromEnemyPlanner final : public AStructurePlanner {
+class PickUpFromEnemyPlanner final : public AStructurePlanner,
+                                     private Platform::Di::Keeps<PickUpFromEnemyPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    PickUpFromEnemyPlanner(CommandBuilder& builder, StructureContext& structures);
+    PickUpFromEnemyPlanner(const PickUpFromEnemyPlannerNeeds& needs, CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What LootboxPickupPlanner keeps.
+struct LootboxPickupPlannerNeeds {
     StructureContext& _structures;
 };
 
 // Takes a loot box once its check passes; the chest's grade is reported.
-class LootboxPickupPlanner final : public AStructurePlanner {
+class LootboxPickupPlanner final : public AStructurePlanner, private Platform::Di::Keeps<LootboxPickupPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    LootboxPickupPlanner(CommandBuilder& builder, StructureContext& structures);
+    LootboxPickupPlanner(const LootboxPickupPlannerNeeds& needs, CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
-    StructureContext& _structures;
 };
 
 } // namespace Ecs::Handlers

@@ -30,8 +30,9 @@ IncidentContext* ProjectIncidents(Platform::Di::Container& container) {
 
 } // namespace
 
-UnlockAndOpenStationPlanner::UnlockAndOpenStationPlanner(CommandBuilder& builder, StructureContext& structures)
-    : AStructurePlanner(builder, "UnlockAndOpenStationPlanner", {EActionType::StationReady}), _structures(structures) {}
+UnlockAndOpenStationPlanner::UnlockAndOpenStationPlanner(const UnlockAndOpenStationPlannerNeeds& needs,
+                                                         CommandBuilder& builder)
+    : AStructurePlanner(builder, "UnlockAndOpenStationPlanner", {EActionType::StationReady}), Keeps(needs) {}
 
 void UnlockAndOpenStationPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);
@@ -49,7 +50,7 @@ void UnlockAndOpenStationPlanner::Plan(CommandEntity& request, ActionsEntity* gi
     Mark(_builder, approach);
 }
 
-OpenStationPlanner::OpenStationPlanner(CommandBuilder& builder, StructureContext& structures)
+OpenStationPlanner::OpenStationPlanner(const OpenStationPlannerNeeds& needs, CommandBuilder& builder)
     : AStructurePlanner(builder, "OpenStationPlanner",
                         {EActionType::StationOpen, EActionType::StationRepair, EActionType::DialogueBlocker,
                          EActionType::DialogueQuest, EActionType::DailyDropOpen, EActionType::DailyDropUnavailable,
@@ -57,7 +58,7 @@ OpenStationPlanner::OpenStationPlanner(CommandBuilder& builder, StructureContext
                          EActionType::ScoutNotReady, EActionType::ScoutReady, EActionType::BurglarOpen,
                          EActionType::ChestOpen, EActionType::OpenRaids, EActionType::RepairMotorcycle,
                          EActionType::OpenMotorcycle}),
-      _structures(structures) {}
+      Keeps(needs) {}
 
 void OpenStationPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);

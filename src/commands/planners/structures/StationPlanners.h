@@ -15,27 +15,32 @@ class Container;
 
 namespace Ecs::Handlers {
 
-// Unlocks the ready station in passing (only the base binds the fast unlock), then opens it.
-class UnlockAndOpenStationPlanner final : public AStructurePlanner {
-public:
-    using Injection = Platform::Di::Interfaces<IPlanner>;
-    UnlockAndOpenStationPlanner(CommandBuilder& builder, StructureContext& structures);
-
-    void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
+// What UnlockAndOpenStationPlanner keeps.
+struct UnlockAndOpenStationPlannerNeeds {
     StructureContext& _structures;
 };
 
-class OpenStationPlanner final : public AStructurePlanner {
+// Unlocks the ready station in passing (only the base binds the fast unlock), then opens it.
+class UnlockAndOpenStationPlanner final : public AStructurePlanner,
+                                          private Platform::Di::Keeps<UnlockAndOpenStationPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    OpenStationPlanner(CommandBuilder& builder, StructureContext& structures);
+    UnlockAndOpenStationPlanner(const UnlockAndOpenStationPlannerNeeds& needs, CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What OpenStationPlanner keeps.
+struct OpenStationPlannerNeeds {
     StructureContext& _structures;
+};
+
+class OpenStationPlanner final : public AStructurePlanner, private Platform::Di::Keeps<OpenStationPlannerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    OpenStationPlanner(const OpenStationPlannerNeeds& needs, CommandBuilder& builder);
+
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
 };
 
 // The agent opens the dialogue; the creature spoken to turns to it.

@@ -26,27 +26,28 @@ class IWindowOpener;
 
 namespace Ecs::Humans::States {
 
+// What OpenHumanState keeps.
+struct OpenHumanStateNeeds {
+    std::vector<Ecs::Handlers::IActionOpener*> _openers;
+    ActionsContext& _actions;
+};
+
 // Offers the command's action to the openers in binding order, once the agent stands within the
 // action's reach of the command's position; the first that accepts it opens it. Out of reach, the
 // command fails.
-class OpenHumanState final : public IHumanState {
+class OpenHumanState final : public IHumanState, private Platform::Di::Keeps<OpenHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     // The reach without the action's own radius.
     static constexpr float Reach = 0.25f;
 
-    OpenHumanState(std::vector<Ecs::Handlers::IActionOpener*> openers, ActionsContext& actions)
-        : _openers(std::move(openers)), _actions(actions) {}
+    explicit OpenHumanState(const OpenHumanStateNeeds& needs) : Keeps(needs) {}
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Open; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
-
-private:
-    std::vector<Ecs::Handlers::IActionOpener*> _openers;
-    ActionsContext& _actions;
 };
 
 // What InteractHumanState keeps.

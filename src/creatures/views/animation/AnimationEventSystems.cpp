@@ -62,10 +62,9 @@ void SetAnimationEventSystem::React(std::vector<GameEntity*>& entities) {
 
 // Long actions -------------------------------------------------------------------------------------
 
-SetLongAnimationEventSystem::SetLongAnimationEventSystem(GameContext& game, ILongAnimationsDatabase& animations,
-                                                         Platform::Engine::ITime& time)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::AnimationLong(), GroupEvent::AddedOrRemoved)),
-      _animations(animations), _time(time) {}
+SetLongAnimationEventSystem::SetLongAnimationEventSystem(const SetLongAnimationEventSystemNeeds& needs,
+                                                         GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::AnimationLong(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 bool SetLongAnimationEventSystem::Filter(GameEntity* entity) { return entity->hasAnimationPlayer(); }
 
@@ -124,9 +123,8 @@ void PlayAnimationWhenAgentIsReviveSystem::React(std::vector<GameEntity*>& entit
 // Spawn points -------------------------------------------------------------------------------------
 
 NpcSpawnPointAddedSetStartAnimationSystem::NpcSpawnPointAddedSetStartAnimationSystem(
-    GameContext& game, StructureContext& structures, CommandContext& commands, ILongAnimationsDatabase& animations)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::SpawnPoint())), _structures(structures), _commands(commands),
-      _animations(animations) {}
+    const NpcSpawnPointAddedSetStartAnimationSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::SpawnPoint())), Keeps(needs) {}
 
 bool NpcSpawnPointAddedSetStartAnimationSystem::Filter(GameEntity* entity) { return entity->hasSpawnPoint(); }
 
@@ -152,8 +150,8 @@ void NpcSpawnPointAddedSetStartAnimationSystem::React(std::vector<GameEntity*>& 
 // Emptied corpses ----------------------------------------------------------------------------------
 
 PlayAgentDeadTweenAnimationIsContainerEmptySystem::PlayAgentDeadTweenAnimationIsContainerEmptySystem(
-    StorekeeperContext& containers, StructureContext& structures, GameContext& game)
-    : AReactiveSystem(containers.CreateCollector(StorekeeperMatcher::Empty())), _structures(structures), _game(game) {}
+    const PlayAgentDeadTweenAnimationIsContainerEmptySystemNeeds& needs, StorekeeperContext& containers)
+    : AReactiveSystem(containers.CreateCollector(StorekeeperMatcher::Empty())), Keeps(needs) {}
 
 bool PlayAgentDeadTweenAnimationIsContainerEmptySystem::Filter(StorekeeperEntity* entity) {
     return entity->hasContainerType() && entity->containerType().Value == Storekeeper::EContainerType::Corpse;

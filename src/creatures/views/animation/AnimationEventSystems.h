@@ -59,18 +59,21 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
+// What SetLongAnimationEventSystem keeps.
+struct SetLongAnimationEventSystemNeeds {
+    ILongAnimationsDatabase& _animations;
+    Platform::Engine::ITime& _time;
+};
+
 // A long action enters and loops; its removal stops the loop and reports the action done.
-class SetLongAnimationEventSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class SetLongAnimationEventSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                          private Platform::Di::Keeps<SetLongAnimationEventSystemNeeds> {
 public:
-    SetLongAnimationEventSystem(GameContext& game, ILongAnimationsDatabase& animations, Platform::Engine::ITime& time);
+    SetLongAnimationEventSystem(const SetLongAnimationEventSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    ILongAnimationsDatabase& _animations;
-    Platform::Engine::ITime& _time;
 };
 
 // A death clip for creatures whose state machine does not request one itself.
@@ -99,35 +102,43 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
-// A creature placed at a spawn point that asks for a long animation starts it through a command.
-class NpcSpawnPointAddedSetStartAnimationSystem final : public Ecs::AReactiveSystem<GameEntity> {
-public:
-    NpcSpawnPointAddedSetStartAnimationSystem(GameContext& game, StructureContext& structures, CommandContext& commands,
-                                              ILongAnimationsDatabase& animations);
-
-protected:
-    bool Filter(GameEntity* entity) override;
-    void React(std::vector<GameEntity*>& entities) override;
-
-private:
+// What NpcSpawnPointAddedSetStartAnimationSystem keeps.
+struct NpcSpawnPointAddedSetStartAnimationSystemNeeds {
     StructureContext& _structures;
     CommandContext& _commands;
     ILongAnimationsDatabase& _animations;
 };
 
-// An emptied corpse container hides its dead creature for good.
-class PlayAgentDeadTweenAnimationIsContainerEmptySystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+// A creature placed at a spawn point that asks for a long animation starts it through a command.
+class NpcSpawnPointAddedSetStartAnimationSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<NpcSpawnPointAddedSetStartAnimationSystemNeeds> {
 public:
-    PlayAgentDeadTweenAnimationIsContainerEmptySystem(StorekeeperContext& containers, StructureContext& structures,
-                                                      GameContext& game);
+    NpcSpawnPointAddedSetStartAnimationSystem(const NpcSpawnPointAddedSetStartAnimationSystemNeeds& needs,
+                                              GameContext& game);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+};
+
+// What PlayAgentDeadTweenAnimationIsContainerEmptySystem keeps.
+struct PlayAgentDeadTweenAnimationIsContainerEmptySystemNeeds {
+    StructureContext& _structures;
+    GameContext& _game;
+};
+
+// An emptied corpse container hides its dead creature for good.
+class PlayAgentDeadTweenAnimationIsContainerEmptySystem final
+    : public Ecs::AReactiveSystem<StorekeeperEntity>,
+      private Platform::Di::Keeps<PlayAgentDeadTweenAnimationIsContainerEmptySystemNeeds> {
+public:
+    PlayAgentDeadTweenAnimationIsContainerEmptySystem(
+        const PlayAgentDeadTweenAnimationIsContainerEmptySystemNeeds& needs, StorekeeperContext& containers);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
     void React(std::vector<StorekeeperEntity*>& entities) override;
-
-private:
-    StructureContext& _structures;
-    GameContext& _game;
 };
 
 } // namespace Ecs::Games

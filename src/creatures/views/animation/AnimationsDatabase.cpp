@@ -150,9 +150,10 @@ AnimationsDatabase AnimationsDatabase::LoadFile(const std::filesystem::path& pat
 
 // Short actions ------------------------------------------------------------------------------------
 
-ShortAnimationsDatabase::ShortAnimationsDatabase(const AnimationsDatabase& asset, Platform::IRandom& random)
-    : AContainerDatabase("Ecs.Games.ShortAnimationsDatabase"), _random(random), _deaths(asset.ShortAnimations.Deaths) {
-    for (const ShortAnimationEntry& entry : asset.ShortAnimations.All) Add(entry.Event, entry.Clip);
+ShortAnimationsDatabase::ShortAnimationsDatabase(const ShortAnimationsDatabaseNeeds& needs)
+    : AContainerDatabase("Ecs.Games.ShortAnimationsDatabase"), Keeps(needs),
+      _deaths(needs._asset.ShortAnimations.Deaths) {
+    for (const ShortAnimationEntry& entry : _asset.ShortAnimations.All) Add(entry.Event, entry.Clip);
 }
 
 AnimationClipRef ShortAnimationsDatabase::Get(const EHumanAnimatorAction& action) const {
@@ -172,9 +173,9 @@ void ShortAnimationsDatabase::Dispose() {
 
 // Long actions -------------------------------------------------------------------------------------
 
-LongAnimationsDatabase::LongAnimationsDatabase(const AnimationsDatabase& asset)
-    : AContainerDatabase("Ecs.Games.LongAnimationsDatabase") {
-    for (const LongAnimationEntry& entry : asset.LongAnimations.All) Add(entry.Event, entry);
+LongAnimationsDatabase::LongAnimationsDatabase(const LongAnimationsDatabaseNeeds& needs)
+    : AContainerDatabase("Ecs.Games.LongAnimationsDatabase"), Keeps(needs) {
+    for (const LongAnimationEntry& entry : _asset.LongAnimations.All) Add(entry.Event, entry);
 }
 
 LongAnimationEntry LongAnimationsDatabase::Get(const EHumanAnimatorLongAction& action) const {

@@ -97,15 +97,22 @@ public:
     virtual LongAnimationEntry Get(const Humans::Enums::EHumanAnimatorLongAction& action) const = 0;
 };
 
+// What ShortAnimationsDatabase keeps.
+struct ShortAnimationsDatabaseNeeds {
+    const AnimationsDatabase& _asset;
+    Platform::IRandom& _random;
+};
+
 // Short actions by action; Die is drawn from the death clips each time, so two deaths of one kind
 // of creature may fall differently.
 class ShortAnimationsDatabase final
     : public ::Databases::AContainerDatabase<Humans::Enums::EHumanAnimatorAction, AnimationClipRef>,
-      public IAnimationsDatabase {
+      public IAnimationsDatabase,
+      private Platform::Di::Keeps<ShortAnimationsDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAnimationsDatabase, Platform::Di::IDisposable>;
 
-    ShortAnimationsDatabase(const AnimationsDatabase& asset, Platform::IRandom& random);
+    explicit ShortAnimationsDatabase(const ShortAnimationsDatabaseNeeds& needs);
 
     // Also the table's own Get, so every caller draws the death clip.
     AnimationClipRef Get(const Humans::Enums::EHumanAnimatorAction& action) const override;
@@ -114,17 +121,22 @@ public:
     const std::vector<AnimationClipRef>& Deaths() const { return _deaths; }
 
 private:
-    Platform::IRandom& _random;
     std::vector<AnimationClipRef> _deaths;
+};
+
+// What LongAnimationsDatabase keeps.
+struct LongAnimationsDatabaseNeeds {
+    const AnimationsDatabase& _asset;
 };
 
 class LongAnimationsDatabase final
     : public ::Databases::AContainerDatabase<Humans::Enums::EHumanAnimatorLongAction, LongAnimationEntry>,
-      public ILongAnimationsDatabase {
+      public ILongAnimationsDatabase,
+      private Platform::Di::Keeps<LongAnimationsDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILongAnimationsDatabase, Platform::Di::IDisposable>;
 
-    explicit LongAnimationsDatabase(const AnimationsDatabase& asset);
+    explicit LongAnimationsDatabase(const LongAnimationsDatabaseNeeds& needs);
 
     LongAnimationEntry Get(const Humans::Enums::EHumanAnimatorLongAction& action) const override;
 };

@@ -37,8 +37,8 @@ void CharacterAnimationStateProvider::OnChangeEvent(GameEntity& entity) {
 }
 
 ChangeCharacterAnimationExecuteEventSystem::ChangeCharacterAnimationExecuteEventSystem(
-    GameContext& game, CharacterAnimationStateProvider& provider)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::CharacterAnimationExecuteEvent())), _provider(provider) {}
+    const ChangeCharacterAnimationExecuteEventSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::CharacterAnimationExecuteEvent())), Keeps(needs) {}
 
 bool ChangeCharacterAnimationExecuteEventSystem::Filter(GameEntity* entity) {
     return entity->hasCharacterAnimationExecuteEvent() && entity->hasCharacterAnimationType();

@@ -29,16 +29,21 @@ private:
     std::vector<std::string> _keys; // reused, so a frame's events allocate nothing after warm-up
 };
 
-class ChangeCharacterAnimationExecuteEventSystem final : public Ecs::AReactiveSystem<GameEntity> {
+// What ChangeCharacterAnimationExecuteEventSystem keeps.
+struct ChangeCharacterAnimationExecuteEventSystemNeeds {
+    CharacterAnimationStateProvider& _provider;
+};
+
+class ChangeCharacterAnimationExecuteEventSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<ChangeCharacterAnimationExecuteEventSystemNeeds> {
 public:
-    ChangeCharacterAnimationExecuteEventSystem(GameContext& game, CharacterAnimationStateProvider& provider);
+    ChangeCharacterAnimationExecuteEventSystem(const ChangeCharacterAnimationExecuteEventSystemNeeds& needs,
+                                               GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    CharacterAnimationStateProvider& _provider;
 };
 
 // What NestCharacterState keeps.

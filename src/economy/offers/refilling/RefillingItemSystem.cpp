@@ -43,11 +43,8 @@ float Progress(std::int64_t elapsed, std::int32_t period) {
 
 } // namespace
 
-RefillingItemSystem::RefillingItemSystem(Trade::IInventory& inventory, Zelk::DataService::IDataService& dataService,
-                                         Ecs::IClock& clock, Zelk::Notifications::ILocalNotifications& notifications,
-                                         const RefillingItemDatabase& database, ::Shared::SharedContextProvider& shared)
-    : _inventory(inventory), _dataService(dataService), _clock(clock), _notifications(notifications),
-      _database(database), _shared(shared.Context()) {
+RefillingItemSystem::RefillingItemSystem(const RefillingItemSystemNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {
     for (const RefillingItem& item : _database.Items) {
         if (item.Period < 1 || item.PerPeriod < 1) {
             throw Platform::Exception("[RefillingItemSystem] The refilling item '" + item.Item.Value() +

@@ -17,12 +17,23 @@
 
 namespace RefillingItems {
 
+// What RefillingItemSystem keeps.
+struct RefillingItemSystemNeeds {
+    Trade::IInventory& _inventory;
+    Zelk::DataService::IDataService& _dataService;
+    Ecs::IClock& _clock;
+    Zelk::Notifications::ILocalNotifications& _notifications;
+    const RefillingItemDatabase& _database;
+};
+
 // Refills the trade items of the refilling table by a fixed amount per whole period up to their
 // maximum, also for the time the game was closed. The timers live in the Shared Refilling
 // component for the interface and are stored as "RefillingItems.Save"; a refill of a nearly empty
 // item schedules its phone notifications for when it will be full. Bound once in the project
 // container, so it runs whatever location is loaded, and stops only while the game is paused.
-class RefillingItemSystem final : public Platform::Ecs::IInitializeSystem, public Platform::Ecs::IExecuteSystem {
+class RefillingItemSystem final : public Platform::Ecs::IInitializeSystem,
+                                  public Platform::Ecs::IExecuteSystem,
+                                  private Platform::Di::Keeps<RefillingItemSystemNeeds> {
 public:
     // Seconds by which a new delay must differ from the one last scheduled for the same kind of
     // notification before it is scheduled again.
@@ -32,9 +43,7 @@ public:
                                                Platform::Ecs::IExecuteSystem>;
 
     // Throws when an item of the table has a period or step below 1, which no refill could follow.
-    RefillingItemSystem(Trade::IInventory& inventory, Zelk::DataService::IDataService& dataService, Ecs::IClock& clock,
-                        Zelk::Notifications::ILocalNotifications& notifications, const RefillingItemDatabase& database,
-                        ::Shared::SharedContextProvider& shared);
+    RefillingItemSystem(const RefillingItemSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     // Loads the stored timers and fills for the time since, or starts the timers of a new game
     // (items that start full are set to their maximum). A stored record of another version or
@@ -59,11 +68,6 @@ private:
     void Save();
     void ScheduleNotifications(const RefillingItem& item, std::int32_t count);
 
-    Trade::IInventory& _inventory;
-    Zelk::DataService::IDataService& _dataService;
-    Ecs::IClock& _clock;
-    Zelk::Notifications::ILocalNotifications& _notifications;
-    const RefillingItemDatabase& _database;
     SharedContext& _shared;
 
     RefillingItemTimestampSave _save;

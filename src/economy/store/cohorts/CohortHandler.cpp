@@ -23,9 +23,8 @@ void CohortHandler::UpdateCohort(const Trade::IProduct& product) {
     _attribution.Create("cohorts_payer").Flush();
 }
 
-ResetCohortSystem::ResetCohortSystem(::Shared::SharedContextProvider& shared, const Ecs::IClock& clock,
-                                     const Assets::CohortSettingsDatabase& cohorts)
-    : _shared(shared.Context()), _clock(clock), _cohorts(cohorts) {}
+ResetCohortSystem::ResetCohortSystem(const ResetCohortSystemNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {}
 
 void ResetCohortSystem::Initialize() {
     SharedEntity* player = _shared.playerEntity();

@@ -49,23 +49,27 @@ public:
     void UpdateCohort(const Trade::IProduct& product) override;
 };
 
+// What ResetCohortSystem keeps.
+struct ResetCohortSystemNeeds {
+    const Ecs::IClock& _clock;
+    const Assets::CohortSettingsDatabase& _cohorts;
+};
+
 // When a gameplay or world-map scene starts: a player past three days without a real-money purchase
 // falls back to the Default cohort.
-class ResetCohortSystem final : public Platform::Ecs::IInitializeSystem {
+class ResetCohortSystem final : public Platform::Ecs::IInitializeSystem,
+                                private Platform::Di::Keeps<ResetCohortSystemNeeds> {
 public:
     static constexpr double FallbackSeconds = 3 * 86400.0;
 
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
 
-    ResetCohortSystem(::Shared::SharedContextProvider& shared, const Ecs::IClock& clock,
-                      const Assets::CohortSettingsDatabase& cohorts);
+    ResetCohortSystem(const ResetCohortSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     void Initialize() override;
 
 private:
     SharedContext& _shared;
-    const Ecs::IClock& _clock;
-    const Assets::CohortSettingsDatabase& _cohorts;
 };
 
 } // namespace TradeImplementation

@@ -12,9 +12,9 @@ namespace TradeImplementation {
 
 using Ecs::Storekeeper::StorageContextExtensions;
 
-InventoryEcsController::InventoryEcsController(Zelk::DataService::IDataService& data,
+InventoryEcsController::InventoryEcsController(const InventoryEcsControllerNeeds& needs,
                                                ::Shared::StorageContextProvider& storage)
-    : _data(data), _storage(storage.Context()) {}
+    : Keeps(needs), _storage(storage.Context()) {}
 
 StorageEntity* InventoryEcsController::Find(const Trade::TradeItemId& id) const {
     const auto& entities = GetEntitiesWithTradeItemId(_storage, id);

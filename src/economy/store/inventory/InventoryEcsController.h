@@ -13,14 +13,20 @@
 
 namespace TradeImplementation {
 
+// What InventoryEcsController keeps.
+struct InventoryEcsControllerNeeds {
+    Zelk::DataService::IDataService& _data;
+};
+
 class InventoryEcsController final : public Trade::IInventory,
                                      public Zelk::DataService::ILoad,
-                                     public Ecs::Storekeeper::IOnTradeInventoryChangedListener {
+                                     public Ecs::Storekeeper::IOnTradeInventoryChangedListener,
+                                     private Platform::Di::Keeps<InventoryEcsControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Trade::IInventory, Zelk::DataService::ILoad,
                                                Ecs::Storekeeper::IOnTradeInventoryChangedListener>;
 
-    InventoryEcsController(Zelk::DataService::IDataService& data, ::Shared::StorageContextProvider& storage);
+    InventoryEcsController(const InventoryEcsControllerNeeds& needs, ::Shared::StorageContextProvider& storage);
 
     void Add(const Trade::TradeItemId& id, std::int32_t quantity) override;
     // An id without an entity: 0 changes nothing; otherwise its entity is made as Add makes it.
@@ -42,7 +48,6 @@ private:
     StorageEntity* Find(const Trade::TradeItemId& id) const;
     void Write();
 
-    Zelk::DataService::IDataService& _data;
     StorageContext& _storage;
     InventorySave _save;
 };

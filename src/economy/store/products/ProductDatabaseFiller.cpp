@@ -27,40 +27,34 @@ ProductShelf BuildShelf(const std::vector<Assets::ProductShelfEntry>& rows, cons
 
 } // namespace
 
-ProductDatabaseFiller::ProductDatabaseFiller(
-    const Assets::ProductsDatabaseAsset& asset, Assets::SkuDatabase& skus, Assets::TradeItemDatabase& tradeItems,
-    Assets::ShopShelfDatabase& shopShelf, Assets::ProductAliasDatabase& aliases,
-    Assets::CompensationDatabase& compensations, Assets::CohortSettingsDatabase& cohorts,
-    Assets::CustomerSettingsDatabase& customers, Assets::FeaturesDatabase& features,
-    Assets::ShopCohortDatabase& shopCohorts, IProductDatabase& products, IPaidProducts& paidProducts,
-    IProductShelfDatabase& shelves, const IProductFactory& factory, IOfferFactory& offers) {
+ProductDatabaseFiller::ProductDatabaseFiller(const ProductDatabaseFillerNeeds& needs) : Keeps(needs) {
     // Every table of the file is keyed: a key given twice is damaged content.
     constexpr std::string_view File = Assets::ProductsDatabaseAsset::FileName;
     using ::Databases::AddContentRow;
-    for (const Assets::SkuEntry& row : asset.SkuEntries) AddContentRow(skus, row.Id, &row, File);
-    for (const Assets::TradeItemEntry& row : asset.TradeItemEntries) AddContentRow(tradeItems, row.Id, &row, File);
-    for (const Assets::ShopShelfEntry& row : asset.ShopShelf) AddContentRow(shopShelf, row.Id, &row, File);
-    for (const ProductAliasEntry& row : asset.ProductAliasEntries) AddContentRow(aliases, row.Id, &row, File);
-    for (const Assets::CompensationEntry& row : asset.CompensationEntries)
-        AddContentRow(compensations, row.Version, &row, File);
-    for (const CohortSettingsEntry& row : asset.CohortSettingsEntries) AddContentRow(cohorts, row.Type, &row, File);
-    for (const CustomerSettingsEntry& row : asset.CustomerSettingsEntries)
-        AddContentRow(customers, row.Type, &row, File);
-    for (const CohortFeatureAliasEntry& row : asset.CohortFeatureEntries) AddContentRow(features, row.Id, &row, File);
-    for (const Assets::ShopCohortEntry& row : asset.ShopCohortEntries) AddContentRow(shopCohorts, row.Id, &row, File);
+    for (const Assets::SkuEntry& row : _asset.SkuEntries) AddContentRow(_skus, row.Id, &row, File);
+    for (const Assets::TradeItemEntry& row : _asset.TradeItemEntries) AddContentRow(_tradeItems, row.Id, &row, File);
+    for (const Assets::ShopShelfEntry& row : _asset.ShopShelf) AddContentRow(_shopShelf, row.Id, &row, File);
+    for (const ProductAliasEntry& row : _asset.ProductAliasEntries) AddContentRow(_aliases, row.Id, &row, File);
+    for (const Assets::CompensationEntry& row : _asset.CompensationEntries)
+        AddContentRow(_compensations, row.Version, &row, File);
+    for (const CohortSettingsEntry& row : _asset.CohortSettingsEntries) AddContentRow(_cohorts, row.Type, &row, File);
+    for (const CustomerSettingsEntry& row : _asset.CustomerSettingsEntries)
+        AddContentRow(_customers, row.Type, &row, File);
+    for (const CohortFeatureAliasEntry& row : _asset.CohortFeatureEntries) AddContentRow(_features, row.Id, &row, File);
+    for (const Assets::ShopCohortEntry& row : _asset.ShopCohortEntries) AddContentRow(_shopCohorts, row.Id, &row, File);
 
-    for (const Assets::ProductEntry& row : asset.ProductEntries) {
-        ProductPtr product = factory.Create(row);
+    for (const Assets::ProductEntry& row : _asset.ProductEntries) {
+        ProductPtr product = _factory.Create(row);
         const bool paid = dynamic_cast<const Trade::PaidPrice*>(&product->Price()) != nullptr;
-        AddContentRow(products, row.Id, product, File);
-        if (paid) paidProducts.Add(row.Id, std::move(product));
+        AddContentRow(_products, row.Id, product, File);
+        if (paid) _paidProducts.Add(row.Id, std::move(product));
     }
 
-    // After the products: offers look them up.
-    for (const Assets::OfferEntry& row : asset.OfferEntries) offers.Create(row);
+    // After the _products: _offers look them up.
+    for (const Assets::OfferEntry& row : _asset.OfferEntries) _offers.Create(row);
 
-    shelves.Add(EProductShelf::Currency, BuildShelf(asset.CurrencyShelf, products));
-    shelves.Add(EProductShelf::Boosters, BuildShelf(asset.BoosterShelf, products));
+    _shelves.Add(EProductShelf::Currency, BuildShelf(_asset.CurrencyShelf, _products));
+    _shelves.Add(EProductShelf::Boosters, BuildShelf(_asset.BoosterShelf, _products));
 }
 
 std::string ToString(EProductShelf shelf) {

@@ -21,18 +21,31 @@ public:
     void Create(const Assets::OfferEntry& entry) override;
 };
 
+// What ProductDatabaseFiller keeps.
+struct ProductDatabaseFillerNeeds {
+    const Assets::ProductsDatabaseAsset& _asset;
+    Assets::SkuDatabase& _skus;
+    Assets::TradeItemDatabase& _tradeItems;
+    Assets::ShopShelfDatabase& _shopShelf;
+    Assets::ProductAliasDatabase& _aliases;
+    Assets::CompensationDatabase& _compensations;
+    Assets::CohortSettingsDatabase& _cohorts;
+    Assets::CustomerSettingsDatabase& _customers;
+    Assets::FeaturesDatabase& _features;
+    Assets::ShopCohortDatabase& _shopCohorts;
+    IProductDatabase& _products;
+    IPaidProducts& _paidProducts;
+    IProductShelfDatabase& _shelves;
+    const IProductFactory& _factory;
+    IOfferFactory& _offers;
+};
+
 // Fills the catalogue from the products asset once, when the project container is composed; it
 // keeps nothing. A duplicate key, or a product row naming a SKU or trade item the tables lack,
 // stops the composition.
-class ProductDatabaseFiller final {
+class ProductDatabaseFiller final : private Platform::Di::Keeps<ProductDatabaseFillerNeeds> {
 public:
-    ProductDatabaseFiller(const Assets::ProductsDatabaseAsset& asset, Assets::SkuDatabase& skus,
-                          Assets::TradeItemDatabase& tradeItems, Assets::ShopShelfDatabase& shopShelf,
-                          Assets::ProductAliasDatabase& aliases, Assets::CompensationDatabase& compensations,
-                          Assets::CohortSettingsDatabase& cohorts, Assets::CustomerSettingsDatabase& customers,
-                          Assets::FeaturesDatabase& features, Assets::ShopCohortDatabase& shopCohorts,
-                          IProductDatabase& products, IPaidProducts& paidProducts, IProductShelfDatabase& shelves,
-                          const IProductFactory& factory, IOfferFactory& offers);
+    explicit ProductDatabaseFiller(const ProductDatabaseFillerNeeds& needs);
 };
 
 } // namespace TradeImplementation

@@ -17,9 +17,7 @@
 
 namespace TradeImplementation {
 
-SplitOutcomeFiller::SplitOutcomeFiller(Trade::IInventory& inventory, Trade::IStorage& storage,
-                                       Platform::Di::SignalBus& bus)
-    : _inventory(inventory), _storage(storage), _bus(bus) {}
+SplitOutcomeFiller::SplitOutcomeFiller(const SplitOutcomeFillerNeeds& needs) : Keeps(needs) {}
 
 void SplitOutcomeFiller::Finalize(const Trade::IProduct& product) {
     for (const Trade::ItemRecord& record : product.Outcome().List) {

@@ -47,12 +47,19 @@ struct InventoryGain {
     std::int32_t Quantity = 0;
 };
 
-class SplitOutcomeFiller final : public IOutcomeFiller {
+// What SplitOutcomeFiller keeps.
+struct SplitOutcomeFillerNeeds {
+    Trade::IInventory& _inventory;
+    Trade::IStorage& _storage;
+    Platform::Di::SignalBus& _bus;
+};
+
+class SplitOutcomeFiller final : public IOutcomeFiller, private Platform::Di::Keeps<SplitOutcomeFillerNeeds> {
 public:
     static constexpr const char* GainSource = "AllCoinsBuy";
 
     using Injection = Platform::Di::Interfaces<IOutcomeFiller>;
-    SplitOutcomeFiller(Trade::IInventory& inventory, Trade::IStorage& storage, Platform::Di::SignalBus& bus);
+    explicit SplitOutcomeFiller(const SplitOutcomeFillerNeeds& needs);
 
     // Every record in order, then the product-purchased signal (which its handler declares). A
     // record of an unknown type throws, leaving the records before it given.
@@ -61,9 +68,6 @@ public:
     const std::vector<InventoryGain>& Gains() const { return _gains; }
 
 private:
-    Trade::IInventory& _inventory;
-    Trade::IStorage& _storage;
-    Platform::Di::SignalBus& _bus;
     std::vector<InventoryGain> _gains;
 };
 

@@ -22,11 +22,20 @@ class IProductDatabase;
 
 namespace TradeImplementation {
 
-class ProductPurchaser final : public IProductPurchaser, public Platform::Di::IDisposable {
+// What ProductPurchaser keeps.
+struct ProductPurchaserNeeds {
+    Trade::IStore& _store;
+    const IProductDatabase& _products;
+    Ui::IShopOpener& _shop;
+};
+
+class ProductPurchaser final : public IProductPurchaser,
+                               public Platform::Di::IDisposable,
+                               private Platform::Di::Keeps<ProductPurchaserNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IProductPurchaser, Platform::Di::IDisposable>;
-    ProductPurchaser(Trade::IStore& store, const IProductDatabase& products, Ui::IShopOpener& shop)
-        : _store(store), _products(products), _shop(shop), _alive(std::make_shared<bool>(true)) {}
+    explicit ProductPurchaser(const ProductPurchaserNeeds& needs)
+        : Keeps(needs), _alive(std::make_shared<bool>(true)) {}
     ~ProductPurchaser() override { *_alive = false; }
     ProductPurchaser(const ProductPurchaser&) = delete;
     ProductPurchaser& operator=(const ProductPurchaser&) = delete;
@@ -38,20 +47,24 @@ public:
 private:
     Trade::PurchaseCallback OnResult(PurchaseResultEvent callback);
 
-    Trade::IStore& _store;
-    const IProductDatabase& _products;
-    Ui::IShopOpener& _shop;
     std::shared_ptr<bool> _alive;
 };
 
+// What ProductPurchaserWithRemoveItems keeps.
+struct ProductPurchaserWithRemoveItemsNeeds {
+    Trade::IStore& _store;
+    const IProductDatabase& _products;
+    Ui::IShopOpener& _shop;
+    Trade::IInventory& _inventory;
+};
+
 class ProductPurchaserWithRemoveItems final : public IProductPurchaserWithRemoveItems,
-                                              public Platform::Di::IDisposable {
+                                              public Platform::Di::IDisposable,
+                                              private Platform::Di::Keeps<ProductPurchaserWithRemoveItemsNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IProductPurchaserWithRemoveItems, Platform::Di::IDisposable>;
-    ProductPurchaserWithRemoveItems(Trade::IStore& store, const IProductDatabase& products, Ui::IShopOpener& shop,
-                                    Trade::IInventory& inventory)
-        : _store(store), _products(products), _shop(shop), _inventory(inventory), _alive(std::make_shared<bool>(true)) {
-    }
+    explicit ProductPurchaserWithRemoveItems(const ProductPurchaserWithRemoveItemsNeeds& needs)
+        : Keeps(needs), _alive(std::make_shared<bool>(true)) {}
     ~ProductPurchaserWithRemoveItems() override { *_alive = false; }
     ProductPurchaserWithRemoveItems(const ProductPurchaserWithRemoveItems&) = delete;
     ProductPurchaserWithRemoveItems& operator=(const ProductPurchaserWithRemoveItems&) = delete;
@@ -64,10 +77,6 @@ public:
 private:
     Trade::PurchaseCallback OnResult(PurchaseResultEvent callback, RemoveItemEvent onRemove);
 
-    Trade::IStore& _store;
-    const IProductDatabase& _products;
-    Ui::IShopOpener& _shop;
-    Trade::IInventory& _inventory;
     std::shared_ptr<bool> _alive;
 };
 

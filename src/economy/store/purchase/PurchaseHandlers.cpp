@@ -7,9 +7,7 @@
 
 namespace TradeImplementation {
 
-ProductPurchasedHandler::ProductPurchasedHandler(Platform::Di::SignalBus& bus,
-                                                 std::vector<IProductPurchasedListener*> listeners)
-    : _bus(bus), _listeners(std::move(listeners)) {
+ProductPurchasedHandler::ProductPurchasedHandler(const ProductPurchasedHandlerNeeds& needs) : Keeps(needs) {
     _bus.DeclareSignal<Trade::ProductPurchasedSignal>();
     DeclareOnPurchaseSignal(_bus);
     _token = _bus.Subscribe<Trade::ProductPurchasedSignal>([this](const Trade::ProductPurchasedSignal& signal) {

@@ -14,18 +14,23 @@
 
 namespace TradeImplementation {
 
+// What ProductPurchasedHandler keeps.
+struct ProductPurchasedHandlerNeeds {
+    Platform::Di::SignalBus& _bus;
+    std::vector<IProductPurchasedListener*> _listeners;
+};
+
 // Declares the product-purchased signal and the purchase signal (optional) on the project's bus at
 // composition, so scenes can subscribe to both from their start; calls the project's listeners in
 // binding order for every product bought.
-class ProductPurchasedHandler final : public Platform::Di::IDisposable {
+class ProductPurchasedHandler final : public Platform::Di::IDisposable,
+                                      private Platform::Di::Keeps<ProductPurchasedHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
-    ProductPurchasedHandler(Platform::Di::SignalBus& bus, std::vector<IProductPurchasedListener*> listeners);
+    explicit ProductPurchasedHandler(const ProductPurchasedHandlerNeeds& needs);
     void Dispose() override;
 
 private:
-    Platform::Di::SignalBus& _bus;
-    std::vector<IProductPurchasedListener*> _listeners;
     Platform::Di::SignalToken _token = 0;
     bool _subscribed = false;
 };
@@ -37,20 +42,25 @@ public:
     virtual void OnPurchase(const Trade::ProductId& product, Trade::EPurchaseResult result) = 0;
 };
 
+// What OnPurchaseEventHandler keeps.
+struct OnPurchaseEventHandlerNeeds {
+    Platform::Di::SignalBus& _bus;
+    std::vector<IPurchaseListener*> _listeners;
+};
+
 // The scene's end of the purchase signal, from its start to its end.
-class OnPurchaseEventHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class OnPurchaseEventHandler final : public Platform::Di::IInitializable,
+                                     public Platform::Di::IDisposable,
+                                     private Platform::Di::Keeps<OnPurchaseEventHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
-    OnPurchaseEventHandler(Platform::Di::SignalBus& bus, std::vector<IPurchaseListener*> listeners)
-        : _bus(bus), _listeners(std::move(listeners)) {}
+    explicit OnPurchaseEventHandler(const OnPurchaseEventHandlerNeeds& needs) : Keeps(needs) {}
     void Initialize() override;
     void Dispose() override;
 
 private:
     void Handle(const Trade::OnPurchaseSignal& signal);
 
-    Platform::Di::SignalBus& _bus;
-    std::vector<IPurchaseListener*> _listeners;
     Platform::Di::SignalToken _token = 0;
     bool _subscribed = false;
 };

@@ -32,9 +32,10 @@ void PurchaseOverlayWidget::Tick() {
     }
 }
 
-PurchaseOverlaySystem::PurchaseOverlaySystem(DuderoContext& context, PurchaseOverlayWidget& widget)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::PurchaseOverlay(), Platform::Ecs::GroupEvent::Added)),
-      _context(context), _widget(widget) {}
+PurchaseOverlaySystem::PurchaseOverlaySystem(const PurchaseOverlaySystemNeeds& needs)
+    : ReactiveSystem(
+          needs._context.CreateCollector(DuderoMatcher::PurchaseOverlay(), Platform::Ecs::GroupEvent::Added)),
+      Keeps(needs) {}
 
 void PurchaseOverlaySystem::Initialize() { _widget.BuildHierarchy(_context, _context.uiRootEntity()); }
 

@@ -30,12 +30,19 @@ public:
     void Tick() override;
 };
 
+// What PurchaseOverlaySystem keeps.
+struct PurchaseOverlaySystemNeeds {
+    DuderoContext& _context;
+    PurchaseOverlayWidget& _widget;
+};
+
 class PurchaseOverlaySystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
-                                    public Platform::Ecs::IInitializeSystem {
+                                    public Platform::Ecs::IInitializeSystem,
+                                    private Platform::Di::Keeps<PurchaseOverlaySystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Platform::Ecs::IInitializeSystem>;
-    PurchaseOverlaySystem(DuderoContext& context, PurchaseOverlayWidget& widget);
+    explicit PurchaseOverlaySystem(const PurchaseOverlaySystemNeeds& needs);
 
     // Builds the widget's element under the interface root.
     void Initialize() override;
@@ -43,10 +50,6 @@ public:
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
-
-private:
-    DuderoContext& _context;
-    PurchaseOverlayWidget& _widget;
 };
 
 } // namespace TradeImplementation

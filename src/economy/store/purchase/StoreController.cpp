@@ -153,11 +153,8 @@ void FreePurchaser::Buy(const Trade::IProduct& product, Trade::PurchaseCallback 
     callback(product.Id(), EPurchaseResult::Success);
 }
 
-StoreController::StoreController(const Assets::ProductsDatabaseAsset& asset, IProductDatabase& products,
-                                 IAffordanceCheckerFacade& affordance, IPurchasersFacade& purchasers,
-                                 const IProductFactory& factory)
-    : _products(products), _affordance(affordance), _purchasers(purchasers), _factory(factory) {
-    for (const Assets::ProductEntry& row : asset.ProductEntries) {
+StoreController::StoreController(const StoreControllerNeeds& needs) : Keeps(needs) {
+    for (const Assets::ProductEntry& row : _asset.ProductEntries) {
         if (!_rows.emplace(row.Id.Value(), &row).second) {
             throw Platform::Exception("An item with the same key has already been added. Key: " + row.Id.Value());
         }

@@ -46,15 +46,18 @@ public:
     virtual bool IsAffordable(const Trade::IProduct& product) = 0;
 };
 
+// What AffordanceCheckerFacade keeps.
+struct AffordanceCheckerFacadeNeeds {
+    std::vector<IAffordanceChecker*> _checkers;
+};
+
 // Yes as soon as one checker, in binding order, says yes.
-class AffordanceCheckerFacade final : public IAffordanceCheckerFacade {
+class AffordanceCheckerFacade final : public IAffordanceCheckerFacade,
+                                      private Platform::Di::Keeps<AffordanceCheckerFacadeNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAffordanceCheckerFacade>;
-    explicit AffordanceCheckerFacade(std::vector<IAffordanceChecker*> checkers) : _checkers(std::move(checkers)) {}
+    explicit AffordanceCheckerFacade(const AffordanceCheckerFacadeNeeds& needs) : Keeps(needs) {}
     bool IsAffordable(const Trade::IProduct& product) override;
-
-private:
-    std::vector<IAffordanceChecker*> _checkers;
 };
 
 // What CurrencyAffordanceChecker keeps.
@@ -117,15 +120,17 @@ public:
 // alone, beside the proxy that everybody else gets as the IPurchasersFacade.
 class IPlainPurchasersFacade : public IPurchasersFacade {};
 
+// What PurchasersFacade keeps.
+struct PurchasersFacadeNeeds {
+    std::vector<IPurchaser*> _purchasers;
+};
+
 // The first purchaser, in binding order, that can buy the product gets it; Failure when none can.
-class PurchasersFacade final : public IPlainPurchasersFacade {
+class PurchasersFacade final : public IPlainPurchasersFacade, private Platform::Di::Keeps<PurchasersFacadeNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPurchasersFacade, IPlainPurchasersFacade>;
-    explicit PurchasersFacade(std::vector<IPurchaser*> purchasers) : _purchasers(std::move(purchasers)) {}
+    explicit PurchasersFacade(const PurchasersFacadeNeeds& needs) : Keeps(needs) {}
     void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
-
-private:
-    std::vector<IPurchaser*> _purchasers;
 };
 
 // What SignalPurchasersProxyFacade keeps.
@@ -194,14 +199,21 @@ public:
     void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
 };
 
-class StoreController final : public Trade::IStore {
+// What StoreController keeps.
+struct StoreControllerNeeds {
+    const Assets::ProductsDatabaseAsset& _asset;
+    IProductDatabase& _products;
+    IAffordanceCheckerFacade& _affordance;
+    IPurchasersFacade& _purchasers;
+    const IProductFactory& _factory;
+};
+
+class StoreController final : public Trade::IStore, private Platform::Di::Keeps<StoreControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Trade::IStore>;
 
     // Throws on two product rows of one id.
-    StoreController(const Assets::ProductsDatabaseAsset& asset, IProductDatabase& products,
-                    IAffordanceCheckerFacade& affordance, IPurchasersFacade& purchasers,
-                    const IProductFactory& factory);
+    explicit StoreController(const StoreControllerNeeds& needs);
 
     bool IsAffordable(const Trade::ProductId& id) override;
     void Buy(const Trade::ProductId& id, Trade::PurchaseCallback callback) override;
@@ -209,10 +221,6 @@ public:
 
 private:
     std::unordered_map<std::string, const Assets::ProductEntry*> _rows;
-    IProductDatabase& _products;
-    IAffordanceCheckerFacade& _affordance;
-    IPurchasersFacade& _purchasers;
-    const IProductFactory& _factory;
 };
 
 } // namespace TradeImplementation

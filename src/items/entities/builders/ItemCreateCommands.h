@@ -22,17 +22,19 @@ public:
                                                        EContainerType type) = 0;
 };
 
+// What ItemCreateProvider keeps.
+struct ItemCreateProviderNeeds {
+    std::vector<ICreateItemCommand*> _commands;
+};
+
 // The first command that accepts makes the item; with none, nothing is made.
-class ItemCreateProvider final {
+class ItemCreateProvider final : private Platform::Di::Keeps<ItemCreateProviderNeeds> {
 public:
-    explicit ItemCreateProvider(std::vector<ICreateItemCommand*> commands) : _commands(std::move(commands)) {}
+    explicit ItemCreateProvider(const ItemCreateProviderNeeds& needs) : Keeps(needs) {}
 
     // ItemInstanceId::None when no command accepts.
     ::Zelk::Storekeeper::ItemInstanceId Create(const ::Zelk::Storekeeper::ItemId& id, InstanceId owner,
                                                EContainerType type);
-
-private:
-    std::vector<ICreateItemCommand*> _commands;
 };
 
 // What VirtualItemCreateCommand keeps.

@@ -8,10 +8,7 @@ namespace Ecs::Storekeeper {
 
 namespace Store = ::Zelk::Storekeeper;
 
-ItemsContextFactory::ItemsContextFactory(std::vector<IItemEntityBuilder*> builders,
-                                         const Store::IItemsDatabase& database,
-                                         Store::IItemInstanceIdGenerator& idGenerator, ItemsContext& items)
-    : _builders(std::move(builders)), _database(database), _idGenerator(idGenerator), _items(items) {}
+ItemsContextFactory::ItemsContextFactory(const ItemsContextFactoryNeeds& needs) : Keeps(needs) {}
 
 Store::ItemInstanceId ItemsContextFactory::CreateInstance(const Store::ItemId& id) {
     return CreateEntity(id).itemInstanceId().Value;

@@ -43,14 +43,23 @@ private:
 
 } // namespace Detail
 
+// What ItemsContextFactory keeps.
+struct ItemsContextFactoryNeeds {
+    std::vector<IItemEntityBuilder*> _builders;
+    const ::Zelk::Storekeeper::IItemsDatabase& _database;
+    ::Zelk::Storekeeper::IItemInstanceIdGenerator& _idGenerator;
+    ItemsContext& _items;
+};
+
 // The only maker of item entities: the common components from the item's row, then every builder
 // that accepts the item, in registration order.
-class ItemsContextFactory final : public Detail::InstanceCreation, public Detail::EntityCreation {
+class ItemsContextFactory final : public Detail::InstanceCreation,
+                                  public Detail::EntityCreation,
+                                  private Platform::Di::Keeps<ItemsContextFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<::Zelk::Storekeeper::IItemsFactory, IStorekeeperItemsFactory>;
 
-    ItemsContextFactory(std::vector<IItemEntityBuilder*> builders, const ::Zelk::Storekeeper::IItemsDatabase& database,
-                        ::Zelk::Storekeeper::IItemInstanceIdGenerator& idGenerator, ItemsContext& items);
+    explicit ItemsContextFactory(const ItemsContextFactoryNeeds& needs);
 
     // Throws for an instance id that no item has. An item in no cell is still ended.
     void Destroy(const ::Zelk::Storekeeper::ItemInstanceId& instance) override;
@@ -60,11 +69,6 @@ private:
     // A failing row look-up or builder ends the half-built entity before the failure goes on, so
     // no index keeps an item nobody was given.
     ItemsEntity& CreateEntity(const ::Zelk::Storekeeper::ItemId& id) override;
-
-    std::vector<IItemEntityBuilder*> _builders;
-    const ::Zelk::Storekeeper::IItemsDatabase& _database;
-    ::Zelk::Storekeeper::IItemInstanceIdGenerator& _idGenerator;
-    ItemsContext& _items;
 };
 
 } // namespace Ecs::Storekeeper

@@ -10,10 +10,8 @@
 
 namespace Ecs::Storekeeper {
 
-ItemsCleanerSystem::ItemsCleanerSystem(ItemsContext& items, Zelk::Storekeeper::ICellsDatabase& cells,
-                                       std::vector<IItemDestructor*> destructors, StorekeeperContext& storekeeper)
-    : _destroyed(items.GetGroup(ItemsMatcher::Destroyed())), _cells(cells), _destructors(std::move(destructors)),
-      _storekeeper(storekeeper) {}
+ItemsCleanerSystem::ItemsCleanerSystem(const ItemsCleanerSystemNeeds& needs)
+    : Keeps(needs), _destroyed(needs._items.GetGroup(ItemsMatcher::Destroyed())) {}
 
 void ItemsCleanerSystem::Cleanup() {
     // Emptied first as well: a failing destructor leaves the run half done.

@@ -11,24 +11,29 @@
 
 namespace Ecs::Storekeeper {
 
+// What ItemsCleanerSystem keeps.
+struct ItemsCleanerSystemNeeds {
+    ItemsContext& _items;
+    Zelk::Storekeeper::ICellsDatabase& _cells;
+    std::vector<IItemDestructor*> _destructors;
+    StorekeeperContext& _storekeeper;
+};
+
 // Removes the items flagged Destroyed at the end of the frame: an item in a cell leaves it empty
 // and its container marked changed, with the destructors that accept it told before and after.
 // It walks a reused copy of the group, so destroying does not disturb the walk; an item that a
 // destructor ended meanwhile (its entity gone or made anew) is passed over.
-class ItemsCleanerSystem final : public Platform::Ecs::ICleanupSystem {
+class ItemsCleanerSystem final : public Platform::Ecs::ICleanupSystem,
+                                 private Platform::Di::Keeps<ItemsCleanerSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
-    ItemsCleanerSystem(ItemsContext& items, Zelk::Storekeeper::ICellsDatabase& cells,
-                       std::vector<IItemDestructor*> destructors, StorekeeperContext& storekeeper);
+    explicit ItemsCleanerSystem(const ItemsCleanerSystemNeeds& needs);
 
     void Cleanup() override;
 
 private:
     Platform::Ecs::Group<ItemsEntity>& _destroyed;
-    Zelk::Storekeeper::ICellsDatabase& _cells;
-    std::vector<IItemDestructor*> _destructors;
-    StorekeeperContext& _storekeeper;
     struct Destroyed {
         ItemsEntity* entity;
         int creationIndex;

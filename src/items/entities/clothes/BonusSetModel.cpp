@@ -54,14 +54,7 @@ void RemoveAll(std::string& text, std::string_view part) {
 
 } // namespace
 
-BonusSetModel::BonusSetModel(const ::Zelk::Localization::ILocalization& localization, StorekeeperContext& storekeeper,
-                             UmpireContext& umpire, const ::Storekeeper::BonusSetData& data,
-                             const ::Ecs::Umpire::IBuffFactory& buffFactory, std::vector<ISetStyles*> styles,
-                             const ::Ui::IIconDatabase& icons)
-    : _localization(localization), _storekeeper(storekeeper), _umpire(umpire), _data(data), _buffFactory(buffFactory),
-      _styles(std::move(styles)), _icons(icons) {
-    _text.reserve(32);
-}
+BonusSetModel::BonusSetModel(const BonusSetModelNeeds& needs) : Keeps(needs) { _text.reserve(32); }
 
 std::shared_ptr<::Ecs::Umpire::IBuff> BonusSetModel::CreateBuff(const ::Ecs::Umpire::IEffect& effect) const {
     return _buffFactory.Create(effect);

@@ -24,19 +24,27 @@
 
 namespace Ecs::Storekeeper {
 
+// What BonusSetModel keeps.
+struct BonusSetModelNeeds {
+    const ::Zelk::Localization::ILocalization& _localization;
+    StorekeeperContext& _storekeeper;
+    UmpireContext& _umpire;
+    const ::Storekeeper::BonusSetData& _data;
+    const ::Ecs::Umpire::IBuffFactory& _buffFactory;
+    std::vector<ISetStyles*> _styles;
+    const ::Ui::IIconDatabase& _icons;
+};
+
 // The bonus-set rows as the game reads them: the tiers a cloth item belongs to, the wearer's
 // counts, and the texts and styles the interface draws. The interface asks while drawing, so the
 // row lists of the record and id look-ups and the text buffer are reused: each call refills them.
 // Main thread only, one call at a time.
-class BonusSetModel final {
+class BonusSetModel final : private Platform::Di::Keeps<BonusSetModelNeeds> {
 public:
     using Rows = std::vector<::Zelk::Storekeeper::RecordPtr<::Storekeeper::BonusSet>>;
     using Elements = std::vector<::Ecs::Umpire::BonusSetElementRef>;
 
-    BonusSetModel(const ::Zelk::Localization::ILocalization& localization, StorekeeperContext& storekeeper,
-                  UmpireContext& umpire, const ::Storekeeper::BonusSetData& data,
-                  const ::Ecs::Umpire::IBuffFactory& buffFactory, std::vector<ISetStyles*> styles,
-                  const ::Ui::IIconDatabase& icons);
+    explicit BonusSetModel(const BonusSetModelNeeds& needs);
 
     std::shared_ptr<::Ecs::Umpire::IBuff> CreateBuff(const ::Ecs::Umpire::IEffect& effect) const;
 
@@ -72,14 +80,6 @@ public:
     ::Ui::IconSprite GetBonusIcon(const ::Storekeeper::BonusSet& row) const;
 
 private:
-    const ::Zelk::Localization::ILocalization& _localization;
-    StorekeeperContext& _storekeeper;
-    UmpireContext& _umpire;
-    const ::Storekeeper::BonusSetData& _data;
-    const ::Ecs::Umpire::IBuffFactory& _buffFactory;
-    std::vector<ISetStyles*> _styles;
-    const ::Ui::IIconDatabase& _icons;
-
     std::string _text;
     Rows _recordRows;
     Rows _idRows;

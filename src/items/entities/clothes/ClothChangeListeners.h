@@ -92,13 +92,20 @@ private:
     bool IsAtBase(InstanceId pet) const;
 };
 
+// What PetClothAnalyticsChange keeps.
+struct PetClothAnalyticsChangeNeeds {
+    ::Zelk::Analytics::IAnalytics& _analytics;
+    const Platform::Engine::ITime& _time;
+};
+
 // Reports the pet's garments put on, except during the scene's first frames, when the saved
 // outfit is put on again.
-class PetClothAnalyticsChange final : public AClothChangeListener {
+class PetClothAnalyticsChange final : public AClothChangeListener,
+                                      private Platform::Di::Keeps<PetClothAnalyticsChangeNeeds> {
 public:
     using Injection = ClothListenerInterfaces;
-    PetClothAnalyticsChange(::Zelk::Analytics::IAnalytics& analytics, const Platform::Engine::ITime& time)
-        : _analytics(analytics), _time(time), _createdFrame(time.FrameCount()) {}
+    explicit PetClothAnalyticsChange(const PetClothAnalyticsChangeNeeds& needs)
+        : Keeps(needs), _createdFrame(needs._time.FrameCount()) {}
 
     void Add(ItemsEntity& item, InstanceId wearer) override;
     void Remove(ItemsEntity&, InstanceId) override {}
@@ -106,8 +113,6 @@ public:
     static constexpr std::int64_t QuietFrames = 120;
 
 private:
-    ::Zelk::Analytics::IAnalytics& _analytics;
-    const Platform::Engine::ITime& _time;
     std::int64_t _createdFrame;
 };
 

@@ -49,10 +49,9 @@ void BuffChangeProcessor::Remove(ItemsEntity& item) {
     item.RemoveOwner();
 }
 
-ClothChangedContainerSystem::ClothChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper,
-                                                         BuffChangeProcessor& processor)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper),
-      _processor(processor) {}
+ClothChangedContainerSystem::ClothChangedContainerSystem(const ClothChangedContainerSystemNeeds& needs,
+                                                         ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), Keeps(needs) {}
 
 bool ClothChangedContainerSystem::Filter(ItemsEntity* entity) {
     if (!entity->hasContainerId() || !IsOfType(*entity, Store::EItemType::Cloth) || !entity->hasCloth()) return false;
@@ -77,8 +76,9 @@ void ClothChangedContainerSystem::React(std::vector<ItemsEntity*>& entities) {
     _putOn.clear();
 }
 
-ItemChangedContainerSystem::ItemChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper) {}
+ItemChangedContainerSystem::ItemChangedContainerSystem(const ItemChangedContainerSystemNeeds& needs,
+                                                       ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), Keeps(needs) {}
 
 bool ItemChangedContainerSystem::Filter(ItemsEntity* entity) {
     return entity->hasContainerId() && IsOfType(*entity, Store::EItemType::Consumable);

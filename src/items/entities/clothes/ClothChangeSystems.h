@@ -16,24 +16,33 @@
 
 namespace Ecs::Storekeeper {
 
+// What BuffChangeProcessor keeps.
+struct BuffChangeProcessorNeeds {
+    std::vector<IClothChangeListener*> _listeners;
+};
+
 // An item is on a wearer exactly while it has Owner; the listeners hear only of the two crossings.
-class BuffChangeProcessor final {
+class BuffChangeProcessor final : private Platform::Di::Keeps<BuffChangeProcessorNeeds> {
 public:
-    explicit BuffChangeProcessor(std::vector<IClothChangeListener*> listeners) : _listeners(std::move(listeners)) {}
+    explicit BuffChangeProcessor(const BuffChangeProcessorNeeds& needs) : Keeps(needs) {}
 
     // Puts the item on the container's owner; an item already on someone stays on them. A container
     // without an owner is skipped with an error line.
     void Add(ItemsEntity& item, const StorekeeperEntity& container);
     // Takes the item off whoever wears it.
     void Remove(ItemsEntity& item);
-
-private:
-    std::vector<IClothChangeListener*> _listeners;
 };
 
-class ClothChangedContainerSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+// What ClothChangedContainerSystem keeps.
+struct ClothChangedContainerSystemNeeds {
+    StorekeeperContext& _storekeeper;
+    BuffChangeProcessor& _processor;
+};
+
+class ClothChangedContainerSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                          private Platform::Di::Keeps<ClothChangedContainerSystemNeeds> {
 public:
-    ClothChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper, BuffChangeProcessor& processor);
+    ClothChangedContainerSystem(const ClothChangedContainerSystemNeeds& needs, ItemsContext& items);
 
 protected:
     // Garments only: bags take the spine's path.
@@ -41,23 +50,24 @@ protected:
     void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
-    StorekeeperContext& _storekeeper;
-    BuffChangeProcessor& _processor;
     std::vector<std::pair<ItemsEntity*, StorekeeperEntity*>> _putOn;
     std::vector<ItemsEntity*> _takeOff;
 };
 
+// What ItemChangedContainerSystem keeps.
+struct ItemChangedContainerSystemNeeds {
+    StorekeeperContext& _storekeeper;
+};
+
 // The belt's owner uses the consumables on it; they carry no owner anywhere else. No listener runs.
-class ItemChangedContainerSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class ItemChangedContainerSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                         private Platform::Di::Keeps<ItemChangedContainerSystemNeeds> {
 public:
-    ItemChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper);
+    ItemChangedContainerSystem(const ItemChangedContainerSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
-
-private:
-    StorekeeperContext& _storekeeper;
 };
 
 } // namespace Ecs::Storekeeper

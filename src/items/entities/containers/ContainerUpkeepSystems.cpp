@@ -28,9 +28,9 @@ bool FollowsPlayersStackSize(const ItemsEntity& item) {
 
 } // namespace
 
-ContainerCreatedSystem::ContainerCreatedSystem(StorekeeperContext& storekeeper,
-                                               std::vector<IOnContainerCreatedListener*> listeners)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Owner())), _listeners(std::move(listeners)) {}
+ContainerCreatedSystem::ContainerCreatedSystem(const ContainerCreatedSystemNeeds& needs,
+                                               StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Owner())), Keeps(needs) {}
 
 void ContainerCreatedSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
@@ -38,9 +38,9 @@ void ContainerCreatedSystem::React(std::vector<StorekeeperEntity*>& entities) {
     }
 }
 
-OnContainerRefreshSystem::OnContainerRefreshSystem(StorekeeperContext& storekeeper,
-                                                   Zelk::Storekeeper::ContainerRefreshSignalHandler& handler)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _handler(handler) {}
+OnContainerRefreshSystem::OnContainerRefreshSystem(const OnContainerRefreshSystemNeeds& needs,
+                                                   StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs) {}
 
 void OnContainerRefreshSystem::React(std::vector<StorekeeperEntity*>& entities) { _handler.OnRefresh(entities); }
 
@@ -73,9 +73,8 @@ void SetContainerIsEmptySystem::React(std::vector<StorekeeperEntity*>& entities)
     }
 }
 
-ResizeContainerSystem::ResizeContainerSystem(StorekeeperContext& storekeeper,
-                                             Zelk::Storekeeper::IResizeContainerProcessor& resize)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Resize())), _resize(resize) {}
+ResizeContainerSystem::ResizeContainerSystem(const ResizeContainerSystemNeeds& needs, StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Resize())), Keeps(needs) {}
 
 void ResizeContainerSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
@@ -85,8 +84,9 @@ void ResizeContainerSystem::React(std::vector<StorekeeperEntity*>& entities) {
     }
 }
 
-SetAdditionalStackSizeSystem::SetAdditionalStackSizeSystem(ItemsContext& items, UmpireContext& umpire)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ItemInstanceId())), _umpire(umpire) {}
+SetAdditionalStackSizeSystem::SetAdditionalStackSizeSystem(const SetAdditionalStackSizeSystemNeeds& needs,
+                                                           ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ItemInstanceId())), Keeps(needs) {}
 
 bool SetAdditionalStackSizeSystem::Filter(ItemsEntity* entity) { return FollowsPlayersStackSize(*entity); }
 
@@ -97,9 +97,10 @@ void SetAdditionalStackSizeSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) item->ReplaceAdditionalStackSize(value);
 }
 
-ChangeAdditionalStackSizeSystem::ChangeAdditionalStackSizeSystem(UmpireContext& umpire, ItemsContext& items)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AdditionalStackSize())),
-      _stackables(items.GetGroup(Platform::Ecs::Matcher().AllOf(
+ChangeAdditionalStackSizeSystem::ChangeAdditionalStackSizeSystem(const ChangeAdditionalStackSizeSystemNeeds& needs,
+                                                                 UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AdditionalStackSize())), Keeps(needs),
+      _stackables(needs._items.GetGroup(Platform::Ecs::Matcher().AllOf(
           {ItemsComponentsLookup::Stackable, ItemsComponentsLookup::AdditionalStackSize}))) {}
 
 bool ChangeAdditionalStackSizeSystem::Filter(UmpireEntity* entity) {
@@ -116,14 +117,14 @@ void ChangeAdditionalStackSizeSystem::React(std::vector<UmpireEntity*>& entities
     }
 }
 
-ItemChangedSystem::ItemChangedSystem(ItemsContext& items, std::vector<IEquipChangeListener*> listeners)
+ItemChangedSystem::ItemChangedSystem(const ItemChangedSystemNeeds& needs, ItemsContext& items)
     : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<ItemsEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{
               &items.GetGroup(ItemsMatcher::Quantity()), &items.GetGroup(ItemsMatcher::ContainerId()),
               &items.GetGroup(ItemsMatcher::Durability()), &items.GetGroup(ItemsMatcher::Owner())},
           std::vector<GroupEvent>{GroupEvent::AddedOrRemoved, GroupEvent::AddedOrRemoved, GroupEvent::AddedOrRemoved,
                                   GroupEvent::AddedOrRemoved})),
-      _listeners(std::move(listeners)) {}
+      Keeps(needs) {}
 
 bool ItemChangedSystem::Filter(ItemsEntity* entity) { return entity->hasContainerId(); }
 
@@ -133,10 +134,9 @@ void ItemChangedSystem::React(std::vector<ItemsEntity*>& entities) {
     }
 }
 
-PlayerInventoryChangedSystem::PlayerInventoryChangedSystem(StorekeeperContext& storekeeper, ItemsContext& items,
-                                                           UmpireContext& umpire)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _items(items), _umpire(umpire),
-      _playerContainers(storekeeper.GetGroup(StorekeeperMatcher::PlayerProperty())) {}
+PlayerInventoryChangedSystem::PlayerInventoryChangedSystem(const PlayerInventoryChangedSystemNeeds& needs)
+    : AReactiveSystem(needs._storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs),
+      _playerContainers(needs._storekeeper.GetGroup(StorekeeperMatcher::PlayerProperty())) {}
 
 bool PlayerInventoryChangedSystem::Filter(StorekeeperEntity* entity) { return entity->isPlayerProperty(); }
 
@@ -163,9 +163,9 @@ void PlayerInventoryChangedSystem::React(std::vector<StorekeeperEntity*>& /*enti
     player->ReplaceInventoryWeight(total);
 }
 
-UpdateMotorcycleSharedStorageSystem::UpdateMotorcycleSharedStorageSystem(StorekeeperContext& storekeeper,
-                                                                         ::Shared::SharedContextProvider& shared)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _shared(shared) {}
+UpdateMotorcycleSharedStorageSystem::UpdateMotorcycleSharedStorageSystem(
+    const UpdateMotorcycleSharedStorageSystemNeeds& needs, StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs) {}
 
 bool UpdateMotorcycleSharedStorageSystem::Filter(StorekeeperEntity* entity) {
     return entity->hasCells() && entity->hasContainerType() &&

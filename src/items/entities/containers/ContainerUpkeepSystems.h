@@ -22,32 +22,37 @@ namespace Ecs::Storekeeper {
 
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
+// What ContainerCreatedSystem keeps.
+struct ContainerCreatedSystemNeeds {
+    std::vector<IOnContainerCreatedListener*> _listeners;
+};
+
 // Tells the creation listeners about a container once it has its owner.
-class ContainerCreatedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class ContainerCreatedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                     private Platform::Di::Keeps<ContainerCreatedSystemNeeds> {
 public:
-    ContainerCreatedSystem(StorekeeperContext& storekeeper, std::vector<IOnContainerCreatedListener*> listeners);
+    ContainerCreatedSystem(const ContainerCreatedSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity*) override { return true; }
     void React(std::vector<StorekeeperEntity*>& entities) override;
+};
 
-private:
-    std::vector<IOnContainerCreatedListener*> _listeners;
+// What OnContainerRefreshSystem keeps.
+struct OnContainerRefreshSystemNeeds {
+    Zelk::Storekeeper::ContainerRefreshSignalHandler& _handler;
 };
 
 // Passes every changed container to the refresh listeners; it asks nothing at run time, so it sees
 // a container also after its Changed flag was cleared.
-class OnContainerRefreshSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class OnContainerRefreshSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                       private Platform::Di::Keeps<OnContainerRefreshSystemNeeds> {
 public:
-    OnContainerRefreshSystem(StorekeeperContext& storekeeper,
-                             Zelk::Storekeeper::ContainerRefreshSignalHandler& handler);
+    OnContainerRefreshSystem(const OnContainerRefreshSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity*) override { return true; }
     void React(std::vector<StorekeeperEntity*>& entities) override;
-
-private:
-    Zelk::Storekeeper::ContainerRefreshSignalHandler& _handler;
 };
 
 // Tells a changed container's own subscribers, then clears the pulse. The list may change while
@@ -74,36 +79,48 @@ protected:
     void React(std::vector<StorekeeperEntity*>& entities) override;
 };
 
+// What ResizeContainerSystem keeps.
+struct ResizeContainerSystemNeeds {
+    Zelk::Storekeeper::IResizeContainerProcessor& _resize;
+};
+
 // Applies a requested size to a dynamic container; a request on any other container stays.
-class ResizeContainerSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class ResizeContainerSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                    private Platform::Di::Keeps<ResizeContainerSystemNeeds> {
 public:
-    ResizeContainerSystem(StorekeeperContext& storekeeper, Zelk::Storekeeper::IResizeContainerProcessor& resize);
+    ResizeContainerSystem(const ResizeContainerSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override { return entity->hasResize() && entity->isDynamic(); }
     void React(std::vector<StorekeeperEntity*>& entities) override;
+};
 
-private:
-    Zelk::Storekeeper::IResizeContainerProcessor& _resize;
+// What SetAdditionalStackSizeSystem keeps.
+struct SetAdditionalStackSizeSystemNeeds {
+    UmpireContext& _umpire;
 };
 
 // A new stackable resource or consumable starts with the player's extra stack size.
-class SetAdditionalStackSizeSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class SetAdditionalStackSizeSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                           private Platform::Di::Keeps<SetAdditionalStackSizeSystemNeeds> {
 public:
-    SetAdditionalStackSizeSystem(ItemsContext& items, UmpireContext& umpire);
+    SetAdditionalStackSizeSystem(const SetAdditionalStackSizeSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
+};
 
-private:
-    UmpireContext& _umpire;
+// What ChangeAdditionalStackSizeSystem keeps.
+struct ChangeAdditionalStackSizeSystemNeeds {
+    ItemsContext& _items;
 };
 
 // A change of the player's extra stack size reaches every stackable resource and consumable.
-class ChangeAdditionalStackSizeSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class ChangeAdditionalStackSizeSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                              private Platform::Di::Keeps<ChangeAdditionalStackSizeSystemNeeds> {
 public:
-    ChangeAdditionalStackSizeSystem(UmpireContext& umpire, ItemsContext& items);
+    ChangeAdditionalStackSizeSystem(const ChangeAdditionalStackSizeSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override;
@@ -114,23 +131,34 @@ private:
     std::vector<ItemsEntity*> _buffer;
 };
 
+// What ItemChangedSystem keeps.
+struct ItemChangedSystemNeeds {
+    std::vector<IEquipChangeListener*> _listeners;
+};
+
 // Tells the equipment listeners about items that changed while lying in a container.
-class ItemChangedSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class ItemChangedSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                private Platform::Di::Keeps<ItemChangedSystemNeeds> {
 public:
-    ItemChangedSystem(ItemsContext& items, std::vector<IEquipChangeListener*> listeners);
+    ItemChangedSystem(const ItemChangedSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
+};
 
-private:
-    std::vector<IEquipChangeListener*> _listeners;
+// What PlayerInventoryChangedSystem keeps.
+struct PlayerInventoryChangedSystemNeeds {
+    StorekeeperContext& _storekeeper;
+    ItemsContext& _items;
+    UmpireContext& _umpire;
 };
 
 // How full the player's Pockets and Backpack are, in stacks; once per batch.
-class PlayerInventoryChangedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class PlayerInventoryChangedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                           private Platform::Di::Keeps<PlayerInventoryChangedSystemNeeds> {
 public:
-    PlayerInventoryChangedSystem(StorekeeperContext& storekeeper, ItemsContext& items, UmpireContext& umpire);
+    explicit PlayerInventoryChangedSystem(const PlayerInventoryChangedSystemNeeds& needs);
 
     // A stack's share of its cell: quantity / (stack size + the cell's extra), a capacity below 1
     // counting as 1.
@@ -141,23 +169,28 @@ protected:
     void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
-    ItemsContext& _items;
-    UmpireContext& _umpire;
     Platform::Ecs::Group<StorekeeperEntity>& _playerContainers;
+};
+
+// What UpdateMotorcycleSharedStorageSystem keeps.
+struct UpdateMotorcycleSharedStorageSystemNeeds {
+    ::Shared::SharedContextProvider& _shared;
 };
 
 // Mirrors the motorcycle's storage into the Shared motorcycle's saved inventory. It runs after the
 // pulse is cleared, so it does not ask for Changed.
-class UpdateMotorcycleSharedStorageSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class UpdateMotorcycleSharedStorageSystem final
+    : public Ecs::AReactiveSystem<StorekeeperEntity>,
+      private Platform::Di::Keeps<UpdateMotorcycleSharedStorageSystemNeeds> {
 public:
-    UpdateMotorcycleSharedStorageSystem(StorekeeperContext& storekeeper, ::Shared::SharedContextProvider& shared);
+    UpdateMotorcycleSharedStorageSystem(const UpdateMotorcycleSharedStorageSystemNeeds& needs,
+                                        StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
     void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
-    ::Shared::SharedContextProvider& _shared;
     std::vector<Saves::ItemSaveEntry> _entries;
 };
 

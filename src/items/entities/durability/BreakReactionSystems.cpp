@@ -31,9 +31,8 @@ void CloseLostCells(StorekeeperEntity* backpack, const ItemsEntity& bag) {
 
 } // namespace
 
-UpdateBrokenCellsSystem::UpdateBrokenCellsSystem(ItemsContext& items, StorekeeperContext& storekeeper,
-                                                 GameContext& game)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Owner())), _storekeeper(storekeeper), _game(game) {}
+UpdateBrokenCellsSystem::UpdateBrokenCellsSystem(const UpdateBrokenCellsSystemNeeds& needs, ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Owner())), Keeps(needs) {}
 
 bool UpdateBrokenCellsSystem::Filter(ItemsEntity* entity) {
     return entity->hasContainerType() && entity->containerType().Value == EContainerType::Spine;
@@ -49,10 +48,9 @@ void UpdateBrokenCellsSystem::React(std::vector<ItemsEntity*>& entities) {
     }
 }
 
-UpdateBrokenBackpackSystem::UpdateBrokenBackpackSystem(ItemsContext& items, StorekeeperContext& storekeeper,
-                                                       GameContext& game, Trade::IEquipmentProvider& equipment)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::BrokenCells())), _storekeeper(storekeeper), _game(game),
-      _equipment(equipment) {}
+UpdateBrokenBackpackSystem::UpdateBrokenBackpackSystem(const UpdateBrokenBackpackSystemNeeds& needs,
+                                                       ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::BrokenCells())), Keeps(needs) {}
 
 bool UpdateBrokenBackpackSystem::Filter(ItemsEntity* entity) { return entity->hasBrokenCells(); }
 
@@ -72,8 +70,8 @@ void UpdateBrokenBackpackSystem::React(std::vector<ItemsEntity*>& entities) {
 
 namespace Storekeeper::Tools {
 
-UnEquipBrokenItemSystem::UnEquipBrokenItemSystem(ItemsContext& items, Ecs::Storekeeper::IItemEquipProvider& equip)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _equip(equip) {}
+UnEquipBrokenItemSystem::UnEquipBrokenItemSystem(const UnEquipBrokenItemSystemNeeds& needs, ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), Keeps(needs) {}
 
 bool UnEquipBrokenItemSystem::Filter(ItemsEntity* entity) {
     return entity->hasDurability() && entity->isRepairable() && entity->hasOwner();
@@ -85,8 +83,8 @@ void UnEquipBrokenItemSystem::React(std::vector<ItemsEntity*>& entities) {
     }
 }
 
-ChangeBrokenWeaponSystem::ChangeBrokenWeaponSystem(ItemsContext& items, GameContext& game, CommandContext& commands)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _game(game), _commands(commands) {}
+ChangeBrokenWeaponSystem::ChangeBrokenWeaponSystem(const ChangeBrokenWeaponSystemNeeds& needs, ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), Keeps(needs) {}
 
 bool ChangeBrokenWeaponSystem::Filter(ItemsEntity* entity) {
     return entity->isBroken() && entity->hasOwner() &&
@@ -105,8 +103,9 @@ void ChangeBrokenWeaponSystem::React(std::vector<ItemsEntity*>& entities) {
     }
 }
 
-BrokenItemNotificationSystem::BrokenItemNotificationSystem(ItemsContext& items, GameContext& game)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _game(game) {}
+BrokenItemNotificationSystem::BrokenItemNotificationSystem(const BrokenItemNotificationSystemNeeds& needs,
+                                                           ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), Keeps(needs) {}
 
 bool BrokenItemNotificationSystem::Filter(ItemsEntity* entity) { return entity->isBroken() && entity->hasOwner(); }
 
@@ -123,8 +122,8 @@ void BrokenItemNotificationSystem::React(std::vector<ItemsEntity*>& entities) {
     }
 }
 
-BreakItemAnalyticsSystem::BreakItemAnalyticsSystem(ItemsContext& items, Ecs::Analytics::RepairAnalytics& analytics)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _analytics(analytics) {}
+BreakItemAnalyticsSystem::BreakItemAnalyticsSystem(const BreakItemAnalyticsSystemNeeds& needs, ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), Keeps(needs) {}
 
 bool BreakItemAnalyticsSystem::Filter(ItemsEntity* entity) { return entity->isRepairable(); }
 

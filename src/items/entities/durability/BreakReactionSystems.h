@@ -18,87 +18,104 @@
 
 namespace Storekeeper {
 
-// A bag put on the player's spine closes the backpack cells it no longer opens.
-class UpdateBrokenCellsSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
-public:
-    UpdateBrokenCellsSystem(ItemsContext& items, StorekeeperContext& storekeeper, GameContext& game);
-
-protected:
-    bool Filter(ItemsEntity* entity) override;
-    void React(std::vector<ItemsEntity*>& entities) override;
-
-private:
+// What UpdateBrokenCellsSystem keeps.
+struct UpdateBrokenCellsSystemNeeds {
     StorekeeperContext& _storekeeper;
     GameContext& _game;
 };
 
-// The worn bag lost cells: the player's backpack follows.
-class UpdateBrokenBackpackSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+// A bag put on the player's spine closes the backpack cells it no longer opens.
+class UpdateBrokenCellsSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                      private Platform::Di::Keeps<UpdateBrokenCellsSystemNeeds> {
 public:
-    UpdateBrokenBackpackSystem(ItemsContext& items, StorekeeperContext& storekeeper, GameContext& game,
-                               Trade::IEquipmentProvider& equipment);
+    UpdateBrokenCellsSystem(const UpdateBrokenCellsSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
+};
 
-private:
+// What UpdateBrokenBackpackSystem keeps.
+struct UpdateBrokenBackpackSystemNeeds {
     StorekeeperContext& _storekeeper;
     GameContext& _game;
     Trade::IEquipmentProvider& _equipment;
+};
+
+// The worn bag lost cells: the player's backpack follows.
+class UpdateBrokenBackpackSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                         private Platform::Di::Keeps<UpdateBrokenBackpackSystemNeeds> {
+public:
+    UpdateBrokenBackpackSystem(const UpdateBrokenBackpackSystemNeeds& needs, ItemsContext& items);
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 };
 
 } // namespace Storekeeper
 
 namespace Storekeeper::Tools {
 
-class UnEquipBrokenItemSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
-public:
-    UnEquipBrokenItemSystem(ItemsContext& items, Ecs::Storekeeper::IItemEquipProvider& equip);
-
-protected:
-    bool Filter(ItemsEntity* entity) override;
-    void React(std::vector<ItemsEntity*>& entities) override;
-
-private:
+// What UnEquipBrokenItemSystem keeps.
+struct UnEquipBrokenItemSystemNeeds {
     Ecs::Storekeeper::IItemEquipProvider& _equip;
 };
 
-class ChangeBrokenWeaponSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class UnEquipBrokenItemSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                      private Platform::Di::Keeps<UnEquipBrokenItemSystemNeeds> {
 public:
-    ChangeBrokenWeaponSystem(ItemsContext& items, GameContext& game, CommandContext& commands);
+    UnEquipBrokenItemSystem(const UnEquipBrokenItemSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
+};
 
-private:
+// What ChangeBrokenWeaponSystem keeps.
+struct ChangeBrokenWeaponSystemNeeds {
     GameContext& _game;
     CommandContext& _commands;
 };
 
-class BrokenItemNotificationSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class ChangeBrokenWeaponSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                       private Platform::Di::Keeps<ChangeBrokenWeaponSystemNeeds> {
 public:
-    BrokenItemNotificationSystem(ItemsContext& items, GameContext& game);
+    ChangeBrokenWeaponSystem(const ChangeBrokenWeaponSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
+};
 
-private:
+// What BrokenItemNotificationSystem keeps.
+struct BrokenItemNotificationSystemNeeds {
     GameContext& _game;
 };
 
-class BreakItemAnalyticsSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class BrokenItemNotificationSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                           private Platform::Di::Keeps<BrokenItemNotificationSystemNeeds> {
 public:
-    BreakItemAnalyticsSystem(ItemsContext& items, Ecs::Analytics::RepairAnalytics& analytics);
+    BrokenItemNotificationSystem(const BrokenItemNotificationSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
+};
 
-private:
+// What BreakItemAnalyticsSystem keeps.
+struct BreakItemAnalyticsSystemNeeds {
     Ecs::Analytics::RepairAnalytics& _analytics;
+};
+
+class BreakItemAnalyticsSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                       private Platform::Di::Keeps<BreakItemAnalyticsSystemNeeds> {
+public:
+    BreakItemAnalyticsSystem(const BreakItemAnalyticsSystemNeeds& needs, ItemsContext& items);
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 };
 
 } // namespace Storekeeper::Tools

@@ -29,8 +29,8 @@ constexpr std::array ActiveBuffContainers{
 
 } // namespace
 
-ChangeDurabilitySystem::ChangeDurabilitySystem(ItemsContext& items, StorekeeperContext& storekeeper)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper) {}
+ChangeDurabilitySystem::ChangeDurabilitySystem(const ChangeDurabilitySystemNeeds& needs, ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), Keeps(needs) {}
 
 bool ChangeDurabilitySystem::Filter(ItemsEntity* entity) { return entity->hasContainerId(); }
 
@@ -116,8 +116,8 @@ Tools::ChangeToolAdditionalDurabilitySystem::ChangeToolAdditionalDurabilitySyste
 
 namespace Tools {
 
-BreakDamagedItemSystem::BreakDamagedItemSystem(ItemsContext& items, StorekeeperContext& storekeeper)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Durability())), _storekeeper(storekeeper) {}
+BreakDamagedItemSystem::BreakDamagedItemSystem(const BreakDamagedItemSystemNeeds& needs, ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Durability())), Keeps(needs) {}
 
 bool BreakDamagedItemSystem::Filter(ItemsEntity* entity) { return entity->hasDurability(); }
 

@@ -22,18 +22,21 @@ struct Operation;
 
 namespace Storekeeper::Weapons {
 
+// What ChangeDurabilitySystem keeps.
+struct ChangeDurabilitySystemNeeds {
+    StorekeeperContext& _storekeeper;
+};
+
 // An item put into a container: its extra durability counts while the container is one its
 // carrier uses (hands, belt, spine, pockets, backpack, clothes). A container not found keeps it.
-class ChangeDurabilitySystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class ChangeDurabilitySystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                     private Platform::Di::Keeps<ChangeDurabilitySystemNeeds> {
 public:
-    ChangeDurabilitySystem(ItemsContext& items, StorekeeperContext& storekeeper);
+    ChangeDurabilitySystem(const ChangeDurabilitySystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
-
-private:
-    StorekeeperContext& _storekeeper;
 };
 
 } // namespace Storekeeper::Weapons
@@ -92,18 +95,23 @@ public:
     ChangeToolAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
 };
 
+// What BreakDamagedItemSystem keeps.
+struct BreakDamagedItemSystemNeeds {
+    StorekeeperContext& _storekeeper;
+};
+
 // A durability change: a repairable item breaks below the threshold (and is mended at or above
 // it), any other item is destroyed; each touched container is marked changed once.
-class BreakDamagedItemSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class BreakDamagedItemSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                     private Platform::Di::Keeps<BreakDamagedItemSystemNeeds> {
 public:
-    BreakDamagedItemSystem(ItemsContext& items, StorekeeperContext& storekeeper);
+    BreakDamagedItemSystem(const BreakDamagedItemSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
-    StorekeeperContext& _storekeeper;
     std::vector<Zelk::Storekeeper::ContainerId> _containers;
 };
 

@@ -10,8 +10,8 @@
 
 namespace Storekeeper {
 
-AutoEquipSystem::AutoEquipSystem(StorekeeperContext& storekeeper, Ecs::Storekeeper::IItemEquipProvider& equip)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _equip(equip) {}
+AutoEquipSystem::AutoEquipSystem(const AutoEquipSystemNeeds& needs, StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs) {}
 
 bool AutoEquipSystem::Filter(StorekeeperEntity* entity) {
     return !entity->isEmpty() && entity->isPlayerProperty() && entity->hasContainerType() &&
@@ -37,9 +37,9 @@ void AutoEquipSystem::React(std::vector<StorekeeperEntity*>& entities) {
 
 namespace Ecs::Storekeeper {
 
-UpdateCanUpgradeEquippedSystem::UpdateCanUpgradeEquippedSystem(StorekeeperContext& storekeeper,
-                                                               Ui::UpgradeItems::IUpgradeItemHelper& helper)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _helper(helper) {}
+UpdateCanUpgradeEquippedSystem::UpdateCanUpgradeEquippedSystem(const UpdateCanUpgradeEquippedSystemNeeds& needs,
+                                                               StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs) {}
 
 bool UpdateCanUpgradeEquippedSystem::Filter(StorekeeperEntity* entity) {
     return entity->isChanged() && entity->hasContainerType() &&
@@ -49,9 +49,9 @@ bool UpdateCanUpgradeEquippedSystem::Filter(StorekeeperEntity* entity) {
 void UpdateCanUpgradeEquippedSystem::React(std::vector<StorekeeperEntity*>& /*entities*/) { _helper.SetCanUpgrade(); }
 
 OwnerChangedUpdateCanUpgradeEquippedSystem::OwnerChangedUpdateCanUpgradeEquippedSystem(
-    ItemsContext& items, Ui::UpgradeItems::IUpgradeItemHelper& helper)
+    const OwnerChangedUpdateCanUpgradeEquippedSystemNeeds& needs, ItemsContext& items)
     : AReactiveSystem(items.CreateCollector(ItemsMatcher::Owner(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _helper(helper) {}
+      Keeps(needs) {}
 
 bool OwnerChangedUpdateCanUpgradeEquippedSystem::Filter(ItemsEntity* entity) {
     return entity->hasItemType() && (entity->itemType().Value == Zelk::Storekeeper::EItemType::Cloth ||

@@ -15,49 +15,60 @@
 
 namespace Storekeeper {
 
+// What AutoEquipSystem keeps.
+struct AutoEquipSystemNeeds {
+    Ecs::Storekeeper::IItemEquipProvider& _equip;
+};
+
 // Every item instance is considered once, when it first lies in a changed pocket or backpack of
 // the player's: it is marked before the test, so one that arrives while its slot is taken stays
 // where it is, also after the slot frees.
-class AutoEquipSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class AutoEquipSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                              private Platform::Di::Keeps<AutoEquipSystemNeeds> {
 public:
-    AutoEquipSystem(StorekeeperContext& storekeeper, Ecs::Storekeeper::IItemEquipProvider& equip);
+    AutoEquipSystem(const AutoEquipSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
     void React(std::vector<StorekeeperEntity*>& entities) override;
-
-private:
-    Ecs::Storekeeper::IItemEquipProvider& _equip;
 };
 
 } // namespace Storekeeper
 
 namespace Ecs::Storekeeper {
 
+// What UpdateCanUpgradeEquippedSystem keeps.
+struct UpdateCanUpgradeEquippedSystemNeeds {
+    Ui::UpgradeItems::IUpgradeItemHelper& _helper;
+};
+
 // A change of the player's inventory or equipment containers: one refresh per batch.
-class UpdateCanUpgradeEquippedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class UpdateCanUpgradeEquippedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                             private Platform::Di::Keeps<UpdateCanUpgradeEquippedSystemNeeds> {
 public:
-    UpdateCanUpgradeEquippedSystem(StorekeeperContext& storekeeper, Ui::UpgradeItems::IUpgradeItemHelper& helper);
+    UpdateCanUpgradeEquippedSystem(const UpdateCanUpgradeEquippedSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
     void React(std::vector<StorekeeperEntity*>& entities) override;
+};
 
-private:
+// What OwnerChangedUpdateCanUpgradeEquippedSystem keeps.
+struct OwnerChangedUpdateCanUpgradeEquippedSystemNeeds {
     Ui::UpgradeItems::IUpgradeItemHelper& _helper;
 };
 
 // A garment or weapon put on or taken off: one refresh per batch.
-class OwnerChangedUpdateCanUpgradeEquippedSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class OwnerChangedUpdateCanUpgradeEquippedSystem final
+    : public Ecs::AReactiveSystem<ItemsEntity>,
+      private Platform::Di::Keeps<OwnerChangedUpdateCanUpgradeEquippedSystemNeeds> {
 public:
-    OwnerChangedUpdateCanUpgradeEquippedSystem(ItemsContext& items, Ui::UpgradeItems::IUpgradeItemHelper& helper);
+    OwnerChangedUpdateCanUpgradeEquippedSystem(const OwnerChangedUpdateCanUpgradeEquippedSystemNeeds& needs,
+                                               ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
-
-private:
-    Ui::UpgradeItems::IUpgradeItemHelper& _helper;
 };
 
 } // namespace Ecs::Storekeeper

@@ -17,9 +17,9 @@ const Zelk::Storekeeper::CellEntityModel& AsEntityCell(const Zelk::Storekeeper::
 
 } // namespace
 
-StorekeeperFilterProcessor::StorekeeperFilterProcessor(std::vector<IStorekeeperPutFilter*> filters,
-                                                       StorekeeperContext& storekeeper)
-    : _storekeeper(storekeeper) {
+StorekeeperFilterProcessor::StorekeeperFilterProcessor(const StorekeeperFilterProcessorNeeds& needs,
+                                                       std::vector<IStorekeeperPutFilter*> filters)
+    : Keeps(needs) {
     for (IStorekeeperPutFilter* filter : filters) _filters.insert_or_assign(filter->Type(), filter);
 }
 

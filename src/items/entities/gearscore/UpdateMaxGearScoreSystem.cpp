@@ -13,12 +13,10 @@
 
 namespace Ecs::Storekeeper {
 
-UpdateMaxGearScoreSystem::UpdateMaxGearScoreSystem(StorekeeperContext& storekeeper, GameContext& game,
-                                                   TradeImplementation::IGearScoreCalculator& calculator,
-                                                   ::Shared::SharedContextProvider& shared)
+UpdateMaxGearScoreSystem::UpdateMaxGearScoreSystem(const UpdateMaxGearScoreSystemNeeds& needs)
     : AReactiveSystem(
-          storekeeper.CreateCollector(StorekeeperMatcher::Changed(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _storekeeper(storekeeper), _game(game), _calculator(calculator), _shared(shared) {}
+          needs._storekeeper.CreateCollector(StorekeeperMatcher::Changed(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      Keeps(needs) {}
 
 bool UpdateMaxGearScoreSystem::IsEquipment(EContainerType type) {
     return type == EContainerType::MeleeWeapon || type == EContainerType::RangedWeapon || type == EContainerType::Cloth;

@@ -57,10 +57,8 @@ ItemInstanceId PlayerInventory::Find(const ItemId& item) { return Ops::Find(_sta
 
 // --- PlayerInventoryAndChest ---
 
-PlayerInventoryAndChest::PlayerInventoryAndChest(StorekeeperContext& storekeeper, GameContext& game,
-                                                 Zelk::Storekeeper::IStackManipulator& stacks, Trade::IStorage& storage)
-    : _storekeeper(storekeeper), _game(game), _stacks(stacks), _storage(storage),
-      _shared(storekeeper.GetGroup(StorekeeperMatcher::SharedContainer())) {}
+PlayerInventoryAndChest::PlayerInventoryAndChest(const PlayerInventoryAndChestNeeds& needs)
+    : Keeps(needs), _shared(needs._storekeeper.GetGroup(StorekeeperMatcher::SharedContainer())) {}
 
 const std::vector<StorekeeperEntity*>& PlayerInventoryAndChest::Carrying() {
     _carrying.clear();

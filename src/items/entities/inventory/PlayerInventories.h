@@ -72,12 +72,20 @@ private:
     std::vector<StorekeeperEntity*> _containers;
 };
 
-class PlayerInventoryAndChest final : public IPlayerInventoryAndChest {
+// What PlayerInventoryAndChest keeps.
+struct PlayerInventoryAndChestNeeds {
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    Trade::IStorage& _storage;
+};
+
+class PlayerInventoryAndChest final : public IPlayerInventoryAndChest,
+                                      private Platform::Di::Keeps<PlayerInventoryAndChestNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlayerInventoryAndChest>;
 
-    PlayerInventoryAndChest(StorekeeperContext& storekeeper, GameContext& game,
-                            Zelk::Storekeeper::IStackManipulator& stacks, Trade::IStorage& storage);
+    explicit PlayerInventoryAndChest(const PlayerInventoryAndChestNeeds& needs);
 
     AddResult Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     // The mailbox gives what the containers lacked.
@@ -97,10 +105,6 @@ private:
     const std::vector<StorekeeperEntity*>& Searched();
     void Refresh();
 
-    StorekeeperContext& _storekeeper;
-    GameContext& _game;
-    Zelk::Storekeeper::IStackManipulator& _stacks;
-    Trade::IStorage& _storage;
     Platform::Ecs::Group<StorekeeperEntity>& _shared;
     std::vector<StorekeeperEntity*> _carrying;
     std::vector<StorekeeperEntity*> _searched;

@@ -17,14 +17,19 @@
 
 namespace Ecs::Storekeeper {
 
+// What PlayerInventoryInteraction keeps.
+struct PlayerInventoryInteractionNeeds {
+    ItemsContext& _items;
+    GameContext& _game;
+    IPlayerInventoryAndChest& _inventory;
+    std::vector<IItemUseProvider*> _providers;
+    const ::Storekeeper::IConsumableItemsDatabase& _consumables;
+};
+
 // Uses an item of the player's goods, and finds the best consumable for a need.
-class PlayerInventoryInteraction final {
+class PlayerInventoryInteraction final : private Platform::Di::Keeps<PlayerInventoryInteractionNeeds> {
 public:
-    PlayerInventoryInteraction(ItemsContext& items, GameContext& game, IPlayerInventoryAndChest& inventory,
-                               std::vector<IItemUseProvider*> providers,
-                               const ::Storekeeper::IConsumableItemsDatabase& consumables)
-        : _items(items), _game(game), _inventory(inventory), _providers(std::move(providers)),
-          _consumables(consumables) {}
+    explicit PlayerInventoryInteraction(const PlayerInventoryInteractionNeeds& needs) : Keeps(needs) {}
 
     void UseItem(const Zelk::Storekeeper::ItemId& item);
     // Every provider that accepts the item uses it, in binding order; an instance without an
@@ -34,13 +39,6 @@ public:
     // first, with the player's count of it; (false, (empty, -1)) when none. A kind held only in the
     // mailbox has no instance to use and is passed over.
     std::pair<bool, Blueprints::Ingredient> FindItemWithMaxParameter(::Storekeeper::EConsumableParameter parameter);
-
-private:
-    ItemsContext& _items;
-    GameContext& _game;
-    IPlayerInventoryAndChest& _inventory;
-    std::vector<IItemUseProvider*> _providers;
-    const ::Storekeeper::IConsumableItemsDatabase& _consumables;
 };
 
 // What DropboxPlayerInventoryInteraction keeps.

@@ -13,10 +13,9 @@ using Ecs::Storekeeper::EContainerType;
 using Ecs::Storekeeper::EStorekeeperFilter;
 using Ecs::Storekeeper::StorekeeperContextExtension;
 
-CreatePlayerInventorySystem::CreatePlayerInventorySystem(GameContext& game,
-                                                         Zelk::Storekeeper::IEntityContainersFactory& containers,
-                                                         RestorePlayerInventoryController& restore)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Player())), _containers(containers), _restore(restore) {}
+CreatePlayerInventorySystem::CreatePlayerInventorySystem(const CreatePlayerInventorySystemNeeds& needs,
+                                                         GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Player())), Keeps(needs) {}
 
 void CreatePlayerInventorySystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

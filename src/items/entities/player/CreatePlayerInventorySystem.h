@@ -14,15 +14,21 @@
 
 namespace Ecs::Umpire::Systems {
 
+// What CreatePlayerInventorySystem keeps.
+struct CreatePlayerInventorySystemNeeds {
+    Zelk::Storekeeper::IEntityContainersFactory& _containers;
+    RestorePlayerInventoryController& _restore;
+};
+
 // Gives the player its nine containers, then restores the saved inventory into them, as soon as
 // the Game entity becomes the player; the character sheet is made right after.
-class CreatePlayerInventorySystem final : public Ecs::AReactiveSystem<GameEntity> {
+class CreatePlayerInventorySystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                          private Platform::Di::Keeps<CreatePlayerInventorySystemNeeds> {
 public:
     // The backpack's pool: the most cells a bag can show.
     static constexpr std::int32_t BackpackPool = 50;
 
-    CreatePlayerInventorySystem(GameContext& game, Zelk::Storekeeper::IEntityContainersFactory& containers,
-                                RestorePlayerInventoryController& restore);
+    CreatePlayerInventorySystem(const CreatePlayerInventorySystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->isPlayer(); }
@@ -31,9 +37,6 @@ protected:
 private:
     // In creation order, so the container ids follow it.
     void CreateContainers(InstanceId player);
-
-    Zelk::Storekeeper::IEntityContainersFactory& _containers;
-    RestorePlayerInventoryController& _restore;
 };
 
 } // namespace Ecs::Umpire::Systems

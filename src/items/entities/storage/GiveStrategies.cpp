@@ -73,10 +73,7 @@ bool ItemsPickUpHandler::Accepts(const StorekeeperEntity& container, const Item&
 
 // --- The core ---
 
-GiveStrategyProcessor::GiveStrategyProcessor(std::vector<IPickUpHandler*> handlers,
-                                             Zelk::Storekeeper::IItemsDatabase& items, StorekeeperContext& storekeeper,
-                                             Saves::ISaveBridge& save)
-    : _handlers(std::move(handlers)), _items(items), _storekeeper(storekeeper), _save(save) {}
+GiveStrategyProcessor::GiveStrategyProcessor(const GiveStrategyProcessorNeeds& needs) : Keeps(needs) {}
 
 namespace {
 

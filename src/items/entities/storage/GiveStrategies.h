@@ -80,21 +80,22 @@ public:
     bool Accepts(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item) override;
 };
 
-// The core: the receiver's belt, pockets and backpack in that order, the whole amount into one.
-class GiveStrategyProcessor final {
-public:
-    GiveStrategyProcessor(std::vector<IPickUpHandler*> handlers, Zelk::Storekeeper::IItemsDatabase& items,
-                          StorekeeperContext& storekeeper, Saves::ISaveBridge& save);
-
-    bool CanGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t amount);
-    // On success a merged save is requested.
-    [[nodiscard]] bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t amount);
-
-private:
+// What GiveStrategyProcessor keeps.
+struct GiveStrategyProcessorNeeds {
     std::vector<IPickUpHandler*> _handlers;
     Zelk::Storekeeper::IItemsDatabase& _items;
     StorekeeperContext& _storekeeper;
     Saves::ISaveBridge& _save;
+};
+
+// The core: the receiver's belt, pockets and backpack in that order, the whole amount into one.
+class GiveStrategyProcessor final : private Platform::Di::Keeps<GiveStrategyProcessorNeeds> {
+public:
+    explicit GiveStrategyProcessor(const GiveStrategyProcessorNeeds& needs);
+
+    bool CanGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t amount);
+    // On success a merged save is requested.
+    [[nodiscard]] bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t amount);
 };
 
 class IGiveStrategy {
@@ -136,14 +137,21 @@ public:
     virtual bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
 };
 
+// What SafeGiveStrategy keeps.
+struct SafeGiveStrategyNeeds {
+    IGiveStrategy& _give;
+    GameContext& _game;
+    Trade::IStorage& _storage;
+    Zelk::Storekeeper::IItemsDatabase& _items;
+};
+
 // Gives what fits whole; the player's items that do not go to the mailbox, and another receiver's
 // are lost.
-class SafeGiveStrategy final : public ISafeGiveStrategy {
+class SafeGiveStrategy final : public ISafeGiveStrategy, private Platform::Di::Keeps<SafeGiveStrategyNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ISafeGiveStrategy>;
-    SafeGiveStrategy(IGiveStrategy& give, GameContext& game, Trade::IStorage& storage,
-                     Zelk::Storekeeper::IItemsDatabase& items, ::Shared::SharedContextProvider& shared)
-        : _give(give), _game(game), _storage(storage), _items(items), _shared(shared.Context()) {}
+    SafeGiveStrategy(const SafeGiveStrategyNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     bool Give(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
@@ -152,36 +160,31 @@ public:
     static bool MarksStorage(Zelk::Storekeeper::EItemType type);
 
 private:
-    IGiveStrategy& _give;
-    GameContext& _game;
-    Trade::IStorage& _storage;
-    Zelk::Storekeeper::IItemsDatabase& _items;
     SharedContext& _shared;
+};
+
+// What NotifyGiveProcessorProxy keeps.
+struct NotifyGiveProcessorProxyNeeds {
+    Zelk::Storekeeper::IItemsDatabase& _items;
+    ISafeGiveStrategy& _safe;
+    GameContext& _game;
+    Ecs::Storekeeper::IItemEquipProvider& _equip;
+    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
+    const ::Storekeeper::Clothes::IClothDatabase& _cloth;
 };
 
 // The safe give, and the HUD's inventory mark when a weapon or garment arrives for a slot that is
 // taken.
-class NotifyGiveProcessorProxy final {
+class NotifyGiveProcessorProxy final : private Platform::Di::Keeps<NotifyGiveProcessorProxyNeeds> {
 public:
-    NotifyGiveProcessorProxy(Zelk::Storekeeper::IItemsDatabase& items, ISafeGiveStrategy& safe,
-                             ::Shared::SharedContextProvider& shared, GameContext& game,
-                             Ecs::Storekeeper::IItemEquipProvider& equip,
-                             const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
-                             const ::Storekeeper::Clothes::IClothDatabase& cloth)
-        : _items(items), _safe(safe), _shared(shared.Context()), _game(game), _equip(equip), _weapons(weapons),
-          _cloth(cloth) {}
+    NotifyGiveProcessorProxy(const NotifyGiveProcessorProxyNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     bool Give(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity);
     bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity);
 
 private:
-    Zelk::Storekeeper::IItemsDatabase& _items;
-    ISafeGiveStrategy& _safe;
     SharedContext& _shared;
-    GameContext& _game;
-    Ecs::Storekeeper::IItemEquipProvider& _equip;
-    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
-    const ::Storekeeper::Clothes::IClothDatabase& _cloth;
 };
 
 } // namespace Storekeeper::PickingUp

@@ -27,11 +27,10 @@ bool InMailbox(const StorageEntity& entity) {
 
 } // namespace
 
-StorageEcsController::StorageEcsController(::Shared::StorageContextProvider& storage,
-                                           Zelk::Storekeeper::IItemsDatabase& items,
-                                           Zelk::DataService::IDataService& data,
+StorageEcsController::StorageEcsController(const StorageEcsControllerNeeds& needs,
+                                           ::Shared::StorageContextProvider& storage,
                                            ::Shared::SharedContextProvider& shared)
-    : _storage(storage.Context()), _items(items), _data(data), _shared(shared.Context()) {}
+    : Keeps(needs), _storage(storage.Context()), _shared(shared.Context()) {}
 
 std::vector<StorageEntity*> StorageEcsController::GetItems(const ItemId& item) {
     std::vector<StorageEntity*> entries;

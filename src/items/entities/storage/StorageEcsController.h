@@ -22,12 +22,20 @@ namespace Trade {
 inline constexpr std::string_view StorageEntriesKey = "StorageEntries";
 inline constexpr std::string_view StorageEntriesBackupKey = "StorageEntries.bak";
 
-class StorageEcsController final : public IStorage, public Zelk::DataService::ILoad {
+// What StorageEcsController keeps.
+struct StorageEcsControllerNeeds {
+    Zelk::Storekeeper::IItemsDatabase& _items;
+    Zelk::DataService::IDataService& _data;
+};
+
+class StorageEcsController final : public IStorage,
+                                   public Zelk::DataService::ILoad,
+                                   private Platform::Di::Keeps<StorageEcsControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStorage, Zelk::DataService::ILoad>;
 
-    StorageEcsController(::Shared::StorageContextProvider& storage, Zelk::Storekeeper::IItemsDatabase& items,
-                         Zelk::DataService::IDataService& data, ::Shared::SharedContextProvider& shared);
+    StorageEcsController(const StorageEcsControllerNeeds& needs, ::Shared::StorageContextProvider& storage,
+                         ::Shared::SharedContextProvider& shared);
 
     std::vector<StorageEntity*> GetItems(const Zelk::Storekeeper::ItemId& item) override;
     // An entry flagged Destroyed is on its way out: a stackable item's quantity goes to a new entry
@@ -43,26 +51,26 @@ public:
 
 private:
     StorageContext& _storage;
-    Zelk::Storekeeper::IItemsDatabase& _items;
-    Zelk::DataService::IDataService& _data;
     SharedContext& _shared;
 };
 
+// What StorageSaveProcessor keeps.
+struct StorageSaveProcessorNeeds {
+    IStorage& _storage;
+    Zelk::DataService::IDataService& _data;
+};
+
 // Writes every mailbox entry under "StorageEntries".
-class StorageSaveProcessor final : public Saves::ASaveProcess {
+class StorageSaveProcessor final : public Saves::ASaveProcess, private Platform::Di::Keeps<StorageSaveProcessorNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    StorageSaveProcessor(Saves::ISaveFacade& facade, IStorage& storage, Zelk::DataService::IDataService& data)
-        : ASaveProcess(facade), _storage(storage), _data(data) {}
+    StorageSaveProcessor(const StorageSaveProcessorNeeds& needs, Saves::ISaveFacade& facade)
+        : ASaveProcess(facade), Keeps(needs) {}
 
     std::int32_t Order() const override { return 30; }
     void Save() override;
-
-private:
-    IStorage& _storage;
-    Zelk::DataService::IDataService& _data;
 };
 
 } // namespace Trade

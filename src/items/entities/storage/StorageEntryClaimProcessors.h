@@ -28,18 +28,26 @@ public:
     virtual bool CanClaim(const Zelk::Storekeeper::ItemId& item) = 0;
 };
 
+// What StorageEntryClaimProcessor keeps.
+struct StorageEntryClaimProcessorNeeds {
+    IStorage& _storage;
+    Storekeeper::PickingUp::IGiveStrategy& _give;
+    Zelk::Storekeeper::IItemsDatabase& _items;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    Saves::ISaveBridge& _save;
+};
+
 class StorageEntryClaimProcessor final : public IStorageEntryClaimProcessor,
-                                         public TradeImplementation::IProductPurchasedListener {
+                                         public TradeImplementation::IProductPurchasedListener,
+                                         private Platform::Di::Keeps<StorageEntryClaimProcessorNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<IStorageEntryClaimProcessor, TradeImplementation::IProductPurchasedListener>;
 
-    StorageEntryClaimProcessor(IStorage& storage, ::Shared::StorageContextProvider& context,
-                               Storekeeper::PickingUp::IGiveStrategy& give, Zelk::Storekeeper::IItemsDatabase& items,
-                               Zelk::Storekeeper::IStackManipulator& stacks, StorekeeperContext& storekeeper,
-                               GameContext& game, Saves::ISaveBridge& save)
-        : _storage(storage), _context(context.Context()), _give(give), _items(items), _stacks(stacks),
-          _storekeeper(storekeeper), _game(game), _save(save) {}
+    StorageEntryClaimProcessor(const StorageEntryClaimProcessorNeeds& needs, ::Shared::StorageContextProvider& context)
+        : Keeps(needs), _context(context.Context()) {}
 
     void Refresh() override;
     void OnClaim(InstanceId entry) override;
@@ -52,14 +60,7 @@ public:
     void OnProductPurchased(const ProductId&) override { Refresh(); }
 
 private:
-    IStorage& _storage;
     StorageContext& _context;
-    Storekeeper::PickingUp::IGiveStrategy& _give;
-    Zelk::Storekeeper::IItemsDatabase& _items;
-    Zelk::Storekeeper::IStackManipulator& _stacks;
-    StorekeeperContext& _storekeeper;
-    GameContext& _game;
-    Saves::ISaveBridge& _save;
 };
 
 // What MapStorageEntryClaimProcessor keeps.

@@ -7,11 +7,9 @@
 
 namespace Ecs::Storekeeper {
 
-OnStorageChangedSystem::OnStorageChangedSystem(std::vector<IOnStorageChangedListener*> storageListeners,
-                                               std::vector<IOnTradeInventoryChangedListener*> tradeListeners,
+OnStorageChangedSystem::OnStorageChangedSystem(const OnStorageChangedSystemNeeds& needs,
                                                ::Shared::StorageContextProvider& storage)
-    : ReactiveSystem(storage.Context().CreateCollector(StorageMatcher::Changed())),
-      _storageListeners(std::move(storageListeners)), _tradeListeners(std::move(tradeListeners)),
+    : ReactiveSystem(storage.Context().CreateCollector(StorageMatcher::Changed())), Keeps(needs),
       _storage(storage.Context()) {}
 
 void OnStorageChangedSystem::Initialize() {
@@ -38,11 +36,8 @@ void OnStorageChangedSystem::Announce(StorageEntity& record) {
     record.isChanged(false);
 }
 
-StorageCleanerSystem::StorageCleanerSystem(std::vector<IOnStorageChangedListener*> storageListeners,
-                                           std::vector<IOnTradeInventoryChangedListener*> tradeListeners,
-                                           ::Shared::StorageContextProvider& storage)
-    : _storageListeners(std::move(storageListeners)), _tradeListeners(std::move(tradeListeners)),
-      _destroyed(storage.Context().GetGroup(StorageMatcher::Destroyed())) {}
+StorageCleanerSystem::StorageCleanerSystem(const StorageCleanerSystemNeeds& needs)
+    : Keeps(needs), _destroyed(needs._storage.Context().GetGroup(StorageMatcher::Destroyed())) {}
 
 void StorageCleanerSystem::Cleanup() {
     // Emptied first as well: a failing listener leaves the run half done.

@@ -15,18 +15,23 @@
 
 namespace Ecs::Storekeeper {
 
+// What OnStorageChangedSystem keeps.
+struct OnStorageChangedSystemNeeds {
+    std::vector<IOnStorageChangedListener*> _storageListeners;
+    std::vector<IOnTradeInventoryChangedListener*> _tradeListeners;
+};
+
 // Per scene: tells the mailbox or the trade-inventory listeners of each record whose Changed flag was
 // added, then clears the flag. At start it also announces what is already Changed, such as the
 // entries loaded before the scene existed.
 class OnStorageChangedSystem final : public Platform::Ecs::ReactiveSystem<StorageEntity>,
-                                     public Platform::Ecs::IInitializeSystem {
+                                     public Platform::Ecs::IInitializeSystem,
+                                     private Platform::Di::Keeps<OnStorageChangedSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Platform::Ecs::IInitializeSystem>;
 
-    OnStorageChangedSystem(std::vector<IOnStorageChangedListener*> storageListeners,
-                           std::vector<IOnTradeInventoryChangedListener*> tradeListeners,
-                           ::Shared::StorageContextProvider& storage);
+    OnStorageChangedSystem(const OnStorageChangedSystemNeeds& needs, ::Shared::StorageContextProvider& storage);
 
     void Initialize() override;
 
@@ -37,26 +42,28 @@ protected:
 private:
     void Announce(StorageEntity& record);
 
+    StorageContext& _storage;
+};
+
+// What StorageCleanerSystem keeps.
+struct StorageCleanerSystemNeeds {
     std::vector<IOnStorageChangedListener*> _storageListeners;
     std::vector<IOnTradeInventoryChangedListener*> _tradeListeners;
-    StorageContext& _storage;
+    ::Shared::StorageContextProvider& _storage;
 };
 
 // With the mailbox, for the whole run: tells the listeners of each record flagged Destroyed which item
 // or trade item went, then destroys it.
-class StorageCleanerSystem final : public Platform::Ecs::ICleanupSystem {
+class StorageCleanerSystem final : public Platform::Ecs::ICleanupSystem,
+                                   private Platform::Di::Keeps<StorageCleanerSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
-    StorageCleanerSystem(std::vector<IOnStorageChangedListener*> storageListeners,
-                         std::vector<IOnTradeInventoryChangedListener*> tradeListeners,
-                         ::Shared::StorageContextProvider& storage);
+    explicit StorageCleanerSystem(const StorageCleanerSystemNeeds& needs);
 
     void Cleanup() override;
 
 private:
-    std::vector<IOnStorageChangedListener*> _storageListeners;
-    std::vector<IOnTradeInventoryChangedListener*> _tradeListeners;
     Platform::Ecs::Group<StorageEntity>& _destroyed;
     struct Destroyed {
         StorageEntity* entity;

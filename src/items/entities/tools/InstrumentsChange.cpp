@@ -41,11 +41,9 @@ void InstrumentsBuffsChange::Remove(ItemsEntity& item, InstanceId agent) {
                                      "[InstrumentsBuffsChange]");
 }
 
-InstrumentsContainerChangedSystem::InstrumentsContainerChangedSystem(ItemsContext& items,
-                                                                     StorekeeperContext& storekeeper,
-                                                                     InstrumentsChangeModificators& modificators)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper),
-      _modificators(modificators) {}
+InstrumentsContainerChangedSystem::InstrumentsContainerChangedSystem(
+    const InstrumentsContainerChangedSystemNeeds& needs, ItemsContext& items)
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), Keeps(needs) {}
 
 bool InstrumentsContainerChangedSystem::Filter(ItemsEntity* entity) {
     if (!entity->hasContainerId()) return false;

@@ -67,19 +67,21 @@ public:
     void Remove(ItemsEntity& item, InstanceId agent) override;
 };
 
+// What InstrumentsContainerChangedSystem keeps.
+struct InstrumentsContainerChangedSystemNeeds {
+    StorekeeperContext& _storekeeper;
+    InstrumentsChangeModificators& _modificators;
+};
+
 // A tool or a bag moved: on a spine its effects apply to the spine's owner, anywhere else they stop.
-class InstrumentsContainerChangedSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+class InstrumentsContainerChangedSystem final : public Ecs::AReactiveSystem<ItemsEntity>,
+                                                private Platform::Di::Keeps<InstrumentsContainerChangedSystemNeeds> {
 public:
-    InstrumentsContainerChangedSystem(ItemsContext& items, StorekeeperContext& storekeeper,
-                                      InstrumentsChangeModificators& modificators);
+    InstrumentsContainerChangedSystem(const InstrumentsContainerChangedSystemNeeds& needs, ItemsContext& items);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
     void React(std::vector<ItemsEntity*>& entities) override;
-
-private:
-    StorekeeperContext& _storekeeper;
-    InstrumentsChangeModificators& _modificators;
 };
 
 } // namespace Storekeeper::Tools

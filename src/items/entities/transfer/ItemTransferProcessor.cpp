@@ -31,12 +31,7 @@ CellEntityModel& EntityCell(ICell& cell) {
 
 } // namespace
 
-ItemTransferProcessor::ItemTransferProcessor(Zelk::Storekeeper::IContainerManipulator& containerManipulator,
-                                             Zelk::Storekeeper::IStackManipulator& stackManipulator,
-                                             Zelk::Storekeeper::IStackCellsManipulator& stackCellsManipulator,
-                                             StorekeeperContext& storekeeper)
-    : _containerManipulator(containerManipulator), _stackManipulator(stackManipulator),
-      _stackCellsManipulator(stackCellsManipulator), _storekeeper(storekeeper) {
+ItemTransferProcessor::ItemTransferProcessor(const ItemTransferProcessorNeeds& needs) : Keeps(needs) {
     _totals.reserve(30);
     _cells.reserve(100);
 }

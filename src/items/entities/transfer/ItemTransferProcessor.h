@@ -39,15 +39,21 @@ public:
     virtual std::int32_t CountNotEmpty(Containers containers) = 0;
 };
 
+// What ItemTransferProcessor keeps.
+struct ItemTransferProcessorNeeds {
+    Zelk::Storekeeper::IContainerManipulator& _containerManipulator;
+    Zelk::Storekeeper::IStackManipulator& _stackManipulator;
+    Zelk::Storekeeper::IStackCellsManipulator& _stackCellsManipulator;
+    StorekeeperContext& _storekeeper;
+};
+
 // Non-reentrant: the buffers are shared by every call.
-class ItemTransferProcessor final : public IItemTransferProcessor {
+class ItemTransferProcessor final : public IItemTransferProcessor,
+                                    private Platform::Di::Keeps<ItemTransferProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemTransferProcessor>;
 
-    ItemTransferProcessor(Zelk::Storekeeper::IContainerManipulator& containerManipulator,
-                          Zelk::Storekeeper::IStackManipulator& stackManipulator,
-                          Zelk::Storekeeper::IStackCellsManipulator& stackCellsManipulator,
-                          StorekeeperContext& storekeeper);
+    explicit ItemTransferProcessor(const ItemTransferProcessorNeeds& needs);
 
     Touched Transfer(Containers containers, Containers otherContainers) override;
     Touched Transfer(Containers containers, std::span<const Zelk::Storekeeper::ContainerId> otherContainers) override;
@@ -60,11 +66,6 @@ private:
                                         std::span<const Zelk::Storekeeper::ContainerId> targets);
     bool TryTarget(Zelk::Storekeeper::CellEntityModel& source, Zelk::Storekeeper::ContainerId target);
     static void Note(std::vector<Zelk::Storekeeper::ContainerId>& list, Zelk::Storekeeper::ContainerId id);
-
-    Zelk::Storekeeper::IContainerManipulator& _containerManipulator;
-    Zelk::Storekeeper::IStackManipulator& _stackManipulator;
-    Zelk::Storekeeper::IStackCellsManipulator& _stackCellsManipulator;
-    StorekeeperContext& _storekeeper;
 
     // Totals per kind, in the order first met; few kinds per transfer, so a list serves as the map
     // and nothing is allocated once it has grown.

@@ -40,14 +40,11 @@ void Keep(Platform::Ecs::Group<StorekeeperEntity>& group, ETossSelfMode refused,
 
 } // namespace
 
-TakeAllEntityContainer::TakeAllEntityContainer(StorekeeperContext& storekeeper,
-                                               Ui::InventoryUi::ITemporaryMessagePanel& messages,
-                                               IItemTransferProcessor& transfer)
-    : _storekeeper(storekeeper), _messages(messages), _transfer(transfer),
-      _self(storekeeper.GetGroup(StorekeeperMatcher::TossSelf())),
-      _selfUnblocked(storekeeper.GetGroup(SelfUnblocked())),
-      _other(storekeeper.GetGroup(StorekeeperMatcher::TossOther())),
-      _otherUnblocked(storekeeper.GetGroup(OtherUnblocked())) {
+TakeAllEntityContainer::TakeAllEntityContainer(const TakeAllEntityContainerNeeds& needs)
+    : Keeps(needs), _self(needs._storekeeper.GetGroup(StorekeeperMatcher::TossSelf())),
+      _selfUnblocked(needs._storekeeper.GetGroup(SelfUnblocked())),
+      _other(needs._storekeeper.GetGroup(StorekeeperMatcher::TossOther())),
+      _otherUnblocked(needs._storekeeper.GetGroup(OtherUnblocked())) {
     _destinations.reserve(3);
     _sources.reserve(3);
 }

@@ -15,22 +15,26 @@
 
 namespace Ecs::Storekeeper {
 
+// What TakeAllEntityContainer keeps.
+struct TakeAllEntityContainerNeeds {
+    StorekeeperContext& _storekeeper;
+    Ui::InventoryUi::ITemporaryMessagePanel& _messages;
+    IItemTransferProcessor& _transfer;
+};
+
 // Moves everything from one side of an open exchange to the other. The sides are the TossSelf and
 // TossOther flags on the containers; TossSelfMode says which way a container may take part.
-class TakeAllEntityContainer final : public Zelk::Storekeeper::ITakeAllContainer {
+class TakeAllEntityContainer final : public Zelk::Storekeeper::ITakeAllContainer,
+                                     private Platform::Di::Keeps<TakeAllEntityContainerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::ITakeAllContainer>;
 
-    TakeAllEntityContainer(StorekeeperContext& storekeeper, Ui::InventoryUi::ITemporaryMessagePanel& messages,
-                           IItemTransferProcessor& transfer);
+    explicit TakeAllEntityContainer(const TakeAllEntityContainerNeeds& needs);
 
     // With no destination left the refusal message shows and nothing moves.
     void TakeFrom(Zelk::Storekeeper::ETossSide side) override;
 
 private:
-    StorekeeperContext& _storekeeper;
-    Ui::InventoryUi::ITemporaryMessagePanel& _messages;
-    IItemTransferProcessor& _transfer;
     Platform::Ecs::Group<StorekeeperEntity>& _self;
     Platform::Ecs::Group<StorekeeperEntity>& _selfUnblocked;
     Platform::Ecs::Group<StorekeeperEntity>& _other;

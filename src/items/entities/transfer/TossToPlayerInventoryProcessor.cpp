@@ -8,10 +8,8 @@
 
 namespace Ecs::Storekeeper {
 
-TossToPlayerInventoryProcessor::TossToPlayerInventoryProcessor(StorekeeperContext& storekeeper, GameContext& game,
-                                                               IItemTransferProcessor& transfer)
-    : _storekeeper(storekeeper), _game(game), _transfer(transfer),
-      _shared(storekeeper.GetGroup(StorekeeperMatcher::SharedContainer())) {}
+TossToPlayerInventoryProcessor::TossToPlayerInventoryProcessor(const TossToPlayerInventoryProcessorNeeds& needs)
+    : Keeps(needs), _shared(needs._storekeeper.GetGroup(StorekeeperMatcher::SharedContainer())) {}
 
 // What finds no room stays in its source, so the touched containers are all the transfer says.
 void TossToPlayerInventoryProcessor::TossToInventory(IItemTransferProcessor::Containers sources) {

@@ -13,12 +13,18 @@
 
 namespace Ecs::Storekeeper {
 
+// What TossToPlayerInventoryProcessor keeps.
+struct TossToPlayerInventoryProcessorNeeds {
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    IItemTransferProcessor& _transfer;
+};
+
 // Moves given containers into the player's pockets and backpack, and on request into the base's
 // shared chests first.
-class TossToPlayerInventoryProcessor final {
+class TossToPlayerInventoryProcessor final : private Platform::Di::Keeps<TossToPlayerInventoryProcessorNeeds> {
 public:
-    TossToPlayerInventoryProcessor(StorekeeperContext& storekeeper, GameContext& game,
-                                   IItemTransferProcessor& transfer);
+    explicit TossToPlayerInventoryProcessor(const TossToPlayerInventoryProcessorNeeds& needs);
 
     void TossToInventory(IItemTransferProcessor::Containers sources);
     // The shared group in its order (the player's pockets and backpack among the chests), then
@@ -38,9 +44,6 @@ public:
 private:
     static constexpr std::array<EContainerType, 2> PlayerContainers{EContainerType::Pockets, EContainerType::Backpack};
 
-    StorekeeperContext& _storekeeper;
-    GameContext& _game;
-    IItemTransferProcessor& _transfer;
     Platform::Ecs::Group<StorekeeperEntity>& _shared;
     std::vector<StorekeeperEntity*> _destinations;
 };

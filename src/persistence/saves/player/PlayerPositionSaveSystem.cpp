@@ -8,11 +8,12 @@
 
 namespace Saves {
 
-PlayerPositionSaveSystem::PlayerPositionSaveSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
+PlayerPositionSaveSystem::PlayerPositionSaveSystem(const PlayerPositionSaveSystemNeeds& needs,
+                                                   ::Shared::SharedContextProvider& shared,
                                                    ::Shared::MapContextProvider& map)
-    : ReactiveSystem(game.CreateCollector(
+    : ReactiveSystem(needs._game.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
-      _game(game), _shared(shared.Context()), _map(map.Context()) {}
+      Keeps(needs), _shared(shared.Context()), _map(map.Context()) {}
 
 bool PlayerPositionSaveSystem::Filter(GameEntity* entity) {
     return !_locationChanged && _shared.playerEntity() != nullptr && entity->hasPosition() && entity->hasRotation() &&

@@ -12,6 +12,11 @@
 
 namespace Saves {
 
+// What PlayerPositionSaveSystem keeps.
+struct PlayerPositionSaveSystemNeeds {
+    GameContext& _game;
+};
+
 // Keeps the Shared player's position current while the player walks in a location that keeps
 // positions; the rotation is the camera's angle, which is what the player looked along. Once the
 // location starts to unload the stored position is cleared (the next location places the player)
@@ -19,12 +24,13 @@ namespace Saves {
 // Whether a location keeps positions is the project map's to say (one entity per location for the
 // whole run); the scene's own Map context holds none of those entities.
 class PlayerPositionSaveSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
-                                       public Zelk::Scenes::IOnSceneStateChangedListener {
+                                       public Zelk::Scenes::IOnSceneStateChangedListener,
+                                       private Platform::Di::Keeps<PlayerPositionSaveSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Zelk::Scenes::IOnSceneStateChangedListener>;
 
-    PlayerPositionSaveSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
+    PlayerPositionSaveSystem(const PlayerPositionSaveSystemNeeds& needs, ::Shared::SharedContextProvider& shared,
                              ::Shared::MapContextProvider& map);
 
     void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
@@ -34,7 +40,6 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 
 private:
-    GameContext& _game;
     SharedContext& _shared;
     MapContext& _map;
     bool _locationChanged = false;

@@ -56,10 +56,9 @@ void PlayerInventorySaveProcessor::Save() {
     if (body->hasWeaponActive()) player->ReplaceLastWeaponType(body->weaponActive().Type);
 }
 
-UniqueNpcInventorySaveProcessor::UniqueNpcInventorySaveProcessor(ISaveFacade& facade, StorekeeperContext& storekeeper,
-                                                                 Ecs::Npc::NpcContextProvider& npc, GameContext& game)
-    : ASaveProcess(facade), _storekeeper(storekeeper), _npc(npc.Context()),
-      _creatures(game.GetGroup(GameMatcher::Npc())) {
+UniqueNpcInventorySaveProcessor::UniqueNpcInventorySaveProcessor(const UniqueNpcInventorySaveProcessorNeeds& needs,
+                                                                 ISaveFacade& facade, Ecs::Npc::NpcContextProvider& npc)
+    : ASaveProcess(facade), Keeps(needs), _npc(npc.Context()), _creatures(needs._game.GetGroup(GameMatcher::Npc())) {
     _buffer.reserve(NpcBufferCapacity);
 }
 

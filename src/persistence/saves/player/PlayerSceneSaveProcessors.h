@@ -29,27 +29,40 @@ public:
     void Save() override {}
 };
 
+// What PlayerCharacterSaveProcessor keeps.
+struct PlayerCharacterSaveProcessorNeeds {
+    UmpireContext& _umpire;
+};
+
 // The Umpire player's sheet and mutations into the Shared player.
-class PlayerCharacterSaveProcessor final : public ASaveProcess {
+class PlayerCharacterSaveProcessor final : public ASaveProcess,
+                                           private Platform::Di::Keeps<PlayerCharacterSaveProcessorNeeds> {
 public:
     using Injection = SceneSaveInterfaces;
-    PlayerCharacterSaveProcessor(ISaveFacade& facade, ::Shared::SharedContextProvider& shared, UmpireContext& umpire)
-        : ASaveProcess(facade), _shared(shared.Context()), _umpire(umpire) {}
+    PlayerCharacterSaveProcessor(const PlayerCharacterSaveProcessorNeeds& needs, ISaveFacade& facade,
+                                 ::Shared::SharedContextProvider& shared)
+        : ASaveProcess(facade), Keeps(needs), _shared(shared.Context()) {}
     std::int32_t Order() const override { return 5; }
     void Save() override;
 
 private:
     SharedContext& _shared;
-    UmpireContext& _umpire;
+};
+
+// What PlayerInventorySaveProcessor keeps.
+struct PlayerInventorySaveProcessorNeeds {
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
 };
 
 // The player's containers but the compound, and the kind of the weapon in hand.
-class PlayerInventorySaveProcessor final : public ASaveProcess {
+class PlayerInventorySaveProcessor final : public ASaveProcess,
+                                           private Platform::Di::Keeps<PlayerInventorySaveProcessorNeeds> {
 public:
     using Injection = SceneSaveInterfaces;
-    PlayerInventorySaveProcessor(ISaveFacade& facade, StorekeeperContext& storekeeper,
-                                 ::Shared::SharedContextProvider& shared, GameContext& game)
-        : ASaveProcess(facade), _storekeeper(storekeeper), _shared(shared.Context()), _game(game) {}
+    PlayerInventorySaveProcessor(const PlayerInventorySaveProcessorNeeds& needs, ISaveFacade& facade,
+                                 ::Shared::SharedContextProvider& shared)
+        : ASaveProcess(facade), Keeps(needs), _shared(shared.Context()) {}
     std::int32_t Order() const override { return 10; }
     void Save() override;
 
@@ -57,22 +70,26 @@ public:
     static std::vector<ItemSaveEntry> OwnedEntries(StorekeeperContext& storekeeper, const InstanceId& owner);
 
 private:
-    StorekeeperContext& _storekeeper;
     SharedContext& _shared;
+};
+
+// What UniqueNpcInventorySaveProcessor keeps.
+struct UniqueNpcInventorySaveProcessorNeeds {
+    StorekeeperContext& _storekeeper;
     GameContext& _game;
 };
 
 // The same for each creature that has an entity in the Npc context.
-class UniqueNpcInventorySaveProcessor final : public ASaveProcess {
+class UniqueNpcInventorySaveProcessor final : public ASaveProcess,
+                                              private Platform::Di::Keeps<UniqueNpcInventorySaveProcessorNeeds> {
 public:
     using Injection = SceneSaveInterfaces;
-    UniqueNpcInventorySaveProcessor(ISaveFacade& facade, StorekeeperContext& storekeeper,
-                                    Ecs::Npc::NpcContextProvider& npc, GameContext& game);
+    UniqueNpcInventorySaveProcessor(const UniqueNpcInventorySaveProcessorNeeds& needs, ISaveFacade& facade,
+                                    Ecs::Npc::NpcContextProvider& npc);
     std::int32_t Order() const override { return 15; }
     void Save() override;
 
 private:
-    StorekeeperContext& _storekeeper;
     NpcContext& _npc;
     Platform::Ecs::Group<GameEntity>& _creatures;
     std::vector<GameEntity*> _buffer;

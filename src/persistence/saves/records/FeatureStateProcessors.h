@@ -6,6 +6,7 @@
 
 #include "economy/store/keys/IInventory.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
+#include "platform/di/Injection.h"
 
 namespace Ui::PlayTimeReward {
 class PlayTimeRewardsDatabase;
@@ -16,18 +17,21 @@ class TutorialStepsData;
 
 namespace Saves {
 
+// What PlayTimeRewardsLoadProcessor keeps.
+struct PlayTimeRewardsLoadProcessorNeeds {
+    const Ui::PlayTimeReward::PlayTimeRewardsDatabase& _rewards;
+};
+
 // Without a record the rewards are the table's first list, none received yet.
-class PlayTimeRewardsLoadProcessor final : public AFeatureLoadProcessor {
+class PlayTimeRewardsLoadProcessor final : public AFeatureLoadProcessor,
+                                           private Platform::Di::Keeps<PlayTimeRewardsLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
-    PlayTimeRewardsLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
-                                 const Ui::PlayTimeReward::PlayTimeRewardsDatabase& rewards)
-        : AFeatureLoadProcessor(dataService, shared), _rewards(rewards) {}
+    PlayTimeRewardsLoadProcessor(const PlayTimeRewardsLoadProcessorNeeds& needs,
+                                 Zelk::DataService::IDataService& dataService, SharedContext& shared)
+        : AFeatureLoadProcessor(dataService, shared), Keeps(needs) {}
     // Throws when there is no record and the table has no list to start from.
     void Initialize() override;
-
-private:
-    const Ui::PlayTimeReward::PlayTimeRewardsDatabase& _rewards;
 };
 
 class PlayTimeRewardsSaveProcessor final : public AFeatureSaveProcessor {
@@ -39,17 +43,20 @@ public:
     void Save() override;
 };
 
+// What TutorialProgressLoadProcessor keeps.
+struct TutorialProgressLoadProcessorNeeds {
+    const Ecs::Duderos::Tutorial::TutorialStepsData& _steps;
+};
+
 // Without a record the tutorial is incomplete in every tracked location.
-class TutorialProgressLoadProcessor final : public AFeatureLoadProcessor {
+class TutorialProgressLoadProcessor final : public AFeatureLoadProcessor,
+                                            private Platform::Di::Keeps<TutorialProgressLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
-    TutorialProgressLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
-                                  const Ecs::Duderos::Tutorial::TutorialStepsData& steps)
-        : AFeatureLoadProcessor(dataService, shared), _steps(steps) {}
+    TutorialProgressLoadProcessor(const TutorialProgressLoadProcessorNeeds& needs,
+                                  Zelk::DataService::IDataService& dataService, SharedContext& shared)
+        : AFeatureLoadProcessor(dataService, shared), Keeps(needs) {}
     void Initialize() override;
-
-private:
-    const Ecs::Duderos::Tutorial::TutorialStepsData& _steps;
 };
 
 class TutorialProgressSaveProcessor final : public AFeatureSaveProcessor {
@@ -76,19 +83,22 @@ public:
     void Save() override;
 };
 
+// What MotorcycleLoadProcessor keeps.
+struct MotorcycleLoadProcessorNeeds {
+    const Trade::IInventory& _inventory;
+};
+
 // The motorcycle is owned when the trade inventory holds the trade item "Motorcycle"; its items
 // load whether or not it is owned. The inventory has read its record by then: it loads with the
 // save file, before the project's services initialize.
-class MotorcycleLoadProcessor final : public AFeatureLoadProcessor {
+class MotorcycleLoadProcessor final : public AFeatureLoadProcessor,
+                                      private Platform::Di::Keeps<MotorcycleLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
-    MotorcycleLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
-                            const Trade::IInventory& inventory)
-        : AFeatureLoadProcessor(dataService, shared), _inventory(inventory) {}
+    MotorcycleLoadProcessor(const MotorcycleLoadProcessorNeeds& needs, Zelk::DataService::IDataService& dataService,
+                            SharedContext& shared)
+        : AFeatureLoadProcessor(dataService, shared), Keeps(needs) {}
     void Initialize() override;
-
-private:
-    const Trade::IInventory& _inventory;
 };
 
 class MotorcycleSaveProcessor final : public AFeatureSaveProcessor {

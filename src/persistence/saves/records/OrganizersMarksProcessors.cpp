@@ -27,9 +27,9 @@ OrganizerMarksSave ReadMarks(Zelk::DataService::IDataService& dataService) {
 
 } // namespace
 
-OrganizersMarksLoadProcessor::OrganizersMarksLoadProcessor(Zelk::DataService::IDataService& dataService,
+OrganizersMarksLoadProcessor::OrganizersMarksLoadProcessor(const OrganizersMarksLoadProcessorNeeds& needs,
                                                            ::Shared::SharedContextProvider& shared)
-    : _dataService(dataService), _shared(shared.Context()) {}
+    : Keeps(needs), _shared(shared.Context()) {}
 
 void OrganizersMarksLoadProcessor::Initialize() {
     if (_shared.hasHudMarks()) return;
@@ -42,10 +42,9 @@ void OrganizersMarksLoadProcessor::Initialize() {
     _shared.SetHudMarks(marks);
 }
 
-OrganizersMarksSaveProcessor::OrganizersMarksSaveProcessor(ISaveFacade& facade,
-                                                           Zelk::DataService::IDataService& dataService,
-                                                           ::Shared::SharedContextProvider& shared)
-    : ASaveProcess(facade), _dataService(dataService), _shared(shared.Context()) {}
+OrganizersMarksSaveProcessor::OrganizersMarksSaveProcessor(const OrganizersMarksSaveProcessorNeeds& needs,
+                                                           ISaveFacade& facade, ::Shared::SharedContextProvider& shared)
+    : ASaveProcess(facade), Keeps(needs), _shared(shared.Context()) {}
 
 void OrganizersMarksSaveProcessor::Save() {
     OrganizerMarksSave save;

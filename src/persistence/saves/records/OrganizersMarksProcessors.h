@@ -19,13 +19,20 @@ class SharedContext;
 
 namespace Saves {
 
+// What OrganizersMarksLoadProcessor keeps.
+struct OrganizersMarksLoadProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+};
+
 // Puts the stored marks on the Shared context, only while it has none: the first location of a run.
 // Later locations keep the marks of this run, also those cleared since the start.
-class OrganizersMarksLoadProcessor final : public Platform::Di::IInitializable {
+class OrganizersMarksLoadProcessor final : public Platform::Di::IInitializable,
+                                           private Platform::Di::Keeps<OrganizersMarksLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    OrganizersMarksLoadProcessor(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared);
+    OrganizersMarksLoadProcessor(const OrganizersMarksLoadProcessorNeeds& needs,
+                                 ::Shared::SharedContextProvider& shared);
 
     // Nothing stored reads as no marks. A record that cannot be read is logged, kept once under its
     // key with ".bak" and read as no marks, so the scene still starts and the next save does not
@@ -33,25 +40,29 @@ public:
     void Initialize() override;
 
 private:
-    Zelk::DataService::IDataService& _dataService;
     SharedContext& _shared;
 };
 
+// What OrganizersMarksSaveProcessor keeps.
+struct OrganizersMarksSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+};
+
 // Writes all seven stored types, each marked when the Shared marks hold it.
-class OrganizersMarksSaveProcessor final : public ASaveProcess {
+class OrganizersMarksSaveProcessor final : public ASaveProcess,
+                                           private Platform::Di::Keeps<OrganizersMarksSaveProcessorNeeds> {
 public:
     static constexpr std::int32_t SaveOrder = 50000;
 
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    OrganizersMarksSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
+    OrganizersMarksSaveProcessor(const OrganizersMarksSaveProcessorNeeds& needs, ISaveFacade& facade,
                                  ::Shared::SharedContextProvider& shared);
 
     std::int32_t Order() const override { return SaveOrder; }
     void Save() override;
 
 private:
-    Zelk::DataService::IDataService& _dataService;
     SharedContext& _shared;
 };
 

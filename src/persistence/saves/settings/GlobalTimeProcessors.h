@@ -30,20 +30,22 @@ public:
     void Load();
 };
 
-class GlobalTimeSaveProcessor final : public ASaveProcess {
+// What GlobalTimeSaveProcessor keeps.
+struct GlobalTimeSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+};
+
+class GlobalTimeSaveProcessor final : public ASaveProcess, private Platform::Di::Keeps<GlobalTimeSaveProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    GlobalTimeSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService, SharedContext& shared)
-        : ASaveProcess(facade), _dataService(dataService), _shared(shared) {}
+    GlobalTimeSaveProcessor(const GlobalTimeSaveProcessorNeeds& needs, ISaveFacade& facade)
+        : ASaveProcess(facade), Keeps(needs) {}
 
     std::int32_t Order() const override { return 1000; }
     // Writes nothing while there is no clock entity.
     void Save() override;
-
-private:
-    Zelk::DataService::IDataService& _dataService;
-    SharedContext& _shared;
 };
 
 } // namespace Saves

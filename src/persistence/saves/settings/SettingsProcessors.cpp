@@ -105,11 +105,11 @@ void SettingsSaveProcessor::Save() {
     _dataService.SetBinaryObject(Key, save);
 }
 
-SaveSettingsSystem::SaveSettingsSystem(SharedContext& shared, SettingsSaveProcessor& processor)
+SaveSettingsSystem::SaveSettingsSystem(const SaveSettingsSystemNeeds& needs, SharedContext& shared)
     : AReactiveSystem(shared.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {SharedComponentsLookup::GameSettings, SharedComponentsLookup::FpsSetting,
            SharedComponentsLookup::GraphicSetting, SharedComponentsLookup::QuestionnaireReward}))),
-      _processor(processor) {}
+      Keeps(needs) {}
 
 void SaveSettingsSystem::React(std::vector<SharedEntity*>&) { _processor.Save(); }
 

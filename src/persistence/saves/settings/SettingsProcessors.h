@@ -69,10 +69,16 @@ public:
     void Save();
 };
 
+// What SaveSettingsSystem keeps.
+struct SaveSettingsSystemNeeds {
+    SettingsSaveProcessor& _processor;
+};
+
 // One store write per batch of settings changes.
-class SaveSettingsSystem final : public Ecs::AReactiveSystem<SharedEntity> {
+class SaveSettingsSystem final : public Ecs::AReactiveSystem<SharedEntity>,
+                                 private Platform::Di::Keeps<SaveSettingsSystemNeeds> {
 public:
-    SaveSettingsSystem(SharedContext& shared, SettingsSaveProcessor& processor);
+    SaveSettingsSystem(const SaveSettingsSystemNeeds& needs, SharedContext& shared);
 
 protected:
     // A change of the frame-rate setting alone counts too: it is not asked for here.
@@ -80,9 +86,6 @@ protected:
         return entity->hasGameSettings() && entity->hasGraphicSetting() && entity->hasQuestionnaireReward();
     }
     void React(std::vector<SharedEntity*>& entities) override;
-
-private:
-    SettingsSaveProcessor& _processor;
 };
 
 } // namespace Saves

@@ -17,9 +17,7 @@ std::string ClassName(const IUpgradeVersionProcessor& processor) { return Platfo
 
 } // namespace
 
-UpgradeProjectController::UpgradeProjectController(const IUpdateVersionProvider& version,
-                                                   std::vector<IUpgradeVersionProcessor*> upgrade)
-    : _version(version), _upgrade(std::move(upgrade)) {
+UpgradeProjectController::UpgradeProjectController(const UpgradeProjectControllerNeeds& needs) : Keeps(needs) {
     std::stable_sort(
         _upgrade.begin(), _upgrade.end(),
         [](const IUpgradeVersionProcessor* a, const IUpgradeVersionProcessor* b) { return a->Order() < b->Order(); });

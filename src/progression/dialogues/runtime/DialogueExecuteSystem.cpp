@@ -2,8 +2,9 @@
 
 namespace Dialogs {
 
-DialogueExecuteSystem::DialogueExecuteSystem(DialogueRuntime& runtime, Zelk::BbCode::IBbCodeFormatter& formatter)
-    : _runtime(runtime), _formatter(formatter) {}
+DialogueExecuteSystem::DialogueExecuteSystem(const DialogueExecuteSystemNeeds& needs,
+                                             Zelk::BbCode::IBbCodeFormatter& formatter)
+    : Keeps(needs), _formatter(formatter) {}
 
 void DialogueExecuteSystem::Open(const std::string& script, const std::string& node) {
     _use = true;

@@ -13,12 +13,18 @@ class IBbCodeFormatter;
 
 namespace Dialogs {
 
+// What DialogueExecuteSystem keeps.
+struct DialogueExecuteSystemNeeds {
+    DialogueRuntime& _runtime;
+};
+
 // Runs a script without a window, for what its verbs do: the start node and the gotos it follows run
 // at Open, and the run is put to rest on the next frame; its replies are never taken.
-class DialogueExecuteSystem final : public Platform::Ecs::IExecuteSystem {
+class DialogueExecuteSystem final : public Platform::Ecs::IExecuteSystem,
+                                    private Platform::Di::Keeps<DialogueExecuteSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-    DialogueExecuteSystem(DialogueRuntime& runtime, Zelk::BbCode::IBbCodeFormatter& formatter);
+    DialogueExecuteSystem(const DialogueExecuteSystemNeeds& needs, Zelk::BbCode::IBbCodeFormatter& formatter);
 
     void Open(const std::string& script, const std::string& node);
     void Execute() override;
@@ -28,7 +34,6 @@ public:
     const DialogueRuntime& Runtime() const { return _runtime; }
 
 private:
-    DialogueRuntime& _runtime;
     [[maybe_unused]] Zelk::BbCode::IBbCodeFormatter& _formatter;
     bool _use = false;
 };

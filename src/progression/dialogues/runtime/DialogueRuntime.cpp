@@ -13,9 +13,7 @@ constexpr const char* EndDestination = "End";
 
 } // namespace
 
-DialogueRuntime::DialogueRuntime(DialogsKnowledgeDatabase& knowledge, TalmisDialogue& dialogue,
-                                 ICompiledDialogsDatabase& compiled)
-    : _knowledge(knowledge), _dialogue(dialogue), _compiled(compiled) {}
+DialogueRuntime::DialogueRuntime(const DialogueRuntimeNeeds& needs) : Keeps(needs) {}
 
 void DialogueRuntime::Run(const std::string& scriptName, const std::string& startNode) {
     const std::string where = scriptName + "." + startNode;

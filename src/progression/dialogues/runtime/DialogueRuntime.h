@@ -13,11 +13,18 @@
 
 namespace Dialogs {
 
+// What DialogueRuntime keeps.
+struct DialogueRuntimeNeeds {
+    DialogsKnowledgeDatabase& _knowledge;
+    TalmisDialogue& _dialogue;
+    ICompiledDialogsDatabase& _compiled;
+};
+
 // Runs one dialogue at a time: a script from a node, then the replies chosen through the state's
 // Option. Every user gets its own runtime (and runner); scripts, knowledge and variables are shared.
-class DialogueRuntime {
+class DialogueRuntime : private Platform::Di::Keeps<DialogueRuntimeNeeds> {
 public:
-    DialogueRuntime(DialogsKnowledgeDatabase& knowledge, TalmisDialogue& dialogue, ICompiledDialogsDatabase& compiled);
+    explicit DialogueRuntime(const DialogueRuntimeNeeds& needs);
 
     DialoguePanelState State;
 
@@ -37,9 +44,6 @@ private:
     void LeftNoNode(const std::string& where);
 
     std::shared_ptr<const CompiledTalmisScript> _script;
-    DialogsKnowledgeDatabase& _knowledge;
-    TalmisDialogue& _dialogue;
-    ICompiledDialogsDatabase& _compiled;
 };
 
 } // namespace Dialogs

@@ -5,8 +5,8 @@
 
 namespace Ecs::DeferredMessage {
 
-DeferredMessageDestroyedSystem::DeferredMessageDestroyedSystem(DeferredMessageContext& context)
-    : _destroyed(context.GetGroup(DeferredMessageMatcher::Destroyed())) {}
+DeferredMessageDestroyedSystem::DeferredMessageDestroyedSystem(const DeferredMessageDestroyedSystemNeeds& needs)
+    : Keeps(needs), _destroyed(needs._context.GetGroup(DeferredMessageMatcher::Destroyed())) {}
 
 void DeferredMessageDestroyedSystem::Execute() {
     for (DeferredMessageEntity* message : _destroyed.GetEntities(_buffer)) message->Destroy();

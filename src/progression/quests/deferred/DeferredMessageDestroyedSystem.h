@@ -9,10 +9,16 @@
 
 namespace Ecs::DeferredMessage {
 
+// What DeferredMessageDestroyedSystem keeps.
+struct DeferredMessageDestroyedSystemNeeds {
+    DeferredMessageContext& _context;
+};
+
 // Destroys the ended messages (Destroyed) at the end of the frame.
-class DeferredMessageDestroyedSystem final : public Ecs::AExecuteSystem {
+class DeferredMessageDestroyedSystem final : public Ecs::AExecuteSystem,
+                                             private Platform::Di::Keeps<DeferredMessageDestroyedSystemNeeds> {
 public:
-    explicit DeferredMessageDestroyedSystem(DeferredMessageContext& context);
+    explicit DeferredMessageDestroyedSystem(const DeferredMessageDestroyedSystemNeeds& needs);
 
     void Execute() override;
 

@@ -6,8 +6,8 @@
 
 namespace Ecs::DeferredMessage {
 
-UpdateMessageDelaySystem::UpdateMessageDelaySystem(DeferredMessageContext& context, Platform::Engine::ITime& time)
-    : _delayed(context.GetGroup(DeferredMessageMatcher::Delay())), _time(time) {}
+UpdateMessageDelaySystem::UpdateMessageDelaySystem(const UpdateMessageDelaySystemNeeds& needs)
+    : Keeps(needs), _delayed(needs._context.GetGroup(DeferredMessageMatcher::Delay())) {}
 
 void UpdateMessageDelaySystem::Execute() {
     const float delta = _time.DeltaTime();

@@ -41,14 +41,12 @@ void SetAddress(SharedEntity& player, const Plan::LocationId& location, const st
 
 } // namespace
 
-QuestArrowChangeDestinationHandler::QuestArrowChangeDestinationHandler(QuestContextProvider& quests,
-                                                                       ::Shared::SharedContextProvider& shared,
-                                                                       Npc::NpcContextProvider& npcs,
-                                                                       ::Shared::IncidentContextProvider& incidents,
-                                                                       ::Shared::MapContextProvider& map,
-                                                                       const QuestPriorityComparer& comparer)
-    : _quests(quests.Context()), _shared(shared.Context()), _npcs(npcs.Context()), _incidents(incidents.Context()),
-      _map(map.Context()), _comparer(comparer),
+QuestArrowChangeDestinationHandler::QuestArrowChangeDestinationHandler(
+    const QuestArrowChangeDestinationHandlerNeeds& needs, QuestContextProvider& quests,
+    ::Shared::SharedContextProvider& shared, Npc::NpcContextProvider& npcs,
+    ::Shared::IncidentContextProvider& incidents, ::Shared::MapContextProvider& map)
+    : Keeps(needs), _quests(quests.Context()), _shared(shared.Context()), _npcs(npcs.Context()),
+      _incidents(incidents.Context()), _map(map.Context()),
       _shown(_quests.GetGroup(
           Platform::Ecs::Matcher()
               .AllOf({QuestComponentsLookup::QuestId, QuestComponentsLookup::Active, QuestComponentsLookup::OnScreen})

@@ -18,15 +18,21 @@ namespace Ecs::Quests {
 
 class QuestPriorityComparer;
 
+// What QuestArrowChangeDestinationHandler keeps.
+struct QuestArrowChangeDestinationHandlerNeeds {
+    const QuestPriorityComparer& _comparer;
+};
+
 // Points the player's destination at what the shown quests ask for next: the first open
 // condition with an address of the most important quest, else the one who takes a finished
 // quest. Worked out from scratch on every call; during a mutant attack an address that no quest
 // replaces stays.
-class QuestArrowChangeDestinationHandler {
+class QuestArrowChangeDestinationHandler : private Platform::Di::Keeps<QuestArrowChangeDestinationHandlerNeeds> {
 public:
-    QuestArrowChangeDestinationHandler(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
+    QuestArrowChangeDestinationHandler(const QuestArrowChangeDestinationHandlerNeeds& needs,
+                                       QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                                        Npc::NpcContextProvider& npcs, ::Shared::IncidentContextProvider& incidents,
-                                       ::Shared::MapContextProvider& map, const QuestPriorityComparer& comparer);
+                                       ::Shared::MapContextProvider& map);
 
     void Execute();
 
@@ -43,7 +49,6 @@ private:
     NpcContext& _npcs;
     IncidentContext& _incidents;
     MapContext& _map;
-    const QuestPriorityComparer& _comparer;
     Platform::Ecs::Group<QuestEntity>& _shown;
     // The base's location id, made once so that pointing at the radio allocates nothing.
     Plan::LocationId _base;

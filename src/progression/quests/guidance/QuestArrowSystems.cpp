@@ -20,15 +20,15 @@ bool IsQuest(const QuestEntity& entity) { return entity.hasQuestType() && entity
 
 // --- QuestTrackedArrowSystem ---
 
-QuestTrackedArrowSystem::QuestTrackedArrowSystem(QuestContextProvider& quests,
-                                                 QuestArrowChangeDestinationHandler& handler)
+QuestTrackedArrowSystem::QuestTrackedArrowSystem(const QuestTrackedArrowSystemNeeds& needs,
+                                                 QuestContextProvider& quests)
     : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<QuestEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{&quests.Context().GetGroup(QuestMatcher::OnScreen()),
                                                  &quests.Context().GetGroup(QuestMatcher::Active()),
                                                  &quests.Context().GetGroup(QuestMatcher::Refreshed())},
           std::vector<Platform::Ecs::GroupEvent>{Platform::Ecs::GroupEvent::Added, Platform::Ecs::GroupEvent::Added,
                                                  Platform::Ecs::GroupEvent::Added})),
-      _handler(handler) {}
+      Keeps(needs) {}
 
 bool QuestTrackedArrowSystem::Filter(QuestEntity* entity) {
     return entity->hasQuestId() && IsQuest(*entity) && entity->isActive() && entity->isOnScreen();
@@ -38,17 +38,18 @@ void QuestTrackedArrowSystem::React(std::vector<QuestEntity*>&) { _handler.Execu
 
 // --- QuestConditionArrowSystem ---
 
-QuestConditionArrowSystem::QuestConditionArrowSystem(QuestContextProvider& quests,
-                                                     QuestArrowChangeDestinationHandler& handler)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _handler(handler) {}
+QuestConditionArrowSystem::QuestConditionArrowSystem(const QuestConditionArrowSystemNeeds& needs,
+                                                     QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), Keeps(needs) {}
 
 void QuestConditionArrowSystem::React(std::vector<QuestEntity*>&) { _handler.Execute(); }
 
 // --- DisableQuestPathSystem ---
 
-DisableQuestPathSystem::DisableQuestPathSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::OnScreen(), Platform::Ecs::GroupEvent::Removed)),
-      _onScreen(quests.Context().GetGroup(QuestMatcher::OnScreen())), _shared(shared) {}
+DisableQuestPathSystem::DisableQuestPathSystem(const DisableQuestPathSystemNeeds& needs)
+    : AReactiveSystem(
+          needs._quests.Context().CreateCollector(QuestMatcher::OnScreen(), Platform::Ecs::GroupEvent::Removed)),
+      Keeps(needs), _onScreen(needs._quests.Context().GetGroup(QuestMatcher::OnScreen())) {}
 
 void DisableQuestPathSystem::React(std::vector<QuestEntity*>&) {
     struct Clear {

@@ -18,37 +18,50 @@ namespace Ecs::Quests {
 
 class QuestArrowChangeDestinationHandler;
 
+// What QuestTrackedArrowSystem keeps.
+struct QuestTrackedArrowSystemNeeds {
+    QuestArrowChangeDestinationHandler& _handler;
+};
+
 // A shown quest that came on screen, became active or was refreshed moves the arrow, once per run.
-class QuestTrackedArrowSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestTrackedArrowSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                      private Platform::Di::Keeps<QuestTrackedArrowSystemNeeds> {
 public:
-    QuestTrackedArrowSystem(QuestContextProvider& quests, QuestArrowChangeDestinationHandler& handler);
+    QuestTrackedArrowSystem(const QuestTrackedArrowSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What QuestConditionArrowSystem keeps.
+struct QuestConditionArrowSystemNeeds {
     QuestArrowChangeDestinationHandler& _handler;
 };
 
 // Any refreshed quest or condition moves the arrow, once per run.
-class QuestConditionArrowSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestConditionArrowSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                        private Platform::Di::Keeps<QuestConditionArrowSystemNeeds> {
 public:
-    QuestConditionArrowSystem(QuestContextProvider& quests, QuestArrowChangeDestinationHandler& handler);
+    QuestConditionArrowSystem(const QuestConditionArrowSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity*) override { return true; }
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
-    QuestArrowChangeDestinationHandler& _handler;
+// What DisableQuestPathSystem keeps.
+struct DisableQuestPathSystemNeeds {
+    QuestContextProvider& _quests;
+    ::Shared::SharedContextProvider& _shared;
 };
 
 // When the last quest leaves the screen (blueprint entries don't count), the player has no
 // destination any more.
-class DisableQuestPathSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class DisableQuestPathSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                     private Platform::Di::Keeps<DisableQuestPathSystemNeeds> {
 public:
-    DisableQuestPathSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
+    explicit DisableQuestPathSystem(const DisableQuestPathSystemNeeds& needs);
 
 protected:
     bool Filter(QuestEntity*) override { return true; }
@@ -56,7 +69,6 @@ protected:
 
 private:
     Platform::Ecs::Group<QuestEntity>& _onScreen;
-    ::Shared::SharedContextProvider& _shared;
     // What is still on screen, gathered per run; held by the scene's one instance and reused.
     std::vector<QuestEntity*> _buffer;
 };

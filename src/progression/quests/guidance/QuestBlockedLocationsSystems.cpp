@@ -25,10 +25,10 @@ std::vector<std::string> MapList(MapContext& map) {
 
 // --- QuestAddBlockedLocationsSystem ---
 
-QuestAddBlockedLocationsSystem::QuestAddBlockedLocationsSystem(QuestContextProvider& quests,
-                                                               ::Shared::MapContextProvider& map,
-                                                               Maps::MapLocationSaveProcessor& saves)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), _map(map.Context()), _saves(saves) {}
+QuestAddBlockedLocationsSystem::QuestAddBlockedLocationsSystem(const QuestAddBlockedLocationsSystemNeeds& needs,
+                                                               QuestContextProvider& quests,
+                                                               ::Shared::MapContextProvider& map)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), Keeps(needs), _map(map.Context()) {}
 
 bool QuestAddBlockedLocationsSystem::Filter(QuestEntity* entity) {
     return entity->hasQuestId() && entity->hasBlockedUpdateLocations() &&

@@ -19,14 +19,20 @@ class MapLocationSaveProcessor;
 
 namespace Ecs::Quests {
 
+// What QuestAddBlockedLocationsSystem keeps.
+struct QuestAddBlockedLocationsSystemNeeds {
+    Maps::MapLocationSaveProcessor& _saves;
+};
+
 // A quest that arrives with locations to block adds one entry each to the map's list. A location
 // the list did not hold yet starts afresh, the first time only: its reset timer goes and, unless it
 // is the base, its saved state is forgotten. A quest restored with its locations blocked before
 // only counts them again.
-class QuestAddBlockedLocationsSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestAddBlockedLocationsSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                             private Platform::Di::Keeps<QuestAddBlockedLocationsSystemNeeds> {
 public:
-    QuestAddBlockedLocationsSystem(QuestContextProvider& quests, ::Shared::MapContextProvider& map,
-                                   Maps::MapLocationSaveProcessor& saves);
+    QuestAddBlockedLocationsSystem(const QuestAddBlockedLocationsSystemNeeds& needs, QuestContextProvider& quests,
+                                   ::Shared::MapContextProvider& map);
 
 protected:
     bool Filter(QuestEntity* entity) override;
@@ -36,7 +42,6 @@ private:
     void StartAfresh(const QuestEntity& quest, const Plan::LocationId& location);
 
     MapContext& _map;
-    Maps::MapLocationSaveProcessor& _saves;
 };
 
 // A completed quest takes one entry of each of its locations out of the map's list.

@@ -9,9 +9,9 @@
 
 namespace Ecs::Quests {
 
-QuestShowHintSystem::QuestShowHintSystem(QuestContextProvider& quests, DuderoContext& dudero)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Progress())), _quests(quests.Context()),
-      _dudero(dudero) {}
+QuestShowHintSystem::QuestShowHintSystem(const QuestShowHintSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Progress())), Keeps(needs),
+      _quests(quests.Context()) {}
 
 bool QuestShowHintSystem::Filter(QuestEntity* entity) { return entity->hasConditionOwner(); }
 

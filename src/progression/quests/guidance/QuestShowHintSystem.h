@@ -12,11 +12,17 @@
 
 namespace Ecs::Quests {
 
+// What QuestShowHintSystem keeps.
+struct QuestShowHintSystemNeeds {
+    DuderoContext& _dudero;
+};
+
 // A condition that made progress shows the hint of its quest's card: the blueprint tracking card
 // of a blueprint entry, the task card of any other quest.
-class QuestShowHintSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestShowHintSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                  private Platform::Di::Keeps<QuestShowHintSystemNeeds> {
 public:
-    QuestShowHintSystem(QuestContextProvider& quests, DuderoContext& dudero);
+    QuestShowHintSystem(const QuestShowHintSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
@@ -24,7 +30,6 @@ protected:
 
 private:
     QuestContext& _quests;
-    DuderoContext& _dudero;
 };
 
 } // namespace Ecs::Quests

@@ -28,12 +28,10 @@ bool IsOutsideArena(SharedContext& shared) {
 
 // --- QuestOnScreenSystem ---
 
-QuestOnScreenSystem::QuestOnScreenSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
-                                         ::Shared::MapContextProvider& map,
-                                         ::Shared::IncidentContextProvider& incidents)
+QuestOnScreenSystem::QuestOnScreenSystem(const QuestOnScreenSystemNeeds& needs, QuestContextProvider& quests)
     : AReactiveSystem(
           quests.Context().CreateCollector(QuestMatcher::Tracked(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _shared(shared), _map(map), _incidents(incidents) {}
+      Keeps(needs) {}
 
 bool QuestOnScreenSystem::Filter(QuestEntity* entity) { return entity->hasQuestType(); }
 
@@ -80,10 +78,9 @@ namespace Ecs::Quests::Systems {
 
 // --- VisibleQuestInitializedSystem ---
 
-VisibleQuestInitializedSystem::VisibleQuestInitializedSystem(QuestContextProvider& quests,
-                                                             ::Shared::SharedContextProvider& shared,
-                                                             ::Shared::MapContextProvider& map)
-    : _quests(QuestsWithId(quests.Context())), _shared(shared), _map(map) {}
+VisibleQuestInitializedSystem::VisibleQuestInitializedSystem(const VisibleQuestInitializedSystemNeeds& needs,
+                                                             QuestContextProvider& quests)
+    : Keeps(needs), _quests(QuestsWithId(quests.Context())) {}
 
 void VisibleQuestInitializedSystem::Initialize() {
     const bool isEvent = QuestGuidancePlace::IsEventAtPlayerLocation(_shared.Context(), _map.Context());
@@ -98,9 +95,8 @@ void VisibleQuestInitializedSystem::Initialize() {
 
 // --- VisibleQuestSystem ---
 
-VisibleQuestSystem::VisibleQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
-                                       ::Shared::MapContextProvider& map)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), _shared(shared), _map(map) {}
+VisibleQuestSystem::VisibleQuestSystem(const VisibleQuestSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), Keeps(needs) {}
 
 bool VisibleQuestSystem::Filter(QuestEntity* entity) { return entity->hasQuestId(); }
 
@@ -113,14 +109,12 @@ void VisibleQuestSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- ActualizeOnScreenQuestSystem ---
 
-ActualizeOnScreenQuestSystem::ActualizeOnScreenQuestSystem(QuestContextProvider& quests,
-                                                           ::Shared::SharedContextProvider& shared,
-                                                           ::Shared::MapContextProvider& map,
-                                                           ::Shared::IncidentContextProvider& incidents)
-    : _quests(quests.Context().GetGroup(Platform::Ecs::Matcher()
+ActualizeOnScreenQuestSystem::ActualizeOnScreenQuestSystem(const ActualizeOnScreenQuestSystemNeeds& needs,
+                                                           QuestContextProvider& quests)
+    : Keeps(needs),
+      _quests(quests.Context().GetGroup(Platform::Ecs::Matcher()
                                             .AllOf({QuestComponentsLookup::QuestId, QuestComponentsLookup::QuestType})
-                                            .WithComponentNames(&QuestComponentsLookup::componentNames()))),
-      _shared(shared), _map(map), _incidents(incidents) {}
+                                            .WithComponentNames(&QuestComponentsLookup::componentNames()))) {}
 
 void ActualizeOnScreenQuestSystem::Initialize() {
     const IncidentEntity* incident =

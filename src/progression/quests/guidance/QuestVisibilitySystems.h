@@ -18,22 +18,24 @@
 
 namespace Ecs::Quests {
 
+// What QuestOnScreenSystem keeps.
+struct QuestOnScreenSystemNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+    ::Shared::IncidentContextProvider& _incidents;
+};
+
 // A quest whose tracking changed goes on or off screen by the location filter: with an active
 // incident at the player's place only that incident's quest, elsewhere the Npc, Radio and
 // Blueprint ones.
-class QuestOnScreenSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestOnScreenSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                  private Platform::Di::Keeps<QuestOnScreenSystemNeeds> {
 public:
-    QuestOnScreenSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
-                        ::Shared::MapContextProvider& map, ::Shared::IncidentContextProvider& incidents);
+    QuestOnScreenSystem(const QuestOnScreenSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
-
-private:
-    ::Shared::SharedContextProvider& _shared;
-    ::Shared::MapContextProvider& _map;
-    ::Shared::IncidentContextProvider& _incidents;
 };
 
 // A quest shown or hidden by its Visible is active when it is an incident's quest of incident kind,
@@ -65,15 +67,21 @@ private:
 
 namespace Ecs::Quests::Systems {
 
+// What VisibleQuestInitializedSystem keeps.
+struct VisibleQuestInitializedSystemNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+};
+
 // Once a location's plan or the world map is built, every quest is active by the kind of the
 // player's place: at an incident's location only incident quests, elsewhere only the others.
 // The arena's state is not looked at here.
 class VisibleQuestInitializedSystem final : public Maps::IOnMapInitializedListener,
-                                            public Structures::IOnPlanInitializedListener {
+                                            public Structures::IOnPlanInitializedListener,
+                                            private Platform::Di::Keeps<VisibleQuestInitializedSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Maps::IOnMapInitializedListener, Structures::IOnPlanInitializedListener>;
-    VisibleQuestInitializedSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
-                                  ::Shared::MapContextProvider& map);
+    VisibleQuestInitializedSystem(const VisibleQuestInitializedSystemNeeds& needs, QuestContextProvider& quests);
 
     void OnMapInitialized() override { Initialize(); }
     void OnPlanInitialized() override { Initialize(); }
@@ -82,39 +90,43 @@ public:
 private:
     Platform::Ecs::Group<QuestEntity>& _quests;
     std::vector<QuestEntity*> _buffer;
+};
+
+// What VisibleQuestSystem keeps.
+struct VisibleQuestSystemNeeds {
     ::Shared::SharedContextProvider& _shared;
     ::Shared::MapContextProvider& _map;
 };
 
 // A new quest is active by the kind of the player's place, and never while an arena run is on.
-class VisibleQuestSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class VisibleQuestSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                 private Platform::Di::Keeps<VisibleQuestSystemNeeds> {
 public:
-    VisibleQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
-                       ::Shared::MapContextProvider& map);
+    VisibleQuestSystem(const VisibleQuestSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What ActualizeOnScreenQuestSystem keeps.
+struct ActualizeOnScreenQuestSystemNeeds {
     ::Shared::SharedContextProvider& _shared;
     ::Shared::MapContextProvider& _map;
+    ::Shared::IncidentContextProvider& _incidents;
 };
 
 // When a location's systems start, every quest's OnScreen is worked out anew for that place.
-class ActualizeOnScreenQuestSystem final : public Platform::Ecs::IInitializeSystem {
+class ActualizeOnScreenQuestSystem final : public Platform::Ecs::IInitializeSystem,
+                                           private Platform::Di::Keeps<ActualizeOnScreenQuestSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
-    ActualizeOnScreenQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
-                                 ::Shared::MapContextProvider& map, ::Shared::IncidentContextProvider& incidents);
+    ActualizeOnScreenQuestSystem(const ActualizeOnScreenQuestSystemNeeds& needs, QuestContextProvider& quests);
 
     void Initialize() override;
 
 private:
     Platform::Ecs::Group<QuestEntity>& _quests;
-    ::Shared::SharedContextProvider& _shared;
-    ::Shared::MapContextProvider& _map;
-    ::Shared::IncidentContextProvider& _incidents;
 };
 
 } // namespace Ecs::Quests::Systems

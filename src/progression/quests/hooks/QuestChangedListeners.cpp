@@ -16,9 +16,8 @@ void WriteConditionValue(QuestEntity& entity, double value) {
 
 // --- Statistics ---
 
-QuestStatisticsChangedListener::QuestStatisticsChangedListener(QuestContextProvider& quests,
-                                                               QuestStatisticsHooks& hooks)
-    : _context(quests.Context()), _hooks(hooks) {}
+QuestStatisticsChangedListener::QuestStatisticsChangedListener(const QuestStatisticsChangedListenerNeeds& needs)
+    : Keeps(needs), _context(needs._quests.Context()) {}
 
 bool QuestStatisticsChangedListener::Accepts(const std::string& parameter) const {
     return _hooks.HasParameter(parameter);
@@ -43,8 +42,8 @@ void QuestStatisticsChangedListener::OnStatisticsChanged(const std::string& para
 
 // --- Rooms ---
 
-QuestRoomChangedListener::QuestRoomChangedListener(QuestContextProvider& quests, QuestRoomHooks& hooks)
-    : _context(quests.Context()), _hooks(hooks) {}
+QuestRoomChangedListener::QuestRoomChangedListener(const QuestRoomChangedListenerNeeds& needs)
+    : Keeps(needs), _context(needs._quests.Context()) {}
 
 void QuestRoomChangedListener::OnRoomActivate(const StructureEntity& structure) {
     if (!structure.hasName()) return;
@@ -55,8 +54,8 @@ void QuestRoomChangedListener::OnRoomActivate(const StructureEntity& structure) 
 
 // --- Structures ---
 
-QuestStructureChangedListener::QuestStructureChangedListener(QuestContextProvider& quests, QuestStructureHooks& hooks)
-    : _context(quests.Context()), _hooks(hooks) {}
+QuestStructureChangedListener::QuestStructureChangedListener(const QuestStructureChangedListenerNeeds& needs)
+    : Keeps(needs), _context(needs._quests.Context()) {}
 
 void QuestStructureChangedListener::OnSignalChanged(const StructureEntity& structure) {
     if (!structure.hasName() || !structure.hasSignal()) return;

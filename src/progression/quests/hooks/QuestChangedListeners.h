@@ -22,10 +22,17 @@ inline constexpr double StatisticsValueTolerance = static_cast<double>(1e-4f);
 // Writes a condition's new Value (always a replace, so the lifecycle sees it) and marks it Refreshed.
 void WriteConditionValue(QuestEntity& entity, double value);
 
-class QuestStatisticsChangedListener final : public Zelk::Statistics::IStatisticsChangedListener {
+// What QuestStatisticsChangedListener keeps.
+struct QuestStatisticsChangedListenerNeeds {
+    QuestContextProvider& _quests;
+    QuestStatisticsHooks& _hooks;
+};
+
+class QuestStatisticsChangedListener final : public Zelk::Statistics::IStatisticsChangedListener,
+                                             private Platform::Di::Keeps<QuestStatisticsChangedListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Statistics::IStatisticsChangedListener>;
-    QuestStatisticsChangedListener(QuestContextProvider& quests, QuestStatisticsHooks& hooks);
+    explicit QuestStatisticsChangedListener(const QuestStatisticsChangedListenerNeeds& needs);
 
     bool Accepts(const std::string& parameter) const override;
     // Every entity with the key reads the entry by its ValueKey (Total when it has none).
@@ -36,13 +43,18 @@ public:
 
 private:
     QuestContext& _context;
-    QuestStatisticsHooks& _hooks;
+};
+
+// What QuestRoomChangedListener keeps.
+struct QuestRoomChangedListenerNeeds {
+    QuestContextProvider& _quests;
+    QuestRoomHooks& _hooks;
 };
 
 // Rooms, floors and outdoor areas: a condition becomes 1 once its room was active, for good.
-class QuestRoomChangedListener final {
+class QuestRoomChangedListener final : private Platform::Di::Keeps<QuestRoomChangedListenerNeeds> {
 public:
-    QuestRoomChangedListener(QuestContextProvider& quests, QuestRoomHooks& hooks);
+    explicit QuestRoomChangedListener(const QuestRoomChangedListenerNeeds& needs);
 
     QuestRoomHooks::ParametersView AllHooks() const { return _hooks.All(); }
     bool Has(const std::string& name) const { return _hooks.HasParameter(name); }
@@ -53,13 +65,18 @@ public:
 
 private:
     QuestContext& _context;
-    QuestRoomHooks& _hooks;
+};
+
+// What QuestStructureChangedListener keeps.
+struct QuestStructureChangedListenerNeeds {
+    QuestContextProvider& _quests;
+    QuestStructureHooks& _hooks;
 };
 
 // Structures: a condition takes the signal's value once the signal is active and keeps it.
-class QuestStructureChangedListener final {
+class QuestStructureChangedListener final : private Platform::Di::Keeps<QuestStructureChangedListenerNeeds> {
 public:
-    QuestStructureChangedListener(QuestContextProvider& quests, QuestStructureHooks& hooks);
+    explicit QuestStructureChangedListener(const QuestStructureChangedListenerNeeds& needs);
 
     QuestStructureHooks::ParametersView AllHooks() const { return _hooks.All(); }
     bool Has(const std::string& name) const { return _hooks.HasParameter(name); }
@@ -71,7 +88,6 @@ public:
 
 private:
     QuestContext& _context;
-    QuestStructureHooks& _hooks;
 };
 
 } // namespace Ecs::Quests

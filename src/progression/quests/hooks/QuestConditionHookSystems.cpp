@@ -56,11 +56,9 @@ bool IsInventoryCondition(EQuestCondition type) {
 
 // --- Statistics ---
 
-QuestStatisticsConditionSystem::QuestStatisticsConditionSystem(QuestContextProvider& quests,
-                                                               QuestStatisticsHooks& hooks,
-                                                               Zelk::Statistics::IStatistics& statistics)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks),
-      _statistics(statistics) {}
+QuestStatisticsConditionSystem::QuestStatisticsConditionSystem(const QuestStatisticsConditionSystemNeeds& needs,
+                                                               QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), Keeps(needs) {}
 
 bool QuestStatisticsConditionSystem::Filter(QuestEntity* entity) {
     return IsServedCondition(entity, &IsStatisticsCondition);
@@ -84,8 +82,9 @@ void QuestStatisticsConditionSystem::React(std::vector<QuestEntity*>& entities) 
 
 // --- Structures ---
 
-QuestStructureConditionSystem::QuestStructureConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
+QuestStructureConditionSystem::QuestStructureConditionSystem(const QuestStructureConditionSystemNeeds& needs,
+                                                             QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), Keeps(needs) {}
 
 bool QuestStructureConditionSystem::Filter(QuestEntity* entity) {
     return IsServedCondition(entity, &IsStructureCondition);
@@ -95,8 +94,9 @@ void QuestStructureConditionSystem::React(std::vector<QuestEntity*>& entities) {
 
 // --- Rooms and floors ---
 
-QuestRoomConditionSystem::QuestRoomConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
+QuestRoomConditionSystem::QuestRoomConditionSystem(const QuestRoomConditionSystemNeeds& needs,
+                                                   QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), Keeps(needs) {}
 
 bool QuestRoomConditionSystem::Filter(QuestEntity* entity) { return IsServedCondition(entity, &IsRoomCondition); }
 
@@ -104,8 +104,9 @@ void QuestRoomConditionSystem::React(std::vector<QuestEntity*>& entities) { Regi
 
 // --- Items ---
 
-QuestInventoryConditionSystem::QuestInventoryConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
+QuestInventoryConditionSystem::QuestInventoryConditionSystem(const QuestInventoryConditionSystemNeeds& needs,
+                                                             QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), Keeps(needs) {}
 
 bool QuestInventoryConditionSystem::Filter(QuestEntity* entity) {
     return IsServedCondition(entity, &IsInventoryCondition);

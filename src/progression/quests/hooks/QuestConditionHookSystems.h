@@ -23,59 +23,70 @@ bool IsStructureCondition(EQuestCondition type);
 bool IsRoomCondition(EQuestCondition type);
 bool IsInventoryCondition(EQuestCondition type);
 
-// A statistics condition counts from the statistic's value at registration (0 for the latest
-// increment), unless it already has a start, as a Total-keyed one does from its factory.
-class QuestStatisticsConditionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
-public:
-    QuestStatisticsConditionSystem(QuestContextProvider& quests, QuestStatisticsHooks& hooks,
-                                   Zelk::Statistics::IStatistics& statistics);
-
-protected:
-    bool Filter(QuestEntity* entity) override;
-    void React(std::vector<QuestEntity*>& entities) override;
-
-private:
+// What QuestStatisticsConditionSystem keeps.
+struct QuestStatisticsConditionSystemNeeds {
     QuestStatisticsHooks& _hooks;
     Zelk::Statistics::IStatistics& _statistics;
 };
 
-// Structure, Room and Floor conditions start at 0 (also one restored from a save): the scene's
-// structures give them their state again.
-class QuestStructureConditionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+// A statistics condition counts from the statistic's value at registration (0 for the latest
+// increment), unless it already has a start, as a Total-keyed one does from its factory.
+class QuestStatisticsConditionSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                             private Platform::Di::Keeps<QuestStatisticsConditionSystemNeeds> {
 public:
-    QuestStructureConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks);
+    QuestStatisticsConditionSystem(const QuestStatisticsConditionSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What QuestStructureConditionSystem keeps.
+struct QuestStructureConditionSystemNeeds {
     QuestStructureHooks& _hooks;
 };
 
-class QuestRoomConditionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+// Structure, Room and Floor conditions start at 0 (also one restored from a save): the scene's
+// structures give them their state again.
+class QuestStructureConditionSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                            private Platform::Di::Keeps<QuestStructureConditionSystemNeeds> {
 public:
-    QuestRoomConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks);
+    QuestStructureConditionSystem(const QuestStructureConditionSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What QuestRoomConditionSystem keeps.
+struct QuestRoomConditionSystemNeeds {
     QuestRoomHooks& _hooks;
 };
 
-// The inventory kinds keep a non-zero value restored from a save; the scene recounts them.
-class QuestInventoryConditionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestRoomConditionSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                       private Platform::Di::Keeps<QuestRoomConditionSystemNeeds> {
 public:
-    QuestInventoryConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks);
+    QuestRoomConditionSystem(const QuestRoomConditionSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
+};
 
-private:
+// What QuestInventoryConditionSystem keeps.
+struct QuestInventoryConditionSystemNeeds {
     QuestItemsHooks& _hooks;
+};
+
+// The inventory kinds keep a non-zero value restored from a save; the scene recounts them.
+class QuestInventoryConditionSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                            private Platform::Di::Keeps<QuestInventoryConditionSystemNeeds> {
+public:
+    QuestInventoryConditionSystem(const QuestInventoryConditionSystemNeeds& needs, QuestContextProvider& quests);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 };
 
 // A destroyed condition of the served kinds gives its key's count back.

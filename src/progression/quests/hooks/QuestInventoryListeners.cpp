@@ -53,10 +53,10 @@ void QuestInventoryOnlyChangedListener::OnInventoryChanged(const ItemId& item, s
 // --- Held: inventory, chests and storage ---
 
 BlueprintInventoryChangedListener::BlueprintInventoryChangedListener(
-    QuestContextProvider& quests, QuestItemsHooks& hooks, Ecs::Storekeeper::IPlayerInventoryAndChest& inventory)
+    const BlueprintInventoryChangedListenerNeeds& needs, QuestContextProvider& quests, QuestItemsHooks& hooks)
     : AQuestInventoryChangedListener(quests, hooks,
                                      {EContainerType::Backpack, EContainerType::Pockets, EContainerType::Chest}),
-      _inventory(inventory) {}
+      Keeps(needs) {}
 
 void BlueprintInventoryChangedListener::OnInventoryChanged(const ItemId& item, std::int32_t) { RefreshCondition(item); }
 

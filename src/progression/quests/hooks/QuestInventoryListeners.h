@@ -54,15 +54,21 @@ public:
     void OnInventoryChanged(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
 };
 
+// What BlueprintInventoryChangedListener keeps.
+struct BlueprintInventoryChangedListenerNeeds {
+    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+};
+
 // Inventory conditions (blueprints and quests that only need the items at hand), counted anew over
 // the player's inventory, chests and storage; the storage's changes count too.
 class BlueprintInventoryChangedListener final : public AQuestInventoryChangedListener,
-                                                public Ecs::Storekeeper::IOnStorageChangedListener {
+                                                public Ecs::Storekeeper::IOnStorageChangedListener,
+                                                private Platform::Di::Keeps<BlueprintInventoryChangedListenerNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<IOnQuestInventoryChangedListener, Ecs::Storekeeper::IOnStorageChangedListener>;
-    BlueprintInventoryChangedListener(QuestContextProvider& quests, QuestItemsHooks& hooks,
-                                      Ecs::Storekeeper::IPlayerInventoryAndChest& inventory);
+    BlueprintInventoryChangedListener(const BlueprintInventoryChangedListenerNeeds& needs, QuestContextProvider& quests,
+                                      QuestItemsHooks& hooks);
 
     // The quantity is not used: the count is taken anew.
     void OnInventoryChanged(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
@@ -72,8 +78,6 @@ public:
 
 private:
     void RefreshCondition(const Zelk::Storekeeper::ItemId& item);
-
-    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
 };
 
 } // namespace Ecs::Quests

@@ -23,8 +23,8 @@ using Ecs::Structures::EStructureType;
 
 // --- Structures ---
 
-QuestStructureRefresh::QuestStructureRefresh(StructureContext& structures, QuestStructureChangedListener& listener)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Signal())), _listener(listener) {}
+QuestStructureRefresh::QuestStructureRefresh(const QuestStructureRefreshNeeds& needs, StructureContext& structures)
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Signal())), Keeps(needs) {}
 
 bool QuestStructureRefresh::Filter(StructureEntity* entity) {
     return entity->hasSignal() && entity->hasName() && _listener.Has(entity->name().Value);
@@ -36,8 +36,8 @@ void QuestStructureRefresh::React(std::vector<StructureEntity*>& entities) {
 
 // --- Rooms ---
 
-QuestRoomRefresh::QuestRoomRefresh(StructureContext& structures, QuestRoomChangedListener& listener)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Active())), _listener(listener) {}
+QuestRoomRefresh::QuestRoomRefresh(const QuestRoomRefreshNeeds& needs, StructureContext& structures)
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Active())), Keeps(needs) {}
 
 bool QuestRoomRefresh::Filter(StructureEntity* entity) {
     if (!entity->isActive() || !entity->hasName() || !_listener.Has(entity->name().Value)) return false;
@@ -52,11 +52,9 @@ void QuestRoomRefresh::React(std::vector<StructureEntity*>& entities) {
 
 // --- The player's containers ---
 
-QuestInventoryRefresh::QuestInventoryRefresh(StorekeeperContext& storekeeper, UmpireContext& umpire,
-                                             Ecs::Storekeeper::IPlayerInventoryAndChest& inventory,
-                                             Platform::Di::Container& container)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _umpire(umpire),
-      _inventory(inventory), _listeners(ListenersOf(container)) {}
+QuestInventoryRefresh::QuestInventoryRefresh(const QuestInventoryRefreshNeeds& needs, StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), Keeps(needs),
+      _listeners(ListenersOf(needs._container)) {}
 
 std::vector<IOnQuestInventoryChangedListener*> QuestInventoryRefresh::ListenersOf(Platform::Di::Container& container) {
     std::vector<Platform::Di::Container*> levels;
@@ -92,11 +90,9 @@ void QuestInventoryRefresh::React(std::vector<StorekeeperEntity*>& entities) {
 
 // --- Counting what a new quest watches ---
 
-QuestStartActivateInventoryRefreshSystem::QuestStartActivateInventoryRefreshSystem(QuestContextProvider& quests,
-                                                                                   UmpireContext& umpire,
-                                                                                   StorekeeperContext& storekeeper)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Demand())), _umpire(umpire),
-      _storekeeper(storekeeper) {}
+QuestStartActivateInventoryRefreshSystem::QuestStartActivateInventoryRefreshSystem(
+    const QuestStartActivateInventoryRefreshSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Demand())), Keeps(needs) {}
 
 bool QuestStartActivateInventoryRefreshSystem::Filter(QuestEntity* entity) {
     return _umpire.isPlayer() && entity->hasDemand();
@@ -112,10 +108,9 @@ void QuestStartActivateInventoryRefreshSystem::React(std::vector<QuestEntity*>&)
 
 // --- Consumed on completion ---
 
-QuestInventoryRemoveItemsSystem::QuestInventoryRemoveItemsSystem(QuestContextProvider& quests,
-                                                                 Ecs::Storekeeper::IPlayerInventoryAndChest& inventory)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _context(quests.Context()),
-      _inventory(inventory) {}
+QuestInventoryRemoveItemsSystem::QuestInventoryRemoveItemsSystem(const QuestInventoryRemoveItemsSystemNeeds& needs)
+    : AReactiveSystem(needs._quests.Context().CreateCollector(QuestMatcher::Complete())), Keeps(needs),
+      _context(needs._quests.Context()) {}
 
 std::int32_t QuestInventoryRemoveItemsSystem::Quantity(double demand) {
     if (!(demand >= 1.0)) return 0; // also a non-number

@@ -24,38 +24,51 @@
 
 namespace Ecs::Quests {
 
-// A watched structure's signal was set.
-class QuestStructureRefresh final : public Ecs::AReactiveSystem<StructureEntity> {
-public:
-    QuestStructureRefresh(StructureContext& structures, QuestStructureChangedListener& listener);
-
-protected:
-    bool Filter(StructureEntity* entity) override;
-    void React(std::vector<StructureEntity*>& entities) override;
-
-private:
+// What QuestStructureRefresh keeps.
+struct QuestStructureRefreshNeeds {
     QuestStructureChangedListener& _listener;
 };
 
-// A watched room, floor or outdoor area became active.
-class QuestRoomRefresh final : public Ecs::AReactiveSystem<StructureEntity> {
+// A watched structure's signal was set.
+class QuestStructureRefresh final : public Ecs::AReactiveSystem<StructureEntity>,
+                                    private Platform::Di::Keeps<QuestStructureRefreshNeeds> {
 public:
-    QuestRoomRefresh(StructureContext& structures, QuestRoomChangedListener& listener);
+    QuestStructureRefresh(const QuestStructureRefreshNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
+};
 
-private:
+// What QuestRoomRefresh keeps.
+struct QuestRoomRefreshNeeds {
     QuestRoomChangedListener& _listener;
+};
+
+// A watched room, floor or outdoor area became active.
+class QuestRoomRefresh final : public Ecs::AReactiveSystem<StructureEntity>,
+                               private Platform::Di::Keeps<QuestRoomRefreshNeeds> {
+public:
+    QuestRoomRefresh(const QuestRoomRefreshNeeds& needs, StructureContext& structures);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void React(std::vector<StructureEntity*>& entities) override;
+};
+
+// What QuestInventoryRefresh keeps.
+struct QuestInventoryRefreshNeeds {
+    UmpireContext& _umpire;
+    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+    Platform::Di::Container& _container;
 };
 
 // One of the player's pockets, backpack or chests changed: every inventory listener that cares
 // about that kind of container is told the whole count of each item it watches.
-class QuestInventoryRefresh final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class QuestInventoryRefresh final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                    private Platform::Di::Keeps<QuestInventoryRefreshNeeds> {
 public:
-    QuestInventoryRefresh(StorekeeperContext& storekeeper, UmpireContext& umpire,
-                          Ecs::Storekeeper::IPlayerInventoryAndChest& inventory, Platform::Di::Container& container);
+    QuestInventoryRefresh(const QuestInventoryRefreshNeeds& needs, StorekeeperContext& storekeeper);
 
     // The listeners bound in the project container and then in the scene's, each in binding order:
     // the container's list injection gives one level only.
@@ -67,32 +80,40 @@ protected:
     void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
-    UmpireContext& _umpire;
-    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
     std::vector<IOnQuestInventoryChangedListener*> _listeners;
 };
 
-// A quest got a Demand while the player is there: the player's pockets and backpack are marked
-// changed, so the refresh bound after this counts every watched item.
-class QuestStartActivateInventoryRefreshSystem final : public Ecs::AReactiveSystem<QuestEntity> {
-public:
-    QuestStartActivateInventoryRefreshSystem(QuestContextProvider& quests, UmpireContext& umpire,
-                                             StorekeeperContext& storekeeper);
-
-protected:
-    bool Filter(QuestEntity* entity) override;
-    void React(std::vector<QuestEntity*>& entities) override;
-
-private:
+// What QuestStartActivateInventoryRefreshSystem keeps.
+struct QuestStartActivateInventoryRefreshSystemNeeds {
     UmpireContext& _umpire;
     StorekeeperContext& _storekeeper;
 };
 
-// A completed quest takes the items its consume conditions ask for, the demand truncated.
-class QuestInventoryRemoveItemsSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+// A quest got a Demand while the player is there: the player's pockets and backpack are marked
+// changed, so the refresh bound after this counts every watched item.
+class QuestStartActivateInventoryRefreshSystem final
+    : public Ecs::AReactiveSystem<QuestEntity>,
+      private Platform::Di::Keeps<QuestStartActivateInventoryRefreshSystemNeeds> {
 public:
-    QuestInventoryRemoveItemsSystem(QuestContextProvider& quests,
-                                    Ecs::Storekeeper::IPlayerInventoryAndChest& inventory);
+    QuestStartActivateInventoryRefreshSystem(const QuestStartActivateInventoryRefreshSystemNeeds& needs,
+                                             QuestContextProvider& quests);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void React(std::vector<QuestEntity*>& entities) override;
+};
+
+// What QuestInventoryRemoveItemsSystem keeps.
+struct QuestInventoryRemoveItemsSystemNeeds {
+    QuestContextProvider& _quests;
+    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+};
+
+// A completed quest takes the items its consume conditions ask for, the demand truncated.
+class QuestInventoryRemoveItemsSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                              private Platform::Di::Keeps<QuestInventoryRemoveItemsSystemNeeds> {
+public:
+    explicit QuestInventoryRemoveItemsSystem(const QuestInventoryRemoveItemsSystemNeeds& needs);
 
     // The whole items of a demand: truncated toward zero, nothing for a negative or non-number
     // demand, at most the largest count a container holds.
@@ -104,7 +125,6 @@ protected:
 
 private:
     QuestContext& _context;
-    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
 };
 
 // While a scene lives, a room or structure condition registered anywhere takes the state of this

@@ -33,10 +33,10 @@ bool QuestCommandWorker::Execute(const std::string& address) {
     return _test.State == EState::Complete;
 }
 
-QuestCommandsExecuteSystem::QuestCommandsExecuteSystem(QuestCommandWorker& worker, QuestContextProvider& quests)
-    : _worker(worker), _group(quests.Context().GetGroup(Platform::Ecs::Matcher().AnyOf(
-                           {QuestComponentsLookup::StartEvent, QuestComponentsLookup::UpdateEvent,
-                            QuestComponentsLookup::CompleteEvent}))) {}
+QuestCommandsExecuteSystem::QuestCommandsExecuteSystem(const QuestCommandsExecuteSystemNeeds& needs)
+    : Keeps(needs), _group(needs._quests.Context().GetGroup(Platform::Ecs::Matcher().AnyOf(
+                        {QuestComponentsLookup::StartEvent, QuestComponentsLookup::UpdateEvent,
+                         QuestComponentsLookup::CompleteEvent}))) {}
 
 void QuestCommandsExecuteSystem::Execute() {
     if (--_countdown > 0) return;

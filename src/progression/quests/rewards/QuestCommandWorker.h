@@ -39,17 +39,23 @@ public:
     bool Execute(const std::string& address);
 };
 
+// What QuestCommandsExecuteSystem keeps.
+struct QuestCommandsExecuteSystemNeeds {
+    QuestCommandWorker& _worker;
+    QuestContextProvider& _quests;
+};
+
 // Runs the due events of every quest and condition that has any, on every tenth tick.
-class QuestCommandsExecuteSystem final : public Ecs::AExecuteSystem {
+class QuestCommandsExecuteSystem final : public Ecs::AExecuteSystem,
+                                         private Platform::Di::Keeps<QuestCommandsExecuteSystemNeeds> {
 public:
     static constexpr std::int32_t Period = 10;
 
-    QuestCommandsExecuteSystem(QuestCommandWorker& worker, QuestContextProvider& quests);
+    explicit QuestCommandsExecuteSystem(const QuestCommandsExecuteSystemNeeds& needs);
 
     void Execute() override;
 
 private:
-    QuestCommandWorker& _worker;
     Platform::Ecs::Group<QuestEntity>& _group;
     std::vector<QuestEntity*> _buffer;
     std::int32_t _countdown = Period;

@@ -13,11 +13,9 @@
 
 namespace Ecs::Quests {
 
-QuestCompleteOpenDialogueWindowSystem::QuestCompleteOpenDialogueWindowSystem(QuestContextProvider& quests,
-                                                                             const Dialogs::DialogsDatabase& dialogs,
-                                                                             DeferredMessageContext& deferred)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete())), _dialogs(dialogs),
-      _deferred(deferred) {}
+QuestCompleteOpenDialogueWindowSystem::QuestCompleteOpenDialogueWindowSystem(
+    const QuestCompleteOpenDialogueWindowSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete())), Keeps(needs) {}
 
 bool QuestCompleteOpenDialogueWindowSystem::Filter(QuestEntity* entity) {
     return entity->hasQuestId() && entity->isDialogueReward();

@@ -16,21 +16,25 @@ class DialogsDatabase;
 
 namespace Ecs::Quests {
 
+// What QuestCompleteOpenDialogueWindowSystem keeps.
+struct QuestCompleteOpenDialogueWindowSystemNeeds {
+    const Dialogs::DialogsDatabase& _dialogs;
+    DeferredMessageContext& _deferred;
+};
+
 // A quest rewarded through a dialogue puts its dialogue at the head of the deferred queue once it
 // is ready, so it opens as soon as the player is free. One dialogue message waits at a time. A quest
 // without an open-dialogue entry is logged and skipped.
-class QuestCompleteOpenDialogueWindowSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestCompleteOpenDialogueWindowSystem final
+    : public Ecs::AReactiveSystem<QuestEntity>,
+      private Platform::Di::Keeps<QuestCompleteOpenDialogueWindowSystemNeeds> {
 public:
-    QuestCompleteOpenDialogueWindowSystem(QuestContextProvider& quests, const Dialogs::DialogsDatabase& dialogs,
-                                          DeferredMessageContext& deferred);
+    QuestCompleteOpenDialogueWindowSystem(const QuestCompleteOpenDialogueWindowSystemNeeds& needs,
+                                          QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
-
-private:
-    const Dialogs::DialogsDatabase& _dialogs;
-    DeferredMessageContext& _deferred;
 };
 
 } // namespace Ecs::Quests

@@ -21,15 +21,8 @@ namespace Ecs::Quests {
 using Zelk::Analytics::ECoinsAnalyticsKeys;
 using Zelk::Storekeeper::EItemType;
 
-QuestRewardProcessor::QuestRewardProcessor(Zelk::Analytics::InventoryAnalytics& inventoryAnalytics,
-                                           UmpireContext& umpire, QuestContextProvider& quests,
-                                           Zelk::Analytics::IAnalytics& analytics,
-                                           const Zelk::Storekeeper::IItemsDatabase& items, Saves::ISaveBridge& save,
-                                           Trade::IInventory& inventory,
-                                           ::Storekeeper::PickingUp::NotifyGiveProcessorProxy& give,
-                                           std::vector<IQuestRewardListener*> listeners)
-    : _inventoryAnalytics(inventoryAnalytics), _umpire(umpire), _quests(quests.Context()), _analytics(analytics),
-      _items(items), _save(save), _inventory(inventory), _give(give), _listeners(std::move(listeners)) {}
+QuestRewardProcessor::QuestRewardProcessor(const QuestRewardProcessorNeeds& needs, QuestContextProvider& quests)
+    : Keeps(needs), _quests(quests.Context()) {}
 
 void QuestRewardProcessor::Claim(const QuestId& questId) {
     QuestEntity* quest = GetEntityWithQuestId(_quests, questId);
@@ -84,8 +77,8 @@ void QuestRewardProcessor::GiveReward(QuestEntity& quest, UmpireEntity& player) 
 
 // --- Automatic reward ---
 
-QuestAutoRewardSystem::QuestAutoRewardSystem(QuestContextProvider& quests, QuestRewardProcessor& processor)
-    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _processor(processor) {}
+QuestAutoRewardSystem::QuestAutoRewardSystem(const QuestAutoRewardSystemNeeds& needs, QuestContextProvider& quests)
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), Keeps(needs) {}
 
 bool QuestAutoRewardSystem::Filter(QuestEntity* entity) {
     return entity->hasQuestId() && entity->isAutoReward() && entity->isComplete();

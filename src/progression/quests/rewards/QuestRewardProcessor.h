@@ -36,24 +36,10 @@ namespace Ecs::Quests {
 
 class IQuestRewardListener;
 
-class QuestRewardProcessor {
-public:
-    QuestRewardProcessor(Zelk::Analytics::InventoryAnalytics& inventoryAnalytics, UmpireContext& umpire,
-                         QuestContextProvider& quests, Zelk::Analytics::IAnalytics& analytics,
-                         const Zelk::Storekeeper::IItemsDatabase& items, Saves::ISaveBridge& save,
-                         Trade::IInventory& inventory, ::Storekeeper::PickingUp::NotifyGiveProcessorProxy& give,
-                         std::vector<IQuestRewardListener*> listeners);
-
-    // Nothing for an unknown quest, one not complete or one rewarded already. Without the player's
-    // character the quest only gets Delayed, and is claimed again once the character exists.
-    void Claim(const QuestId& questId);
-
-private:
-    void GiveReward(QuestEntity& quest, UmpireEntity& player);
-
+// What QuestRewardProcessor keeps.
+struct QuestRewardProcessorNeeds {
     Zelk::Analytics::InventoryAnalytics& _inventoryAnalytics;
     UmpireContext& _umpire;
-    QuestContext& _quests;
     Zelk::Analytics::IAnalytics& _analytics;
     const Zelk::Storekeeper::IItemsDatabase& _items;
     Saves::ISaveBridge& _save;
@@ -62,17 +48,34 @@ private:
     std::vector<IQuestRewardListener*> _listeners;
 };
 
-// Claims the reward of a quest marked for an automatic reward as soon as it is complete.
-class QuestAutoRewardSystem final : public Ecs::AReactiveSystem<QuestEntity> {
+class QuestRewardProcessor : private Platform::Di::Keeps<QuestRewardProcessorNeeds> {
 public:
-    QuestAutoRewardSystem(QuestContextProvider& quests, QuestRewardProcessor& processor);
+    QuestRewardProcessor(const QuestRewardProcessorNeeds& needs, QuestContextProvider& quests);
+
+    // Nothing for an unknown quest, one not complete or one rewarded already. Without the player's
+    // character the quest only gets Delayed, and is claimed again once the character exists.
+    void Claim(const QuestId& questId);
+
+private:
+    void GiveReward(QuestEntity& quest, UmpireEntity& player);
+
+    QuestContext& _quests;
+};
+
+// What QuestAutoRewardSystem keeps.
+struct QuestAutoRewardSystemNeeds {
+    QuestRewardProcessor& _processor;
+};
+
+// Claims the reward of a quest marked for an automatic reward as soon as it is complete.
+class QuestAutoRewardSystem final : public Ecs::AReactiveSystem<QuestEntity>,
+                                    private Platform::Di::Keeps<QuestAutoRewardSystemNeeds> {
+public:
+    QuestAutoRewardSystem(const QuestAutoRewardSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:
     bool Filter(QuestEntity* entity) override;
     void React(std::vector<QuestEntity*>& entities) override;
-
-private:
-    QuestRewardProcessor& _processor;
 };
 
 } // namespace Ecs::Quests

@@ -28,10 +28,10 @@ QuestHistorySave ReadHistory(Zelk::DataService::IDataService& dataService) {
 
 } // namespace
 
-QuestHistorySaveProcessor::QuestHistorySaveProcessor(::Saves::ISaveFacade& facade,
-                                                     Zelk::DataService::IDataService& dataService,
+QuestHistorySaveProcessor::QuestHistorySaveProcessor(const QuestHistorySaveProcessorNeeds& needs,
+                                                     ::Saves::ISaveFacade& facade,
                                                      ::Shared::SharedContextProvider& shared)
-    : ASaveProcess(facade), _dataService(dataService), _shared(shared.Context()) {}
+    : ASaveProcess(facade), Keeps(needs), _shared(shared.Context()) {}
 
 void QuestHistorySaveProcessor::Save() {
     if (!_shared.hasQuestHistory()) return;
@@ -40,9 +40,9 @@ void QuestHistorySaveProcessor::Save() {
     _dataService.SetObject(QuestHistorySave::Key, save);
 }
 
-QuestHistoryLoadProcessor::QuestHistoryLoadProcessor(Zelk::DataService::IDataService& dataService,
+QuestHistoryLoadProcessor::QuestHistoryLoadProcessor(const QuestHistoryLoadProcessorNeeds& needs,
                                                      ::Shared::SharedContextProvider& shared)
-    : _dataService(dataService), _shared(shared.Context()) {}
+    : Keeps(needs), _shared(shared.Context()) {}
 
 void QuestHistoryLoadProcessor::Initialize() {
     const QuestHistorySave save = ReadHistory(_dataService);

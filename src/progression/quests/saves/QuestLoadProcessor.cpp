@@ -16,9 +16,8 @@
 
 namespace Ecs::Quests {
 
-QuestLoadProcessor::QuestLoadProcessor(QuestContextProvider& quests, Zelk::DataService::IDataService& dataService,
-                                       QuestsDatabase& database, IQuestFactory& factory)
-    : _quests(quests.Context()), _dataService(dataService), _database(database), _factory(factory) {}
+QuestLoadProcessor::QuestLoadProcessor(const QuestLoadProcessorNeeds& needs, QuestContextProvider& quests)
+    : Keeps(needs), _quests(quests.Context()) {}
 
 void QuestLoadProcessor::Load() {
     if (!_dataService.Has(QuestsSave::Key)) return;

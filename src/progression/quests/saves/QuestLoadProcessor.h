@@ -18,14 +18,20 @@ class QuestsDatabase;
 struct QuestConditionSave;
 struct QuestSave;
 
+// What QuestLoadProcessor keeps.
+struct QuestLoadProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    QuestsDatabase& _database;
+    IQuestFactory& _factory;
+};
+
 // Rebuilds the saved quests from "Quests.SaveData" through the factory and puts their saved state
 // back on them and their conditions.
-class QuestLoadProcessor final : public IQuestLoader {
+class QuestLoadProcessor final : public IQuestLoader, private Platform::Di::Keeps<QuestLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IQuestLoader>;
 
-    QuestLoadProcessor(QuestContextProvider& quests, Zelk::DataService::IDataService& dataService,
-                       QuestsDatabase& database, IQuestFactory& factory);
+    QuestLoadProcessor(const QuestLoadProcessorNeeds& needs, QuestContextProvider& quests);
 
     // Nothing stored restores nothing; a quest whose row is gone is skipped. A record that cannot
     // be read is logged, kept once under its key with ".bak" and restores nothing, so the start goes
@@ -37,9 +43,6 @@ private:
     void RestoreConditions(const QuestEntity& quest, const std::vector<QuestConditionSave>& saved);
 
     QuestContext& _quests;
-    Zelk::DataService::IDataService& _dataService;
-    QuestsDatabase& _database;
-    IQuestFactory& _factory;
 };
 
 } // namespace Ecs::Quests

@@ -9,20 +9,22 @@
 
 namespace Ecs::Quests {
 
+// What QuestLoader keeps.
+struct QuestLoaderNeeds {
+    std::vector<IQuestLoader*> _loaders;
+};
+
 // Runs every quest loader once, in list order, when the project container starts: the quests
 // themselves, then their tracking, then the radio.
-class QuestLoader final : public Platform::Di::IInitializable {
+class QuestLoader final : public Platform::Di::IInitializable, private Platform::Di::Keeps<QuestLoaderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    explicit QuestLoader(std::vector<IQuestLoader*> loaders) : _loaders(std::move(loaders)) {}
+    explicit QuestLoader(const QuestLoaderNeeds& needs) : Keeps(needs) {}
 
     void Initialize() override {
         for (IQuestLoader* loader : _loaders) loader->Load();
     }
-
-private:
-    std::vector<IQuestLoader*> _loaders;
 };
 
 } // namespace Ecs::Quests

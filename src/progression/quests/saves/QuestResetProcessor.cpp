@@ -11,9 +11,8 @@
 
 namespace Ecs::Quests {
 
-QuestResetProcessor::QuestResetProcessor(QuestContextProvider& quests, QuestsDatabase& database,
-                                         IQuestConditionCreateProcessor& conditionProcessor)
-    : _quests(quests.Context()), _database(database), _conditionProcessor(conditionProcessor) {}
+QuestResetProcessor::QuestResetProcessor(const QuestResetProcessorNeeds& needs, QuestContextProvider& quests)
+    : Keeps(needs), _quests(quests.Context()) {}
 
 void QuestResetProcessor::Reset(const QuestId& questId) {
     if (GetEntityWithQuestId(_quests, questId) == nullptr) return;

@@ -10,21 +10,24 @@ namespace Ecs::Quests {
 class IQuestConditionCreateProcessor;
 class QuestsDatabase;
 
+// What QuestResetProcessor keeps.
+struct QuestResetProcessorNeeds {
+    QuestsDatabase& _database;
+    IQuestConditionCreateProcessor& _conditionProcessor;
+};
+
 // Flags the quest's conditions Destroyed (the cleaner removes them) and builds fresh ones from the
 // condition rows of its row, in row order. An unknown quest changes nothing.
-class QuestResetProcessor final : public IQuestResetProcessor {
+class QuestResetProcessor final : public IQuestResetProcessor, private Platform::Di::Keeps<QuestResetProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IQuestResetProcessor>;
 
-    QuestResetProcessor(QuestContextProvider& quests, QuestsDatabase& database,
-                        IQuestConditionCreateProcessor& conditionProcessor);
+    QuestResetProcessor(const QuestResetProcessorNeeds& needs, QuestContextProvider& quests);
 
     void Reset(const QuestId& questId) override;
 
 private:
     QuestContext& _quests;
-    QuestsDatabase& _database;
-    IQuestConditionCreateProcessor& _conditionProcessor;
 };
 
 } // namespace Ecs::Quests

@@ -11,9 +11,9 @@
 
 namespace Ecs::Quests {
 
-QuestSaveProcessor::QuestSaveProcessor(::Saves::ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
+QuestSaveProcessor::QuestSaveProcessor(const QuestSaveProcessorNeeds& needs, ::Saves::ISaveFacade& facade,
                                        QuestContextProvider& quests)
-    : ASaveProcess(facade), _dataService(dataService), _quests(quests.Context()),
+    : ASaveProcess(facade), Keeps(needs), _quests(quests.Context()),
       _group(quests.Context().GetGroup(QuestMatcher::QuestId())) {}
 
 QuestSave QuestSaveProcessor::MakeSave(QuestContext& context, const QuestEntity& quest) {

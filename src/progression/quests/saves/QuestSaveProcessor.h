@@ -18,9 +18,14 @@ namespace Ecs::Quests {
 
 struct QuestSave;
 
+// What QuestSaveProcessor keeps.
+struct QuestSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+};
+
 // Writes "Quests.SaveData": every open quest with its conditions. Rewarded and destroyed quests are
 // gone for good, and blueprint entries are the tracking save's.
-class QuestSaveProcessor final : public ::Saves::ASaveProcess {
+class QuestSaveProcessor final : public ::Saves::ASaveProcess, private Platform::Di::Keeps<QuestSaveProcessorNeeds> {
 public:
     static constexpr std::int32_t SaveOrder = 10000;
     static constexpr std::int32_t Version = 1;
@@ -28,7 +33,7 @@ public:
     using Injection =
         Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    QuestSaveProcessor(::Saves::ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
+    QuestSaveProcessor(const QuestSaveProcessorNeeds& needs, ::Saves::ISaveFacade& facade,
                        QuestContextProvider& quests);
 
     std::int32_t Order() const override { return SaveOrder; }
@@ -38,7 +43,6 @@ public:
     static QuestSave MakeSave(QuestContext& context, const QuestEntity& quest);
 
 private:
-    Zelk::DataService::IDataService& _dataService;
     QuestContext& _quests;
     Platform::Ecs::Group<QuestEntity>& _group;
     std::vector<QuestEntity*> _buffer;

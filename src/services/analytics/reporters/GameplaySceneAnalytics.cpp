@@ -28,10 +28,7 @@ std::int32_t TotalAsInteger(double total) {
 
 } // namespace
 
-GameplaySceneAnalytics::GameplaySceneAnalytics(Zelk::Analytics::IAnalytics& analytics,
-                                               Zelk::Statistics::IStatistics& statistics,
-                                               const Platform::Engine::ITime& time, Platform::Di::SignalBus& bus)
-    : _analytics(analytics), _statistics(statistics), _time(time), _bus(bus) {}
+GameplaySceneAnalytics::GameplaySceneAnalytics(const GameplaySceneAnalyticsNeeds& needs) : Keeps(needs) {}
 
 GameplaySceneAnalytics::~GameplaySceneAnalytics() { Dispose(); }
 

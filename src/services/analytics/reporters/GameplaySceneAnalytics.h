@@ -25,15 +25,23 @@ struct OnApplicationPauseSignal;
 
 namespace Ecs::Analytics {
 
+// What GameplaySceneAnalytics keeps.
+struct GameplaySceneAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+    const Platform::Engine::ITime& _time;
+    Platform::Di::SignalBus& _bus;
+};
+
 class GameplaySceneAnalytics final : public Platform::Di::IInitializable,
                                      public Platform::Di::IDisposable,
-                                     public Zelk::Scenes::IOnSceneStateChangedListener {
+                                     public Zelk::Scenes::IOnSceneStateChangedListener,
+                                     private Platform::Di::Keeps<GameplaySceneAnalyticsNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
                                                Zelk::Scenes::IOnSceneStateChangedListener>;
 
-    GameplaySceneAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
-                           const Platform::Engine::ITime& time, Platform::Di::SignalBus& bus);
+    explicit GameplaySceneAnalytics(const GameplaySceneAnalyticsNeeds& needs);
     ~GameplaySceneAnalytics() override;
     GameplaySceneAnalytics(const GameplaySceneAnalytics&) = delete;
     GameplaySceneAnalytics& operator=(const GameplaySceneAnalytics&) = delete;
@@ -55,10 +63,6 @@ private:
     void OnPrepareToUnload();
     void OnApplicationPause(const Installers::OnApplicationPauseSignal& signal);
 
-    Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Statistics::IStatistics& _statistics;
-    const Platform::Engine::ITime& _time;
-    Platform::Di::SignalBus& _bus;
     Platform::Di::SignalToken _pauseToken = 0;
     bool _subscribed = false;
 };

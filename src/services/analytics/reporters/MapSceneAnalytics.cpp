@@ -12,12 +12,10 @@
 
 namespace Ecs::Analytics {
 
-MapSceneAnalytics::MapSceneAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
-                                     Map::Ui::LocationPanelPresenter& locationPanel)
-    : _analytics(analytics), _statistics(statistics) {
-    locationPanel.CurrentLocation->Subscribe(
+MapSceneAnalytics::MapSceneAnalytics(const MapSceneAnalyticsNeeds& needs) : Keeps(needs) {
+    _locationPanel.CurrentLocation->Subscribe(
         Dudero::Delegate<void(const Plan::LocationId&)>::Bind<&MapSceneAnalytics::OnSelectedLocation>(*this), false);
-    locationPanel.OnNoEnergy->Subscribe(Dudero::Delegate<void()>::Bind<&MapSceneAnalytics::OnNoEnergy>(*this));
+    _locationPanel.OnNoEnergy->Subscribe(Dudero::Delegate<void()>::Bind<&MapSceneAnalytics::OnNoEnergy>(*this));
 }
 
 void MapSceneAnalytics::OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) {
@@ -41,9 +39,10 @@ void MapSceneAnalytics::OnNoEnergy() {
     _analytics.Create("Map").SetParameter("NoEnergy", _statistics.GetEntry(NoEnergyKey).Count).Flush();
 }
 
-MapUpdateLocationSystem::MapUpdateLocationSystem(::Shared::SharedContextProvider& shared, MapSceneAnalytics& analytics)
+MapUpdateLocationSystem::MapUpdateLocationSystem(const MapUpdateLocationSystemNeeds& needs,
+                                                 ::Shared::SharedContextProvider& shared)
     : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), Platform::Ecs::GroupEvent::Added)),
-      _analytics(analytics) {}
+      Keeps(needs) {}
 
 void MapUpdateLocationSystem::React(std::vector<SharedEntity*>& entities) {
     for (SharedEntity* entity : entities) _analytics.OnGoToScene(entity->location().Name);

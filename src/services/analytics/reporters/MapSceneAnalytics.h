@@ -26,15 +26,22 @@ class LocationPanelPresenter;
 
 namespace Ecs::Analytics {
 
-class MapSceneAnalytics final : public Zelk::Scenes::IOnSceneStateChangedListener {
+// What MapSceneAnalytics keeps.
+struct MapSceneAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+    Map::Ui::LocationPanelPresenter& _locationPanel;
+};
+
+class MapSceneAnalytics final : public Zelk::Scenes::IOnSceneStateChangedListener,
+                                private Platform::Di::Keeps<MapSceneAnalyticsNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener>;
 
     static constexpr const char* NoEnergyKey = "Map.NoEnergy";
 
     // Listens to the location panel for as long as the panel's presenter lives.
-    MapSceneAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
-                      Map::Ui::LocationPanelPresenter& locationPanel);
+    explicit MapSceneAnalytics(const MapSceneAnalyticsNeeds& needs);
     MapSceneAnalytics(const MapSceneAnalytics&) = delete;
     MapSceneAnalytics& operator=(const MapSceneAnalytics&) = delete;
 
@@ -45,22 +52,22 @@ public:
 private:
     void OnSelectedLocation(const Plan::LocationId& location);
     void OnNoEnergy();
+};
 
-    Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Statistics::IStatistics& _statistics;
+// What MapUpdateLocationSystem keeps.
+struct MapUpdateLocationSystemNeeds {
+    MapSceneAnalytics& _analytics;
 };
 
 // Tells the map's analytics each location the player is given on the map, once per change.
-class MapUpdateLocationSystem final : public Ecs::AReactiveSystem<SharedEntity> {
+class MapUpdateLocationSystem final : public Ecs::AReactiveSystem<SharedEntity>,
+                                      private Platform::Di::Keeps<MapUpdateLocationSystemNeeds> {
 public:
-    MapUpdateLocationSystem(::Shared::SharedContextProvider& shared, MapSceneAnalytics& analytics);
+    MapUpdateLocationSystem(const MapUpdateLocationSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override { return entity->hasLocation() && entity->isPlayer(); }
     void React(std::vector<SharedEntity*>& entities) override;
-
-private:
-    MapSceneAnalytics& _analytics;
 };
 
 } // namespace Ecs::Analytics

@@ -2,9 +2,9 @@
 
 namespace Zelk::Statistics {
 
-StatisticsDatabase::StatisticsDatabase(const StatisticsStorageFactory& factory)
-    : _sessionEntries(factory.Create(SessionKey)), _globalEntries(factory.Create(GlobalKey)),
-      _bufferEntries(factory.Create(GlobalKey)) {}
+StatisticsDatabase::StatisticsDatabase(const StatisticsDatabaseNeeds& needs)
+    : Keeps(needs), _sessionEntries(needs._factory.Create(SessionKey)),
+      _globalEntries(needs._factory.Create(GlobalKey)), _bufferEntries(needs._factory.Create(GlobalKey)) {}
 
 void StatisticsDatabase::Save() {
     for (const auto& [key, entry] : _sessionEntries) _globalEntries.Add(key, entry);

@@ -42,11 +42,17 @@ public:
     virtual const EntryStorage::Entries& DebugGlobalEntries() const = 0;
 };
 
+// What StatisticsDatabase keeps.
+struct StatisticsDatabaseNeeds {
+    const StatisticsStorageFactory& _factory;
+};
+
 // The two counter layers: the session since the last boundary and everything before it. Only the
 // global record is ever written; the session reaches storage merged into it.
 class StatisticsDatabase final : public IInternalStatisticsDatabase,
                                  public IDebugStatisticsDatabase,
-                                 public Platform::Di::IDisposable {
+                                 public Platform::Di::IDisposable,
+                                 private Platform::Di::Keeps<StatisticsDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStatisticsDatabase, IInternalStatisticsDatabase,
                                                IDebugStatisticsDatabase, Platform::Di::IDisposable>;
@@ -54,7 +60,7 @@ public:
     static constexpr const char* SessionKey = "Player.SessionStatistics";
     static constexpr const char* GlobalKey = "Player.GlobalStatistics";
 
-    explicit StatisticsDatabase(const StatisticsStorageFactory& factory);
+    explicit StatisticsDatabase(const StatisticsDatabaseNeeds& needs);
 
     // Folds the session into the global layer and stores that; the session stays as it was.
     void Save() override;

@@ -6,8 +6,7 @@
 
 namespace Zelk::Statistics {
 
-StatisticsEventHandler::StatisticsEventHandler(std::vector<IStatisticsChangedListener*> listeners)
-    : _listeners(std::move(listeners)) {}
+StatisticsEventHandler::StatisticsEventHandler(const StatisticsEventHandlerNeeds& needs) : Keeps(needs) {}
 
 bool StatisticsEventHandler::Has(const IStatisticsChangedListener& listener) const {
     return std::find(_listeners.begin(), _listeners.end(), &listener) != _listeners.end();

@@ -27,12 +27,20 @@ public:
     virtual void Unsubscribe(IStatisticsChangedListener& listener) = 0;
 };
 
+// What StatisticsEventHandler keeps.
+struct StatisticsEventHandlerNeeds {
+    // Unsubscribing while notifying leaves a gap, closed when the outermost notification ends.
+    std::vector<IStatisticsChangedListener*> _listeners;
+};
+
 // The listeners told of every counter change, starting with those the container binds.
-class StatisticsEventHandler final : public IStatisticsHandler, public Platform::Di::IDisposable {
+class StatisticsEventHandler final : public IStatisticsHandler,
+                                     public Platform::Di::IDisposable,
+                                     private Platform::Di::Keeps<StatisticsEventHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStatisticsHandler, Platform::Di::IDisposable>;
 
-    explicit StatisticsEventHandler(std::vector<IStatisticsChangedListener*> listeners);
+    explicit StatisticsEventHandler(const StatisticsEventHandlerNeeds& needs);
 
     void Subscribe(IStatisticsChangedListener& listener) override;
     void Unsubscribe(IStatisticsChangedListener& listener) override;
@@ -49,8 +57,6 @@ private:
     bool Has(const IStatisticsChangedListener& listener) const;
 
     bool _disposed = false;
-    // Unsubscribing while notifying leaves a gap, closed when the outermost notification ends.
-    std::vector<IStatisticsChangedListener*> _listeners;
     int _notifying = 0;
 };
 

@@ -12,12 +12,18 @@
 
 namespace Zelk::BbCode {
 
+// What BbCodeFormatProvider keeps.
+struct BbCodeFormatProviderNeeds {
+    const Localization::ILocalization& _localization;
+    std::vector<IBbFormatSubProvider*> _formats;
+};
+
 // Writes the tags of the game: a few itself, the rest through the first sub-provider that accepts.
-class BbCodeFormatProvider final : public Orvantis::Languages::BbCode::IBbFormatProvider {
+class BbCodeFormatProvider final : public Orvantis::Languages::BbCode::IBbFormatProvider,
+                                   private Platform::Di::Keeps<BbCodeFormatProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Orvantis::Languages::BbCode::IBbFormatProvider>;
-    BbCodeFormatProvider(const Localization::ILocalization& localization, std::vector<IBbFormatSubProvider*> formats)
-        : _localization(localization), _formats(std::move(formats)) {}
+    explicit BbCodeFormatProvider(const BbCodeFormatProviderNeeds& needs) : Keeps(needs) {}
 
     void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
     void Close(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -25,9 +31,6 @@ public:
 
 private:
     IBbFormatSubProvider* Find(const BbTag& tag) const;
-
-    const Localization::ILocalization& _localization;
-    std::vector<IBbFormatSubProvider*> _formats;
 };
 
 // What BbCodeFormatter keeps.

@@ -56,10 +56,10 @@ void NpcBbFormatter::Void(const BbCodeText&, std::string& builder, const BbTag& 
     builder.append("<#62A3DF>").append(_localization.Find(tag.Argument).View()).append("</color>");
 }
 
-BbCodeStyleFormatter::BbCodeStyleFormatter(const Ui::Styles::StyleConfig& config) {
-    _styles.reserve(std::max<std::size_t>(10, config.BbCodes.size()));
+BbCodeStyleFormatter::BbCodeStyleFormatter(const BbCodeStyleFormatterNeeds& needs) : Keeps(needs) {
+    _styles.reserve(std::max<std::size_t>(10, _config.BbCodes.size()));
     _keys.reserve(_styles.capacity());
-    for (const BbStyle& style : config.BbCodes) {
+    for (const BbStyle& style : _config.BbCodes) {
         _styles.push_back(style);
         _keys.push_back(style.Tag);
     }

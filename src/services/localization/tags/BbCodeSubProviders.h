@@ -62,11 +62,17 @@ public:
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
 };
 
+// What BbCodeStyleFormatter keeps.
+struct BbCodeStyleFormatterNeeds {
+    const Ui::Styles::StyleConfig& _config;
+};
+
 // Containers named after a style of the style configuration, read once at construction.
-class BbCodeStyleFormatter final : public AContainerBbFormatSubProvider {
+class BbCodeStyleFormatter final : public AContainerBbFormatSubProvider,
+                                   private Platform::Di::Keeps<BbCodeStyleFormatterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
-    explicit BbCodeStyleFormatter(const Ui::Styles::StyleConfig& config);
+    explicit BbCodeStyleFormatter(const BbCodeStyleFormatterNeeds& needs);
     bool Accepts(const BbTag& tag) const override;
     void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
     void Close(const BbCodeText& code, std::string& builder, const BbTag& tag) override;

@@ -21,9 +21,8 @@ using Platform::Ecs::GroupEvent;
 // Localization keys --------------------------------------------------------------------------------
 
 OnLocalizationKeyChangedDuderoSystem::OnLocalizationKeyChangedDuderoSystem(
-    DuderoContext& context, const Zelk::Localization::ILocalizationProvider& provider)
-    : AReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationKey(), GroupEvent::Added)),
-      _provider(provider) {}
+    const OnLocalizationKeyChangedDuderoSystemNeeds& needs, DuderoContext& context)
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationKey(), GroupEvent::Added)), Keeps(needs) {}
 
 bool OnLocalizationKeyChangedDuderoSystem::Filter(DuderoEntity*) { return true; }
 
@@ -43,9 +42,9 @@ void OnLocalizationKeyChangedDuderoSystem::React(std::vector<DuderoEntity*>& ent
 // Localization ids ---------------------------------------------------------------------------------
 
 OnLocalizationIdChangedDuderoSystem::OnLocalizationIdChangedDuderoSystem(
-    DuderoContext& context, const Zelk::Localization::ILocalizationProvider& provider)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationId(), GroupEvent::Added)), _provider(provider),
-      _group(context.GetGroup(DuderoMatcher::LocalizationId())) {}
+    const OnLocalizationIdChangedDuderoSystemNeeds& needs)
+    : ReactiveSystem(needs._context.CreateCollector(DuderoMatcher::LocalizationId(), GroupEvent::Added)), Keeps(needs),
+      _group(needs._context.GetGroup(DuderoMatcher::LocalizationId())) {}
 
 bool OnLocalizationIdChangedDuderoSystem::Filter(DuderoEntity*) { return true; }
 
@@ -92,9 +91,8 @@ void AppendArgument(std::string& out, const AnyObject& argument, std::size_t ind
 } // namespace
 
 OnLocalizationFormatChangedDuderoSystem::OnLocalizationFormatChangedDuderoSystem(
-    DuderoContext& context, const Zelk::Localization::ILocalization& localization)
-    : AReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationFormat(), GroupEvent::Added)),
-      _localization(localization) {}
+    const OnLocalizationFormatChangedDuderoSystemNeeds& needs, DuderoContext& context)
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationFormat(), GroupEvent::Added)), Keeps(needs) {}
 
 bool OnLocalizationFormatChangedDuderoSystem::Filter(DuderoEntity*) { return true; }
 
@@ -123,9 +121,9 @@ void OnLocalizationFormatChangedDuderoSystem::React(std::vector<DuderoEntity*>& 
 
 // Colours and icons --------------------------------------------------------------------------------
 
-OnColorIdChangedDuderoSystem::OnColorIdChangedDuderoSystem(DuderoContext& context,
-                                                           const Ui::Styles::StyleConfig& styles)
-    : AReactiveSystem(context.CreateCollector(DuderoMatcher::ColorId(), GroupEvent::Added)), _styles(styles) {}
+OnColorIdChangedDuderoSystem::OnColorIdChangedDuderoSystem(const OnColorIdChangedDuderoSystemNeeds& needs,
+                                                           DuderoContext& context)
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::ColorId(), GroupEvent::Added)), Keeps(needs) {}
 
 bool OnColorIdChangedDuderoSystem::Filter(DuderoEntity*) { return true; }
 
@@ -136,8 +134,9 @@ void OnColorIdChangedDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     }
 }
 
-OnIconIdChangedDuderoSystem::OnIconIdChangedDuderoSystem(DuderoContext& context, const Ui::IIconDatabase& icons)
-    : AReactiveSystem(context.CreateCollector(DuderoMatcher::IconId(), GroupEvent::AddedOrRemoved)), _icons(icons) {}
+OnIconIdChangedDuderoSystem::OnIconIdChangedDuderoSystem(const OnIconIdChangedDuderoSystemNeeds& needs,
+                                                         DuderoContext& context)
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::IconId(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 bool OnIconIdChangedDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasIconId(); }
 

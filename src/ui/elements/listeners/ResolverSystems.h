@@ -24,30 +24,41 @@ class StyleConfig;
 // resolver runs (it was destroyed, or the source taken away) is passed over.
 namespace Ecs::Duderos {
 
+// What OnLocalizationKeyChangedDuderoSystem keeps.
+struct OnLocalizationKeyChangedDuderoSystemNeeds {
+    const Zelk::Localization::ILocalizationProvider& _provider;
+};
+
 // LocalizationKey added or replaced: the key's id when the localization has the key, else the key
 // itself as the text.
-class OnLocalizationKeyChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
+class OnLocalizationKeyChangedDuderoSystem final
+    : public Ecs::AReactiveSystem<DuderoEntity>,
+      private Platform::Di::Keeps<OnLocalizationKeyChangedDuderoSystemNeeds> {
 public:
-    OnLocalizationKeyChangedDuderoSystem(DuderoContext& context,
-                                         const Zelk::Localization::ILocalizationProvider& provider);
+    OnLocalizationKeyChangedDuderoSystem(const OnLocalizationKeyChangedDuderoSystemNeeds& needs,
+                                         DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
+};
 
-private:
+// What OnLocalizationIdChangedDuderoSystem keeps.
+struct OnLocalizationIdChangedDuderoSystemNeeds {
+    DuderoContext& _context;
     const Zelk::Localization::ILocalizationProvider& _provider;
 };
 
 // LocalizationId added or replaced: the id's text; a language change gives every element with an
 // id the new language's text at once.
-class OnLocalizationIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
-                                                  public Zelk::Localization::IOnLocalizationChangedListener {
+class OnLocalizationIdChangedDuderoSystem final
+    : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
+      public Zelk::Localization::IOnLocalizationChangedListener,
+      private Platform::Di::Keeps<OnLocalizationIdChangedDuderoSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Zelk::Localization::IOnLocalizationChangedListener>;
-    OnLocalizationIdChangedDuderoSystem(DuderoContext& context,
-                                        const Zelk::Localization::ILocalizationProvider& provider);
+    explicit OnLocalizationIdChangedDuderoSystem(const OnLocalizationIdChangedDuderoSystemNeeds& needs);
 
     void OnLocalizationChanged() override;
 
@@ -56,52 +67,63 @@ protected:
     void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
-    const Zelk::Localization::ILocalizationProvider& _provider;
     Platform::Ecs::Group<DuderoEntity>& _group;
     std::vector<DuderoEntity*> _buffer; // reused by every language change
 };
 
+// What OnLocalizationFormatChangedDuderoSystem keeps.
+struct OnLocalizationFormatChangedDuderoSystemNeeds {
+    const Zelk::Localization::ILocalization& _localization;
+};
+
 // LocalizationFormat added or replaced: the key's text with "{0}", "{1}", ... filled by the
 // arguments; a placeholder without an argument fails, naming the key.
-class OnLocalizationFormatChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
+class OnLocalizationFormatChangedDuderoSystem final
+    : public Ecs::AReactiveSystem<DuderoEntity>,
+      private Platform::Di::Keeps<OnLocalizationFormatChangedDuderoSystemNeeds> {
 public:
-    OnLocalizationFormatChangedDuderoSystem(DuderoContext& context,
-                                            const Zelk::Localization::ILocalization& localization);
+    OnLocalizationFormatChangedDuderoSystem(const OnLocalizationFormatChangedDuderoSystemNeeds& needs,
+                                            DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
-    const Zelk::Localization::ILocalization& _localization;
     std::vector<std::string> _arguments; // reused
 };
 
+// What OnColorIdChangedDuderoSystem keeps.
+struct OnColorIdChangedDuderoSystemNeeds {
+    const Ui::Styles::StyleConfig& _styles;
+};
+
 // ColorId added or replaced: the colour of the window style's label style of the text type.
-class OnColorIdChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
+class OnColorIdChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity>,
+                                           private Platform::Di::Keeps<OnColorIdChangedDuderoSystemNeeds> {
 public:
-    OnColorIdChangedDuderoSystem(DuderoContext& context, const Ui::Styles::StyleConfig& styles);
+    OnColorIdChangedDuderoSystem(const OnColorIdChangedDuderoSystemNeeds& needs, DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
+};
 
-private:
-    const Ui::Styles::StyleConfig& _styles;
+// What OnIconIdChangedDuderoSystem keeps.
+struct OnIconIdChangedDuderoSystemNeeds {
+    const Ui::IIconDatabase& _icons;
 };
 
 // IconId added, replaced or removed, acted on only while the element has one: the database's
 // picture of the id, or no picture for an id it lacks.
-class OnIconIdChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
+class OnIconIdChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity>,
+                                          private Platform::Di::Keeps<OnIconIdChangedDuderoSystemNeeds> {
 public:
-    OnIconIdChangedDuderoSystem(DuderoContext& context, const Ui::IIconDatabase& icons);
+    OnIconIdChangedDuderoSystem(const OnIconIdChangedDuderoSystemNeeds& needs, DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
-
-private:
-    const Ui::IIconDatabase& _icons;
 };
 
 } // namespace Ecs::Duderos

@@ -13,8 +13,8 @@
 
 namespace Ecs::Duderos {
 
-WorldPositionSystem::WorldPositionSystem(DuderoContext& context, Behaviours::CameraModel& camera)
-    : _camera(camera), _group(context.GetGroup(DuderoMatcher::WorldPosition())) {}
+WorldPositionSystem::WorldPositionSystem(const WorldPositionSystemNeeds& needs)
+    : Keeps(needs), _group(needs._context.GetGroup(DuderoMatcher::WorldPosition())) {}
 
 void WorldPositionSystem::CameraUpdate(const Platform::Rect& canvas) {
     for (DuderoEntity* element : GroupSnapshot(_group, _buffer)) {
@@ -45,8 +45,8 @@ void DuderoJointTypeSelectSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) element->ReplaceJoint(onMap ? RootMap : RootHud);
 }
 
-SoundClickListener::SoundClickListener(::Shared::SoundContextProvider& sound, Sound::SoundContextExtensions& sounds)
-    : _context(sound.Context()), _sounds(sounds) {}
+SoundClickListener::SoundClickListener(const SoundClickListenerNeeds& needs)
+    : Keeps(needs), _context(needs._sound.Context()) {}
 
 void SoundClickListener::OnClick(DuderoEntity& element) {
     if (!element.hasSound()) return;

@@ -27,19 +27,25 @@ class SoundContextExtensions;
 // heads-up joint of the loaded location, and the click sound.
 namespace Ecs::Duderos {
 
+// What WorldPositionSystem keeps.
+struct WorldPositionSystemNeeds {
+    DuderoContext& _context;
+    Behaviours::CameraModel& _camera;
+};
+
 // After each camera update, every active element with a WorldPosition is put over its world point:
 // the camera's viewport point times the canvas size, whether or not the point is on screen.
 // Inactive elements keep where they were.
-class WorldPositionSystem final : public WorldCanvas::ICameraUpdatedListener {
+class WorldPositionSystem final : public WorldCanvas::ICameraUpdatedListener,
+                                  private Platform::Di::Keeps<WorldPositionSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>;
 
-    WorldPositionSystem(DuderoContext& context, Behaviours::CameraModel& camera);
+    explicit WorldPositionSystem(const WorldPositionSystemNeeds& needs);
 
     void CameraUpdate(const Platform::Rect& canvas) override;
 
 private:
-    Behaviours::CameraModel& _camera;
     Platform::Ecs::Group<DuderoEntity>& _group;
     std::vector<DuderoEntity*> _buffer; // reused by every update
 };
@@ -68,19 +74,24 @@ private:
     Plan::LocationId _location;
 };
 
+// What SoundClickListener keeps.
+struct SoundClickListenerNeeds {
+    ::Shared::SoundContextProvider& _sound;
+    Sound::SoundContextExtensions& _sounds;
+};
+
 // A clicked element with a Sound asks for it once, as a plain sound with no delay; the rest are
 // silent.
-class SoundClickListener final : public IOnDuderoClickListener {
+class SoundClickListener final : public IOnDuderoClickListener, private Platform::Di::Keeps<SoundClickListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnDuderoClickListener>;
 
-    SoundClickListener(::Shared::SoundContextProvider& sound, Sound::SoundContextExtensions& sounds);
+    explicit SoundClickListener(const SoundClickListenerNeeds& needs);
 
     void OnClick(DuderoEntity& element) override;
 
 private:
     SoundContext& _context;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 } // namespace Ecs::Duderos

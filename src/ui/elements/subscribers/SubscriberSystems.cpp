@@ -61,10 +61,9 @@ void OnEventPropertyDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     }
 }
 
-OnClickListenerDuderoSystem::OnClickListenerDuderoSystem(DuderoContext& context,
-                                                         std::vector<IOnDuderoClickListener*> listeners)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Clicked(), GroupEvent::Added)),
-      _listeners(std::move(listeners)) {}
+OnClickListenerDuderoSystem::OnClickListenerDuderoSystem(const OnClickListenerDuderoSystemNeeds& needs,
+                                                         DuderoContext& context)
+    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Clicked(), GroupEvent::Added)), Keeps(needs) {}
 
 bool OnClickListenerDuderoSystem::Filter(DuderoEntity*) { return true; }
 

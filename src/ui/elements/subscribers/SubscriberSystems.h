@@ -43,18 +43,21 @@ protected:
     void React(std::vector<DuderoEntity*>& entities) override;
 };
 
+// What OnClickListenerDuderoSystem keeps.
+struct OnClickListenerDuderoSystemNeeds {
+    std::vector<IOnDuderoClickListener*> _listeners;
+};
+
 // Clicked added; every collected element reaches every global click listener, in binding order.
-class OnClickListenerDuderoSystem final : public DuderoReactiveSystem {
+class OnClickListenerDuderoSystem final : public DuderoReactiveSystem,
+                                          private Platform::Di::Keeps<OnClickListenerDuderoSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-    OnClickListenerDuderoSystem(DuderoContext& context, std::vector<IOnDuderoClickListener*> listeners);
+    OnClickListenerDuderoSystem(const OnClickListenerDuderoSystemNeeds& needs, DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
-
-private:
-    std::vector<IOnDuderoClickListener*> _listeners;
 };
 
 // Changed added; has Changed and OnChangeSubscribers; clears Changed. The only one of the three

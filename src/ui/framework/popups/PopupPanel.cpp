@@ -46,9 +46,7 @@ void PopupPanelView::Step() {
 
 } // namespace View
 
-PopupPanel::PopupPanel(IPopupWidgetPool& pool, PopupPanelPresenter& presenter,
-                       Platform::Tasks::MainThreadScheduler& scheduler)
-    : _pool(pool), _presenter(presenter), _scheduler(scheduler) {}
+PopupPanel::PopupPanel(const PopupPanelNeeds& needs) : Keeps(needs) {}
 
 PopupPanel::~PopupPanel() { _lifetime.Cancel(); }
 

@@ -84,13 +84,22 @@ private:
 
 } // namespace View
 
+// What PopupPanel keeps.
+struct PopupPanelNeeds {
+    IPopupWidgetPool& _pool;
+    PopupPanelPresenter& _presenter;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // The popup window's one panel: at each show it turns the popup's blocks, in order, into pooled
 // widgets named after the panel's element and the block's index, and it gives them back a frame
 // after the popup hides (or before the next popup's widgets are taken). Its waits end with it.
-class PopupPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+class PopupPanel final : public Tarvesk::Windows::APanelBuilder,
+                         public Platform::Di::IDisposable,
+                         private Platform::Di::Keeps<PopupPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
-    PopupPanel(IPopupWidgetPool& pool, PopupPanelPresenter& presenter, Platform::Tasks::MainThreadScheduler& scheduler);
+    explicit PopupPanel(const PopupPanelNeeds& needs);
     ~PopupPanel() override;
 
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -116,9 +125,6 @@ private:
     // This panel's own: another scene's panel never sees them, and they go with the panel.
     std::vector<std::unique_ptr<Dudero::ElementHandle>> _widgets;
     std::shared_ptr<Platform::CompositeDisposable> _disposable = std::make_shared<Platform::CompositeDisposable>();
-    IPopupWidgetPool& _pool;
-    PopupPanelPresenter& _presenter;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     Platform::Tasks::CancellationSource _lifetime;
 };
 

@@ -5,7 +5,7 @@
 
 namespace Imra::SimpleUi {
 
-InputModule::InputModule(Ecs::CanvasProvider& canvases) : _input(canvases.InputRef()) {}
+InputModule::InputModule(const InputModuleNeeds& needs) : Keeps(needs), _input(needs._canvases.InputRef()) {}
 
 bool InputModule::IsEnabled() const {
     const InputModuleBehaviour* input = _input.Get();

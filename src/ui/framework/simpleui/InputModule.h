@@ -12,14 +12,19 @@ namespace Imra::SimpleUi {
 
 class InputModuleBehaviour;
 
+// What InputModule keeps.
+struct InputModuleNeeds {
+    Ecs::CanvasProvider& _canvases;
+};
+
 // The input switch of a gameplay location and of the world map, over the scene's input module
 // behaviour that the canvas provider holds. A scene without that behaviour (or once it is
 // destroyed) keeps the switch here, so its users still read back what they wrote.
-class InputModule final : public IInputModule {
+class InputModule final : public IInputModule, private Platform::Di::Keeps<InputModuleNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IInputModule>;
 
-    explicit InputModule(Ecs::CanvasProvider& canvases);
+    explicit InputModule(const InputModuleNeeds& needs);
 
     bool IsEnabled() const override;
     void IsEnabled(bool value) override;

@@ -23,19 +23,21 @@ public:
     virtual void Process(Platform::Engine::ABehaviour& view) = 0;
 };
 
+// What UiViewFactory keeps.
+struct UiViewFactoryNeeds {
+    std::vector<IUiViewOnCreated*> _list;
+};
+
 // Hands a created view to every view hook of its container, in binding order.
-class UiViewFactory final : public IUiViewFactory {
+class UiViewFactory final : public IUiViewFactory, private Platform::Di::Keeps<UiViewFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IUiViewFactory>;
 
-    explicit UiViewFactory(std::vector<IUiViewOnCreated*> list) : _list(std::move(list)) {}
+    explicit UiViewFactory(const UiViewFactoryNeeds& needs) : Keeps(needs) {}
 
     void Process(Platform::Engine::ABehaviour& view) override {
         for (IUiViewOnCreated* hook : _list) hook->Process(view);
     }
-
-private:
-    std::vector<IUiViewOnCreated*> _list;
 };
 
 } // namespace Imra::SimpleUi

@@ -8,22 +8,25 @@
 
 namespace Tarvesk::Windows {
 
+// What WindowChangeControllerSystem keeps.
+struct WindowChangeControllerSystemNeeds {
+    IOnChangeWindowController& _source;
+    const std::vector<IOnWindowChangeListener*> _listeners;
+};
+
 // Fans every change of the current window out to the scene's window-change listeners, in binding
 // order; it is the stack's one change callback from the scene's start.
-class WindowChangeControllerSystem final : public Platform::Ecs::IInitializeSystem {
+class WindowChangeControllerSystem final : public Platform::Ecs::IInitializeSystem,
+                                           private Platform::Di::Keeps<WindowChangeControllerSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
-    WindowChangeControllerSystem(IOnChangeWindowController& source, std::vector<IOnWindowChangeListener*> listeners)
-        : _source(source), _listeners(std::move(listeners)) {}
+    explicit WindowChangeControllerSystem(const WindowChangeControllerSystemNeeds& needs) : Keeps(needs) {}
 
     void Initialize() override;
 
 private:
     void OnWindowChange(IWindow* window);
-
-    IOnChangeWindowController& _source;
-    const std::vector<IOnWindowChangeListener*> _listeners;
 };
 
 } // namespace Tarvesk::Windows

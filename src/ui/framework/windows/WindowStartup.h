@@ -18,38 +18,41 @@ class DuderoContext;
 
 namespace Tarvesk::Windows {
 
-// Registers every window of the scene container, in binding order, first handing the windows
-// built on AWindow their scene's container and element context.
-class WindowsInitializer final : public Platform::Ecs::IInitializeSystem {
-public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
-
-    WindowsInitializer(IWindowsController& controller, std::vector<IWindow*> windows,
-                       Platform::Di::Container& container, DuderoContext& dudero)
-        : _controller(controller), _windows(std::move(windows)), _container(container), _dudero(dudero) {}
-
-    void Initialize() override;
-
-private:
+// What WindowsInitializer keeps.
+struct WindowsInitializerNeeds {
     IWindowsController& _controller;
     const std::vector<IWindow*> _windows;
     Platform::Di::Container& _container;
     DuderoContext& _dudero;
 };
 
-// Initializes and prebuilds every prebuilt window, in binding order.
-class PrebuildWindowsInitializer final : public Platform::Ecs::IInitializeSystem {
+// Registers every window of the scene container, in binding order, first handing the windows
+// built on AWindow their scene's container and element context.
+class WindowsInitializer final : public Platform::Ecs::IInitializeSystem,
+                                 private Platform::Di::Keeps<WindowsInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
-    PrebuildWindowsInitializer(IWindowsController& controller, std::vector<IPrebuildWindow*> windows)
-        : _controller(controller), _windows(std::move(windows)) {}
+    explicit WindowsInitializer(const WindowsInitializerNeeds& needs) : Keeps(needs) {}
 
     void Initialize() override;
+};
 
-private:
+// What PrebuildWindowsInitializer keeps.
+struct PrebuildWindowsInitializerNeeds {
     IWindowsController& _controller;
     const std::vector<IPrebuildWindow*> _windows;
+};
+
+// Initializes and prebuilds every prebuilt window, in binding order.
+class PrebuildWindowsInitializer final : public Platform::Ecs::IInitializeSystem,
+                                         private Platform::Di::Keeps<PrebuildWindowsInitializerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
+
+    explicit PrebuildWindowsInitializer(const PrebuildWindowsInitializerNeeds& needs) : Keeps(needs) {}
+
+    void Initialize() override;
 };
 
 // Sets the bound main window as the stack's main window and opens it; the open is not awaited, a

@@ -46,8 +46,8 @@ void ForEachIconView(GameContext& game, const ActionsEntity& action, TVisit visi
 
 } // namespace
 
-CharacterEffectSystem::CharacterEffectSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::CharacterEffect())), _game(game) {}
+CharacterEffectSystem::CharacterEffectSystem(const CharacterEffectSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::CharacterEffect())), Keeps(needs) {}
 
 bool CharacterEffectSystem::Filter(GameEntity* entity) { return entity->hasCharacterEffect() && entity->hasId(); }
 
@@ -59,9 +59,9 @@ void CharacterEffectSystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-HighlightIconSystem::HighlightIconSystem(ActionsContext& actions, GameContext& game)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Highlighted(), GroupEvent::AddedOrRemoved)), _game(game) {
-}
+HighlightIconSystem::HighlightIconSystem(const HighlightIconSystemNeeds& needs, ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Highlighted(), GroupEvent::AddedOrRemoved)),
+      Keeps(needs) {}
 
 bool HighlightIconSystem::Filter(ActionsEntity* entity) { return entity->hasId(); }
 
@@ -79,9 +79,9 @@ void HighlightIconSystem::React(std::vector<ActionsEntity*>& entities) {
     }
 }
 
-HideIconSystem::HideIconSystem(ActionsContext& actions, GameContext& game)
+HideIconSystem::HideIconSystem(const HideIconSystemNeeds& needs, ActionsContext& actions)
     : AReactiveSystem(actions.CreateCollector(ActionsMatcher::ActionVisibility(), GroupEvent::AddedOrRemoved)),
-      _game(game) {}
+      Keeps(needs) {}
 
 bool HideIconSystem::Filter(ActionsEntity* entity) {
     return entity->hasActionVisibility() && !entity->hasIconBehaviour() && entity->hasId();
@@ -95,8 +95,8 @@ void HideIconSystem::React(std::vector<ActionsEntity*>& entities) {
     }
 }
 
-CommandResultIconSystem::CommandResultIconSystem(ActionsContext& actions, GameContext& game)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::CommandResult())), _game(game) {}
+CommandResultIconSystem::CommandResultIconSystem(const CommandResultIconSystemNeeds& needs, ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::CommandResult())), Keeps(needs) {}
 
 bool CommandResultIconSystem::Filter(ActionsEntity* entity) { return entity->hasCommandResult() && entity->hasId(); }
 
@@ -119,12 +119,9 @@ void IsActiveVisibilitySystem::React(std::vector<ActionsEntity*>& entities) {
     }
 }
 
-CanBeExecutedUpdateHudIconSystem::CanBeExecutedUpdateHudIconSystem(GameContext& game,
-                                                                   Ecs::Combat::AttackHelper& attacks,
-                                                                   ActionHudPanelPresenter& presenter)
-    : _game(game), _perceiving(game.GetGroup(
-                       Platform::Ecs::Matcher().AllOf({GameComponentsLookup::Hearing, GameComponentsLookup::Vision}))),
-      _attacks(attacks), _presenter(presenter) {}
+CanBeExecutedUpdateHudIconSystem::CanBeExecutedUpdateHudIconSystem(const CanBeExecutedUpdateHudIconSystemNeeds& needs)
+    : Keeps(needs), _perceiving(needs._game.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {GameComponentsLookup::Hearing, GameComponentsLookup::Vision}))) {}
 
 void CanBeExecutedUpdateHudIconSystem::Execute() {
     GameEntity* player = _game.playerEntity();

@@ -22,58 +22,70 @@ class ActionHudPanelPresenter;
 
 namespace Ui::Hud {
 
+// What CharacterEffectSystem keeps.
+struct CharacterEffectSystemNeeds {
+    GameContext& _game;
+};
+
 // Each change of a creature's effect adds one more effect object under it.
-class CharacterEffectSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class CharacterEffectSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                    private Platform::Di::Keeps<CharacterEffectSystemNeeds> {
 public:
-    explicit CharacterEffectSystem(GameContext& game);
+    explicit CharacterEffectSystem(const CharacterEffectSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
+// What HighlightIconSystem keeps.
+struct HighlightIconSystemNeeds {
     GameContext& _game;
 };
 
 // The highlight of an action lights its backlights; a backlight that is not a highlight behaviour
 // is a configuration error.
-class HighlightIconSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class HighlightIconSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                  private Platform::Di::Keeps<HighlightIconSystemNeeds> {
 public:
-    HighlightIconSystem(ActionsContext& actions, GameContext& game);
+    HighlightIconSystem(const HighlightIconSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
+};
 
-private:
+// What HideIconSystem keeps.
+struct HideIconSystemNeeds {
     GameContext& _game;
 };
 
 // An action without a HUD icon shows or hides its icon views by its visibility and its
 // VisibleActionIcon mark.
-class HideIconSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class HideIconSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                             private Platform::Di::Keeps<HideIconSystemNeeds> {
 public:
-    HideIconSystem(ActionsContext& actions, GameContext& game);
+    HideIconSystem(const HideIconSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
+};
 
-private:
+// What CommandResultIconSystem keeps.
+struct CommandResultIconSystemNeeds {
     GameContext& _game;
 };
 
 // How the last command on an action ended reaches its icon views.
-class CommandResultIconSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class CommandResultIconSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                      private Platform::Di::Keeps<CommandResultIconSystemNeeds> {
 public:
-    CommandResultIconSystem(ActionsContext& actions, GameContext& game);
+    CommandResultIconSystem(const CommandResultIconSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 // An action that stops being active gains the Room reason to hide, one that becomes active loses it.
@@ -86,20 +98,24 @@ protected:
     void React(std::vector<ActionsEntity*>& entities) override;
 };
 
+// What CanBeExecutedUpdateHudIconSystem keeps.
+struct CanBeExecutedUpdateHudIconSystemNeeds {
+    GameContext& _game;
+    Ecs::Combat::AttackHelper& _attacks;
+    ActionHudPanelPresenter& _presenter;
+};
+
 // Every frame: whether the player's attack on its target, one of the perceiving creatures, would be
 // an execution; false while the player attacks none of them.
-class CanBeExecutedUpdateHudIconSystem final : public Ecs::AExecuteSystem {
+class CanBeExecutedUpdateHudIconSystem final : public Ecs::AExecuteSystem,
+                                               private Platform::Di::Keeps<CanBeExecutedUpdateHudIconSystemNeeds> {
 public:
-    CanBeExecutedUpdateHudIconSystem(GameContext& game, Ecs::Combat::AttackHelper& attacks,
-                                     ActionHudPanelPresenter& presenter);
+    explicit CanBeExecutedUpdateHudIconSystem(const CanBeExecutedUpdateHudIconSystemNeeds& needs);
 
     void Execute() override;
 
 private:
-    GameContext& _game;
     Platform::Ecs::Group<GameEntity>& _perceiving;
-    Ecs::Combat::AttackHelper& _attacks;
-    ActionHudPanelPresenter& _presenter;
 };
 
 } // namespace Ui::Hud

@@ -15,11 +15,11 @@
 
 namespace Ui::Hud {
 
-GotoLocationListener::GotoLocationListener(Platform::Di::SignalBus& bus, ::Shared::SharedContextProvider& shared,
+GotoLocationListener::GotoLocationListener(const GotoLocationListenerNeeds& needs,
+                                           ::Shared::SharedContextProvider& shared,
                                            ::Shared::SoundContextProvider& sound,
-                                           ::Shared::SceneContextProvider& scenes,
-                                           Ecs::Sound::SoundContextExtensions& sounds)
-    : _bus(bus), _shared(shared.Context()), _sound(sound.Context()), _scenes(scenes.Context()), _sounds(sounds) {}
+                                           ::Shared::SceneContextProvider& scenes)
+    : Keeps(needs), _shared(shared.Context()), _sound(sound.Context()), _scenes(scenes.Context()) {}
 
 GotoLocationListener::~GotoLocationListener() { Dispose(); }
 

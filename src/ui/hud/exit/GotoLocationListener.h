@@ -24,16 +24,23 @@ struct OnPreloadSceneSignal;
 
 namespace Ui::Hud {
 
-class GotoLocationListener final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+// What GotoLocationListener keeps.
+struct GotoLocationListenerNeeds {
+    Platform::Di::SignalBus& _bus;
+    Ecs::Sound::SoundContextExtensions& _sounds;
+};
+
+class GotoLocationListener final : public Platform::Di::IInitializable,
+                                   public Platform::Di::IDisposable,
+                                   private Platform::Di::Keeps<GotoLocationListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     // The first-element look-up's failure when a location has no scene.
     static constexpr const char* EmptyError = "IEnumerable is Empty!";
 
-    GotoLocationListener(Platform::Di::SignalBus& bus, ::Shared::SharedContextProvider& shared,
-                         ::Shared::SoundContextProvider& sound, ::Shared::SceneContextProvider& scenes,
-                         Ecs::Sound::SoundContextExtensions& sounds);
+    GotoLocationListener(const GotoLocationListenerNeeds& needs, ::Shared::SharedContextProvider& shared,
+                         ::Shared::SoundContextProvider& sound, ::Shared::SceneContextProvider& scenes);
     ~GotoLocationListener() override;
     GotoLocationListener(const GotoLocationListener&) = delete;
     GotoLocationListener& operator=(const GotoLocationListener&) = delete;
@@ -53,11 +60,9 @@ private:
     SceneEntity& FirstScene(const Plan::LocationId& location) const;
 
     bool _blockInput = false;
-    Platform::Di::SignalBus& _bus;
     SharedContext& _shared;
     SoundContext& _sound;
     SceneContext& _scenes;
-    Ecs::Sound::SoundContextExtensions& _sounds;
     Platform::Di::SignalToken _preloadToken = 0;
     Platform::Di::SignalToken _gotoToken = 0;
     bool _subscribed = false;

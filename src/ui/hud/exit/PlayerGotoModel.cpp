@@ -26,12 +26,8 @@ void FindExitPathAnalytics::Send() {
     _analytics.Create(Key).SetParameter("Count", static_cast<std::int32_t>(count)).Flush();
 }
 
-PlayerGotoModel::PlayerGotoModel(GameContext& game, CommandContext& commands, ::Shared::SharedContextProvider& shared,
-                                 DuderoContext& dudero, ActionsContext& actions,
-                                 Ecs::Structures::OptimalExitFinder& exits, FindExitPathAnalytics& analytics,
-                                 PlayerGoToExitPresenter& presenter)
-    : _game(game), _commands(commands), _shared(shared.Context()), _dudero(dudero), _actions(actions), _exits(exits),
-      _analytics(analytics), _presenter(presenter) {}
+PlayerGotoModel::PlayerGotoModel(const PlayerGotoModelNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {}
 
 void PlayerGotoModel::GoToOptimalExit() {
     if (_presenter.IsMoving.Value()) return;

@@ -48,14 +48,23 @@ public:
     virtual void Send();
 };
 
-class PlayerGotoModel {
+// What PlayerGotoModel keeps.
+struct PlayerGotoModelNeeds {
+    GameContext& _game;
+    CommandContext& _commands;
+    DuderoContext& _dudero;
+    ActionsContext& _actions;
+    Ecs::Structures::OptimalExitFinder& _exits;
+    FindExitPathAnalytics& _analytics;
+    PlayerGoToExitPresenter& _presenter;
+};
+
+class PlayerGotoModel : private Platform::Di::Keeps<PlayerGotoModelNeeds> {
 public:
     static constexpr const char* MoveToExit = "Messages.Log.MoveToExit";
     static constexpr float MessageDuration = 2.0f;
 
-    PlayerGotoModel(GameContext& game, CommandContext& commands, ::Shared::SharedContextProvider& shared,
-                    DuderoContext& dudero, ActionsContext& actions, Ecs::Structures::OptimalExitFinder& exits,
-                    FindExitPathAnalytics& analytics, PlayerGoToExitPresenter& presenter);
+    PlayerGotoModel(const PlayerGotoModelNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     // Nothing while the walk is under way. Otherwise the player says so and walks to the nearest
     // exit's point, which is the zero point when no exit can be reached.
@@ -69,14 +78,7 @@ public:
 private:
     void CreateCommand(const Platform::Vector3& point);
 
-    GameContext& _game;
-    CommandContext& _commands;
     SharedContext& _shared;
-    DuderoContext& _dudero;
-    ActionsContext& _actions;
-    Ecs::Structures::OptimalExitFinder& _exits;
-    FindExitPathAnalytics& _analytics;
-    PlayerGoToExitPresenter& _presenter;
 };
 
 // What PlayerGotoModelDieListener keeps.

@@ -25,15 +25,12 @@ float Share(float value, float maximum) { return maximum > 0.0f ? value / maximu
 
 } // namespace
 
-RefreshUmpirePlayerSystem::RefreshUmpirePlayerSystem(UmpireContext& umpire,
-                                                     std::vector<IExperienceListener*> experience,
-                                                     std::vector<IHealthListener*> health,
-                                                     std::vector<IStatusListener*> status)
+RefreshUmpirePlayerSystem::RefreshUmpirePlayerSystem(const RefreshUmpirePlayerSystemNeeds& needs, UmpireContext& umpire)
     : AReactiveSystem(umpire.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {UmpireComponentsLookup::Character, UmpireComponentsLookup::Experience, UmpireComponentsLookup::Health,
            UmpireComponentsLookup::Thirst, UmpireComponentsLookup::Hunger, UmpireComponentsLookup::Psyche,
            UmpireComponentsLookup::Stamina, UmpireComponentsLookup::Immunity}))),
-      _experience(std::move(experience)), _health(std::move(health)), _status(std::move(status)) {}
+      Keeps(needs) {}
 
 void RefreshUmpirePlayerSystem::React(std::vector<UmpireEntity*>& entities) {
     UmpireEntity& player = *entities.front();
@@ -49,9 +46,9 @@ void RefreshUmpirePlayerSystem::React(std::vector<UmpireEntity*>& entities) {
     for (IStatusListener* listener : _status) listener->OnStatus(player);
 }
 
-RefreshNameSystem::RefreshNameSystem(::Shared::SharedContextProvider& shared, std::vector<IPlayerNameUpdater*> updaters)
-    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CharacterNames())), _shared(shared.Context()),
-      _updaters(std::move(updaters)) {}
+RefreshNameSystem::RefreshNameSystem(const RefreshNameSystemNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CharacterNames())), Keeps(needs),
+      _shared(shared.Context()) {}
 
 void RefreshNameSystem::React(std::vector<SharedEntity*>&) {
     const std::string name = Ecs::Shared::SharedContextExtensions::GetPlayerName(_shared).value_or(std::string());

@@ -31,28 +31,36 @@ class HealthBarPresenter;
 class PlayerNamePanelPresenter;
 class QuickUsePanelPresenter;
 
-// Any change of the player's sheet, experience, health or needs re-sends all of them: experience
-// and level, health, then the whole entity to the status listeners. There is one player, so only
-// the first entity collected counts.
-class RefreshUmpirePlayerSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
-public:
-    RefreshUmpirePlayerSystem(UmpireContext& umpire, std::vector<IExperienceListener*> experience,
-                              std::vector<IHealthListener*> health, std::vector<IStatusListener*> status);
-
-protected:
-    bool Filter(UmpireEntity* entity) override { return entity->hasCharacter() && entity->isPlayer(); }
-    void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
+// What RefreshUmpirePlayerSystem keeps.
+struct RefreshUmpirePlayerSystemNeeds {
     std::vector<IExperienceListener*> _experience;
     std::vector<IHealthListener*> _health;
     std::vector<IStatusListener*> _status;
 };
 
-// A changed name list sends the player's stored name to every updater, once per run.
-class RefreshNameSystem final : public Ecs::AReactiveSystem<SharedEntity> {
+// Any change of the player's sheet, experience, health or needs re-sends all of them: experience
+// and level, health, then the whole entity to the status listeners. There is one player, so only
+// the first entity collected counts.
+class RefreshUmpirePlayerSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                        private Platform::Di::Keeps<RefreshUmpirePlayerSystemNeeds> {
 public:
-    RefreshNameSystem(::Shared::SharedContextProvider& shared, std::vector<IPlayerNameUpdater*> updaters);
+    RefreshUmpirePlayerSystem(const RefreshUmpirePlayerSystemNeeds& needs, UmpireContext& umpire);
+
+protected:
+    bool Filter(UmpireEntity* entity) override { return entity->hasCharacter() && entity->isPlayer(); }
+    void React(std::vector<UmpireEntity*>& entities) override;
+};
+
+// What RefreshNameSystem keeps.
+struct RefreshNameSystemNeeds {
+    std::vector<IPlayerNameUpdater*> _updaters;
+};
+
+// A changed name list sends the player's stored name to every updater, once per run.
+class RefreshNameSystem final : public Ecs::AReactiveSystem<SharedEntity>,
+                                private Platform::Di::Keeps<RefreshNameSystemNeeds> {
+public:
+    RefreshNameSystem(const RefreshNameSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override { return entity->hasCharacterNames(); }
@@ -60,7 +68,6 @@ protected:
 
 private:
     SharedContext& _shared;
-    std::vector<IPlayerNameUpdater*> _updaters;
 };
 
 // What ExperiencePanelListener keeps.

@@ -16,13 +16,11 @@ namespace Ui::Hud {
 using Ecs::Shared::EHudOrganizerButton;
 using Ecs::Shared::HudOrganizerButtonSet;
 
-OrganizerHudPanelModel::OrganizerHudPanelModel(OrganizerHudPanelPresenter& presenter,
-                                               std::vector<IOrganizerButton*> buttons)
-    : _presenter(presenter) {
+OrganizerHudPanelModel::OrganizerHudPanelModel(const OrganizerHudPanelModelNeeds& needs) : Keeps(needs) {
     OrganizerButtonElements elements;
-    for (IOrganizerButton* button : buttons) {
+    for (IOrganizerButton* button : _buttons) {
         if (!elements.Insert(button->Type(), OrganizerButtonElement{false, true, button})) {
-            throw Platform::Exception("[OrganizerHudPanelModel] Two organizer buttons of the kind [" +
+            throw Platform::Exception("[OrganizerHudPanelModel] Two organizer _buttons of the kind [" +
                                       ToString(button->Type()) + "]");
         }
     }
@@ -47,9 +45,8 @@ void OrganizerHudPanelModel::OnMarks(const HudOrganizerButtonSet& marks) {
     _presenter.Buttons.Value(std::move(elements));
 }
 
-OrganizerHudPanel::OrganizerHudPanel(::Shared::SharedContextProvider& shared, OrganizerHudPanelModel& model,
-                                     OrganizerHudPanelPresenter& presenter, Dudero::DuderoButtonAnimator& animator)
-    : _shared(shared.Context()), _model(model), _presenter(presenter), _animator(animator) {
+OrganizerHudPanel::OrganizerHudPanel(const OrganizerHudPanelNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {
     _disposable.Add([live = _live] { *live = false; });
 }
 

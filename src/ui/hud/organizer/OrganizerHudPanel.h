@@ -59,18 +59,21 @@ public:
     }
 };
 
-class OrganizerHudPanelModel final {
+// What OrganizerHudPanelModel keeps.
+struct OrganizerHudPanelModelNeeds {
+    OrganizerHudPanelPresenter& _presenter;
+    std::vector<IOrganizerButton*> _buttons;
+};
+
+class OrganizerHudPanelModel final : private Platform::Di::Keeps<OrganizerHudPanelModelNeeds> {
 public:
     // One shown, unmarked entry per button, in list order; two buttons of one kind are refused.
-    OrganizerHudPanelModel(OrganizerHudPanelPresenter& presenter, std::vector<IOrganizerButton*> buttons);
+    explicit OrganizerHudPanelModel(const OrganizerHudPanelModelNeeds& needs);
 
     // Taps the button of that kind; a kind without a button is refused.
     void OnClick(Ecs::Shared::EHudOrganizerButton type);
     // Marks the entries whose kind the set holds, unmarks the others, and sends the entries again.
     void OnMarks(const Ecs::Shared::HudOrganizerButtonSet& marks);
-
-private:
-    OrganizerHudPanelPresenter& _presenter;
 };
 
 // A plain element view: per kind a button element named after the kind and a mark element named
@@ -80,14 +83,21 @@ public:
     using UiElementsView::UiElementsView;
 };
 
+// What OrganizerHudPanel keeps.
+struct OrganizerHudPanelNeeds {
+    OrganizerHudPanelModel& _model;
+    OrganizerHudPanelPresenter& _presenter;
+    Dudero::DuderoButtonAnimator& _animator;
+};
+
 class OrganizerHudPanel final : public Tarvesk::Windows::APanelBuilder,
                                 public Platform::Di::IDisposable,
-                                public Ui::IOnLocationLoadedListener {
+                                public Ui::IOnLocationLoadedListener,
+                                private Platform::Di::Keeps<OrganizerHudPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Ui::IOnLocationLoadedListener>;
 
-    OrganizerHudPanel(::Shared::SharedContextProvider& shared, OrganizerHudPanelModel& model,
-                      OrganizerHudPanelPresenter& presenter, Dudero::DuderoButtonAnimator& animator);
+    OrganizerHudPanel(const OrganizerHudPanelNeeds& needs, ::Shared::SharedContextProvider& shared);
     ~OrganizerHudPanel() override;
 
     std::string PanelName() const override { return "OrganizersPanel"; }
@@ -114,9 +124,6 @@ private:
     // Whether the bindings still act; shared with each of them, which may outlive the panel.
     std::shared_ptr<bool> _live = std::make_shared<bool>(true);
     SharedContext& _shared;
-    OrganizerHudPanelModel& _model;
-    OrganizerHudPanelPresenter& _presenter;
-    Dudero::DuderoButtonAnimator& _animator;
     DuderoContext* _context = nullptr;
     std::string _name;
 };

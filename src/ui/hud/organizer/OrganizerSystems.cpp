@@ -15,9 +15,9 @@ namespace Ui::Hud {
 
 using Platform::Ecs::GroupEvent;
 
-HudOrganizersNewMarkChangedSystem::HudOrganizersNewMarkChangedSystem(::Shared::SharedContextProvider& shared,
-                                                                     OrganizerHudPanelPresenter& presenter)
-    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::HudMarks())), _presenter(presenter) {}
+HudOrganizersNewMarkChangedSystem::HudOrganizersNewMarkChangedSystem(
+    const HudOrganizersNewMarkChangedSystemNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::HudMarks())), Keeps(needs) {}
 
 bool HudOrganizersNewMarkChangedSystem::Filter(SharedEntity* entity) { return entity->hasHudMarks(); }
 
@@ -25,10 +25,10 @@ void HudOrganizersNewMarkChangedSystem::React(std::vector<SharedEntity*>& entiti
     for (SharedEntity* entity : entities) _presenter.Marks.Value(entity->hudMarks().HashSet);
 }
 
-UpgradeArrowActiveChangedSystem::UpgradeArrowActiveChangedSystem(UmpireContext& umpire, ItemsContext& items,
-                                                                 PowerBarPanelPresenter& presenter)
+UpgradeArrowActiveChangedSystem::UpgradeArrowActiveChangedSystem(const UpgradeArrowActiveChangedSystemNeeds& needs,
+                                                                 UmpireContext& umpire)
     : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::EnoughCoinsForMutations(), GroupEvent::AddedOrRemoved)),
-      _items(items), _presenter(presenter) {}
+      Keeps(needs) {}
 
 bool UpgradeArrowActiveChangedSystem::Filter(UmpireEntity* entity) { return entity->isPlayer(); }
 
@@ -38,9 +38,9 @@ void UpgradeArrowActiveChangedSystem::React(std::vector<UmpireEntity*>& entities
 }
 
 UpgradeArrowActiveOnContainersChangedSystem::UpgradeArrowActiveOnContainersChangedSystem(
-    ItemsContext& items, UmpireContext& umpire, PowerBarPanelPresenter& presenter)
-    : AReactiveSystem(items.CreateCollector(ItemsMatcher::CanUpgradeEquipped(), GroupEvent::AddedOrRemoved)),
-      _items(items), _umpire(umpire), _presenter(presenter) {}
+    const UpgradeArrowActiveOnContainersChangedSystemNeeds& needs)
+    : AReactiveSystem(needs._items.CreateCollector(ItemsMatcher::CanUpgradeEquipped(), GroupEvent::AddedOrRemoved)),
+      Keeps(needs) {}
 
 void UpgradeArrowActiveOnContainersChangedSystem::React(std::vector<ItemsEntity*>&) {
     UmpireEntity* player = _umpire.playerEntity();

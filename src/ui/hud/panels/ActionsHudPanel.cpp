@@ -35,10 +35,8 @@ bool IsFullyVisible(const ActionsEntity& action) {
 
 } // namespace
 
-ActionHudPanelModel::ActionHudPanelModel(GameContext& game, ActionsContext& actions, CommandContext& commands,
-                                         ActionHudPanelPresenter& presenter)
-    : _game(game), _actions(actions), _commands(commands), _presenter(presenter),
-      _group(actions.GetGroup(ActionsMatcher::Highlighted())) {}
+ActionHudPanelModel::ActionHudPanelModel(const ActionHudPanelModelNeeds& needs)
+    : Keeps(needs), _group(needs._actions.GetGroup(ActionsMatcher::Highlighted())) {}
 
 ActionsEntity* ActionHudPanelModel::Primary() const {
     const InstanceId id = _presenter.PrimaryAction.Value();
@@ -145,9 +143,7 @@ void ActionHudPanelModel::Tick() {
     _presenter.PrimaryProgress.Value(static_cast<float>(primary->signal().Value));
 }
 
-ActionsHudPanel::ActionsHudPanel(ActionHudPanelPresenter& presenter, ActionHudPanelModel& model,
-                                 Dudero::DuderoButtonAnimator& animator)
-    : _presenter(presenter), _model(model), _animator(animator) {
+ActionsHudPanel::ActionsHudPanel(const ActionsHudPanelNeeds& needs) : Keeps(needs) {
     _disposable.Add([live = _live] { *live = false; });
 }
 

@@ -25,14 +25,22 @@ class DuderoButtonAnimator;
 
 namespace Ui::Hud {
 
+// What ActionHudPanelModel keeps.
+struct ActionHudPanelModelNeeds {
+    GameContext& _game;
+    ActionsContext& _actions;
+    CommandContext& _commands;
+    ActionHudPanelPresenter& _presenter;
+};
+
 // What the action buttons do to the game, and the primary button kept in step with the one
 // highlighted action. A primary action whose entity is gone counts as none.
-class ActionHudPanelModel final : public Platform::Di::ITickable {
+class ActionHudPanelModel final : public Platform::Di::ITickable,
+                                  private Platform::Di::Keeps<ActionHudPanelModelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::ITickable>;
 
-    ActionHudPanelModel(GameContext& game, ActionsContext& actions, CommandContext& commands,
-                        ActionHudPanelPresenter& presenter);
+    explicit ActionHudPanelModel(const ActionHudPanelModelNeeds& needs);
 
     // The attack button held: attacking on its own while pressed, stopped on release or when the
     // finger leaves. A state outside the touch states is an out-of-range error.
@@ -59,10 +67,6 @@ public:
     ActionsEntity* Primary() const;
 
 private:
-    GameContext& _game;
-    ActionsContext& _actions;
-    CommandContext& _commands;
-    ActionHudPanelPresenter& _presenter;
     Platform::Ecs::Group<ActionsEntity>& _group;
     std::vector<ActionsEntity*> _buffer;
 };
@@ -73,15 +77,23 @@ public:
     using UiElementsView::UiElementsView;
 };
 
+// What ActionsHudPanel keeps.
+struct ActionsHudPanelNeeds {
+    ActionHudPanelPresenter& _presenter;
+    ActionHudPanelModel& _model;
+    Dudero::DuderoButtonAnimator& _animator;
+};
+
 // The cluster of combat and interaction buttons and the weapon readout: binds the presenter to the
 // panel's named child elements once and carries its buttons to the model. A child the view lacks
 // is skipped.
-class ActionsHudPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+class ActionsHudPanel final : public Tarvesk::Windows::APanelBuilder,
+                              public Platform::Di::IDisposable,
+                              private Platform::Di::Keeps<ActionsHudPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    ActionsHudPanel(ActionHudPanelPresenter& presenter, ActionHudPanelModel& model,
-                    Dudero::DuderoButtonAnimator& animator);
+    explicit ActionsHudPanel(const ActionsHudPanelNeeds& needs);
     ~ActionsHudPanel() override;
 
     std::string PanelName() const override { return "ActionsHudPanel"; }
@@ -106,9 +118,6 @@ private:
     std::shared_ptr<bool> _live = std::make_shared<bool>(true);
     // Kept: several of the presenter's values are written every frame.
     HudChildNames _children;
-    ActionHudPanelPresenter& _presenter;
-    ActionHudPanelModel& _model;
-    Dudero::DuderoButtonAnimator& _animator;
     DuderoContext* _context = nullptr;
 };
 

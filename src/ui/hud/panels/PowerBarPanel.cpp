@@ -47,8 +47,8 @@ void PowerBarPanel::BindModels() {
 
 void PowerBarPanel::Activate() { _presenter.Power.Fire(); }
 
-PowerChangedUpdateSystem::PowerChangedUpdateSystem(UmpireContext& umpire, PowerBarPanelPresenter& presenter)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Power())), _presenter(presenter) {}
+PowerChangedUpdateSystem::PowerChangedUpdateSystem(const PowerChangedUpdateSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Power())), Keeps(needs) {}
 
 bool PowerChangedUpdateSystem::Filter(UmpireEntity* entity) { return entity->hasPower() && entity->isPlayer(); }
 

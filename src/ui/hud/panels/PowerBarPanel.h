@@ -77,17 +77,20 @@ private:
     DuderoContext* _context = nullptr;
 };
 
+// What PowerChangedUpdateSystem keeps.
+struct PowerChangedUpdateSystemNeeds {
+    PowerBarPanelPresenter& _presenter;
+};
+
 // The player's power, whenever it is set, into the power bar's presenter.
-class PowerChangedUpdateSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
+class PowerChangedUpdateSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                       private Platform::Di::Keeps<PowerChangedUpdateSystemNeeds> {
 public:
-    PowerChangedUpdateSystem(UmpireContext& umpire, PowerBarPanelPresenter& presenter);
+    PowerChangedUpdateSystem(const PowerChangedUpdateSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override;
     void React(std::vector<UmpireEntity*>& entities) override;
-
-private:
-    PowerBarPanelPresenter& _presenter;
 };
 
 } // namespace Ui::Hud

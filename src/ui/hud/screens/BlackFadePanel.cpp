@@ -9,8 +9,7 @@
 
 namespace Ui::Hud {
 
-BlackFadePanel::BlackFadePanel(Tarvesk::Windows::IWindowOpener& windowOpener, Platform::Tween::TweenManager& tweens)
-    : _windowOpener(windowOpener), _tweens(tweens) {}
+BlackFadePanel::BlackFadePanel(const BlackFadePanelNeeds& needs) : Keeps(needs) {}
 
 BlackFadePanel::~BlackFadePanel() = default;
 

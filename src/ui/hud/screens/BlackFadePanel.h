@@ -49,15 +49,23 @@ public:
     Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour> Text;
 };
 
+// What BlackFadePanel keeps.
+struct BlackFadePanelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    Platform::Tween::TweenManager& _tweens;
+};
+
 // The cover-up of an action: the screen goes black, the action happens behind it, and with the
 // close flag the screen clears and the play screen comes back. The steps run on game time.
-class BlackFadePanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+class BlackFadePanel final : public Tarvesk::Windows::APanelBuilder,
+                             public Platform::Di::IDisposable,
+                             private Platform::Di::Keeps<BlackFadePanelNeeds> {
 public:
     static constexpr float Step = 0.5f;
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    BlackFadePanel(Tarvesk::Windows::IWindowOpener& windowOpener, Platform::Tween::TweenManager& tweens);
+    explicit BlackFadePanel(const BlackFadePanelNeeds& needs);
     ~BlackFadePanel() override;
 
     // Keeps the request of a message with cover-up data; fails on one without.
@@ -85,8 +93,6 @@ private:
     std::string _textKey;
     bool _isCloseWindow = false;
     Platform::Ecs::EntityRef<DeferredMessageEntity> _entity{"BlackFadePanel"};
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    Platform::Tween::TweenManager& _tweens;
     // The running steps, stopped by the next show so one request's action never runs twice or
     // under another's; they also stop with the panel.
     Platform::Tween::SequenceHandle _sequence;

@@ -12,14 +12,12 @@
 
 namespace Ui::Hud::Tracking {
 
-HudTrackingModel::HudTrackingModel(HudTrackingPresenter& presenter, Ecs::Quests::QuestContextProvider& quests,
-                                   TrackedQuestFactory& factory)
-    : _presenter(presenter),
-      _onScreen(quests.Context().GetGroup(
+HudTrackingModel::HudTrackingModel(const HudTrackingModelNeeds& needs)
+    : Keeps(needs),
+      _onScreen(needs._quests.Context().GetGroup(
           Platform::Ecs::Matcher()
               .AllOf({QuestComponentsLookup::QuestId, QuestComponentsLookup::OnScreen, QuestComponentsLookup::Active})
-              .WithComponentNames(&QuestComponentsLookup::componentNames()))),
-      _factory(factory) {}
+              .WithComponentNames(&QuestComponentsLookup::componentNames()))) {}
 
 void HudTrackingModel::Refresh() {
     std::vector<TrackedQuest> tracking;

@@ -18,10 +18,16 @@
 
 namespace Ui::Hud::Tracking {
 
-class HudTrackingModel final {
+// What HudTrackingModel keeps.
+struct HudTrackingModelNeeds {
+    HudTrackingPresenter& _presenter;
+    Ecs::Quests::QuestContextProvider& _quests;
+    TrackedQuestFactory& _factory;
+};
+
+class HudTrackingModel final : private Platform::Di::Keeps<HudTrackingModelNeeds> {
 public:
-    HudTrackingModel(HudTrackingPresenter& presenter, Ecs::Quests::QuestContextProvider& quests,
-                     TrackedQuestFactory& factory);
+    explicit HudTrackingModel(const HudTrackingModelNeeds& needs);
 
     // The active on-screen quests, sorted by card kind (no order among one kind), into Tracking.
     void Refresh();
@@ -30,9 +36,7 @@ public:
     void OnChange(const std::vector<TrackedQuest>& quests);
 
 private:
-    HudTrackingPresenter& _presenter;
     Platform::Ecs::Group<QuestEntity>& _onScreen;
-    TrackedQuestFactory& _factory;
 };
 
 // What HudTrackingListener keeps.

@@ -5,9 +5,7 @@
 
 namespace Ui::Hud::Tracking {
 
-HudTrackingPanel::HudTrackingPanel(HudTrackingPresenter& presenter, HudTrackingModel& model,
-                                   TrackedQuestPanelFactory& factory)
-    : _presenter(presenter), _model(model), _factory(factory) {}
+HudTrackingPanel::HudTrackingPanel(const HudTrackingPanelNeeds& needs) : Keeps(needs) {}
 
 HudTrackingPanel::~HudTrackingPanel() { *_live = false; }
 

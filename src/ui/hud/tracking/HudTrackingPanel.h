@@ -24,9 +24,17 @@ public:
     std::vector<Platform::Engine::Ref<TrackedQuestPanelView>> TrackingPanels;
 };
 
-class HudTrackingPanel final : public Tarvesk::Windows::APanelBuilder {
+// What HudTrackingPanel keeps.
+struct HudTrackingPanelNeeds {
+    HudTrackingPresenter& _presenter;
+    HudTrackingModel& _model;
+    TrackedQuestPanelFactory& _factory;
+};
+
+class HudTrackingPanel final : public Tarvesk::Windows::APanelBuilder,
+                               private Platform::Di::Keeps<HudTrackingPanelNeeds> {
 public:
-    HudTrackingPanel(HudTrackingPresenter& presenter, HudTrackingModel& model, TrackedQuestPanelFactory& factory);
+    explicit HudTrackingPanel(const HudTrackingPanelNeeds& needs);
     ~HudTrackingPanel() override;
 
     std::string PanelName() const override { return "HudTrackingPanel"; }
@@ -39,9 +47,6 @@ protected:
     void OnShowBegin() override;
 
 private:
-    HudTrackingPresenter& _presenter;
-    HudTrackingModel& _model;
-    TrackedQuestPanelFactory& _factory;
     // The subscriptions act only while the panel exists; they may outlive it in the presenter.
     std::shared_ptr<bool> _live = std::make_shared<bool>(true);
 };

@@ -69,10 +69,10 @@ void DefaultTrackedQuestConditionDrawer::Clear(const std::string& cardName) {
 
 // --- DemandTrackedQuestConditionDrawer ---
 
-DemandTrackedQuestConditionDrawer::DemandTrackedQuestConditionDrawer(DuderoContext& context,
-                                                                     DefaultTrackedQuestConditionDrawer& rows,
-                                                                     const Ui::Styles::StyleConfig& style)
-    : DefaultTrackedQuestConditionDrawer(context, rows.Counter()), _style(style) {}
+DemandTrackedQuestConditionDrawer::DemandTrackedQuestConditionDrawer(
+    const DemandTrackedQuestConditionDrawerNeeds& needs, DuderoContext& context,
+    DefaultTrackedQuestConditionDrawer& rows)
+    : DefaultTrackedQuestConditionDrawer(context, rows.Counter()), Keeps(needs) {}
 
 std::string DemandTrackedQuestConditionDrawer::ProgressText(const TrackedQuestCondition& condition) const {
     return TrackedQuestProgressText(_style, condition);
@@ -80,7 +80,9 @@ std::string DemandTrackedQuestConditionDrawer::ProgressText(const TrackedQuestCo
 
 // --- ResourceTrackedQuestConditionDrawer ---
 
-ResourceTrackedQuestConditionDrawer::ResourceTrackedQuestConditionDrawer(DuderoContext& context) : _context(context) {}
+ResourceTrackedQuestConditionDrawer::ResourceTrackedQuestConditionDrawer(
+    const ResourceTrackedQuestConditionDrawerNeeds& needs)
+    : Keeps(needs) {}
 
 void ResourceTrackedQuestConditionDrawer::Draw(const std::string& cardName, const TrackedQuestCondition& condition) {
     SetVisible(_context, cardName + ".ResourceContainer", true);
@@ -104,10 +106,9 @@ void ResourceTrackedQuestConditionDrawer::Clear(const std::string& cardName) {
 
 // --- DeadlineTrackedQuestConditionDrawer ---
 
-DeadlineTrackedQuestConditionDrawer::DeadlineTrackedQuestConditionDrawer(DuderoContext& context,
-                                                                         const Ui::Styles::StyleConfig& style,
-                                                                         const Ecs::IClock& clock)
-    : _context(context), _style(style), _clock(clock) {}
+DeadlineTrackedQuestConditionDrawer::DeadlineTrackedQuestConditionDrawer(
+    const DeadlineTrackedQuestConditionDrawerNeeds& needs)
+    : Keeps(needs) {}
 
 void DeadlineTrackedQuestConditionDrawer::Draw(const std::string& cardName, const TrackedQuestCondition& condition) {
     DrawLine(_context, cardName + ".TimerCondition", condition, TrackedQuestProgressText(_style, condition));

@@ -69,13 +69,19 @@ private:
     TrackedQuestRowCounter& _counter;
 };
 
+// What DemandTrackedQuestConditionDrawer keeps.
+struct DemandTrackedQuestConditionDrawerNeeds {
+    const Ui::Styles::StyleConfig& _style;
+};
+
 // A counted condition: the default line with "current/demand" as its progress.
-class DemandTrackedQuestConditionDrawer final : public DefaultTrackedQuestConditionDrawer {
+class DemandTrackedQuestConditionDrawer final : public DefaultTrackedQuestConditionDrawer,
+                                                private Platform::Di::Keeps<DemandTrackedQuestConditionDrawerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITrackedQuestConditionDrawer>;
 
-    DemandTrackedQuestConditionDrawer(DuderoContext& context, DefaultTrackedQuestConditionDrawer& rows,
-                                      const Ui::Styles::StyleConfig& style);
+    DemandTrackedQuestConditionDrawer(const DemandTrackedQuestConditionDrawerNeeds& needs, DuderoContext& context,
+                                      DefaultTrackedQuestConditionDrawer& rows);
 
     ETackedQuestConditionDrawerType Type() const override { return ETackedQuestConditionDrawerType::Demand; }
     // The default drawer clears the shared rows.
@@ -83,45 +89,51 @@ public:
 
 protected:
     std::string ProgressText(const TrackedQuestCondition& condition) const override;
+};
 
-private:
-    const Ui::Styles::StyleConfig& _style;
+// What ResourceTrackedQuestConditionDrawer keeps.
+struct ResourceTrackedQuestConditionDrawerNeeds {
+    DuderoContext& _context;
 };
 
 // A blueprint's ingredient: an item icon with its count inside ".ResourceContainer".
-class ResourceTrackedQuestConditionDrawer final : public ITrackedQuestConditionDrawer {
+class ResourceTrackedQuestConditionDrawer final
+    : public ITrackedQuestConditionDrawer,
+      private Platform::Di::Keeps<ResourceTrackedQuestConditionDrawerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITrackedQuestConditionDrawer>;
 
     static constexpr std::int32_t TotalCondtionLinesInPrefab = 5;
 
-    explicit ResourceTrackedQuestConditionDrawer(DuderoContext& context);
+    explicit ResourceTrackedQuestConditionDrawer(const ResourceTrackedQuestConditionDrawerNeeds& needs);
 
     ETackedQuestConditionDrawerType Type() const override { return ETackedQuestConditionDrawerType::Resource; }
     void Draw(const std::string& cardName, const TrackedQuestCondition& condition) override;
     void Clear(const std::string& cardName) override;
 
 private:
-    DuderoContext& _context;
     std::int32_t _lastIndex = 0;
 };
 
+// What DeadlineTrackedQuestConditionDrawer keeps.
+struct DeadlineTrackedQuestConditionDrawerNeeds {
+    DuderoContext& _context;
+    const Ui::Styles::StyleConfig& _style;
+    const Ecs::IClock& _clock;
+};
+
 // A condition with a deadline: its one line and the countdown beside it.
-class DeadlineTrackedQuestConditionDrawer final : public ITrackedQuestConditionDrawer {
+class DeadlineTrackedQuestConditionDrawer final
+    : public ITrackedQuestConditionDrawer,
+      private Platform::Di::Keeps<DeadlineTrackedQuestConditionDrawerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITrackedQuestConditionDrawer>;
 
-    DeadlineTrackedQuestConditionDrawer(DuderoContext& context, const Ui::Styles::StyleConfig& style,
-                                        const Ecs::IClock& clock);
+    explicit DeadlineTrackedQuestConditionDrawer(const DeadlineTrackedQuestConditionDrawerNeeds& needs);
 
     ETackedQuestConditionDrawerType Type() const override { return ETackedQuestConditionDrawerType::Deadline; }
     void Draw(const std::string& cardName, const TrackedQuestCondition& condition) override;
     void Clear(const std::string& cardName) override;
-
-private:
-    DuderoContext& _context;
-    const Ui::Styles::StyleConfig& _style;
-    const Ecs::IClock& _clock;
 };
 
 } // namespace Ui::Hud::Tracking

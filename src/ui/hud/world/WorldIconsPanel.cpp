@@ -20,12 +20,7 @@ namespace Ui::WorldIcons {
 
 using Platform::Engine::SceneObject;
 
-WorldIconsPanelModel::WorldIconsPanelModel(const Ecs::Structures::ActionsDatabase& actions,
-                                           WorldIconsPanelPresenter& presenter, const Ecs::IPrefabProvider& prefabs,
-                                           ActionsContext& context, Platform::Engine::AssetSystem& assets,
-                                           Platform::Tasks::MainThreadScheduler& scheduler)
-    : _actions(actions), _presenter(presenter), _prefabs(prefabs), _context(context), _assets(assets),
-      _scheduler(scheduler) {}
+WorldIconsPanelModel::WorldIconsPanelModel(const WorldIconsPanelModelNeeds& needs) : Keeps(needs) {}
 
 void WorldIconsPanelModel::OnShowIcons() {
     // An icon may change the list while it refreshes; walk the icons as they were.

@@ -36,16 +36,25 @@ class MainThreadScheduler;
 
 namespace Ui::WorldIcons {
 
-class WorldIconsPanelModel final : public Platform::Di::IDisposable {
+// What WorldIconsPanelModel keeps.
+struct WorldIconsPanelModelNeeds {
+    const Ecs::Structures::ActionsDatabase& _actions;
+    WorldIconsPanelPresenter& _presenter;
+    const Ecs::IPrefabProvider& _prefabs;
+    ActionsContext& _context;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
+class WorldIconsPanelModel final : public Platform::Di::IDisposable,
+                                   private Platform::Di::Keeps<WorldIconsPanelModelNeeds> {
 public:
     static constexpr std::string_view DrawerTemplate = "ActionIconDrawer";
     static constexpr std::string_view IconFormat = "ActionIcon.";
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    WorldIconsPanelModel(const Ecs::Structures::ActionsDatabase& actions, WorldIconsPanelPresenter& presenter,
-                         const Ecs::IPrefabProvider& prefabs, ActionsContext& context,
-                         Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler);
+    explicit WorldIconsPanelModel(const WorldIconsPanelModelNeeds& needs);
     ~WorldIconsPanelModel() override { Dispose(); }
     WorldIconsPanelModel(const WorldIconsPanelModel&) = delete;
     WorldIconsPanelModel& operator=(const WorldIconsPanelModel&) = delete;
@@ -75,12 +84,6 @@ private:
     bool InFlight(InstanceId id) const;
     static void ReleaseInstance(InstanceHandle& handle);
 
-    const Ecs::Structures::ActionsDatabase& _actions;
-    WorldIconsPanelPresenter& _presenter;
-    const Ecs::IPrefabProvider& _prefabs;
-    ActionsContext& _context;
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     Platform::Tasks::CancellationSource _lifetime;
     std::vector<Creation> _creations;
     bool _disposed = false;

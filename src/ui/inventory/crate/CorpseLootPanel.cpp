@@ -16,11 +16,8 @@ namespace Ui::Organizers {
 
 using Zelk::Storekeeper::ETossSide;
 
-CorpseLootPanel::CorpseLootPanel(::Ui::InventoryUi::IContainerDrawerPanelProvider& drawers,
-                                 Zelk::Storekeeper::ITakeAllContainer& takeAll, StorekeeperContext& storekeeper,
-                                 Zelk::Storekeeper::ContainerFilterBlocked& blocked)
-    : _container(drawers.Create()), _advertiseContainer(drawers.Create()), _takeAll(takeAll), _storekeeper(storekeeper),
-      _blocked(blocked) {}
+CorpseLootPanel::CorpseLootPanel(const CorpseLootPanelNeeds& needs)
+    : Keeps(needs), _container(needs._drawers.Create()), _advertiseContainer(needs._drawers.Create()) {}
 
 CorpseLootPanel::~CorpseLootPanel() { _disposable.Dispose(); }
 

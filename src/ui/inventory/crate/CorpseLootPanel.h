@@ -38,13 +38,21 @@ public:
     Platform::Engine::Ref<Platform::Ui::Button> PutAll;
 };
 
-class CorpseLootPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+// What CorpseLootPanel keeps.
+struct CorpseLootPanelNeeds {
+    ::Ui::InventoryUi::IContainerDrawerPanelProvider& _drawers;
+    Zelk::Storekeeper::ITakeAllContainer& _takeAll;
+    StorekeeperContext& _storekeeper;
+    Zelk::Storekeeper::ContainerFilterBlocked& _blocked;
+};
+
+class CorpseLootPanel final : public Tarvesk::Windows::APanelBuilder,
+                              public Platform::Di::IDisposable,
+                              private Platform::Di::Keeps<CorpseLootPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    CorpseLootPanel(::Ui::InventoryUi::IContainerDrawerPanelProvider& drawers,
-                    Zelk::Storekeeper::ITakeAllContainer& takeAll, StorekeeperContext& storekeeper,
-                    Zelk::Storekeeper::ContainerFilterBlocked& blocked);
+    explicit CorpseLootPanel(const CorpseLootPanelNeeds& needs);
     ~CorpseLootPanel() override;
 
     // Called by the corpse window with the body's structure before the panel shows.
@@ -70,9 +78,6 @@ private:
     bool _initialized = false;
     std::unique_ptr<::Ui::InventoryUi::AContainerEntityDrawerPanel> _container;
     std::unique_ptr<::Ui::InventoryUi::AContainerEntityDrawerPanel> _advertiseContainer;
-    Zelk::Storekeeper::ITakeAllContainer& _takeAll;
-    StorekeeperContext& _storekeeper;
-    Zelk::Storekeeper::ContainerFilterBlocked& _blocked;
     Platform::CompositeDisposable _disposable;
 };
 

@@ -56,15 +56,9 @@ void CratePanelView::ShowAdvertiseContainer(bool show) {
     ShowObject(AdvertiseControls, show);
 }
 
-CratePanel::CratePanel(::Ui::InventoryUi::IContainerDrawerPanelProvider& drawers,
-                       Zelk::Storekeeper::ITakeAllContainer& takeAll, StorekeeperContext& storekeeper,
-                       StructureContext& structures, Zelk::Storekeeper::ContainerFilterBlocked& blocked,
-                       TradeImplementation::IProductPurchaserWithRemoveItems& purchaser,
-                       Zelk::Analytics::CrateAnalytics& analytics, DeferredMessageContext& deferred,
-                       CratePanelPresenter& presenter)
-    : _container(drawers.Create()), _advertiseContainer(drawers.Create()), _lootBoxContainer(drawers.CreateSlots()),
-      _takeAll(takeAll), _storekeeper(storekeeper), _structures(structures), _blocked(blocked), _purchaser(purchaser),
-      _analytics(analytics), _deferred(deferred), _presenter(presenter) {}
+CratePanel::CratePanel(const CratePanelNeeds& needs)
+    : Keeps(needs), _container(needs._drawers.Create()), _advertiseContainer(needs._drawers.Create()),
+      _lootBoxContainer(needs._drawers.CreateSlots()) {}
 
 CratePanel::~CratePanel() { _disposable.Dispose(); }
 

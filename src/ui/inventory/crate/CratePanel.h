@@ -75,16 +75,26 @@ protected:
     void OnDispose() override {}
 };
 
-class CratePanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+// What CratePanel keeps.
+struct CratePanelNeeds {
+    ::Ui::InventoryUi::IContainerDrawerPanelProvider& _drawers;
+    Zelk::Storekeeper::ITakeAllContainer& _takeAll;
+    StorekeeperContext& _storekeeper;
+    StructureContext& _structures;
+    Zelk::Storekeeper::ContainerFilterBlocked& _blocked;
+    TradeImplementation::IProductPurchaserWithRemoveItems& _purchaser;
+    Zelk::Analytics::CrateAnalytics& _analytics;
+    DeferredMessageContext& _deferred;
+    CratePanelPresenter& _presenter;
+};
+
+class CratePanel final : public Tarvesk::Windows::APanelBuilder,
+                         public Platform::Di::IDisposable,
+                         private Platform::Di::Keeps<CratePanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    CratePanel(::Ui::InventoryUi::IContainerDrawerPanelProvider& drawers, Zelk::Storekeeper::ITakeAllContainer& takeAll,
-               StorekeeperContext& storekeeper, StructureContext& structures,
-               Zelk::Storekeeper::ContainerFilterBlocked& blocked,
-               TradeImplementation::IProductPurchaserWithRemoveItems& purchaser,
-               Zelk::Analytics::CrateAnalytics& analytics, DeferredMessageContext& deferred,
-               CratePanelPresenter& presenter);
+    explicit CratePanel(const CratePanelNeeds& needs);
     ~CratePanel() override;
 
     // Called by the crate window with the crate's structure before the panel shows.
@@ -124,14 +134,6 @@ private:
     std::unique_ptr<::Ui::InventoryUi::AContainerEntityDrawerPanel> _container;
     std::unique_ptr<::Ui::InventoryUi::AContainerEntityDrawerPanel> _advertiseContainer;
     std::unique_ptr<::Ui::InventoryUi::AContainerEntityDrawerPanel> _lootBoxContainer;
-    Zelk::Storekeeper::ITakeAllContainer& _takeAll;
-    StorekeeperContext& _storekeeper;
-    StructureContext& _structures;
-    Zelk::Storekeeper::ContainerFilterBlocked& _blocked;
-    TradeImplementation::IProductPurchaserWithRemoveItems& _purchaser;
-    Zelk::Analytics::CrateAnalytics& _analytics;
-    DeferredMessageContext& _deferred;
-    CratePanelPresenter& _presenter;
     Platform::CompositeDisposable _disposable;
     // Lets a purchase answer that comes after the panel went find it gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -22,10 +22,7 @@ Platform::Vector3 ABuildingCameraClamp::Clamp(const Platform::Vector3& position)
             Platform::Mathf::Clamp(position.z, limit.Minimum.y, limit.Maximum.y)};
 }
 
-BuildingCameraModel::BuildingCameraModel(GameContext& game, Behaviours::CameraModel& camera,
-                                         IBuildingCameraClampPosition& clamp, const Ecs::Maps::MapConfig& config,
-                                         ::Ui::Controls::ITouchController& touches, const Platform::Engine::ITime& time)
-    : _game(game), _camera(camera), _clamp(clamp), _config(config), _touches(touches), _time(time) {}
+BuildingCameraModel::BuildingCameraModel(const BuildingCameraModelNeeds& needs) : Keeps(needs) {}
 
 void BuildingCameraModel::Initialize() {
     GameEntity& target = *_game.CreateEntity();

@@ -61,9 +61,20 @@ public:
     using ABuildingCameraClamp::ABuildingCameraClamp;
 };
 
+// What BuildingCameraModel keeps.
+struct BuildingCameraModelNeeds {
+    GameContext& _game;
+    Behaviours::CameraModel& _camera;
+    IBuildingCameraClampPosition& _clamp;
+    const Ecs::Maps::MapConfig& _config;
+    ::Ui::Controls::ITouchController& _touches;
+    const Platform::Engine::ITime& _time;
+};
+
 class BuildingCameraModel final : public Platform::Di::IInitializable,
                                   public Platform::Di::IDisposable,
-                                  public Ecs::WorldCanvas::ICameraUpdatedListener {
+                                  public Ecs::WorldCanvas::ICameraUpdatedListener,
+                                  private Platform::Di::Keeps<BuildingCameraModelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
                                                Ecs::WorldCanvas::ICameraUpdatedListener>;
@@ -74,9 +85,7 @@ public:
     static constexpr float Damping = 0.96f;
     static constexpr float StopSpeed = 0.01f;
 
-    BuildingCameraModel(GameContext& game, Behaviours::CameraModel& camera, IBuildingCameraClampPosition& clamp,
-                        const Ecs::Maps::MapConfig& config, ::Ui::Controls::ITouchController& touches,
-                        const Platform::Engine::ITime& time);
+    explicit BuildingCameraModel(const BuildingCameraModelNeeds& needs);
 
     // The target "BuildingTarget" at the origin.
     void Initialize() override;
@@ -105,12 +114,6 @@ private:
     void SetCameraPosition(const Platform::Vector3& position);
     Platform::Vector3 TargetPosition() const;
 
-    GameContext& _game;
-    Behaviours::CameraModel& _camera;
-    IBuildingCameraClampPosition& _clamp;
-    const Ecs::Maps::MapConfig& _config;
-    ::Ui::Controls::ITouchController& _touches;
-    const Platform::Engine::ITime& _time;
     Platform::Vector3 _velocity;
     Zelk::SmoothedValue _speed{2};
     bool _inertia = false;

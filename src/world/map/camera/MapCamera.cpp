@@ -58,10 +58,9 @@ void MapCameraBehaviour::AddChild(Platform::Engine::SceneObject& object) {
 
 // ---- MapCameraInitialize ----
 
-MapCameraInitialize::MapCameraInitialize(GameContext& game, ::Shared::SharedContextProvider& shared,
-                                         QuestContext& quests, NpcContext& npcs, MapContext& scene)
-    : _game(game), _shared(shared.Context()), _quests(quests), _npcs(npcs), _scene(scene),
-      _group(quests.GetGroup(QuestMatcher::AllOf({QuestComponentsLookup::QuestId}))) {}
+MapCameraInitialize::MapCameraInitialize(const MapCameraInitializeNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()),
+      _group(needs._quests.GetGroup(QuestMatcher::AllOf({QuestComponentsLookup::QuestId}))) {}
 
 bool MapCameraInitialize::Counts(const QuestEntity& quest) const {
     return quest.hasQuestType() && std::find(_types.begin(), _types.end(), quest.questType().Type) != _types.end();
@@ -151,8 +150,8 @@ bool MapCameraInitialize::GetDestinationAddressLocation(QuestEntity& quest, Plan
 
 // ---- MapCreateZoomPointSystem ----
 
-MapCreateZoomPointSystem::MapCreateZoomPointSystem(GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _game(game) {}
+MapCreateZoomPointSystem::MapCreateZoomPointSystem(const MapCreateZoomPointSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs) {}
 
 void MapCreateZoomPointSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* camera : entities) {
@@ -198,8 +197,8 @@ void MapCreateZoomPointSystem::MakeMainLive(GameEntity& camera) {
 
 // ---- MapOnZoomSystem ----
 
-MapOnZoomSystem::MapOnZoomSystem(GameContext& game, std::vector<IOnCameraZoom*> listeners)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Position())), _listeners(std::move(listeners)) {}
+MapOnZoomSystem::MapOnZoomSystem(const MapOnZoomSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Position())), Keeps(needs) {}
 
 bool MapOnZoomSystem::Filter(GameEntity* entity) {
     return entity->hasPosition() && entity->hasName() && entity->name().Value == MapKeys::CameraZoom;
@@ -240,8 +239,8 @@ float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 
 } // namespace
 
-MapElementsProcessor::MapElementsProcessor(MapContext& scene, const MapConfig& config)
-    : _config(config), _markers(scene.GetGroup(MapMatcher::IconBehaviour())) {}
+MapElementsProcessor::MapElementsProcessor(const MapElementsProcessorNeeds& needs)
+    : Keeps(needs), _markers(needs._scene.GetGroup(MapMatcher::IconBehaviour())) {}
 
 void MapElementsProcessor::Fill() {
     _buffer.clear();

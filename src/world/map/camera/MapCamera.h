@@ -64,10 +64,19 @@ private:
     std::vector<Games::VirtualCameraRef> _cameras;
 };
 
+// What MapCameraInitialize keeps.
+struct MapCameraInitializeNeeds {
+    GameContext& _game;
+    QuestContext& _quests;
+    NpcContext& _npcs;
+    MapContext& _scene;
+};
+
 // Where the map camera starts: over the tracked NPC quest's place, else the first open NPC quest's
 // destination, else where the player stands, else the base. Makes the camera entity and moves the
 // camera model's target there.
-class MapCameraInitialize final : public IOnMapInitializedListener {
+class MapCameraInitialize final : public IOnMapInitializedListener,
+                                  private Platform::Di::Keeps<MapCameraInitializeNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnMapInitializedListener>;
 
@@ -77,8 +86,7 @@ public:
     // The camera stands this high above the location.
     static constexpr float Height = 1.5f;
 
-    MapCameraInitialize(GameContext& game, ::Shared::SharedContextProvider& shared, QuestContext& quests,
-                        NpcContext& npcs, MapContext& scene);
+    MapCameraInitialize(const MapCameraInitializeNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     void OnMapInitialized() override;
 
@@ -89,21 +97,23 @@ private:
     bool GetDestinationAddressLocation(QuestEntity& quest, Plan::LocationId& location);
     bool Counts(const QuestEntity& quest) const;
 
-    GameContext& _game;
     SharedContext& _shared;
-    QuestContext& _quests;
-    NpcContext& _npcs;
-    MapContext& _scene;
     Platform::Ecs::Group<QuestEntity>& _group;
     std::vector<QuestEntity*> _buffer;
     const std::vector<Quests::EQuestType> _types{Quests::EQuestType::Npc};
 };
 
+// What MapCreateZoomPointSystem keeps.
+struct MapCreateZoomPointSystemNeeds {
+    GameContext& _game;
+};
+
 // Once the camera's view is linked: the zoom entity "CameraZoom" at the first virtual camera's
 // local position, and the rig's "MapMain" camera made live.
-class MapCreateZoomPointSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class MapCreateZoomPointSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                       private Platform::Di::Keeps<MapCreateZoomPointSystemNeeds> {
 public:
-    explicit MapCreateZoomPointSystem(GameContext& game);
+    explicit MapCreateZoomPointSystem(const MapCreateZoomPointSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->isCamera(); }
@@ -112,8 +122,6 @@ protected:
 private:
     void CreateZoom(GameEntity& camera);
     static void MakeMainLive(GameEntity& camera);
-
-    GameContext& _game;
 };
 
 // Told the zoom height whenever the zoom entity moves.
@@ -123,17 +131,20 @@ public:
     virtual void OnZoom(float zoom) = 0;
 };
 
+// What MapOnZoomSystem keeps.
+struct MapOnZoomSystemNeeds {
+    std::vector<IOnCameraZoom*> _listeners;
+};
+
 // Hands every move of the zoom entity to the zoom listeners, in binding order.
-class MapOnZoomSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class MapOnZoomSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                              private Platform::Di::Keeps<MapOnZoomSystemNeeds> {
 public:
-    MapOnZoomSystem(GameContext& game, std::vector<IOnCameraZoom*> listeners);
+    MapOnZoomSystem(const MapOnZoomSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    std::vector<IOnCameraZoom*> _listeners;
 };
 
 // What CameraLimitActualizerProcessor keeps.
@@ -162,12 +173,20 @@ public:
     virtual void SetInteractable(bool interactable) = 0;
 };
 
+// What MapElementsProcessor keeps.
+struct MapElementsProcessorNeeds {
+    MapContext& _scene;
+    const MapConfig& _config;
+};
+
 // Sizes the markers by the zoom and switches their enter buttons.
-class MapElementsProcessor final : public IMapElementsProcessor, public IOnCameraZoom {
+class MapElementsProcessor final : public IMapElementsProcessor,
+                                   public IOnCameraZoom,
+                                   private Platform::Di::Keeps<MapElementsProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IMapElementsProcessor, IOnCameraZoom>;
 
-    MapElementsProcessor(MapContext& scene, const MapConfig& config);
+    explicit MapElementsProcessor(const MapElementsProcessorNeeds& needs);
 
     void OnZoom(float zoom) override;
     void SetInteractable(bool interactable) override;
@@ -175,7 +194,6 @@ public:
 private:
     void Fill();
 
-    const MapConfig& _config;
     Platform::Ecs::Group<MapEntity>& _markers;
     // Both operations copy the group here first and clear it after.
     std::vector<MapEntity*> _buffer;

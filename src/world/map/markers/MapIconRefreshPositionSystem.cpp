@@ -21,8 +21,8 @@ void SetActive(Platform::Engine::SceneObject& object, bool active) {
 
 } // namespace
 
-MapIconRefreshPositionSystem::MapIconRefreshPositionSystem(MapContext& map, Behaviours::CameraModel& camera)
-    : _icons(map.GetGroup(MapMatcher::IconBehaviour())), _camera(camera) {}
+MapIconRefreshPositionSystem::MapIconRefreshPositionSystem(const MapIconRefreshPositionSystemNeeds& needs)
+    : Keeps(needs), _icons(needs._map.GetGroup(MapMatcher::IconBehaviour())) {}
 
 bool MapIconRefreshPositionSystem::IsVisibleRect(float x, float y, float w, float h, float canvasWidth,
                                                  float canvasHeight) {

@@ -19,7 +19,14 @@ class CameraModel;
 
 namespace Ecs::Maps {
 
-class MapIconRefreshPositionSystem final : public WorldCanvas::ICameraUpdatedListener {
+// What MapIconRefreshPositionSystem keeps.
+struct MapIconRefreshPositionSystemNeeds {
+    MapContext& _map;
+    Behaviours::CameraModel& _camera;
+};
+
+class MapIconRefreshPositionSystem final : public WorldCanvas::ICameraUpdatedListener,
+                                           private Platform::Di::Keeps<MapIconRefreshPositionSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>;
 
@@ -33,7 +40,7 @@ public:
         float Angle = 0.0f;
     };
 
-    MapIconRefreshPositionSystem(MapContext& map, Behaviours::CameraModel& camera);
+    explicit MapIconRefreshPositionSystem(const MapIconRefreshPositionSystemNeeds& needs);
 
     void CameraUpdate(const Platform::Rect& canvas) override;
 
@@ -47,7 +54,6 @@ public:
 
 private:
     Platform::Ecs::Group<MapEntity>& _icons;
-    Behaviours::CameraModel& _camera;
     std::vector<MapEntity*> _buffer;
 };
 

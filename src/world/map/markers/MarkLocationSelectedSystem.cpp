@@ -9,10 +9,11 @@
 
 namespace Ecs::Maps {
 
-MarkLocationSelectedSystem::MarkLocationSelectedSystem(MapContext& map, ::Shared::SharedContextProvider& shared)
+MarkLocationSelectedSystem::MarkLocationSelectedSystem(const MarkLocationSelectedSystemNeeds& needs,
+                                                       ::Shared::SharedContextProvider& shared)
     : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), Platform::Ecs::GroupEvent::Added)),
-      _map(map), _locations(map.GetGroup(Platform::Ecs::Matcher().AllOf(
-                     {MapComponentsLookup::Location, MapComponentsLookup::MapPointType}))) {}
+      Keeps(needs), _locations(needs._map.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {MapComponentsLookup::Location, MapComponentsLookup::MapPointType}))) {}
 
 void MarkLocationSelectedSystem::React(std::vector<SharedEntity*>& entities) {
     const SharedEntity& player = *entities.front();

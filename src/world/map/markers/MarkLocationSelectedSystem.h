@@ -15,16 +15,21 @@
 
 namespace Ecs::Maps {
 
-class MarkLocationSelectedSystem final : public Ecs::AReactiveSystem<SharedEntity> {
+// What MarkLocationSelectedSystem keeps.
+struct MarkLocationSelectedSystemNeeds {
+    MapContext& _map;
+};
+
+class MarkLocationSelectedSystem final : public Ecs::AReactiveSystem<SharedEntity>,
+                                         private Platform::Di::Keeps<MarkLocationSelectedSystemNeeds> {
 public:
-    MarkLocationSelectedSystem(MapContext& map, ::Shared::SharedContextProvider& shared);
+    MarkLocationSelectedSystem(const MarkLocationSelectedSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override { return entity->isPlayer(); }
     void React(std::vector<SharedEntity*>& entities) override;
 
 private:
-    MapContext& _map;
     Platform::Ecs::Group<MapEntity>& _locations;
     std::vector<MapEntity*> _buffer;
 };

@@ -24,8 +24,8 @@ void MapPathPointsInitializer::Initialize() {
     if (!map.hasMapPathPoints()) map.SetMapPathPoints({});
 }
 
-CreateMapPathSystem::CreateMapPathSystem(::Shared::MapContextProvider& map, MapContext& scene)
-    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::MapPathPoints(), GroupEvent::Added)), _scene(scene) {}
+CreateMapPathSystem::CreateMapPathSystem(const CreateMapPathSystemNeeds& needs, ::Shared::MapContextProvider& map)
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::MapPathPoints(), GroupEvent::Added)), Keeps(needs) {}
 
 void CreateMapPathSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
@@ -67,9 +67,8 @@ void CreateMapPathSystem::Create(const MapPointPath& point) {
     path->isBoosted(point.IsBoosted);
 }
 
-UpdateMapPathSystem::UpdateMapPathSystem(MapContext& scene, IClock& clock,
-                                         std::vector<IMapPointPositionUpdateHandler*> handlers)
-    : _paths(scene.GetGroup(MapMatcher::MapPath())), _clock(clock), _handlers(std::move(handlers)) {}
+UpdateMapPathSystem::UpdateMapPathSystem(const UpdateMapPathSystemNeeds& needs)
+    : Keeps(needs), _paths(needs._scene.GetGroup(MapMatcher::MapPath())) {}
 
 float UpdateMapPathSystem::Progress(double now, double departure, std::int32_t duration) {
     const double elapsed = now - departure;
@@ -105,22 +104,22 @@ void UpdateMapPathSystem::Execute() {
     _buffer.clear();
 }
 
-VisiblePathSystem::VisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::MapPath(), GroupEvent::Added)), _setter(setter) {}
+VisiblePathSystem::VisiblePathSystem(const VisiblePathSystemNeeds& needs, MapContext& scene)
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::MapPath(), GroupEvent::Added)), Keeps(needs) {}
 
 void VisiblePathSystem::React(std::vector<MapEntity*>& paths) {
     for (MapEntity* path : paths) _setter.ChangeVisible(*path);
 }
 
-SetInvisiblePathSystem::SetInvisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _setter(setter) {}
+SetInvisiblePathSystem::SetInvisiblePathSystem(const SetInvisiblePathSystemNeeds& needs, MapContext& scene)
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), Keeps(needs) {}
 
 void SetInvisiblePathSystem::React(std::vector<MapEntity*>& paths) {
     for (MapEntity* path : paths) _setter.ChangeVisible(*path);
 }
 
-HidePathSystem::HidePathSystem(MapContext& scene)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene) {}
+HidePathSystem::HidePathSystem(const HidePathSystemNeeds& needs)
+    : AReactiveSystem(needs._scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), Keeps(needs) {}
 
 void HidePathSystem::React(std::vector<MapEntity*>& paths) {
     MapPathRendererBehaviour& renderer = MapPathRendererBehaviour::Find(_scene);
@@ -142,8 +141,8 @@ void Refresh(MapContext& scene, const Plan::LocationId& location) {
 
 } // namespace
 
-ButtonPathAddedSystem::ButtonPathAddedSystem(MapContext& scene)
-    : AReactiveSystem(PathEndsCollector(scene)), _scene(scene) {}
+ButtonPathAddedSystem::ButtonPathAddedSystem(const ButtonPathAddedSystemNeeds& needs)
+    : AReactiveSystem(PathEndsCollector(needs._scene)), Keeps(needs) {}
 
 void ButtonPathAddedSystem::React(std::vector<MapEntity*>& paths) {
     for (const MapEntity* path : paths) {

@@ -39,12 +39,18 @@ public:
     void Initialize() override;
 };
 
+// What CreateMapPathSystem keeps.
+struct CreateMapPathSystemNeeds {
+    MapContext& _scene;
+};
+
 // Each queued path point, in queue order, gets its line and a path entity of the scene; then the
 // queue is emptied, the same list staying in the component. A point whose name is shown already is
 // refused with an error once the others are made, so it never blocks the queue.
-class CreateMapPathSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class CreateMapPathSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                  private Platform::Di::Keeps<CreateMapPathSystemNeeds> {
 public:
-    CreateMapPathSystem(::Shared::MapContextProvider& map, MapContext& scene);
+    CreateMapPathSystem(const CreateMapPathSystemNeeds& needs, ::Shared::MapContextProvider& map);
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasMapPathPoints(); }
@@ -52,15 +58,20 @@ protected:
 
 private:
     void Create(const MapPointPath& point);
+};
 
+// What UpdateMapPathSystem keeps.
+struct UpdateMapPathSystemNeeds {
     MapContext& _scene;
+    IClock& _clock;
+    std::vector<IMapPointPositionUpdateHandler*> _handlers;
 };
 
 // Every frame each path's point goes to its place along the path by the time since its departure,
 // and the path is complete once its time is over; at most one path a second gets its line redrawn.
-class UpdateMapPathSystem final : public Ecs::AExecuteSystem {
+class UpdateMapPathSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<UpdateMapPathSystemNeeds> {
 public:
-    UpdateMapPathSystem(MapContext& scene, IClock& clock, std::vector<IMapPointPositionUpdateHandler*> handlers);
+    explicit UpdateMapPathSystem(const UpdateMapPathSystemNeeds& needs);
 
     void Execute() override;
 
@@ -70,65 +81,74 @@ public:
 
 private:
     Platform::Ecs::Group<MapEntity>& _paths;
-    IClock& _clock;
-    std::vector<IMapPointPositionUpdateHandler*> _handlers;
     std::vector<MapEntity*> _buffer;
     double _timeStamp = 0.0;
 };
 
+// What VisiblePathSystem keeps.
+struct VisiblePathSystemNeeds {
+    MapPathSystemVisibilitySetter& _setter;
+};
+
 // A new path that is not complete shows its moving point.
-class VisiblePathSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class VisiblePathSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                private Platform::Di::Keeps<VisiblePathSystemNeeds> {
 public:
-    VisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter);
+    VisiblePathSystem(const VisiblePathSystemNeeds& needs, MapContext& scene);
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasMapPath() && !entity->isComplete(); }
     void React(std::vector<MapEntity*>& entities) override;
+};
 
-private:
+// What SetInvisiblePathSystem keeps.
+struct SetInvisiblePathSystemNeeds {
     MapPathSystemVisibilitySetter& _setter;
 };
 
 // A complete path hides its moving point.
-class SetInvisiblePathSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class SetInvisiblePathSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                     private Platform::Di::Keeps<SetInvisiblePathSystemNeeds> {
 public:
-    SetInvisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter);
+    SetInvisiblePathSystem(const SetInvisiblePathSystemNeeds& needs, MapContext& scene);
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasMapPath() && entity->isComplete(); }
     void React(std::vector<MapEntity*>& entities) override;
+};
 
-private:
-    MapPathSystemVisibilitySetter& _setter;
+// What HidePathSystem keeps.
+struct HidePathSystemNeeds {
+    MapContext& _scene;
 };
 
 // A complete path's line goes back to the renderer's idle lines.
-class HidePathSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class HidePathSystem final : public Ecs::AReactiveSystem<MapEntity>, private Platform::Di::Keeps<HidePathSystemNeeds> {
 public:
-    explicit HidePathSystem(MapContext& scene);
+    explicit HidePathSystem(const HidePathSystemNeeds& needs);
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->isComplete() && entity->hasMapPath(); }
     void React(std::vector<MapEntity*>& entities) override;
+};
 
-private:
+// What ButtonPathAddedSystem keeps.
+struct ButtonPathAddedSystemNeeds {
     MapContext& _scene;
 };
 
 // A player's path that appears or goes redraws the markers at both of its ends. A path the scene's
 // cleaner destroyed before this runs has no components left and redraws nothing.
-class ButtonPathAddedSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class ButtonPathAddedSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                    private Platform::Di::Keeps<ButtonPathAddedSystemNeeds> {
 public:
-    explicit ButtonPathAddedSystem(MapContext& scene);
+    explicit ButtonPathAddedSystem(const ButtonPathAddedSystemNeeds& needs);
 
 protected:
     bool Filter(MapEntity* entity) override {
         return entity->hasMapPathType() && entity->mapPathType().Type == EMapPointPathType::Player;
     }
     void React(std::vector<MapEntity*>& entities) override;
-
-private:
-    MapContext& _scene;
 };
 
 } // namespace Ecs::Maps

@@ -21,30 +21,30 @@ namespace Saves {
 
 class LocationMapSaveDataProvider;
 
+// What LocationMapSaveDataProcessor keeps.
+struct LocationMapSaveDataProcessorNeeds {
+    LocationMapSaveDataProvider& _location;
+    ::Shared::MapContextProvider& _map;
+    std::vector<ILocationMapSaveProcessor*> _mapSaves;
+    Zelk::DataService::IDataService& _dataService;
+};
+
 // The world map's save pass: the map record of every location, refreshed by the map save processors.
-class LocationMapSaveDataProcessor final : public ASaveProcess {
+class LocationMapSaveDataProcessor final : public ASaveProcess,
+                                           private Platform::Di::Keeps<LocationMapSaveDataProcessorNeeds> {
 public:
     static constexpr std::int32_t SaveOrder = 500;
 
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    LocationMapSaveDataProcessor(ISaveFacade& facade, LocationMapSaveDataProvider& location,
-                                 ::Shared::MapContextProvider& map, std::vector<ILocationMapSaveProcessor*> mapSaves,
-                                 Zelk::DataService::IDataService& dataService)
-        : ASaveProcess(facade), _location(location), _map(map), _mapSaves(std::move(mapSaves)),
-          _dataService(dataService) {}
+    LocationMapSaveDataProcessor(const LocationMapSaveDataProcessorNeeds& needs, ISaveFacade& facade)
+        : ASaveProcess(facade), Keeps(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     void Save() override;
     // The stored map record of the location, or a new one that is available. One that cannot be read
     // is logged and kept once under its key with ".bak", and a new one takes its place.
     LocationMapSave CreateOrGetSavedMap(const std::string& location);
-
-private:
-    LocationMapSaveDataProvider& _location;
-    ::Shared::MapContextProvider& _map;
-    std::vector<ILocationMapSaveProcessor*> _mapSaves;
-    Zelk::DataService::IDataService& _dataService;
 };
 
 } // namespace Saves

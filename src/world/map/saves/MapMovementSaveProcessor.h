@@ -19,9 +19,18 @@ class IDataService;
 
 namespace Saves::Processors {
 
+// What MapMovementSaveProcessor keeps.
+struct MapMovementSaveProcessorNeeds {
+    MapContext& _map;
+    Zelk::DataService::IDataService& _dataService;
+    Ecs::Maps::RunPathControllerFacade& _path;
+};
+
 // The trips under way on the world map, kept over a restart: saved from the scene's paths, handed
 // back to the path controller once the map is ready.
-class MapMovementSaveProcessor final : public ASaveProcess, public Ecs::Maps::IOnMapInitializedListener {
+class MapMovementSaveProcessor final : public ASaveProcess,
+                                       public Ecs::Maps::IOnMapInitializedListener,
+                                       private Platform::Di::Keeps<MapMovementSaveProcessorNeeds> {
 public:
     static constexpr const char* Key = "Player.Movement";
     // The record's version; it is not stored.
@@ -31,9 +40,8 @@ public:
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable,
                                                Ecs::Maps::IOnMapInitializedListener>;
 
-    MapMovementSaveProcessor(ISaveFacade& facade, MapContext& map, Zelk::DataService::IDataService& dataService,
-                             Ecs::Maps::RunPathControllerFacade& path)
-        : ASaveProcess(facade), _map(map), _dataService(dataService), _path(path) {}
+    MapMovementSaveProcessor(const MapMovementSaveProcessorNeeds& needs, ISaveFacade& facade)
+        : ASaveProcess(facade), Keeps(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     // Joins the save pass and reads the stored trips. A record that cannot be read is logged, kept once
@@ -44,9 +52,6 @@ public:
     void Save() override;
 
 private:
-    MapContext& _map;
-    Zelk::DataService::IDataService& _dataService;
-    Ecs::Maps::RunPathControllerFacade& _path;
     std::optional<Ecs::Maps::MovementSaves> _movements;
 };
 

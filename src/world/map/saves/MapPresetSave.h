@@ -41,23 +41,24 @@ void from_json(const nlohmann::ordered_json& json, MapPresetData& data);
 void to_json(nlohmann::ordered_json& json, const MapPresetSave& save);
 void from_json(const nlohmann::ordered_json& json, MapPresetSave& save);
 
-class MapPresetSaveProcessor final : public ASaveProcess {
+// What MapPresetSaveProcessor keeps.
+struct MapPresetSaveProcessorNeeds {
+    ::Shared::MapContextProvider& _map;
+    Zelk::DataService::IDataService& _data;
+};
+
+class MapPresetSaveProcessor final : public ASaveProcess, private Platform::Di::Keeps<MapPresetSaveProcessorNeeds> {
 public:
     static constexpr std::int32_t SaveOrder = 20000;
 
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    MapPresetSaveProcessor(ISaveFacade& facade, ::Shared::MapContextProvider& map,
-                           Zelk::DataService::IDataService& data)
-        : ASaveProcess(facade), _map(map), _data(data) {}
+    MapPresetSaveProcessor(const MapPresetSaveProcessorNeeds& needs, ISaveFacade& facade)
+        : ASaveProcess(facade), Keeps(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     // Locations and points only (no raid, no path point); written also when there are none.
     void Save() override;
-
-private:
-    ::Shared::MapContextProvider& _map;
-    Zelk::DataService::IDataService& _data;
 };
 
 // What MapPresetLoadProcessor keeps.

@@ -20,6 +20,13 @@ class RectTransform;
 
 namespace Ecs::WorldCanvas {
 
+// What CameraRigUpdateSystem keeps.
+struct CameraRigUpdateSystemNeeds {
+    Platform::Engine::SceneHost& _host;
+    const Imra::SimpleUi::ICanvasProvider& _canvasProvider;
+    std::vector<ICameraUpdatedListener*> _listeners;
+};
+
 // After the camera rig has placed the main camera for the frame, tells every camera-update listener
 // of the scene, in binding order, with the root canvas's rectangle. The first update that finds the
 // main canvas only stores its root; with no canvas yet no listener runs. The main camera's brain is
@@ -27,14 +34,13 @@ namespace Ecs::WorldCanvas {
 // update follows within the same frame.
 class CameraRigUpdateSystem final : public Platform::Di::IInitializable,
                                     public Platform::Di::ILateTickable,
-                                    public Platform::Di::IDisposable {
+                                    public Platform::Di::IDisposable,
+                                    private Platform::Di::Keeps<CameraRigUpdateSystemNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ILateTickable, Platform::Di::IDisposable>;
 
-    CameraRigUpdateSystem(Platform::Engine::SceneHost& host, const Imra::SimpleUi::ICanvasProvider& canvases,
-                          std::vector<ICameraUpdatedListener*> listeners)
-        : _host(host), _canvasProvider(canvases), _listeners(std::move(listeners)) {}
+    explicit CameraRigUpdateSystem(const CameraRigUpdateSystemNeeds& needs) : Keeps(needs) {}
     ~CameraRigUpdateSystem() override;
 
     void Initialize() override;
@@ -48,9 +54,6 @@ private:
     void Hook();
     void Unhook();
 
-    Platform::Engine::SceneHost& _host;
-    const Imra::SimpleUi::ICanvasProvider& _canvasProvider;
-    std::vector<ICameraUpdatedListener*> _listeners;
     Platform::Engine::Ref<Platform::Ui::RectTransform> _root;
     Platform::Engine::Ref<Platform::Cameras::CameraBrain> _brain;
     Platform::Event<Platform::Cameras::CameraBrain&>::Token _token = 0;

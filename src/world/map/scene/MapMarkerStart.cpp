@@ -16,8 +16,8 @@ namespace Ecs::Maps {
 
 using Platform::Ecs::GroupEvent;
 
-CreateUiLocationSystem::CreateUiLocationSystem(MapContext& scene, ILocationMarkerPool& pool, DuderoContext& dudero)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _pool(pool), _dudero(dudero) {}
+CreateUiLocationSystem::CreateUiLocationSystem(const CreateUiLocationSystemNeeds& needs, MapContext& scene)
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), Keeps(needs) {}
 
 bool CreateUiLocationSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && entity->hasMapPointType() && entity->mapPointType().Type == EMapPointType::Location;
@@ -39,10 +39,10 @@ void CreateUiLocationSystem::React(std::vector<MapEntity*>& entities) {
     }
 }
 
-CreateLocationButtonSystem::CreateLocationButtonSystem(MapContext& scene, ::Shared::SoundContextProvider& sound,
-                                                       Sound::SoundContextExtensions& sounds)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::IconBehaviour(), GroupEvent::Added)), _scene(scene),
-      _sound(sound.Context()), _sounds(sounds) {}
+CreateLocationButtonSystem::CreateLocationButtonSystem(const CreateLocationButtonSystemNeeds& needs,
+                                                       ::Shared::SoundContextProvider& sound)
+    : ReactiveSystem(needs._scene.CreateCollector(MapMatcher::IconBehaviour(), GroupEvent::Added)), Keeps(needs),
+      _sound(sound.Context()) {}
 
 CreateLocationButtonSystem::~CreateLocationButtonSystem() { Dispose(); }
 

@@ -28,35 +28,44 @@ class RectTransform;
 
 namespace Ecs::Maps {
 
+// What CreateUiLocationSystem keeps.
+struct CreateUiLocationSystemNeeds {
+    ILocationMarkerPool& _pool;
+    DuderoContext& _dudero;
+};
+
 // Every new location of the scene (not its paths, raids or points) gets a marker under
 // "Root.Map.MapIcon", its action-icon position, and a redraw.
-class CreateUiLocationSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class CreateUiLocationSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                     private Platform::Di::Keeps<CreateUiLocationSystemNeeds> {
 public:
     static constexpr const char* Parent = "Root.Map.MapIcon";
 
-    CreateUiLocationSystem(MapContext& scene, ILocationMarkerPool& pool, DuderoContext& dudero);
+    CreateUiLocationSystem(const CreateUiLocationSystemNeeds& needs, MapContext& scene);
 
 protected:
     bool Filter(MapEntity* entity) override;
     void React(std::vector<MapEntity*>& entities) override;
+};
 
-private:
-    ILocationMarkerPool& _pool;
-    DuderoContext& _dudero;
+// What CreateLocationButtonSystem keeps.
+struct CreateLocationButtonSystemNeeds {
+    MapContext& _scene;
+    Sound::SoundContextExtensions& _sounds;
 };
 
 // A linked marker's enter buttons each play "MapBtn" and flag the location Clicked, which opens its
 // window; the marker is redrawn. The subscriptions end with the system.
 class CreateLocationButtonSystem final : public Platform::Ecs::ReactiveSystem<MapEntity>,
-                                         public Platform::Di::IDisposable {
+                                         public Platform::Di::IDisposable,
+                                         private Platform::Di::Keeps<CreateLocationButtonSystemNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
 
     static constexpr const char* ClickSound = "MapBtn";
 
-    CreateLocationButtonSystem(MapContext& scene, ::Shared::SoundContextProvider& sound,
-                               Sound::SoundContextExtensions& sounds);
+    CreateLocationButtonSystem(const CreateLocationButtonSystemNeeds& needs, ::Shared::SoundContextProvider& sound);
     ~CreateLocationButtonSystem() override;
 
     void Dispose() override;
@@ -73,9 +82,7 @@ private:
 
     void Click(const InstanceId& location);
 
-    MapContext& _scene;
     SoundContext& _sound;
-    Sound::SoundContextExtensions& _sounds;
     std::vector<Subscription> _subscriptions;
 };
 

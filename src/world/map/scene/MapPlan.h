@@ -79,16 +79,23 @@ struct OnMapPlanLoadedSignal {
 
 struct OnMapPlanInitializedSignal {};
 
+// What OnMapPlanLoadedSignalHandler keeps.
+struct OnMapPlanLoadedSignalHandlerNeeds {
+    std::vector<IOnMapLoadedListener*> _loaded;
+    std::vector<IOnMapInitializedListener*> _initialized;
+};
+
 // Hands the two rounds of the map's start to their listeners. The signals are declared on the
 // project bus once, for every later visit; this scene's subscriptions go with the scene.
-class OnMapPlanLoadedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class OnMapPlanLoadedSignalHandler final : public Platform::Di::IInitializable,
+                                           public Platform::Di::IDisposable,
+                                           private Platform::Di::Keeps<OnMapPlanLoadedSignalHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     // The bus is the scene's; the project's is the root of its parents.
-    OnMapPlanLoadedSignalHandler(Platform::Di::SignalBus& bus, std::vector<IOnMapLoadedListener*> loaded,
-                                 std::vector<IOnMapInitializedListener*> initialized)
-        : _bus(Root(bus)), _loaded(std::move(loaded)), _initialized(std::move(initialized)) {}
+    OnMapPlanLoadedSignalHandler(const OnMapPlanLoadedSignalHandlerNeeds& needs, Platform::Di::SignalBus& bus)
+        : Keeps(needs), _bus(Root(bus)) {}
     ~OnMapPlanLoadedSignalHandler() override;
 
     void Initialize() override;
@@ -106,8 +113,6 @@ private:
     void ProcessInitialized(const OnMapPlanInitializedSignal& signal);
 
     Platform::Di::SignalBus& _bus;
-    std::vector<IOnMapLoadedListener*> _loaded;
-    std::vector<IOnMapInitializedListener*> _initialized;
     Platform::Di::SignalToken _loadedToken = 0;
     Platform::Di::SignalToken _initializedToken = 0;
 };

@@ -89,12 +89,11 @@ void CreatePlayerPointSystem::OnMapLoaded(MapPlanBehaviour&) {
     point.isVisible(true);
 }
 
-QuestLocationSystem::QuestLocationSystem(QuestContext& quests, MapContext& scene, NpcContext& npcs,
-                                         WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons)
-    : _quests(quests), _scene(scene), _npcs(npcs), _worldCanvas(worldCanvas), _icons(icons),
-      _ready(quests.GetGroup(QuestMatcher::AllOf({QuestComponentsLookup::QuestId, QuestComponentsLookup::QuestClaimer,
-                                                  QuestComponentsLookup::ReadyToComplete}))),
-      _conditions(quests.GetGroup(
+QuestLocationSystem::QuestLocationSystem(const QuestLocationSystemNeeds& needs)
+    : Keeps(needs), _ready(needs._quests.GetGroup(
+                        QuestMatcher::AllOf({QuestComponentsLookup::QuestId, QuestComponentsLookup::QuestClaimer,
+                                             QuestComponentsLookup::ReadyToComplete}))),
+      _conditions(needs._quests.GetGroup(
           QuestMatcher::AllOf({QuestComponentsLookup::Condition, QuestComponentsLookup::DestinationAddress})
               .NoneOf({QuestComponentsLookup::Complete}))) {}
 
@@ -140,10 +139,8 @@ void QuestLocationSystem::CreatePoint(MapEntity& location, QuestEntity& quest) {
     point.AddColorId(Ui::Styles::ETextType::Lightblue);
 }
 
-CreateHomePointSystem::CreateHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
-                                             const Ui::IIconDatabase& icons)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
-      _icons(icons) {}
+CreateHomePointSystem::CreateHomePointSystem(const CreateHomePointSystemNeeds& needs, MapContext& scene)
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), Keeps(needs) {}
 
 bool CreateHomePointSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && entity->location().Name.ToString() == Base && IsLocationOrPoint(*entity);
@@ -158,10 +155,8 @@ void CreateHomePointSystem::React(std::vector<MapEntity*>& entities) {
     }
 }
 
-CreateConvoyPointSystem::CreateConvoyPointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
-                                                 const Ui::IIconDatabase& icons)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
-      _icons(icons) {}
+CreateConvoyPointSystem::CreateConvoyPointSystem(const CreateConvoyPointSystemNeeds& needs, MapContext& scene)
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), Keeps(needs) {}
 
 bool CreateConvoyPointSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && entity->location().Name.ToString() == Convoy && entity->isVisible();
@@ -187,11 +182,11 @@ WorldCanvasEntity& NestPoint::Create(WorldCanvasContext& worldCanvas, const Ui::
     return CreateIncidentPoint(worldCanvas, icons, location, Icon, std::nullopt);
 }
 
-CreateNestPointByLoadSystem::CreateNestPointByLoadSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
-                                                         const Ui::IIconDatabase& icons,
+CreateNestPointByLoadSystem::CreateNestPointByLoadSystem(const CreateNestPointByLoadSystemNeeds& needs,
+                                                         MapContext& scene,
                                                          ::Shared::IncidentContextProvider& incidents)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
-      _icons(icons), _incidents(incidents.Context()) {}
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), Keeps(needs),
+      _incidents(incidents.Context()) {}
 
 bool CreateNestPointByLoadSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && IsLocationOrPoint(*entity);
@@ -244,10 +239,10 @@ CreateNestPointByActiveSystem::CreateNestPointByActiveSystem(::Shared::IncidentC
 
 CreateNestPointByActiveSystem::~CreateNestPointByActiveSystem() = default;
 
-UpdatePlayerHomePointSystem::UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
+UpdatePlayerHomePointSystem::UpdatePlayerHomePointSystem(const UpdatePlayerHomePointSystemNeeds& needs,
                                                          ::Shared::SharedContextProvider& shared)
     : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation(), GroupEvent::Added)),
-      _scene(scene), _worldCanvas(worldCanvas) {}
+      Keeps(needs) {}
 
 bool UpdatePlayerHomePointSystem::Filter(SharedEntity* entity) {
     return entity->hasCurrentLocation() && entity->hasScene();

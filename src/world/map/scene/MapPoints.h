@@ -68,15 +68,24 @@ public:
     void OnMapLoaded(MapPlanBehaviour& plan) override;
 };
 
+// What QuestLocationSystem keeps.
+struct QuestLocationSystemNeeds {
+    QuestContext& _quests;
+    MapContext& _scene;
+    NpcContext& _npcs;
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+};
+
 // When the map is initialised: a point at the location of every quest ready to be handed in (where
 // its claimer is) and of every open condition with a destination, one per quest, and those
 // locations flagged as quest locations.
-class QuestLocationSystem final : public IOnMapInitializedListener {
+class QuestLocationSystem final : public IOnMapInitializedListener,
+                                  private Platform::Di::Keeps<QuestLocationSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnMapInitializedListener>;
 
-    QuestLocationSystem(QuestContext& quests, MapContext& scene, NpcContext& npcs, WorldCanvasContext& worldCanvas,
-                        const Ui::IIconDatabase& icons);
+    explicit QuestLocationSystem(const QuestLocationSystemNeeds& needs);
 
     void OnMapInitialized() override;
 
@@ -84,47 +93,48 @@ public:
     void CreatePoint(MapEntity& location, QuestEntity& quest);
 
 private:
-    QuestContext& _quests;
-    MapContext& _scene;
-    NpcContext& _npcs;
-    WorldCanvasContext& _worldCanvas;
-    const Ui::IIconDatabase& _icons;
     Platform::Ecs::Group<QuestEntity>& _ready;
     Platform::Ecs::Group<QuestEntity>& _conditions;
     std::vector<QuestEntity*> _readyBuffer;
     std::vector<QuestEntity*> _conditionsBuffer;
 };
 
+// What CreateHomePointSystem keeps.
+struct CreateHomePointSystemNeeds {
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+};
+
 // The base's home point, once its location or map point appears.
-class CreateHomePointSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class CreateHomePointSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                    private Platform::Di::Keeps<CreateHomePointSystemNeeds> {
 public:
     static constexpr const char* Icon = "FilterIcon.Structure";
 
-    CreateHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+    CreateHomePointSystem(const CreateHomePointSystemNeeds& needs, MapContext& scene);
 
 protected:
     bool Filter(MapEntity* entity) override;
     void React(std::vector<MapEntity*>& entities) override;
+};
 
-private:
+// What CreateConvoyPointSystem keeps.
+struct CreateConvoyPointSystemNeeds {
     WorldCanvasContext& _worldCanvas;
     const Ui::IIconDatabase& _icons;
 };
 
 // The convoy's point, once its location appears visible.
-class CreateConvoyPointSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class CreateConvoyPointSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                      private Platform::Di::Keeps<CreateConvoyPointSystemNeeds> {
 public:
     static constexpr const char* Convoy = "Location.Convoy";
 
-    CreateConvoyPointSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+    CreateConvoyPointSystem(const CreateConvoyPointSystemNeeds& needs, MapContext& scene);
 
 protected:
     bool Filter(MapEntity* entity) override;
     void React(std::vector<MapEntity*>& entities) override;
-
-private:
-    WorldCanvasContext& _worldCanvas;
-    const Ui::IIconDatabase& _icons;
 };
 
 // The convoy's point: an active escort shows it over its location.
@@ -184,11 +194,18 @@ public:
     ~CreateNestPointByActiveSystem() override;
 };
 
+// What CreateNestPointByLoadSystem keeps.
+struct CreateNestPointByLoadSystemNeeds {
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+};
+
 // A nest's point as its location or map point appears, when the first incident at that location is
 // an active nest not cooling down.
-class CreateNestPointByLoadSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class CreateNestPointByLoadSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                          private Platform::Di::Keeps<CreateNestPointByLoadSystemNeeds> {
 public:
-    CreateNestPointByLoadSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+    CreateNestPointByLoadSystem(const CreateNestPointByLoadSystemNeeds& needs, MapContext& scene,
                                 ::Shared::IncidentContextProvider& incidents);
 
 protected:
@@ -196,25 +213,25 @@ protected:
     void React(std::vector<MapEntity*>& entities) override;
 
 private:
-    WorldCanvasContext& _worldCanvas;
-    const Ui::IIconDatabase& _icons;
     IncidentContext& _incidents;
+};
+
+// What UpdatePlayerHomePointSystem keeps.
+struct UpdatePlayerHomePointSystemNeeds {
+    MapContext& _scene;
+    WorldCanvasContext& _worldCanvas;
 };
 
 // Moves the player's home point to the new current location. Without the point, or without the
 // location in the scene, nothing changes.
-class UpdatePlayerHomePointSystem final : public Ecs::AReactiveSystem<SharedEntity> {
+class UpdatePlayerHomePointSystem final : public Ecs::AReactiveSystem<SharedEntity>,
+                                          private Platform::Di::Keeps<UpdatePlayerHomePointSystemNeeds> {
 public:
-    UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
-                                ::Shared::SharedContextProvider& shared);
+    UpdatePlayerHomePointSystem(const UpdatePlayerHomePointSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override;
     void React(std::vector<SharedEntity*>& entities) override;
-
-private:
-    MapContext& _scene;
-    WorldCanvasContext& _worldCanvas;
 };
 
 } // namespace Ecs::Maps

@@ -68,22 +68,26 @@ public:
     static Building::CameraLimit GetCameraLimit(const Platform::Engine::SceneObject& transform);
 };
 
+// What CreateLocationsSystem keeps.
+struct CreateLocationsSystemNeeds {
+    MapContext& _scene;
+    const Plan::LocationsDatabase& _locations;
+};
+
 // One Map entity per location marker of the plan, in plan order, each linked to its marker. A
 // marker whose location the table lacks is skipped with a logged error naming it.
-class CreateLocationsSystem final : public IOnMapLoadedListener {
+class CreateLocationsSystem final : public IOnMapLoadedListener,
+                                    private Platform::Di::Keeps<CreateLocationsSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
 
-    CreateLocationsSystem(MapContext& scene, ::Shared::SharedContextProvider& shared,
-                          const Plan::LocationsDatabase& locations)
-        : _scene(scene), _shared(shared.Context()), _locations(locations) {}
+    CreateLocationsSystem(const CreateLocationsSystemNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     void OnMapLoaded(MapPlanBehaviour& plan) override;
 
 private:
-    MapContext& _scene;
     SharedContext& _shared;
-    const Plan::LocationsDatabase& _locations;
 };
 
 // What DeathPointLoader keeps.

@@ -44,7 +44,22 @@ namespace Map::Ui {
 // first row below level 1, the last past the table). All zero without a saved character.
 Ecs::Umpire::PlayerStats GetPlayerStats(SharedContext& shared, const Ecs::Umpire::CharacterDatabase& characters);
 
-class EnterNodeController final {
+// What EnterNodeController keeps.
+struct EnterNodeControllerNeeds {
+    Platform::Di::SignalBus& _bus;
+    Zelk::SplashScreenProvider& _splash;
+    ::Shared::SoundContextProvider& _sound;
+    Ecs::Sound::SoundContextExtensions& _sounds;
+    MapContext& _scene;
+    ::Shared::MapContextProvider& _map;
+    GameContext& _game;
+    Ecs::Building::Ui::BuildingCameraModel& _camera;
+    const Ecs::Umpire::CharacterDatabase& _characters;
+    const Map::Configs::LocationPreviewSettings& _previews;
+    Platform::Tween::TweenManager& _tweens;
+};
+
+class EnterNodeController final : private Platform::Di::Keeps<EnterNodeControllerNeeds> {
 public:
     static constexpr const char* NearCamera = "MapNear";
     static constexpr int NearPriority = 1000;
@@ -52,14 +67,8 @@ public:
     // After the flight, in real time, so a paused map still goes.
     static constexpr float GotoDelay = 0.5f;
 
-    EnterNodeController(Platform::Di::SignalBus& bus, Zelk::SplashScreenProvider& splash,
-                        ::Shared::SoundContextProvider& sound, Ecs::Sound::SoundContextExtensions& sounds,
-                        MapContext& scene, ::Shared::MapContextProvider& map, GameContext& game,
-                        Ecs::Building::Ui::BuildingCameraModel& camera, ::Shared::SharedContextProvider& shared,
-                        const Ecs::Umpire::CharacterDatabase& characters,
-                        const Map::Configs::LocationPreviewSettings& previews, Platform::Tween::TweenManager& tweens)
-        : _bus(bus), _splash(splash), _sound(sound), _sounds(sounds), _scene(scene), _map(map), _game(game),
-          _camera(camera), _shared(shared.Context()), _characters(characters), _previews(previews), _tweens(tweens) {}
+    EnterNodeController(const EnterNodeControllerNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     // Enters the location of that name; ignored once an entry is under way. A name without its
     // markers on both maps is logged and enters nothing.
@@ -72,18 +81,7 @@ private:
     bool _entering = false;
     // Tells the flight and the delayed signal, which outlive a scene, that this controller is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    Platform::Di::SignalBus& _bus;
-    Zelk::SplashScreenProvider& _splash;
-    ::Shared::SoundContextProvider& _sound;
-    Ecs::Sound::SoundContextExtensions& _sounds;
-    MapContext& _scene;
-    ::Shared::MapContextProvider& _map;
-    GameContext& _game;
-    Ecs::Building::Ui::BuildingCameraModel& _camera;
     SharedContext& _shared;
-    const Ecs::Umpire::CharacterDatabase& _characters;
-    const Map::Configs::LocationPreviewSettings& _previews;
-    Platform::Tween::TweenManager& _tweens;
 };
 
 } // namespace Map::Ui

@@ -139,14 +139,20 @@ private:
     bool _reopened = false;
 };
 
-class MapUpdateDrawer final : public IMapLocationDrawer {
+// What MapUpdateDrawer keeps.
+struct MapUpdateDrawerNeeds {
+    Ecs::Maps::MapLocationDataModel& _model;
+    Tarvesk::Windows::IWindowOpener& _windows;
+    Ecs::IClock& _clock;
+    const TradeImplementation::IProductAliasController& _aliases;
+};
+
+class MapUpdateDrawer final : public IMapLocationDrawer, private Platform::Di::Keeps<MapUpdateDrawerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IMapLocationDrawer>;
 
-    MapUpdateDrawer(Ecs::Maps::MapLocationDataModel& model, Tarvesk::Windows::IWindowOpener& windows,
-                    ::Shared::SharedContextProvider& shared, Ecs::IClock& clock,
-                    const TradeImplementation::IProductAliasController& aliases)
-        : _model(model), _windows(windows), _shared(shared.Context()), _clock(clock), _aliases(aliases) {}
+    MapUpdateDrawer(const MapUpdateDrawerNeeds& needs, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     bool IsAccept(MapEntity& location) override;
     void Redraw(MapEntity& location, LocationPanelView& view) override;
@@ -154,11 +160,7 @@ public:
     void Tick(MapEntity& location, LocationPanelView& view) override;
 
 private:
-    Ecs::Maps::MapLocationDataModel& _model;
-    Tarvesk::Windows::IWindowOpener& _windows;
     SharedContext& _shared;
-    Ecs::IClock& _clock;
-    const TradeImplementation::IProductAliasController& _aliases;
     bool _reopened = false;
 };
 

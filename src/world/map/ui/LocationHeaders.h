@@ -29,21 +29,26 @@ class ILocalization;
 
 namespace Map::Ui {
 
-class LocationDrawerListener final : public ILocationPanelDrawerListener {
+// What LocationDrawerListener keeps.
+struct LocationDrawerListenerNeeds {
+    const ::Ui::IIconDatabase& _icons;
+    const Zelk::Localization::ILocalization& _localization;
+};
+
+class LocationDrawerListener final : public ILocationPanelDrawerListener,
+                                     private Platform::Di::Keeps<LocationDrawerListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationPanelDrawerListener>;
 
-    LocationDrawerListener(const ::Ui::IIconDatabase& icons, const Zelk::Localization::ILocalization& localization,
-                           ::Shared::IncidentContextProvider& incidents, ::Shared::SharedContextProvider& shared)
-        : _icons(icons), _localization(localization), _incidents(incidents.Context()), _shared(shared.Context()) {}
+    LocationDrawerListener(const LocationDrawerListenerNeeds& needs, ::Shared::IncidentContextProvider& incidents,
+                           ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _incidents(incidents.Context()), _shared(shared.Context()) {}
 
     // A location with no incident, or an escort.
     bool Accept(MapEntity& location) override;
     void Apply(MapEntity& location, LocationPanelView& view) override;
 
 private:
-    const ::Ui::IIconDatabase& _icons;
-    const Zelk::Localization::ILocalization& _localization;
     IncidentContext& _incidents;
     SharedContext& _shared;
 };
@@ -58,7 +63,15 @@ struct NestNpc {
 // "Character for id \"{0}\" was not found!" for a creature the table lacks; saturates.
 std::int32_t CountNests(std::span<const NestNpc> npcs, const Ecs::Npc::NpcDatabase& database);
 
-class NestLocationDrawerListener final : public ILocationPanelDrawerListener {
+// What NestLocationDrawerListener keeps.
+struct NestLocationDrawerListenerNeeds {
+    const ::Ui::IIconDatabase& _icons;
+    const Zelk::Localization::ILocalization& _localization;
+    const Ecs::Npc::NpcDatabase& _npcs;
+};
+
+class NestLocationDrawerListener final : public ILocationPanelDrawerListener,
+                                         private Platform::Di::Keeps<NestLocationDrawerListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationPanelDrawerListener>;
 
@@ -67,11 +80,9 @@ public:
     static constexpr const char* DescriptionIcon = "Incident.Nest";
     static constexpr const char* DescriptionKey = "Ui.Incident.Nest.LocationPanel.Description";
 
-    NestLocationDrawerListener(::Shared::IncidentContextProvider& incidents, const ::Ui::IIconDatabase& icons,
-                               const Zelk::Localization::ILocalization& localization, const Ecs::Npc::NpcDatabase& npcs,
-                               ::Shared::SharedContextProvider& shared)
-        : _incidents(incidents.Context()), _icons(icons), _localization(localization), _npcs(npcs),
-          _shared(shared.Context()) {}
+    NestLocationDrawerListener(const NestLocationDrawerListenerNeeds& needs,
+                               ::Shared::IncidentContextProvider& incidents, ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _incidents(incidents.Context()), _shared(shared.Context()) {}
 
     // A location whose incident is a nest.
     bool Accept(MapEntity& location) override;
@@ -79,9 +90,6 @@ public:
 
 private:
     IncidentContext& _incidents;
-    const ::Ui::IIconDatabase& _icons;
-    const Zelk::Localization::ILocalization& _localization;
-    const Ecs::Npc::NpcDatabase& _npcs;
     SharedContext& _shared;
 };
 

@@ -44,13 +44,8 @@ void LocationPanelPresenter::OnDispose() {
     OnNoEnergy->Dispose();
 }
 
-LocationPanel::LocationPanel(Tarvesk::Windows::IWindowOpener& windows, EnterNodeController& enter,
-                             Ecs::Maps::RunController& run, Ecs::Maps::MapLocationDataModel& model,
-                             std::vector<IMapLocationDrawer*> drawers, ::Shared::MapContextProvider& map,
-                             LocationPanelDrawerProvider& headers, LocationPanelPresenter& presenter,
-                             ::Shared::SharedContextProvider& shared, const ::Ui::IIconDatabase& icons)
-    : _windows(windows), _enter(enter), _run(run), _model(model), _drawers(std::move(drawers)), _map(map),
-      _headers(headers), _presenter(presenter), _shared(shared.Context()), _icons(icons) {}
+LocationPanel::LocationPanel(const LocationPanelNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {}
 
 LocationPanelView& LocationPanel::PanelView() const {
     LocationPanelView* view = GetView<LocationPanelView>();

@@ -58,15 +58,16 @@ public:
     virtual void Apply(MapEntity& location, LocationPanelView& view) = 0;
 };
 
-class LocationPanelDrawerProvider final {
+// What LocationPanelDrawerProvider keeps.
+struct LocationPanelDrawerProviderNeeds {
+    std::vector<ILocationPanelDrawerListener*> _listeners;
+};
+
+class LocationPanelDrawerProvider final : private Platform::Di::Keeps<LocationPanelDrawerProviderNeeds> {
 public:
-    explicit LocationPanelDrawerProvider(std::vector<ILocationPanelDrawerListener*> listeners)
-        : _listeners(std::move(listeners)) {}
+    explicit LocationPanelDrawerProvider(const LocationPanelDrawerProviderNeeds& needs) : Keeps(needs) {}
 
     void Redraw(MapEntity& location, LocationPanelView& view);
-
-private:
-    std::vector<ILocationPanelDrawerListener*> _listeners;
 };
 
 // The location the window shows, the no-energy event the map's analytics count, and whether the
@@ -86,7 +87,23 @@ protected:
     void OnDispose() override;
 };
 
-class LocationPanel final : public ALocationPanel, public Platform::Di::ITickable, public Platform::Di::IDisposable {
+// What LocationPanel keeps.
+struct LocationPanelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windows;
+    EnterNodeController& _enter;
+    Ecs::Maps::RunController& _run;
+    Ecs::Maps::MapLocationDataModel& _model;
+    std::vector<IMapLocationDrawer*> _drawers;
+    ::Shared::MapContextProvider& _map;
+    LocationPanelDrawerProvider& _headers;
+    LocationPanelPresenter& _presenter;
+    const ::Ui::IIconDatabase& _icons;
+};
+
+class LocationPanel final : public ALocationPanel,
+                            public Platform::Di::ITickable,
+                            public Platform::Di::IDisposable,
+                            private Platform::Di::Keeps<LocationPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ALocationPanel, Platform::Di::ITickable, Platform::Di::IDisposable>;
 
@@ -99,11 +116,7 @@ public:
     static constexpr const char* MotorcycleGoKey = "Ui.Motorcycle.LocationPanel.Go.Button";
     static constexpr const char* GoToKey = "Ui.Share.GoTo";
 
-    LocationPanel(Tarvesk::Windows::IWindowOpener& windows, EnterNodeController& enter, Ecs::Maps::RunController& run,
-                  Ecs::Maps::MapLocationDataModel& model, std::vector<IMapLocationDrawer*> drawers,
-                  ::Shared::MapContextProvider& map, LocationPanelDrawerProvider& headers,
-                  LocationPanelPresenter& presenter, ::Shared::SharedContextProvider& shared,
-                  const ::Ui::IIconDatabase& icons);
+    LocationPanel(const LocationPanelNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     std::string PanelName() const override { return ElementName; }
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -129,16 +142,7 @@ private:
     IMapLocationDrawer* _drawer = nullptr;
     // A drawer whose tick failed is not ticked again until the window shows anew.
     bool _tickFailed = false;
-    Tarvesk::Windows::IWindowOpener& _windows;
-    EnterNodeController& _enter;
-    Ecs::Maps::RunController& _run;
-    Ecs::Maps::MapLocationDataModel& _model;
-    std::vector<IMapLocationDrawer*> _drawers;
-    ::Shared::MapContextProvider& _map;
-    LocationPanelDrawerProvider& _headers;
-    LocationPanelPresenter& _presenter;
     SharedContext& _shared;
-    const ::Ui::IIconDatabase& _icons;
     Platform::CompositeDisposable _disposables;
 };
 

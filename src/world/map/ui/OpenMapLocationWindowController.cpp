@@ -78,8 +78,8 @@ void OpenMapLocationWindowController::Open(std::int32_t id) {
     _windows.OpenWindow<MapLocationWindow>(location, Tarvesk::Windows::EOpenWindowType::Default);
 }
 
-OpenLocationWindowSystem::OpenLocationWindowSystem(MapContext& scene, OpenMapLocationWindowController& controller)
-    : AReactiveSystem(scene.CreateCollector(MapMatcher::Clicked(), GroupEvent::Added)), _controller(controller) {}
+OpenLocationWindowSystem::OpenLocationWindowSystem(const OpenLocationWindowSystemNeeds& needs, MapContext& scene)
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Clicked(), GroupEvent::Added)), Keeps(needs) {}
 
 bool OpenLocationWindowSystem::Filter(MapEntity* entity) { return entity->isClicked(); }
 

@@ -29,17 +29,25 @@ namespace Map::Ui {
 
 class EnterNodeController;
 
-class OpenMapLocationWindowController final {
+// What OpenMapLocationWindowController keeps.
+struct OpenMapLocationWindowControllerNeeds {
+    MapContext& _scene;
+    ::Shared::MapContextProvider& _map;
+    EnterNodeController& _enter;
+    Tarvesk::Windows::IWindowOpener& _windows;
+    ::Ui::Windows::PopupFiller& _popups;
+};
+
+class OpenMapLocationWindowController final : private Platform::Di::Keeps<OpenMapLocationWindowControllerNeeds> {
 public:
     static constexpr const char* Truck = "Vehicle.Truck";
     static constexpr const char* Boat = "Vehicle.Boat";
     // The station that owns the boat.
     static constexpr const char* BoatStation = "Station.Boat.Start";
 
-    OpenMapLocationWindowController(MapContext& scene, ::Shared::MapContextProvider& map,
-                                    ::Shared::SharedContextProvider& shared, EnterNodeController& enter,
-                                    Tarvesk::Windows::IWindowOpener& windows, ::Ui::Windows::PopupFiller& popups)
-        : _scene(scene), _map(map), _shared(shared.Context()), _enter(enter), _windows(windows), _popups(popups) {}
+    OpenMapLocationWindowController(const OpenMapLocationWindowControllerNeeds& needs,
+                                    ::Shared::SharedContextProvider& shared)
+        : Keeps(needs), _shared(shared.Context()) {}
 
     // The scene Map entity of that id was tapped. An id without its entity on both maps is logged.
     void Open(std::int32_t id);
@@ -51,25 +59,23 @@ private:
     bool IsTravelling();
     bool HasBoat();
 
-    MapContext& _scene;
-    ::Shared::MapContextProvider& _map;
     SharedContext& _shared;
-    EnterNodeController& _enter;
-    Tarvesk::Windows::IWindowOpener& _windows;
-    ::Ui::Windows::PopupFiller& _popups;
+};
+
+// What OpenLocationWindowSystem keeps.
+struct OpenLocationWindowSystemNeeds {
+    OpenMapLocationWindowController& _controller;
 };
 
 // Hands each tapped marker of the scene map to the controller.
-class OpenLocationWindowSystem final : public Ecs::AReactiveSystem<MapEntity> {
+class OpenLocationWindowSystem final : public Ecs::AReactiveSystem<MapEntity>,
+                                       private Platform::Di::Keeps<OpenLocationWindowSystemNeeds> {
 public:
-    OpenLocationWindowSystem(MapContext& scene, OpenMapLocationWindowController& controller);
+    OpenLocationWindowSystem(const OpenLocationWindowSystemNeeds& needs, MapContext& scene);
 
 protected:
     bool Filter(MapEntity* entity) override;
     void React(std::vector<MapEntity*>& entities) override;
-
-private:
-    OpenMapLocationWindowController& _controller;
 };
 
 } // namespace Map::Ui

@@ -14,12 +14,8 @@ namespace Blueprints {
 
 std::string QuestCompleteKey(const std::string& quest) { return "Quest.Complete." + quest; }
 
-BlueprintCraft::BlueprintCraft(::Ecs::Storekeeper::IPlayerInventoryAndChest& inventory, ::Trade::IStorage& storage,
-                               ::Shared::SharedContextProvider& shared, UmpireContext& umpire,
-                               ::Zelk::Storekeeper::IItemsDatabase& items, ::Zelk::Statistics::IStatistics& statistics,
-                               ::Storekeeper::PickingUp::ISafeGiveStrategy& give, IDrawingsLearnProcessor& drawings)
-    : _inventory(inventory), _storage(storage), _shared(shared.Context()), _umpire(umpire), _items(items),
-      _statistics(statistics), _give(give), _drawings(drawings) {}
+BlueprintCraft::BlueprintCraft(const BlueprintCraftNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {}
 
 ECanProduce BlueprintCraft::CanProduceBlueprint(const BlueprintId& blueprint) {
     if (!_drawings.IsNeedDrawing(blueprint) || _drawings.IsLearned(blueprint)) return ECanProduce::Success;

@@ -49,14 +49,22 @@ public:
 // The statistics key that tells a quest is complete: a count of 0 means not.
 std::string QuestCompleteKey(const std::string& quest);
 
-class BlueprintCraft final : public IBlueprintCraft {
+// What BlueprintCraft keeps.
+struct BlueprintCraftNeeds {
+    ::Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+    ::Trade::IStorage& _storage;
+    UmpireContext& _umpire;
+    ::Zelk::Storekeeper::IItemsDatabase& _items;
+    ::Zelk::Statistics::IStatistics& _statistics;
+    ::Storekeeper::PickingUp::ISafeGiveStrategy& _give;
+    IDrawingsLearnProcessor& _drawings;
+};
+
+class BlueprintCraft final : public IBlueprintCraft, private Platform::Di::Keeps<BlueprintCraftNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBlueprintCraft>;
 
-    BlueprintCraft(::Ecs::Storekeeper::IPlayerInventoryAndChest& inventory, ::Trade::IStorage& storage,
-                   ::Shared::SharedContextProvider& shared, UmpireContext& umpire,
-                   ::Zelk::Storekeeper::IItemsDatabase& items, ::Zelk::Statistics::IStatistics& statistics,
-                   ::Storekeeper::PickingUp::ISafeGiveStrategy& give, IDrawingsLearnProcessor& drawings);
+    BlueprintCraft(const BlueprintCraftNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     ECanProduce CanProduceBlueprint(const BlueprintId& blueprint) override;
     ECanProduce CanProduceEntry(const BlueprintEntry& entry, std::int32_t amount) override;
@@ -68,14 +76,7 @@ public:
     std::vector<Ingredient> CountIngredients(const std::vector<Ingredient>& ingredients) override;
 
 private:
-    ::Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
-    ::Trade::IStorage& _storage;
     SharedContext& _shared;
-    UmpireContext& _umpire;
-    ::Zelk::Storekeeper::IItemsDatabase& _items;
-    ::Zelk::Statistics::IStatistics& _statistics;
-    ::Storekeeper::PickingUp::ISafeGiveStrategy& _give;
-    IDrawingsLearnProcessor& _drawings;
 };
 
 } // namespace Blueprints

@@ -24,12 +24,8 @@ std::vector<BlueprintQueueElement>& QueueOf(StructureEntity& station) { return *
 
 } // namespace
 
-StationCraft::StationCraft(::Blueprints::IBlueprintCraft& craft, StorekeeperContext& storekeeper, ::Ecs::IClock& clock,
-                           ::Zelk::Statistics::IStatistics& statistics, ::Zelk::Analytics::IAnalytics& analytics,
-                           IBoostStationBlueprint& boost, ::Ui::InventoryUi::ITemporaryMessagePanel& messages,
-                           UmpireContext& umpire, ::Shared::SharedContextProvider& shared)
-    : _craft(craft), _storekeeper(storekeeper), _clock(clock), _statistics(statistics), _analytics(analytics),
-      _boost(boost), _messages(messages), _umpire(umpire), _shared(shared.Context()) {}
+StationCraft::StationCraft(const StationCraftNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {}
 
 ECanProduce StationCraft::CanCraft(StructureEntity& station, const ::Blueprints::BlueprintId& id) {
     const ::Blueprints::BlueprintRef& blueprint = station.blueprints().GetById(id);

@@ -24,14 +24,23 @@ namespace Stations {
 
 using ::Blueprints::ECanProduce;
 
+// What StationCraft keeps.
+struct StationCraftNeeds {
+    ::Blueprints::IBlueprintCraft& _craft;
+    StorekeeperContext& _storekeeper;
+    ::Ecs::IClock& _clock;
+    ::Zelk::Statistics::IStatistics& _statistics;
+    ::Zelk::Analytics::IAnalytics& _analytics;
+    IBoostStationBlueprint& _boost;
+    ::Ui::InventoryUi::ITemporaryMessagePanel& _messages;
+    UmpireContext& _umpire;
+};
+
 // A station's craft queue as the player drives it: checking and starting crafts, taking results
 // and passing a tap on a running element to the boost offer.
-class StationCraft final {
+class StationCraft final : private Platform::Di::Keeps<StationCraftNeeds> {
 public:
-    StationCraft(::Blueprints::IBlueprintCraft& craft, StorekeeperContext& storekeeper, ::Ecs::IClock& clock,
-                 ::Zelk::Statistics::IStatistics& statistics, ::Zelk::Analytics::IAnalytics& analytics,
-                 IBoostStationBlueprint& boost, ::Ui::InventoryUi::ITemporaryMessagePanel& messages,
-                 UmpireContext& umpire, ::Shared::SharedContextProvider& shared);
+    StationCraft(const StationCraftNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     ECanProduce CanCraft(StructureEntity& station, const ::Blueprints::BlueprintId& blueprint);
     // Checks, takes one unit's ingredients and starts it; CanBuyForCoins counts as a go-ahead.
@@ -53,14 +62,6 @@ private:
     void Send(const std::string& parameter, const std::string& value);
     void Send(const std::string& parameter, std::int32_t value);
 
-    ::Blueprints::IBlueprintCraft& _craft;
-    StorekeeperContext& _storekeeper;
-    ::Ecs::IClock& _clock;
-    ::Zelk::Statistics::IStatistics& _statistics;
-    ::Zelk::Analytics::IAnalytics& _analytics;
-    IBoostStationBlueprint& _boost;
-    ::Ui::InventoryUi::ITemporaryMessagePanel& _messages;
-    UmpireContext& _umpire;
     SharedContext& _shared;
 };
 

@@ -20,12 +20,12 @@ constexpr ::Ecs::Keys::EnumMember StationTypes[] = {
 
 } // namespace
 
-StationsDatabase::StationsDatabase(const IStationDatabaseAsset& stations,
-                                   const ::TradeImplementation::Assets::ProductsDatabaseAsset& products) {
+StationsDatabase::StationsDatabase(const StationsDatabaseNeeds& needs, const IStationDatabaseAsset& stations)
+    : Keeps(needs) {
     using ::Databases::AddContentRow;
     for (const StationRef& station : stations.GetStations())
         AddContentRow(_stations, station->Id, station, StationsDatabaseAsset::FileName, station->Id.Value());
-    for (const StationEnhanceEntry& entry : products.Enhances) {
+    for (const StationEnhanceEntry& entry : _products.Enhances) {
         AddContentRow(_enhances, entry.Building, entry, ::TradeImplementation::Assets::ProductsDatabaseAsset::FileName,
                       entry.Building.Value());
     }

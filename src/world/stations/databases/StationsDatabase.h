@@ -54,16 +54,20 @@ public:
     virtual bool HasEnhance(const StationId& id) const = 0;
 };
 
+// What StationsDatabase keeps.
+struct StationsDatabaseNeeds {
+    const ::TradeImplementation::Assets::ProductsDatabaseAsset& _products;
+};
+
 // The station definitions by id, and their enhances from the products table. A repeated station id
 // or a repeated enhance station is a configuration error: construction throws.
-class StationsDatabase final : public IStationsDatabase {
+class StationsDatabase final : public IStationsDatabase, private Platform::Di::Keeps<StationsDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStationsDatabase>;
 
     static constexpr std::string_view DatabaseName = "Stations.StationsDatabase";
 
-    StationsDatabase(const IStationDatabaseAsset& stations,
-                     const ::TradeImplementation::Assets::ProductsDatabaseAsset& products);
+    StationsDatabase(const StationsDatabaseNeeds& needs, const IStationDatabaseAsset& stations);
 
     EntriesView All() const override { return _stations.All(); }
     ValuesView Values() const override { return _stations.Values(); }

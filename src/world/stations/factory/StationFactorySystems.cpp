@@ -29,8 +29,8 @@ std::int32_t CurrentCapacity(const StructureEntity& station, std::int32_t max) {
 
 } // namespace
 
-StationFactorySystem::StationFactorySystem(StructureContext& context, IStationsDatabase& stations)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::Station())), _stations(stations) {}
+StationFactorySystem::StationFactorySystem(const StationFactorySystemNeeds& needs, StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Station())), Keeps(needs) {}
 
 bool StationFactorySystem::Filter(StructureEntity* entity) { return entity->hasStation() && !entity->hasBlueprints(); }
 
@@ -103,9 +103,9 @@ void StationQueueCapacitySystem::React(std::vector<StructureEntity*>& entities) 
     }
 }
 
-UpdateStationLockedSlotsSystem::UpdateStationLockedSlotsSystem(StructureContext& context, ::Ecs::IClock& clock)
-    : _clock(clock), _stations(context.GetGroup(Platform::Ecs::Matcher().AllOf(
-                         {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::LockedSlots}))) {}
+UpdateStationLockedSlotsSystem::UpdateStationLockedSlotsSystem(const UpdateStationLockedSlotsSystemNeeds& needs)
+    : Keeps(needs), _stations(needs._context.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::LockedSlots}))) {}
 
 void UpdateStationLockedSlotsSystem::Execute() {
     const double realtime = _clock.RealtimeTimestamp();
@@ -125,9 +125,9 @@ void UpdateStationLockedSlotsSystem::Execute() {
     }
 }
 
-StationUpdateAfterChangeSlotsSystem::StationUpdateAfterChangeSlotsSystem(StructureContext& context,
-                                                                         ::Ui::IPanelUpdater& panels)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::BlueprintQueueCapacity())), _panels(panels) {}
+StationUpdateAfterChangeSlotsSystem::StationUpdateAfterChangeSlotsSystem(
+    const StationUpdateAfterChangeSlotsSystemNeeds& needs, StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::BlueprintQueueCapacity())), Keeps(needs) {}
 
 void StationUpdateAfterChangeSlotsSystem::React(std::vector<StructureEntity*>&) { _panels.Update(); }
 

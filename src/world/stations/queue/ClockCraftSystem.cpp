@@ -10,9 +10,9 @@
 
 namespace Stations {
 
-ClockCraftSystem::ClockCraftSystem(StructureContext& structures)
-    : _clocks(structures.GetGroup(Platform::Ecs::Matcher().AllOf(
-          {StructureComponentsLookup::Clock, StructureComponentsLookup::BlueprintQueue}))) {}
+ClockCraftSystem::ClockCraftSystem(const ClockCraftSystemNeeds& needs)
+    : Keeps(needs), _clocks(needs._structures.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {StructureComponentsLookup::Clock, StructureComponentsLookup::BlueprintQueue}))) {}
 
 void ClockCraftSystem::Execute() {
     // A replaced Timestamp reaches its listeners at once; walk a copy of the group.

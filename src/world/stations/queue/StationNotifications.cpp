@@ -34,9 +34,7 @@ const ::Blueprints::BlueprintRef* FindBlueprint(const StructureEntity& station, 
 
 } // namespace
 
-StationLastCraftKeeper::StationLastCraftKeeper(::Ecs::IClock& clock,
-                                               ::Zelk::Notifications::ILocalNotifications& notifications)
-    : _clock(clock), _notifications(notifications) {}
+StationLastCraftKeeper::StationLastCraftKeeper(const StationLastCraftKeeperNeeds& needs) : Keeps(needs) {}
 
 void StationLastCraftKeeper::SendNotify(const StructureEntity* station) {
     if (station == nullptr) return;
@@ -73,11 +71,10 @@ void StationLastCraftKeeper::SendNotify(const StructureEntity* station) {
     _notifications.SendFormattedBody(title, body, arguments, WholeSeconds(delay), type, title);
 }
 
-StationCraftNotificationSystem::StationCraftNotificationSystem(StructureContext& context,
-                                                               StationLastCraftKeeper& keeper)
-    : AReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+StationCraftNotificationSystem::StationCraftNotificationSystem(const StationCraftNotificationSystemNeeds& needs)
+    : AReactiveSystem(needs._context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::Booster}))),
-      _context(context), _keeper(keeper) {}
+      Keeps(needs) {}
 
 bool StationCraftNotificationSystem::Filter(StructureEntity* entity) {
     return entity->hasStation() && entity->hasBlueprintQueue() && !entity->isUpgradeCraft();
@@ -88,10 +85,9 @@ void StationCraftNotificationSystem::React(std::vector<StructureEntity*>&) {
     _keeper.SendNotify(::Ecs::Structures::StructureContextExtension::FindLongestStationBlueprint(_context, Production));
 }
 
-StationUpdateNotificationSystem::StationUpdateNotificationSystem(
-    StructureContext& context, ::Ecs::IClock& clock, ::Zelk::Notifications::ILocalNotifications& notifications)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::PushNotification())), _clock(clock),
-      _notifications(notifications) {}
+StationUpdateNotificationSystem::StationUpdateNotificationSystem(const StationUpdateNotificationSystemNeeds& needs,
+                                                                 StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::PushNotification())), Keeps(needs) {}
 
 bool StationUpdateNotificationSystem::Filter(StructureEntity*) { return true; }
 

@@ -12,47 +12,56 @@
 
 namespace Stations {
 
+// What StationLastCraftKeeper keeps.
+struct StationLastCraftKeeperNeeds {
+    ::Ecs::IClock& _clock;
+    ::Zelk::Notifications::ILocalNotifications& _notifications;
+};
+
 // The end time last scheduled per notification type, so an unchanged end is not scheduled again.
-class StationLastCraftKeeper final {
+class StationLastCraftKeeper final : private Platform::Di::Keeps<StationLastCraftKeeperNeeds> {
 public:
-    StationLastCraftKeeper(::Ecs::IClock& clock, ::Zelk::Notifications::ILocalNotifications& notifications);
+    explicit StationLastCraftKeeper(const StationLastCraftKeeperNeeds& needs);
 
     // Schedules the notice of the station's last element; null does nothing.
     void SendNotify(const StructureEntity* station);
 
 private:
-    ::Ecs::IClock& _clock;
-    ::Zelk::Notifications::ILocalNotifications& _notifications;
     Platform::InsertionOrderedMap<::Zelk::Notifications::ENotificationType, double> _ends;
 };
 
-// Tells the keeper about the production that finishes last.
-class StationCraftNotificationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
-public:
-    StationCraftNotificationSystem(StructureContext& context, StationLastCraftKeeper& keeper);
-
-protected:
-    bool Filter(StructureEntity* entity) override;
-    void React(std::vector<StructureEntity*>& entities) override;
-
-private:
+// What StationCraftNotificationSystem keeps.
+struct StationCraftNotificationSystemNeeds {
     StructureContext& _context;
     StationLastCraftKeeper& _keeper;
 };
 
-// Schedules the notice of a finished upgrade or repair when the upgrade flow asks for it.
-class StationUpdateNotificationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+// Tells the keeper about the production that finishes last.
+class StationCraftNotificationSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                             private Platform::Di::Keeps<StationCraftNotificationSystemNeeds> {
 public:
-    StationUpdateNotificationSystem(StructureContext& context, ::Ecs::IClock& clock,
-                                    ::Zelk::Notifications::ILocalNotifications& notifications);
+    explicit StationCraftNotificationSystem(const StationCraftNotificationSystemNeeds& needs);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
+};
 
-private:
+// What StationUpdateNotificationSystem keeps.
+struct StationUpdateNotificationSystemNeeds {
     ::Ecs::IClock& _clock;
     ::Zelk::Notifications::ILocalNotifications& _notifications;
+};
+
+// Schedules the notice of a finished upgrade or repair when the upgrade flow asks for it.
+class StationUpdateNotificationSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                              private Platform::Di::Keeps<StationUpdateNotificationSystemNeeds> {
+public:
+    StationUpdateNotificationSystem(const StationUpdateNotificationSystemNeeds& needs, StructureContext& context);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
 } // namespace Stations

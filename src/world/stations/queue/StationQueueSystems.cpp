@@ -6,11 +6,11 @@
 
 namespace Stations {
 
-StationQueueChangedSystem::StationQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock,
-                                                     IStationsDatabase& stations)
+StationQueueChangedSystem::StationQueueChangedSystem(const StationQueueChangedSystemNeeds& needs,
+                                                     StructureContext& context)
     : AReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::Booster}))),
-      _timing(clock, stations, "StationQueueChangedSystem") {}
+      Keeps(needs), _timing(needs._clock, needs._stations, "StationQueueChangedSystem") {}
 
 bool StationQueueChangedSystem::Filter(StructureEntity* entity) {
     return entity->hasStation() && entity->hasBlueprintQueue() && !entity->isUpgradeCraft();
@@ -27,9 +27,9 @@ void StationQueueChangedSystem::ProcessQueue(StructureEntity& station) {
     _timing.Time(station, [](const BlueprintQueueElement&) {});
 }
 
-ReplaceBlueprintQueueSystem::ReplaceBlueprintQueueSystem(StructureContext& context, ::Ecs::IClock& clock)
-    : _clock(clock), _upgrading(context.GetGroup(Platform::Ecs::Matcher().AllOf(
-                         {StructureComponentsLookup::UpgradeCraft, StructureComponentsLookup::BlueprintQueue}))) {}
+ReplaceBlueprintQueueSystem::ReplaceBlueprintQueueSystem(const ReplaceBlueprintQueueSystemNeeds& needs)
+    : Keeps(needs), _upgrading(needs._context.GetGroup(Platform::Ecs::Matcher().AllOf(
+                        {StructureComponentsLookup::UpgradeCraft, StructureComponentsLookup::BlueprintQueue}))) {}
 
 void ReplaceBlueprintQueueSystem::Execute() {
     const float time = _clock.Time();

@@ -13,13 +13,20 @@
 
 namespace Stations {
 
+// What StationQueueChangedSystem keeps.
+struct StationQueueChangedSystemNeeds {
+    ::Ecs::IClock& _clock;
+    IStationsDatabase& _stations;
+};
+
 // Times a station's queue whenever the queue or its booster is replaced: the running element keeps
 // its start (or starts now when its start lies ahead), each later one starts when the one before
 // ends, and an element whose end has passed is complete. Upgrading stations are timed by the
 // upgrade flow.
-class StationQueueChangedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class StationQueueChangedSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                        private Platform::Di::Keeps<StationQueueChangedSystemNeeds> {
 public:
-    StationQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock, IStationsDatabase& stations);
+    StationQueueChangedSystem(const StationQueueChangedSystemNeeds& needs, StructureContext& context);
 
     void ProcessQueue(StructureEntity& station);
 
@@ -31,17 +38,23 @@ private:
     StationQueueTiming _timing;
 };
 
+// What ReplaceBlueprintQueueSystem keeps.
+struct ReplaceBlueprintQueueSystemNeeds {
+    StructureContext& _context;
+    ::Ecs::IClock& _clock;
+};
+
 // About ten times a second, replaces the queue of every upgrading station so the upgrade timing runs.
-class ReplaceBlueprintQueueSystem final : public Ecs::AExecuteSystem {
+class ReplaceBlueprintQueueSystem final : public Ecs::AExecuteSystem,
+                                          private Platform::Di::Keeps<ReplaceBlueprintQueueSystemNeeds> {
 public:
     static constexpr float Interval = 0.1f;
 
-    ReplaceBlueprintQueueSystem(StructureContext& context, ::Ecs::IClock& clock);
+    explicit ReplaceBlueprintQueueSystem(const ReplaceBlueprintQueueSystemNeeds& needs);
 
     void Execute() override;
 
 private:
-    ::Ecs::IClock& _clock;
     Platform::Ecs::Group<StructureEntity>& _upgrading;
     std::vector<StructureEntity*> _buffer;
     float _nextTime = 0;

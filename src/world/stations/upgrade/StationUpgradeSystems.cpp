@@ -23,12 +23,11 @@ namespace {
 
 } // namespace
 
-StationUpgradeBlueprintQueueChangedSystem::StationUpgradeBlueprintQueueChangedSystem(StructureContext& context,
-                                                                                     ::Ecs::IClock& clock,
-                                                                                     IStationsDatabase& stations)
+StationUpgradeBlueprintQueueChangedSystem::StationUpgradeBlueprintQueueChangedSystem(
+    const StationUpgradeBlueprintQueueChangedSystemNeeds& needs, StructureContext& context)
     : AReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::Booster}))),
-      _timing(clock, stations, "StationUpgradeBlueprintQueueChangedSystem") {}
+      Keeps(needs), _timing(needs._clock, needs._stations, "StationUpgradeBlueprintQueueChangedSystem") {}
 
 bool StationUpgradeBlueprintQueueChangedSystem::Filter(StructureEntity* entity) {
     return entity->hasStation() && entity->hasBlueprintQueue() && entity->isUpgradeCraft();
@@ -46,12 +45,11 @@ void StationUpgradeBlueprintQueueChangedSystem::ProcessQueue(StructureEntity& st
                  [&station](const BlueprintQueueElement& element) { station.isUpgradeComplete(element.IsComplete); });
 }
 
-StationUpgradeCompleteSystem::StationUpgradeCompleteSystem(StructureContext& context,
-                                                           ::Zelk::Statistics::IStatistics& statistics,
-                                                           ::Shared::SharedContextProvider& shared,
-                                                           std::vector<IUpgradeCompleteProcessor*> processors)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::UpgradeComplete())), _statistics(statistics),
-      _shared(shared.Context()), _processors(std::move(processors)) {}
+StationUpgradeCompleteSystem::StationUpgradeCompleteSystem(const StationUpgradeCompleteSystemNeeds& needs,
+                                                           StructureContext& context,
+                                                           ::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::UpgradeComplete())), Keeps(needs),
+      _shared(shared.Context()) {}
 
 void StationUpgradeCompleteSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
@@ -119,9 +117,9 @@ void UpgradeRepairClockRemovedSystem::React(std::vector<StructureEntity*>& entit
     }
 }
 
-StationUpgradeStatisticsSystem::StationUpgradeStatisticsSystem(StructureContext& context,
-                                                               ::Zelk::Statistics::IStatistics& statistics)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::UpgradeComplete())), _statistics(statistics) {}
+StationUpgradeStatisticsSystem::StationUpgradeStatisticsSystem(const StationUpgradeStatisticsSystemNeeds& needs,
+                                                               StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::UpgradeComplete())), Keeps(needs) {}
 
 bool StationUpgradeStatisticsSystem::Filter(StructureEntity* entity) {
     return entity->hasStationLevel() && entity->hasStation();
@@ -147,8 +145,8 @@ void OnStationLevelChangedStructureSystem::React(std::vector<StructureEntity*>& 
     }
 }
 
-UpgradeEventSystem::UpgradeEventSystem(StructureContext& context, BuildingContext& buildings)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())), _buildings(buildings) {}
+UpgradeEventSystem::UpgradeEventSystem(const UpgradeEventSystemNeeds& needs, StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())), Keeps(needs) {}
 
 bool UpgradeEventSystem::Filter(StructureEntity* entity) { return StructureBehaviourOf(*entity) != nullptr; }
 

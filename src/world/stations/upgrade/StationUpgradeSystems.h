@@ -27,12 +27,20 @@ public:
     virtual void OnUpgradeComplete(StructureEntity& station) = 0;
 };
 
+// What StationUpgradeBlueprintQueueChangedSystem keeps.
+struct StationUpgradeBlueprintQueueChangedSystemNeeds {
+    ::Ecs::IClock& _clock;
+    IStationsDatabase& _stations;
+};
+
 // Times an upgrading station's queue (on every refresh and booster change) and marks the upgrade
 // complete once its end has passed.
-class StationUpgradeBlueprintQueueChangedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class StationUpgradeBlueprintQueueChangedSystem final
+    : public Ecs::AReactiveSystem<StructureEntity>,
+      private Platform::Di::Keeps<StationUpgradeBlueprintQueueChangedSystemNeeds> {
 public:
-    StationUpgradeBlueprintQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock,
-                                              IStationsDatabase& stations);
+    StationUpgradeBlueprintQueueChangedSystem(const StationUpgradeBlueprintQueueChangedSystemNeeds& needs,
+                                              StructureContext& context);
 
     void ProcessQueue(StructureEntity& station);
 
@@ -44,13 +52,19 @@ private:
     StationQueueTiming _timing;
 };
 
+// What StationUpgradeCompleteSystem keeps.
+struct StationUpgradeCompleteSystemNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
+    const std::vector<IUpgradeCompleteProcessor*> _processors;
+};
+
 // Completes a finished upgrade: built on the first, one level up, the upgrade's flags cleared and
 // its element taken out, the station's completion processors, then the player's list of stations.
-class StationUpgradeCompleteSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class StationUpgradeCompleteSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                           private Platform::Di::Keeps<StationUpgradeCompleteSystemNeeds> {
 public:
-    StationUpgradeCompleteSystem(StructureContext& context, ::Zelk::Statistics::IStatistics& statistics,
-                                 ::Shared::SharedContextProvider& shared,
-                                 std::vector<IUpgradeCompleteProcessor*> processors);
+    StationUpgradeCompleteSystem(const StationUpgradeCompleteSystemNeeds& needs, StructureContext& context,
+                                 ::Shared::SharedContextProvider& shared);
 
     void MakeComplete(StructureEntity& station);
     void UpdateStations(StructureEntity& station);
@@ -60,9 +74,7 @@ protected:
     void React(std::vector<StructureEntity*>& entities) override;
 
 private:
-    ::Zelk::Statistics::IStatistics& _statistics;
     SharedContext& _shared;
-    const std::vector<IUpgradeCompleteProcessor*> _processors;
 };
 
 // The station's countdown ended: a running upgrade whose last element is complete completes.
@@ -75,17 +87,20 @@ protected:
     void React(std::vector<StructureEntity*>& entities) override;
 };
 
+// What StationUpgradeStatisticsSystem keeps.
+struct StationUpgradeStatisticsSystemNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
 // "Station.Upgrade.{0}" grows by each level a station reaches.
-class StationUpgradeStatisticsSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class StationUpgradeStatisticsSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                             private Platform::Di::Keeps<StationUpgradeStatisticsSystemNeeds> {
 public:
-    StationUpgradeStatisticsSystem(StructureContext& context, ::Zelk::Statistics::IStatistics& statistics);
+    StationUpgradeStatisticsSystem(const StationUpgradeStatisticsSystemNeeds& needs, StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Tells a station's level listener of every level it is given.
@@ -98,19 +113,22 @@ protected:
     void React(std::vector<StructureEntity*>& entities) override;
 };
 
+// What UpgradeEventSystem keeps.
+struct UpgradeEventSystemNeeds {
+    BuildingContext& _buildings;
+};
+
 // Hands every level a station is given, restored ones included, to its scene behaviour with the
 // building that targets it; the upgrade is then done. A station without either waits for a later
 // level change.
-class UpgradeEventSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class UpgradeEventSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                 private Platform::Di::Keeps<UpgradeEventSystemNeeds> {
 public:
-    UpgradeEventSystem(StructureContext& context, BuildingContext& buildings);
+    UpgradeEventSystem(const UpgradeEventSystemNeeds& needs, StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    BuildingContext& _buildings;
 };
 
 } // namespace Stations

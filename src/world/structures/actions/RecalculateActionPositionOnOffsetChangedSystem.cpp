@@ -9,10 +9,10 @@
 
 namespace Ecs::Structures {
 
-RecalculateActionPositionOnOffsetChangedSystem::RecalculateActionPositionOnOffsetChangedSystem(GameContext& game,
-                                                                                               ActionsContext& actions)
+RecalculateActionPositionOnOffsetChangedSystem::RecalculateActionPositionOnOffsetChangedSystem(
+    const RecalculateActionPositionOnOffsetChangedSystemNeeds& needs, GameContext& game)
     : AReactiveSystem(game.CreateCollector(GameMatcher::ActionIconOffset(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _actions(actions) {}
+      Keeps(needs) {}
 
 bool RecalculateActionPositionOnOffsetChangedSystem::Filter(GameEntity* entity) {
     return entity->hasPosition() && entity->hasRotation() && !entity->isStructure();

@@ -10,17 +10,22 @@
 
 namespace Ecs::Structures {
 
+// What RecalculateActionPositionOnOffsetChangedSystem keeps.
+struct RecalculateActionPositionOnOffsetChangedSystemNeeds {
+    ActionsContext& _actions;
+};
+
 // A creature's action icons follow its icon offset.
-class RecalculateActionPositionOnOffsetChangedSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class RecalculateActionPositionOnOffsetChangedSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<RecalculateActionPositionOnOffsetChangedSystemNeeds> {
 public:
-    RecalculateActionPositionOnOffsetChangedSystem(GameContext& game, ActionsContext& actions);
+    RecalculateActionPositionOnOffsetChangedSystem(const RecalculateActionPositionOnOffsetChangedSystemNeeds& needs,
+                                                   GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    ActionsContext& _actions;
 };
 
 } // namespace Ecs::Structures

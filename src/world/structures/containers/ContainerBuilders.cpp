@@ -69,8 +69,8 @@ void ContainerBuilderFacade::Build(StructureEntity& structure) {
     }
 }
 
-ContainerAddedSystem::ContainerAddedSystem(StructureContext& context, ContainerBuilderFacade& facade)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::CreateContainer())), _facade(facade) {}
+ContainerAddedSystem::ContainerAddedSystem(const ContainerAddedSystemNeeds& needs, StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::CreateContainer())), Keeps(needs) {}
 
 bool ContainerAddedSystem::Filter(StructureEntity* entity) { return entity->hasCreateContainer(); }
 

@@ -56,26 +56,31 @@ public:
     void OnUpgrade(StructureEntity& structure, StorekeeperEntity& container);
 };
 
-// The first builder that accepts builds; with none the request stays, unlogged.
-class ContainerBuilderFacade {
-public:
-    explicit ContainerBuilderFacade(std::vector<IContainerBuilder*> builders) : _builders(std::move(builders)) {}
-    void Build(StructureEntity& structure);
-
-private:
+// What ContainerBuilderFacade keeps.
+struct ContainerBuilderFacadeNeeds {
     std::vector<IContainerBuilder*> _builders;
 };
 
-class ContainerAddedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+// The first builder that accepts builds; with none the request stays, unlogged.
+class ContainerBuilderFacade : private Platform::Di::Keeps<ContainerBuilderFacadeNeeds> {
 public:
-    ContainerAddedSystem(StructureContext& context, ContainerBuilderFacade& facade);
+    explicit ContainerBuilderFacade(const ContainerBuilderFacadeNeeds& needs) : Keeps(needs) {}
+    void Build(StructureEntity& structure);
+};
+
+// What ContainerAddedSystem keeps.
+struct ContainerAddedSystemNeeds {
+    ContainerBuilderFacade& _facade;
+};
+
+class ContainerAddedSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                   private Platform::Di::Keeps<ContainerAddedSystemNeeds> {
+public:
+    ContainerAddedSystem(const ContainerAddedSystemNeeds& needs, StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    ContainerBuilderFacade& _facade;
 };
 
 // The builders whose container is one fixed shape for their kind.

@@ -39,14 +39,9 @@ Zelk::Storekeeper::ICell* FirstEmptyCell(StorekeeperEntity& container) {
 
 } // namespace
 
-FillBuildingContainerFirstRunSystem::FillBuildingContainerFirstRunSystem(StorekeeperContext& storekeeper,
-                                                                         StructureContext& structures,
-                                                                         ILocationBuilderPresetProvider& buildings,
-                                                                         ILocationContainerPresetProvider& containers,
-                                                                         Storekeeper::IStorekeeperItemsFactory& items,
-                                                                         Platform::IRandom& random)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), _structures(structures),
-      _buildings(buildings), _containers(containers), _items(items), _random(random) {}
+FillBuildingContainerFirstRunSystem::FillBuildingContainerFirstRunSystem(
+    const FillBuildingContainerFirstRunSystemNeeds& needs, StorekeeperContext& storekeeper)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), Keeps(needs) {}
 
 bool FillBuildingContainerFirstRunSystem::Filter(StorekeeperEntity* entity) {
     return _isFirstRun && entity->hasContainer() && entity->hasOwner();
@@ -97,10 +92,8 @@ bool FillBuildingContainerFirstRunSystem::FillFromBuildingPreset(StorekeeperEnti
     return true;
 }
 
-ContentFillerSystem::ContentFillerSystem(StructureContext& structures, StorekeeperContext& storekeeper,
-                                         Zelk::Storekeeper::IStackManipulator& stacks)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Content())), _storekeeper(storekeeper),
-      _stacks(stacks) {}
+ContentFillerSystem::ContentFillerSystem(const ContentFillerSystemNeeds& needs, StructureContext& structures)
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Content())), Keeps(needs) {}
 
 bool ContentFillerSystem::Filter(StructureEntity* entity) { return entity->hasContent(); }
 
@@ -124,10 +117,9 @@ void ContentFillerSystem::React(std::vector<StructureEntity*>& entities) {
     }
 }
 
-RegisterShelfFillerSystem::RegisterShelfFillerSystem(StorekeeperContext& storekeeper, StructureContext& structures,
-                                                     IShelfFillerDatabase& shelves)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::ContainerType())), _structures(structures),
-      _shelves(shelves) {}
+RegisterShelfFillerSystem::RegisterShelfFillerSystem(const RegisterShelfFillerSystemNeeds& needs,
+                                                     StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::ContainerType())), Keeps(needs) {}
 
 bool RegisterShelfFillerSystem::Filter(StorekeeperEntity* entity) {
     return entity->hasContainerType() && entity->containerType().Value == Storekeeper::EContainerType::Shelf;

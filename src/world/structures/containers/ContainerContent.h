@@ -58,17 +58,26 @@ private:
     Platform::InsertionOrderedMap<Zelk::Storekeeper::ContainerId, Platform::Engine::Ref<IShelfBehaviour>> _shelves;
 };
 
+// What FillBuildingContainerFirstRunSystem keeps.
+struct FillBuildingContainerFirstRunSystemNeeds {
+    StructureContext& _structures;
+    ILocationBuilderPresetProvider& _buildings;
+    ILocationContainerPresetProvider& _containers;
+    Storekeeper::IStorekeeperItemsFactory& _items;
+    Platform::IRandom& _random;
+};
+
 // Once a first visit began, every container made later gets its preset content: its row of the
 // container preset, else the base's ingredients for its owner.
-class FillBuildingContainerFirstRunSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity>,
-                                                  public ILocationFirstRunProcessor {
+class FillBuildingContainerFirstRunSystem final
+    : public Platform::Ecs::ReactiveSystem<StorekeeperEntity>,
+      public ILocationFirstRunProcessor,
+      private Platform::Di::Keeps<FillBuildingContainerFirstRunSystemNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, ILocationFirstRunProcessor>;
-    FillBuildingContainerFirstRunSystem(StorekeeperContext& storekeeper, StructureContext& structures,
-                                        ILocationBuilderPresetProvider& buildings,
-                                        ILocationContainerPresetProvider& containers,
-                                        Storekeeper::IStorekeeperItemsFactory& items, Platform::IRandom& random);
+    FillBuildingContainerFirstRunSystem(const FillBuildingContainerFirstRunSystemNeeds& needs,
+                                        StorekeeperContext& storekeeper);
 
     // Never switched off again for the scene's life.
     void Build() override { _isFirstRun = true; }
@@ -82,42 +91,41 @@ private:
     [[nodiscard]] bool FillFromBuildingPreset(StorekeeperEntity& container, const std::string& owner);
     [[nodiscard]] bool Place(StorekeeperEntity& container, const Zelk::Storekeeper::ItemId& id, std::int32_t count);
 
-    StructureContext& _structures;
-    ILocationBuilderPresetProvider& _buildings;
-    ILocationContainerPresetProvider& _containers;
-    Storekeeper::IStorekeeperItemsFactory& _items;
-    Platform::IRandom& _random;
     bool _isFirstRun = false;
 };
 
-// Content handed to a structure goes into its container; what does not fit is dropped.
-class ContentFillerSystem final : public Ecs::AReactiveSystem<StructureEntity> {
-public:
-    ContentFillerSystem(StructureContext& structures, StorekeeperContext& storekeeper,
-                        Zelk::Storekeeper::IStackManipulator& stacks);
-
-protected:
-    bool Filter(StructureEntity* entity) override;
-    void React(std::vector<StructureEntity*>& entities) override;
-
-private:
+// What ContentFillerSystem keeps.
+struct ContentFillerSystemNeeds {
     StorekeeperContext& _storekeeper;
     Zelk::Storekeeper::IStackManipulator& _stacks;
 };
 
-// A shelf's container is paired with the shelf that shows it.
-class RegisterShelfFillerSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+// Content handed to a structure goes into its container; what does not fit is dropped.
+class ContentFillerSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                  private Platform::Di::Keeps<ContentFillerSystemNeeds> {
 public:
-    RegisterShelfFillerSystem(StorekeeperContext& storekeeper, StructureContext& structures,
-                              IShelfFillerDatabase& shelves);
+    ContentFillerSystem(const ContentFillerSystemNeeds& needs, StructureContext& structures);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void React(std::vector<StructureEntity*>& entities) override;
+};
+
+// What RegisterShelfFillerSystem keeps.
+struct RegisterShelfFillerSystemNeeds {
+    StructureContext& _structures;
+    IShelfFillerDatabase& _shelves;
+};
+
+// A shelf's container is paired with the shelf that shows it.
+class RegisterShelfFillerSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                        private Platform::Di::Keeps<RegisterShelfFillerSystemNeeds> {
+public:
+    RegisterShelfFillerSystem(const RegisterShelfFillerSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
     void React(std::vector<StorekeeperEntity*>& entities) override;
-
-private:
-    StructureContext& _structures;
-    IShelfFillerDatabase& _shelves;
 };
 
 } // namespace Ecs::Structures

@@ -35,9 +35,9 @@ bool StationResultContainerFilter::IsBlocked(const Zelk::Storekeeper::ICell&,
     return IsProtected(destination.Container());
 }
 
-ContainersDestroyedSystem::ContainersDestroyedSystem(StorekeeperContext& storekeeper,
-                                                     Zelk::Storekeeper::IContainersDatabase& containers)
-    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Destroyed())), _containers(containers) {}
+ContainersDestroyedSystem::ContainersDestroyedSystem(const ContainersDestroyedSystemNeeds& needs,
+                                                     StorekeeperContext& storekeeper)
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Destroyed())), Keeps(needs) {}
 
 bool ContainersDestroyedSystem::Filter(StorekeeperEntity* entity) { return entity->isDestroyed(); }
 

@@ -52,18 +52,21 @@ public:
                    const Zelk::Storekeeper::ICell& destination) const override;
 };
 
+// What ContainersDestroyedSystem keeps.
+struct ContainersDestroyedSystemNeeds {
+    Zelk::Storekeeper::IContainersDatabase& _containers;
+};
+
 // A destroyed container leaves the containers store, gives its lists back empty, loses every
 // component and is destroyed.
-class ContainersDestroyedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+class ContainersDestroyedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
+                                        private Platform::Di::Keeps<ContainersDestroyedSystemNeeds> {
 public:
-    ContainersDestroyedSystem(StorekeeperContext& storekeeper, Zelk::Storekeeper::IContainersDatabase& containers);
+    ContainersDestroyedSystem(const ContainersDestroyedSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
     void React(std::vector<StorekeeperEntity*>& entities) override;
-
-private:
-    Zelk::Storekeeper::IContainersDatabase& _containers;
 };
 
 } // namespace Ecs::Structures

@@ -9,12 +9,18 @@
 
 namespace Ecs::Structures {
 
+// What LocationContainerPresetProvider keeps.
+struct LocationContainerPresetProviderNeeds {
+    ::Shared::MapContextProvider& _map;
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // The room templates that the location's current preset adds to the plan.
-class LocationContainerPresetProvider final {
+class LocationContainerPresetProvider final : private Platform::Di::Keeps<LocationContainerPresetProviderNeeds> {
 public:
-    LocationContainerPresetProvider(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared,
+    LocationContainerPresetProvider(const LocationContainerPresetProviderNeeds& needs,
                                     ::Shared::RaidContextProvider& raid)
-        : _map(map), _shared(shared), _raid(raid) {}
+        : Keeps(needs), _raid(raid) {}
 
     void SetDatabase(std::shared_ptr<const PlanDatabaseAsset> database) { _database = std::move(database); }
     // The template of the area's entry for the player's location's preset; nullptr without one. No
@@ -22,8 +28,6 @@ public:
     const PlanTemplate* GetPrefab(const std::string& fullName) const;
 
 private:
-    ::Shared::MapContextProvider& _map;
-    ::Shared::SharedContextProvider& _shared;
     [[maybe_unused]] ::Shared::RaidContextProvider& _raid;
     std::shared_ptr<const PlanDatabaseAsset> _database;
 };

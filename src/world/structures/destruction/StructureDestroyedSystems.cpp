@@ -60,10 +60,9 @@ void ClearStructure(StructureEntity& entity) {
 
 } // namespace
 
-StructureDestroyedSystem::StructureDestroyedSystem(StructureContext& structures, ActionsContext& actions,
-                                                   StorekeeperContext& storekeeper, RadarContext& radar)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Destroyed())), _actions(actions),
-      _storekeeper(storekeeper), _radar(radar) {}
+StructureDestroyedSystem::StructureDestroyedSystem(const StructureDestroyedSystemNeeds& needs,
+                                                   StructureContext& structures)
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Destroyed())), Keeps(needs) {}
 
 bool StructureDestroyedSystem::Filter(StructureEntity* entity) { return entity->isDestroyed(); }
 
@@ -80,9 +79,8 @@ void StructureDestroyedSystem::React(std::vector<StructureEntity*>& entities) {
     }
 }
 
-ActionsDestroyedSystem::ActionsDestroyedSystem(ActionsContext& actions, RadarContext& radar,
-                                               Ui::WorldIcons::WorldIconsPanelPresenter& presenter)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Destroyed())), _radar(radar), _presenter(presenter) {}
+ActionsDestroyedSystem::ActionsDestroyedSystem(const ActionsDestroyedSystemNeeds& needs, ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Destroyed())), Keeps(needs) {}
 
 bool ActionsDestroyedSystem::Filter(ActionsEntity* entity) { return entity->isDestroyed(); }
 

@@ -18,34 +18,40 @@
 
 namespace Ecs::Structures {
 
-class StructureDestroyedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+// What StructureDestroyedSystem keeps.
+struct StructureDestroyedSystemNeeds {
+    ActionsContext& _actions;
+    StorekeeperContext& _storekeeper;
+    RadarContext& _radar;
+};
+
+class StructureDestroyedSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                       private Platform::Di::Keeps<StructureDestroyedSystemNeeds> {
 public:
-    StructureDestroyedSystem(StructureContext& structures, ActionsContext& actions, StorekeeperContext& storekeeper,
-                             RadarContext& radar);
+    StructureDestroyedSystem(const StructureDestroyedSystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
 
 private:
-    ActionsContext& _actions;
-    StorekeeperContext& _storekeeper;
-    RadarContext& _radar;
     std::vector<ActionsEntity*> _buffer;
 };
 
-class ActionsDestroyedSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+// What ActionsDestroyedSystem keeps.
+struct ActionsDestroyedSystemNeeds {
+    RadarContext& _radar;
+    Ui::WorldIcons::WorldIconsPanelPresenter& _presenter;
+};
+
+class ActionsDestroyedSystem final : public Ecs::AReactiveSystem<ActionsEntity>,
+                                     private Platform::Di::Keeps<ActionsDestroyedSystemNeeds> {
 public:
-    ActionsDestroyedSystem(ActionsContext& actions, RadarContext& radar,
-                           Ui::WorldIcons::WorldIconsPanelPresenter& presenter);
+    ActionsDestroyedSystem(const ActionsDestroyedSystemNeeds& needs, ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
-
-private:
-    RadarContext& _radar;
-    Ui::WorldIcons::WorldIconsPanelPresenter& _presenter;
 };
 
 // Destroys every flagged structure, then every flagged action; one reused buffer each.

@@ -22,10 +22,10 @@ void SetOperable(ActionsEntity& action, bool operable) {
 
 } // namespace
 
-OperateSystem::OperateSystem(StructureContext& structures, ActionsContext& actions)
+OperateSystem::OperateSystem(const OperateSystemNeeds& needs, StructureContext& structures)
     : AReactiveSystem(
           structures.CreateCollector(StructureMatcher::Operate(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _actions(actions) {}
+      Keeps(needs) {}
 
 bool OperateSystem::Filter(StructureEntity* entity) { return entity->hasOperate(); }
 
@@ -38,9 +38,9 @@ void OperateSystem::React(std::vector<StructureEntity*>& entities) {
     }
 }
 
-OperateGameSystem::OperateGameSystem(GameContext& game, ActionsContext& actions)
+OperateGameSystem::OperateGameSystem(const OperateGameSystemNeeds& needs, GameContext& game)
     : AReactiveSystem(game.CreateCollector(GameMatcher::Operate(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _actions(actions) {}
+      Keeps(needs) {}
 
 bool OperateGameSystem::Filter(GameEntity* entity) { return entity->hasOperate() && !entity->isStructure(); }
 

@@ -19,31 +19,37 @@ class IDebugGui;
 
 namespace Ecs::Structures {
 
+// What OperateSystem keeps.
+struct OperateSystemNeeds {
+    ActionsContext& _actions;
+};
+
 // An action on a structure is inactive unless the structure holds every bit it needs and none it
 // forbids; actions without those rules are left alone.
-class OperateSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class OperateSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                            private Platform::Di::Keeps<OperateSystemNeeds> {
 public:
-    OperateSystem(StructureContext& structures, ActionsContext& actions);
+    OperateSystem(const OperateSystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
+};
 
-private:
+// What OperateGameSystem keeps.
+struct OperateGameSystemNeeds {
     ActionsContext& _actions;
 };
 
 // The same for actions on creatures; one without rules is logged and left alone.
-class OperateGameSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class OperateGameSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                private Platform::Di::Keeps<OperateGameSystemNeeds> {
 public:
-    OperateGameSystem(GameContext& game, ActionsContext& actions);
+    OperateGameSystem(const OperateGameSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    ActionsContext& _actions;
 };
 
 // The Locked bit follows the Locked flag, on structures that have operate bits already.

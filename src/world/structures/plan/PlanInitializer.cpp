@@ -11,12 +11,8 @@
 
 namespace Ecs::Structures {
 
-PlanInitializer::PlanInitializer(StructureContext& context, LocationContainerPresetProvider& presets,
-                                 IStructureActionsBuilder& actions, IPlanPrefabFactory& prefabs,
-                                 IPlanActiveObjectInitializerFacade& objects,
-                                 std::vector<IOnPlanInitializedListener*> listeners, Platform::Engine::SceneHost& host)
-    : _context(context), _presets(presets), _actions(actions), _prefabs(prefabs), _objects(objects),
-      _listeners(std::move(listeners)), _triggers(host.CreateObject("Triggers").GetRef()) {}
+PlanInitializer::PlanInitializer(const PlanInitializerNeeds& needs)
+    : Keeps(needs), _triggers(needs._host.CreateObject("Triggers").GetRef()) {}
 
 void PlanInitializer::OnPlanLoaded(PlanBehaviour& plan) {
     D::Log("[PlanInitializer.Loaded]");

@@ -18,19 +18,27 @@ class SceneHost;
 
 namespace Ecs::Structures {
 
+// What PlanInitializer keeps.
+struct PlanInitializerNeeds {
+    StructureContext& _context;
+    LocationContainerPresetProvider& _presets;
+    IStructureActionsBuilder& _actions;
+    IPlanPrefabFactory& _prefabs;
+    IPlanActiveObjectInitializerFacade& _objects;
+    std::vector<IOnPlanInitializedListener*> _listeners;
+    Platform::Engine::SceneHost& _host;
+};
+
 // Builds the location's structure tree from its plan: the outdoor with its triggers and objects,
 // every building with its floors and rooms, then the actions, then tells the plan-initialized
 // listeners.
-class PlanInitializer final : public IOnPlanLoadedListener {
+class PlanInitializer final : public IOnPlanLoadedListener, private Platform::Di::Keeps<PlanInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnPlanLoadedListener>;
 
     // Makes the "Triggers" root, under which every trigger object of the plan goes, in the scene
     // being built.
-    PlanInitializer(StructureContext& context, LocationContainerPresetProvider& presets,
-                    IStructureActionsBuilder& actions, IPlanPrefabFactory& prefabs,
-                    IPlanActiveObjectInitializerFacade& objects, std::vector<IOnPlanInitializedListener*> listeners,
-                    Platform::Engine::SceneHost& host);
+    explicit PlanInitializer(const PlanInitializerNeeds& needs);
 
     void OnPlanLoaded(PlanBehaviour& plan) override;
 
@@ -41,23 +49,24 @@ private:
     void PlaceTemplate(Platform::Engine::SceneObject& area, StructureEntity& entity);
     void CreateFloors(const BuildingBehaviour& building, StructureEntity& entity);
 
-    StructureContext& _context;
-    LocationContainerPresetProvider& _presets;
-    IStructureActionsBuilder& _actions;
-    IPlanPrefabFactory& _prefabs;
-    IPlanActiveObjectInitializerFacade& _objects;
-    std::vector<IOnPlanInitializedListener*> _listeners;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _triggers;
+};
+
+// What OnPlanLoadedSignalHandler keeps.
+struct OnPlanLoadedSignalHandlerNeeds {
+    Platform::Di::SignalBus& _bus;
+    std::vector<IOnPlanLoadedListener*> _listeners;
 };
 
 // Hands the plan's announcement to the plan-loaded listeners. The signal lives on the project bus
 // (declared there once, for every later location); this scene's subscription ends with the scene.
-class OnPlanLoadedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class OnPlanLoadedSignalHandler final : public Platform::Di::IInitializable,
+                                        public Platform::Di::IDisposable,
+                                        private Platform::Di::Keeps<OnPlanLoadedSignalHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    OnPlanLoadedSignalHandler(Platform::Di::SignalBus& bus, std::vector<IOnPlanLoadedListener*> listeners)
-        : _bus(bus), _listeners(std::move(listeners)) {}
+    explicit OnPlanLoadedSignalHandler(const OnPlanLoadedSignalHandlerNeeds& needs) : Keeps(needs) {}
 
     void Initialize() override;
     void Dispose() override;
@@ -66,8 +75,6 @@ public:
     void ProcessLoaded(const OnPlanLoadedSignal& signal);
 
 private:
-    Platform::Di::SignalBus& _bus;
-    std::vector<IOnPlanLoadedListener*> _listeners;
     Platform::Di::SignalToken _token = 0;
 };
 

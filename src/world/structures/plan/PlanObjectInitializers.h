@@ -21,18 +21,20 @@ public:
     virtual void Initialize(const IActiveObjectsContainer& container, StructureEntity& parent) = 0;
 };
 
+// What PlanObjectInitializerFacade keeps.
+struct PlanObjectInitializerFacadeNeeds {
+    std::vector<IPlanObjectInitializer*> _initializers;
+};
+
 // Every object initializer in binding order, for an area that has an active root.
-class PlanObjectInitializerFacade final : public IPlanActiveObjectInitializerFacade {
+class PlanObjectInitializerFacade final : public IPlanActiveObjectInitializerFacade,
+                                          private Platform::Di::Keeps<PlanObjectInitializerFacadeNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanActiveObjectInitializerFacade>;
 
-    explicit PlanObjectInitializerFacade(std::vector<IPlanObjectInitializer*> initializers)
-        : _initializers(std::move(initializers)) {}
+    explicit PlanObjectInitializerFacade(const PlanObjectInitializerFacadeNeeds& needs) : Keeps(needs) {}
 
     void Initialize(const IActiveObjectsContainer& container, StructureEntity& parent) override;
-
-private:
-    std::vector<IPlanObjectInitializer*> _initializers;
 };
 
 // What StructureBehaviourPlanObjectInitializer keeps.

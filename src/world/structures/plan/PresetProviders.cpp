@@ -18,13 +18,13 @@ std::string CurrentPresetName(SharedContext& shared, MapContext& map) {
     return location->preset().Name;
 }
 
-PresetsProviderStrategy::PresetsProviderStrategy(std::vector<IPresetSubProvider*> providers) {
-    if (providers.empty())
-        throw Platform::ArgumentOutOfRangeException("providers",
+PresetsProviderStrategy::PresetsProviderStrategy(const PresetsProviderStrategyNeeds& needs) : Keeps(needs) {
+    if (_providers.empty())
+        throw Platform::ArgumentOutOfRangeException("_providers",
                                                     "[PresetsProviderStrategy] No preset provider is bound");
-    std::stable_sort(providers.begin(), providers.end(),
+    std::stable_sort(_providers.begin(), _providers.end(),
                      [](const IPresetSubProvider* a, const IPresetSubProvider* b) { return a->Order() < b->Order(); });
-    _provider = providers.front();
+    _provider = _providers.front();
 }
 
 void RegularPresetSubProvider::CachePresets(PlanBehaviour& plan) {

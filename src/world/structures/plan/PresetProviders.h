@@ -46,15 +46,21 @@ public:
     virtual std::shared_ptr<const BuildingsPreset> FindBuildingPreset() = 0;
 };
 
+// What PresetsProviderStrategy keeps.
+struct PresetsProviderStrategyNeeds {
+    std::vector<IPresetSubProvider*> _providers;
+};
+
 class PresetsProviderStrategy final : public ILocationContainerPresetProvider,
                                       public ILocationBuilderPresetProvider,
-                                      public IOnPlanLoadedListener {
+                                      public IOnPlanLoadedListener,
+                                      private Platform::Di::Keeps<PresetsProviderStrategyNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationContainerPresetProvider, ILocationBuilderPresetProvider,
                                                IOnPlanLoadedListener>;
 
     // Throws an argument-out-of-range error when none is bound.
-    explicit PresetsProviderStrategy(std::vector<IPresetSubProvider*> providers);
+    explicit PresetsProviderStrategy(const PresetsProviderStrategyNeeds& needs);
 
     void OnPlanLoaded(PlanBehaviour& plan) override { _provider->CachePresets(plan); }
     const ::Plan::LocationContainersDatabase::Preset* GetLocationContainerPreset() override {

@@ -5,9 +5,9 @@
 
 namespace Ecs::Structures {
 
-SetStationLevelBuildingSystem::SetStationLevelBuildingSystem(StructureContext& context,
-                                                             ILocationBuilderPresetProvider& presets)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())), _presets(presets) {}
+SetStationLevelBuildingSystem::SetStationLevelBuildingSystem(const SetStationLevelBuildingSystemNeeds& needs,
+                                                             StructureContext& context)
+    : ReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())), Keeps(needs) {}
 
 void SetStationLevelBuildingSystem::OnSplashStateChanged(Ui::ESplashState state) {
     if (state == Ui::ESplashState::HideEnd) _isFirstRun = false;

@@ -10,15 +10,21 @@
 
 namespace Ecs::Structures {
 
+// What SetStationLevelBuildingSystem keeps.
+struct SetStationLevelBuildingSystemNeeds {
+    ILocationBuilderPresetProvider& _presets;
+};
+
 // While the location is being shown for the first time, the stations take the levels the base's
 // preset names for them; once the splash screen has finished hiding, never again.
 class SetStationLevelBuildingSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity>,
-                                            public Ui::IOnSplashStateChangedListener {
+                                            public Ui::IOnSplashStateChangedListener,
+                                            private Platform::Di::Keeps<SetStationLevelBuildingSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Ui::IOnSplashStateChangedListener>;
 
-    SetStationLevelBuildingSystem(StructureContext& context, ILocationBuilderPresetProvider& presets);
+    SetStationLevelBuildingSystem(const SetStationLevelBuildingSystemNeeds& needs, StructureContext& context);
 
     void OnSplashStateChanged(Ui::ESplashState state) override;
     bool IsFirstRun() const { return _isFirstRun; }
@@ -28,7 +34,6 @@ protected:
     void React(std::vector<StructureEntity*>& entities) override;
 
 private:
-    ILocationBuilderPresetProvider& _presets;
     bool _isFirstRun = true;
 };
 

@@ -11,8 +11,8 @@ void UpdateStructureEntitiesCommand::Apply(StructureEntity& entity) {
 }
 
 UpdateStructureComponentsAfterInitializePrefabSystem::UpdateStructureComponentsAfterInitializePrefabSystem(
-    StructureContext& context, UpdateStructureComponentsStrategy& strategy)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::Behaviour())), _strategy(strategy) {}
+    const UpdateStructureComponentsAfterInitializePrefabSystemNeeds& needs, StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Behaviour())), Keeps(needs) {}
 
 bool UpdateStructureComponentsAfterInitializePrefabSystem::Filter(StructureEntity* entity) {
     return entity->hasBehaviour();

@@ -29,17 +29,21 @@ public:
     using AGenericStrategy::AGenericStrategy;
 };
 
-class UpdateStructureComponentsAfterInitializePrefabSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+// What UpdateStructureComponentsAfterInitializePrefabSystem keeps.
+struct UpdateStructureComponentsAfterInitializePrefabSystemNeeds {
+    UpdateStructureComponentsStrategy& _strategy;
+};
+
+class UpdateStructureComponentsAfterInitializePrefabSystem final
+    : public Ecs::AReactiveSystem<StructureEntity>,
+      private Platform::Di::Keeps<UpdateStructureComponentsAfterInitializePrefabSystemNeeds> {
 public:
-    UpdateStructureComponentsAfterInitializePrefabSystem(StructureContext& context,
-                                                         UpdateStructureComponentsStrategy& strategy);
+    UpdateStructureComponentsAfterInitializePrefabSystem(
+        const UpdateStructureComponentsAfterInitializePrefabSystemNeeds& needs, StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    UpdateStructureComponentsStrategy& _strategy;
 };
 
 } // namespace Ecs::Structures

@@ -63,11 +63,8 @@ bool ArenaShowExitCommand::Accept(MapEntity&) {
 
 void ArenaShowExitCommand::Apply(MapEntity&) {}
 
-ShowExitWindowSystem::ShowExitWindowSystem(GameContext& game, ::Shared::TutorialContextProvider& tutorial,
-                                           ::Shared::MapContextProvider& map, ::Shared::SceneContextProvider& scene,
-                                           ShowExitStrategy& strategy)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::ExitCollisions())), _tutorial(tutorial), _map(map),
-      _scene(scene), _strategy(strategy) {}
+ShowExitWindowSystem::ShowExitWindowSystem(const ShowExitWindowSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::ExitCollisions())), Keeps(needs) {}
 
 bool ShowExitWindowSystem::Filter(GameEntity* entity) { return entity->hasExitCollisions() && entity->isPlayer(); }
 

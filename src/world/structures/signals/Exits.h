@@ -51,14 +51,16 @@ public:
 // What leaving through an exit means now, given the current location's Map entity.
 class IShowExitCommand : public Ecs::Incidents::IGenericListener<MapEntity> {};
 
-// The first strategy that accepts acts; none accepting does nothing.
-class ShowExitStrategy final {
-public:
-    explicit ShowExitStrategy(std::vector<IShowExitCommand*> listeners) : _listeners(std::move(listeners)) {}
-    void Execute(MapEntity& map);
-
-private:
+// What ShowExitStrategy keeps.
+struct ShowExitStrategyNeeds {
     std::vector<IShowExitCommand*> _listeners;
+};
+
+// The first strategy that accepts acts; none accepting does nothing.
+class ShowExitStrategy final : private Platform::Di::Keeps<ShowExitStrategyNeeds> {
+public:
+    explicit ShowExitStrategy(const ShowExitStrategyNeeds& needs) : Keeps(needs) {}
+    void Execute(MapEntity& map);
 };
 
 // What ArenaShowExitCommand keeps.
@@ -75,23 +77,24 @@ public:
     void Apply(MapEntity& map) override;
 };
 
-// The player's count became exactly 1 while leaving is allowed: the strategies run with the Map
-// entity of the current location. Without that entity the error is logged and nothing runs.
-class ShowExitWindowSystem final : public Ecs::AReactiveSystem<GameEntity> {
-public:
-    ShowExitWindowSystem(GameContext& game, ::Shared::TutorialContextProvider& tutorial,
-                         ::Shared::MapContextProvider& map, ::Shared::SceneContextProvider& scene,
-                         ShowExitStrategy& strategy);
-
-protected:
-    bool Filter(GameEntity* entity) override;
-    void React(std::vector<GameEntity*>& entities) override;
-
-private:
+// What ShowExitWindowSystem keeps.
+struct ShowExitWindowSystemNeeds {
     ::Shared::TutorialContextProvider& _tutorial;
     ::Shared::MapContextProvider& _map;
     ::Shared::SceneContextProvider& _scene;
     ShowExitStrategy& _strategy;
+};
+
+// The player's count became exactly 1 while leaving is allowed: the strategies run with the Map
+// entity of the current location. Without that entity the error is logged and nothing runs.
+class ShowExitWindowSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                   private Platform::Di::Keeps<ShowExitWindowSystemNeeds> {
+public:
+    ShowExitWindowSystem(const ShowExitWindowSystemNeeds& needs, GameContext& game);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // What ExitEnabler keeps.

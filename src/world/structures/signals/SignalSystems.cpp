@@ -70,9 +70,9 @@ void OnSignalChangedStructureSystem::React(std::vector<StructureEntity*>& entiti
     }
 }
 
-PassSignalFromActionToStructureSystem::PassSignalFromActionToStructureSystem(ActionsContext& actions,
-                                                                             StructureContext& structures)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())), _structures(structures) {}
+PassSignalFromActionToStructureSystem::PassSignalFromActionToStructureSystem(
+    const PassSignalFromActionToStructureSystemNeeds& needs, ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())), Keeps(needs) {}
 
 bool PassSignalFromActionToStructureSystem::Filter(ActionsEntity* entity) {
     return entity->hasSignal() && entity->hasParent() && entity->hasOwnerType() &&
@@ -101,8 +101,9 @@ void PassActionSignalToIconUiSystem::React(std::vector<ActionsEntity*>& entities
     }
 }
 
-PassActionSignalToViewReceiverSystem::PassActionSignalToViewReceiverSystem(ActionsContext& actions, GameContext& game)
-    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())), _game(game) {}
+PassActionSignalToViewReceiverSystem::PassActionSignalToViewReceiverSystem(
+    const PassActionSignalToViewReceiverSystemNeeds& needs, ActionsContext& actions)
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())), Keeps(needs) {}
 
 bool PassActionSignalToViewReceiverSystem::Filter(ActionsEntity* entity) { return entity->hasSignal(); }
 
@@ -113,9 +114,9 @@ void PassActionSignalToViewReceiverSystem::React(std::vector<ActionsEntity*>& en
     }
 }
 
-PassCommandSignalToViewReceiverSystem::PassCommandSignalToViewReceiverSystem(CommandContext& commands,
-                                                                             GameContext& game)
-    : AReactiveSystem(commands.CreateCollector(CommandMatcher::Signal())), _game(game) {}
+PassCommandSignalToViewReceiverSystem::PassCommandSignalToViewReceiverSystem(
+    const PassCommandSignalToViewReceiverSystemNeeds& needs, CommandContext& commands)
+    : AReactiveSystem(commands.CreateCollector(CommandMatcher::Signal())), Keeps(needs) {}
 
 bool PassCommandSignalToViewReceiverSystem::Filter(CommandEntity* entity) { return entity->hasSignal(); }
 

@@ -39,17 +39,22 @@ private:
     std::vector<IOnSignalChangedListener*> _calls;
 };
 
+// What PassSignalFromActionToStructureSystem keeps.
+struct PassSignalFromActionToStructureSystemNeeds {
+    StructureContext& _structures;
+};
+
 // A structure's action's progress becomes the signal of the structure it targets, when that exists.
-class PassSignalFromActionToStructureSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class PassSignalFromActionToStructureSystem final
+    : public Ecs::AReactiveSystem<ActionsEntity>,
+      private Platform::Di::Keeps<PassSignalFromActionToStructureSystemNeeds> {
 public:
-    PassSignalFromActionToStructureSystem(ActionsContext& actions, StructureContext& structures);
+    PassSignalFromActionToStructureSystem(const PassSignalFromActionToStructureSystemNeeds& needs,
+                                          ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
-
-private:
-    StructureContext& _structures;
 };
 
 class PassActionSignalToIconUiSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
@@ -61,31 +66,45 @@ protected:
     void React(std::vector<ActionsEntity*>& entities) override;
 };
 
+// What PassActionSignalToViewReceiverSystem keeps.
+struct PassActionSignalToViewReceiverSystemNeeds {
+    GameContext& _game;
+};
+
 // The views of the creatures the action owns.
-class PassActionSignalToViewReceiverSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
+class PassActionSignalToViewReceiverSystem final
+    : public Ecs::AReactiveSystem<ActionsEntity>,
+      private Platform::Di::Keeps<PassActionSignalToViewReceiverSystemNeeds> {
 public:
-    PassActionSignalToViewReceiverSystem(ActionsContext& actions, GameContext& game);
+    PassActionSignalToViewReceiverSystem(const PassActionSignalToViewReceiverSystemNeeds& needs,
+                                         ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
     void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
-    GameContext& _game;
     std::vector<GameEntity*> _owned; // a receiver may change owners while it is told
 };
 
+// What PassCommandSignalToViewReceiverSystem keeps.
+struct PassCommandSignalToViewReceiverSystemNeeds {
+    GameContext& _game;
+};
+
 // The views of the creatures owned by the command's target.
-class PassCommandSignalToViewReceiverSystem final : public Ecs::AReactiveSystem<CommandEntity> {
+class PassCommandSignalToViewReceiverSystem final
+    : public Ecs::AReactiveSystem<CommandEntity>,
+      private Platform::Di::Keeps<PassCommandSignalToViewReceiverSystemNeeds> {
 public:
-    PassCommandSignalToViewReceiverSystem(CommandContext& commands, GameContext& game);
+    PassCommandSignalToViewReceiverSystem(const PassCommandSignalToViewReceiverSystemNeeds& needs,
+                                          CommandContext& commands);
 
 protected:
     bool Filter(CommandEntity* entity) override;
     void React(std::vector<CommandEntity*>& entities) override;
 
 private:
-    GameContext& _game;
     std::vector<GameEntity*> _owned;
 };
 

@@ -86,8 +86,8 @@ void StructureIkHandsBehaviour::Link(StructureEntity& entity, StructureContext&)
 }
 
 StructurePassAnimationExecuteEventToStateSystem::StructurePassAnimationExecuteEventToStateSystem(
-    StructureContext& context, IResourceFsm& fsm)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::AnimationExecuteEvent())), _fsm(fsm) {}
+    const StructurePassAnimationExecuteEventToStateSystemNeeds& needs, StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::AnimationExecuteEvent())), Keeps(needs) {}
 
 bool StructurePassAnimationExecuteEventToStateSystem::Filter(StructureEntity* entity) {
     return entity->hasAnimationExecuteEvent();
@@ -103,8 +103,9 @@ void StructurePassAnimationExecuteEventToStateSystem::React(std::vector<Structur
     }
 }
 
-StructureNextAnimationStateSystem::StructureNextAnimationStateSystem(StructureContext& context, IResourceFsm& fsm)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::NextAnimationStructureState())), _fsm(fsm) {}
+StructureNextAnimationStateSystem::StructureNextAnimationStateSystem(
+    const StructureNextAnimationStateSystemNeeds& needs, StructureContext& context)
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::NextAnimationStructureState())), Keeps(needs) {}
 
 bool StructureNextAnimationStateSystem::Filter(StructureEntity* entity) {
     return entity->hasNextAnimationStructureState();

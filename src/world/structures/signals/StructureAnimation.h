@@ -115,30 +115,38 @@ private:
     Ecs::Games::EIKFists _fists;
 };
 
+// What StructurePassAnimationExecuteEventToStateSystem keeps.
+struct StructurePassAnimationExecuteEventToStateSystemNeeds {
+    IResourceFsm& _fsm;
+};
+
 // Gathered clip events go to the state machine of structures with a resource animation type.
-class StructurePassAnimationExecuteEventToStateSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class StructurePassAnimationExecuteEventToStateSystem final
+    : public Ecs::AReactiveSystem<StructureEntity>,
+      private Platform::Di::Keeps<StructurePassAnimationExecuteEventToStateSystemNeeds> {
 public:
-    StructurePassAnimationExecuteEventToStateSystem(StructureContext& context, IResourceFsm& fsm);
+    StructurePassAnimationExecuteEventToStateSystem(const StructurePassAnimationExecuteEventToStateSystemNeeds& needs,
+                                                    StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
+};
 
-private:
+// What StructureNextAnimationStateSystem keeps.
+struct StructureNextAnimationStateSystemNeeds {
     IResourceFsm& _fsm;
 };
 
 // A requested next animation state is handed to the state machine once, then dropped.
-class StructureNextAnimationStateSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class StructureNextAnimationStateSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                                private Platform::Di::Keeps<StructureNextAnimationStateSystemNeeds> {
 public:
-    StructureNextAnimationStateSystem(StructureContext& context, IResourceFsm& fsm);
+    StructureNextAnimationStateSystem(const StructureNextAnimationStateSystemNeeds& needs, StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    IResourceFsm& _fsm;
 };
 
 } // namespace Ecs::Structures

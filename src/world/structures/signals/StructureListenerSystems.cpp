@@ -48,8 +48,8 @@ OnStructureStateChangedStructureSystem::OnStructureStateChangedStructureSystem(S
                                        listener->OnStructureStateChanged(entity);
                                }) {}
 
-OnParentChangedStructureSystem::OnParentChangedStructureSystem(StructureContext& context)
-    : AReactiveSystem(context.CreateCollector(StructureMatcher::Parent())), _context(context) {}
+OnParentChangedStructureSystem::OnParentChangedStructureSystem(const OnParentChangedStructureSystemNeeds& needs)
+    : AReactiveSystem(needs._context.CreateCollector(StructureMatcher::Parent())), Keeps(needs) {}
 
 bool OnParentChangedStructureSystem::Filter(StructureEntity* entity) { return entity->hasOnParentChangedListener(); }
 

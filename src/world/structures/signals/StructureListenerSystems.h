@@ -71,17 +71,20 @@ public:
     explicit OnStructureStateChangedStructureSystem(StructureContext& context);
 };
 
+// What OnParentChangedStructureSystem keeps.
+struct OnParentChangedStructureSystemNeeds {
+    StructureContext& _context;
+};
+
 // With the new parent's transform, only when the parent structure exists and has a scene object.
-class OnParentChangedStructureSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class OnParentChangedStructureSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                             private Platform::Di::Keeps<OnParentChangedStructureSystemNeeds> {
 public:
-    explicit OnParentChangedStructureSystem(StructureContext& context);
+    explicit OnParentChangedStructureSystem(const OnParentChangedStructureSystemNeeds& needs);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    StructureContext& _context;
 };
 
 } // namespace Ecs::Structures

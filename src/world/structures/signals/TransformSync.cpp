@@ -55,13 +55,11 @@ void RecalculateActionPositions(ActionsContext& actions, const StructureEntity& 
     }
 }
 
-OnSynchronizationStructureSystem::OnSynchronizationStructureSystem(GameContext& game, ActionsContext& actions,
-                                                                   StructureContext& structures,
-                                                                   Extensions::NavGraphPathExtensions& navigation,
-                                                                   Platform::Nav::ActiveNavigation& active)
+OnSynchronizationStructureSystem::OnSynchronizationStructureSystem(const OnSynchronizationStructureSystemNeeds& needs,
+                                                                   GameContext& game)
     : AReactiveSystem(game.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
-      _actions(actions), _structures(structures), _snap(navigation, active) {}
+      Keeps(needs), _snap(needs._navigation, needs._active) {}
 
 bool OnSynchronizationStructureSystem::Filter(GameEntity* entity) {
     return entity->hasPosition() && entity->hasRotation() && entity->isStructure();
@@ -78,12 +76,11 @@ void OnSynchronizationStructureSystem::React(std::vector<GameEntity*>& entities)
     }
 }
 
-OnTransformChangedSystem::OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions,
-                                                   Extensions::NavGraphPathExtensions& navigation,
-                                                   Platform::Nav::ActiveNavigation& active)
+OnTransformChangedSystem::OnTransformChangedSystem(const OnTransformChangedSystemNeeds& needs,
+                                                   StructureContext& structures)
     : AReactiveSystem(structures.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({StructureComponentsLookup::Position, StructureComponentsLookup::Rotation}))),
-      _actions(actions), _snap(navigation, active) {}
+      Keeps(needs), _snap(needs._navigation, needs._active) {}
 
 bool OnTransformChangedSystem::Filter(StructureEntity* entity) {
     return entity->hasPosition() && entity->hasRotation() && entity->hasMatrix() && !entity->hasPassage();
@@ -102,11 +99,11 @@ void OnTransformChangedSystem::React(std::vector<StructureEntity*>& entities) {
     }
 }
 
-SynchronizeGameTransformSystem::SynchronizeGameTransformSystem(StructureContext& structures, GameContext& game,
-                                                               CommandContext& commands)
+SynchronizeGameTransformSystem::SynchronizeGameTransformSystem(const SynchronizeGameTransformSystemNeeds& needs,
+                                                               StructureContext& structures)
     : AReactiveSystem(structures.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({StructureComponentsLookup::Position, StructureComponentsLookup::Rotation}))),
-      _game(game), _commands(commands) {}
+      Keeps(needs) {}
 
 bool SynchronizeGameTransformSystem::Filter(StructureEntity* entity) {
     return entity->hasPosition() && entity->hasStructure() && entity->structure().Type == EStructureType::NpcPosition;

@@ -37,50 +37,64 @@ public:
 // actions keep their sides.
 void RecalculateActionPositions(ActionsContext& actions, const StructureEntity& structure, const NavmeshSnap& snap);
 
-class OnSynchronizationStructureSystem final : public Ecs::AReactiveSystem<GameEntity> {
+// What OnSynchronizationStructureSystem keeps.
+struct OnSynchronizationStructureSystemNeeds {
+    ActionsContext& _actions;
+    StructureContext& _structures;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+};
+
+class OnSynchronizationStructureSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                               private Platform::Di::Keeps<OnSynchronizationStructureSystemNeeds> {
 public:
-    OnSynchronizationStructureSystem(GameContext& game, ActionsContext& actions, StructureContext& structures,
-                                     Extensions::NavGraphPathExtensions& navigation,
-                                     Platform::Nav::ActiveNavigation& active);
+    OnSynchronizationStructureSystem(const OnSynchronizationStructureSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
 
 private:
-    ActionsContext& _actions;
-    StructureContext& _structures;
     NavmeshSnap _snap;
+};
+
+// What OnTransformChangedSystem keeps.
+struct OnTransformChangedSystemNeeds {
+    ActionsContext& _actions;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
 };
 
 // The object's own matrix when it has a scene object, else translation × yaw × unit scale.
 // Passages keep the matrix they were made with.
-class OnTransformChangedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class OnTransformChangedSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                       private Platform::Di::Keeps<OnTransformChangedSystemNeeds> {
 public:
-    OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions,
-                             Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active);
+    OnTransformChangedSystem(const OnTransformChangedSystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
 
 private:
-    ActionsContext& _actions;
     NavmeshSnap _snap;
 };
 
+// What SynchronizeGameTransformSystem keeps.
+struct SynchronizeGameTransformSystemNeeds {
+    GameContext& _game;
+    CommandContext& _commands;
+};
+
 // A moved NPC place gives its NPC (the creature of the same name) a command to walk there.
-class SynchronizeGameTransformSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class SynchronizeGameTransformSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                             private Platform::Di::Keeps<SynchronizeGameTransformSystemNeeds> {
 public:
-    SynchronizeGameTransformSystem(StructureContext& structures, GameContext& game, CommandContext& commands);
+    SynchronizeGameTransformSystem(const SynchronizeGameTransformSystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    GameContext& _game;
-    CommandContext& _commands;
 };
 
 } // namespace Ecs::Structures

@@ -104,9 +104,10 @@ CreateSignalEmitterTriggerSystem::CreateSignalEmitterTriggerSystem(StructureCont
                                                                    SignalEmitterTriggerHandler& handler)
     : ACreateTriggerSystem(context, handler, EStructureType::SignalEmitter) {}
 
-CreateBehaviourTriggerSystem::CreateBehaviourTriggerSystem(StructureContext& context, TriggerBehaviourHandler& handler)
+CreateBehaviourTriggerSystem::CreateBehaviourTriggerSystem(const CreateBehaviourTriggerSystemNeeds& needs,
+                                                           StructureContext& context)
     : AReactiveSystem(context.CreateCollector(StructureMatcher::Behaviour(), Platform::Ecs::GroupEvent::Added)),
-      _handler(handler) {}
+      Keeps(needs) {}
 
 bool CreateBehaviourTriggerSystem::Filter(StructureEntity* entity) {
     return entity->hasBehaviour() && dynamic_cast<ITriggerBehaviour*>(entity->behaviour().Component.Get()) != nullptr;

@@ -121,17 +121,20 @@ public:
     CreateSignalEmitterTriggerSystem(StructureContext& context, SignalEmitterTriggerHandler& handler);
 };
 
+// What CreateBehaviourTriggerSystem keeps.
+struct CreateBehaviourTriggerSystemNeeds {
+    TriggerBehaviourHandler& _handler;
+};
+
 // On Behaviour added, when the behaviour reacts to contact.
-class CreateBehaviourTriggerSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class CreateBehaviourTriggerSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                           private Platform::Di::Keeps<CreateBehaviourTriggerSystemNeeds> {
 public:
-    CreateBehaviourTriggerSystem(StructureContext& context, TriggerBehaviourHandler& handler);
+    CreateBehaviourTriggerSystem(const CreateBehaviourTriggerSystemNeeds& needs, StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    TriggerBehaviourHandler& _handler;
 };
 
 // Delivers a creature's reported contact to every listener of the touched structure. A contact

@@ -20,11 +20,8 @@ constexpr float RandomTargetChance = 0.33f;
 
 } // namespace
 
-SpawnNpcFromStructureSystem::SpawnNpcFromStructureSystem(StructureContext& structures, const IClock& clock,
-                                                         const Npc::NpcDatabase& npcs, GameContext& game,
-                                                         Platform::IRandom& random)
-    : _spawners(structures.GetGroup(StructureMatcher::SpawnNpcList())), _clock(clock), _npcs(npcs), _game(game),
-      _random(random) {}
+SpawnNpcFromStructureSystem::SpawnNpcFromStructureSystem(const SpawnNpcFromStructureSystemNeeds& needs)
+    : Keeps(needs), _spawners(needs._structures.GetGroup(StructureMatcher::SpawnNpcList())) {}
 
 void SpawnNpcFromStructureSystem::Execute() {
     if (!_game.hasLocationCreatures()) return;
@@ -77,11 +74,9 @@ void SpawnNpcFromStructureSystem::Spawn(StructureEntity& spawner, float time) {
     spawner.ReplaceSpawnLoopIndex(index < std::numeric_limits<std::int32_t>::max() ? index + 1 : index);
 }
 
-SpawnPointAngryTargetSetAngrySystem::SpawnPointAngryTargetSetAngrySystem(GameContext& game,
-                                                                         StructureContext& structures,
-                                                                         Platform::IRandom& random)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Npc())), _game(game), _structures(structures), _random(random) {
-}
+SpawnPointAngryTargetSetAngrySystem::SpawnPointAngryTargetSetAngrySystem(
+    const SpawnPointAngryTargetSetAngrySystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Npc())), Keeps(needs) {}
 
 bool SpawnPointAngryTargetSetAngrySystem::Filter(GameEntity* entity) {
     return entity->hasNpc() && entity->hasSpawnPoint();
@@ -114,9 +109,9 @@ void SpawnPointAngryTargetSetAngrySystem::React(std::vector<GameEntity*>& entiti
     }
 }
 
-AddStartLongAnimationFromSpawnPointSystem::AddStartLongAnimationFromSpawnPointSystem(GameContext& game,
-                                                                                     StructureContext& structures)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::SpawnPoint())), _structures(structures) {}
+AddStartLongAnimationFromSpawnPointSystem::AddStartLongAnimationFromSpawnPointSystem(
+    const AddStartLongAnimationFromSpawnPointSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::SpawnPoint())), Keeps(needs) {}
 
 void AddStartLongAnimationFromSpawnPointSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {

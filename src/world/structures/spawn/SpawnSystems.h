@@ -26,13 +26,22 @@ class IRandom;
 
 namespace Ecs::Structures {
 
+// What SpawnNpcFromStructureSystem keeps.
+struct SpawnNpcFromStructureSystemNeeds {
+    StructureContext& _structures;
+    const IClock& _clock;
+    const Npc::NpcDatabase& _npcs;
+    GameContext& _game;
+    Platform::IRandom& _random;
+};
+
 // Each unlocked spawner whose interval has passed (strictly) and that has rounds left appends its
 // batch of orders to the location's creature list, once a frame at most and without catching up.
 // An id the NPC table lacks throws and leaves the list and the spawner as they were.
-class SpawnNpcFromStructureSystem final : public Ecs::AExecuteSystem {
+class SpawnNpcFromStructureSystem final : public Ecs::AExecuteSystem,
+                                          private Platform::Di::Keeps<SpawnNpcFromStructureSystemNeeds> {
 public:
-    SpawnNpcFromStructureSystem(StructureContext& structures, const IClock& clock, const Npc::NpcDatabase& npcs,
-                                GameContext& game, Platform::IRandom& random);
+    explicit SpawnNpcFromStructureSystem(const SpawnNpcFromStructureSystemNeeds& needs);
 
     void Execute() override;
 
@@ -40,43 +49,48 @@ private:
     void Spawn(StructureEntity& spawner, float time);
 
     Platform::Ecs::Group<StructureEntity>& _spawners;
-    const IClock& _clock;
-    const Npc::NpcDatabase& _npcs;
-    GameContext& _game;
-    Platform::IRandom& _random;
     std::vector<StructureEntity*> _buffer;
     // Spawners with nobody to spawn, warned of once.
     std::set<std::string> _warned;
 };
 
-// A creature placed at a structure with angry targets turns on one: a third of the time any of them,
-// otherwise the nearest of those that name a creature (the later of equals). An empty list, or no
-// creature left to be nearest, leaves it calm.
-class SpawnPointAngryTargetSetAngrySystem final : public Ecs::AReactiveSystem<GameEntity> {
-public:
-    SpawnPointAngryTargetSetAngrySystem(GameContext& game, StructureContext& structures, Platform::IRandom& random);
-
-protected:
-    bool Filter(GameEntity* entity) override;
-    void React(std::vector<GameEntity*>& entities) override;
-
-private:
+// What SpawnPointAngryTargetSetAngrySystem keeps.
+struct SpawnPointAngryTargetSetAngrySystemNeeds {
     GameContext& _game;
     StructureContext& _structures;
     Platform::IRandom& _random;
 };
 
-// A creature placed at a structure with a start animation gets the same one.
-class AddStartLongAnimationFromSpawnPointSystem final : public Ecs::AReactiveSystem<GameEntity> {
+// A creature placed at a structure with angry targets turns on one: a third of the time any of them,
+// otherwise the nearest of those that name a creature (the later of equals). An empty list, or no
+// creature left to be nearest, leaves it calm.
+class SpawnPointAngryTargetSetAngrySystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<SpawnPointAngryTargetSetAngrySystemNeeds> {
 public:
-    AddStartLongAnimationFromSpawnPointSystem(GameContext& game, StructureContext& structures);
+    explicit SpawnPointAngryTargetSetAngrySystem(const SpawnPointAngryTargetSetAngrySystemNeeds& needs);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+};
+
+// What AddStartLongAnimationFromSpawnPointSystem keeps.
+struct AddStartLongAnimationFromSpawnPointSystemNeeds {
+    StructureContext& _structures;
+};
+
+// A creature placed at a structure with a start animation gets the same one.
+class AddStartLongAnimationFromSpawnPointSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<AddStartLongAnimationFromSpawnPointSystemNeeds> {
+public:
+    AddStartLongAnimationFromSpawnPointSystem(const AddStartLongAnimationFromSpawnPointSystemNeeds& needs,
+                                              GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasSpawnPoint(); }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    StructureContext& _structures;
 };
 
 } // namespace Ecs::Structures

@@ -40,8 +40,8 @@ std::unique_ptr<Platform::Ecs::Collector<StructureEntity>> ActiveChanges(Structu
 
 } // namespace
 
-RoomActivationSystem::RoomActivationSystem(StructureContext& structures, ActionsContext& actions)
-    : AReactiveSystem(ActiveChanges(structures)), _structures(structures), _actions(actions) {}
+RoomActivationSystem::RoomActivationSystem(const RoomActivationSystemNeeds& needs)
+    : AReactiveSystem(ActiveChanges(needs._structures)), Keeps(needs) {}
 
 bool RoomActivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Room); }
 
@@ -58,8 +58,8 @@ void RoomActivationSystem::React(std::vector<StructureEntity*>& entities) {
     }
 }
 
-FloorActivationSystem::FloorActivationSystem(StructureContext& structures)
-    : AReactiveSystem(ActiveChanges(structures)), _structures(structures) {}
+FloorActivationSystem::FloorActivationSystem(const FloorActivationSystemNeeds& needs)
+    : AReactiveSystem(ActiveChanges(needs._structures)), Keeps(needs) {}
 
 bool FloorActivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Floor); }
 
@@ -75,8 +75,8 @@ void FloorActivationSystem::React(std::vector<StructureEntity*>& entities) {
     }
 }
 
-BuildingDeactivationSystem::BuildingDeactivationSystem(StructureContext& structures, ActionsContext& actions)
-    : AReactiveSystem(ActiveChanges(structures)), _structures(structures), _actions(actions) {}
+BuildingDeactivationSystem::BuildingDeactivationSystem(const BuildingDeactivationSystemNeeds& needs)
+    : AReactiveSystem(ActiveChanges(needs._structures)), Keeps(needs) {}
 
 bool BuildingDeactivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Outdoor); }
 
@@ -109,9 +109,9 @@ void BuildingDeactivationSystem::React(std::vector<StructureEntity*>& entities) 
     for (ActionsEntity* action : GetEntitiesWithParent(_actions, outdoor.id().Value)) action->isActive(active);
 }
 
-FloorVisibilitySystem::FloorVisibilitySystem(StructureContext& structures)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Active(), Platform::Ecs::GroupEvent::Added)),
-      _structures(structures) {}
+FloorVisibilitySystem::FloorVisibilitySystem(const FloorVisibilitySystemNeeds& needs)
+    : AReactiveSystem(needs._structures.CreateCollector(StructureMatcher::Active(), Platform::Ecs::GroupEvent::Added)),
+      Keeps(needs) {}
 
 bool FloorVisibilitySystem::Filter(StructureEntity* entity) {
     return IsKind(*entity, EStructureType::Floor) && entity->isActive();
@@ -131,8 +131,8 @@ void FloorVisibilitySystem::React(std::vector<StructureEntity*>& entities) {
     }
 }
 
-OnNpcChangeFloorSystem::OnNpcChangeFloorSystem(GameContext& game, StructureContext& structures)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::LastCollisionEnter())), _structures(structures) {}
+OnNpcChangeFloorSystem::OnNpcChangeFloorSystem(const OnNpcChangeFloorSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::LastCollisionEnter())), Keeps(needs) {}
 
 bool OnNpcChangeFloorSystem::Filter(GameEntity* entity) { return entity->hasLastCollisionEnter(); }
 
@@ -153,10 +153,11 @@ void OnNpcChangeFloorSystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
-NpcInFloorVisibilitySystem::NpcInFloorVisibilitySystem(StructureContext& structures, GameContext& game)
+NpcInFloorVisibilitySystem::NpcInFloorVisibilitySystem(const NpcInFloorVisibilitySystemNeeds& needs,
+                                                       StructureContext& structures)
     : AReactiveSystem(
           structures.CreateCollector(StructureMatcher::Visible(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _game(game) {}
+      Keeps(needs) {}
 
 bool NpcInFloorVisibilitySystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Floor); }
 
@@ -170,10 +171,10 @@ void NpcInFloorVisibilitySystem::React(std::vector<StructureEntity*>& entities) 
     }
 }
 
-OnNpcMoveSystem::OnNpcMoveSystem(GameContext& game, ActionsContext& actions)
+OnNpcMoveSystem::OnNpcMoveSystem(const OnNpcMoveSystemNeeds& needs, GameContext& game)
     : AReactiveSystem(game.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
-      _actions(actions) {}
+      Keeps(needs) {}
 
 bool OnNpcMoveSystem::Filter(GameEntity* entity) {
     return entity->hasId() && entity->hasPosition() && entity->hasRotation() && !entity->isStructure();

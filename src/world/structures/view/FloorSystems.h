@@ -15,100 +15,123 @@
 
 namespace Ecs::Structures {
 
-// A room's structures and actions follow it; an active room makes its floor active.
-class RoomActivationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
-public:
-    RoomActivationSystem(StructureContext& structures, ActionsContext& actions);
-
-protected:
-    bool Filter(StructureEntity* entity) override;
-    void React(std::vector<StructureEntity*>& entities) override;
-
-private:
+// What RoomActivationSystem keeps.
+struct RoomActivationSystemNeeds {
     StructureContext& _structures;
     ActionsContext& _actions;
 };
 
-// An active floor makes its building active and every other active child of the building inactive.
-class FloorActivationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+// A room's structures and actions follow it; an active room makes its floor active.
+class RoomActivationSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                   private Platform::Di::Keeps<RoomActivationSystemNeeds> {
 public:
-    explicit FloorActivationSystem(StructureContext& structures);
+    explicit RoomActivationSystem(const RoomActivationSystemNeeds& needs);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
+};
 
-private:
+// What FloorActivationSystem keeps.
+struct FloorActivationSystemNeeds {
     StructureContext& _structures;
+};
+
+// An active floor makes its building active and every other active child of the building inactive.
+class FloorActivationSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                    private Platform::Di::Keeps<FloorActivationSystemNeeds> {
+public:
+    explicit FloorActivationSystem(const FloorActivationSystemNeeds& needs);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void React(std::vector<StructureEntity*>& entities) override;
+};
+
+// What BuildingDeactivationSystem keeps.
+struct BuildingDeactivationSystemNeeds {
+    StructureContext& _structures;
+    ActionsContext& _actions;
 };
 
 // The outdoor active: everything under it active and every building reset to all floors inactive
 // but drawn, while what stands in a building outside its floors is live with its actions. Inactive: its own structures
 // and actions inactive, buildings as they are.
-class BuildingDeactivationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class BuildingDeactivationSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                         private Platform::Di::Keeps<BuildingDeactivationSystemNeeds> {
 public:
-    BuildingDeactivationSystem(StructureContext& structures, ActionsContext& actions);
+    explicit BuildingDeactivationSystem(const BuildingDeactivationSystemNeeds& needs);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
+};
 
-private:
+// What FloorVisibilitySystem keeps.
+struct FloorVisibilitySystemNeeds {
     StructureContext& _structures;
-    ActionsContext& _actions;
 };
 
 // Floors at or below the active floor are drawn, those above are not.
-class FloorVisibilitySystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class FloorVisibilitySystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                    private Platform::Di::Keeps<FloorVisibilitySystemNeeds> {
 public:
-    explicit FloorVisibilitySystem(StructureContext& structures);
+    explicit FloorVisibilitySystem(const FloorVisibilitySystemNeeds& needs);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
+};
 
-private:
+// What OnNpcChangeFloorSystem keeps.
+struct OnNpcChangeFloorSystemNeeds {
     StructureContext& _structures;
 };
 
 // A creature's entered trigger tells the floor it stands on (none outside every floor).
-class OnNpcChangeFloorSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class OnNpcChangeFloorSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                     private Platform::Di::Keeps<OnNpcChangeFloorSystemNeeds> {
 public:
-    OnNpcChangeFloorSystem(GameContext& game, StructureContext& structures);
+    OnNpcChangeFloorSystem(const OnNpcChangeFloorSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
+};
 
-private:
-    StructureContext& _structures;
+// What NpcInFloorVisibilitySystem keeps.
+struct NpcInFloorVisibilitySystemNeeds {
+    GameContext& _game;
 };
 
 // Creatures other than the player on a floor whose drawing changed get its new state.
-class NpcInFloorVisibilitySystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class NpcInFloorVisibilitySystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                         private Platform::Di::Keeps<NpcInFloorVisibilitySystemNeeds> {
 public:
-    NpcInFloorVisibilitySystem(StructureContext& structures, GameContext& game);
+    NpcInFloorVisibilitySystem(const NpcInFloorVisibilitySystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
 
 private:
-    GameContext& _game;
     std::vector<GameEntity*> _onFloor; // replacing Floor moves a creature within the floor index
 };
 
+// What OnNpcMoveSystem keeps.
+struct OnNpcMoveSystemNeeds {
+    ActionsContext& _actions;
+};
+
 // The actions on a moving creature follow it.
-class OnNpcMoveSystem final : public Ecs::AReactiveSystem<GameEntity> {
+class OnNpcMoveSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                              private Platform::Di::Keeps<OnNpcMoveSystemNeeds> {
 public:
-    OnNpcMoveSystem(GameContext& game, ActionsContext& actions);
+    OnNpcMoveSystem(const OnNpcMoveSystemNeeds& needs, GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    ActionsContext& _actions;
 };
 
 // The Hidden flag becomes the Hidden operate bit.

@@ -60,8 +60,8 @@ TEST(NpcDefaultWeapons, AStructureGetsNoWeaponsFromTheChainButFromTheFirstRun) {
     EXPECT_EQ(world.CellItem(*turret, EContainerType::Fists), "");
     EXPECT_EQ(world.CellItem(*turret, EContainerType::RangedWeapon), "");
 
-    NpcCreateDefaultWeaponByStructureProcessor firstRun(world.game, world.items.storekeeper, world.weapons,
-                                                        world.items.itemFactory);
+    NpcCreateDefaultWeaponByStructureProcessor firstRun(
+        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory});
     firstRun.Build();
     // Only the first default weapon, into its own kind's cell.
     EXPECT_EQ(world.CellItem(*turret, EContainerType::RangedWeapon), "Weapon.Rifle");
@@ -76,8 +76,8 @@ TEST(NpcDefaultWeapons, AStructureWithoutDefaultWeaponsIsReportedAndPassedOver) 
     world.extras.push_back(&mark);
     GameEntity* bare = world.Create("Bare").first;
     GameEntity* turret = world.Create("Turret").first;
-    NpcCreateDefaultWeaponByStructureProcessor firstRun(world.game, world.items.storekeeper, world.weapons,
-                                                        world.items.itemFactory);
+    NpcCreateDefaultWeaponByStructureProcessor firstRun(
+        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory});
     Platform::LogCapture log;
     firstRun.Build();
     EXPECT_FALSE(bare->hasActivateWeapon());
@@ -95,7 +95,7 @@ TEST(NpcDefaultWeapons, AFilledCellIsSkippedAndTheEarlierWeaponStaysActive) {
     NpcBuilderWorld world;
     GameEntity& agent = *world.Create("Trader").first;
     world.items.itemFactory.creates = 0;
-    NpcAddDefaultWeaponsNpcBuilder builder(world.items.storekeeper, world.weapons, world.items.itemFactory);
+    NpcAddDefaultWeaponsNpcBuilder builder({world.items.storekeeper, world.weapons, world.items.itemFactory});
     agent.ReplaceNpcDefaultWeapons({ItemId("Weapon.Axe"), ItemId("Weapon.Rifle")});
     // The first run of the chain filled fists and the knife's cell already.
     const NpcEntry& entry = world.database.GetNpc(NpcId("Trader"));
@@ -116,7 +116,7 @@ TEST(NpcDefaultWeapons, AMissingContainerNamesTheContainerAndTheOwner) {
     GameEntity& agent = *world.game.CreateEntity();
     agent.AddId(InstanceId(77));
     agent.AddNpcDefaultWeapons({});
-    NpcAddDefaultWeaponsNpcBuilder builder(world.items.storekeeper, world.weapons, world.items.itemFactory);
+    NpcAddDefaultWeaponsNpcBuilder builder({world.items.storekeeper, world.weapons, world.items.itemFactory});
     const NpcEntry& entry = world.database.GetNpc(NpcId("Mutant"));
     try {
         builder.Build(entry, *entry.Settings[0], agent, *world.umpire.CreateEntity());

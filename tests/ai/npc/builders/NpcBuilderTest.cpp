@@ -302,7 +302,7 @@ TEST(NpcBuilderCreate, NoStateMachineBuilderAcceptingIsAnError) {
         bool Accepts(GameEntity&) override { return false; }
         FsmEntity& Build(GameEntity&) override { throw Platform::Exception("never"); }
     } refusing;
-    FsmNpcBuilder fsm({&refusing}, world.contexts.fsmState(), world.strategy, world.time);
+    FsmNpcBuilder fsm({{&refusing}, world.contexts.fsmState(), world.strategy, world.time});
     GameEntity& agent = *world.game.CreateEntity();
     agent.AddObsoleteAiType(Ecs::Games::EAiType::Aggressive);
     UmpireEntity& character = *world.umpire.CreateEntity();

@@ -142,12 +142,12 @@ struct NpcBuilderWorld::Impl {
     FillCharacterNpcBuilder fillCharacter;
     PetNpcBuilder pet{game, items.factory, inventory, records, petSettings, petAnalytics};
     InjuredDogNpcBuilder injuredDog{shared, texts, statistics};
-    NpcAddDefaultWeaponsNpcBuilder weaponsBuilder{items.storekeeper, weapons, items.itemFactory};
+    NpcAddDefaultWeaponsNpcBuilder weaponsBuilder{{items.storekeeper, weapons, items.itemFactory}};
     TargetPointsBuilder targetPoints;
     HealthBarBuilder healthBar;
     std::unique_ptr<NpcAgentFsmBuilder> agentFsm =
         std::make_unique<NpcAgentFsmBuilder>(database, *blueprints, factory, time);
-    FsmNpcBuilder fsmBuilder{{agentFsm.get()}, contexts.fsmState(), strategy, time};
+    FsmNpcBuilder fsmBuilder{{{agentFsm.get()}, contexts.fsmState(), strategy, time}};
     std::unique_ptr<NpcBuilder> builder;
 };
 
@@ -169,7 +169,7 @@ NpcBuilder& NpcBuilderWorld::Builder() {
     if (!_impl->builder) {
         std::vector<INpcBuilder*> chain = Chain();
         for (INpcBuilder* extra : extras) chain.push_back(extra);
-        _impl->builder = std::make_unique<NpcBuilder>(game, umpire, database, levels, prefabs, chain);
+        _impl->builder = std::make_unique<NpcBuilder>(NpcBuilderNeeds{game, umpire, database, levels, prefabs, chain});
     }
     return *_impl->builder;
 }

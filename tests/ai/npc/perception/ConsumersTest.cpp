@@ -28,7 +28,7 @@ protected:
         agent.AddMovementDesireLerp(Vector3{0, 0, 1});
         return agent;
     }
-    Ecs::Npc::NpcLookTowardsVigilantSystem system{game};
+    Ecs::Npc::NpcLookTowardsVigilantSystem system{{game}};
 };
 
 TEST_F(LookTowards, AVigilantCreatureTurnsHalfWayToWhatItNoticedMost) {
@@ -97,7 +97,7 @@ TEST(VisionIndicator, ShowsTheWarinessOfItsOwnerWhileItIsNeitherCalmNorCertain) 
     GameContext& game = contexts.game();
     Platform::Engine::SceneHost host;
     Platform::Engine::Scene& scene = host.AddScene("Indicators");
-    Ecs::Npc::NpcVisualIndicatorSystem system{game};
+    Ecs::Npc::NpcVisualIndicatorSystem system{{game}};
 
     GameEntity& owner = *game.CreateEntity();
     owner.AddId(InstanceId(4));
@@ -145,11 +145,11 @@ TEST_F(Gizmos, DrawsTheConeSightingsAndWarinessRingsWhileTheSwitchIsOn) {
     };
     Platform::Engine::DebugDrawRecorder draw;
     Off off;
-    Ecs::Npc::NpcVisionGizmoSystem(game, off).Gizmo(draw);
+    Ecs::Npc::NpcVisionGizmoSystem({game, off}).Gizmo(draw);
     EXPECT_TRUE(draw.Commands().empty());
 
     const Ecs::Combat::GizmosSettings shipped;
-    Ecs::Npc::NpcVisionGizmoSystem(game, shipped).Gizmo(draw);
+    Ecs::Npc::NpcVisionGizmoSystem({game, shipped}).Gizmo(draw);
     const auto& commands = draw.Commands();
     ASSERT_EQ(commands.size(), 1u + 3u + 2u + 40u);
     EXPECT_EQ(commands[0].shape, EDebugShape::Sphere);

@@ -38,7 +38,7 @@ protected:
         vision.Maximum = maximum;
         pursuer.ReplaceComponent(GameComponentsLookup::HearingWariness, &hearing);
     }
-    Ecs::Npc::NpcChangePursueWeightSystem weights{game};
+    Ecs::Npc::NpcChangePursueWeightSystem weights{{game}};
 };
 
 TEST_F(PursueWeights, EachPursuerWritesItsOwnWeightByItsOverallWariness) {
@@ -83,7 +83,7 @@ protected:
         if (withApplicator) hit.AddApplicator(InstanceId(attacker));
         hit.AddTarget(InstanceId(target));
     }
-    Ecs::Npc::AddHostileTeamSystem system{contexts.attack(), game};
+    Ecs::Npc::AddHostileTeamSystem system{{game}, contexts.attack()};
 };
 
 TEST_F(HostileTeams, AHitCreatureTurnsAgainstTheAttackersTeamOnlyWhenItShould) {
@@ -152,7 +152,7 @@ TEST(FoundPlayer, ACreatureTurningHostileIsCountedAndFlaggedOnce) {
     ::Contexts contexts;
     GameContext& game = contexts.game();
     CountingStatistics statistics;
-    Ecs::Npc::NpcFoundPlayerSystem system{game, statistics};
+    Ecs::Npc::NpcFoundPlayerSystem system{{statistics}, game};
 
     GameEntity& enemy = *game.CreateEntity();
     enemy.AddTeam(ETeam::Mutants);

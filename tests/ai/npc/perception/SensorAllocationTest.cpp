@@ -29,10 +29,10 @@ protected:
     CoreTests::StillClock clock;
     Shared::SharedContextProvider shared{contexts.shared()};
     ::Storekeeper::Timers timers{clock, umpire, shared};
-    Ecs::Npc::NpcVisionSystem vision{game, time, active, physics.Physics(), physics.Physics().Layers()};
-    Ecs::Npc::NpcVisionWarinessSystem visionWariness{game, umpire, time};
-    Ecs::Npc::NpcHearingWarinessSystem hearingWariness{game, umpire, time};
-    Ecs::Npc::ResetWarinessStealthBuffSystem reset{game, umpire, timers};
+    Ecs::Npc::NpcVisionSystem vision{{game, time, active, physics.Physics(), physics.Physics().Layers()}};
+    Ecs::Npc::NpcVisionWarinessSystem visionWariness{{game, umpire, time}};
+    Ecs::Npc::NpcHearingWarinessSystem hearingWariness{{game, umpire, time}};
+    Ecs::Npc::ResetWarinessStealthBuffSystem reset{{game, umpire, timers}};
 };
 
 TEST_F(SensorAllocation, ASteadyFrameAllocatesNothing) {

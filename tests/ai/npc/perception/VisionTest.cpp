@@ -31,7 +31,7 @@ Vector3 AtBearing(float degrees, float distance) {
 
 class Vision : public testing::Test, protected PerceptionWorld {
 protected:
-    NpcVisionSystem vision{game, time, active, physics.Physics(), physics.Physics().Layers()};
+    NpcVisionSystem vision{{game, time, active, physics.Physics(), physics.Physics().Layers()}};
 };
 
 struct SightCase {

@@ -37,8 +37,8 @@ protected:
         seer.visionList().List = {LastKnown(seen.id().Value, significance, 0.0f, seen.position().Vector)};
     }
 
-    Ecs::Npc::NpcVisionWarinessSystem visionWariness{game, umpire, time};
-    Ecs::Npc::NpcHearingWarinessSystem hearingWariness{game, umpire, time};
+    Ecs::Npc::NpcVisionWarinessSystem visionWariness{{game, umpire, time}};
+    Ecs::Npc::NpcHearingWarinessSystem hearingWariness{{game, umpire, time}};
 };
 
 TEST_F(Wariness, AHeardCreatureWithANeutralSheetIsCertainAfterTwiceTheReactionTime) {
@@ -229,7 +229,7 @@ protected:
     CoreTests::StillClock clock;
     Shared::SharedContextProvider shared{contexts.shared()};
     ::Storekeeper::Timers timers{clock, umpire, shared};
-    Ecs::Npc::ResetWarinessStealthBuffSystem reset{game, umpire, timers};
+    Ecs::Npc::ResetWarinessStealthBuffSystem reset{{game, umpire, timers}};
 };
 
 TEST_F(StealthReset, ResetsOnlyForAStealthyTargetOutOfItsCooldown) {

@@ -65,12 +65,12 @@ struct World {
     Ecs::Npc::NpcContextProvider records{contexts};
     Ecs::Quests::QuestContextProvider quests{contexts};
     Ecs::Npc::NpcDatabase database{Tables()};
-    Ecs::Npc::UpdateQuestClaimerStateProcessor processor{records, database, quests};
+    Ecs::Npc::UpdateQuestClaimerStateProcessor processor{{database}, records, quests};
     Ecs::Npc::SetQuestDoneStateOnConditionSystem onCondition{quests, processor};
     Ecs::Npc::SetQuestDoneStateSystem done{quests, processor};
     Ecs::Npc::SetQuestInProgressStateSystem inProgress{quests, processor};
-    Ecs::Npc::NpcChangeActionByQuestCompleteSystem byComplete{quests, contexts.game()};
-    Ecs::Npc::SetStateIfCreateQuestSystem onCreate{quests, contexts.game()};
+    Ecs::Npc::NpcChangeActionByQuestCompleteSystem byComplete{{contexts.game()}, quests};
+    Ecs::Npc::SetStateIfCreateQuestSystem onCreate{{contexts.game()}, quests};
     Ecs::Npc::NpcChangeActionSystem onNpc{contexts.game(), quests};
     std::vector<Platform::Ecs::IReactiveSystem*> systems{&onCondition, &done,     &inProgress,
                                                          &byComplete,  &onCreate, &onNpc};
@@ -256,10 +256,11 @@ TEST(QuestNpcStates, ActionsAreShownAndDecoratedByTheGiversState) {
 // and when the creature's scene object is linked.
 TEST(QuestNpcStates, ActionSystemsProcessTheGiversActions) {
     World world;
-    Ecs::Npc::NpcActionsVisibilitySystem onState{world.records, world.contexts.game(), world.contexts.actions()};
-    Ecs::Npc::NpcActionsAddedProcessNpcSystem onAction{world.contexts.actions(), world.contexts.game(), world.records};
-    Ecs::Npc::NpcBehaviourAddedProcessSystem onBehaviour{world.contexts.game(), world.records,
-                                                         world.contexts.actions()};
+    Ecs::Npc::NpcActionsVisibilitySystem onState{{world.contexts.game(), world.contexts.actions()}, world.records};
+    Ecs::Npc::NpcActionsAddedProcessNpcSystem onAction{{world.contexts.actions(), world.contexts.game()},
+                                                       world.records};
+    Ecs::Npc::NpcBehaviourAddedProcessSystem onBehaviour{
+        {world.contexts.actions()}, world.contexts.game(), world.records};
     const auto frame = [&] {
         world.Frame();
         onState.Execute();

@@ -114,7 +114,7 @@ TEST_F(FsmTriggers, OnlyAStayingCreatureThatLosesItsSeniorHearsSeniorRemoved) {
         SCOPED_TRACE(test.name);
         ::Contexts fresh;
         Ecs::Npc::NpcContextProvider npcs(fresh);
-        Ecs::Fsm::FsmSeniorRemovedOnMutantAttackSystem system(fresh.game(), fresh.fsm(), npcs);
+        Ecs::Fsm::FsmSeniorRemovedOnMutantAttackSystem system({fresh.fsm(), npcs}, fresh.game());
         GameEntity& player = *fresh.game().CreateEntity();
         player.AddId(InstanceId(1));
         GameEntity& dog = *fresh.game().CreateEntity();

@@ -33,7 +33,7 @@ protected:
         team.Execute();
     }
     Ecs::Npc::NpcChangeOperateToSeniorSystem operate{game};
-    Ecs::Npc::NpcChangeTeamToSeniorSystem team{game, npc, database};
+    Ecs::Npc::NpcChangeTeamToSeniorSystem team{{game, npc, database}};
 };
 
 TEST_F(SeniorSystems, APetFollowingThePlayerTakesItsTeamAndEnmitiesAndGivesThemBackAfter) {
@@ -90,7 +90,7 @@ TEST_F(SeniorSystems, ATeamWithoutAFriendshipRowThrowsItsMessage) {
 
 TEST(SubordinatesStealth, FollowersCopyCrouchAndStealthOnlyWhenTheLeadersStealthChanges) {
     SeniorsWorld world;
-    Ecs::Npc::SubordinatesUpdateStealthSystem system(world.game);
+    Ecs::Npc::SubordinatesUpdateStealthSystem system({world.game});
     GameEntity& player = world.Player();
     GameEntity& dog = world.Dog(2);
     GameEntity& second = world.Dog(3);
@@ -136,8 +136,8 @@ protected:
         visibility.Execute();
     }
     DuderoContext& dudero = contexts.dudero();
-    Ecs::Npc::ExecutionMovieModeSystem movie{game, dudero, opener};
-    Ecs::Npc::ExecutionSubordinateVisibilitySystem visibility{game};
+    Ecs::Npc::ExecutionMovieModeSystem movie{{dudero, opener}, game};
+    Ecs::Npc::ExecutionSubordinateVisibilitySystem visibility{{game}};
 };
 
 TEST_F(Execution, TheBlowOpensMovieModeHidingArrowAndPathAndItsEndGoesBackOneWindow) {
@@ -223,7 +223,7 @@ TEST_F(Execution, APlayerWithoutFollowersOrNoPlayerLeavesEveryoneAlone) {
 
 TEST(MinionsGoto, AliveIdleMinionsGoWhereTheNestPointsAndBusyOnesKeepTheirWay) {
     SeniorsWorld world;
-    Ecs::Npc::MinionsGotoSystem system(world.game);
+    Ecs::Npc::MinionsGotoSystem system({world.game});
     GameEntity& nest = world.Creature(1);
     nest.isOverlord(true);
     GameEntity& idle = world.Creature(2);

@@ -34,7 +34,7 @@ TEST(NpcHearingGizmoSystem, DrawsEachListenerItsReachWhatItHearsAndItsWariness) 
     SensorsWorld world;
     Switches switches;
     Platform::Engine::DebugDrawRecorder draw;
-    Ecs::Npc::NpcHearingGizmoSystem gizmo(world.game, switches, draw);
+    Ecs::Npc::NpcHearingGizmoSystem gizmo({world.game, switches, draw});
     GameEntity& listener = world.Listener(1, {1.0f, 0.0f, 1.0f}, 10.0f);
     listener.AddWeaponParameters(1.5f, 2.5f, 1.0f, 0.5f);
     GameEntity& player = world.Creature(2, {3.0f, 0.0f, 1.0f}, ETeam::Player, {}, 4.0f);

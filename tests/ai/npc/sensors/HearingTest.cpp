@@ -226,7 +226,7 @@ TEST(Hearing, TheListIsAnnouncedOnlyWhenSomethingIsHeard) {
 
 TEST(Hearing, PausedCreaturesKeepLastFramesLists) {
     SensorsWorld world;
-    Ecs::Npc::NpcExecuteSensorSystem sensors(world.game, {&world.hearing});
+    Ecs::Npc::NpcExecuteSensorSystem sensors({world.game, {&world.hearing}});
     GameEntity& listener = world.Listener(ListenerId, {1.0f, 0.0f, 1.0f}, 10.0f);
     GameEntity& player = world.Creature(HeardId, {3.0f, 0.0f, 1.0f}, ETeam::Player);
     sensors.Execute();
@@ -258,7 +258,7 @@ TEST(Hearing, TheSensorRunnerRunsEverySenseInItsOrder) {
     RecordingSensor vision("Vision", calls);
     RecordingSensor hearing("Hearing", calls);
     RecordingSensor wariness("Wariness", calls);
-    Ecs::Npc::NpcExecuteSensorSystem sensors(contexts.game(), {&vision, &hearing, &wariness});
+    Ecs::Npc::NpcExecuteSensorSystem sensors({contexts.game(), {&vision, &hearing, &wariness}});
     sensors.Execute();
     sensors.Execute();
     EXPECT_EQ(calls, (std::vector<std::string>{"Vision", "Hearing", "Wariness", "Vision", "Hearing", "Wariness"}));
@@ -284,7 +284,7 @@ TEST(Hearing, TheStrategyAppliesEveryCommandThatAcceptsInOrder) {
     RecordingCommand refused("Refused", false, calls);
     RecordingCommand last("Last", true, calls);
     Ecs::Npc::NpcHearingStrategy strategy({&first, &refused, &last});
-    Ecs::Npc::NpcHearingSystem hearing(world.game, strategy);
+    Ecs::Npc::NpcHearingSystem hearing({world.game, strategy});
     world.Listener(ListenerId, {1.0f, 0.0f, 1.0f}, 10.0f);
     world.Listener(3, {2.0f, 0.0f, 1.0f}, 10.0f);
     // Loud but without hearing: not a listener.

@@ -35,7 +35,7 @@ TEST(NoiseSourceLifetime, ANoiseIsDestroyedOnceItsDurationHasPassedInRealTime) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         SensorsWorld world;
-        Ecs::Npc::CheckNoiseSourceLifetimeSystem lifetime(world.game, world.time);
+        Ecs::Npc::CheckNoiseSourceLifetimeSystem lifetime({world.game, world.time});
         GameEntity& noise = GameContextExtensions::CreateNoiseSource(world.game, 3.0f, 1.0f, {2.0f, 0.0f, 1.0f},
                                                                      test.lifetime, ETeam::Player, 10.0f);
         EXPECT_EQ(noise.hasDuration(), test.lifetime >= 0.0f);
@@ -47,8 +47,8 @@ TEST(NoiseSourceLifetime, ANoiseIsDestroyedOnceItsDurationHasPassedInRealTime) {
 
 TEST(NoiseSourceLifetime, NoisesAgeWhileTheCreaturesArePaused) {
     SensorsWorld world;
-    Ecs::Npc::NpcExecuteSensorSystem sensors(world.game, {&world.hearing});
-    Ecs::Npc::CheckNoiseSourceLifetimeSystem lifetime(world.game, world.time);
+    Ecs::Npc::NpcExecuteSensorSystem sensors({world.game, {&world.hearing}});
+    Ecs::Npc::CheckNoiseSourceLifetimeSystem lifetime({world.game, world.time});
     GameEntity& listener = world.Listener(1, {1.0f, 0.0f, 1.0f}, 10.0f);
     GameEntity& noise =
         GameContextExtensions::CreateNoiseSource(world.game, 1.0f, 1.0f, {3.0f, 0.0f, 1.0f}, 1.0f, ETeam::Any, 0.0f);
@@ -85,7 +85,7 @@ struct PurgeWorld : SensorsWorld {
         return ids;
     }
 
-    Ecs::Npc::NoiseSourceDestroyedCleanUpSystem cleanUp{game};
+    Ecs::Npc::NoiseSourceDestroyedCleanUpSystem cleanUp{{game}};
     GameEntity& noise;
     GameEntity& other;
 };
@@ -154,8 +154,8 @@ TEST(NoiseSourceCleanUp, AListenerWithoutWarinessHasItsListPurged) {
 
 TEST(NoiseSourceCleanUp, AnExpiredNoiseIsHeardNoMore) {
     SensorsWorld world;
-    Ecs::Npc::CheckNoiseSourceLifetimeSystem lifetime(world.game, world.time);
-    Ecs::Npc::NoiseSourceDestroyedCleanUpSystem cleanUp(world.game);
+    Ecs::Npc::CheckNoiseSourceLifetimeSystem lifetime({world.game, world.time});
+    Ecs::Npc::NoiseSourceDestroyedCleanUpSystem cleanUp({world.game});
     GameEntity& listener = world.Listener(1, {1.0f, 0.0f, 1.0f}, 10.0f);
     GameContextExtensions::CreateNoiseSource(world.game, 1.0f, 1.0f, {3.0f, 0.0f, 1.0f}, 0.5f, ETeam::Any, 0.0f);
     world.hearing.Execute();

@@ -14,8 +14,8 @@ namespace {
 
 TEST(SensorAllocation, ASensorRunOverFiftyCreaturesAndTenNoisesAllocatesNothingAfterWarmUp) {
     SensorsWorld world;
-    Ecs::Npc::NpcExecuteSensorSystem sensors(world.game, {&world.hearing});
-    Ecs::Npc::CheckNoiseSourceLifetimeSystem lifetime(world.game, world.time);
+    Ecs::Npc::NpcExecuteSensorSystem sensors({world.game, {&world.hearing}});
+    Ecs::Npc::CheckNoiseSourceLifetimeSystem lifetime({world.game, world.time});
     for (int i = 0; i < 50; ++i) {
         const Vector3 at{0.2f * static_cast<float>(i % 50) + 0.5f, 0.0f, 0.5f + 0.06f * static_cast<float>(i)};
         GameEntity& creature = world.Listener(100 + i, at, 6.0f, {ETeam::Player, ETeam::Military},

@@ -32,8 +32,8 @@ class SensorsWorld {
 public:
     SensorsWorld()
         : service(std::make_unique<Support::Nav::FakeNavigationService>(physics.host, physics.Physics().Layers())),
-          navigation(active), command(game, umpire, navigation, active, time), strategy({&command}),
-          hearing(game, strategy) {
+          navigation(active), command({game, umpire, navigation, active, time}), strategy({&command}),
+          hearing({game, strategy}) {
         Platform::Nav::WalkableSurfaceBehaviour::AddGrid(physics.Object("Floor", {0.0f, 0.0f, 0.0f}), 12, 4, 1.0f, {},
                                                          0);
         Platform::Nav::WalkableSurfaceBehaviour::AddGrid(physics.Object("Island", {30.0f, 0.0f, 30.0f}), 2, 2, 1.0f, {},

@@ -27,7 +27,7 @@ struct VisibleWorld {
 
     ::Contexts contexts;
     GameContext& game = contexts.game();
-    Ecs::Npc::NpcVisibleProcessor processor{game};
+    Ecs::Npc::NpcVisibleProcessor processor{{game}};
 };
 
 TEST(NpcVisibleProcessor, DecidesWhoIsShown) {
@@ -80,7 +80,7 @@ TEST(NpcVisibleProcessor, LeavesThePlayerAloneAndCopesWithoutOne) {
 
 TEST(NpcNearestSystem, ACreatureOnAnInactiveFloorShowsWhileANearestEnemy) {
     VisibleWorld world;
-    Ecs::Npc::NpcNearestSystem nearest(world.game, world.processor);
+    Ecs::Npc::NpcNearestSystem nearest({world.processor}, world.game);
     GameEntity& player = world.Creature(1, true, true);
     player.isPlayer(true);
     GameEntity& creature = world.Creature(2, true, false);
@@ -109,8 +109,8 @@ TEST(NpcInCameraSystem, ProcessesOnceForCreaturesComingIntoViewNotForThePlayer) 
     ::Contexts contexts;
     GameContext& game = contexts.game();
     CountingProcessor processor;
-    Ecs::Npc::NpcInCameraSystem inCamera(game, processor);
-    Ecs::Npc::NpcNearestSystem nearest(game, processor);
+    Ecs::Npc::NpcInCameraSystem inCamera({processor}, game);
+    Ecs::Npc::NpcNearestSystem nearest({processor}, game);
     GameEntity& player = *game.CreateEntity();
     player.isPlayer(true);
 
@@ -146,8 +146,8 @@ struct PushWorld {
 
     ::Contexts contexts;
     GameContext& game = contexts.game();
-    Ecs::Npc::NpcPushAwaySystem crowd{game};
-    Ecs::Npc::NpcStructurePushAwayPlayerSystem structures{game};
+    Ecs::Npc::NpcPushAwaySystem crowd{{game}};
+    Ecs::Npc::NpcStructurePushAwayPlayerSystem structures{{game}};
 };
 
 TEST(NpcPushAwaySystem, PushesEachPairBothWaysOnTheMovedPositions) {

@@ -91,7 +91,7 @@ TEST(LocationCreatureFlatList, AListOfSinglesDrawsNothingAndKeepsItsOrder) {
 
 TEST(LocationCreatureFlatList, TheSystemFlattensANewListAndAReplacedOne) {
     SpawnWorld world;
-    LocationCreatureFlatListSystem system{world.game, world.random};
+    LocationCreatureFlatListSystem system{{world.random}, world.game};
     world.game.SetLocationCreatures({Order("Mutant", 2)});
     system.Execute();
     EXPECT_EQ(world.game.locationCreatures().List.size(), 2u);
@@ -136,20 +136,21 @@ struct FactoryWorld : SpawnWorld {
     FactoryWorld() { provider.OnSplashStateChanged(Ui::ESplashState::HideEnd); }
 
     LocationCreatureFactorySystem& Factory(std::vector<ILocationCreatureBuilder*> builders = {}) {
-        factory = std::make_unique<LocationCreatureFactorySystem>(builder, game, facade, std::move(builders));
+        factory = std::make_unique<LocationCreatureFactorySystem>(
+            Ecs::Npc::LocationCreatureFactorySystemNeeds{builder, game, facade, std::move(builders)});
         factory->OnPlanInitialized();
         return *factory;
     }
 
-    Ecs::Npc::NpcDefaultSpawnPointProvider provider{structures, game, random};
-    Ecs::Npc::NpcSpawnPointFacade facade{{&provider}};
+    Ecs::Npc::NpcDefaultSpawnPointProvider provider{{structures, game, random}};
+    Ecs::Npc::NpcSpawnPointFacade facade{{{&provider}}};
     std::unique_ptr<LocationCreatureFactorySystem> factory;
 };
 
 TEST(LocationCreatureFactory, WaitsForThePlanAndForAList) {
     SpawnWorld world;
     CountingFacade facade;
-    LocationCreatureFactorySystem factory{world.builder, world.game, facade, {}};
+    LocationCreatureFactorySystem factory{{world.builder, world.game, facade, {}}};
     world.game.SetLocationCreatures({Order("Mutant", 1)});
     factory.Execute();
     EXPECT_EQ(facade.prepared, 0);

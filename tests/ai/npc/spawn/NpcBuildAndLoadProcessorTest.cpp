@@ -72,7 +72,7 @@ struct BuildWorld : SpawnWorld {
     }
     const std::vector<CreatureSpawn>& Orders() { return game.locationCreatures().List; }
     NpcBuildAndLoadProcessor Processor(std::vector<INpcLocationProcessor*> processors = {}) {
-        return NpcBuildAndLoadProcessor(game, presets, random, std::move(processors));
+        return NpcBuildAndLoadProcessor({game, presets, random, std::move(processors)});
     }
 
     Presets presets;

@@ -31,7 +31,7 @@ TEST(NpcLevelProvider, ANamedCharacterKeepsItsOwnLevel) {
     world.Record("Trader").ReplaceLevel(7);
     FixedRange range{{0.5f, 1.5f}};
     Support::Core::ScriptedRandom random; // nothing is drawn
-    NpcLevelProvider levels{world.records, world.shared, {&range}, random};
+    NpcLevelProvider levels{{world.records, world.shared, random}, {&range}};
     EXPECT_EQ(levels.GetLevel(NpcId("Trader")), 7);
     EXPECT_EQ(random.FloatCalls(), 0);
 }
@@ -60,7 +60,7 @@ TEST(NpcLevelProvider, OthersAreDrawnAroundThePlayersLevelAndRoundedHalfToEven) 
         world.PlayerRecord(test.playerLevel);
         FixedRange range{test.range};
         Support::Core::ScriptedRandom random{{}, {test.draw}};
-        NpcLevelProvider levels{world.records, world.shared, {&range}, random};
+        NpcLevelProvider levels{{world.records, world.shared, random}, {&range}};
         EXPECT_EQ(levels.GetLevel(NpcId("Mutant")), test.expected);
         EXPECT_FLOAT_EQ(random.LastMin(), test.low);
         EXPECT_FLOAT_EQ(random.LastMax(), test.high);
@@ -72,7 +72,7 @@ TEST(NpcLevelProvider, ASceneKindWithoutARangeProviderMakesCreaturesAtThePlayers
     SpawnWorld world;
     world.PlayerRecord(4);
     Support::Core::ScriptedRandom random{{}, {4.0f}};
-    NpcLevelProvider levels{world.records, world.shared, {}, random};
+    NpcLevelProvider levels{{world.records, world.shared, random}, {}};
     EXPECT_EQ(levels.GetLevel(NpcId("Mutant")), 4);
     EXPECT_FLOAT_EQ(random.LastMin(), 4.0f);
     EXPECT_FLOAT_EQ(random.LastMax(), 4.0f);
@@ -87,7 +87,7 @@ TEST(NpcLevelProvider, TheRoundedLevelStaysInsideTheIntRange) {
 TEST(NpcLevelProvider, WithoutThePlayersRecordThereIsNoLevelToDrawFrom) {
     SpawnWorld world;
     FixedRange range{{1.0f, 1.0f}};
-    NpcLevelProvider levels{world.records, world.shared, {&range}, world.random};
+    NpcLevelProvider levels{{world.records, world.shared, world.random}, {&range}};
     EXPECT_THROW(levels.GetLevel(NpcId("Mutant")), Platform::Exception);
 }
 
@@ -112,7 +112,7 @@ TEST(NpcLevelRanges, ARaidWithoutARaidMakesCreaturesAtThePlayersLevel) {
     SpawnWorld world;
     world.PlayerRecord(6);
     RaidNpcLevelRangeProvider raid;
-    NpcLevelProvider levels{world.records, world.shared, {&raid}, world.random};
+    NpcLevelProvider levels{{world.records, world.shared, world.random}, {&raid}};
     EXPECT_EQ(levels.GetLevel(NpcId("Mutant")), 6);
 }
 

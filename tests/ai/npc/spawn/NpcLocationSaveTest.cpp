@@ -131,7 +131,7 @@ struct MovedWorld : SpawnWorld {
 
     std::vector<CreatureSpawn>& Orders() { return game.locationCreatures().List; }
 
-    NpcOnLocationChangedSystem system{records, game, shared};
+    NpcOnLocationChangedSystem system{{game, shared}, records};
 };
 
 TEST(NpcOnLocationChangedSystem, ACharacterMovedIntoTheCurrentLocationGetsOneOrder) {

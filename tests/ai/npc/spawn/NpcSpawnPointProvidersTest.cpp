@@ -44,7 +44,7 @@ struct DefaultWorld : SpawnWorld {
         return names;
     }
 
-    NpcDefaultSpawnPointProvider provider{structures, game, random};
+    NpcDefaultSpawnPointProvider provider{{structures, game, random}};
 };
 
 TEST(NpcDefaultSpawnPointProvider, OffersOnlyFreePointsAndEachOncePerPass) {
@@ -157,7 +157,7 @@ TEST(NpcDefaultSpawnPointProvider, RefusesUniqueOrdersAndDisposeEmptiesItsLists)
 // --- Unique and pet providers ---
 
 struct UniqueWorld : SpawnWorld {
-    NpcUniqueSpawnPointProvider unique{records, structures, random};
+    NpcUniqueSpawnPointProvider unique{{records, structures, random}};
     NpcPetPointProvider pet{records, structures, unique, random};
 };
 
@@ -321,7 +321,7 @@ TEST(NpcSpawnPointFacade, AsksInOrderAndTheFirstThatAcceptsAnswersEvenWithNothin
     ScriptedProvider late{3000, true, &point, prepared};
     ScriptedProvider empty{1000, true, nullptr, prepared};
     ScriptedProvider refusing{500, false, &point, prepared};
-    NpcSpawnPointFacade facade{{&late, &empty, &refusing}};
+    NpcSpawnPointFacade facade{{{&late, &empty, &refusing}}};
 
     facade.Prepare();
     EXPECT_EQ(prepared, (std::vector<int>{500, 1000, 3000}));
@@ -330,7 +330,7 @@ TEST(NpcSpawnPointFacade, AsksInOrderAndTheFirstThatAcceptsAnswersEvenWithNothin
     EXPECT_EQ(late.asked, 0);
     EXPECT_EQ(refusing.asked, 0);
 
-    NpcSpawnPointFacade none{{&refusing}};
+    NpcSpawnPointFacade none{{{&refusing}}};
     const NpcSpawnPoint nothing = none.FindSpawnPoint(Order("Mutant", 1));
     EXPECT_EQ(nothing.first, nullptr);
     EXPECT_EQ(nothing.second, Ecs::Structures::PointEntry::None());
@@ -338,8 +338,8 @@ TEST(NpcSpawnPointFacade, AsksInOrderAndTheFirstThatAcceptsAnswersEvenWithNothin
 
 TEST(NpcSpawnPointFacade, TheGameProvidersSortPetUniqueDefault) {
     UniqueWorld world;
-    NpcDefaultSpawnPointProvider fallback{world.structures, world.game, world.random};
-    NpcSpawnPointFacade facade{{&fallback, &world.pet, &world.unique}};
+    NpcDefaultSpawnPointProvider fallback{{world.structures, world.game, world.random}};
+    NpcSpawnPointFacade facade{{{&fallback, &world.pet, &world.unique}}};
     ASSERT_EQ(facade.Providers().size(), 3u);
     EXPECT_EQ(facade.Providers()[0]->Order(), 500);
     EXPECT_EQ(facade.Providers()[1]->Order(), 1000);

@@ -157,7 +157,7 @@ struct SpawnWorld {
     Ecs::Npc::NpcDatabase database{Tables()};
     FixedLevels levels;
     Prefabs prefabs;
-    Ecs::Npc::NpcBuilder builder{game, contexts.umpire(), database, levels, prefabs, {}};
+    Ecs::Npc::NpcBuilder builder{{game, contexts.umpire(), database, levels, prefabs, {}}};
 };
 
 } // namespace SpawnTests

@@ -81,8 +81,8 @@ protected:
     FsmStatesBuilder builder{world.fsm, world.fsmStates, implementations};
     FsmFactory factory{builder};
     FsmStateStrategy strategy;
-    FsmBrainUpdateSystem brainUpdate{world.fsm, strategy, world.game, world.fsmStates, world.time};
-    FsmStateUpdateSystem stateUpdate{world.fsm, world.game, world.fsmStates, strategy};
+    FsmBrainUpdateSystem brainUpdate{{strategy, world.time}, world.fsm, world.game, world.fsmStates};
+    FsmStateUpdateSystem stateUpdate{{strategy}, world.fsm, world.game, world.fsmStates};
     FsmBlueprintReaders readers;
     std::unique_ptr<FsmBlueprintsDatabase> blueprints;
 };

@@ -143,15 +143,15 @@ struct StatesWorld::Impl {
     Ecs::Npc::NpcDatabase database{Tables()};
     FixedLevels levels;
     Prefabs prefabs;
-    Ecs::Npc::NpcBuilder builder{game, umpire, database, levels, prefabs, {}};
+    Ecs::Npc::NpcBuilder builder{{game, umpire, database, levels, prefabs, {}}};
     Ecs::Handlers::CommandBatchState batches;
     Ecs::Games::AnimationsDatabase animationsAsset = Ecs::Games::AnimationsDatabase::LoadFile(
         std::string(VARNHOLT_CONTENT_DIR) + "/animation/animations.json", ShippedClips());
-    Ecs::Games::Weapons::WeaponAnimations weaponAnimations{animationsAsset};
+    Ecs::Games::Weapons::WeaponAnimations weaponAnimations{{animationsAsset}};
     Ecs::Combat::AttackHelper attacks{umpire, contexts.attack(), contexts.items(), game, fsm, fsmStates, random};
     Ecs::Handlers::AttackWithMagazineListener listener{game,    umpire,           contexts.items(), commands,
                                                        attacks, weaponAnimations, random,           clock};
-    Ecs::Games::ShortAnimationsDatabase shortAnimations{animationsAsset, random};
+    Ecs::Games::ShortAnimationsDatabase shortAnimations{{animationsAsset, random}};
     LongAnimations longAnimations;
 
     ScaredState scared{game, commands, navigation, active, random, time};

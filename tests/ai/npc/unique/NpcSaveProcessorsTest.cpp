@@ -87,7 +87,7 @@ NpcDatabase::Tables Tables() {
 struct Game {
     explicit Game(Zelk::DataService::IDataService& store) : data(store) {}
 
-    void Start() { NpcContextLoadProcessor(data, records, database, bones).Initialize(); }
+    void Start() { NpcContextLoadProcessor({data, database, bones}, records).Initialize(); }
     void SaveRecords() { NpcContextSaveProcessor(facade, records, data).Save(); }
     NpcEntity* Record(const char* id) { return GetEntityWithNpcId(contexts.npc(), NpcId(id)); }
 
@@ -349,7 +349,7 @@ TEST(NpcSaveProcessors, OneSavePassWritesTheSheetsAndItemsTakenInThatPass) {
     body.AddNpc(NpcId("Dog"));
     // Registered in the reverse of their run order.
     NpcContextSaveProcessor write(run.facade, run.records, data);
-    Saves::UniqueNpcInventorySaveProcessor items(run.facade, scene.storekeeper(), run.records, scene.game());
+    Saves::UniqueNpcInventorySaveProcessor items({scene.storekeeper(), scene.game()}, run.facade, run.records);
     NpcCharacterSaveProcessor snapshot(run.facade, run.records, scene.umpire());
     for (Saves::ASaveProcess* process : std::initializer_list<Saves::ASaveProcess*>{&write, &items, &snapshot})
         process->Initialize();

@@ -40,8 +40,8 @@ std::vector<CommandEntity*> Reloads(const std::vector<CommandEntity*>& owned) {
 // Reload requests --------------------------------------------------------------------------------
 
 struct RequestWorld : AmmoWorld {
-    AgentReloadWeaponSystem taken{game, items, commands};
-    WeaponIsEmptyMagazineSystem emptied{items, commands};
+    AgentReloadWeaponSystem taken{{items, commands}, game};
+    WeaponIsEmptyMagazineSystem emptied{{commands}, items};
 };
 
 TEST_F(RequestWorld, AWeaponTakenInHandEmptyReloadsAndJoinsTheRunningBatch) {
@@ -116,8 +116,8 @@ TEST_F(RequestWorld, AMagazineWeaponWithoutAnExtraMagazineReadsItAsEmpty) {
 // The HUD's rounds -------------------------------------------------------------------------------
 
 struct HudWorld : AmmoWorld {
-    WeaponChangeAmmoSystem system{items, game, inventory, hud};
-    TurretWeaponChangeAmmoSystem turrets{items, game, contexts.dudero(), turretHud};
+    WeaponChangeAmmoSystem system{{game, inventory, hud}, items};
+    TurretWeaponChangeAmmoSystem turrets{{game, contexts.dudero(), turretHud}, items};
 };
 
 TEST_F(HudWorld, FiveAndThreeShowAsEightWhileTheBuffIsActiveElseFiveAndTheTurretAlwaysEight) {
@@ -200,7 +200,7 @@ TEST_F(HudWorld, WithoutTheWindowOrItsLinkNothingIsShown) {
 // The weapon button ------------------------------------------------------------------------------
 
 struct ButtonWorld : AmmoWorld {
-    UpdateWeaponIconsSystem system{storekeeper, game, weaponButton};
+    UpdateWeaponIconsSystem system{{game, weaponButton}, storekeeper};
 };
 
 TEST_F(ButtonWorld, EveryWeaponCellChangeOfThePlayerHoldingAWeaponPulsesTheRefresh) {
@@ -228,7 +228,7 @@ TEST_F(ButtonWorld, EveryWeaponCellChangeOfThePlayerHoldingAWeaponPulsesTheRefre
 // The rounds shown when the player takes a weapon in hand ------------------------------------------
 
 struct VisibilityWorld : AmmoWorld {
-    AmmoVisibilitySystem system{game, items, inventory, hud};
+    AmmoVisibilitySystem system{{items, inventory, hud}, game};
 };
 
 TEST_F(VisibilityWorld, TakingAWeaponInHandShowsItsRoundsAndTheExtraMagazineOnlyWhileBuffed) {

@@ -79,7 +79,7 @@ TEST_F(AmmoWorld, AWeaponWithoutAMagazineReadsItAsEmpty) {
 
 struct ExtraMagazineWorld : AmmoWorld {
     UmpireContext& umpire = contexts.umpire();
-    ChangeWeaponAdditionalAmmoSystem system{umpire, items};
+    ChangeWeaponAdditionalAmmoSystem system{{items}, umpire};
 
     // The player's sheet whose ammunition buff adds `add` to a magazine's capacity.
     UmpireEntity& Sheet(float add, bool player = true) {
@@ -150,7 +150,7 @@ TEST_F(ExtraMagazineWorld, OnlyThePlayersSheetCounts) {
 // Reload when ammunition arrives ---------------------------------------------------------------
 
 struct ReloadWorld : AmmoWorld {
-    ReloadWeaponAfterChangeContainerSystem system{storekeeper, game, items, commands, inventory};
+    ReloadWeaponAfterChangeContainerSystem system{{game, items, commands, inventory}, storekeeper};
 };
 
 TEST_F(ReloadWorld, AmmunitionPickedUpForAnEmptyWeaponAsksForOneReloadOutsideAnyBatch) {
@@ -217,7 +217,7 @@ TEST_F(ReloadWorld, AContainerWhoseOwnerIsGoneIsSkipped) {
 // The switch after a last attack -----------------------------------------------------------------
 
 struct AfterAttackWorld : AmmoWorld {
-    ChangeWeaponIfNotEnoughAmmoAfterAttackSystem system{game, items, inventory, helper};
+    ChangeWeaponIfNotEnoughAmmoAfterAttackSystem system{{game, items, inventory, helper}};
 
     static void AttackEnds(GameEntity& agent) {
         agent.isAttacks(true);
@@ -277,9 +277,9 @@ TEST_F(AfterAttackWorld, AnAttackStillRunningIsNotItsEnd) {
 // The HUD's counters and the character panel -----------------------------------------------------
 
 struct CountWorld : AmmoWorld {
-    UpdateAmmoCountSystem count{storekeeper, game, items, inventory, hud};
-    UpdateAttackSystem attack{storekeeper, game, characterPresenter};
-    Ecs::Storekeeper::UpdateAmmoIconsSystem icons{storekeeper, game, items, characterPanel};
+    UpdateAmmoCountSystem count{{game, items, inventory, hud}, storekeeper};
+    UpdateAttackSystem attack{{game, characterPresenter}, storekeeper};
+    Ecs::Storekeeper::UpdateAmmoIconsSystem icons{{game, items, characterPanel}, storekeeper};
 };
 
 TEST_F(CountWorld, TheHudCountsTheExtraMagazineOnlyWhileTheWeaponsBuffsAreActive) {
@@ -356,7 +356,7 @@ TEST_F(CountWorld, TheAmmoViewFollowsTheRangedCellWhileThePanelIsShown) {
 // The weapon in hand follows the cells ---------------------------------------------------------
 
 struct CellsWorld : AmmoWorld {
-    WeaponContainerChangedSystem system{items, storekeeper, equipped};
+    WeaponContainerChangedSystem system{{storekeeper, equipped}, items};
 };
 
 TEST(WeaponContainers, TheFistsAndTheTwoWeaponCellsAreWeaponContainers) {
@@ -452,7 +452,7 @@ public:
 struct BuffsWorld : AmmoWorld {
     RecordingInstruments instruments;
     ::Storekeeper::Tools::InstrumentsChangeModificators modificators{{&instruments}, storekeeper};
-    WeaponsBuffsChangeSystem system{game, items, modificators};
+    WeaponsBuffsChangeSystem system{{items, modificators}, game};
 };
 
 TEST_F(BuffsWorld, FromAToBTheEffectsMoveInOneFrameRemovalsFirst) {

@@ -30,24 +30,24 @@ T* Own(std::vector<std::unique_ptr<Ecs::Handlers::IPlanner>>& planners, TArgs&&.
 
 } // namespace
 
-StructurePlannerWorld::StructurePlannerWorld() : builder(game, commands, bus, settings, batches) {
+StructurePlannerWorld::StructurePlannerWorld() : builder({game, commands, bus, settings, batches}) {
     structures.InitializeEntityIndices();
     bus.Subscribe<Ecs::Games::Behaviours::TargetPositionSignal>(
         [this](const Ecs::Games::Behaviours::TargetPositionSignal& signal) { marks.push_back(signal); });
     using namespace Ecs::Handlers;
     incident = Own<IncidentInProgressHumanPlanner>(planners, builder, &incidents);
-    Own<UnlockAndOpenStationPlanner>(planners, builder, structures);
-    Own<PickUpWithoutWeaponPlanner>(planners, builder, structures);
-    Own<PickUpWithWeaponPlanner>(planners, builder, structures);
-    Own<PickUpFromShelfPlanner>(planners, builder, structures);
+    Own<UnlockAndOpenStationPlanner>(planners, UnlockAndOpenStationPlannerNeeds{structures}, builder);
+    Own<PickUpWithoutWeaponPlanner>(planners, PickUpWithoutWeaponPlannerNeeds{structures}, builder);
+    Own<PickUpWithWeaponPlanner>(planners, PickUpWithWeaponPlannerNeeds{structures}, builder);
+    Own<PickUpFromShelfPlanner>(planners, PickUpFromShelfPlannerNeeds{structures}, builder);
     Own<UnlockPlanner>(planners, builder, unlock);
-    Own<PickUpFromEnemyPlanner>(planners, builder, structures);
-    Own<OpenStationPlanner>(planners, builder, structures);
+    Own<PickUpFromEnemyPlanner>(planners, PickUpFromEnemyPlannerNeeds{structures}, builder);
+    Own<OpenStationPlanner>(planners, OpenStationPlannerNeeds{structures}, builder);
     Own<OpenStashPlanner>(planners, builder, unlockByHand);
     Own<OpenPetPlanner>(planners, builder);
     Own<OpenDoorPlanner>(planners, builder, structureAnimation);
     Own<OpenDialogPlanner>(planners, builder);
-    Own<LootboxPickupPlanner>(planners, builder, structures);
+    Own<LootboxPickupPlanner>(planners, LootboxPickupPlannerNeeds{structures}, builder);
     Own<UnlockWithToolPlanner>(planners, builder, unlock);
     Own<UnlockWithoutToolPlanner>(planners, builder, unlockByHand);
     Own<GatherResourcesWithToolPlanner>(planners, builder, structures, unlock, analytics);
@@ -55,7 +55,8 @@ StructurePlannerWorld::StructurePlannerWorld() : builder(game, commands, bus, se
     Own<ActivateTurretPlanner>(planners, builder);
     std::vector<Ecs::Handlers::IPlanner*> list;
     for (const auto& planner : planners) list.push_back(planner.get());
-    dispatch = std::make_unique<Ecs::Handlers::InteractCommandSystem>(commands, list, actions, batches);
+    dispatch = std::make_unique<Ecs::Handlers::InteractCommandSystem>(
+        Ecs::Handlers::InteractCommandSystemNeeds{list, actions, batches}, commands);
 }
 
 StructurePlannerWorld::~StructurePlannerWorld() = default;

@@ -163,13 +163,14 @@ struct ActionStatesWorld : ::testing::Test {
     ActionStatesWorld() {
         At(100.0);
         fsm = std::make_unique<Ecs::Humans::HumanFsm>(
+            Ecs::Humans::HumanFsmNeeds{commands, actions},
             std::vector<Ecs::Humans::IHumanState*>{&checkAction, &completeAction, &logAction, &statistics,
                                                    &analyticsStep, &stationBuilt, &resourceUsed, &soundOneShot,
                                                    &soundAgent, &noiseSource, &animation, &animationNoPause,
-                                                   &longAnimation, &longPlain, &playLong, &playLooped, &waitAnimation},
-            commands, actions);
-        execute = std::make_unique<Ecs::Humans::HumanFsmExecuteSystem>(game, *fsm);
-        clear = std::make_unique<Ecs::Humans::ClearCommandSystem>(commands);
+                                                   &longAnimation, &longPlain, &playLong, &playLooped, &waitAnimation});
+        execute =
+            std::make_unique<Ecs::Humans::HumanFsmExecuteSystem>(Ecs::Humans::HumanFsmExecuteSystemNeeds{game, *fsm});
+        clear = std::make_unique<Ecs::Humans::ClearCommandSystem>(Ecs::Humans::ClearCommandSystemNeeds{commands});
     }
 
     ::Contexts contexts;

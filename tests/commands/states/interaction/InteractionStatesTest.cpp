@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenReach,
 
 TEST_F(InteractionWorld, OpenOffersTheActionInBindingOrderAndOnlyTheFirstAcceptingOneOpens) {
     FakeOpener later{true};
-    Ecs::Humans::States::OpenHumanState open({&declining, &accepting, &later}, actions);
+    Ecs::Humans::States::OpenHumanState open({{&declining, &accepting, &later}, actions});
     GameEntity& agent = Walker({0.0f, 0.0f, 0.0f});
     ActionsEntity& action = ActionOf(Structure({}), {});
     CommandEntity& command = One(agent, EHumanState::Open);

@@ -78,7 +78,7 @@ class View final : public Platform::Engine::ABehaviour {};
 
 struct InteractionWorld : CommandsTest::CommandsFixture {
     InteractionWorld()
-        : openState({&declining, &accepting}, actions), interactState(structures, time),
+        : openState({{&declining, &accepting}, actions}), interactState(structures, time),
           turretState(windows, actions, structures, parents), fastUnlockState(actions, structures),
           emptyWindowState(windows), movieModeState(windows), buildingModeState(building, windows),
           waitForUpdateState(notice), lockInputState(input), unlockInputState(input), switchInputState(input),
@@ -86,13 +86,14 @@ struct InteractionWorld : CommandsTest::CommandsFixture {
         structures.InitializeEntityIndices();
         building.InitializeEntityIndices();
         fsm = std::make_unique<Ecs::Humans::HumanFsm>(
+            Ecs::Humans::HumanFsmNeeds{commands, actions},
             std::vector<Ecs::Humans::IHumanState*>{
                 &openState, &interactState, &turretState, &fastUnlockState, &emptyWindowState, &movieModeState,
                 &buildingModeState, &waitForUpdateState, &lockInputState, &unlockInputState, &switchInputState,
-                &cameraState, &noCameraState, &handsState, &noHandsState},
-            commands, actions);
-        execute = std::make_unique<Ecs::Humans::HumanFsmExecuteSystem>(game, *fsm);
-        clear = std::make_unique<Ecs::Humans::ClearCommandSystem>(commands);
+                &cameraState, &noCameraState, &handsState, &noHandsState});
+        execute =
+            std::make_unique<Ecs::Humans::HumanFsmExecuteSystem>(Ecs::Humans::HumanFsmExecuteSystemNeeds{game, *fsm});
+        clear = std::make_unique<Ecs::Humans::ClearCommandSystem>(Ecs::Humans::ClearCommandSystemNeeds{commands});
     }
 
     GameEntity& Walker(const Vector3& position, float yaw = 0.0f) {

@@ -315,8 +315,8 @@ TEST_F(GatheringListenerTest, TheLongWorkOfABatchMinesTheResourceStrikeByStrikeA
     NoSwitch weapons;
     Ecs::Games::Agents::GoToPointSettings settings;
     AnimationLongHumanState longWork{actions, pause, weapons, settings, time};
-    Ecs::Humans::HumanFsm machine({&longWork, &gatherEnd}, commands, actions);
-    Ecs::Humans::HumanFsmExecuteSystem run(game, machine);
+    Ecs::Humans::HumanFsm machine({commands, actions}, {&longWork, &gatherEnd});
+    Ecs::Humans::HumanFsmExecuteSystem run({game, machine});
 
     GameEntity& agent = Agent();
     Carry(agent, EContainerType::MeleeWeapon, "Tool.Pickaxe", 5.0f);

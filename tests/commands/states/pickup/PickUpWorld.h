@@ -206,10 +206,11 @@ struct PickUpWorld : ::testing::Test {
     PickUpWorld() {
         time.SetRealtimeSinceStartup(100.0);
         fsm = std::make_unique<Ecs::Humans::HumanFsm>(
-            std::vector<Ecs::Humans::IHumanState*>{&pickUp, &botPickUp, &gatherEnd, &clear, &statistics, &checkSpace},
-            commands, actions);
-        execute = std::make_unique<Ecs::Humans::HumanFsmExecuteSystem>(game, *fsm);
-        finished = std::make_unique<Ecs::Humans::ClearCommandSystem>(commands);
+            Ecs::Humans::HumanFsmNeeds{commands, actions},
+            std::vector<Ecs::Humans::IHumanState*>{&pickUp, &botPickUp, &gatherEnd, &clear, &statistics, &checkSpace});
+        execute =
+            std::make_unique<Ecs::Humans::HumanFsmExecuteSystem>(Ecs::Humans::HumanFsmExecuteSystemNeeds{game, *fsm});
+        finished = std::make_unique<Ecs::Humans::ClearCommandSystem>(Ecs::Humans::ClearCommandSystemNeeds{commands});
     }
 
     ::Contexts contexts;

@@ -40,7 +40,7 @@ TEST_F(WeaponStatesWorld, EachStateAnswersForItsKey) {
         all.push_back(state);
     }
     // The machine takes them all, each under its own key.
-    Ecs::Humans::HumanFsm fsm(all, commands, actions);
+    Ecs::Humans::HumanFsm fsm({commands, actions}, all);
     for (const auto& [state, key] : keys) EXPECT_EQ(&fsm.FindState(static_cast<EHumanState>(key)), state);
 }
 
@@ -119,7 +119,7 @@ TEST_F(WeaponStatesWorld, FastReloadEndsInTheStepItStartsAndSaysSo) {
     Ecs::Handlers::CommandBatchState batches;
     Ecs::Handlers::CommandContextExtensions::CreateCommand(commands, batches, agent.id().Value,
                                                            EHumanState::WeaponReload, false, -1);
-    Ecs::Humans::HumanFsm fsm({&reload}, commands, actions);
+    Ecs::Humans::HumanFsm fsm({commands, actions}, {&reload});
 
     // One step starts the reload, finds it complete and ends it; the clock has not moved.
     EXPECT_FALSE(fsm.OneAction(agent));

@@ -41,7 +41,7 @@ protected:
                             {"Visible", Platform::Anim::EAnimatorParameterType::Bool, 0.0f, 0, false}});
         widget = &overlay->AddBehaviour<TradeImplementation::PurchaseOverlayWidget>();
         overlay->SetActive(false);
-        system.emplace(ui, *widget);
+        system.emplace(TradeImplementation::PurchaseOverlaySystemNeeds{ui, *widget});
         system->Initialize();
     }
 
@@ -96,7 +96,7 @@ TEST_F(OverlayTest, APurchaseThatThrowsLeavesTheOverlayHidden) {
     Project world;
     Platform::Di::SignalBus bus{"Scene", &world.bus};
     TradeImplementation::PurchaseListener listener(ui);
-    TradeImplementation::OnPurchaseEventHandler handler(bus, {&listener});
+    TradeImplementation::OnPurchaseEventHandler handler({bus, {&listener}});
     handler.Initialize();
     world.AddBroken("Broken");
     EXPECT_ANY_THROW(world.store.Buy(ProductId("Broken"), world.Record()));

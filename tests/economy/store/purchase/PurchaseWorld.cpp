@@ -156,12 +156,12 @@ struct Project::Impl {
     ::Shared::StorageContextProvider storageProvider{storageContext};
     Support::Items::CountingItemsDatabase items;
     Support::Persistence::MemoryDataService data;
-    Trade::StorageEcsController storage{storageProvider, items, data, sharedProvider};
+    Trade::StorageEcsController storage{{items, data}, storageProvider, sharedProvider};
     MemoryInventory inventory;
     Platform::Di::SignalBus bus{"Project"};
     RecordingPurchasedListener purchased{inventory};
-    TradeImplementation::ProductPurchasedHandler handler{bus, {&purchased}};
-    TradeImplementation::SplitOutcomeFiller outcome{inventory, storage, bus};
+    TradeImplementation::ProductPurchasedHandler handler{{bus, {&purchased}}};
+    TradeImplementation::SplitOutcomeFiller outcome{{inventory, storage, bus}};
 
     ScriptedAds ads;
     TradeImplementation::RewardedAdvertiseProvider rewarded{ads};
@@ -179,16 +179,16 @@ struct Project::Impl {
     TradeImplementation::FreeAffordanceChecker freeChecker;
     TradeImplementation::DefaultAffordanceChecker defaultChecker;
     TradeImplementation::AffordanceCheckerFacade affordance{
-        {&currencyChecker, &advertChecker, &freeChecker, &defaultChecker}};
+        {{&currencyChecker, &advertChecker, &freeChecker, &defaultChecker}}};
     TradeImplementation::AdvertisePurchaser advertPurchaser{rewarded, inventory, outcome, statistics};
     TradeImplementation::CurrencyPurchaser currencyPurchaser{inventory, outcome};
     TradeImplementation::PaidPurchaser paid{billing, catalogue.skus, catalogue.paid, outcome,
                                             shared,  cohort,         analytics,      saves};
     TradeImplementation::FreePurchaser freePurchaser{outcome};
-    TradeImplementation::PurchasersFacade facade{{&advertPurchaser, &currencyPurchaser, &paid, &freePurchaser}};
+    TradeImplementation::PurchasersFacade facade{{{&advertPurchaser, &currencyPurchaser, &paid, &freePurchaser}}};
     TradeImplementation::SignalPurchasersProxyFacade proxy{facade, bus};
-    TradeImplementation::StoreController store{*catalogue.asset, catalogue.products, affordance, proxy,
-                                               catalogue.productFactory};
+    TradeImplementation::StoreController store{
+        {*catalogue.asset, catalogue.products, affordance, proxy, catalogue.productFactory}};
 };
 
 Project::Project()

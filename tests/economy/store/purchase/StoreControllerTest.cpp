@@ -22,9 +22,9 @@ protected:
     Platform::LogCapture capture;
     Project world;
     RecordingShop shop;
-    TradeImplementation::ProductPurchaser purchaser{world.store, world.catalogue.products, shop};
-    TradeImplementation::ProductPurchaserWithRemoveItems remover{world.store, world.catalogue.products, shop,
-                                                                 world.inventory};
+    TradeImplementation::ProductPurchaser purchaser{{world.store, world.catalogue.products, shop}};
+    TradeImplementation::ProductPurchaserWithRemoveItems remover{
+        {world.store, world.catalogue.products, shop, world.inventory}};
 };
 
 struct AffordanceCase {
@@ -193,8 +193,8 @@ TEST(StoreRowsTest, TwoRowsOfOneIdFailTheConstruction) {
     Project world;
     auto asset = *world.catalogue.asset;
     asset.ProductEntries.push_back(asset.ProductEntries.front());
-    EXPECT_THROW(TradeImplementation::StoreController(asset, world.catalogue.products, world.affordance, world.proxy,
-                                                      world.catalogue.productFactory),
+    EXPECT_THROW(TradeImplementation::StoreController(
+                     {asset, world.catalogue.products, world.affordance, world.proxy, world.catalogue.productFactory}),
                  Platform::Exception);
 }
 

@@ -65,7 +65,7 @@ struct SceneSaves : ::testing::Test {
 };
 
 TEST_F(SceneSaves, ThePlayersContainersButTheCompoundAndTheWeaponKindAreCopied) {
-    Saves::PlayerInventorySaveProcessor processor{facade, world.storekeeper, sharedProvider, game};
+    Saves::PlayerInventorySaveProcessor processor{{world.storekeeper, game}, facade, sharedProvider};
     processor.Save();
     EXPECT_FALSE(player->hasInventory()) << "no player in the scene: nothing is copied";
 
@@ -95,7 +95,7 @@ TEST_F(SceneSaves, ThePlayersContainersButTheCompoundAndTheWeaponKindAreCopied) 
 }
 
 TEST_F(SceneSaves, TheSheetAndMutationsComeFromTheUmpirePlayer) {
-    Saves::PlayerCharacterSaveProcessor processor{facade, sharedProvider, umpire};
+    Saves::PlayerCharacterSaveProcessor processor{{umpire}, facade, sharedProvider};
     processor.Save();
     EXPECT_FALSE(player->hasSaveCharacter());
 
@@ -128,7 +128,7 @@ TEST_F(SceneSaves, TheSheetAndMutationsComeFromTheUmpirePlayer) {
 }
 
 TEST_F(SceneSaves, UniqueNpcsKeepTheirContainersInTheirNpcEntities) {
-    Saves::UniqueNpcInventorySaveProcessor processor{facade, world.storekeeper, npcProvider, game};
+    Saves::UniqueNpcInventorySaveProcessor processor{{world.storekeeper, game}, facade, npcProvider};
     NpcEntity& trader = *npc.CreateEntity();
     trader.AddNpcId(Ecs::Npc::NpcId("Trader"));
     GameEntity& traderBody = Body(21);
@@ -167,7 +167,8 @@ struct Position : SceneSaves {
         camera = game.CreateEntity();
         camera->isCamera(true);
         camera->AddRotation(45.0f);
-        system = std::make_unique<Saves::PlayerPositionSaveSystem>(game, sharedProvider, mapProvider);
+        system = std::make_unique<Saves::PlayerPositionSaveSystem>(Saves::PlayerPositionSaveSystemNeeds{game},
+                                                                   sharedProvider, mapProvider);
         body = &Body(1);
         body->isPlayer(true);
         body->AddPosition(Platform::Vector3{0, 0, 0});

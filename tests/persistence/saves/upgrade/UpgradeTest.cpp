@@ -616,7 +616,7 @@ TEST(UpgradeProjectControllerTest, RunsByOrderWithTiesInBindingOrderAndSurvivesA
     Processor a("A", 100000, journal), b("B", 11000, journal), c("C", 100000, journal, true), d("D", 100000, journal),
         e("E", -1000, journal), f("F", 11000, journal);
     FixedVersion version(true);
-    UpgradeProjectController controller(version, {&a, &b, &c, &d, &e, &f});
+    UpgradeProjectController controller({version, {&a, &b, &c, &d, &e, &f}});
 
     Platform::LogCapture capture;
     controller.Initialize();
@@ -631,7 +631,7 @@ TEST(UpgradeProjectControllerTest, DoesNothingWithoutAnUpdate) {
     std::vector<std::string> journal;
     Processor a("A", 1, journal);
     FixedVersion version(false);
-    UpgradeProjectController controller(version, {&a});
+    UpgradeProjectController controller({version, {&a}});
     controller.Initialize();
     EXPECT_TRUE(journal.empty());
 }
@@ -641,7 +641,7 @@ TEST_F(Start, TheMigrationRunsOnceAlsoAsTheFirstProcessorOfAnUpdate) {
     Restart();
     Run run = Launch("1.6.7");
     ASSERT_TRUE(run.version->IsUpdate());
-    UpgradeProjectController controller(*run.version, {run.upgrade.get()});
+    UpgradeProjectController controller({*run.version, {run.upgrade.get()}});
     controller.Initialize();
     EXPECT_EQ(run.upgrade->LoadCount(), 1);
     EXPECT_EQ(load.count, 2); // once per start

@@ -78,14 +78,14 @@ struct World {
     Talmis::TalmisLibrary library{std::vector<Talmis::ITalmisFunction*>{&verb}};
     PlainLocalization localization;
     Dialogs::InMemoryVariableStorage values;
-    Talmis::TalmisInterpreter interpreter{library, localization, values};
+    Talmis::TalmisInterpreter interpreter{{library, localization, values}};
     Dialogs::TalmisDialogue dialogue{interpreter};
     Dialogs::DialogsKnowledgeDatabase knowledge;
     Dialogs::TalmisDialogueCompiler compiler;
     Dialogs::DialogsDatabase database;
     Dialogs::CompiledFromBytesDialogsDatabase compiled{compiler, database};
     CountingDatabase counting{compiled};
-    Dialogs::DialogueRuntime runtime{knowledge, dialogue, counting};
+    Dialogs::DialogueRuntime runtime{{knowledge, dialogue, counting}};
 };
 
 bool Logged(const Platform::LogCapture& log, const std::string& part);

@@ -64,7 +64,7 @@ TEST(ShippedDialoguesTest, ThePrewarmRunAndAQuestDialogueShowTheirNodes) {
                                                      resources);
     Dialogs::TalmisDialogueCompiler compiler;
     Dialogs::CompiledFromBytesDialogsDatabase compiled(compiler, world.database);
-    Dialogs::DialogueRuntime runtime(world.knowledge, world.dialogue, compiled);
+    Dialogs::DialogueRuntime runtime({world.knowledge, world.dialogue, compiled});
 
     runtime.Run("Dider", "PrewarmDialogue");
     ASSERT_NE(runtime.State.Current, nullptr);

@@ -212,7 +212,9 @@ protected:
     Ecs::DeferredMessage::RateUsDeferredMessageHandler& Handler() {
         if (!_handler)
             _handler = std::make_unique<Ecs::DeferredMessage::RateUsDeferredMessageHandler>(
-                opener, statistics, contexts.dudero(), contexts.deferredMessage());
+                Ecs::DeferredMessage::RateUsDeferredMessageHandlerNeeds{statistics, contexts.dudero(),
+                                                                        contexts.deferredMessage()},
+                opener);
         return *_handler;
     }
     std::vector<DeferredMessageEntity*> Prompts() {
@@ -313,7 +315,7 @@ TEST_F(RateUsTest, ThePromptIsInProgressWhileItsWindowIsOnTop) {
 
 TEST_F(HandlersTest, RootHandlersWaitForAMainWindowOnTop) {
     Platform::Di::SignalBus signals("Scene");
-    Ecs::DeferredMessage::ConvoyFailDeferredMessageHandler convoy(signals);
+    Ecs::DeferredMessage::ConvoyFailDeferredMessageHandler convoy({signals});
     Ecs::DeferredMessage::NoFreeSpaceDeferredMessageHandler noFreeSpace(contexts.game());
     Ecs::DeferredMessage::OpenNeedCraftItemProcessor processor;
     Ecs::DeferredMessage::OpenNeedCraftDeferredMessageHandler needCraft(processor);
@@ -333,7 +335,7 @@ TEST_F(HandlersTest, RootHandlersWaitForAMainWindowOnTop) {
 
 TEST_F(HandlersTest, ConvoyFailSendsThePlayerToTheBase) {
     Platform::Di::SignalBus signals("Scene");
-    Ecs::DeferredMessage::ConvoyFailDeferredMessageHandler convoy(signals);
+    Ecs::DeferredMessage::ConvoyFailDeferredMessageHandler convoy({signals});
     std::vector<std::string> sent;
     auto token = signals.Subscribe<Ui::Hud::OnGotoLocation>(
         [&](const Ui::Hud::OnGotoLocation& signal) { sent.push_back(signal.Location.Value()); });

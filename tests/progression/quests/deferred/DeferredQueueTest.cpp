@@ -97,8 +97,10 @@ public:
     // The scene's queue over the handlers given (the popup, sound and shop fakes by default).
     void Build(std::vector<Ecs::DeferredMessage::IDeferredMessageHandler*> handlers = {}) {
         if (handlers.empty()) handlers = {&popup, &sound, &shop};
-        provider = std::make_unique<Ecs::DeferredMessage::DeferredMessageHandlerProvider>(handlers, facade);
-        activate = std::make_unique<Ecs::DeferredMessage::ActivateDeferredMessageSystem>(deferred, *provider);
+        provider = std::make_unique<Ecs::DeferredMessage::DeferredMessageHandlerProvider>(
+            Ecs::DeferredMessage::DeferredMessageHandlerProviderNeeds{facade}, handlers);
+        activate = std::make_unique<Ecs::DeferredMessage::ActivateDeferredMessageSystem>(
+            Ecs::DeferredMessage::ActivateDeferredMessageSystemNeeds{deferred, *provider});
     }
     // One frame in binding order: delays, activation, then the clean-up at its end.
     void Frame(double seconds = 0.1) {
@@ -137,8 +139,8 @@ public:
     FakeHandler shop{EDeferredMessageType::Shop};
     std::unique_ptr<Ecs::DeferredMessage::DeferredMessageHandlerProvider> provider;
     std::unique_ptr<Ecs::DeferredMessage::ActivateDeferredMessageSystem> activate;
-    Ecs::DeferredMessage::UpdateMessageDelaySystem delays{deferred, time};
-    Ecs::DeferredMessage::DeferredMessageDestroyedSystem destroyed{deferred};
+    Ecs::DeferredMessage::UpdateMessageDelaySystem delays{{deferred, time}};
+    Ecs::DeferredMessage::DeferredMessageDestroyedSystem destroyed{{deferred}};
 };
 
 TEST_F(DeferredQueueTest, TheSceneStartsWithAnEmptyInactiveQueue) {
@@ -283,8 +285,8 @@ TEST_F(DeferredQueueTest, ADelayedOrRefusedHeadKeepsItsPlaceWhileTheNextIsShown)
         Ecs::DeferredMessage::DeferredMessageInitializer(scene).Initialize();
         FakeHandler popupHandler{EDeferredMessageType::Popup};
         FakeHandler soundHandler{EDeferredMessageType::Sound};
-        Ecs::DeferredMessage::DeferredMessageHandlerProvider routes({&popupHandler, &soundHandler}, facade);
-        Ecs::DeferredMessage::ActivateDeferredMessageSystem activation(scene, routes);
+        Ecs::DeferredMessage::DeferredMessageHandlerProvider routes({facade}, {&popupHandler, &soundHandler});
+        Ecs::DeferredMessage::ActivateDeferredMessageSystem activation({scene, routes});
         Ecs::DeferredMessage::ActivateQueue(scene);
         DeferredMessageEntity* head = nullptr;
         DeferredMessageEntity* next = nullptr;
@@ -397,7 +399,7 @@ TEST_F(DeferredQueueTest, ASelfSufficientMessageOpensItsWindowAndWaitsForComplet
 TEST_F(DeferredQueueTest, TwoHandlersOfOneTypeFailTheProviderNamingTheType) {
     FakeHandler again{EDeferredMessageType::Sound};
     try {
-        Ecs::DeferredMessage::DeferredMessageHandlerProvider twice({&sound, &again}, facade);
+        Ecs::DeferredMessage::DeferredMessageHandlerProvider twice({facade}, {&sound, &again});
         FAIL() << "no error";
     } catch (const Platform::Exception& error) {
         EXPECT_NE(error.Message().find("Sound"), std::string::npos) << error.Message();

@@ -114,17 +114,19 @@ public:
         container.Bind<Ecs::DeferredMessage::DeferredMessageHandlerProvider>();
         container.Bind<Ecs::DeferredMessage::GameplayDeferredActivateProcessor>();
         container.BindInstance<Tarvesk::Windows::IOnWindowChangeListener>(hudElement);
-        Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                             scene.dudero)
+        Tarvesk::Windows::WindowsInitializer(
+            {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
             .Initialize();
         fanOut = std::make_unique<Tarvesk::Windows::WindowChangeControllerSystem>(
-            controller, container.ResolveAll<Tarvesk::Windows::IOnWindowChangeListener>());
+            Tarvesk::Windows::WindowChangeControllerSystemNeeds{
+                controller, container.ResolveAll<Tarvesk::Windows::IOnWindowChangeListener>()});
         fanOut->Initialize();
         controller.SetMainWindow(Ui::WindowTypeKey::Of<CommonPanels::HudWindow>());
         Opener().OpenWindow<CommonPanels::HudWindow>(EOpenWindowType::Default);
         Ecs::DeferredMessage::DeferredMessageInitializer(contexts.deferredMessage()).Initialize();
         activate = std::make_unique<Ecs::DeferredMessage::ActivateDeferredMessageSystem>(
-            contexts.deferredMessage(), container.Resolve<Ecs::DeferredMessage::DeferredMessageHandlerProvider>());
+            Ecs::DeferredMessage::ActivateDeferredMessageSystemNeeds{
+                contexts.deferredMessage(), container.Resolve<Ecs::DeferredMessage::DeferredMessageHandlerProvider>()});
         scene.engine.loop.OnUpdate().Subscribe([this] { QueueFrame(); });
         scene.Frames(20);
     }
@@ -184,8 +186,8 @@ private:
         destroyed.Execute();
     }
 
-    Ecs::DeferredMessage::UpdateMessageDelaySystem delays{contexts.deferredMessage(), scene.engine.time};
-    Ecs::DeferredMessage::DeferredMessageDestroyedSystem destroyed{contexts.deferredMessage()};
+    Ecs::DeferredMessage::UpdateMessageDelaySystem delays{{contexts.deferredMessage(), scene.engine.time}};
+    Ecs::DeferredMessage::DeferredMessageDestroyedSystem destroyed{{contexts.deferredMessage()}};
 };
 
 TEST(DeferredScene, MessagesPostedBeforeThePlayerShowOneAtATimeOnceItExists) {

@@ -63,8 +63,8 @@ struct GuidanceWorld {
     Shared::IncidentContextProvider incidentProvider{contexts};
     Ecs::Npc::NpcContextProvider npcProvider{contexts};
     Ecs::Quests::QuestPriorityComparer comparer;
-    Ecs::Quests::QuestArrowChangeDestinationHandler handler{questProvider,    sharedProvider, npcProvider,
-                                                            incidentProvider, mapProvider,    comparer};
+    Ecs::Quests::QuestArrowChangeDestinationHandler handler{{comparer},  questProvider,    sharedProvider,
+                                                            npcProvider, incidentProvider, mapProvider};
 
     // The player at a location; the location's Map entity is made unless withMapEntity is false.
     SharedEntity& Player(const std::string& location, bool withMapEntity = true) {

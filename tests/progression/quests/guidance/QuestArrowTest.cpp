@@ -188,11 +188,11 @@ TEST(QuestArrowDestinationMendTest, WithoutPlayerNothingHappensAndWithoutMapEnti
 // The project's arrow systems over the on-screen and visibility systems, one tick at a time.
 struct ArrowRunner {
     GuidanceWorld& world;
-    Ecs::Quests::QuestOnScreenSystem onScreen{world.questProvider, world.sharedProvider, world.mapProvider,
-                                              world.incidentProvider};
+    Ecs::Quests::QuestOnScreenSystem onScreen{{world.sharedProvider, world.mapProvider, world.incidentProvider},
+                                              world.questProvider};
     Ecs::Quests::QuestChangeVisibleSystem visible{world.questProvider};
-    Ecs::Quests::QuestConditionArrowSystem conditionArrow{world.questProvider, world.handler};
-    Ecs::Quests::QuestTrackedArrowSystem trackedArrow{world.questProvider, world.handler};
+    Ecs::Quests::QuestConditionArrowSystem conditionArrow{{world.handler}, world.questProvider};
+    Ecs::Quests::QuestTrackedArrowSystem trackedArrow{{world.handler}, world.questProvider};
 
     void Tick() {
         onScreen.Execute();
@@ -226,7 +226,7 @@ TEST(QuestArrowSystemsTest, TheArrowFollowsAQuestThatComesOnScreenAndAConditionT
 TEST(QuestArrowSystemsTest, ATrackedBlueprintEntryDoesNotMoveTheArrow) {
     GuidanceWorld world;
     world.Player("Location.Base");
-    Ecs::Quests::QuestTrackedArrowSystem trackedArrow{world.questProvider, world.handler};
+    Ecs::Quests::QuestTrackedArrowSystem trackedArrow{{world.handler}, world.questProvider};
     world.Condition(world.Shown("Q.Regular", EQuestType::Regular), City);
     trackedArrow.Execute();
     ASSERT_EQ(world.Destination(), City);
@@ -248,7 +248,7 @@ TEST_P(DisableQuestPathTest, ClearsTheDestinationWhenNoQuestIsLeftOnScreen) {
     GuidanceWorld world;
     world.Player("Location.Base");
     world.SetDestination(City);
-    Ecs::Quests::DisableQuestPathSystem system{world.questProvider, world.sharedProvider};
+    Ecs::Quests::DisableQuestPathSystem system{{world.questProvider, world.sharedProvider}};
     int i = 0;
     for (const EQuestType type : GetParam().shown) world.Shown("Q." + std::to_string(i++), type);
     world.Shown("Q.Leaving", EQuestType::Regular).isOnScreen(false);
@@ -313,7 +313,7 @@ TEST_P(QuestShowHintTest, ShowsTheHintOfTheQuestsOwnCard) {
     GuidanceWorld world;
     DuderoContext dudero;
     dudero.InitializeEntityIndices();
-    Ecs::Quests::QuestShowHintSystem system{world.questProvider, dudero};
+    Ecs::Quests::QuestShowHintSystem system{{dudero}, world.questProvider};
     auto card = [&](Ecs::Duderos::EUiType type, const std::string& quest) -> DuderoEntity& {
         DuderoEntity& element = *dudero.CreateEntity();
         element.AddUiType(type);
@@ -347,7 +347,7 @@ TEST(QuestShowHintTest, AConditionWhoseQuestIsGoneShowsNothing) {
     GuidanceWorld world;
     DuderoContext dudero;
     dudero.InitializeEntityIndices();
-    Ecs::Quests::QuestShowHintSystem system{world.questProvider, dudero};
+    Ecs::Quests::QuestShowHintSystem system{{dudero}, world.questProvider};
     DuderoEntity& task = *dudero.CreateEntity();
     task.AddUiType(Ecs::Duderos::EUiType::Task);
     task.AddQuestIdValue(Ecs::Quests::QuestId(std::string("Q.Gone")));

@@ -16,7 +16,7 @@ namespace {
 // Records which locations' saved states were forgotten.
 class RecordingSaves final : public Ecs::Maps::MapLocationSaveProcessor {
 public:
-    explicit RecordingSaves(Zelk::DataService::IDataService& data) : MapLocationSaveProcessor(data) {}
+    explicit RecordingSaves(Zelk::DataService::IDataService& data) : MapLocationSaveProcessor({data}) {}
     void Delete(MapEntity& location) override { deleted.push_back(location.name().Value); }
     std::vector<std::string> deleted;
 };
@@ -51,7 +51,7 @@ protected:
     GuidanceWorld world;
     Support::Persistence::MemoryDataService data;
     RecordingSaves saves{data};
-    Ecs::Quests::QuestAddBlockedLocationsSystem add{world.questProvider, world.mapProvider, saves};
+    Ecs::Quests::QuestAddBlockedLocationsSystem add{{saves}, world.questProvider, world.mapProvider};
     Ecs::Quests::QuestRemoveBlockedLocationsSystem remove{world.questProvider, world.mapProvider};
 };
 

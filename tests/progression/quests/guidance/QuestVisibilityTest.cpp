@@ -62,8 +62,8 @@ protected:
 
 TEST_P(OnScreenTest, TrackingPutsAQuestOnScreenByThePlacesIncident) {
     Arrange();
-    Ecs::Quests::QuestOnScreenSystem system{world.questProvider, world.sharedProvider, world.mapProvider,
-                                            world.incidentProvider};
+    Ecs::Quests::QuestOnScreenSystem system{{world.sharedProvider, world.mapProvider, world.incidentProvider},
+                                            world.questProvider};
     MakeQuestsOfEveryKind(world, true);
     // The untracked ones: Tracked removed.
     for (const EQuestType type : AllKinds) {
@@ -77,8 +77,8 @@ TEST_P(OnScreenTest, TrackingPutsAQuestOnScreenByThePlacesIncident) {
 TEST_P(OnScreenTest, TheLocationsStartWorksOutEveryQuestAnew) {
     Arrange();
     MakeQuestsOfEveryKind(world, true);
-    Ecs::Quests::Systems::ActualizeOnScreenQuestSystem system{world.questProvider, world.sharedProvider,
-                                                              world.mapProvider, world.incidentProvider};
+    Ecs::Quests::Systems::ActualizeOnScreenQuestSystem system{
+        {world.sharedProvider, world.mapProvider, world.incidentProvider}, world.questProvider};
     system.Initialize();
     EXPECT_EQ(OnScreenKinds(world), GetParam().onScreen);
 }
@@ -92,8 +92,8 @@ TEST(OnScreenTest, AQuestThatStaysOnScreenLeavesAndReentersItsGroup) {
     quest.isTracked(true);
     quest.isOnScreen(true);
     auto collector = world.quests.CreateCollector(QuestMatcher::OnScreen(), Platform::Ecs::GroupEvent::AddedOrRemoved);
-    Ecs::Quests::Systems::ActualizeOnScreenQuestSystem system{world.questProvider, world.sharedProvider,
-                                                              world.mapProvider, world.incidentProvider};
+    Ecs::Quests::Systems::ActualizeOnScreenQuestSystem system{
+        {world.sharedProvider, world.mapProvider, world.incidentProvider}, world.questProvider};
     system.Initialize();
     EXPECT_TRUE(quest.isOnScreen());
     EXPECT_EQ(collector->count(), 1) << "the arrow and card systems hear of it again";
@@ -106,8 +106,8 @@ TEST(OnScreenMendTest, WithoutPlayerOrMapEntityThereIsNoIncident) {
         world.Incident("Location.Forest", EIncidentState::InProgress);
         QuestEntity& quest = world.Quest("Q.Npc", EQuestType::Npc);
         quest.isTracked(true);
-        Ecs::Quests::Systems::ActualizeOnScreenQuestSystem actualize{world.questProvider, world.sharedProvider,
-                                                                     world.mapProvider, world.incidentProvider};
+        Ecs::Quests::Systems::ActualizeOnScreenQuestSystem actualize{
+            {world.sharedProvider, world.mapProvider, world.incidentProvider}, world.questProvider};
         EXPECT_NO_THROW(actualize.Initialize());
         EXPECT_TRUE(quest.isOnScreen()) << withPlayer;
     }
@@ -156,7 +156,7 @@ protected:
 
 TEST_P(VisibleQuestTest, ANewQuestIsActiveByThePlaceAndNeverDuringAnArenaRun) {
     Arrange();
-    Ecs::Quests::Systems::VisibleQuestSystem system{world.questProvider, world.sharedProvider, world.mapProvider};
+    Ecs::Quests::Systems::VisibleQuestSystem system{{world.sharedProvider, world.mapProvider}, world.questProvider};
     MakeQuests();
     system.Execute();
     ExpectActive(GetParam().regularActive, GetParam().incidentActive);
@@ -166,8 +166,8 @@ TEST_P(VisibleQuestTest, ThePlansStartLooksAtThePlaceOnly) {
     Arrange();
     MakeQuests();
     for (const char* id : {"Q.Regular", "Q.Incident", "Q.Hidden"}) world.Find(id)->isActive(true);
-    Ecs::Quests::Systems::VisibleQuestInitializedSystem system{world.questProvider, world.sharedProvider,
-                                                               world.mapProvider};
+    Ecs::Quests::Systems::VisibleQuestInitializedSystem system{{world.sharedProvider, world.mapProvider},
+                                                               world.questProvider};
     system.OnPlanInitialized();
     ExpectActive(!GetParam().eventPlace, GetParam().eventPlace);
     for (const char* id : {"Q.Regular", "Q.Incident"}) world.Find(id)->isActive(false);
@@ -181,7 +181,7 @@ TEST(VisibleQuestMendTest, WithoutPlayerOrMapEntityThePlaceIsOrdinary) {
     for (const bool withPlayer : {false, true}) {
         GuidanceWorld world;
         if (withPlayer) world.Player("Location.Forest", false);
-        Ecs::Quests::Systems::VisibleQuestSystem system{world.questProvider, world.sharedProvider, world.mapProvider};
+        Ecs::Quests::Systems::VisibleQuestSystem system{{world.sharedProvider, world.mapProvider}, world.questProvider};
         world.Quest("Q.Regular", EQuestType::Regular);
         world.Quest("Q.Incident", EQuestType::Incident);
         EXPECT_NO_THROW(system.Execute());

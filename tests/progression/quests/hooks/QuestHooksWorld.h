@@ -242,7 +242,7 @@ public:
     Support::Persistence::MemoryDataService store;
     Platform::Engine::EngineTime time;
     Zelk::Statistics::StatisticsStorageFactory storageFactory{store};
-    Zelk::Statistics::StatisticsDatabase statisticsDatabase{storageFactory};
+    Zelk::Statistics::StatisticsDatabase statisticsDatabase{{storageFactory}};
     Zelk::Statistics::StatisticsEventHandler statisticsHandler{{}};
     Zelk::Statistics::StatisticsManager statistics{statisticsHandler, statisticsDatabase, time};
     Platform::Di::Container project{"Project"};

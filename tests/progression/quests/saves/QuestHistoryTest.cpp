@@ -33,7 +33,7 @@ protected:
 
     // A scene's start: its load processor runs.
     void StartScene() {
-        Ecs::Quests::QuestHistoryLoadProcessor load(store, provider);
+        Ecs::Quests::QuestHistoryLoadProcessor load({store}, provider);
         load.Initialize();
     }
     std::vector<std::string> History() {
@@ -41,7 +41,7 @@ protected:
         return shared.hasQuestHistory() ? Texts(shared.questHistory().Quests) : std::vector<std::string>{};
     }
     void Save() {
-        Ecs::Quests::QuestHistorySaveProcessor save(facade, store, provider);
+        Ecs::Quests::QuestHistorySaveProcessor save({store}, facade, provider);
         save.Save();
     }
 
@@ -61,7 +61,7 @@ TEST_F(QuestHistoryTest, TwoIdsComeBackInTheirOrderAfterARestart) {
     SharedContext restarted;
     restarted.InitializeEntityIndices();
     Shared::SharedContextProvider restartedProvider(restarted);
-    Ecs::Quests::QuestHistoryLoadProcessor(store, restartedProvider).Initialize();
+    Ecs::Quests::QuestHistoryLoadProcessor({store}, restartedProvider).Initialize();
     ASSERT_TRUE(restarted.hasQuestHistory());
     EXPECT_EQ(Texts(restarted.questHistory().Quests), (std::vector<std::string>{"Q.Fire", "Q.Ellie"}));
     EXPECT_EQ(restarted.questHistoryEntity(), GetEntityWithName(restarted, "QuestHistorySave"));

@@ -81,8 +81,8 @@ struct IndexedQuests {
 // conditions' sub-factory, the writer, the reader and the reset.
 struct QuestRun : IndexedQuests {
     QuestRun(Ecs::Quests::QuestsDatabase& database, Zelk::DataService::IDataService& store)
-        : factory(quests, database, {&conditions}, {}), saver(facade, store, provider),
-          loader(provider, store, database, factory), reset(provider, database, conditionProcessor) {}
+        : factory(quests, database, {&conditions}, {}), saver({store}, facade, provider),
+          loader({store, database, factory}, provider), reset({database, conditionProcessor}, provider) {}
 
     QuestEntity& Create(const std::string& id, bool tracked = false) {
         factory.ForceCreate(Ecs::Quests::CreateQuestEntry(QuestId(id), tracked));

@@ -130,7 +130,7 @@ TEST_F(Reporters, TheTripToTheMapSaysWhichSceneThePlayerCameFrom) {
 // --- a gameplay location's visit ---
 
 TEST_F(Reporters, ALoadedLocationIsTheSceneAndSendsItsVisitCountThenMarksTheTimeItLoaded) {
-    GameplaySceneAnalytics reporter{analytics, statistics, time, gameplay};
+    GameplaySceneAnalytics reporter{{analytics, statistics, time, gameplay}};
     statistics.saved["Location.Visited.City"] = StatisticsEntry{2.0, 2, 1.0};
     statistics.session["Location.Visited.City"] = StatisticsEntry::Of(1.0);
     time.now = 42.75;
@@ -142,7 +142,7 @@ TEST_F(Reporters, ALoadedLocationIsTheSceneAndSendsItsVisitCountThenMarksTheTime
 }
 
 TEST_F(Reporters, AFirstVisitCountsZeroAndAHugeTotalStopsAtTheIntegerLimit) {
-    GameplaySceneAnalytics reporter{analytics, statistics, time, gameplay};
+    GameplaySceneAnalytics reporter{{analytics, statistics, time, gameplay}};
     reporter.OnSceneStateChanged(Scene("Base"), ESceneState::Loaded);
     statistics.saved["Location.Visited.City"] = StatisticsEntry{1e12, 3, 1.0};
     reporter.OnSceneStateChanged(Scene("City"), ESceneState::Loaded);
@@ -168,7 +168,7 @@ TEST_F(Reporters, LeavingSendsTheVisitInSecondsAndInWholeMinutesHalvesToEven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.loadedAt << " to " << c.leftAt);
         TwoLayerStatistics fresh;
-        GameplaySceneAnalytics reporter{analytics, fresh, time, gameplay};
+        GameplaySceneAnalytics reporter{{analytics, fresh, time, gameplay}};
         SceneEntity& city = Scene("City");
         time.now = c.loadedAt;
         reporter.OnSceneStateChanged(city, ESceneState::Loaded);
@@ -182,7 +182,7 @@ TEST_F(Reporters, LeavingSendsTheVisitInSecondsAndInWholeMinutesHalvesToEven) {
 }
 
 TEST_F(Reporters, TheVisitTimeIsMeasuredFromTheLatestLoadOfTheStoredScene) {
-    GameplaySceneAnalytics reporter{analytics, statistics, time, gameplay};
+    GameplaySceneAnalytics reporter{{analytics, statistics, time, gameplay}};
     // An earlier run's load does not count once the scene has loaded again.
     statistics.saved["Location.Visited.Base.VisitTime"] = StatisticsEntry::Of(5000.0);
     time.now = 30.0;
@@ -194,7 +194,7 @@ TEST_F(Reporters, TheVisitTimeIsMeasuredFromTheLatestLoadOfTheStoredScene) {
 }
 
 TEST_F(Reporters, TheGameplayReporterLogsEveryStateByName) {
-    GameplaySceneAnalytics reporter{analytics, statistics, time, gameplay};
+    GameplaySceneAnalytics reporter{{analytics, statistics, time, gameplay}};
     analytics.StoreValue("SceneName", "Base");
     Platform::LogCapture log;
     SceneEntity& base = Scene("Base");
@@ -217,7 +217,7 @@ TEST_F(Reporters, PauseAndResumeAreSentUnderTheCurrentScenesVisitWhileTheReporte
     project.DeclareSignal<OnApplicationPauseSignal>().OptionalSubscriber();
     analytics.StoreValue("SceneName", "City");
     {
-        GameplaySceneAnalytics reporter{analytics, statistics, time, gameplay};
+        GameplaySceneAnalytics reporter{{analytics, statistics, time, gameplay}};
         reporter.Initialize();
         project.Fire(OnApplicationPauseSignal{true});
         project.Fire(OnApplicationPauseSignal{false});
@@ -235,7 +235,7 @@ TEST_F(Reporters, PauseAndResumeAreSentUnderTheCurrentScenesVisitWhileTheReporte
 }
 
 TEST_F(Reporters, TheGameplayReporterDeclaresThePauseSignalWhereNobodyHas) {
-    GameplaySceneAnalytics reporter{analytics, statistics, time, gameplay};
+    GameplaySceneAnalytics reporter{{analytics, statistics, time, gameplay}};
     reporter.Initialize();
     analytics.StoreValue("SceneName", "Base");
     gameplay.Fire(OnApplicationPauseSignal{true});
@@ -246,7 +246,7 @@ TEST_F(Reporters, TheGameplayReporterDeclaresThePauseSignalWhereNobodyHas) {
 
 struct MapReporters : Reporters {
     Map::Ui::LocationPanelPresenter panel;
-    MapSceneAnalytics reporter{analytics, statistics, panel};
+    MapSceneAnalytics reporter{{analytics, statistics, panel}};
 };
 
 TEST_F(MapReporters, TheLoadedMapIsTheSceneAndCountsAVisit) {
@@ -287,7 +287,7 @@ TEST_F(MapReporters, EachRefusalForWantOfEnergyIsCountedOverRuns) {
 TEST_F(MapReporters, ThePlayersNewLocationIsSentOnceAFrameForThePlayerOnly) {
     SharedContext shared;
     ::Shared::SharedContextProvider provided{shared};
-    MapUpdateLocationSystem system{provided, reporter};
+    MapUpdateLocationSystem system{{reporter}, provided};
     SharedEntity& player = *shared.CreateEntity();
     player.isPlayer(true);
     SharedEntity& other = *shared.CreateEntity();

@@ -128,7 +128,7 @@ TEST(BbCodeFormatProvider, AsksItsSubProvidersInOrderAfterItsOwnTags) {
     TextTable texts;
     MarkingProvider first("1");
     MarkingProvider second("2");
-    BbCodeFormatProvider provider(texts, {&first, &second});
+    BbCodeFormatProvider provider({texts, {&first, &second}});
     BbCodeFormatter formatter(provider, texts);
     EXPECT_EQ(formatter.Parse("[x]a[/x]-[v/][b]c[/b][B]d[/B]-[item:K/]"),
               "<1a1>-1<b>c</b><1d1>-<color=white><b>[K]</b></color>");
@@ -198,7 +198,7 @@ struct Incidents {
 
     std::string Format(std::string_view raw) {
         QuestInfoBbFormatter questInfo(shared, conditions, quests, incident, map, texts);
-        BbCodeFormatProvider provider(texts, {&questInfo});
+        BbCodeFormatProvider provider({texts, {&questInfo}});
         return BbCodeFormatter(provider, texts).Parse(raw);
     }
 
@@ -237,7 +237,7 @@ TEST(QuestInfoBbFormatter, AnyMissingLinkWritesNoData) {
     NoIncidentQuests none;
     NoQuestConditions noQuests;
     QuestInfoBbFormatter questInfo(world.shared, noQuests, none, world.incident, world.map, world.texts);
-    BbCodeFormatProvider provider(world.texts, {&questInfo});
+    BbCodeFormatProvider provider({world.texts, {&questInfo}});
     EXPECT_EQ(BbCodeFormatter(provider, world.texts).Parse("[Incident:Nests/]"), "No data!");
 }
 

@@ -32,7 +32,7 @@ TEST(PauseController, TheInventoryPausesTheHudAndTheDeathScreenClear) {
     GameContext game;
     GameSettings::PauseController pause(game);
     Tarvesk::Windows::WindowsController controller(scheduler);
-    Tarvesk::Windows::WindowChangeControllerSystem fanOut(controller, std::vector<IOnWindowChangeListener*>{&pause});
+    Tarvesk::Windows::WindowChangeControllerSystem fanOut({controller, std::vector<IOnWindowChangeListener*>{&pause}});
     for (Tarvesk::Windows::IWindow* window : std::vector<Tarvesk::Windows::IWindow*>{&hud, &inventory, &dead, &popup}) {
         controller.AddWindow(*window);
     }

@@ -46,11 +46,11 @@ struct GameTags {
     Zelk::BbCode::GameInfoBbFormatter gameInfo{shared};
     Zelk::BbCode::LocalizeBbFormatter localize{texts};
     Zelk::BbCode::NpcBbFormatter npc{texts};
-    Zelk::BbCode::BbCodeStyleFormatter style{styles};
+    Zelk::BbCode::BbCodeStyleFormatter style{{styles}};
     Zelk::BbCode::BbCodeStandardFormatter standard;
     Zelk::BbCode::PolicyBbFormatter policy{links, texts};
     Zelk::BbCode::LicenseAgreementBbFormatter license{links, texts};
-    Zelk::BbCode::BbCodeFormatProvider provider{texts, Formats()};
+    Zelk::BbCode::BbCodeFormatProvider provider{{texts, Formats()}};
     Zelk::BbCode::BbCodeFormatter formatter{provider, texts};
 };
 

@@ -70,12 +70,16 @@ public:
             }
             elements.push_back(element);
         }
-        Add(std::make_unique<Ecs::Duderos::TimerProgressDuderoSystem>(dudero, clock));
-        Add(std::make_unique<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>(dudero, texts));
-        Add(std::make_unique<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>(dudero, texts));
+        Add(std::make_unique<Ecs::Duderos::TimerProgressDuderoSystem>(
+            Ecs::Duderos::TimerProgressDuderoSystemNeeds{dudero, clock}));
+        Add(std::make_unique<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>(
+            Ecs::Duderos::OnLocalizationFormatChangedDuderoSystemNeeds{texts}, dudero));
+        Add(std::make_unique<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>(
+            Ecs::Duderos::OnLocalizationKeyChangedDuderoSystemNeeds{texts}, dudero));
         Add(std::make_unique<Ecs::Duderos::OnChangeSubscribersDuderoSystem>(dudero));
         Add(std::make_unique<Ecs::Duderos::OnClickListenerDuderoSystem>(
-            dudero, std::vector<Ecs::Duderos::IOnDuderoClickListener*>{}));
+            Ecs::Duderos::OnClickListenerDuderoSystemNeeds{std::vector<Ecs::Duderos::IOnDuderoClickListener*>{}},
+            dudero));
         Add(std::make_unique<Ecs::Duderos::OnClickedSubscribersDuderoSystem>(dudero));
         Add(std::make_unique<Ecs::Duderos::OnEventPropertyDuderoSystem>(dudero));
         Add(std::make_unique<Ecs::Duderos::OnBooleanSubscribersDuderoSystem>(dudero));
@@ -86,9 +90,12 @@ public:
     Add(std::make_unique<Ecs::Duderos::On##Kind##ChangedDuderoSystem>(dudero));
         VARNHOLT_DUDERO_LISTENER_KINDS(VARNHOLT_ADD_LISTENER_SYSTEM)
 #undef VARNHOLT_ADD_LISTENER_SYSTEM
-        Add(std::make_unique<Ecs::Duderos::OnColorIdChangedDuderoSystem>(dudero, styles));
-        Add(std::make_unique<Ecs::Duderos::OnLocalizationIdChangedDuderoSystem>(dudero, texts));
-        Add(std::make_unique<Ecs::Duderos::OnIconIdChangedDuderoSystem>(dudero, icons));
+        Add(std::make_unique<Ecs::Duderos::OnColorIdChangedDuderoSystem>(
+            Ecs::Duderos::OnColorIdChangedDuderoSystemNeeds{styles}, dudero));
+        Add(std::make_unique<Ecs::Duderos::OnLocalizationIdChangedDuderoSystem>(
+            Ecs::Duderos::OnLocalizationIdChangedDuderoSystemNeeds{dudero, texts}));
+        Add(std::make_unique<Ecs::Duderos::OnIconIdChangedDuderoSystem>(
+            Ecs::Duderos::OnIconIdChangedDuderoSystemNeeds{icons}, dudero));
     }
 
     // Every tenth element, from `offset`, gets a new index, and every hundredth a click.

@@ -61,12 +61,12 @@ struct Scene : ::testing::Test {
     Platform::Engine::SceneHost host;
     Platform::Engine::EngineTime time;
     Behaviours::HeadlessInput input;
-    Behaviours::CameraModel camera{host, time, input};
+    Behaviours::CameraModel camera{{host, time, input}};
     DuderoContext dudero;
 };
 
 TEST_F(Scene, ActiveElementsFloatOverTheirWorldPointsAndInactiveOnesStay) {
-    WorldPositionSystem system(dudero, camera);
+    WorldPositionSystem system({dudero, camera});
     DuderoEntity& centre = Anchored("Centre", {0.0f, 0.0f, 0.0f});
     DuderoEntity& idle = Anchored("Idle", {0.0f, 0.0f, 0.0f});
     centre.isActive(true);
@@ -122,8 +122,8 @@ TEST_F(Scene, EachClickOfAnElementWithASoundAsksForItOnce) {
     ::Contexts contexts;
     Shared::SoundContextProvider provider{contexts};
     Ecs::Sound::SoundContextExtensions sounds;
-    SoundClickListener listener(provider, sounds);
-    OnClickListenerDuderoSystem clicks(dudero, {&listener});
+    SoundClickListener listener({provider, sounds});
+    OnClickListenerDuderoSystem clicks({{&listener}}, dudero);
     DuderoEntity* loud = dudero.CreateEntity();
     loud->AddSound(Audio::SoundId("Click"));
     DuderoEntity* silent = dudero.CreateEntity();

@@ -58,7 +58,7 @@ struct Localized : Tests::WidgetPanel {
     }
 
     Support::Elements::NoTexts texts;
-    Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem keys{dudero, texts};
+    Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem keys{{texts}, dudero};
 };
 
 TEST_F(Localized, TheWidgetsComposeTheirTexts) {

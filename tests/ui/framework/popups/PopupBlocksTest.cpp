@@ -319,7 +319,7 @@ TEST_F(PopupBlocks, TwoPoolsOfOneTypeFailTheProvider) {
                           container.Resolve<Imra::SimpleUi::ICanvasProvider>()};
     std::vector<IPopupWidgetSubPool*> pools = container.ResolveAll<IPopupWidgetSubPool>();
     pools.push_back(&second);
-    EXPECT_THROW(PopupWidgetPoolProvider(pools, s.popup.Presenter()), Platform::Exception);
+    EXPECT_THROW(PopupWidgetPoolProvider({pools, s.popup.Presenter()}), Platform::Exception);
 }
 
 // One press per showing.

@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(InputSwitch, WhileOffATapReachesNothingAndTheNextTapAfterwardsWorks) {
-    Imra::SimpleUi::InputModule switchOf(*provider);
+    Imra::SimpleUi::InputModule switchOf({*provider});
     ASSERT_TRUE(switchOf.IsEnabled());
     driver.Tap(OnBox);
     EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click"}));
@@ -106,7 +106,7 @@ TEST_F(InputSwitch, WhileOffATapReachesNothingAndTheNextTapAfterwardsWorks) {
 }
 
 TEST_F(InputSwitch, AFingerLiftedWhileOffReleasesNothing) {
-    Imra::SimpleUi::InputModule switchOf(*provider);
+    Imra::SimpleUi::InputModule switchOf({*provider});
     driver.Press(OnBox);
     ASSERT_EQ(log, (std::vector<std::string>{"down"}));
     switchOf.IsEnabled(false);
@@ -118,7 +118,7 @@ TEST_F(InputSwitch, AFingerLiftedWhileOffReleasesNothing) {
 }
 
 TEST_F(InputSwitch, TheLastWriterWinsWithoutNesting) {
-    Imra::SimpleUi::InputModule switchOf(*provider);
+    Imra::SimpleUi::InputModule switchOf({*provider});
     switchOf.IsEnabled(false);
     switchOf.IsEnabled(false);
     switchOf.IsEnabled(true);
@@ -129,7 +129,7 @@ TEST_F(InputSwitch, TheLastWriterWinsWithoutNesting) {
 
 TEST_F(InputSwitch, WithoutTheModuleBehaviourTheSwitchIsKeptByItself) {
     Ecs::CanvasProvider& none = engine.host.CreateObject("Empty").AddBehaviour<Ecs::CanvasProvider>();
-    Imra::SimpleUi::InputModule switchOf(none);
+    Imra::SimpleUi::InputModule switchOf({none});
     switchOf.IsEnabled(false);
     EXPECT_FALSE(switchOf.IsEnabled());
     // The scene's module is not the provider's, so it goes on.

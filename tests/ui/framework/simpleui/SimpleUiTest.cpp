@@ -96,7 +96,7 @@ TEST(UiViewFactory, HandsAViewToEveryHookInOrder) {
     std::vector<std::string> log;
     SimpleUiRecorder first("first", log);
     SimpleUiRecorder second("second", log);
-    Imra::SimpleUi::UiViewFactory factory({&first, &second});
+    Imra::SimpleUi::UiViewFactory factory({{&first, &second}});
     Platform::Engine::SceneHost host;
     host.AddScene("Ui");
     auto& view = host.CreateObject("Panel").AddBehaviour<Platform::Ui::RectTransform>();

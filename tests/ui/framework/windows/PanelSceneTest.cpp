@@ -68,8 +68,8 @@ protected:
         scene.BindPanel<CurrencyPanel>("Ui/Currency");
         scene.container.Bind<HudWindow>();
         scene.container.Bind<InventoryWindow>();
-        Tarvesk::Windows::WindowsInitializer(controller, scene.container.ResolveAll<Tarvesk::Windows::IWindow>(),
-                                             scene.container, scene.dudero)
+        Tarvesk::Windows::WindowsInitializer(
+            {controller, scene.container.ResolveAll<Tarvesk::Windows::IWindow>(), scene.container, scene.dudero})
             .Initialize();
     }
 

@@ -83,7 +83,7 @@ protected:
     CallLog log;
     SceneSignals signals;
     IndexedDudero dudero;
-    Ecs::Duderos::UiHierarchyBuilder tree{signals, dudero};
+    Ecs::Duderos::UiHierarchyBuilder tree{{signals, dudero}};
     HudElementWindow hud{log, scheduler, dudero};
     PopupElementWindow popup{log, scheduler, dudero};
     InventoryWindow inventory{log, scheduler};
@@ -93,8 +93,8 @@ protected:
     Tarvesk::Windows::Listeners::OnWindowChangeListener activeWindow{dudero};
     Dudero::WindowMultitouchHandler multitouch{engine.host};
     Tarvesk::Windows::WindowChangeControllerSystem fanOut{
-        controller, std::vector<IOnWindowChangeListener*>{&activeWindow, &multitouch}};
-    Ecs::Duderos::WindowActivationSystem activation{dudero};
+        {controller, std::vector<IOnWindowChangeListener*>{&activeWindow, &multitouch}}};
+    Ecs::Duderos::WindowActivationSystem activation{{dudero}};
 };
 
 TEST_F(OpenerTest, TheArgumentReachesItsOpenBeforeTheWindowIsAnnouncedAndShown) {

@@ -70,11 +70,11 @@ protected:
     GameEntity& player = *hud.contexts.game().CreateEntity();
     Ecs::Duderos::OnTouchSubscribersDuderoSystem touches{hud.scene.dudero};
     Ui::Hud::WeaponHudPanelListener listener{Presenter(), hud.contexts.game()};
-    Ecs::Games::CrouchStateChangeIconSystem crouchIcon{hud.contexts.game(), Presenter()};
-    Ecs::Structures::HighlightIconUiSystem highlight{hud.contexts.actions(), {&listener}};
-    Ecs::Structures::ActionInteractedSystem interacted{hud.contexts.actions(), hud.contexts.command()};
-    Ecs::Games::PlayerAutoAttackSystem autoAttack{hud.contexts.game(), hud.contexts.command(), hud.contexts.items(),
-                                                  hud.scene.engine.time};
+    Ecs::Games::CrouchStateChangeIconSystem crouchIcon{{Presenter()}, hud.contexts.game()};
+    Ecs::Structures::HighlightIconUiSystem highlight{{{&listener}}, hud.contexts.actions()};
+    Ecs::Structures::ActionInteractedSystem interacted{{hud.contexts.command()}, hud.contexts.actions()};
+    Ecs::Games::PlayerAutoAttackSystem autoAttack{
+        {hud.contexts.game(), hud.contexts.command(), hud.contexts.items(), hud.scene.engine.time}};
 };
 
 TEST_F(ActionButtonsScene, HoldingAttackShootsAtTheTargetAndReleasingStops) {

@@ -125,17 +125,17 @@ protected:
     Platform::Ui::PointerEventData pointer;
     Ecs::Duderos::OnTouchSubscribersDuderoSystem touches{hud.scene.dudero};
     Tarvesk::Windows::Listeners::OnWindowChangeListener windowChange{hud.scene.dudero};
-    Tarvesk::Windows::WindowChangeControllerSystem windowChanges{hud.controller, {&windowChange}};
-    Ecs::Duderos::WindowActivationSystem windows{hud.scene.dudero};
+    Tarvesk::Windows::WindowChangeControllerSystem windowChanges{{hud.controller, {&windowChange}}};
+    Ecs::Duderos::WindowActivationSystem windows{{hud.scene.dudero}};
     Platform::Ecs::IExecuteSystem& stop = hud.Get<Ui::Hud::JoystickPanelClosedStopMovementSystem>();
-    Ecs::Games::Agents::PlayerMovementJoystickExecuteSystem move{hud.contexts.game(),
-                                                                 hud.Get<Ui::Controls::MoveDoubleAxis>()};
+    Ecs::Games::Agents::PlayerMovementJoystickExecuteSystem move{
+        {hud.contexts.game(), hud.Get<Ui::Controls::MoveDoubleAxis>()}};
     Ui::Hud::WeaponHudPanelListener listener{Presenter(), hud.contexts.game()};
-    Ecs::Games::CrouchStateChangeIconSystem crouchIcon{hud.contexts.game(), Presenter()};
-    Ecs::Structures::HighlightIconUiSystem highlight{hud.contexts.actions(), {&listener}};
-    Ecs::Structures::ActionInteractedSystem interacted{hud.contexts.actions(), hud.contexts.command()};
-    Ecs::Games::PlayerAutoAttackSystem autoAttack{hud.contexts.game(), hud.contexts.command(), hud.contexts.items(),
-                                                  hud.scene.engine.time};
+    Ecs::Games::CrouchStateChangeIconSystem crouchIcon{{Presenter()}, hud.contexts.game()};
+    Ecs::Structures::HighlightIconUiSystem highlight{{{&listener}}, hud.contexts.actions()};
+    Ecs::Structures::ActionInteractedSystem interacted{{hud.contexts.command()}, hud.contexts.actions()};
+    Ecs::Games::PlayerAutoAttackSystem autoAttack{
+        {hud.contexts.game(), hud.contexts.command(), hud.contexts.items(), hud.scene.engine.time}};
 };
 
 TEST_F(HudLoopScene, ThePlayerWalksByTheJoystickAndStopsWhenAnotherWindowOpensOverTheHud) {

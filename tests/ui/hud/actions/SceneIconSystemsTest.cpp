@@ -67,9 +67,9 @@ protected:
     ActionsEntity& action = *contexts.actions().CreateEntity();
     RecordingIcon* icon = nullptr;
     RecordingBacklight* backlight = nullptr;
-    Ui::Hud::HighlightIconSystem highlight{contexts.actions(), contexts.game()};
-    Ui::Hud::HideIconSystem hide{contexts.actions(), contexts.game()};
-    Ui::Hud::CommandResultIconSystem commandResult{contexts.actions(), contexts.game()};
+    Ui::Hud::HighlightIconSystem highlight{{contexts.game()}, contexts.actions()};
+    Ui::Hud::HideIconSystem hide{{contexts.game()}, contexts.actions()};
+    Ui::Hud::CommandResultIconSystem commandResult{{contexts.game()}, contexts.actions()};
     Ui::Hud::IsActiveVisibilitySystem isActive{contexts.actions()};
 
     void Frame() {
@@ -145,7 +145,7 @@ TEST_F(ActionIconsTest, ABacklightThatIsNotAHighlightBehaviourFailsTheHighlightP
 TEST(CharacterEffects, EveryChangeAddsOneMoreEffectUnderTheCreature) {
     ::Contexts contexts;
     GameContext& game = contexts.game();
-    Ui::Hud::CharacterEffectSystem system{game};
+    Ui::Hud::CharacterEffectSystem system{{game}};
     GameEntity& creature = *game.CreateEntity();
     creature.AddId(InstanceId(12));
     creature.AddCharacterEffect("Effect.Poison");
@@ -169,7 +169,7 @@ struct ExecutionMark : ::testing::Test {
     GameEntity& player = world.Creature(1, {0, 0, 0});
     GameEntity& victim = world.Creature(2, {0, 0, 2});
     Ui::Hud::ActionHudPanelPresenter hud;
-    Ui::Hud::CanBeExecutedUpdateHudIconSystem system{world.game, world.attacks, hud};
+    Ui::Hud::CanBeExecutedUpdateHudIconSystem system{{world.game, world.attacks, hud}};
 
     ExecutionMark() {
         world.Sheet(1);

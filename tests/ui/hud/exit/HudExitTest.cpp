@@ -70,7 +70,7 @@ struct HudExitWorld : ::testing::Test {
     ::Shared::SoundContextProvider sound{contexts};
     ::Shared::SceneContextProvider scenes{contexts};
     Ecs::Sound::SoundContextExtensions sounds;
-    Ui::Hud::GotoLocationListener listener{bus, shared, sound, scenes, sounds};
+    Ui::Hud::GotoLocationListener listener{{bus, sounds}, shared, sound, scenes};
 };
 
 TEST_F(HudExitWorld, TwoRequestsInOneFrameLoadOnlyTheFirstTarget) {
@@ -100,7 +100,7 @@ TEST_F(HudExitWorld, NoneOrTheMapLoadsTheMapAndKeepsTheLocationLeft) {
         ::Shared::SharedContextProvider freshShared{fresh.shared()};
         ::Shared::SoundContextProvider freshSound{fresh};
         ::Shared::SceneContextProvider freshScenes{fresh};
-        Ui::Hud::GotoLocationListener gotoListener{sceneBus, freshShared, freshSound, freshScenes, sounds};
+        Ui::Hud::GotoLocationListener gotoListener{{sceneBus, sounds}, freshShared, freshSound, freshScenes};
         gotoListener.Initialize();
         sceneBus.Fire(OnGotoLocation{target[0] == '\0' ? LocationId::None() : LocationId(target)});
         EXPECT_TRUE(map.isMarkToLoad());
@@ -147,7 +147,7 @@ TEST_F(HudExitWorld, APreloadMarksTheLocationsSceneAndAMissingOneRaises) {
 TEST_F(HudExitWorld, ASignalDeclaredBeforeTheListenerIsHeardAndADisposedListenerHearsNothing) {
     Platform::Di::SignalBus other{"Other", &project};
     other.DeclareSignal<OnGotoLocation>().OptionalSubscriber();
-    Ui::Hud::GotoLocationListener late{other, shared, sound, scenes, sounds};
+    Ui::Hud::GotoLocationListener late{{other, sounds}, shared, sound, scenes};
     late.Initialize();
     late.Dispose();
     EXPECT_NO_THROW(other.Fire(OnGotoLocation{LocationId("Location.Forest")}));
@@ -187,15 +187,16 @@ struct GotoModelWorld : ::testing::Test {
     GameEntity& player = *contexts.game().CreateEntity();
     ::Shared::SharedContextProvider shared{contexts.shared()};
     Ecs::Structures::LocationPathfinder paths; // knows no room: no exit is reachable
-    Ecs::Structures::OptimalExitFinder exits{paths, contexts.structure(), shared};
+    Ecs::Structures::OptimalExitFinder exits{{paths, contexts.structure(), shared}};
     Support::Analytics::RecordingAnalyticsProvider provider;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
     CountingStatistics statistics;
     Ui::Hud::FindExitPathAnalytics searches{statistics, analytics};
     Ui::Hud::PlayerGoToExitPresenter presenter;
-    Ui::Hud::PlayerGotoModel model{contexts.game(), contexts.command(), shared,   contexts.dudero(), contexts.actions(),
-                                   exits,           searches,           presenter};
+    Ui::Hud::PlayerGotoModel model{
+        {contexts.game(), contexts.command(), contexts.dudero(), contexts.actions(), exits, searches, presenter},
+        shared};
 };
 
 TEST_F(GotoModelWorld, APressMakesAGoToExitCommandAndTheWalkThatStartedIgnoresTheNext) {

@@ -97,7 +97,7 @@ public:
     }
 
     HudScene hud;
-    Ui::Hud::HudOrganizersNewMarkChangedSystem marks{hud.sharedProvider, Presenter()};
+    Ui::Hud::HudOrganizersNewMarkChangedSystem marks{{Presenter()}, hud.sharedProvider};
 };
 
 TEST(OrganizerHudPanel, TheGameplayButtonsStandInBindingOrderAndEachTapOpensItsScreen) {
@@ -225,9 +225,9 @@ TEST(OrganizerHudPanel, TwoButtonsOfOneKindAreRefused) {
     RecordingButton second;
     second.type = EHudOrganizerButton::Inventory;
     Ui::Hud::OrganizerHudPanelPresenter presenter;
-    EXPECT_THROW(Ui::Hud::OrganizerHudPanelModel(presenter, {&first, &second}), Platform::Exception);
+    EXPECT_THROW(Ui::Hud::OrganizerHudPanelModel({presenter, {&first, &second}}), Platform::Exception);
     second.type = EHudOrganizerButton::Shop;
-    Ui::Hud::OrganizerHudPanelModel model(presenter, {&first, &second});
+    Ui::Hud::OrganizerHudPanelModel model({presenter, {&first, &second}});
     EXPECT_THROW(model.OnClick(EHudOrganizerButton::Quests), Platform::Exception);
     model.OnClick(EHudOrganizerButton::Shop);
     EXPECT_EQ(second.clicks, 1);

@@ -132,8 +132,8 @@ struct Arrow : ::testing::Test {
     ::Contexts contexts;
     ItemsContext& items = contexts.items();
     Ui::Hud::PowerBarPanelPresenter presenter;
-    Ui::Hud::UpgradeArrowActiveChangedSystem onCoins{contexts.umpire(), items, presenter};
-    Ui::Hud::UpgradeArrowActiveOnContainersChangedSystem onGear{items, contexts.umpire(), presenter};
+    Ui::Hud::UpgradeArrowActiveChangedSystem onCoins{{items, presenter}, contexts.umpire()};
+    Ui::Hud::UpgradeArrowActiveOnContainersChangedSystem onGear{{items, contexts.umpire(), presenter}};
 };
 
 TEST_F(Arrow, TheArrowLightsWhileEitherFlagHolds) {
@@ -147,8 +147,8 @@ TEST_F(Arrow, TheArrowLightsWhileEitherFlagHolds) {
         SCOPED_TRACE(std::string("coins ") + (c.coins ? "on" : "off") + ", gear " + (c.gear ? "on" : "off"));
         ::Contexts fresh;
         Ui::Hud::PowerBarPanelPresenter arrow;
-        Ui::Hud::UpgradeArrowActiveChangedSystem coins{fresh.umpire(), fresh.items(), arrow};
-        Ui::Hud::UpgradeArrowActiveOnContainersChangedSystem gear{fresh.items(), fresh.umpire(), arrow};
+        Ui::Hud::UpgradeArrowActiveChangedSystem coins{{fresh.items(), arrow}, fresh.umpire()};
+        Ui::Hud::UpgradeArrowActiveOnContainersChangedSystem gear{{fresh.items(), fresh.umpire(), arrow}};
         UmpireEntity& player = *fresh.umpire().CreateEntity();
         player.isPlayer(true);
         // Each flag set and cleared once, so both systems run; what stays set decides.

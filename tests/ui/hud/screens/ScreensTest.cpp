@@ -118,8 +118,8 @@ protected:
         container.Bind<Ui::MovieModeWindow>();
         container.Bind<Ui::MovieModeNonPauseWindow>();
         container.Bind<Ui::BlackFadeWindow>();
-        Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                             scene.dudero)
+        Tarvesk::Windows::WindowsInitializer(
+            {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
             .Initialize();
         controller.SetMainWindow(Ui::WindowTypeKey::Of<MainWindow>());
         controller.SubscribeWindowChange([this](Tarvesk::Windows::IWindow* window) { pause.OnWindowChange(window); });

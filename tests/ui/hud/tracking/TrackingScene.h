@@ -118,8 +118,8 @@ public:
         container.Bind<Tracking::HudTrackingListener>();
         scene.BindPanel<Tracking::HudTrackingPanel>(std::string(Tracking::HudTrackingPanelAddress));
         container.Bind<TrackingWindow>();
-        Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                             scene.dudero)
+        Tarvesk::Windows::WindowsInitializer(
+            {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
             .Initialize();
         controller.SetMainWindow(Ui::WindowTypeKey::Of<TrackingWindow>());
     }

@@ -145,9 +145,10 @@ CrateScreen::CrateScreen()
     container.Bind<Stations::Ui::CrateWindow>();
     container.Bind<Stations::Ui::CorpseLootWindow>();
     Tarvesk::Windows::WindowsInitializer(
-        controller,
-        {&container.Resolve<Stations::Ui::CrateWindow>(), &container.Resolve<Stations::Ui::CorpseLootWindow>()},
-        container, scene.dudero)
+        {controller,
+         {&container.Resolve<Stations::Ui::CrateWindow>(), &container.Resolve<Stations::Ui::CorpseLootWindow>()},
+         container,
+         scene.dudero})
         .Initialize();
     Open<CommonPanels::HudWindow>();
 }

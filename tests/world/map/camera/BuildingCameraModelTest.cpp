@@ -84,10 +84,10 @@ struct BuildingCameraModelTest : ::testing::Test {
     GameContext game;
     BuildingContext building;
     Ecs::Maps::MapConfig config;
-    Behaviours::CameraModel cameras{host, time, input};
+    Behaviours::CameraModel cameras{{host, time, input}};
     Ecs::Building::Ui::MapCameraClampPosition clamp{building};
     Ui::Controls::TouchController touches{input};
-    BuildingCameraModel model{game, cameras, clamp, config, touches, time};
+    BuildingCameraModel model{{game, cameras, clamp, config, touches, time}};
     GameEntity& camera = *game.CreateEntity();
     BuildingEntity* _bounds = nullptr;
 };

@@ -95,7 +95,7 @@ struct CameraWorld {
     }
 
     void Initialize() {
-        Ecs::Maps::MapCameraInitialize initialize(game, sharedProvider, quests, npcs, map);
+        Ecs::Maps::MapCameraInitialize initialize({game, quests, npcs, map}, sharedProvider);
         initialize.OnMapInitialized();
     }
 
@@ -243,8 +243,8 @@ struct Zooms final : Ecs::Maps::IOnCameraZoom {
 
 TEST_F(MapCameraWorld, TheZoomEntityComesAPassAfterTheLinkAndReachesTheListenersAPassLater) {
     Zooms zooms;
-    Ecs::Maps::MapCreateZoomPointSystem create(game);
-    Ecs::Maps::MapOnZoomSystem dispatch(game, {&zooms});
+    Ecs::Maps::MapCreateZoomPointSystem create({game});
+    Ecs::Maps::MapOnZoomSystem dispatch({{&zooms}}, game);
     Location("Location.Base", Base);
     Initialize();
     GameEntity& camera = *game.cameraEntity();
@@ -288,7 +288,7 @@ TEST_F(MapCameraWorld, ARigThatCannotZoomOrHasNoMainCameraIsLoggedAndNeverRead) 
         context.InitializeEntityIndices();
         Platform::Engine::SceneHost rigs;
         rigs.AddScene("Rigs");
-        Ecs::Maps::MapCreateZoomPointSystem create(context);
+        Ecs::Maps::MapCreateZoomPointSystem create({context});
         Platform::Engine::SceneObject& object = rigs.CreateObject("Rig");
         auto& view = object.AddBehaviour<MapCameraBehaviour>();
         for (const auto& [name, position] : c.cameras) {
@@ -373,7 +373,7 @@ Marker AddMarker(CameraWorld& w, const std::string& name) {
 
 TEST_F(MapCameraWorld, MarkersTakeTheSpacingAndWidthOfTheZoom) {
     std::vector<Marker> markers{AddMarker(*this, "Base"), AddMarker(*this, "City")};
-    Ecs::Maps::MapElementsProcessor elements(map, config);
+    Ecs::Maps::MapElementsProcessor elements({map, config});
     struct Case {
         float zoom, space, width;
     };
@@ -389,7 +389,7 @@ TEST_F(MapCameraWorld, MarkersTakeTheSpacingAndWidthOfTheZoom) {
 
 TEST_F(MapCameraWorld, EnterButtonsOfEveryMarkerSwitchTogether) {
     std::vector<Marker> markers{AddMarker(*this, "Base"), AddMarker(*this, "City")};
-    Ecs::Maps::MapElementsProcessor elements(map, config);
+    Ecs::Maps::MapElementsProcessor elements({map, config});
     Ecs::Maps::IMapElementsProcessor& processor = elements;
     for (bool interactable : {false, true}) {
         processor.SetInteractable(interactable);

@@ -109,8 +109,8 @@ protected:
     MarkerTests::MarkerWorld world;
     Platform::Engine::EngineTime time;
     Behaviours::HeadlessInput input;
-    Behaviours::CameraModel camera{world.host, time, input};
-    MapIconRefreshPositionSystem placement{world.scene, camera};
+    Behaviours::CameraModel camera{{world.host, time, input}};
+    MapIconRefreshPositionSystem placement{{world.scene, camera}};
     const Platform::Rect canvas{0.0f, 0.0f, 1000.0f, 800.0f};
 };
 
@@ -193,7 +193,7 @@ protected:
     }
 
     MarkerTests::MarkerWorld world;
-    Ecs::Maps::MarkLocationSelectedSystem system{world.scene, world.sharedProvider};
+    Ecs::Maps::MarkLocationSelectedSystem system{{world.scene}, world.sharedProvider};
 };
 
 TEST_F(CurrentPlace, ThePlayersLocationOrPointIsTheCurrentOne) {

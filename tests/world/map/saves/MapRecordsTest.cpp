@@ -69,7 +69,7 @@ TEST(TruncateTimestamp, TruncatesTowardZeroAndSaturatesOutOfRange) {
 struct WorldMapPass : ::testing::Test, MapWorld {
     Saves::Location::LocationSaveProcessor locationSave{map};
     Saves::LocationMapSaveDataProvider provider{data, sharedProvider};
-    Saves::LocationMapSaveDataProcessor pass{facade, provider, map, {&locationSave}, data};
+    Saves::LocationMapSaveDataProcessor pass{{provider, map, {&locationSave}, data}, facade};
 
     LocationMapSave Stored(const std::string& id) {
         return data.GetObject<LocationMapSave>(LocationMapSave::ConvertToMapLocation(id));
@@ -179,7 +179,7 @@ struct LootCount : ::testing::Test, MapWorld {
     LootCount() { Player("Location.Forest"); }
 
     Saves::LocationMapSaveDataProvider mapProvider{data, sharedProvider};
-    Saves::LocationSaveDataProvider provider{data, sharedProvider, map, mapProvider};
+    Saves::LocationSaveDataProvider provider{{data, sharedProvider, mapProvider}, map};
     Loot loot{provider};
     Saves::CountLootLocationSaveProcessor count{provider, loot, map};
 };
@@ -271,7 +271,7 @@ TEST_F(LootCount, TheBuildingVersionOfTheCurrentLocationComesFromItsRecord) {
     data.SetBinaryObject("Location.Forest", save);
     forest.ReplaceBuildingVersionPreset(3);
     Saves::LocationMapSaveDataProvider freshMap{data, sharedProvider};
-    Saves::LocationSaveDataProvider fresh{data, sharedProvider, map, freshMap};
+    Saves::LocationSaveDataProvider fresh{{data, sharedProvider, freshMap}, map};
     Saves::MapBuildingLoadVersionProcessor stored{map, sharedProvider, fresh};
     stored.Initialize();
     EXPECT_EQ(forest.buildingVersionPreset().Value, 255);
@@ -280,7 +280,7 @@ TEST_F(LootCount, TheBuildingVersionOfTheCurrentLocationComesFromItsRecord) {
 // ---- The project's reader and writer of the map records.
 
 struct ProjectRecords : ::testing::Test, MapWorld {
-    Ecs::Maps::MapLocationSaveProcessor saves{data};
+    Ecs::Maps::MapLocationSaveProcessor saves{{data}};
 };
 
 TEST_F(ProjectRecords, LoadAppliesTheRecordAndGivesALockedLocationWithoutTimerAReset) {
@@ -421,8 +421,8 @@ public:
 
 struct Movements : ::testing::Test, MapWorld {
     Listener listener;
-    Ecs::Maps::RunPathControllerFacade facadeOfPaths{{&listener}};
-    Saves::Processors::MapMovementSaveProcessor movement{facade, scene, data, facadeOfPaths};
+    Ecs::Maps::RunPathControllerFacade facadeOfPaths{{{&listener}}};
+    Saves::Processors::MapMovementSaveProcessor movement{{scene, data, facadeOfPaths}, facade};
 
     MapEntity& Path(Ecs::Maps::EMapPointPathType type, const char* from, const char* to, double started,
                     std::int32_t duration, bool boosted) {
@@ -450,7 +450,7 @@ TEST_F(Movements, EveryPathIsSavedInOrderAndReplayedWhenTheMapIsReady) {
               R"("StartedAt":1700000100.0,"Duration":30,"Boosted":true}]})");
 
     // The next start reads them and hands them on once the map is initialized, not before.
-    Saves::Processors::MapMovementSaveProcessor restarted{facade, scene, data, facadeOfPaths};
+    Saves::Processors::MapMovementSaveProcessor restarted{{scene, data, facadeOfPaths}, facade};
     restarted.Initialize();
     EXPECT_EQ(facade.registered.back(), &restarted);
     EXPECT_TRUE(listener.trips.empty());
@@ -484,7 +484,7 @@ TEST_F(Movements, ADamagedRecordIsKeptUnderBakAndReadAsNoTrips) {
 // ---- Presets.
 
 struct Presets : ::testing::Test, MapWorld {
-    Saves::MapPresetSaveProcessor save{facade, map, data};
+    Saves::MapPresetSaveProcessor save{{map, data}, facade};
     Saves::MapPresetLoadProcessor load{data, map};
 };
 

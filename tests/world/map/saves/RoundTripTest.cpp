@@ -69,13 +69,13 @@ TEST(RoundTrip, AVisitedLocationAndATripUnderWaySurviveARestart) {
 
         Clock clock;
         Saves::LocationMapSaveDataProvider mapProvider{*data, world.sharedProvider};
-        Saves::LocationSaveDataProvider provider{*data, world.sharedProvider, world.map, mapProvider};
+        Saves::LocationSaveDataProvider provider{{*data, world.sharedProvider, mapProvider}, world.map};
         Loot loot{provider};
         Saves::Location::LocationSaveProcessor locationSave{world.map};
         Saves::CountLootLocationSaveProcessor count{provider, loot, world.map};
-        Saves::LocationDataProcessor pass{provider,  clock, world.facade,        {}, {&locationSave, &count},
-                                          world.map, *data, world.sharedProvider};
-        Saves::MapPresetSaveProcessor presets{world.facade, world.map, *data};
+        Saves::LocationDataProcessor pass{
+            {provider, clock, {}, {&locationSave, &count}, *data, world.sharedProvider}, world.facade, world.map};
+        Saves::MapPresetSaveProcessor presets{{world.map, *data}, world.facade};
 
         // The visit: saved once at its start, then again with some loot taken and an incident begun.
         loot.left = 10;
@@ -91,11 +91,11 @@ TEST(RoundTrip, AVisitedLocationAndATripUnderWaySurviveARestart) {
         forest.isAvailable(false);
         forest.AddTimerTimestamp(1'700'000'600.9);
         forest.AddTimerTarget(ELocationTimerTarget::Unlock);
-        Saves::LocationMapSaveDataProcessor mapPass{world.facade, mapProvider, world.map, {&locationSave}, *data};
+        Saves::LocationMapSaveDataProcessor mapPass{{mapProvider, world.map, {&locationSave}, *data}, world.facade};
         mapPass.Save();
         Trips trips;
-        Ecs::Maps::RunPathControllerFacade paths{{&trips}};
-        Saves::Processors::MapMovementSaveProcessor movement{world.facade, world.scene, *data, paths};
+        Ecs::Maps::RunPathControllerFacade paths{{{&trips}}};
+        Saves::Processors::MapMovementSaveProcessor movement{{world.scene, *data, paths}, world.facade};
         MapEntity& path = *world.scene.CreateEntity();
         path.AddMapPath(nullptr);
         path.AddMapPathType(Ecs::Maps::EMapPointPathType::Player);
@@ -110,7 +110,7 @@ TEST(RoundTrip, AVisitedLocationAndATripUnderWaySurviveARestart) {
     MapWorld world;
     MapEntity& forest = world.Location("Location.Forest");
     MapEntity& house = world.Location("Location.House");
-    Ecs::Maps::MapLocationSaveProcessor saves{*data};
+    Ecs::Maps::MapLocationSaveProcessor saves{{*data}};
     saves.Load(forest);
     saves.Load(house);
     Saves::MapPresetLoadProcessor presets{*data, world.map};
@@ -126,8 +126,8 @@ TEST(RoundTrip, AVisitedLocationAndATripUnderWaySurviveARestart) {
     EXPECT_FALSE(house.hasTimerTimestamp());
 
     Trips trips;
-    Ecs::Maps::RunPathControllerFacade paths{{&trips}};
-    Saves::Processors::MapMovementSaveProcessor movement{world.facade, world.scene, *data, paths};
+    Ecs::Maps::RunPathControllerFacade paths{{{&trips}}};
+    Saves::Processors::MapMovementSaveProcessor movement{{world.scene, *data, paths}, world.facade};
     movement.Initialize();
     movement.OnMapInitialized();
     EXPECT_EQ(trips.trips, (std::vector<std::string>{"Location.House 90"}));

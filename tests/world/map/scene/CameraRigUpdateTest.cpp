@@ -58,7 +58,7 @@ struct CameraRigUpdate : ::testing::Test {
 };
 
 TEST_F(CameraRigUpdate, ListenersRunAfterTheUpdateThatFoundTheCanvasInListOrder) {
-    CameraRigUpdateSystem system(host, canvases, {&first, &second});
+    CameraRigUpdateSystem system({host, canvases, {&first, &second}});
     system.Initialize();
     Update();
     EXPECT_TRUE(calls.empty()) << "no canvas yet";
@@ -75,7 +75,7 @@ TEST_F(CameraRigUpdate, ListenersRunAfterTheUpdateThatFoundTheCanvasInListOrder)
 TEST_F(CameraRigUpdate, ABrainThatAppearsLaterIsFoundAfterALateTick) {
     canvases.canvas = canvas;
     brain->Owner().SetActive(false);
-    CameraRigUpdateSystem system(host, canvases, {&first});
+    CameraRigUpdateSystem system({host, canvases, {&first}});
     system.Initialize();
     brain->Owner().SetActive(true);
     Update();

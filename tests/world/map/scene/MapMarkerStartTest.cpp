@@ -87,7 +87,7 @@ struct MarkerStart : ::testing::Test {
 };
 
 TEST_F(MarkerStart, EveryLocationButNotItsPointsGetsAMarkerUnderTheIconLayer) {
-    CreateUiLocationSystem system(map, pool, dudero);
+    CreateUiLocationSystem system({pool, dudero}, map);
     MapEntity& forest = Location("Location.Forest", EMapPointType::Location);
     MapEntity& convoy = Location("Location.Convoy", EMapPointType::Point);
     MapEntity& road = Location("Location.Road", EMapPointType::Path);
@@ -104,7 +104,7 @@ TEST_F(MarkerStart, EveryLocationButNotItsPointsGetsAMarkerUnderTheIconLayer) {
 
 TEST_F(MarkerStart, WithoutTheIconLayerTheMarkersAreRefusedNamingIt) {
     ::GetEntityWithName(dudero, CreateUiLocationSystem::Parent)->Destroy();
-    CreateUiLocationSystem system(map, pool, dudero);
+    CreateUiLocationSystem system({pool, dudero}, map);
     Location("Location.Forest", EMapPointType::Location);
     try {
         system.Execute();
@@ -115,11 +115,11 @@ TEST_F(MarkerStart, WithoutTheIconLayerTheMarkersAreRefusedNamingIt) {
 }
 
 TEST_F(MarkerStart, AnEnterButtonPlaysTheSoundAndFlagsTheLocationClicked) {
-    CreateUiLocationSystem markers(map, pool, dudero);
+    CreateUiLocationSystem markers({pool, dudero}, map);
     Platform::Ui::Button& first = Button();
     Platform::Ui::Button& second = Button();
     {
-        CreateLocationButtonSystem buttons(map, soundProvider, sounds);
+        CreateLocationButtonSystem buttons({map, sounds}, soundProvider);
         MapEntity& forest = Location("Location.Forest", EMapPointType::Location);
         markers.Execute();
         pool.Icons[0]->EnterButtons = {first.Owner().GetBehaviourRefTo(first),
@@ -148,7 +148,7 @@ TEST_F(MarkerStart, AnIconThatIsNoMarkerIsNotWired) {
     MapEntity& forest = Location("Location.Forest", EMapPointType::Location);
     Platform::Engine::SceneObject& object = host.CreateObject("Other");
     auto& other = object.AddBehaviour<Platform::Ui::RectTransform>();
-    CreateLocationButtonSystem buttons(map, soundProvider, sounds);
+    CreateLocationButtonSystem buttons({map, sounds}, soundProvider);
     forest.AddIconBehaviour(object.GetBehaviourRefTo(other), {});
     buttons.Execute();
     EXPECT_FALSE(forest.isNeedRefresh());

@@ -55,7 +55,7 @@ struct MapPoints : MapSceneWorld {
     // The loaded listeners' start, with the forest current.
     void LoadWithForestCurrent() {
         Player("Location.Forest");
-        Ecs::Maps::CreateLocationsSystem(map, sharedProvider, locations).OnMapLoaded(BuildPlan());
+        Ecs::Maps::CreateLocationsSystem({map, locations}, sharedProvider).OnMapLoaded(BuildPlan());
     }
 
     std::vector<WorldCanvasEntity*> Points() {
@@ -120,7 +120,7 @@ TEST_F(MapPoints, ThePlayerGetsAHomePointAndAPositionMarkerAtTheCurrentLocation)
 TEST_F(MapPoints, APlayerOnNoKnownLocationIsReportedAndGetsNoPoint) {
     Platform::LogCapture log;
     Player("Location.Nowhere");
-    Ecs::Maps::CreateLocationsSystem(map, sharedProvider, locations).OnMapLoaded(BuildPlan());
+    Ecs::Maps::CreateLocationsSystem({map, locations}, sharedProvider).OnMapLoaded(BuildPlan());
     ASSERT_EQ(map.currentLocationEntity(), nullptr);
     CreatePlayerHomePointSystem(canvas, icons, map).OnMapLoaded(BuildPlan());
     CreatePlayerPointSystem(canvas, map).OnMapLoaded(BuildPlan());
@@ -161,7 +161,7 @@ struct QuestPoints : MapPoints {
         npc.AddName(name);
         npc.AddWhereabouts(Plan::LocationId(whereabouts), "");
     }
-    QuestLocationSystem System() { return QuestLocationSystem(quests, map, npcs, canvas, icons); }
+    QuestLocationSystem System() { return QuestLocationSystem({quests, map, npcs, canvas, icons}); }
 };
 
 TEST_F(QuestPoints, AReadyQuestAndADestinationOfOneQuestAtOneLocationMakeOnePoint) {
@@ -198,7 +198,7 @@ TEST_F(QuestPoints, QuestsThatNameNoSceneLocationGetNoPointAndNoFlag) {
 
 TEST_F(MapPoints, TheBaseGetsAHomePointOnlyAsALocationOrAPoint) {
     const Ui::IconSprite structure = icons.Add(CreateHomePointSystem::Icon);
-    CreateHomePointSystem system(map, canvas, icons);
+    CreateHomePointSystem system({canvas, icons}, map);
     struct Case {
         const char* id;
         EMapPointType type;
@@ -227,7 +227,7 @@ TEST_F(MapPoints, TheBaseGetsAHomePointOnlyAsALocationOrAPoint) {
 
 TEST_F(MapPoints, TheConvoyGetsItsPointOnlyWhenItsLocationAppearsVisible) {
     const Ui::IconSprite escort = icons.Add("Incident.Escort");
-    CreateConvoyPointSystem system(map, canvas, icons);
+    CreateConvoyPointSystem system({canvas, icons}, map);
     Location(CreateConvoyPointSystem::Convoy, {0, 0, 9}, EMapPointType::Point, false);
     system.Execute();
     EXPECT_TRUE(Points().empty());
@@ -245,7 +245,7 @@ TEST_F(MapPoints, TheConvoyGetsItsPointOnlyWhenItsLocationAppearsVisible) {
 
 TEST_F(MapPoints, AConvoyLocationHiddenAtLoadGetsItsPointFromItsActiveEscort) {
     const Ui::IconSprite escort = icons.Add("Incident.Escort");
-    CreateConvoyPointSystem byLoad(map, canvas, icons);
+    CreateConvoyPointSystem byLoad({canvas, icons}, map);
     CreateConvoyPointByActiveSystem byActive(incidentsProvider, map, canvas, icons);
     MapEntity& convoy = Location(CreateConvoyPointSystem::Convoy, {2, 0, 9}, EMapPointType::Point, false);
     byLoad.Execute();
@@ -278,7 +278,7 @@ TEST_F(MapPoints, AConvoyLocationHiddenAtLoadGetsItsPointFromItsActiveEscort) {
 
 TEST_F(MapPoints, ANestShowsItsPointAsItsLocationLoadsOnlyWhileActiveAndNotCoolingDown) {
     const Ui::IconSprite nest = icons.Add(Ecs::Maps::NestPoint::Icon);
-    CreateNestPointByLoadSystem system(map, canvas, icons, incidentsProvider);
+    CreateNestPointByLoadSystem system({canvas, icons}, map, incidentsProvider);
     struct Case {
         const char* name;
         EMapPointType type;
@@ -361,7 +361,7 @@ TEST_F(MapPoints, ANestActivatedAtALocationShowsItsPointThere) {
 
 TEST_F(MapPoints, WithoutThePlayersHomePointAChangeOfLocationMakesNone) {
     LoadWithForestCurrent();
-    UpdatePlayerHomePointSystem system(map, canvas, sharedProvider);
+    UpdatePlayerHomePointSystem system({map, canvas}, sharedProvider);
     shared.SetScene(Zelk::Scenes::SceneId("MapWorld"))->AddCurrentLocation(Plan::LocationId("Location.Base"));
     system.Execute();
     EXPECT_TRUE(Points().empty());
@@ -370,7 +370,7 @@ TEST_F(MapPoints, WithoutThePlayersHomePointAChangeOfLocationMakesNone) {
 TEST_F(MapPoints, ThePlayersHomePointFollowsTheCurrentLocation) {
     LoadWithForestCurrent();
     CreatePlayerHomePointSystem(canvas, icons, map).OnMapLoaded(BuildPlan());
-    UpdatePlayerHomePointSystem system(map, canvas, sharedProvider);
+    UpdatePlayerHomePointSystem system({map, canvas}, sharedProvider);
     WorldCanvasEntity& point = *::GetEntityWithName(canvas, MapKeys::PlayerPoint);
     MapEntity& base = *::GetEntityWithName(map, "Location.Base");
     SharedEntity& scene = *shared.SetScene(Zelk::Scenes::SceneId("MapWorld"));

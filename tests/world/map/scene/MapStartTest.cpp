@@ -32,7 +32,8 @@ struct Visit {
     explicit Visit(Platform::Di::SignalBus& project) : bus("Map", &project) {}
     OnMapPlanLoadedSignalHandler& Handler(std::vector<IOnMapLoadedListener*> loaded,
                                           std::vector<IOnMapInitializedListener*> initialized = {}) {
-        handler = std::make_unique<OnMapPlanLoadedSignalHandler>(bus, std::move(loaded), std::move(initialized));
+        handler = std::make_unique<OnMapPlanLoadedSignalHandler>(
+            Ecs::Maps::OnMapPlanLoadedSignalHandlerNeeds{std::move(loaded), std::move(initialized)}, bus);
         handler->Initialize();
         return *handler;
     }
@@ -46,7 +47,7 @@ TEST_F(MapStart, BothRoundsRunInBindingOrderTheSecondInsideTheInitializer) {
     Player("Location.Forest");
     RecordingListener before("before", calls), after("after", calls), first("first", calls), second("second", calls);
     Visit visit(project);
-    CreateLocationsSystem locationsSystem(map, sharedProvider, locations);
+    CreateLocationsSystem locationsSystem({map, locations}, sharedProvider);
     MapBuilder builder(map);
     MapInitializer initializer(structures, visit.bus, builder, building);
     visit.Handler({&before, &locationsSystem, &initializer, &after}, {&first, &second});
@@ -147,7 +148,7 @@ TEST_F(MapStart, TheCameraBoundsAreTheLimitObjectsFootprints) {
 
 TEST_F(MapStart, AMarkerOfAnUnknownLocationIsLeftOutWithAnErrorNamingIt) {
     Platform::LogCapture log;
-    CreateLocationsSystem system(map, sharedProvider, locations);
+    CreateLocationsSystem system({map, locations}, sharedProvider);
     projectBus = nullptr;
     MapPlanBehaviour& plan = BuildPlan(R"({"CameraPoint": {"Position": [0, 0, 0]},
       "CameraPositionLimitMin": {"Position": [0, 0, 0]}, "CameraPositionLimitMax": {"Position": [0, 0, 0]},

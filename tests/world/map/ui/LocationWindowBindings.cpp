@@ -112,11 +112,11 @@ void LocationWindowWorld::Start() {
     }
     Bind();
     scene.container.Build();
-    Tarvesk::Windows::WindowsInitializer(Controller(), scene.container.ResolveAll<Tarvesk::Windows::IWindow>(),
-                                         scene.container, scene.dudero)
+    Tarvesk::Windows::WindowsInitializer(
+        {Controller(), scene.container.ResolveAll<Tarvesk::Windows::IWindow>(), scene.container, scene.dudero})
         .Initialize();
-    Tarvesk::Windows::PrebuildWindowsInitializer(Controller(),
-                                                 scene.container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>())
+    Tarvesk::Windows::PrebuildWindowsInitializer(
+        {Controller(), scene.container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>()})
         .Initialize();
     Tarvesk::Windows::MapMainWindowOpener(Controller(), scene.container.Resolve<Tarvesk::Windows::IMainWindow>())
         .Initialize();

@@ -70,7 +70,9 @@ LocationCover::LocationCover(Platform::Engine::SceneHost& host, Platform::Engine
     cover.AddBehaviour<Zelk::SplashScreenBehaviour>(loop, std::move(parts));
     _parts->loaded = std::make_unique<Zelk::LoadedSplashScreen>(host);
     _parts->splash = std::make_unique<Zelk::SplashScreenController>(
-        _parts->projectBus, *_parts->loaded, _parts->splashProvider, _parts->consent, _parts->versions);
+        Zelk::SplashScreenControllerNeeds{_parts->projectBus, _parts->splashProvider, _parts->consent,
+                                          _parts->versions},
+        *_parts->loaded);
 }
 
 LocationCover::~LocationCover() = default;

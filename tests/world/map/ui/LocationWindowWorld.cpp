@@ -142,7 +142,7 @@ void RecordingHeader::Apply(MapEntity& location, Map::Ui::LocationPanelView&) {
 struct LocationWindowWorld::Impl {
     explicit Impl(LocationWindowWorld& w)
         : analytics{analyticsProvider, w.scene.engine.time}, soundProvider{w.world.contexts},
-          questProvider{w.world.contexts}, cameraModel{w.scene.engine.host, w.scene.engine.time, keys},
+          questProvider{w.world.contexts}, cameraModel{{w.scene.engine.host, w.scene.engine.time, keys}},
           mapCamera{game, cameraModel, w.scene.engine.time},
           popupProcessor{shop, w.store, w.catalogue.products, blueprints, currencyAnalytics, offers, w.catalogue},
           popupFiller{deferred,       bbCode,        popupWindows,   w.catalogue.products, paid,

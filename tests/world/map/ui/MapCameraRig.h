@@ -33,7 +33,7 @@ struct RecordingTouches final : Ui::Controls::ATouchController {
 
 struct MapCameraRig {
     MapCameraRig(GameContext& game, Behaviours::CameraModel& cameras, const Platform::Engine::ITime& time)
-        : model(game, cameras, clamp, config, touches, time) {
+        : model({game, cameras, clamp, config, touches, time}) {
         building.InitializeEntityIndices();
         config.Zoom = {20, 60};
         config.ZoomSpeed = 0.05f;

@@ -89,8 +89,8 @@ protected:
         scene.container.Bind<Map::Ui::MapTouchPanelPresenter>();
         scene.BindPanel<MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
         scene.container.Bind<MapWindow>();
-        Tarvesk::Windows::WindowsInitializer(controller, scene.container.ResolveAll<Tarvesk::Windows::IWindow>(),
-                                             scene.container, scene.dudero)
+        Tarvesk::Windows::WindowsInitializer(
+            {controller, scene.container.ResolveAll<Tarvesk::Windows::IWindow>(), scene.container, scene.dudero})
             .Initialize();
     }
 
@@ -99,8 +99,8 @@ protected:
 
     // The scene's start: prebuild, then the main window's opener, then a few frames.
     void Start() {
-        Tarvesk::Windows::PrebuildWindowsInitializer(controller,
-                                                     scene.container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>())
+        Tarvesk::Windows::PrebuildWindowsInitializer(
+            {controller, scene.container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>()})
             .Initialize();
         Tarvesk::Windows::MapMainWindowOpener(controller, scene.container.Resolve<Tarvesk::Windows::IMainWindow>())
             .Initialize();
@@ -145,7 +145,7 @@ protected:
     Ecs::Clock clock{scene.engine.time};
     IndexedGame game;
     Behaviours::HeadlessInput input;
-    Behaviours::CameraModel cameras{scene.engine.host, scene.engine.time, input};
+    Behaviours::CameraModel cameras{{scene.engine.host, scene.engine.time, input}};
     Support::MapUi::MapCameraRig camera{game, cameras, scene.engine.time};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
 };

@@ -42,7 +42,7 @@ struct AngryFixture : SpawnFixture {
 
     void Run() { RunOnce(system); }
 
-    SpawnPointAngryTargetSetAngrySystem system{game, structures, random};
+    SpawnPointAngryTargetSetAngrySystem system{{game, structures, random}};
 };
 
 TEST_F(AngryFixture, BelowAThirdAnyTargetElseTheNearest) {
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Calm, AngryCalmTest,
 
 TEST_F(AngryFixture, AboutAThirdPickAtRandom) {
     Platform::Engine::SeededRandom seeded(7);
-    SpawnPointAngryTargetSetAngrySystem seededSystem{game, structures, seeded};
+    SpawnPointAngryTargetSetAngrySystem seededSystem{{game, structures, seeded}};
     const InstanceId near = Target({1.0f, 0.0f, 0.0f});
     const InstanceId far = Target({50.0f, 0.0f, 0.0f});
     Point("Outdoor.Den", {near, far});
@@ -125,7 +125,7 @@ TEST_F(AngryFixture, AboutAThirdPickAtRandom) {
 }
 
 TEST_F(SpawnFixture, ACreatureTakesItsSpawnPointsStartAnimation) {
-    AddStartLongAnimationFromSpawnPointSystem system{game, structures};
+    AddStartLongAnimationFromSpawnPointSystem system{{structures}, game};
     StructureEntity& point = *structures.CreateEntity();
     point.AddName("Outdoor.Bed");
     point.AddStartLongAnimationOnSpawn(Ecs::Humans::Enums::EHumanAnimatorLongAction::Sleeping_2, true);

@@ -67,7 +67,7 @@ struct SpawnerFixture : SpawnFixture {
 
     TestClock clock;
     Ecs::Npc::NpcDatabase npcs = Npcs();
-    SpawnNpcFromStructureSystem system{structures, clock, npcs, game, random};
+    SpawnNpcFromStructureSystem system{{structures, clock, npcs, game, random}};
 };
 
 TEST_F(SpawnerFixture, ABatchIsDueStrictlyAfterTheInterval) {

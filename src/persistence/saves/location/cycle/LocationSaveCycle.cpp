@@ -14,14 +14,9 @@
 
 namespace Saves {
 
-LocationDataProcessor::LocationDataProcessor(LocationSaveDataProvider& location, const Ecs::IClock& timestamp,
-                                             ISaveFacade& facade, std::vector<ILocationSaveProcessor*> saves,
-                                             std::vector<ILocationMapSaveProcessor*> mapSaves,
-                                             ::Shared::MapContextProvider& map,
-                                             Zelk::DataService::IDataService& dataService,
-                                             ::Shared::SharedContextProvider& shared)
-    : ASaveProcess(facade), _location(location), _timestamp(timestamp), _saves(std::move(saves)),
-      _mapSaves(std::move(mapSaves)), _map(map.Context()), _dataService(dataService), _shared(shared) {}
+LocationDataProcessor::LocationDataProcessor(const LocationDataProcessorNeeds& needs, ISaveFacade& facade,
+                                             ::Shared::MapContextProvider& map)
+    : ASaveProcess(facade), Keeps(needs), _map(map.Context()) {}
 
 void LocationDataProcessor::Save() {
     SharedContext& shared = _shared.Context();

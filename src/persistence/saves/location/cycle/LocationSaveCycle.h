@@ -59,18 +59,26 @@ public:
     virtual void Load(const LocationSave& save) = 0;
 };
 
+// What LocationDataProcessor keeps.
+struct LocationDataProcessorNeeds {
+    LocationSaveDataProvider& _location;
+    const Ecs::IClock& _timestamp;
+    std::vector<ILocationSaveProcessor*> _saves;
+    std::vector<ILocationMapSaveProcessor*> _mapSaves;
+    Zelk::DataService::IDataService& _dataService;
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // Builds the current location's record afresh on every save pass and stores it whole, then
 // refreshes the location's map record.
-class LocationDataProcessor final : public ASaveProcess {
+class LocationDataProcessor final : public ASaveProcess, private Platform::Di::Keeps<LocationDataProcessorNeeds> {
 public:
     static constexpr std::int32_t SaveOrder = 500;
 
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    LocationDataProcessor(LocationSaveDataProvider& location, const Ecs::IClock& timestamp, ISaveFacade& facade,
-                          std::vector<ILocationSaveProcessor*> saves, std::vector<ILocationMapSaveProcessor*> mapSaves,
-                          ::Shared::MapContextProvider& map, Zelk::DataService::IDataService& dataService,
-                          ::Shared::SharedContextProvider& shared);
+    LocationDataProcessor(const LocationDataProcessorNeeds& needs, ISaveFacade& facade,
+                          ::Shared::MapContextProvider& map);
 
     std::int32_t Order() const override { return SaveOrder; }
     // Without a map point for the scene's location nothing is saved.
@@ -80,12 +88,16 @@ public:
     LocationMapSave CreateOrGetSavedMap(const std::string& location);
 
 private:
-    LocationSaveDataProvider& _location;
-    const Ecs::IClock& _timestamp;
-    std::vector<ILocationSaveProcessor*> _saves;
-    std::vector<ILocationMapSaveProcessor*> _mapSaves;
     MapContext& _map;
-    Zelk::DataService::IDataService& _dataService;
+};
+
+// What SaveLocationSystem keeps.
+struct SaveLocationSystemNeeds {
+    ISaveBridge& _saveBridge;
+    Ui::OnLocationLoadedHandler& _locationLoadedHandler;
+    std::vector<ILocationLoadProcessor*> _loadProcessors;
+    std::vector<Ecs::Structures::ILocationFirstRunProcessor*> _firstRunProcessors;
+    LocationSaveDataProvider& _provider;
     ::Shared::SharedContextProvider& _shared;
 };
 
@@ -93,7 +105,8 @@ private:
 // time; the tenth tells the location-loaded listeners. Leaving the scene forces a save.
 class SaveLocationSystem final : public Zelk::Scenes::IOnSceneStateChangedListener,
                                  public Ecs::Structures::IOnPlanInitializedListener,
-                                 public Platform::Ecs::IExecuteSystem {
+                                 public Platform::Ecs::IExecuteSystem,
+                                 private Platform::Di::Keeps<SaveLocationSystemNeeds> {
 public:
     static constexpr std::int32_t PauseBeforeLoad = 10;
 
@@ -101,13 +114,7 @@ public:
                                                Zelk::Scenes::IOnSceneStateChangedListener,
                                                Ecs::Structures::IOnPlanInitializedListener>;
 
-    SaveLocationSystem(ISaveBridge& saveBridge, Ui::OnLocationLoadedHandler& locationLoadedHandler,
-                       std::vector<ILocationLoadProcessor*> loadProcessors,
-                       std::vector<Ecs::Structures::ILocationFirstRunProcessor*> firstRunProcessors,
-                       LocationSaveDataProvider& provider, ::Shared::SharedContextProvider& shared)
-        : _saveBridge(saveBridge), _locationLoadedHandler(locationLoadedHandler),
-          _loadProcessors(std::move(loadProcessors)), _firstRunProcessors(std::move(firstRunProcessors)),
-          _provider(provider), _shared(shared) {}
+    explicit SaveLocationSystem(const SaveLocationSystemNeeds& needs) : Keeps(needs) {}
 
     void OnPlanInitialized() override;
     void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
@@ -117,12 +124,6 @@ private:
     void BuildOrLoadLocation();
 
     std::int32_t _pauseBeforeLoad = -1;
-    ISaveBridge& _saveBridge;
-    Ui::OnLocationLoadedHandler& _locationLoadedHandler;
-    std::vector<ILocationLoadProcessor*> _loadProcessors;
-    std::vector<Ecs::Structures::ILocationFirstRunProcessor*> _firstRunProcessors;
-    LocationSaveDataProvider& _provider;
-    ::Shared::SharedContextProvider& _shared;
 };
 
 } // namespace Saves

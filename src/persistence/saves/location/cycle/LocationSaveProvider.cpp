@@ -44,11 +44,9 @@ void LocationMapSaveDataProvider::Save(const LocationMapSave& save) {
     _dataService.SetObject(LocationMapSave::ConvertToMapLocation(save.Id), save);
 }
 
-LocationSaveDataProvider::LocationSaveDataProvider(Zelk::DataService::IDataService& dataService,
-                                                   ::Shared::SharedContextProvider& shared,
-                                                   ::Shared::MapContextProvider& map,
-                                                   LocationMapSaveDataProvider& mapSaveProvider)
-    : _dataService(dataService), _shared(shared), _map(map.Context()), _mapSaveProvider(mapSaveProvider) {}
+LocationSaveDataProvider::LocationSaveDataProvider(const LocationSaveDataProviderNeeds& needs,
+                                                   ::Shared::MapContextProvider& map)
+    : Keeps(needs), _map(map.Context()) {}
 
 void LocationMapSaveDataProvider::Clear(const std::string& location) {
     if (location == "Location.Base") return;

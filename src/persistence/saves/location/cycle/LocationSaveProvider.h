@@ -47,13 +47,20 @@ private:
     std::optional<LocationMapSave> _currentMap;
 };
 
+// What LocationSaveDataProvider keeps.
+struct LocationSaveDataProviderNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    ::Shared::SharedContextProvider& _shared;
+    LocationMapSaveDataProvider& _mapSaveProvider;
+};
+
 // The one reader and writer of the current location's record, with a cache for the scene's life.
-class LocationSaveDataProvider final : public ILocationSaveDataProvider {
+class LocationSaveDataProvider final : public ILocationSaveDataProvider,
+                                       private Platform::Di::Keeps<LocationSaveDataProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationSaveDataProvider>;
 
-    LocationSaveDataProvider(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared,
-                             ::Shared::MapContextProvider& map, LocationMapSaveDataProvider& mapSaveProvider);
+    LocationSaveDataProvider(const LocationSaveDataProviderNeeds& needs, ::Shared::MapContextProvider& map);
 
     // The record of the player's location, as it was when first read this visit; null for a raid, a
     // location never saved, or a record that cannot be read. An unreadable record is logged and kept
@@ -78,11 +85,8 @@ private:
     // The store key the cached record was read under.
     std::string _currentKey;
     bool _loadFailed = false;
-    Zelk::DataService::IDataService& _dataService;
-    ::Shared::SharedContextProvider& _shared;
     // The project's Map context, which keeps one entity per location (a scene's own holds none).
     MapContext& _map;
-    LocationMapSaveDataProvider& _mapSaveProvider;
 };
 
 } // namespace Saves

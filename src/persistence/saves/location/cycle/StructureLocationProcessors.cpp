@@ -35,9 +35,9 @@ void LoadStructure(StructureEntity& entity, const LocationSave& save) {
 
 } // namespace
 
-PersistentStructureLocationSaveProcessor::PersistentStructureLocationSaveProcessor(StructureContext& structures,
-                                                                                   StorekeeperContext& storekeeper)
-    : _persistent(PersistentGroup(structures)), _storekeeper(storekeeper) {}
+PersistentStructureLocationSaveProcessor::PersistentStructureLocationSaveProcessor(
+    const PersistentStructureLocationSaveProcessorNeeds& needs)
+    : Keeps(needs), _persistent(PersistentGroup(needs._structures)) {}
 
 void PersistentStructureLocationSaveProcessor::Process(LocationSave& save) {
     struct Clear {
@@ -57,8 +57,8 @@ void PersistentStructureLocationSaveProcessor::Process(LocationSave& save) {
     }
 }
 
-StructuresLocationLoadProcessor::StructuresLocationLoadProcessor(StructureContext& structures)
-    : _persistent(PersistentGroup(structures)) {}
+StructuresLocationLoadProcessor::StructuresLocationLoadProcessor(const StructuresLocationLoadProcessorNeeds& needs)
+    : Keeps(needs), _persistent(PersistentGroup(needs._structures)) {}
 
 void StructuresLocationLoadProcessor::Load(const LocationSave& save) {
     struct Clear {
@@ -69,10 +69,10 @@ void StructuresLocationLoadProcessor::Load(const LocationSave& save) {
     for (StructureEntity* entity : _buffer) LoadStructure(*entity, save);
 }
 
-StructureLoadSystem::StructureLoadSystem(StructureContext& structures, LocationSaveDataProvider& provider)
+StructureLoadSystem::StructureLoadSystem(const StructureLoadSystemNeeds& needs, StructureContext& structures)
     : AReactiveSystem(structures.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::Persistent, StructureComponentsLookup::Behaviour}))),
-      _provider(provider) {}
+      Keeps(needs) {}
 
 bool StructureLoadSystem::Filter(StructureEntity* entity) { return entity->isPersistent() && entity->hasBehaviour(); }
 
@@ -88,9 +88,9 @@ void FillContainersLoadProcessor::Load(const LocationSave& save) {
     }
 }
 
-StartResetLocationSystem::StartResetLocationSystem(::Shared::MapContextProvider& map,
-                                                   ::Shared::SharedContextProvider& shared)
-    : _map(map.Context()), _shared(shared) {}
+StartResetLocationSystem::StartResetLocationSystem(const StartResetLocationSystemNeeds& needs,
+                                                   ::Shared::MapContextProvider& map)
+    : Keeps(needs), _map(map.Context()) {}
 
 void StartResetLocationSystem::MarkReset() {
     SharedContext& shared = _shared.Context();

@@ -16,28 +16,41 @@ namespace Saves {
 class IContainerLoader;
 class LocationSaveDataProvider;
 
+// What PersistentStructureLocationSaveProcessor keeps.
+struct PersistentStructureLocationSaveProcessorNeeds {
+    StructureContext& _structures;
+    StorekeeperContext& _storekeeper;
+};
+
 // Every persistent structure writes its entries, and the containers it owns go in under their names.
-class PersistentStructureLocationSaveProcessor final : public ILocationSaveProcessor {
+class PersistentStructureLocationSaveProcessor final
+    : public ILocationSaveProcessor,
+      private Platform::Di::Keeps<PersistentStructureLocationSaveProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationSaveProcessor>;
 
-    PersistentStructureLocationSaveProcessor(StructureContext& structures, StorekeeperContext& storekeeper);
+    explicit PersistentStructureLocationSaveProcessor(const PersistentStructureLocationSaveProcessorNeeds& needs);
 
     void Process(LocationSave& save) override;
 
 private:
     Platform::Ecs::Group<StructureEntity>& _persistent;
-    StorekeeperContext& _storekeeper;
     // Reused by every pass.
     std::vector<StructureEntity*> _buffer;
 };
 
+// What StructuresLocationLoadProcessor keeps.
+struct StructuresLocationLoadProcessorNeeds {
+    StructureContext& _structures;
+};
+
 // Restores every persistent structure from the record.
-class StructuresLocationLoadProcessor final : public ILocationLoadProcessor {
+class StructuresLocationLoadProcessor final : public ILocationLoadProcessor,
+                                              private Platform::Di::Keeps<StructuresLocationLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationLoadProcessor>;
 
-    explicit StructuresLocationLoadProcessor(StructureContext& structures);
+    explicit StructuresLocationLoadProcessor(const StructuresLocationLoadProcessorNeeds& needs);
 
     void Load(const LocationSave& save) override;
 
@@ -46,18 +59,21 @@ private:
     std::vector<StructureEntity*> _buffer;
 };
 
+// What StructureLoadSystem keeps.
+struct StructureLoadSystemNeeds {
+    LocationSaveDataProvider& _provider;
+};
+
 // Structures made after the load are restored from the record too (earlier ones again, to the same
 // values).
-class StructureLoadSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class StructureLoadSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                  private Platform::Di::Keeps<StructureLoadSystemNeeds> {
 public:
-    StructureLoadSystem(StructureContext& structures, LocationSaveDataProvider& provider);
+    StructureLoadSystem(const StructureLoadSystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    LocationSaveDataProvider& _provider;
 };
 
 // What FillContainersLoadProcessor keeps.
@@ -77,13 +93,19 @@ public:
     void Load(const LocationSave& save) override;
 };
 
+// What StartResetLocationSystem keeps.
+struct StartResetLocationSystemNeeds {
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // Marks the player's location for its start reset unless a reset timer already runs for it.
 class StartResetLocationSystem final : public ILocationLoadProcessor,
-                                       public Ecs::Structures::ILocationFirstRunProcessor {
+                                       public Ecs::Structures::ILocationFirstRunProcessor,
+                                       private Platform::Di::Keeps<StartResetLocationSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationLoadProcessor, Ecs::Structures::ILocationFirstRunProcessor>;
 
-    StartResetLocationSystem(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared);
+    StartResetLocationSystem(const StartResetLocationSystemNeeds& needs, ::Shared::MapContextProvider& map);
 
     void Build() override { MarkReset(); }
     void Load(const LocationSave&) override { MarkReset(); }
@@ -92,7 +114,6 @@ private:
     void MarkReset();
 
     MapContext& _map;
-    ::Shared::SharedContextProvider& _shared;
 };
 
 } // namespace Saves

@@ -45,9 +45,7 @@ private:
 
 } // namespace
 
-TalmisInterpreter::TalmisInterpreter(ITalmisLibrary& library, ITalmisLocalization& localization,
-                                     ITalmisValueDatabase& values)
-    : _library(library), _localization(localization), _values(values) {}
+TalmisInterpreter::TalmisInterpreter(const TalmisInterpreterNeeds& needs) : Keeps(needs) {}
 
 void TalmisInterpreter::ClearText() {
     _text.clear();

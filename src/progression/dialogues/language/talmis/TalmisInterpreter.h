@@ -13,16 +13,25 @@
 
 namespace Orvantis::Languages::Talmis {
 
+// What TalmisInterpreter keeps.
+struct TalmisInterpreterNeeds {
+    ITalmisLibrary& _library;
+    ITalmisLocalization& _localization;
+    ITalmisValueDatabase& _values;
+};
+
 // Runs a script's tree: statements build the current node (its text and replies), move between nodes
 // and change variables; expressions compute values and call the game's verbs. One run at a time.
-class TalmisInterpreter : public Expression::IVisitor<Value>, public Statement::IVisitor<Value> {
+class TalmisInterpreter : public Expression::IVisitor<Value>,
+                          public Statement::IVisitor<Value>,
+                          private Platform::Di::Keeps<TalmisInterpreterNeeds> {
 public:
     struct TextValue {
         Talmis::Token Token;
         std::string Value;
     };
 
-    TalmisInterpreter(ITalmisLibrary& library, ITalmisLocalization& localization, ITalmisValueDatabase& values);
+    explicit TalmisInterpreter(const TalmisInterpreterNeeds& needs);
 
     InterpreterState State;
     EState InnerState = EState::Idle;
@@ -72,9 +81,6 @@ private:
     std::deque<TextValue> _text;
     std::deque<TextValue> _replyText;
     std::deque<TextValue>* _currentText = &_text;
-    ITalmisLibrary& _library;
-    ITalmisLocalization& _localization;
-    ITalmisValueDatabase& _values;
     // Reused by every assembly of this interpreter.
     std::string _builder;
     std::shared_ptr<const Dialogs::CompiledTalmisScript> _script;

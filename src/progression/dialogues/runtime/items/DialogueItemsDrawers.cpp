@@ -88,9 +88,7 @@ std::span<const Blueprints::Ingredient> Begin(DialoguePanelView& view, DialogueP
 
 // ---- DialogueItemsDrawer
 
-DialogueItemsDrawer::DialogueItemsDrawer(Platform::Di::SignalBus& bus, const Ui::IIconDatabase& icons,
-                                         Ecs::Quests::QuestsDatabase& quests, IExperienceProvider& experience)
-    : _bus(bus), _icons(icons), _quests(quests), _experience(experience) {
+DialogueItemsDrawer::DialogueItemsDrawer(const DialogueItemsDrawerNeeds& needs) : Keeps(needs) {
     if (!_bus.IsDeclared<ItemsSignal>()) _bus.DeclareSignal<ItemsSignal>().OptionalSubscriber();
 }
 

@@ -29,17 +29,24 @@ class IExperienceProvider;
 class IconCountableMarkedViewBehaviour;
 struct ItemsSignal;
 
+// What DialogueItemsDrawer keeps.
+struct DialogueItemsDrawerNeeds {
+    Platform::Di::SignalBus& _bus;
+    const Ui::IIconDatabase& _icons;
+    Ecs::Quests::QuestsDatabase& _quests;
+    IExperienceProvider& _experience;
+};
+
 // The rewards: each item on the next free reward icon, experience on its own icon with what the
 // player really gets.
-class DialogueItemsDrawer final : public IDialogueSubPanel {
+class DialogueItemsDrawer final : public IDialogueSubPanel, private Platform::Di::Keeps<DialogueItemsDrawerNeeds> {
 public:
     static constexpr const char* ExperienceId = "Experience";
 
     using Injection = Platform::Di::Interfaces<IDialogueSubPanel>;
 
     // Declares ItemsSignal on the bus when nobody has yet.
-    DialogueItemsDrawer(Platform::Di::SignalBus& bus, const Ui::IIconDatabase& icons,
-                        Ecs::Quests::QuestsDatabase& quests, IExperienceProvider& experience);
+    explicit DialogueItemsDrawer(const DialogueItemsDrawerNeeds& needs);
     ~DialogueItemsDrawer() override { _disposable.Dispose(); }
 
     void Initialize(DialoguePanelView& view, DialoguePanelState& state) override;
@@ -52,10 +59,6 @@ private:
     Platform::CompositeDisposable _disposable;
     DialoguePanelView* _view = nullptr;
     DialoguePanelState* _state = nullptr;
-    Platform::Di::SignalBus& _bus;
-    const Ui::IIconDatabase& _icons;
-    Ecs::Quests::QuestsDatabase& _quests;
-    IExperienceProvider& _experience;
 };
 
 // What DialogueItemsCounterDrawer keeps.

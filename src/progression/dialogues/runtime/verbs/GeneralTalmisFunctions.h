@@ -16,58 +16,69 @@ namespace Dialogs {
 using TalmisValues = std::vector<Orvantis::Languages::Talmis::Value>;
 using TalmisFunctionInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
 
+// What NewScopeTalmisFunction keeps.
+struct NewScopeTalmisFunctionNeeds {
+    Orvantis::Languages::Talmis::ITalmisValueDatabase& _variables;
+};
+
 // "NewScope" (scope): adds the scope to the dialogue variables.
-class NewScopeTalmisFunction final : public ATalmisFunction {
+class NewScopeTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<NewScopeTalmisFunctionNeeds> {
 public:
     using Injection = TalmisFunctionInterfaces;
 
-    explicit NewScopeTalmisFunction(Orvantis::Languages::Talmis::ITalmisValueDatabase& variables)
-        : ATalmisFunction("NewScope"), _variables(variables) {}
+    explicit NewScopeTalmisFunction(const NewScopeTalmisFunctionNeeds& needs)
+        : ATalmisFunction("NewScope"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TalmisValues& values) override;
+};
 
-private:
+// What HasVariableTalmisFunction keeps.
+struct HasVariableTalmisFunctionNeeds {
     Orvantis::Languages::Talmis::ITalmisValueDatabase& _variables;
 };
 
 // "HasVariable" (name) in the current scope, or (scope, name) with any other count.
-class HasVariableTalmisFunction final : public ATalmisFunction {
+class HasVariableTalmisFunction final : public ATalmisFunction,
+                                        private Platform::Di::Keeps<HasVariableTalmisFunctionNeeds> {
 public:
     using Injection = TalmisFunctionInterfaces;
 
-    explicit HasVariableTalmisFunction(Orvantis::Languages::Talmis::ITalmisValueDatabase& variables)
-        : ATalmisFunction("HasVariable"), _variables(variables) {}
+    explicit HasVariableTalmisFunction(const HasVariableTalmisFunctionNeeds& needs)
+        : ATalmisFunction("HasVariable"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TalmisValues& values) override;
+};
 
-private:
-    Orvantis::Languages::Talmis::ITalmisValueDatabase& _variables;
+// What RandomTalmisFunction keeps.
+struct RandomTalmisFunctionNeeds {
+    Platform::IRandom& _random;
 };
 
 // "Random": a number from 0 to 1, both included; arguments are ignored.
-class RandomTalmisFunction final : public ATalmisFunction {
+class RandomTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<RandomTalmisFunctionNeeds> {
 public:
     using Injection = TalmisFunctionInterfaces;
 
-    explicit RandomTalmisFunction(Platform::IRandom& random) : ATalmisFunction("Random"), _random(random) {}
+    explicit RandomTalmisFunction(const RandomTalmisFunctionNeeds& needs) : ATalmisFunction("Random"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TalmisValues& values) override;
+};
 
-private:
+// What RandomRangeTalmisFunction keeps.
+struct RandomRangeTalmisFunctionNeeds {
     Platform::IRandom& _random;
 };
 
 // "RandomRange" (min, max): an integer from min, included, to max, excluded; min when max <= min.
-class RandomRangeTalmisFunction final : public ATalmisFunction {
+class RandomRangeTalmisFunction final : public ATalmisFunction,
+                                        private Platform::Di::Keeps<RandomRangeTalmisFunctionNeeds> {
 public:
     using Injection = TalmisFunctionInterfaces;
 
-    explicit RandomRangeTalmisFunction(Platform::IRandom& random) : ATalmisFunction("RandomRange"), _random(random) {}
+    explicit RandomRangeTalmisFunction(const RandomRangeTalmisFunctionNeeds& needs)
+        : ATalmisFunction("RandomRange"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TalmisValues& values) override;
-
-private:
-    Platform::IRandom& _random;
 };
 
 // "BinaryOr" (a, b): the bitwise or of two 32-bit integers.
@@ -90,33 +101,37 @@ public:
     Orvantis::Languages::Talmis::Value Execute(const TalmisValues& values) override;
 };
 
+// What LocalizationTalmisFunction keeps.
+struct LocalizationTalmisFunctionNeeds {
+    const Zelk::Localization::ILocalization& _localization;
+};
+
 // "Localize" (key): the key's text; the key itself when the look-up fails.
-class LocalizationTalmisFunction final : public ATalmisFunction {
+class LocalizationTalmisFunction final : public ATalmisFunction,
+                                         private Platform::Di::Keeps<LocalizationTalmisFunctionNeeds> {
 public:
     using Injection = TalmisFunctionInterfaces;
 
-    explicit LocalizationTalmisFunction(const Zelk::Localization::ILocalization& localization)
-        : ATalmisFunction("Localize"), _localization(localization) {}
+    explicit LocalizationTalmisFunction(const LocalizationTalmisFunctionNeeds& needs)
+        : ATalmisFunction("Localize"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TalmisValues& values) override;
+};
 
-private:
-    const Zelk::Localization::ILocalization& _localization;
+// What AnalyticsFunction keeps.
+struct AnalyticsFunctionNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
 };
 
 // "Analytics" (event, sub-events, parameter names, parameter values): one event; the last three
 // are lists split at ",".
-class AnalyticsFunction final : public ATalmisFunction {
+class AnalyticsFunction final : public ATalmisFunction, private Platform::Di::Keeps<AnalyticsFunctionNeeds> {
 public:
     using Injection = TalmisFunctionInterfaces;
 
-    explicit AnalyticsFunction(Zelk::Analytics::IAnalytics& analytics)
-        : ATalmisFunction("Analytics"), _analytics(analytics) {}
+    explicit AnalyticsFunction(const AnalyticsFunctionNeeds& needs) : ATalmisFunction("Analytics"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TalmisValues& values) override;
-
-private:
-    Zelk::Analytics::IAnalytics& _analytics;
 };
 
 // "StartAuto": not made; always refuses.

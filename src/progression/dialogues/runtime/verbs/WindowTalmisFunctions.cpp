@@ -51,7 +51,8 @@ Value PointAtTalmisFunctions::Execute(const WindowVerbValues& values) {
     return Value::Null();
 }
 
-SetSkipTalmisFunction::SetSkipTalmisFunction(Platform::Di::SignalBus& bus) : ATalmisFunction("SetSkip"), _bus(bus) {
+SetSkipTalmisFunction::SetSkipTalmisFunction(const SetSkipTalmisFunctionNeeds& needs)
+    : ATalmisFunction("SetSkip"), Keeps(needs) {
     _bus.DeclareSignal<SetSkipDialogueSignal>().OptionalSubscriber();
 }
 
@@ -61,8 +62,9 @@ Value SetSkipTalmisFunction::Execute(const WindowVerbValues& values) {
     return Value::Null();
 }
 
-SetActiveSkipButtonTalmisFunction::SetActiveSkipButtonTalmisFunction(Platform::Di::SignalBus& bus)
-    : ATalmisFunction("SetActiveSkip"), _bus(bus) {
+SetActiveSkipButtonTalmisFunction::SetActiveSkipButtonTalmisFunction(
+    const SetActiveSkipButtonTalmisFunctionNeeds& needs)
+    : ATalmisFunction("SetActiveSkip"), Keeps(needs) {
     _bus.DeclareSignal<SetActiveSkipSignal>().OptionalSubscriber();
 }
 

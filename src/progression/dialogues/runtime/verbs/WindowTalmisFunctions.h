@@ -27,248 +27,295 @@ namespace Dialogs {
 using WindowVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
 using WindowVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
 
+// What ColorizeTalmisFunctions keeps.
+struct ColorizeTalmisFunctionsNeeds {
+    DialogueOptionColorizeHolder& _holder;
+};
+
 // "Colorize" (option, colour): the option's button style by the colour's name.
-class ColorizeTalmisFunctions final : public ATalmisFunction {
+class ColorizeTalmisFunctions final : public ATalmisFunction,
+                                      private Platform::Di::Keeps<ColorizeTalmisFunctionsNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit ColorizeTalmisFunctions(DialogueOptionColorizeHolder& holder)
-        : ATalmisFunction("Colorize"), _holder(holder) {}
+    explicit ColorizeTalmisFunctions(const ColorizeTalmisFunctionsNeeds& needs)
+        : ATalmisFunction("Colorize"), Keeps(needs) {}
 
     // Exact names only: any other text is the default style.
     static Ui::Styles::EUiButtonType StyleOf(std::string_view colour);
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
 
-private:
+// What ColorizeIfElseTalmisFunctions keeps.
+struct ColorizeIfElseTalmisFunctionsNeeds {
     DialogueOptionColorizeHolder& _holder;
 };
 
 // "ColorizeIfElse" (option, condition, colour if true, colour if false).
-class ColorizeIfElseTalmisFunctions final : public ATalmisFunction {
+class ColorizeIfElseTalmisFunctions final : public ATalmisFunction,
+                                            private Platform::Di::Keeps<ColorizeIfElseTalmisFunctionsNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit ColorizeIfElseTalmisFunctions(DialogueOptionColorizeHolder& holder)
-        : ATalmisFunction("ColorizeIfElse"), _holder(holder) {}
+    explicit ColorizeIfElseTalmisFunctions(const ColorizeIfElseTalmisFunctionsNeeds& needs)
+        : ATalmisFunction("ColorizeIfElse"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
-    DialogueOptionColorizeHolder& _holder;
 };
 
-// "Icon" (option, icon name); a third value is ignored.
-class IconTalmisFunctions final : public ATalmisFunction {
-public:
-    using Injection = WindowVerbInterfaces;
-
-    explicit IconTalmisFunctions(DialogueOptionIconsHolder& holder) : ATalmisFunction("Icon"), _holder(holder) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
+// What IconTalmisFunctions keeps.
+struct IconTalmisFunctionsNeeds {
     DialogueOptionIconsHolder& _holder;
 };
 
-// "PointAt" (option): the reply the window points at; -1 none.
-class PointAtTalmisFunctions final : public ATalmisFunction {
+// "Icon" (option, icon name); a third value is ignored.
+class IconTalmisFunctions final : public ATalmisFunction, private Platform::Di::Keeps<IconTalmisFunctionsNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit PointAtTalmisFunctions(DialogueOptionPointHolder& holder) : ATalmisFunction("PointAt"), _holder(holder) {}
+    explicit IconTalmisFunctions(const IconTalmisFunctionsNeeds& needs) : ATalmisFunction("Icon"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
 
-private:
+// What PointAtTalmisFunctions keeps.
+struct PointAtTalmisFunctionsNeeds {
     DialogueOptionPointHolder& _holder;
+};
+
+// "PointAt" (option): the reply the window points at; -1 none.
+class PointAtTalmisFunctions final : public ATalmisFunction, private Platform::Di::Keeps<PointAtTalmisFunctionsNeeds> {
+public:
+    using Injection = WindowVerbInterfaces;
+
+    explicit PointAtTalmisFunctions(const PointAtTalmisFunctionsNeeds& needs)
+        : ATalmisFunction("PointAt"), Keeps(needs) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
+
+// What SetSkipTalmisFunction keeps.
+struct SetSkipTalmisFunctionNeeds {
+    Platform::Di::SignalBus& _bus;
 };
 
 // "SetSkip" (dialogue, node): where the skip button jumps. Declares its signal, so it exists before a
 // script fires it; a scene without a dialogue window hears nobody.
-class SetSkipTalmisFunction final : public ATalmisFunction {
+class SetSkipTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<SetSkipTalmisFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit SetSkipTalmisFunction(Platform::Di::SignalBus& bus);
+    explicit SetSkipTalmisFunction(const SetSkipTalmisFunctionNeeds& needs);
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
 
-private:
+// What SetActiveSkipButtonTalmisFunction keeps.
+struct SetActiveSkipButtonTalmisFunctionNeeds {
     Platform::Di::SignalBus& _bus;
 };
 
 // "SetActiveSkip" (active): shows or hides the skip button.
-class SetActiveSkipButtonTalmisFunction final : public ATalmisFunction {
+class SetActiveSkipButtonTalmisFunction final : public ATalmisFunction,
+                                                private Platform::Di::Keeps<SetActiveSkipButtonTalmisFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit SetActiveSkipButtonTalmisFunction(Platform::Di::SignalBus& bus);
+    explicit SetActiveSkipButtonTalmisFunction(const SetActiveSkipButtonTalmisFunctionNeeds& needs);
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
-    Platform::Di::SignalBus& _bus;
 };
 
-// "ShowTextPrompt" (header, subheader, label, blocked label, default value): exactly five keys.
-class ShowTextPromptFunction final : public ATalmisFunction {
-public:
-    using Injection = WindowVerbInterfaces;
-
-    ShowTextPromptFunction(DialogueEnterNamePanel& prompt, DialoguePhotoPanel& photo, DialogueRepliesPanel& replies)
-        : ATalmisFunction("ShowTextPrompt"), _prompt(prompt), _photo(photo), _replies(replies) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
+// What ShowTextPromptFunction keeps.
+struct ShowTextPromptFunctionNeeds {
     DialogueEnterNamePanel& _prompt;
     DialoguePhotoPanel& _photo;
     DialogueRepliesPanel& _replies;
 };
 
-// "GetTextPromptResult": the text typed into the prompt; takes no arguments.
-class GetTextPromptResultFunction final : public ATalmisFunction {
+// "ShowTextPrompt" (header, subheader, label, blocked label, default value): exactly five keys.
+class ShowTextPromptFunction final : public ATalmisFunction, private Platform::Di::Keeps<ShowTextPromptFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit GetTextPromptResultFunction(DialogueEnterNamePanel& prompt)
-        : ATalmisFunction("GetTextPromptResult"), _prompt(prompt) {}
+    explicit ShowTextPromptFunction(const ShowTextPromptFunctionNeeds& needs)
+        : ATalmisFunction("ShowTextPrompt"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
 
-private:
+// What GetTextPromptResultFunction keeps.
+struct GetTextPromptResultFunctionNeeds {
+    DialogueEnterNamePanel& _prompt;
+};
+
+// "GetTextPromptResult": the text typed into the prompt; takes no arguments.
+class GetTextPromptResultFunction final : public ATalmisFunction,
+                                          private Platform::Di::Keeps<GetTextPromptResultFunctionNeeds> {
+public:
+    using Injection = WindowVerbInterfaces;
+
+    explicit GetTextPromptResultFunction(const GetTextPromptResultFunctionNeeds& needs)
+        : ATalmisFunction("GetTextPromptResult"), Keeps(needs) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
+
+// What EnterNameVisibleCloseButtonFunction keeps.
+struct EnterNameVisibleCloseButtonFunctionNeeds {
     DialogueEnterNamePanel& _prompt;
 };
 
 // "EnterNameVisibleCloseButton" (visible): shows or hides the prompt's close button.
-class EnterNameVisibleCloseButtonFunction final : public ATalmisFunction {
+class EnterNameVisibleCloseButtonFunction final
+    : public ATalmisFunction,
+      private Platform::Di::Keeps<EnterNameVisibleCloseButtonFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit EnterNameVisibleCloseButtonFunction(DialogueEnterNamePanel& prompt)
-        : ATalmisFunction("EnterNameVisibleCloseButton"), _prompt(prompt) {}
+    explicit EnterNameVisibleCloseButtonFunction(const EnterNameVisibleCloseButtonFunctionNeeds& needs)
+        : ATalmisFunction("EnterNameVisibleCloseButton"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
 
-private:
+// What SetPromptResultAsPlayerNameFunction keeps.
+struct SetPromptResultAsPlayerNameFunctionNeeds {
     DialogueEnterNamePanel& _prompt;
+    ::Shared::SharedContextProvider& _shared;
 };
 
 // "SetPromptResultAsPlayerName": the player character's name becomes the typed text.
-class SetPromptResultAsPlayerNameFunction final : public ATalmisFunction {
+class SetPromptResultAsPlayerNameFunction final
+    : public ATalmisFunction,
+      private Platform::Di::Keeps<SetPromptResultAsPlayerNameFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    SetPromptResultAsPlayerNameFunction(DialogueEnterNamePanel& prompt, ::Shared::SharedContextProvider& shared)
-        : ATalmisFunction("SetPromptResultAsPlayerName"), _prompt(prompt), _shared(shared) {}
+    explicit SetPromptResultAsPlayerNameFunction(const SetPromptResultAsPlayerNameFunctionNeeds& needs)
+        : ATalmisFunction("SetPromptResultAsPlayerName"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
 
-private:
+// What SetPromptResultAsDogNameFunction keeps.
+struct SetPromptResultAsDogNameFunctionNeeds {
     DialogueEnterNamePanel& _prompt;
     ::Shared::SharedContextProvider& _shared;
 };
 
 // "SetPromptResultAsDogName": the dog's name becomes the typed text.
-class SetPromptResultAsDogNameFunction final : public ATalmisFunction {
+class SetPromptResultAsDogNameFunction final : public ATalmisFunction,
+                                               private Platform::Di::Keeps<SetPromptResultAsDogNameFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    SetPromptResultAsDogNameFunction(DialogueEnterNamePanel& prompt, ::Shared::SharedContextProvider& shared)
-        : ATalmisFunction("SetPromptResultAsDogName"), _prompt(prompt), _shared(shared) {}
+    explicit SetPromptResultAsDogNameFunction(const SetPromptResultAsDogNameFunctionNeeds& needs)
+        : ATalmisFunction("SetPromptResultAsDogName"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
-    DialogueEnterNamePanel& _prompt;
-    ::Shared::SharedContextProvider& _shared;
 };
 
-// "Photo" (icon name): the dialogue's photo.
-class PhotoTalmisFunction final : public ATalmisFunction {
-public:
-    using Injection = WindowVerbInterfaces;
-
-    PhotoTalmisFunction(const Ui::IIconDatabase& icons, DialoguePhotoPresenter& presenter)
-        : ATalmisFunction("Photo"), _icons(icons), _presenter(presenter) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
+// What PhotoTalmisFunction keeps.
+struct PhotoTalmisFunctionNeeds {
     const Ui::IIconDatabase& _icons;
     DialoguePhotoPresenter& _presenter;
 };
 
-// "Meet" (character id): the character shown as the speaker.
-class MeetTalmisFunction final : public ATalmisFunction {
+// "Photo" (icon name): the dialogue's photo.
+class PhotoTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<PhotoTalmisFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit MeetTalmisFunction(DialoguePhotoPresenter& presenter) : ATalmisFunction("Meet"), _presenter(presenter) {}
+    explicit PhotoTalmisFunction(const PhotoTalmisFunctionNeeds& needs) : ATalmisFunction("Photo"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
 
-private:
+// What MeetTalmisFunction keeps.
+struct MeetTalmisFunctionNeeds {
+    DialoguePhotoPresenter& _presenter;
+};
+
+// "Meet" (character id): the character shown as the speaker.
+class MeetTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<MeetTalmisFunctionNeeds> {
+public:
+    using Injection = WindowVerbInterfaces;
+
+    explicit MeetTalmisFunction(const MeetTalmisFunctionNeeds& needs) : ATalmisFunction("Meet"), Keeps(needs) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
+
+// What AcknowledgedTalmisFunction keeps.
+struct AcknowledgedTalmisFunctionNeeds {
+    DialogsKnowledgeDatabase& _knowledge;
     DialoguePhotoPresenter& _presenter;
 };
 
 // "Acknowledged" (character id, optional name): with a name, the player now knows the character by
 // it; either way the character is shown as the speaker, as by "Meet".
-class AcknowledgedTalmisFunction final : public ATalmisFunction {
+class AcknowledgedTalmisFunction final : public ATalmisFunction,
+                                         private Platform::Di::Keeps<AcknowledgedTalmisFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    AcknowledgedTalmisFunction(DialogsKnowledgeDatabase& knowledge, DialoguePhotoPresenter& presenter)
-        : ATalmisFunction("Acknowledged"), _knowledge(knowledge), _presenter(presenter) {}
+    explicit AcknowledgedTalmisFunction(const AcknowledgedTalmisFunctionNeeds& needs)
+        : ATalmisFunction("Acknowledged"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
-    DialogsKnowledgeDatabase& _knowledge;
-    DialoguePhotoPresenter& _presenter;
 };
 
-// "Visited" (node): whether the dialogue node was ever shown.
-class VisitedNodesTalmisFunction final : public ATalmisFunction {
-public:
-    using Injection = WindowVerbInterfaces;
-
-    explicit VisitedNodesTalmisFunction(const IVisitedNodesDatabase& visited)
-        : ATalmisFunction("Visited"), _visited(visited) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
+// What VisitedNodesTalmisFunction keeps.
+struct VisitedNodesTalmisFunctionNeeds {
     const IVisitedNodesDatabase& _visited;
 };
 
-// "OpenDialogue" (scope, node): opens the dialogue window there; exactly two arguments.
-class OpenDialogueTalmisFunction final : public ATalmisFunction {
+// "Visited" (node): whether the dialogue node was ever shown.
+class VisitedNodesTalmisFunction final : public ATalmisFunction,
+                                         private Platform::Di::Keeps<VisitedNodesTalmisFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit OpenDialogueTalmisFunction(Tarvesk::Windows::IWindowOpener& opener)
-        : ATalmisFunction("OpenDialogue"), _opener(opener) {}
+    explicit VisitedNodesTalmisFunction(const VisitedNodesTalmisFunctionNeeds& needs)
+        : ATalmisFunction("Visited"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
 
-private:
+// What OpenDialogueTalmisFunction keeps.
+struct OpenDialogueTalmisFunctionNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
+// "OpenDialogue" (scope, node): opens the dialogue window there; exactly two arguments.
+class OpenDialogueTalmisFunction final : public ATalmisFunction,
+                                         private Platform::Di::Keeps<OpenDialogueTalmisFunctionNeeds> {
+public:
+    using Injection = WindowVerbInterfaces;
+
+    explicit OpenDialogueTalmisFunction(const OpenDialogueTalmisFunctionNeeds& needs)
+        : ATalmisFunction("OpenDialogue"), Keeps(needs) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+};
+
+// What OpenArenaWindowTalmisFunction keeps.
+struct OpenArenaWindowTalmisFunctionNeeds {
     Tarvesk::Windows::IWindowOpener& _opener;
 };
 
 // "OpenArenaWindow": the arena window replaces the current one.
-class OpenArenaWindowTalmisFunction final : public ATalmisFunction {
+class OpenArenaWindowTalmisFunction final : public ATalmisFunction,
+                                            private Platform::Di::Keeps<OpenArenaWindowTalmisFunctionNeeds> {
 public:
     using Injection = WindowVerbInterfaces;
 
-    explicit OpenArenaWindowTalmisFunction(Tarvesk::Windows::IWindowOpener& opener)
-        : ATalmisFunction("OpenArenaWindow"), _opener(opener) {}
+    explicit OpenArenaWindowTalmisFunction(const OpenArenaWindowTalmisFunctionNeeds& needs)
+        : ATalmisFunction("OpenArenaWindow"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
-
-private:
-    Tarvesk::Windows::IWindowOpener& _opener;
 };
 
 } // namespace Dialogs

@@ -54,12 +54,7 @@ Platform::Engine::SceneObject* ObjectOf(Platform::Engine::ABehaviour* behaviour)
 
 } // namespace
 
-DialoguePanel::DialoguePanel(Tarvesk::Windows::IWindowOpener& windowOpener, Platform::Di::SignalBus& bus,
-                             DialogueRuntime& runtime, std::vector<IDialogueSubPanel*> subPanels,
-                             Ui::Dead::SignalAccumulator& signal, DialogueOptionPointHolder& holder,
-                             DuderoContext& dudero, GameContext& game, DialoguePanelPresenter& presenter)
-    : _windowOpener(windowOpener), _bus(bus), _runtime(runtime), _subPanels(std::move(subPanels)), _signal(signal),
-      _holder(holder), _dudero(dudero), _game(game), _presenter(presenter) {}
+DialoguePanel::DialoguePanel(const DialoguePanelNeeds& needs) : Keeps(needs) {}
 
 DialoguePanel::~DialoguePanel() { _disposable.Dispose(); }
 

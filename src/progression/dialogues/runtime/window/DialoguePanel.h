@@ -30,11 +30,25 @@ class DialoguePanelView;
 class DialogueRuntime;
 class IDialogueSubPanel;
 
+// What DialoguePanel keeps.
+struct DialoguePanelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    Platform::Di::SignalBus& _bus;
+    DialogueRuntime& _runtime;
+    std::vector<IDialogueSubPanel*> _subPanels;
+    Ui::Dead::SignalAccumulator& _signal;
+    DialogueOptionPointHolder& _holder;
+    DuderoContext& _dudero;
+    GameContext& _game;
+    DialoguePanelPresenter& _presenter;
+};
+
 // The dialogue window's one panel: it runs the dialogue it was opened with when it shows, redraws
 // its parts when the run state asks, and goes back to the root window when the dialogue ends.
 class DialoguePanel final : public Tarvesk::Windows::APanelBuilder,
                             public Platform::Di::IDisposable,
-                            public Platform::Di::ITickable {
+                            public Platform::Di::ITickable,
+                            private Platform::Di::Keeps<DialoguePanelNeeds> {
 public:
     // Run once when the panel is built, so the first real dialogue finds everything warm.
     static constexpr const char* PrewarmScript = "Dider";
@@ -42,10 +56,7 @@ public:
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>;
 
-    DialoguePanel(Tarvesk::Windows::IWindowOpener& windowOpener, Platform::Di::SignalBus& bus, DialogueRuntime& runtime,
-                  std::vector<IDialogueSubPanel*> subPanels, Ui::Dead::SignalAccumulator& signal,
-                  DialogueOptionPointHolder& holder, DuderoContext& dudero, GameContext& game,
-                  DialoguePanelPresenter& presenter);
+    explicit DialoguePanel(const DialoguePanelNeeds& needs);
     ~DialoguePanel() override;
 
     // Its element is "Dialogue" under the window's.
@@ -84,15 +95,6 @@ private:
     std::string _node;
     bool _use = false;
     Platform::Ecs::EntityRef<DeferredMessageEntity> _deferred{"DialoguePanel"};
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    Platform::Di::SignalBus& _bus;
-    DialogueRuntime& _runtime;
-    std::vector<IDialogueSubPanel*> _subPanels;
-    Ui::Dead::SignalAccumulator& _signal;
-    DialogueOptionPointHolder& _holder;
-    DuderoContext& _dudero;
-    GameContext& _game;
-    DialoguePanelPresenter& _presenter;
     bool _initialized = false;
 };
 

@@ -51,16 +51,21 @@ private:
     DialoguePanelView* _view = nullptr;
 };
 
+// What DialogueRepliesPanel keeps.
+struct DialogueRepliesPanelNeeds {
+    Zelk::BbCode::IBbCodeFormatter& _formatter;
+};
+
 // The replies: two or more on the buttons, exactly one as the tap-anywhere option, none as the
 // close button.
-class DialogueRepliesPanel final : public IDialogueSubPanel {
+class DialogueRepliesPanel final : public IDialogueSubPanel, private Platform::Di::Keeps<DialogueRepliesPanelNeeds> {
 public:
     static constexpr const char* CloseKey = "Ui.Buttons.Close";
 
     using Injection = DialogueSubPanelInterfaces;
 
-    DialogueRepliesPanel(DialogueOptionPointHolder& holder, Zelk::BbCode::IBbCodeFormatter& formatter)
-        : _holder(holder), _formatter(formatter) {}
+    DialogueRepliesPanel(const DialogueRepliesPanelNeeds& needs, DialogueOptionPointHolder& holder)
+        : Keeps(needs), _holder(holder) {}
     ~DialogueRepliesPanel() override { _disposable.Dispose(); }
 
     // No options show at the next redraw.
@@ -79,7 +84,6 @@ private:
     DialoguePanelView* _view = nullptr;
     bool _isHidden = false;
     [[maybe_unused]] DialogueOptionPointHolder& _holder;
-    Zelk::BbCode::IBbCodeFormatter& _formatter;
 };
 
 // What DialoguePhotoPanel keeps.

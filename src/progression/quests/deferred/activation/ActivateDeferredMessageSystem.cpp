@@ -9,9 +9,8 @@
 
 namespace Ecs::DeferredMessage {
 
-ActivateDeferredMessageSystem::ActivateDeferredMessageSystem(DeferredMessageContext& context,
-                                                             DeferredMessageHandlerProvider& provider)
-    : _context(context), _provider(provider) {}
+ActivateDeferredMessageSystem::ActivateDeferredMessageSystem(const ActivateDeferredMessageSystemNeeds& needs)
+    : Keeps(needs) {}
 
 void ActivateDeferredMessageSystem::Execute() {
     DeferredMessageEntity* queue = _context.queueEntity();

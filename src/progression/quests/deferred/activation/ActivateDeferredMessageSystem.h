@@ -12,14 +12,21 @@ namespace Ecs::DeferredMessage {
 
 class DeferredMessageHandlerProvider;
 
+// What ActivateDeferredMessageSystem keeps.
+struct ActivateDeferredMessageSystemNeeds {
+    DeferredMessageContext& _context;
+    DeferredMessageHandlerProvider& _provider;
+};
+
 // Chooses, once a frame, the one message that is shown. Paused completely, nothing changes. Blocked,
 // the blocking queue is served whatever is current. Otherwise the current message is ended once no
 // longer in progress, and when none is current and the queue is Active, the normal queue is served:
 // the first id from the head whose message has no Delay and is accepted is activated, becomes
 // current and leaves its list; the ones before it keep their places.
-class ActivateDeferredMessageSystem final : public Ecs::AExecuteSystem {
+class ActivateDeferredMessageSystem final : public Ecs::AExecuteSystem,
+                                            private Platform::Di::Keeps<ActivateDeferredMessageSystemNeeds> {
 public:
-    ActivateDeferredMessageSystem(DeferredMessageContext& context, DeferredMessageHandlerProvider& provider);
+    explicit ActivateDeferredMessageSystem(const ActivateDeferredMessageSystemNeeds& needs);
 
     void Execute() override;
 
@@ -36,8 +43,6 @@ private:
     static void RemoveFirst(DeferredMessageEntity& queue, EList list, const InstanceId& id);
     static void Commit(DeferredMessageEntity& queue, EList list);
 
-    DeferredMessageContext& _context;
-    DeferredMessageHandlerProvider& _provider;
     // The ids the scan walks: a handler may post messages while it is asked, which changes the
     // live list under the walk. Reused, so a frame allocates nothing once warm.
     std::vector<InstanceId> _scan;

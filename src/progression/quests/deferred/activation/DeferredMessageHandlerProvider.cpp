@@ -6,9 +6,9 @@
 
 namespace Ecs::DeferredMessage {
 
-DeferredMessageHandlerProvider::DeferredMessageHandlerProvider(std::vector<IDeferredMessageHandler*> handlers,
-                                                               Dudero::WindowOpenerFacade& opener)
-    : _opener(opener) {
+DeferredMessageHandlerProvider::DeferredMessageHandlerProvider(const DeferredMessageHandlerProviderNeeds& needs,
+                                                               std::vector<IDeferredMessageHandler*> handlers)
+    : Keeps(needs) {
     for (IDeferredMessageHandler* handler : handlers) {
         if (handler == nullptr) continue;
         const EDeferredMessageType type = handler->Type();

@@ -15,13 +15,19 @@ class WindowOpenerFacade;
 
 namespace Ecs::DeferredMessage {
 
+// What DeferredMessageHandlerProvider keeps.
+struct DeferredMessageHandlerProviderNeeds {
+    Dudero::WindowOpenerFacade& _opener;
+};
+
 // Routes a message to the scene's handler of its type, or, for a self-sufficient message, to the
 // window it names: such a message is always accepted, opens its WindowType with itself as the
 // window's argument, and is in progress until the window sets Complete.
-class DeferredMessageHandlerProvider final {
+class DeferredMessageHandlerProvider final : private Platform::Di::Keeps<DeferredMessageHandlerProviderNeeds> {
 public:
     // Two handlers of one type are a binding error: the construction fails naming the type.
-    DeferredMessageHandlerProvider(std::vector<IDeferredMessageHandler*> handlers, Dudero::WindowOpenerFacade& opener);
+    DeferredMessageHandlerProvider(const DeferredMessageHandlerProviderNeeds& needs,
+                                   std::vector<IDeferredMessageHandler*> handlers);
 
     bool InProgress(DeferredMessageEntity& message);
     bool Accept(DeferredMessageEntity& message);
@@ -32,7 +38,6 @@ private:
     IDeferredMessageHandler& HandlerOf(const DeferredMessageEntity& message) const;
 
     std::unordered_map<EDeferredMessageType, IDeferredMessageHandler*> _handlers;
-    Dudero::WindowOpenerFacade& _opener;
 };
 
 } // namespace Ecs::DeferredMessage

@@ -19,8 +19,8 @@ void ARootDeferredMessageHandler::OnWindowChange(Tarvesk::Windows::IWindow* wind
     _isRoot = dynamic_cast<Tarvesk::Windows::IMainWindow*>(window) != nullptr;
 }
 
-ConvoyFailDeferredMessageHandler::ConvoyFailDeferredMessageHandler(Platform::Di::SignalBus& signals)
-    : _signals(signals) {
+ConvoyFailDeferredMessageHandler::ConvoyFailDeferredMessageHandler(const ConvoyFailDeferredMessageHandlerNeeds& needs)
+    : Keeps(needs) {
     if (!_signals.IsDeclared<Ui::Hud::OnGotoLocation>()) {
         _signals.DeclareSignal<Ui::Hud::OnGotoLocation>().OptionalSubscriber();
     }

@@ -33,21 +33,24 @@ private:
     bool _isRoot = false;
 };
 
+// What ConvoyFailDeferredMessageHandler keeps.
+struct ConvoyFailDeferredMessageHandlerNeeds {
+    Platform::Di::SignalBus& _signals;
+};
+
 // Sends the player back to the base.
-class ConvoyFailDeferredMessageHandler final : public ARootDeferredMessageHandler {
+class ConvoyFailDeferredMessageHandler final : public ARootDeferredMessageHandler,
+                                               private Platform::Di::Keeps<ConvoyFailDeferredMessageHandlerNeeds> {
 public:
     static constexpr const char* BaseLocation = "Location.Base";
 
     using Injection = Interfaces;
     // Declares the go-to-location signal when nobody has, as optional: its listener comes with the
     // HUD's travel.
-    explicit ConvoyFailDeferredMessageHandler(Platform::Di::SignalBus& signals);
+    explicit ConvoyFailDeferredMessageHandler(const ConvoyFailDeferredMessageHandlerNeeds& needs);
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::ConvoyFail; }
     void Apply(DeferredMessageEntity& message) override;
-
-private:
-    Platform::Di::SignalBus& _signals;
 };
 
 // What NoFreeSpaceDeferredMessageHandler keeps.

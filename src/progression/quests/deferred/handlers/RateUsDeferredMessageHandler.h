@@ -16,10 +16,18 @@ class IStatistics;
 
 namespace Ecs::DeferredMessage {
 
+// What RateUsDeferredMessageHandler keeps.
+struct RateUsDeferredMessageHandlerNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    DuderoContext& _dudero;
+    DeferredMessageContext& _messages;
+};
+
 // The rate-us prompt: posted on levels 8 and 12 and on Open; shown a while after its post once the
 // HUD is on top, at most three times over all runs and never again after the player rated.
 class RateUsDeferredMessageHandler final : public AWindowDeferredMessageHandler<Ui::Offers::RateUsWindow>,
-                                           public Ui::Hud::ILevelUpListener {
+                                           public Ui::Hud::ILevelUpListener,
+                                           private Platform::Di::Keeps<RateUsDeferredMessageHandlerNeeds> {
 public:
     static constexpr const char* CounterKey = "RateUs.Counter";
     static constexpr const char* HudName = "Root.Hud";
@@ -28,9 +36,9 @@ public:
 
     using Injection = Platform::Di::Interfaces<IDeferredMessageHandler, Tarvesk::Windows::IOnWindowChangeListener,
                                                Ui::Hud::ILevelUpListener>;
-    RateUsDeferredMessageHandler(Tarvesk::Windows::IWindowOpener& opener, Zelk::Statistics::IStatistics& statistics,
-                                 DuderoContext& dudero, DeferredMessageContext& messages)
-        : AWindowDeferredMessageHandler(opener), _statistics(statistics), _dudero(dudero), _messages(messages) {}
+    RateUsDeferredMessageHandler(const RateUsDeferredMessageHandlerNeeds& needs,
+                                 Tarvesk::Windows::IWindowOpener& opener)
+        : AWindowDeferredMessageHandler(opener), Keeps(needs) {}
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::RateUs; }
     // Every check counts the pause down; once it is below 0, taken exactly while "Root.Hud" is
@@ -48,9 +56,6 @@ private:
     // One waiting prompt at most; the pause starts again even when one was already waiting.
     void Post();
 
-    Zelk::Statistics::IStatistics& _statistics;
-    DuderoContext& _dudero;
-    DeferredMessageContext& _messages;
     std::int32_t _pause = -1;
 };
 

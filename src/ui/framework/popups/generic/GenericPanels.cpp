@@ -89,9 +89,9 @@ void AGenericPopupPanel::MarkClosed() {
 
 // ---- the centred popup
 
-PopupGenericPanel::PopupGenericPanel(Tarvesk::Windows::IWindowOpener& windowOpener,
-                                     std::vector<IPopupImageDrawer*> drawers, PopupGenericPanelPresenter& presenter)
-    : AGenericPopupPanel(windowOpener, std::move(drawers)), _presenter(presenter) {}
+PopupGenericPanel::PopupGenericPanel(const PopupGenericPanelNeeds& needs, Tarvesk::Windows::IWindowOpener& windowOpener,
+                                     std::vector<IPopupImageDrawer*> drawers)
+    : AGenericPopupPanel(windowOpener, std::move(drawers)), Keeps(needs) {}
 
 const PopupGenericPanelView& PopupGenericPanel::GenericView() const {
     const PopupGenericPanelView* view = GetView<PopupGenericPanelView>();
@@ -133,10 +133,10 @@ void PopupGenericPanel::Tick() {
 
 // ---- the fullscreen popup
 
-FullscreenGenericPanel::FullscreenGenericPanel(Tarvesk::Windows::IWindowOpener& windowOpener,
-                                               std::vector<IPopupImageDrawer*> drawers,
-                                               FullscreenGenericPanelPresenter& presenter)
-    : AGenericPopupPanel(windowOpener, std::move(drawers)), _presenter(presenter) {}
+FullscreenGenericPanel::FullscreenGenericPanel(const FullscreenGenericPanelNeeds& needs,
+                                               Tarvesk::Windows::IWindowOpener& windowOpener,
+                                               std::vector<IPopupImageDrawer*> drawers)
+    : AGenericPopupPanel(windowOpener, std::move(drawers)), Keeps(needs) {}
 
 const PopupItemElement* FullscreenGenericPanel::GetPanel(PopupDrawers::EPopupItemType type) const {
     const FullscreenGenericPanelView* view = GetView<FullscreenGenericPanelView>();

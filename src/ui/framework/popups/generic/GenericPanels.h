@@ -125,12 +125,19 @@ private:
     const std::vector<IPopupImageDrawer*> _drawers;
 };
 
+// What PopupGenericPanel keeps.
+struct PopupGenericPanelNeeds {
+    PopupGenericPanelPresenter& _presenter;
+};
+
 // The centred popup's panel; its timer counts down while it shows.
-class PopupGenericPanel final : public AGenericPopupPanel, public Platform::Di::ITickable {
+class PopupGenericPanel final : public AGenericPopupPanel,
+                                public Platform::Di::ITickable,
+                                private Platform::Di::Keeps<PopupGenericPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>;
-    PopupGenericPanel(Tarvesk::Windows::IWindowOpener& windowOpener, std::vector<IPopupImageDrawer*> drawers,
-                      PopupGenericPanelPresenter& presenter);
+    PopupGenericPanel(const PopupGenericPanelNeeds& needs, Tarvesk::Windows::IWindowOpener& windowOpener,
+                      std::vector<IPopupImageDrawer*> drawers);
 
     void Tick() override;
 
@@ -145,19 +152,24 @@ private:
     const PopupGenericPanelView& GenericView() const;
 
     std::vector<PopupDrawers::IUpdatableDrawer*> _updatableDrawers;
-    PopupGenericPanelPresenter& _presenter;
+};
+
+// What FullscreenGenericPanel keeps.
+struct FullscreenGenericPanelNeeds {
+    FullscreenGenericPanelPresenter& _presenter;
 };
 
 // The fullscreen popup's panel, which also shows the fullscreen records of the deferred queue. Its
 // parts are drawn when it shows and are not ticked.
 class FullscreenGenericPanel final : public AGenericPopupPanel,
                                      public Ecs::DeferredMessage::IDeferredMessageHandler,
-                                     public Tarvesk::Windows::IOnWindowChangeListener {
+                                     public Tarvesk::Windows::IOnWindowChangeListener,
+                                     private Platform::Di::Keeps<FullscreenGenericPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Ecs::DeferredMessage::IDeferredMessageHandler,
                                                Tarvesk::Windows::IOnWindowChangeListener>;
-    FullscreenGenericPanel(Tarvesk::Windows::IWindowOpener& windowOpener, std::vector<IPopupImageDrawer*> drawers,
-                           FullscreenGenericPanelPresenter& presenter);
+    FullscreenGenericPanel(const FullscreenGenericPanelNeeds& needs, Tarvesk::Windows::IWindowOpener& windowOpener,
+                           std::vector<IPopupImageDrawer*> drawers);
 
     Ecs::DeferredMessage::EDeferredMessageType Type() const override {
         return Ecs::DeferredMessage::EDeferredMessageType::PopupGenericFullscreen;
@@ -175,7 +187,6 @@ protected:
 
 private:
     bool _inProgress = false;
-    FullscreenGenericPanelPresenter& _presenter;
 };
 
 // What PopUpPanel keeps.

@@ -133,16 +133,22 @@ private:
     IClosablePopup* _panel = nullptr;
 };
 
+// What TimeRemainPopupPart keeps.
+struct TimeRemainPopupPartNeeds {
+    const Zelk::Localization::IInnerLocalization& _localizationProvider;
+    const Platform::Engine::ITime& _time;
+};
+
 // The time left: its caption, its place (top or bottom) and, in the centred popup, a countdown on
 // scaled time that can close the popup once it runs out.
 class TimeRemainPopupPart final : public APopupPart<TimeRemainPopupPartView, EPopupItemType::TimeRemain>,
                                   public IPopupCloseHandler,
-                                  public IUpdatableDrawer {
+                                  public IUpdatableDrawer,
+                                  private Platform::Di::Keeps<TimeRemainPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    TimeRemainPopupPart(const Zelk::Localization::IInnerLocalization& localizationProvider,
-                        Tarvesk::Windows::IWindowOpener& windowOpener, const Platform::Engine::ITime& time)
-        : _localizationProvider(localizationProvider), _windowOpener(windowOpener), _time(time) {}
+    TimeRemainPopupPart(const TimeRemainPopupPartNeeds& needs, Tarvesk::Windows::IWindowOpener& windowOpener)
+        : Keeps(needs), _windowOpener(windowOpener) {}
 
     void SetPanel(IClosablePopup& panel) override { _panel = &panel; }
     void Update() override;
@@ -155,9 +161,7 @@ protected:
     void Draw(TimeRemainPopupPartView& view, const PopupFillData& data) override;
 
 private:
-    const Zelk::Localization::IInnerLocalization& _localizationProvider;
     [[maybe_unused]] Tarvesk::Windows::IWindowOpener& _windowOpener;
-    const Platform::Engine::ITime& _time;
     IClosablePopup* _panel = nullptr;
     float _timeRemain = 0.0f;
     bool _autoClose = false;

@@ -34,12 +34,10 @@ std::string DottedName(const std::type_info& type) {
 
 } // namespace
 
-PopupWidgetPoolProvider::PopupWidgetPoolProvider(const std::vector<IPopupWidgetSubPool*>& pools,
-                                                 PopupPanelPresenter& presenter)
-    : _presenter(presenter) {
-    for (IPopupWidgetSubPool* pool : pools) {
+PopupWidgetPoolProvider::PopupWidgetPoolProvider(const PopupWidgetPoolProviderNeeds& needs) : Keeps(needs) {
+    for (IPopupWidgetSubPool* pool : _pools) {
         if (!_dictionary.emplace(pool->Type(), pool).second) {
-            throw Platform::Exception("[PopupWidgetPoolProvider] Two pools serve " + ToString(pool->Type()),
+            throw Platform::Exception("[PopupWidgetPoolProvider] Two _pools serve " + ToString(pool->Type()),
                                       "Bind one popup widget pool per block type");
         }
     }

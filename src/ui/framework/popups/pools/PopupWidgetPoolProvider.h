@@ -13,13 +13,20 @@ class APopupPositionBehaviour;
 class IPopupWidgetSubPool;
 class PopupPanelPresenter;
 
+// What PopupWidgetPoolProvider keeps.
+struct PopupWidgetPoolProviderNeeds {
+    std::vector<IPopupWidgetSubPool*> _pools;
+    PopupPanelPresenter& _presenter;
+};
+
 // The popup panel's widgets: the sub-pool of the block's type makes or reuses one, in the first
 // of the panel's containers that takes the block, and the block fills it.
-class PopupWidgetPoolProvider final : public IPopupWidgetPool {
+class PopupWidgetPoolProvider final : public IPopupWidgetPool,
+                                      private Platform::Di::Keeps<PopupWidgetPoolProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPopupWidgetPool>;
     // Throws when two sub-pools serve one type.
-    PopupWidgetPoolProvider(const std::vector<IPopupWidgetSubPool*>& pools, PopupPanelPresenter& presenter);
+    explicit PopupWidgetPoolProvider(const PopupWidgetPoolProviderNeeds& needs);
 
     APopupPositionBehaviour& GetContainer(const IPopupBlock& block) const;
     // A block whose Set throws gives its widget back first, so its name is free for the next popup.
@@ -27,7 +34,6 @@ public:
     void Return(DuderoEntity& widget) override;
 
 private:
-    PopupPanelPresenter& _presenter;
     std::map<EPopupBlock, IPopupWidgetSubPool*> _dictionary;
 };
 

@@ -18,14 +18,8 @@ namespace Ui::Hud {
 
 using Zelk::Extensions::ETimeFormat;
 
-CurrencyPanel::CurrencyPanel(const Trade::IInventory& inventory, const Zelk::Localization::ILocalization& localization,
-                             IShopOpener& shop, const TradeImplementation::IProductAliasController& aliasController,
-                             const RefillingItems::RefillingItemDatabase& refillingItems,
-                             CurrencyPanelPresenter& presenter, Store::ShopPanelPresenter& shopPanelPresenter,
-                             const Platform::Engine::ITime& time)
-    : _inventory(inventory), _localization(localization), _shop(shop), _aliasController(aliasController),
-      _refillingItems(refillingItems), _presenter(presenter), _shopPanelPresenter(shopPanelPresenter), _time(time),
-      _coins(Trade::TradeItemIdKeys::Coins), _energy(Trade::TradeItemIdKeys::Energy),
+CurrencyPanel::CurrencyPanel(const CurrencyPanelNeeds& needs)
+    : Keeps(needs), _coins(Trade::TradeItemIdKeys::Coins), _energy(Trade::TradeItemIdKeys::Energy),
       _movement(Trade::ProductAliasIdKeys::MapMovement) {}
 
 DuderoEntity* CurrencyPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {

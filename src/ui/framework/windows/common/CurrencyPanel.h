@@ -65,22 +65,32 @@ public:
     Platform::Engine::Ref<Platform::Ui::Button> AddCoinsButton;
 };
 
+// What CurrencyPanel keeps.
+struct CurrencyPanelNeeds {
+    const Trade::IInventory& _inventory;
+    const Zelk::Localization::ILocalization& _localization;
+    IShopOpener& _shop;
+    const TradeImplementation::IProductAliasController& _aliasController;
+    const RefillingItems::RefillingItemDatabase& _refillingItems;
+    CurrencyPanelPresenter& _presenter;
+    Store::ShopPanelPresenter& _shopPanelPresenter;
+    const Platform::Engine::ITime& _time;
+};
+
 // Coins and energy with the refill countdown, and the add-coins button. While shown it refreshes
 // every frame; the countdown is a display approximation from the full refill period at each change
 // of the energy count, on game time, so it stands still while the game is paused. A frame
 // allocates nothing once the texts' buffers have grown.
 class CurrencyPanel final : public Tarvesk::Windows::APanelBuilder,
                             public Platform::Di::ITickable,
-                            public Platform::Di::IDisposable {
+                            public Platform::Di::IDisposable,
+                            private Platform::Di::Keeps<CurrencyPanelNeeds> {
 public:
     static constexpr std::string_view FullKey = "Ui.Energy.Full";
 
     using Injection = Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable>;
 
-    CurrencyPanel(const Trade::IInventory& inventory, const Zelk::Localization::ILocalization& localization,
-                  IShopOpener& shop, const TradeImplementation::IProductAliasController& aliasController,
-                  const RefillingItems::RefillingItemDatabase& refillingItems, CurrencyPanelPresenter& presenter,
-                  Store::ShopPanelPresenter& shopPanelPresenter, const Platform::Engine::ITime& time);
+    explicit CurrencyPanel(const CurrencyPanelNeeds& needs);
 
     // The short hierarchy: the panel's initialization (with one tick), then its element alone.
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -103,14 +113,6 @@ private:
     std::optional<std::int32_t> _lastEnergy;
     std::int32_t _lastCoins = 0;
     Platform::CompositeDisposable _disposable;
-    const Trade::IInventory& _inventory;
-    const Zelk::Localization::ILocalization& _localization;
-    IShopOpener& _shop;
-    const TradeImplementation::IProductAliasController& _aliasController;
-    const RefillingItems::RefillingItemDatabase& _refillingItems;
-    CurrencyPanelPresenter& _presenter;
-    Store::ShopPanelPresenter& _shopPanelPresenter;
-    const Platform::Engine::ITime& _time;
 
     const Trade::TradeItemId _coins;
     const Trade::TradeItemId _energy;

@@ -4,8 +4,7 @@
 
 namespace Ui::Hud {
 
-PopupController::PopupController(std::vector<IPopupListener*> listeners, Platform::Di::SignalBus& bus)
-    : _listeners(std::move(listeners)), _bus(bus) {
+PopupController::PopupController(const PopupControllerNeeds& needs) : Keeps(needs) {
     _bus.DeclareSignal<OnPopUpSignal>();
 }
 

@@ -26,14 +26,22 @@ public:
     virtual void Show(const OnPopUpSignal& signal) = 0;
 };
 
+// What PopupController keeps.
+struct PopupControllerNeeds {
+    const std::vector<IPopupListener*> _listeners;
+    Platform::Di::SignalBus& _bus;
+};
+
 // Hands each popup signal to the first listener, in binding order, that accepts it; a signal
 // nobody accepts is dropped.
-class PopupController final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class PopupController final : public Platform::Di::IInitializable,
+                              public Platform::Di::IDisposable,
+                              private Platform::Di::Keeps<PopupControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     // Declares the signal on the scene's bus.
-    PopupController(std::vector<IPopupListener*> listeners, Platform::Di::SignalBus& bus);
+    explicit PopupController(const PopupControllerNeeds& needs);
     // Subscribes at the scene's start.
     void Initialize() override;
     void Dispose() override { _disposable.Dispose(); }
@@ -41,8 +49,6 @@ public:
 private:
     void OnSignal(const OnPopUpSignal& signal);
 
-    const std::vector<IPopupListener*> _listeners;
-    Platform::Di::SignalBus& _bus;
     Platform::CompositeDisposable _disposable;
 };
 

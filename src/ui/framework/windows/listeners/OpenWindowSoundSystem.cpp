@@ -4,10 +4,9 @@
 
 namespace Ecs::Systems {
 
-OpenWindowSoundSystem::OpenWindowSoundSystem(::Shared::SoundContextProvider& sound,
-                                             const Sound::IWindowSounds& windowSounds,
-                                             Sound::SoundContextExtensions& sounds)
-    : _sound(sound), _windowSounds(windowSounds), _sounds(sounds) {}
+OpenWindowSoundSystem::OpenWindowSoundSystem(const OpenWindowSoundSystemNeeds& needs,
+                                             ::Shared::SoundContextProvider& sound)
+    : Keeps(needs), _sound(sound) {}
 
 void OpenWindowSoundSystem::OnWindowChange(Tarvesk::Windows::IWindow* window) {
     if (window == nullptr) return;

@@ -8,21 +8,25 @@
 
 namespace Ecs::Systems {
 
+// What OpenWindowSoundSystem keeps.
+struct OpenWindowSoundSystemNeeds {
+    const Sound::IWindowSounds& _windowSounds;
+    Sound::SoundContextExtensions& _sounds;
+};
+
 // Plays a window's open sound each time it becomes current (going back to it too); windows
 // without a row in the window sound table are silent.
-class OpenWindowSoundSystem final : public Tarvesk::Windows::IOnWindowChangeListener {
+class OpenWindowSoundSystem final : public Tarvesk::Windows::IOnWindowChangeListener,
+                                    private Platform::Di::Keeps<OpenWindowSoundSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>;
 
-    OpenWindowSoundSystem(::Shared::SoundContextProvider& sound, const Sound::IWindowSounds& windowSounds,
-                          Sound::SoundContextExtensions& sounds);
+    OpenWindowSoundSystem(const OpenWindowSoundSystemNeeds& needs, ::Shared::SoundContextProvider& sound);
 
     void OnWindowChange(Tarvesk::Windows::IWindow* window) override;
 
 private:
     SoundContext& _sound;
-    const Sound::IWindowSounds& _windowSounds;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 } // namespace Ecs::Systems

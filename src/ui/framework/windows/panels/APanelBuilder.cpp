@@ -32,7 +32,7 @@ std::string APanelBuilder::PanelName() const {
 
 void APanelBuilder::SetReference(AsyncPanelFactory& reference, Platform::Tasks::MainThreadScheduler& scheduler) {
     _reference = &reference;
-    _scheduler = &scheduler;
+    _loadScheduler = &scheduler;
 }
 
 IElementsPanelView& APanelBuilder::LoadedView() const {
@@ -52,12 +52,12 @@ Task<> APanelBuilder::LoadPanel() {
 
 Task<> APanelBuilder::Load(CancellationToken token) {
     // Fails the load, not the caller: a window starts every load before it awaits any.
-    if (_reference == nullptr || _scheduler == nullptr) {
+    if (_reference == nullptr || _loadScheduler == nullptr) {
         throw Platform::Exception("[APanelBuilder] " + PanelName() + " has no panel factory",
                                   "Bind it with UiInjectionExtensions::BindUiViewReference");
     }
     // Another window is loading this panel: its load is shared.
-    while (_loading) co_await _scheduler->WaitForFrames(1, token);
+    while (_loading) co_await _loadScheduler->WaitForFrames(1, token);
     if (_view) co_return;
     _loading = true;
     // Cleared however the load ends, so a failed one never keeps a later load waiting; not when

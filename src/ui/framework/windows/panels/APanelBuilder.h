@@ -85,7 +85,8 @@ private:
     Platform::Engine::Ref<IElementsPanelView> _view;
     bool _loading = false;
     AsyncPanelFactory* _reference = nullptr;
-    Platform::Tasks::MainThreadScheduler* _scheduler = nullptr;
+    // What the view's load waits on, given with the factory.
+    Platform::Tasks::MainThreadScheduler* _loadScheduler = nullptr;
     // Lets the panel's element tell that this builder is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     Platform::Tasks::CancellationSource _lifetime;

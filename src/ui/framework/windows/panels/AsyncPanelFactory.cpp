@@ -13,12 +13,9 @@ namespace Tarvesk::Windows {
 using Platform::Engine::Ref;
 using Platform::Engine::SceneObject;
 
-AsyncPanelFactory::AsyncPanelFactory(Platform::Engine::AssetReference reference, bool isMessage,
-                                     Imra::SimpleUi::ICanvasProvider& parent,
-                                     std::vector<IPanelObjectBuilder*> builders, Platform::Engine::AssetSystem& assets,
-                                     Platform::Tasks::MainThreadScheduler& scheduler)
-    : _parent(parent), _reference(std::move(reference)), _isMessage(isMessage), _builders(std::move(builders)),
-      _assets(assets), _scheduler(scheduler) {}
+AsyncPanelFactory::AsyncPanelFactory(const AsyncPanelFactoryNeeds& needs, Platform::Engine::AssetReference reference,
+                                     bool isMessage)
+    : Keeps(needs), _reference(std::move(reference)), _isMessage(isMessage) {}
 
 Platform::Tasks::Task<Ref<IPanelView>> AsyncPanelFactory::GetView() {
     if (_created) co_return _view;

@@ -21,14 +21,20 @@ class MainThreadScheduler;
 
 namespace Tarvesk::Windows {
 
+// What AsyncPanelFactory keeps.
+struct AsyncPanelFactoryNeeds {
+    Imra::SimpleUi::ICanvasProvider& _parent;
+    std::vector<IPanelObjectBuilder*> _builders;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // Creates one panel builder's view from its asset, once per scene: under the message canvas or
 // the main one, inactive, with the scene's panel object builders run over it. The object then
 // lives as long as the scene; the factory never releases it.
-class AsyncPanelFactory final {
+class AsyncPanelFactory final : private Platform::Di::Keeps<AsyncPanelFactoryNeeds> {
 public:
-    AsyncPanelFactory(Platform::Engine::AssetReference reference, bool isMessage,
-                      Imra::SimpleUi::ICanvasProvider& parent, std::vector<IPanelObjectBuilder*> builders,
-                      Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler);
+    AsyncPanelFactory(const AsyncPanelFactoryNeeds& needs, Platform::Engine::AssetReference reference, bool isMessage);
 
     // The view, created on the first call; none when the asset has no panel view. A failed
     // creation fails the task and leaves nothing behind, so a later call tries again.
@@ -39,28 +45,26 @@ public:
 
 private:
     Platform::Engine::Ref<IPanelView> _view;
-    Imra::SimpleUi::ICanvasProvider& _parent;
     Platform::Engine::AssetReference _reference;
     bool _isMessage;
-    std::vector<IPanelObjectBuilder*> _builders;
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     bool _created = false;
     // Ends the wait for the asset with the factory (its scene's container).
     Platform::Tasks::CancellationSource _lifetime;
 };
 
+// What PanelObjectBuilderProvider keeps.
+struct PanelObjectBuilderProviderNeeds {
+    std::vector<IPanelObjectBuilder*> _builders;
+};
+
 // Every panel object builder of the container, run over a panel object in binding order.
-class PanelObjectBuilderProvider final {
+class PanelObjectBuilderProvider final : private Platform::Di::Keeps<PanelObjectBuilderProviderNeeds> {
 public:
-    explicit PanelObjectBuilderProvider(std::vector<IPanelObjectBuilder*> builders) : _builders(std::move(builders)) {}
+    explicit PanelObjectBuilderProvider(const PanelObjectBuilderProviderNeeds& needs) : Keeps(needs) {}
 
     void Build(Platform::Engine::SceneObject& panelObject) {
         for (IPanelObjectBuilder* builder : _builders) builder->Build(panelObject);
     }
-
-private:
-    std::vector<IPanelObjectBuilder*> _builders;
 };
 
 } // namespace Tarvesk::Windows

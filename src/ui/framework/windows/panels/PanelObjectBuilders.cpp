@@ -28,9 +28,9 @@ void AAudioButtonPanelBuilder::Build(Platform::Engine::SceneObject& panelObject)
     });
 }
 
-AudioButtonPanelBuilder::AudioButtonPanelBuilder(::Shared::SoundContextProvider& sound,
-                                                 Ecs::Sound::SoundContextExtensions& sounds)
-    : _sound(sound), _sounds(sounds) {}
+AudioButtonPanelBuilder::AudioButtonPanelBuilder(const AudioButtonPanelBuilderNeeds& needs,
+                                                 ::Shared::SoundContextProvider& sound)
+    : Keeps(needs), _sound(sound) {}
 
 void AudioButtonPanelBuilder::Play(const Audio::SoundId& clip) {
     _sounds.Play(_sound, clip, Ecs::Sound::ESoundType::Sound, 0.0f);

@@ -38,19 +38,24 @@ protected:
     virtual void Play(const Audio::SoundId& clip) = 0;
 };
 
+// What AudioButtonPanelBuilder keeps.
+struct AudioButtonPanelBuilderNeeds {
+    Ecs::Sound::SoundContextExtensions& _sounds;
+};
+
 // The audio buttons' clips go to the project's sound requests.
-class AudioButtonPanelBuilder final : public AAudioButtonPanelBuilder {
+class AudioButtonPanelBuilder final : public AAudioButtonPanelBuilder,
+                                      private Platform::Di::Keeps<AudioButtonPanelBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
-    AudioButtonPanelBuilder(::Shared::SoundContextProvider& sound, Ecs::Sound::SoundContextExtensions& sounds);
+    AudioButtonPanelBuilder(const AudioButtonPanelBuilderNeeds& needs, ::Shared::SoundContextProvider& sound);
 
 protected:
     void Play(const Audio::SoundId& clip) override;
 
 private:
     SoundContext& _sound;
-    Ecs::Sound::SoundContextExtensions& _sounds;
 };
 
 // What CellDrawerPanelBuilder keeps.

@@ -16,13 +16,20 @@ class IIconDatabase;
 
 namespace Ui::LocationResult {
 
-class LocationResultPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+// What LocationResultPanel keeps.
+struct LocationResultPanelNeeds {
+    std::vector<ILocationResultSubPanel*> _subPanels;
+    const ::Ui::IIconDatabase& _icons;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+class LocationResultPanel final : public Tarvesk::Windows::APanelBuilder,
+                                  public Platform::Di::IDisposable,
+                                  private Platform::Di::Keeps<LocationResultPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    LocationResultPanel(std::vector<ILocationResultSubPanel*> subPanels, const ::Ui::IIconDatabase& icons,
-                        ::Shared::SharedContextProvider& shared)
-        : _subPanels(std::move(subPanels)), _icons(icons), _shared(shared) {}
+    explicit LocationResultPanel(const LocationResultPanelNeeds& needs) : Keeps(needs) {}
 
     // The element under the window's ("{window}.LocationResultPanel"), with the go-to-base and
     // go-to-map buttons' elements under it; the sub-panels are set up once, before it is built.
@@ -35,11 +42,6 @@ public:
 protected:
     void OnShowBegin() override;
     void OnHideBegin() override;
-
-private:
-    std::vector<ILocationResultSubPanel*> _subPanels;
-    const ::Ui::IIconDatabase& _icons;
-    ::Shared::SharedContextProvider& _shared;
 };
 
 } // namespace Ui::LocationResult

@@ -30,10 +30,7 @@ using ::Saves::ELocationResultParameterType;
 using ::Saves::ELocationResultValue;
 using ::Saves::ILocationResult;
 
-LocationResultRankSubPanel::LocationResultRankSubPanel(::Saves::LocationResultProvider& provider,
-                                                       std::vector<ILocationResult*> results,
-                                                       ::Saves::Location::LocationRankCalculator& calculator)
-    : _provider(provider), _results(std::move(results)), _calculator(calculator) {
+LocationResultRankSubPanel::LocationResultRankSubPanel(const LocationResultRankSubPanelNeeds& needs) : Keeps(needs) {
     for (ILocationResult* result : _results)
         if (result != nullptr && result->Type() == ELocationResultParameterType::ForceValue)
             _forceValueResults.push_back(result);
@@ -154,10 +151,8 @@ void RaidIconSubPanel::OnShow(LocationResultPanelView& view) {
     PaintIconLabel(view, _style, ::Ui::Styles::ETextType::Orange);
 }
 
-LocationResultButtonsProvider::LocationResultButtonsProvider(
-    std::vector<IReturnToBaseAnalytics*> analytics, std::vector<::Saves::ILocationResultButtonBlocker*> blockers,
-    Tarvesk::Windows::IWindowOpener& opener, Platform::Di::SignalBus& signals)
-    : _analytics(std::move(analytics)), _blockers(std::move(blockers)), _opener(opener), _signals(signals) {
+LocationResultButtonsProvider::LocationResultButtonsProvider(const LocationResultButtonsProviderNeeds& needs)
+    : Keeps(needs) {
     if (!_signals.IsDeclared<::Ui::Hud::OnGotoLocation>())
         _signals.DeclareSignal<::Ui::Hud::OnGotoLocation>().OptionalSubscriber();
 }

@@ -42,15 +42,22 @@ namespace Ui::LocationResult {
 
 class LocationParameterAnimatedBehaviour;
 
+// What LocationResultRankSubPanel keeps.
+struct LocationResultRankSubPanelNeeds {
+    ::Saves::LocationResultProvider& _provider;
+    std::vector<::Saves::ILocationResult*> _results;
+    ::Saves::Location::LocationRankCalculator& _calculator;
+};
+
 // The result lines of the location's kind and the rank they earn. The lines are chosen once, at
 // the first build: the kind of location does not change within a scene.
-class LocationResultRankSubPanel final : public ILocationResultSubPanel, public Platform::Di::IDisposable {
+class LocationResultRankSubPanel final : public ILocationResultSubPanel,
+                                         public Platform::Di::IDisposable,
+                                         private Platform::Di::Keeps<LocationResultRankSubPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>;
 
-    LocationResultRankSubPanel(::Saves::LocationResultProvider& provider,
-                               std::vector<::Saves::ILocationResult*> results,
-                               ::Saves::Location::LocationRankCalculator& calculator);
+    explicit LocationResultRankSubPanel(const LocationResultRankSubPanelNeeds& needs);
 
     void Initialize(LocationResultPanelView& view) override;
     void OnShow(LocationResultPanelView& view) override;
@@ -70,9 +77,6 @@ public:
 private:
     ::Saves::ILocationResult& ProviderOf(::Saves::ELocationResultParameterType type) const;
 
-    ::Saves::LocationResultProvider& _provider;
-    std::vector<::Saves::ILocationResult*> _results;
-    ::Saves::Location::LocationRankCalculator& _calculator;
     std::vector<::Saves::ILocationResult*> _forceValueResults;
     std::vector<std::pair<::Saves::ELocationResultParameterType, LocationParameterAnimatedBehaviour*>> _lines;
     bool _initialized = false;
@@ -126,18 +130,26 @@ public:
     void OnHide() override {}
 };
 
+// What LocationResultButtonsProvider keeps.
+struct LocationResultButtonsProviderNeeds {
+    std::vector<IReturnToBaseAnalytics*> _analytics;
+    std::vector<::Saves::ILocationResultButtonBlocker*> _blockers;
+    Tarvesk::Windows::IWindowOpener& _opener;
+    Platform::Di::SignalBus& _signals;
+};
+
 // The leave buttons: to the base and to the map after the return reports, stay back to the play
 // screen; and the loot's scroll button.
-class LocationResultButtonsProvider final : public ILocationResultSubPanel, public Platform::Di::IDisposable {
+class LocationResultButtonsProvider final : public ILocationResultSubPanel,
+                                            public Platform::Di::IDisposable,
+                                            private Platform::Di::Keeps<LocationResultButtonsProviderNeeds> {
 public:
     static constexpr const char* BaseLocation = "Location.Base";
     static constexpr const char* MapLocation = "Location.MapWorld";
 
     using Injection = Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>;
 
-    LocationResultButtonsProvider(std::vector<IReturnToBaseAnalytics*> analytics,
-                                  std::vector<::Saves::ILocationResultButtonBlocker*> blockers,
-                                  Tarvesk::Windows::IWindowOpener& opener, Platform::Di::SignalBus& signals);
+    explicit LocationResultButtonsProvider(const LocationResultButtonsProviderNeeds& needs);
     ~LocationResultButtonsProvider() override;
 
     void Initialize(LocationResultPanelView& view) override;
@@ -152,10 +164,6 @@ public:
 private:
     bool IsBlocked(::Saves::ELocationResultButtonType type) const;
 
-    std::vector<IReturnToBaseAnalytics*> _analytics;
-    std::vector<::Saves::ILocationResultButtonBlocker*> _blockers;
-    Tarvesk::Windows::IWindowOpener& _opener;
-    Platform::Di::SignalBus& _signals;
     Platform::CompositeDisposable _disposable;
 };
 

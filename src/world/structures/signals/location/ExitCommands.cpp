@@ -18,10 +18,7 @@ constexpr const char* HudName = "Root.Hud";
 
 } // namespace
 
-DefaultShowExitCommand::DefaultShowExitCommand(Tarvesk::Windows::IWindowOpener& opener,
-                                               Platform::Di::SignalBus& signals, DuderoContext& dudero,
-                                               std::vector<Ui::LocationResult::ILocationResultWindow*> results)
-    : _opener(opener), _signals(signals), _dudero(dudero), _results(std::move(results)) {
+DefaultShowExitCommand::DefaultShowExitCommand(const DefaultShowExitCommandNeeds& needs) : Keeps(needs) {
     if (!_signals.IsDeclared<Ui::Hud::OnGotoLocation>()) {
         _signals.DeclareSignal<Ui::Hud::OnGotoLocation>().OptionalSubscriber();
     }
@@ -43,10 +40,11 @@ void DefaultShowExitCommand::Apply(MapEntity& map) {
     _signals.Fire(Ui::Hud::OnGotoLocation{Plan::LocationId(std::string(Ecs::Databases::LocationName::Map))});
 }
 
-OnChangeCanExitSystem::OnChangeCanExitSystem(::Shared::TutorialContextProvider& tutorial, DuderoContext& dudero)
+OnChangeCanExitSystem::OnChangeCanExitSystem(const OnChangeCanExitSystemNeeds& needs,
+                                             ::Shared::TutorialContextProvider& tutorial)
     : AReactiveSystem(
           tutorial.Context().CreateCollector(TutorialMatcher::CanExit(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _tutorial(tutorial.Context()), _dudero(dudero) {}
+      Keeps(needs), _tutorial(tutorial.Context()) {}
 
 void OnChangeCanExitSystem::React(std::vector<TutorialEntity*>& entities) {
     for (std::size_t i = 0; i < entities.size(); ++i) {

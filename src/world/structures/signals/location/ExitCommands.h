@@ -39,27 +39,34 @@ public:
 
 namespace Ecs::Structures {
 
-// While the play screen shows: at the base straight to the world map, elsewhere the location's
-// result screen.
-class DefaultShowExitCommand final : public IShowExitCommand {
-public:
-    using Injection = Platform::Di::Interfaces<IShowExitCommand>;
-    DefaultShowExitCommand(Tarvesk::Windows::IWindowOpener& opener, Platform::Di::SignalBus& signals,
-                           DuderoContext& dudero, std::vector<Ui::LocationResult::ILocationResultWindow*> results);
-    bool Accept(MapEntity& map) override;
-    void Apply(MapEntity& map) override;
-
-private:
+// What DefaultShowExitCommand keeps.
+struct DefaultShowExitCommandNeeds {
     Tarvesk::Windows::IWindowOpener& _opener;
     Platform::Di::SignalBus& _signals;
     DuderoContext& _dudero;
     std::vector<Ui::LocationResult::ILocationResultWindow*> _results;
 };
 
-// The go-to-map button is selectable exactly while leaving is allowed.
-class OnChangeCanExitSystem final : public Ecs::AReactiveSystem<TutorialEntity> {
+// While the play screen shows: at the base straight to the world map, elsewhere the location's
+// result screen.
+class DefaultShowExitCommand final : public IShowExitCommand, private Platform::Di::Keeps<DefaultShowExitCommandNeeds> {
 public:
-    OnChangeCanExitSystem(::Shared::TutorialContextProvider& tutorial, DuderoContext& dudero);
+    using Injection = Platform::Di::Interfaces<IShowExitCommand>;
+    explicit DefaultShowExitCommand(const DefaultShowExitCommandNeeds& needs);
+    bool Accept(MapEntity& map) override;
+    void Apply(MapEntity& map) override;
+};
+
+// What OnChangeCanExitSystem keeps.
+struct OnChangeCanExitSystemNeeds {
+    DuderoContext& _dudero;
+};
+
+// The go-to-map button is selectable exactly while leaving is allowed.
+class OnChangeCanExitSystem final : public Ecs::AReactiveSystem<TutorialEntity>,
+                                    private Platform::Di::Keeps<OnChangeCanExitSystemNeeds> {
+public:
+    OnChangeCanExitSystem(const OnChangeCanExitSystemNeeds& needs, ::Shared::TutorialContextProvider& tutorial);
 
 protected:
     bool Filter(TutorialEntity*) override { return true; }
@@ -67,7 +74,6 @@ protected:
 
 private:
     TutorialContext& _tutorial;
-    DuderoContext& _dudero;
 };
 
 } // namespace Ecs::Structures

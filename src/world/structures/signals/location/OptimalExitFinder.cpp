@@ -11,11 +11,7 @@
 
 namespace Ecs::Structures {
 
-OptimalExitFinder::OptimalExitFinder(ILocationPathfinder& locationPathfinder, StructureContext& structures,
-                                     ::Shared::SharedContextProvider& shared)
-    : _locationPathfinder(locationPathfinder), _structures(structures), _shared(shared) {
-    _exits.reserve(5);
-}
+OptimalExitFinder::OptimalExitFinder(const OptimalExitFinderNeeds& needs) : Keeps(needs) { _exits.reserve(5); }
 
 void OptimalExitFinder::OnLocationLoaded() {
     _exits.clear();

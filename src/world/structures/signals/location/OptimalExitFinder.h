@@ -17,11 +17,19 @@
 
 namespace Ecs::Structures {
 
-class OptimalExitFinder final : public Ui::IOnLocationLoadedListener, public Platform::Di::IDisposable {
+// What OptimalExitFinder keeps.
+struct OptimalExitFinderNeeds {
+    ILocationPathfinder& _locationPathfinder;
+    StructureContext& _structures;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+class OptimalExitFinder final : public Ui::IOnLocationLoadedListener,
+                                public Platform::Di::IDisposable,
+                                private Platform::Di::Keeps<OptimalExitFinderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>;
-    OptimalExitFinder(ILocationPathfinder& locationPathfinder, StructureContext& structures,
-                      ::Shared::SharedContextProvider& shared);
+    explicit OptimalExitFinder(const OptimalExitFinderNeeds& needs);
 
     // The exits of the loaded location, rebuilt on every load.
     void OnLocationLoaded() override;
@@ -36,9 +44,6 @@ private:
     };
 
     std::vector<Exit> _exits;
-    ILocationPathfinder& _locationPathfinder;
-    StructureContext& _structures;
-    ::Shared::SharedContextProvider& _shared;
 };
 
 } // namespace Ecs::Structures

@@ -59,7 +59,8 @@ struct Runner {
     RecordingLibrary library;
     KeyLocalization localization;
     Talmis::ValueDatabase values;
-    std::shared_ptr<TalmisInterpreter> interpreter = std::make_shared<TalmisInterpreter>(library, localization, values);
+    std::shared_ptr<TalmisInterpreter> interpreter =
+        std::make_shared<TalmisInterpreter>(Talmis::TalmisInterpreterNeeds{library, localization, values});
     TalmisDialogue dialogue{interpreter};
 };
 

@@ -170,7 +170,7 @@ TEST_F(GeneralVerbsTest, LocalizeGivesTheTextOrFallsBackToTheKey) {
 
     // A missing key is the look-up's own answer; a table that fails is a fault the verb does not hide.
     ThrowingLocalization broken;
-    Dialogs::LocalizationTalmisFunction localize(broken);
+    Dialogs::LocalizationTalmisFunction localize({broken});
     EXPECT_THROW((void)localize.Execute({Value("Ui.Hello")}), Platform::Exception);
 }
 

@@ -77,14 +77,15 @@ DialogueWindowScene::DialogueWindowScene(std::vector<std::string> scripts,
     std::vector<int>* signals = &gameSignals;
     Bus().Subscribe<GameSignal>([signals](const GameSignal& signal) { signals->push_back(signal.Value); });
 
-    Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                         scene.dudero)
+    Tarvesk::Windows::WindowsInitializer(
+        {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
         .Initialize();
     controller.SetMainWindow(Ui::WindowTypeKey::Of<MainWindow>());
     Finish(controller.OnOpenWindow(Ui::WindowTypeKey::Of<MainWindow>(), Tarvesk::Windows::EOpenWindowType::Default,
                                    Tarvesk::Windows::WindowArgument()));
     // As the scene's start does: the dialogue window is built before it is first opened.
-    Tarvesk::Windows::PrebuildWindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>())
+    Tarvesk::Windows::PrebuildWindowsInitializer(
+        {controller, container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>()})
         .Initialize();
     scene.Frames(10);
     view = scene.mainCanvas->GetBehaviourInChildren<Dialogs::DialoguePanelView>(true);

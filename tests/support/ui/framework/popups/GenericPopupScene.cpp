@@ -100,8 +100,8 @@ GenericPopupScene::GenericPopupScene(std::vector<EPopupItemType> slots, EBinding
     container.Bind<Ui::Windows::PopupItemWindow>();
     container.Bind<Ui::Windows::FullscreenGenericWindow>();
     container.Bind<Ui::Windows::PopUpWindow>();
-    Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                         scene.dudero)
+    Tarvesk::Windows::WindowsInitializer(
+        {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
         .Initialize();
     controller.SetMainWindow(Ui::WindowTypeKey::Of<PopupTests::MainWindow>());
     controller.SubscribeWindowChange([this](Tarvesk::Windows::IWindow* window) {

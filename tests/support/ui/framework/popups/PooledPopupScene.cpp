@@ -36,7 +36,7 @@ Ui::Popup::IPopupBuilder& KeptPopup::Create() {
 
 struct PooledPopupScene::ElementSystemsOfAFrame {
     ElementSystemsOfAFrame(DuderoContext& dudero, Ecs::IClock& clock)
-        : timers(dudero, clock), timeListeners(dudero), clicks(dudero) {}
+        : timers({dudero, clock}), timeListeners(dudero), clicks(dudero) {}
 
     Ecs::Duderos::TimerProgressDuderoSystem timers;
     Ecs::Duderos::OnTimeChangedDuderoSystem timeListeners;

@@ -102,8 +102,8 @@ PopupScene::PopupScene(const PopupSceneOptions& options)
     container.Bind<MainWindow>();
     container.Bind<Ui::Popup::PopupWindow>();
     container.Bind<Ui::Popup::PopupBuilder>();
-    Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                         scene.dudero)
+    Tarvesk::Windows::WindowsInitializer(
+        {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
         .Initialize();
     controller.SetMainWindow(Ui::WindowTypeKey::Of<MainWindow>());
     Finish(controller.OnOpenWindow(Ui::WindowTypeKey::Of<MainWindow>(), Tarvesk::Windows::EOpenWindowType::Default,

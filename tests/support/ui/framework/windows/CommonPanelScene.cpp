@@ -266,8 +266,8 @@ CommonPanelScene::CommonPanelScene()
     container.Bind<OtherOrganizerWindow>();
     container.Bind<SimpleOrganizerWindow>();
     container.Bind<Ui::Store::OnlyShopWindow>();
-    Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                         scene.dudero)
+    Tarvesk::Windows::WindowsInitializer(
+        {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
         .Initialize();
     controller.SetMainWindow(Ui::WindowTypeKey::Of<HudWindow>());
 }

@@ -64,7 +64,7 @@ struct PanelScene::Impl {
     Platform::Tween::TweenManager tweens{engine.time};
     SceneSignals signals;
     IndexedDudero dudero;
-    Ecs::Duderos::UiHierarchyBuilder hierarchy{signals, dudero};
+    Ecs::Duderos::UiHierarchyBuilder hierarchy{{signals, dudero}};
     std::unique_ptr<Platform::Di::Container> scope = std::make_unique<Platform::Di::Container>("Scene");
     std::vector<std::unique_ptr<Tarvesk::Windows::AWindow>> windows;
 };

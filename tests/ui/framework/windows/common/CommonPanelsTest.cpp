@@ -148,7 +148,7 @@ TEST(PopupController, OnlyTheFirstAcceptingListenerShowsTheSignalFromTheScenesSt
     Listener accepts(log, "Accepts", true);
     Listener later(log, "Later", true);
     Platform::Di::SignalBus bus("Scene");
-    Ui::Hud::PopupController controller({&refuses, &accepts, &later}, bus);
+    Ui::Hud::PopupController controller({{&refuses, &accepts, &later}, bus});
     EXPECT_TRUE(bus.IsDeclared<Ui::Hud::OnPopUpSignal>());
     EXPECT_EQ(bus.SubscriberCount<Ui::Hud::OnPopUpSignal>(), 0u); // not before the scene starts
     controller.Initialize();
@@ -164,7 +164,7 @@ TEST(PopupController, ASignalNobodyAcceptsIsDropped) {
     std::vector<std::string> log;
     Listener refuses(log, "Refuses", false);
     Platform::Di::SignalBus bus("Scene");
-    Ui::Hud::PopupController controller({&refuses}, bus);
+    Ui::Hud::PopupController controller({{&refuses}, bus});
     controller.Initialize();
     EXPECT_NO_THROW(bus.Fire(Ui::Hud::OnPopUpSignal{"Caption", "Text", "", 0}));
     EXPECT_EQ(log, (std::vector<std::string>{"Refuses.IsAccept Caption"}));

@@ -77,11 +77,12 @@ protected:
             auto& view = object.AddBehaviour<Ui::Hud::BackgroundRootPanelView>(scene.tweens, scene.scheduler);
             view.Button = CommonPanels::RefTo(object.AddBehaviour<Platform::Ui::Button>());
         });
-        Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
-                                             scene.dudero)
+        Tarvesk::Windows::WindowsInitializer(
+            {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
             .Initialize();
         fanOut = std::make_unique<Tarvesk::Windows::WindowChangeControllerSystem>(
-            controller, container.ResolveAll<Tarvesk::Windows::IOnWindowChangeListener>());
+            Tarvesk::Windows::WindowChangeControllerSystemNeeds{
+                controller, container.ResolveAll<Tarvesk::Windows::IOnWindowChangeListener>()});
         fanOut->Initialize();
         controller.SetMainWindow(Ui::WindowTypeKey::Of<CommonPanels::HudWindow>());
         Open<CommonPanels::HudWindow>();

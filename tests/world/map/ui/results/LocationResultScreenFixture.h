@@ -126,7 +126,8 @@ public:
     }
     Ui::LocationResult::LocationResultRankSubPanel& Rank() {
         if (!rank)
-            rank = std::make_unique<Ui::LocationResult::LocationResultRankSubPanel>(provider, Results(), calculator);
+            rank = std::make_unique<Ui::LocationResult::LocationResultRankSubPanel>(
+                Ui::LocationResult::LocationResultRankSubPanelNeeds{provider, Results(), calculator});
         return *rank;
     }
     std::vector<Ui::LocationResult::LocationParameterAnimatedBehaviour*> ShownLines() const {

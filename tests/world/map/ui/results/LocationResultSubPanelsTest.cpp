@@ -245,8 +245,8 @@ struct Buttons : ::testing::Test {
         signals.DeclareSignal<Ui::Hud::OnGotoLocation>();
         signals.Subscribe<Ui::Hud::OnGotoLocation>(
             [this](const Ui::Hud::OnGotoLocation& signal) { log.push_back("go " + signal.Location.ToString()); });
-        provider = std::make_unique<LocationResultButtonsProvider>(
-            std::vector<IReturnToBaseAnalytics*>{&first, &second}, std::move(blockers), opener, signals);
+        provider = std::make_unique<LocationResultButtonsProvider>(LocationResultButtonsProviderNeeds{
+            std::vector<IReturnToBaseAnalytics*>{&first, &second}, std::move(blockers), opener, signals});
         provider->Initialize(*screen.view);
         provider->OnShow(*screen.view);
     }

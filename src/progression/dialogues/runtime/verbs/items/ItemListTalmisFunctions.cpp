@@ -101,10 +101,8 @@ Value AItemsFromInventoryTalmisFunction::Execute(const ItemVerbValues& values) {
     return Value::Null();
 }
 
-RequireByBlueprintTalmisFunction::RequireByBlueprintTalmisFunction(Platform::Di::SignalBus& bus,
-                                                                   const Stations::IStationsDatabase& stations,
-                                                                   const Blueprints::IBlueprintDatabase& blueprints)
-    : ATalmisFunction("RequiredByBlueprint"), _bus(bus), _blueprint(stations, blueprints) {
+RequireByBlueprintTalmisFunction::RequireByBlueprintTalmisFunction(const RequireByBlueprintTalmisFunctionNeeds& needs)
+    : ATalmisFunction("RequiredByBlueprint"), Keeps(needs), _blueprint(needs._stations, needs._blueprints) {
     DeclareItemsSignal(_bus);
 }
 

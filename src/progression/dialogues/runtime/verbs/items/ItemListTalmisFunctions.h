@@ -43,35 +43,41 @@ protected:
     std::string _key;
 };
 
+// What ShowQuestRequiredTalmisFunction keeps.
+struct ShowQuestRequiredTalmisFunctionNeeds {
+    const Ecs::Quests::QuestsDatabase& _quests;
+};
+
 // "ShowQuestRequired" (quest): the quest's rewards under the required label.
-class ShowQuestRequiredTalmisFunction final : public AItemsTalmisFunction {
+class ShowQuestRequiredTalmisFunction final : public AItemsTalmisFunction,
+                                              private Platform::Di::Keeps<ShowQuestRequiredTalmisFunctionNeeds> {
 public:
     using Injection = ItemVerbInterfaces;
 
-    ShowQuestRequiredTalmisFunction(Platform::Di::SignalBus& bus, const Ecs::Quests::QuestsDatabase& quests)
-        : AItemsTalmisFunction("ShowQuestRequired", bus, "Ui.Share.Required"), _quests(quests) {}
+    ShowQuestRequiredTalmisFunction(const ShowQuestRequiredTalmisFunctionNeeds& needs, Platform::Di::SignalBus& bus)
+        : AItemsTalmisFunction("ShowQuestRequired", bus, "Ui.Share.Required"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+};
 
-private:
+// What ShowQuestRewardTalmisFunction keeps.
+struct ShowQuestRewardTalmisFunctionNeeds {
     const Ecs::Quests::QuestsDatabase& _quests;
 };
 
 // "ShowQuestReward" (quest, colour word, key): the quest's rewards under the given label.
-class ShowQuestRewardTalmisFunction final : public AItemsTalmisFunction {
+class ShowQuestRewardTalmisFunction final : public AItemsTalmisFunction,
+                                            private Platform::Di::Keeps<ShowQuestRewardTalmisFunctionNeeds> {
 public:
     using Injection = ItemVerbInterfaces;
 
-    ShowQuestRewardTalmisFunction(Platform::Di::SignalBus& bus, const Ecs::Quests::QuestsDatabase& quests)
-        : AItemsTalmisFunction("ShowQuestReward", bus, "Ui.Share.Reward"), _quests(quests) {}
+    ShowQuestRewardTalmisFunction(const ShowQuestRewardTalmisFunctionNeeds& needs, Platform::Di::SignalBus& bus)
+        : AItemsTalmisFunction("ShowQuestReward", bus, "Ui.Share.Reward"), Keeps(needs) {}
 
     // "Gray" alone is grey, exactly so; every other word is orange.
     static Ui::Styles::ETextType GetColor(std::string_view word);
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
-
-private:
-    const Ecs::Quests::QuestsDatabase& _quests;
 };
 
 // "ItemsFromInventory" (quest) the quest's rewards; (item, quantity, ...) the pairs against the
@@ -105,20 +111,26 @@ public:
         : AItemsFromInventoryTalmisFunction("RequiredFromInventory", bus, "Ui.Share.Required") {}
 };
 
+// What RequireByBlueprintTalmisFunction keeps.
+struct RequireByBlueprintTalmisFunctionNeeds {
+    Platform::Di::SignalBus& _bus;
+    const Stations::IStationsDatabase& _stations;
+    const Blueprints::IBlueprintDatabase& _blueprints;
+};
+
 // "RequiredByBlueprint" (blueprint): the first level's ingredients against the player's counts.
-class RequireByBlueprintTalmisFunction final : public ATalmisFunction {
+class RequireByBlueprintTalmisFunction final : public ATalmisFunction,
+                                               private Platform::Di::Keeps<RequireByBlueprintTalmisFunctionNeeds> {
 public:
     using Injection = ItemVerbInterfaces;
 
-    RequireByBlueprintTalmisFunction(Platform::Di::SignalBus& bus, const Stations::IStationsDatabase& stations,
-                                     const Blueprints::IBlueprintDatabase& blueprints);
+    explicit RequireByBlueprintTalmisFunction(const RequireByBlueprintTalmisFunctionNeeds& needs);
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 
     const std::string& Key() const { return _key; }
 
 private:
-    Platform::Di::SignalBus& _bus;
     BlueprintArguments _blueprint;
     std::string _key = "Ui.Share.Required";
 };

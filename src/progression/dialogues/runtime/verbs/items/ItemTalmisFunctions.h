@@ -23,68 +23,74 @@ namespace Dialogs {
 using ItemVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
 using ItemVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
 
-// "Give" (quest id) hands out the quest's rewards without touching the quest; (item, quantity = 1)
-// one item. Experience and coins have their own stores; the rest goes to the player, or to the
-// storage when it does not fit.
-class GiveItemTalmisFunction final : public ATalmisFunction {
-public:
-    using Injection = ItemVerbInterfaces;
-
-    GiveItemTalmisFunction(UmpireContext& umpire, Trade::IInventory& inventory,
-                           ::Storekeeper::PickingUp::ISafeGiveStrategy& give, const Ecs::Quests::QuestsDatabase& quests)
-        : ATalmisFunction("Give"), _umpire(umpire), _inventory(inventory), _give(give), _quests(quests) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
-
-private:
-    void Give(const std::string& item, std::int32_t quantity);
-
+// What GiveItemTalmisFunction keeps.
+struct GiveItemTalmisFunctionNeeds {
     UmpireContext& _umpire;
     Trade::IInventory& _inventory;
     ::Storekeeper::PickingUp::ISafeGiveStrategy& _give;
     const Ecs::Quests::QuestsDatabase& _quests;
 };
 
-// "Take" (item, quantity = 1): the number 0.
-class TakeItemTalmisFunction final : public ATalmisFunction {
+// "Give" (quest id) hands out the quest's rewards without touching the quest; (item, quantity = 1)
+// one item. Experience and coins have their own stores; the rest goes to the player, or to the
+// storage when it does not fit.
+class GiveItemTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<GiveItemTalmisFunctionNeeds> {
 public:
     using Injection = ItemVerbInterfaces;
 
-    explicit TakeItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
-        : ATalmisFunction("Take"), _inventory(inventory) {}
+    explicit GiveItemTalmisFunction(const GiveItemTalmisFunctionNeeds& needs) : ATalmisFunction("Give"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 
 private:
+    void Give(const std::string& item, std::int32_t quantity);
+};
+
+// What TakeItemTalmisFunction keeps.
+struct TakeItemTalmisFunctionNeeds {
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
+// "Take" (item, quantity = 1): the number 0.
+class TakeItemTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<TakeItemTalmisFunctionNeeds> {
+public:
+    using Injection = ItemVerbInterfaces;
+
+    explicit TakeItemTalmisFunction(const TakeItemTalmisFunctionNeeds& needs) : ATalmisFunction("Take"), Keeps(needs) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+};
+
+// What HasItemTalmisFunction keeps.
+struct HasItemTalmisFunctionNeeds {
     Ecs::Storekeeper::IPlayerInventory& _inventory;
 };
 
 // "Has" (item) any of it; (item, count) at least count.
-class HasItemTalmisFunction final : public ATalmisFunction {
+class HasItemTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<HasItemTalmisFunctionNeeds> {
 public:
     using Injection = ItemVerbInterfaces;
 
-    explicit HasItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
-        : ATalmisFunction("Has"), _inventory(inventory) {}
+    explicit HasItemTalmisFunction(const HasItemTalmisFunctionNeeds& needs) : ATalmisFunction("Has"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+};
 
-private:
+// What CountItemTalmisFunction keeps.
+struct CountItemTalmisFunctionNeeds {
     Ecs::Storekeeper::IPlayerInventory& _inventory;
 };
 
 // "Count" (item): how many the player carries.
-class CountItemTalmisFunction final : public ATalmisFunction {
+class CountItemTalmisFunction final : public ATalmisFunction,
+                                      private Platform::Di::Keeps<CountItemTalmisFunctionNeeds> {
 public:
     using Injection = ItemVerbInterfaces;
 
-    explicit CountItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
-        : ATalmisFunction("Count"), _inventory(inventory) {}
+    explicit CountItemTalmisFunction(const CountItemTalmisFunctionNeeds& needs)
+        : ATalmisFunction("Count"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
-
-private:
-    Ecs::Storekeeper::IPlayerInventory& _inventory;
 };
 
 // What BlueprintArguments keeps.
@@ -104,59 +110,72 @@ public:
     const std::vector<Blueprints::Ingredient>& FirstLevel(const std::string& tag, const ItemVerbValues& values) const;
 };
 
-// "GiveByBlueprint" (blueprint): the first level's ingredients into the inventory; an ingredient
-// without room lands at the player's feet.
-class GiveByBlueprintTalmisFunction final : public ATalmisFunction {
-public:
-    using Injection = ItemVerbInterfaces;
-
-    GiveByBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
-                                  const Blueprints::IBlueprintDatabase& blueprints,
-                                  Ecs::Storekeeper::IPlayerInventory& inventory,
-                                  Ecs::Storekeeper::IInventoryOverflow& overflow)
-        : ATalmisFunction("GiveByBlueprint"), _blueprint(stations, blueprints), _inventory(inventory),
-          _overflow(overflow) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
-
-private:
-    BlueprintArguments _blueprint;
+// What GiveByBlueprintTalmisFunction keeps.
+struct GiveByBlueprintTalmisFunctionNeeds {
+    const Stations::IStationsDatabase& _stations;
+    const Blueprints::IBlueprintDatabase& _blueprints;
     Ecs::Storekeeper::IPlayerInventory& _inventory;
     Ecs::Storekeeper::IInventoryOverflow& _overflow;
 };
 
-// "TakeByBlueprint" (blueprint): the first level's ingredients out of the inventory.
-class TakeByBlueprintTalmisFunction final : public ATalmisFunction {
+// "GiveByBlueprint" (blueprint): the first level's ingredients into the inventory; an ingredient
+// without room lands at the player's feet.
+class GiveByBlueprintTalmisFunction final : public ATalmisFunction,
+                                            private Platform::Di::Keeps<GiveByBlueprintTalmisFunctionNeeds> {
 public:
     using Injection = ItemVerbInterfaces;
 
-    TakeByBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
-                                  const Blueprints::IBlueprintDatabase& blueprints,
-                                  Ecs::Storekeeper::IPlayerInventory& inventory)
-        : ATalmisFunction("TakeByBlueprint"), _blueprint(stations, blueprints), _inventory(inventory) {}
+    explicit GiveByBlueprintTalmisFunction(const GiveByBlueprintTalmisFunctionNeeds& needs)
+        : ATalmisFunction("GiveByBlueprint"), Keeps(needs), _blueprint(needs._stations, needs._blueprints) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 
 private:
     BlueprintArguments _blueprint;
+};
+
+// What TakeByBlueprintTalmisFunction keeps.
+struct TakeByBlueprintTalmisFunctionNeeds {
+    const Stations::IStationsDatabase& _stations;
+    const Blueprints::IBlueprintDatabase& _blueprints;
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
+// "TakeByBlueprint" (blueprint): the first level's ingredients out of the inventory.
+class TakeByBlueprintTalmisFunction final : public ATalmisFunction,
+                                            private Platform::Di::Keeps<TakeByBlueprintTalmisFunctionNeeds> {
+public:
+    using Injection = ItemVerbInterfaces;
+
+    explicit TakeByBlueprintTalmisFunction(const TakeByBlueprintTalmisFunctionNeeds& needs)
+        : ATalmisFunction("TakeByBlueprint"), Keeps(needs), _blueprint(needs._stations, needs._blueprints) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    BlueprintArguments _blueprint;
+};
+
+// What HasItemForBlueprintTalmisFunction keeps.
+struct HasItemForBlueprintTalmisFunctionNeeds {
+    const Stations::IStationsDatabase& _stations;
+    const Blueprints::IBlueprintDatabase& _blueprints;
     Ecs::Storekeeper::IPlayerInventory& _inventory;
 };
 
 // "HasItemForBlueprint" (blueprint): whether the player holds the first level's ingredients.
-class HasItemForBlueprintTalmisFunction final : public ATalmisFunction {
+class HasItemForBlueprintTalmisFunction final : public ATalmisFunction,
+                                                private Platform::Di::Keeps<HasItemForBlueprintTalmisFunctionNeeds> {
 public:
     using Injection = ItemVerbInterfaces;
 
-    HasItemForBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
-                                      const Blueprints::IBlueprintDatabase& blueprints,
-                                      Ecs::Storekeeper::IPlayerInventory& inventory)
-        : ATalmisFunction("HasItemForBlueprint"), _blueprint(stations, blueprints), _inventory(inventory) {}
+    explicit HasItemForBlueprintTalmisFunction(const HasItemForBlueprintTalmisFunctionNeeds& needs)
+        : ATalmisFunction("HasItemForBlueprint"), Keeps(needs), _blueprint(needs._stations, needs._blueprints) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 
 private:
     BlueprintArguments _blueprint;
-    Ecs::Storekeeper::IPlayerInventory& _inventory;
 };
 
 } // namespace Dialogs

@@ -17,63 +17,75 @@ namespace Dialogs {
 using StationVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
 using StationVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
 
-// "GetStationLevel" (station): the level of the station here, else the base's saved one; -1 when
-// the base has none of it, null without a saved base.
-class GetStationLevelTalmisFunction final : public ATalmisFunction {
-public:
-    using Injection = StationVerbInterfaces;
-
-    GetStationLevelTalmisFunction(StructureContext& structures, Zelk::DataService::IDataService& data)
-        : ATalmisFunction("GetStationLevel"), _structures(structures), _data(data) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const StationVerbValues& values) override;
-
-private:
+// What GetStationLevelTalmisFunction keeps.
+struct GetStationLevelTalmisFunctionNeeds {
     StructureContext& _structures;
     Zelk::DataService::IDataService& _data;
 };
 
-// "SetStationBuilt" (station, built): every structure of the station.
-class SetStationBuiltTalmisFunction final : public ATalmisFunction {
+// "GetStationLevel" (station): the level of the station here, else the base's saved one; -1 when
+// the base has none of it, null without a saved base.
+class GetStationLevelTalmisFunction final : public ATalmisFunction,
+                                            private Platform::Di::Keeps<GetStationLevelTalmisFunctionNeeds> {
 public:
     using Injection = StationVerbInterfaces;
 
-    explicit SetStationBuiltTalmisFunction(StructureContext& structures)
-        : ATalmisFunction("SetStationBuilt"), _structures(structures) {}
+    explicit GetStationLevelTalmisFunction(const GetStationLevelTalmisFunctionNeeds& needs)
+        : ATalmisFunction("GetStationLevel"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const StationVerbValues& values) override;
+};
 
-private:
+// What SetStationBuiltTalmisFunction keeps.
+struct SetStationBuiltTalmisFunctionNeeds {
+    StructureContext& _structures;
+};
+
+// "SetStationBuilt" (station, built): every structure of the station.
+class SetStationBuiltTalmisFunction final : public ATalmisFunction,
+                                            private Platform::Di::Keeps<SetStationBuiltTalmisFunctionNeeds> {
+public:
+    using Injection = StationVerbInterfaces;
+
+    explicit SetStationBuiltTalmisFunction(const SetStationBuiltTalmisFunctionNeeds& needs)
+        : ATalmisFunction("SetStationBuilt"), Keeps(needs) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const StationVerbValues& values) override;
+};
+
+// What SetStationLevelTalmisFunction keeps.
+struct SetStationLevelTalmisFunctionNeeds {
     StructureContext& _structures;
 };
 
 // "SetStationLevel" (station, level): every structure of the station.
-class SetStationLevelTalmisFunction final : public ATalmisFunction {
+class SetStationLevelTalmisFunction final : public ATalmisFunction,
+                                            private Platform::Di::Keeps<SetStationLevelTalmisFunctionNeeds> {
 public:
     using Injection = StationVerbInterfaces;
 
-    explicit SetStationLevelTalmisFunction(StructureContext& structures)
-        : ATalmisFunction("SetStationLevel"), _structures(structures) {}
+    explicit SetStationLevelTalmisFunction(const SetStationLevelTalmisFunctionNeeds& needs)
+        : ATalmisFunction("SetStationLevel"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const StationVerbValues& values) override;
+};
 
-private:
+// What UpgradeDogStationTalmisFunction keeps.
+struct UpgradeDogStationTalmisFunctionNeeds {
     StructureContext& _structures;
+    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // "UpgradeDogStation": once the dog was healed, builds the scout station at level 1.
-class UpgradeDogStationTalmisFunction final : public ATalmisFunction {
+class UpgradeDogStationTalmisFunction final : public ATalmisFunction,
+                                              private Platform::Di::Keeps<UpgradeDogStationTalmisFunctionNeeds> {
 public:
     using Injection = StationVerbInterfaces;
 
-    UpgradeDogStationTalmisFunction(StructureContext& structures, Zelk::Statistics::IStatistics& statistics)
-        : ATalmisFunction("UpgradeDogStation"), _structures(structures), _statistics(statistics) {}
+    explicit UpgradeDogStationTalmisFunction(const UpgradeDogStationTalmisFunctionNeeds& needs)
+        : ATalmisFunction("UpgradeDogStation"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const StationVerbValues& values) override;
-
-private:
-    StructureContext& _structures;
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 } // namespace Dialogs

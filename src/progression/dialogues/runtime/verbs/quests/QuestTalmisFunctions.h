@@ -27,35 +27,41 @@ namespace Dialogs::Quests {
 using QuestVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
 using QuestVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
 
+// What StartQuestTalmisFunction keeps.
+struct StartQuestTalmisFunctionNeeds {
+    Ecs::Quests::IQuestFactory& _factory;
+};
+
 // "StartQuest" (quest id): asks the factory for the quest, tracked; true. A quest that runs
 // already is asked for again, and the factory refuses it.
-class StartQuestTalmisFunction final : public ATalmisFunction {
+class StartQuestTalmisFunction final : public ATalmisFunction,
+                                       private Platform::Di::Keeps<StartQuestTalmisFunctionNeeds> {
 public:
     using Injection = QuestVerbInterfaces;
 
-    explicit StartQuestTalmisFunction(Ecs::Quests::IQuestFactory& factory)
-        : ATalmisFunction("StartQuest"), _factory(factory) {}
+    explicit StartQuestTalmisFunction(const StartQuestTalmisFunctionNeeds& needs)
+        : ATalmisFunction("StartQuest"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
 
-private:
+// What StartQuestSafeTalmisFunction keeps.
+struct StartQuestSafeTalmisFunctionNeeds {
+    Ecs::Quests::QuestContextProvider& _quests;
     Ecs::Quests::IQuestFactory& _factory;
 };
 
 // "StartQuestSafe" (quest id): as "StartQuest" when the quest has no entity yet; false, asking
 // nothing, when it has.
-class StartQuestSafeTalmisFunction final : public ATalmisFunction {
+class StartQuestSafeTalmisFunction final : public ATalmisFunction,
+                                           private Platform::Di::Keeps<StartQuestSafeTalmisFunctionNeeds> {
 public:
     using Injection = QuestVerbInterfaces;
 
-    StartQuestSafeTalmisFunction(Ecs::Quests::QuestContextProvider& quests, Ecs::Quests::IQuestFactory& factory)
-        : ATalmisFunction("StartQuestSafe"), _quests(quests), _factory(factory) {}
+    explicit StartQuestSafeTalmisFunction(const StartQuestSafeTalmisFunctionNeeds& needs)
+        : ATalmisFunction("StartQuestSafe"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
-
-private:
-    Ecs::Quests::QuestContextProvider& _quests;
-    Ecs::Quests::IQuestFactory& _factory;
 };
 
 // The verbs that take one quest by its id and only need the Quest context.
@@ -148,37 +154,44 @@ public:
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
 
+// What IsQuestLastInHistoryTalmisFunction keeps.
+struct IsQuestLastInHistoryTalmisFunctionNeeds {
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // "IsQuestLastInHistory" (quest id): the quest was the last one added to the history. Obsolete:
 // kept for the scripts that still call it; new scripts test the quest itself.
-class IsQuestLastInHistoryTalmisFunction final : public ATalmisFunction {
+class IsQuestLastInHistoryTalmisFunction final : public ATalmisFunction,
+                                                 private Platform::Di::Keeps<IsQuestLastInHistoryTalmisFunctionNeeds> {
 public:
     using Injection = QuestVerbInterfaces;
 
-    explicit IsQuestLastInHistoryTalmisFunction(::Shared::SharedContextProvider& shared)
-        : ATalmisFunction("IsQuestLastInHistory"), _shared(shared) {}
+    explicit IsQuestLastInHistoryTalmisFunction(const IsQuestLastInHistoryTalmisFunctionNeeds& needs)
+        : ATalmisFunction("IsQuestLastInHistory"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
-
-private:
-    ::Shared::SharedContextProvider& _shared;
 };
 
 } // namespace Dialogs::Quests
 
 namespace Dialogs {
 
+// What QuestStateTalmisFunction keeps.
+struct QuestStateTalmisFunctionNeeds {
+    Ecs::Quests::QuestEventTest& _test;
+};
+
 // "QuestState" (state): "Complete" or "Error" reports the outcome of the quest event that runs the
 // script; any other text, other cases included, changes nothing.
-class QuestStateTalmisFunction final : public ATalmisFunction {
+class QuestStateTalmisFunction final : public ATalmisFunction,
+                                       private Platform::Di::Keeps<QuestStateTalmisFunctionNeeds> {
 public:
     using Injection = Quests::QuestVerbInterfaces;
 
-    explicit QuestStateTalmisFunction(Ecs::Quests::QuestEventTest& test) : ATalmisFunction("QuestState"), _test(test) {}
+    explicit QuestStateTalmisFunction(const QuestStateTalmisFunctionNeeds& needs)
+        : ATalmisFunction("QuestState"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const Quests::QuestVerbValues& values) override;
-
-private:
-    Ecs::Quests::QuestEventTest& _test;
 };
 
 } // namespace Dialogs

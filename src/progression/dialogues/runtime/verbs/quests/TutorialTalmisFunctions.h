@@ -21,61 +21,72 @@ namespace Dialogs::Quests {
 using TutorialVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
 using TutorialVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
 
+// What GetTutorialIndexTalmisFunction keeps.
+struct GetTutorialIndexTalmisFunctionNeeds {
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // "GetTutorialIndex": the highest step the active tutorial reached (not the step it is on, which
 // may have gone back); 0 without an active tutorial.
-class GetTutorialIndexTalmisFunction final : public ATalmisFunction {
+class GetTutorialIndexTalmisFunction final : public ATalmisFunction,
+                                             private Platform::Di::Keeps<GetTutorialIndexTalmisFunctionNeeds> {
 public:
     using Injection = TutorialVerbInterfaces;
 
-    explicit GetTutorialIndexTalmisFunction(::Shared::SharedContextProvider& shared)
-        : ATalmisFunction("GetTutorialIndex"), _shared(shared) {}
+    explicit GetTutorialIndexTalmisFunction(const GetTutorialIndexTalmisFunctionNeeds& needs)
+        : ATalmisFunction("GetTutorialIndex"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TutorialVerbValues& values) override;
+};
 
-private:
+// What GetTutorialKeyTalmisFunction keeps.
+struct GetTutorialKeyTalmisFunctionNeeds {
     ::Shared::SharedContextProvider& _shared;
 };
 
 // "GetTutorialKey": the active tutorial's step key; an empty text without an active tutorial.
-class GetTutorialKeyTalmisFunction final : public ATalmisFunction {
+class GetTutorialKeyTalmisFunction final : public ATalmisFunction,
+                                           private Platform::Di::Keeps<GetTutorialKeyTalmisFunctionNeeds> {
 public:
     using Injection = TutorialVerbInterfaces;
 
-    explicit GetTutorialKeyTalmisFunction(::Shared::SharedContextProvider& shared)
-        : ATalmisFunction("GetTutorialKey"), _shared(shared) {}
+    explicit GetTutorialKeyTalmisFunction(const GetTutorialKeyTalmisFunctionNeeds& needs)
+        : ATalmisFunction("GetTutorialKey"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TutorialVerbValues& values) override;
+};
 
-private:
+// What IsSceneTalmisFunction keeps.
+struct IsSceneTalmisFunctionNeeds {
     ::Shared::SharedContextProvider& _shared;
 };
 
 // "IsScene" (scene id): the current scene's id is exactly that text.
-class IsSceneTalmisFunction final : public ATalmisFunction {
+class IsSceneTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<IsSceneTalmisFunctionNeeds> {
 public:
     using Injection = TutorialVerbInterfaces;
 
-    explicit IsSceneTalmisFunction(::Shared::SharedContextProvider& shared)
-        : ATalmisFunction("IsScene"), _shared(shared) {}
+    explicit IsSceneTalmisFunction(const IsSceneTalmisFunctionNeeds& needs)
+        : ATalmisFunction("IsScene"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TutorialVerbValues& values) override;
+};
 
-private:
-    ::Shared::SharedContextProvider& _shared;
+// What AddFreeCraftTalmisFunction keeps.
+struct AddFreeCraftTalmisFunctionNeeds {
+    ::Stations::IFreeBoostDatabase& _boosts;
 };
 
 // "AddFreeCraft" (blueprint id): one more free craft of that blueprint; true.
-class AddFreeCraftTalmisFunction final : public ATalmisFunction {
+class AddFreeCraftTalmisFunction final : public ATalmisFunction,
+                                         private Platform::Di::Keeps<AddFreeCraftTalmisFunctionNeeds> {
 public:
     using Injection = TutorialVerbInterfaces;
 
-    explicit AddFreeCraftTalmisFunction(::Stations::IFreeBoostDatabase& boosts)
-        : ATalmisFunction("AddFreeCraft"), _boosts(boosts) {}
+    explicit AddFreeCraftTalmisFunction(const AddFreeCraftTalmisFunctionNeeds& needs)
+        : ATalmisFunction("AddFreeCraft"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const TutorialVerbValues& values) override;
-
-private:
-    ::Stations::IFreeBoostDatabase& _boosts;
 };
 
 } // namespace Dialogs::Quests

@@ -145,16 +145,19 @@ public:
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
+// What CheckHealthFunction keeps.
+struct CheckHealthFunctionNeeds {
+    UmpireContext& _umpire;
+};
+
 // "CheckHealthFunction" (name, threshold): the character's health is below the threshold.
-class CheckHealthFunction final : public ATalmisFunction {
+class CheckHealthFunction final : public ATalmisFunction, private Platform::Di::Keeps<CheckHealthFunctionNeeds> {
 public:
     using Injection = WorldVerbInterfaces;
 
-    explicit CheckHealthFunction(UmpireContext& umpire) : ATalmisFunction("CheckHealthFunction"), _umpire(umpire) {}
+    explicit CheckHealthFunction(const CheckHealthFunctionNeeds& needs)
+        : ATalmisFunction("CheckHealthFunction"), Keeps(needs) {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
-
-private:
-    UmpireContext& _umpire;
 };
 
 // "NpcChangeWeaponTo": kept for old scripts; does nothing.

@@ -27,59 +27,77 @@ namespace Dialogs {
 using NpcVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
 using NpcVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
 
+// What NpcSetStateTalmisFunction keeps.
+struct NpcSetStateTalmisFunctionNeeds {
+    Ecs::Npc::NpcContextProvider& _npc;
+};
+
 // "NpcSetState" (NPC name, state): a member's name, case ignored, or a member's decimal value.
-class NpcSetStateTalmisFunction final : public ATalmisFunction {
+class NpcSetStateTalmisFunction final : public ATalmisFunction,
+                                        private Platform::Di::Keeps<NpcSetStateTalmisFunctionNeeds> {
 public:
     using Injection = NpcVerbInterfaces;
 
-    explicit NpcSetStateTalmisFunction(Ecs::Npc::NpcContextProvider& npc) : ATalmisFunction("NpcSetState"), _npc(npc) {}
+    explicit NpcSetStateTalmisFunction(const NpcSetStateTalmisFunctionNeeds& needs)
+        : ATalmisFunction("NpcSetState"), Keeps(needs) {}
 
     // None for a text that is neither; a number of no member and a list of members are neither.
     static std::optional<Ecs::Npc::ENpcState> Parse(std::string_view text);
 
     Orvantis::Languages::Talmis::Value Execute(const NpcVerbValues& values) override;
+};
 
-private:
+// What NpcGoToPointTalmisFunction keeps.
+struct NpcGoToPointTalmisFunctionNeeds {
     Ecs::Npc::NpcContextProvider& _npc;
 };
 
 // "NpcGoToPoint" (NPC name, point): another point in the same location.
-class NpcGoToPointTalmisFunction final : public ATalmisFunction {
+class NpcGoToPointTalmisFunction final : public ATalmisFunction,
+                                         private Platform::Di::Keeps<NpcGoToPointTalmisFunctionNeeds> {
 public:
     using Injection = NpcVerbInterfaces;
 
-    explicit NpcGoToPointTalmisFunction(Ecs::Npc::NpcContextProvider& npc)
-        : ATalmisFunction("NpcGoToPoint"), _npc(npc) {}
+    explicit NpcGoToPointTalmisFunction(const NpcGoToPointTalmisFunctionNeeds& needs)
+        : ATalmisFunction("NpcGoToPoint"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const NpcVerbValues& values) override;
+};
 
-private:
+// What NpcGoToSceneTalmisFunction keeps.
+struct NpcGoToSceneTalmisFunctionNeeds {
     Ecs::Npc::NpcContextProvider& _npc;
 };
 
 // "NpcGoToScene" (NPC name, location): bare location names are completed.
-class NpcGoToSceneTalmisFunction final : public ATalmisFunction {
+class NpcGoToSceneTalmisFunction final : public ATalmisFunction,
+                                         private Platform::Di::Keeps<NpcGoToSceneTalmisFunctionNeeds> {
 public:
     using Injection = NpcVerbInterfaces;
 
-    explicit NpcGoToSceneTalmisFunction(Ecs::Npc::NpcContextProvider& npc)
-        : ATalmisFunction("NpcGoToScene"), _npc(npc) {}
+    explicit NpcGoToSceneTalmisFunction(const NpcGoToSceneTalmisFunctionNeeds& needs)
+        : ATalmisFunction("NpcGoToScene"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const NpcVerbValues& values) override;
+};
 
-private:
+// What NpcGoToSceneHiddenTalmisFunction keeps.
+struct NpcGoToSceneHiddenTalmisFunctionNeeds {
     Ecs::Npc::NpcContextProvider& _npc;
+    DeferredMessageContext& _deferred;
+    GameContext& _game;
+    UmpireContext& _umpire;
 };
 
 // "NpcGoToSceneHidden" ([text key,] NPC name, location, ...): moves the NPCs at once, and again
 // behind a black fade, where their creatures leave the location.
-class NpcGoToSceneHiddenTalmisFunction final : public ATalmisFunction {
+class NpcGoToSceneHiddenTalmisFunction final : public ATalmisFunction,
+                                               private Platform::Di::Keeps<NpcGoToSceneHiddenTalmisFunctionNeeds> {
 public:
     using Injection = NpcVerbInterfaces;
 
-    NpcGoToSceneHiddenTalmisFunction(Ecs::Npc::NpcContextProvider& npc, DeferredMessageContext& deferred,
-                                     GameContext& game, UmpireContext& umpire)
-        : ATalmisFunction("NpcGoToSceneHidden"), _npc(npc), _deferred(deferred), _game(game), _umpire(umpire) {}
+    explicit NpcGoToSceneHiddenTalmisFunction(const NpcGoToSceneHiddenTalmisFunctionNeeds& needs)
+        : ATalmisFunction("NpcGoToSceneHidden"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const NpcVerbValues& values) override;
 
@@ -88,28 +106,24 @@ private:
 
     // Runs inside the fade: whatever is gone by then is logged and skipped, never thrown into it.
     void CoverUp(const Moves& moves) const;
-
-    Ecs::Npc::NpcContextProvider& _npc;
-    DeferredMessageContext& _deferred;
-    GameContext& _game;
-    UmpireContext& _umpire;
 };
 
-// "DogHeal" (healed): the healed dog follows at the base; otherwise the heal dialogue is counted.
-class DogHealTalmisFunction final : public ATalmisFunction {
-public:
-    using Injection = NpcVerbInterfaces;
-
-    DogHealTalmisFunction(Zelk::Statistics::IStatistics& statistics, GameContext& game,
-                          Ecs::Npc::NpcContextProvider& npc)
-        : ATalmisFunction("DogHeal"), _statistics(statistics), _game(game), _npc(npc) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const NpcVerbValues& values) override;
-
-private:
+// What DogHealTalmisFunction keeps.
+struct DogHealTalmisFunctionNeeds {
     Zelk::Statistics::IStatistics& _statistics;
     GameContext& _game;
     Ecs::Npc::NpcContextProvider& _npc;
+};
+
+// "DogHeal" (healed): the healed dog follows at the base; otherwise the heal dialogue is counted.
+class DogHealTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<DogHealTalmisFunctionNeeds> {
+public:
+    using Injection = NpcVerbInterfaces;
+
+    explicit DogHealTalmisFunction(const DogHealTalmisFunctionNeeds& needs)
+        : ATalmisFunction("DogHeal"), Keeps(needs) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const NpcVerbValues& values) override;
 };
 
 } // namespace Dialogs

@@ -23,79 +23,93 @@ namespace Dialogs {
 using WorldSceneVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
 using WorldSceneVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
 
-// "IsInRoom" (creature name, room name): the room the creature stands in has that name.
-class IsInRoomTalmisFunction final : public ATalmisFunction {
-public:
-    using Injection = WorldSceneVerbInterfaces;
-
-    IsInRoomTalmisFunction(GameContext& game, StructureContext& structures)
-        : ATalmisFunction("IsInRoom"), _game(game), _structures(structures) {}
-
-    Orvantis::Languages::Talmis::Value Execute(const WorldSceneVerbValues& values) override;
-
-private:
+// What IsInRoomTalmisFunction keeps.
+struct IsInRoomTalmisFunctionNeeds {
     GameContext& _game;
     StructureContext& _structures;
 };
 
-// "IsCurrentLocation" (location id): exactly the player's location; bare names are not completed.
-class IsCurrentLocationTalmisFunction final : public ATalmisFunction {
+// "IsInRoom" (creature name, room name): the room the creature stands in has that name.
+class IsInRoomTalmisFunction final : public ATalmisFunction, private Platform::Di::Keeps<IsInRoomTalmisFunctionNeeds> {
 public:
     using Injection = WorldSceneVerbInterfaces;
 
-    explicit IsCurrentLocationTalmisFunction(::Shared::SharedContextProvider& shared)
-        : ATalmisFunction("IsCurrentLocation"), _shared(shared) {}
+    explicit IsInRoomTalmisFunction(const IsInRoomTalmisFunctionNeeds& needs)
+        : ATalmisFunction("IsInRoom"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WorldSceneVerbValues& values) override;
+};
 
-private:
+// What IsCurrentLocationTalmisFunction keeps.
+struct IsCurrentLocationTalmisFunctionNeeds {
     ::Shared::SharedContextProvider& _shared;
+};
+
+// "IsCurrentLocation" (location id): exactly the player's location; bare names are not completed.
+class IsCurrentLocationTalmisFunction final : public ATalmisFunction,
+                                              private Platform::Di::Keeps<IsCurrentLocationTalmisFunctionNeeds> {
+public:
+    using Injection = WorldSceneVerbInterfaces;
+
+    explicit IsCurrentLocationTalmisFunction(const IsCurrentLocationTalmisFunctionNeeds& needs)
+        : ATalmisFunction("IsCurrentLocation"), Keeps(needs) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const WorldSceneVerbValues& values) override;
+};
+
+// What ChangePresetTalmisFunction keeps.
+struct ChangePresetTalmisFunctionNeeds {
+    ::Shared::MapContextProvider& _map;
 };
 
 // "ChangePreset" (location, preset): the preset the location is built with next time; "Default"
 // unless exactly two arguments are given.
-class ChangePresetTalmisFunction final : public ATalmisFunction {
+class ChangePresetTalmisFunction final : public ATalmisFunction,
+                                         private Platform::Di::Keeps<ChangePresetTalmisFunctionNeeds> {
 public:
     using Injection = WorldSceneVerbInterfaces;
 
-    explicit ChangePresetTalmisFunction(::Shared::MapContextProvider& map)
-        : ATalmisFunction("ChangePreset"), _map(map) {}
+    explicit ChangePresetTalmisFunction(const ChangePresetTalmisFunctionNeeds& needs)
+        : ATalmisFunction("ChangePreset"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WorldSceneVerbValues& values) override;
+};
 
-private:
-    ::Shared::MapContextProvider& _map;
+// What SetOperateTalmisFunction keeps.
+struct SetOperateTalmisFunctionNeeds {
+    StructureContext& _structures;
 };
 
 // "SetOperate" (structure name, operate flag, on).
-class SetOperateTalmisFunction final : public ATalmisFunction {
+class SetOperateTalmisFunction final : public ATalmisFunction,
+                                       private Platform::Di::Keeps<SetOperateTalmisFunctionNeeds> {
 public:
     using Injection = WorldSceneVerbInterfaces;
 
-    explicit SetOperateTalmisFunction(StructureContext& structures)
-        : ATalmisFunction("SetOperate"), _structures(structures) {}
+    explicit SetOperateTalmisFunction(const SetOperateTalmisFunctionNeeds& needs)
+        : ATalmisFunction("SetOperate"), Keeps(needs) {}
 
     // The flags a script may name, None to Hidden; any other word is refused.
     static Ecs::Structures::EStructureOperate GetOperateType(std::string_view word);
 
     Orvantis::Languages::Talmis::Value Execute(const WorldSceneVerbValues& values) override;
+};
 
-private:
+// What SetSignalTalmisFunction keeps.
+struct SetSignalTalmisFunctionNeeds {
     StructureContext& _structures;
 };
 
 // "SetSignal" (structure name, signal).
-class SetSignalTalmisFunction final : public ATalmisFunction {
+class SetSignalTalmisFunction final : public ATalmisFunction,
+                                      private Platform::Di::Keeps<SetSignalTalmisFunctionNeeds> {
 public:
     using Injection = WorldSceneVerbInterfaces;
 
-    explicit SetSignalTalmisFunction(StructureContext& structures)
-        : ATalmisFunction("SetSignal"), _structures(structures) {}
+    explicit SetSignalTalmisFunction(const SetSignalTalmisFunctionNeeds& needs)
+        : ATalmisFunction("SetSignal"), Keeps(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const WorldSceneVerbValues& values) override;
-
-private:
-    StructureContext& _structures;
 };
 
 } // namespace Dialogs

@@ -137,7 +137,7 @@ struct World : Tables {
     PocketAndMailbox give;
     CountedStatistics statistics;
     Support::Persistence::MemoryDataService data;
-    Stations::StationsDatabase stations{stationAsset, products};
+    Stations::StationsDatabase stations{{products}, stationAsset};
     Blueprints::BlueprintDatabase blueprints{std::vector<Blueprints::BlueprintRef>{axe, rope}};
 };
 

@@ -22,17 +22,17 @@ using Ui::Styles::ETextType;
 
 struct ItemVerbs : ::testing::Test {
     World w;
-    Dialogs::GiveItemTalmisFunction give{w.umpire, w.trade, w.give, w.quests};
-    Dialogs::TakeItemTalmisFunction take{w.inventory};
-    Dialogs::HasItemTalmisFunction has{w.inventory};
-    Dialogs::CountItemTalmisFunction count{w.inventory};
-    Dialogs::GiveByBlueprintTalmisFunction giveByBlueprint{w.stations, w.blueprints, w.inventory, w.ground};
-    Dialogs::TakeByBlueprintTalmisFunction takeByBlueprint{w.stations, w.blueprints, w.inventory};
-    Dialogs::HasItemForBlueprintTalmisFunction hasForBlueprint{w.stations, w.blueprints, w.inventory};
-    Dialogs::RequireByBlueprintTalmisFunction requiredByBlueprint{w.bus, w.stations, w.blueprints};
+    Dialogs::GiveItemTalmisFunction give{{w.umpire, w.trade, w.give, w.quests}};
+    Dialogs::TakeItemTalmisFunction take{{w.inventory}};
+    Dialogs::HasItemTalmisFunction has{{w.inventory}};
+    Dialogs::CountItemTalmisFunction count{{w.inventory}};
+    Dialogs::GiveByBlueprintTalmisFunction giveByBlueprint{{w.stations, w.blueprints, w.inventory, w.ground}};
+    Dialogs::TakeByBlueprintTalmisFunction takeByBlueprint{{w.stations, w.blueprints, w.inventory}};
+    Dialogs::HasItemForBlueprintTalmisFunction hasForBlueprint{{w.stations, w.blueprints, w.inventory}};
+    Dialogs::RequireByBlueprintTalmisFunction requiredByBlueprint{{w.bus, w.stations, w.blueprints}};
     Dialogs::AItemsTalmisFunction items{w.bus};
-    Dialogs::ShowQuestRequiredTalmisFunction questRequired{w.bus, w.quests};
-    Dialogs::ShowQuestRewardTalmisFunction questReward{w.bus, w.quests};
+    Dialogs::ShowQuestRequiredTalmisFunction questRequired{{w.quests}, w.bus};
+    Dialogs::ShowQuestRewardTalmisFunction questReward{{w.quests}, w.bus};
     Dialogs::AItemsFromInventoryTalmisFunction fromInventory{w.bus};
     Dialogs::RequiredFromInventoryTalmisFunction requiredFromInventory{w.bus};
 
@@ -167,7 +167,7 @@ TEST(ItemVerbsNoRoom, GiveByBlueprintDropsAtThePlayerWhatTheInventoryRefuses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World w;
-        Dialogs::GiveByBlueprintTalmisFunction giveByBlueprint{w.stations, w.blueprints, w.inventory, w.ground};
+        Dialogs::GiveByBlueprintTalmisFunction giveByBlueprint{{w.stations, w.blueprints, w.inventory, w.ground}};
         w.inventory.room = c.room;
         EXPECT_TRUE(giveByBlueprint.Execute({Value("Blueprint.Axe")}).AsBool());
         std::map<std::string, std::int32_t> held;

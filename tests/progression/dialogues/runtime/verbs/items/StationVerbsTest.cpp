@@ -16,10 +16,10 @@ using Platform::ELogLevel;
 
 struct StationVerbs : ::testing::Test {
     World w;
-    Dialogs::GetStationLevelTalmisFunction getLevel{w.structures, w.data};
-    Dialogs::SetStationBuiltTalmisFunction setBuilt{w.structures};
-    Dialogs::SetStationLevelTalmisFunction setLevel{w.structures};
-    Dialogs::UpgradeDogStationTalmisFunction upgradeDog{w.structures, w.statistics};
+    Dialogs::GetStationLevelTalmisFunction getLevel{{w.structures, w.data}};
+    Dialogs::SetStationBuiltTalmisFunction setBuilt{{w.structures}};
+    Dialogs::SetStationLevelTalmisFunction setLevel{{w.structures}};
+    Dialogs::UpgradeDogStationTalmisFunction upgradeDog{{w.structures, w.statistics}};
 
     void SaveBase(std::initializer_list<std::pair<const char*, std::int32_t>> stations) {
         Saves::LocationSave base;

@@ -15,7 +15,7 @@ namespace QuestVerbsTest {
 
 struct ScriptRunner::Impl {
     Impl(Talmis::ITalmisLibrary& library, const std::vector<std::string>& scripts)
-        : database(DialogueFixture::Database(scripts)), interpreter(library, localization, values) {}
+        : database(DialogueFixture::Database(scripts)), interpreter({library, localization, values}) {}
 
     DialogueFixture::PlainLocalization localization;
     Dialogs::InMemoryVariableStorage values;
@@ -25,7 +25,7 @@ struct ScriptRunner::Impl {
     Dialogs::DialogsKnowledgeDatabase knowledge;
     Dialogs::TalmisDialogueCompiler compiler;
     Dialogs::CompiledFromBytesDialogsDatabase compiled{compiler, database};
-    Dialogs::DialogueRuntime runtime{knowledge, dialogue, compiled};
+    Dialogs::DialogueRuntime runtime{{knowledge, dialogue, compiled}};
 };
 
 ScriptRunner::ScriptRunner(Talmis::ITalmisLibrary& library, const std::vector<std::string>& scripts)

@@ -40,7 +40,7 @@ struct CreatureVerbs : ::testing::Test, World {
     Dialogs::IsNpcExistTalmisFunction exists{game};
     Dialogs::IsNpcStateTalmisFunction isState{game};
     Dialogs::GetNpcHealthPercentTalmisFunction healthPercent{game, umpire};
-    Dialogs::CheckHealthFunction checkHealth{umpire};
+    Dialogs::CheckHealthFunction checkHealth{{umpire}};
     Dialogs::SetSkinFunction setSkin{game};
     Dialogs::HideObjectTalmisFunction hideObject;
 };

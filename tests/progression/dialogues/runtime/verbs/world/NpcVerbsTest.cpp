@@ -30,11 +30,11 @@ struct NpcVerbs : ::testing::Test, World {
         return *messages.at(0);
     }
 
-    Dialogs::NpcSetStateTalmisFunction setState{npcProvider};
-    Dialogs::NpcGoToPointTalmisFunction goToPoint{npcProvider};
-    Dialogs::NpcGoToSceneTalmisFunction goToScene{npcProvider};
-    Dialogs::NpcGoToSceneHiddenTalmisFunction goToSceneHidden{npcProvider, deferred, game, umpire};
-    Dialogs::DogHealTalmisFunction dogHeal{statistics, game, npcProvider};
+    Dialogs::NpcSetStateTalmisFunction setState{{npcProvider}};
+    Dialogs::NpcGoToPointTalmisFunction goToPoint{{npcProvider}};
+    Dialogs::NpcGoToSceneTalmisFunction goToScene{{npcProvider}};
+    Dialogs::NpcGoToSceneHiddenTalmisFunction goToSceneHidden{{npcProvider, deferred, game, umpire}};
+    Dialogs::DogHealTalmisFunction dogHeal{{statistics, game, npcProvider}};
 };
 
 TEST_F(NpcVerbs, TheScriptNamesAreTheVerbs) {

@@ -21,11 +21,11 @@ struct WorldVerbs : ::testing::Test, World {
         return structure;
     }
 
-    Dialogs::IsInRoomTalmisFunction isInRoom{game, structures};
-    Dialogs::IsCurrentLocationTalmisFunction isCurrentLocation{sharedProvider};
-    Dialogs::ChangePresetTalmisFunction changePreset{mapProvider};
-    Dialogs::SetOperateTalmisFunction setOperate{structures};
-    Dialogs::SetSignalTalmisFunction setSignal{structures};
+    Dialogs::IsInRoomTalmisFunction isInRoom{{game, structures}};
+    Dialogs::IsCurrentLocationTalmisFunction isCurrentLocation{{sharedProvider}};
+    Dialogs::ChangePresetTalmisFunction changePreset{{mapProvider}};
+    Dialogs::SetOperateTalmisFunction setOperate{{structures}};
+    Dialogs::SetSignalTalmisFunction setSignal{{structures}};
 };
 
 TEST_F(WorldVerbs, TheScriptNamesAreTheVerbs) {
