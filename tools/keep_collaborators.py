@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
-"""Moves the collaborators a class only keeps into one aggregate it keeps through Di::Keeps.
+"""Moves the collaborators a class keeps into one aggregate it keeps through Di::Keeps.
 
 A class whose constructor, written in its header, does nothing but copy each reference parameter into
 a member of its own (`Foo(IBar& bar, const Settings& s) : _bar(bar), _s(s) {}`) has
 its kept members moved, in parameter order, into `struct FooNeeds` just above it; the class derives
 from `Platform::Di::Keeps<FooNeeds>` and inherits its constructor, so the collaborators are written
-once and `Foo foo{bar, s};` still builds one. Classes that are templates, nested, bases of other
-classes, or whose constructor does anything else are left as they are. Kept in tools/ while the tree
-still has such constructors; run from the project's root with the folders to walk.
+once and `Foo foo{bar, s};` still builds one.
+
+With `--working`, a class the container builds whose constructor does more (in the header or in a
+source file beside it) takes `const FooNeeds& needs` instead of its reference and list parameters and
+hands it to `Keeps`; the callers that build one by hand are rewritten to give them as one braced
+argument (`Foo foo{{bar, s}, 3};`). A parameter only handed to a base, or made into a member of
+another name, stays the constructor's own. KEEP_RECORDS=<file> writes what was converted, for
+mending the callers the compiler still names.
+
+Classes that are templates, nested, bases of other classes, or that have several constructors are
+left as they are. Kept in tools/ while the tree still has such constructors; run from the project's
+root with the folders to walk.
 """
 import os
 import re
