@@ -21,9 +21,6 @@ class ITime;
 
 namespace Ecs::Games {
 
-using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // The attack request the command planners turn into an attack: a new command owned by the attacker
 // toward the target.
 CommandEntity& IssueAttackCommand(CommandContext& commands, ::InstanceId owner, ::InstanceId target);

@@ -20,9 +20,6 @@ class ITime;
 
 namespace Ecs::Games {
 
-using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // An attack that ends starts the cooldown from 0.
 class AgentEndAttacksReplaceCooldownSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:

@@ -20,9 +20,6 @@ class ActionHudPanelPresenter;
 
 namespace Ecs::Games {
 
-using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // What AgentCrouchSystem keeps.
 struct AgentCrouchSystemNeeds {
     GameContext& _game;

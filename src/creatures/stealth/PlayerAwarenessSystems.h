@@ -12,8 +12,6 @@
 
 namespace Ecs::Games {
 
-using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
 // What StealthCheckSystem keeps.
 struct StealthCheckSystemNeeds {
     GameContext& _game;

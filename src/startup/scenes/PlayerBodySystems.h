@@ -36,9 +36,6 @@ namespace Ecs::Games {
 class IOnCreatePlayerListener;
 using Weapons::IWeaponChangeHelper;
 
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
 // What OnCreatePlayerSystem keeps.
 struct OnCreatePlayerSystemNeeds {
     std::vector<IOnCreatePlayerListener*> _listeners;

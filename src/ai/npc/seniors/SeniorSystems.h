@@ -16,8 +16,6 @@
 
 namespace Ecs::Npc {
 
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // A creature has the Follow operate bit exactly while it has a senior.
 class NpcChangeOperateToSeniorSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:

@@ -28,8 +28,6 @@ class TurretHudPanelPresenter;
 
 namespace Ecs::Systems {
 
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Asks the holder to reload: a reload interaction that joins the holder's running batch, if any.
 void RequestReload(CommandContext& commands, const InstanceId& holder);
 

@@ -20,8 +20,6 @@
 
 namespace Ecs::Storekeeper {
 
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // What ContainerCreatedSystem keeps.
 struct ContainerCreatedSystemNeeds {
     std::vector<IOnContainerCreatedListener*> _listeners;
