@@ -184,6 +184,25 @@ def find_definition(header, cls, namespace_hint):
     return None
 
 
+def with_needs(text, head, base, needs_name, fields, body, close_at):
+    """text with the class whose head matched keeping its aggregate through base: the aggregate goes
+    above the class and the comment block over it, the class's body becomes body."""
+    bases = head.group(3)
+    new_head = head.group(0)[:-1].rstrip() + (f', {base} {{' if bases else f' : {base} {{')
+    lines_before = text[:head.start()].split('\n')
+    insert_at = head.start()
+    k = len(lines_before) - 2
+    while k >= 0 and lines_before[k].lstrip().startswith('//'):
+        insert_at -= len(lines_before[k]) + 1
+        k -= 1
+    needs = f'// What {head.group(2)} keeps.\nstruct {needs_name} {{\n{fields}}};\n\n'
+    out = text[:insert_at] + needs + text[insert_at:head.start()] + new_head + body + text[close_at - 1:]
+    if '#include "platform/di/Injection.h"' not in out:
+        first = out.find('#include "')
+        out = out[:first] + '#include "platform/di/Injection.h"\n' + out[first:]
+    return out
+
+
 def convert_header(path, all_text, stats):
     text = open(path, encoding='utf-8').read()
     out = text
@@ -252,24 +271,7 @@ def convert_header(path, all_text, stats):
         # Drop access labels left with nothing under them.
         new_body = re.sub(r'^[ \t]*(?:private|protected):[ \t]*\n(?=\s*(?:(?:public|protected|private):|\Z))', '',
                           new_body, flags=re.M)
-        base = f'{inherit} {KEEPS}<{needs_name}>'
-        head = m.group(0)
-        if bases:
-            new_head = head[:-1].rstrip() + f', {base} {{'
-        else:
-            new_head = head[:-1].rstrip() + f' : {base} {{'
-        # The aggregate goes above the class and the comment block over it.
-        lines_before = text[:m.start()].split('\n')
-        insert_at = m.start()
-        k = len(lines_before) - 2
-        while k >= 0 and lines_before[k].lstrip().startswith('//'):
-            insert_at -= len(lines_before[k]) + 1
-            k -= 1
-        needs = f'// What {name} keeps.\nstruct {needs_name} {{\n{fields}}};\n\n'
-        replaced = text[:insert_at] + needs + text[insert_at:m.start()] + new_head + new_body + text[close_at - 1:]
-        if '#include "platform/di/Injection.h"' not in replaced:
-            first = replaced.find('#include "')
-            replaced = replaced[:first] + '#include "platform/di/Injection.h"\n' + replaced[first:]
+        replaced = with_needs(text, m, f'{inherit} {KEEPS}<{needs_name}>', needs_name, fields, new_body, close_at)
         # Apply to `out` by re-running on the replaced text: simplest is to restart with it.
         text = replaced
         out = replaced
@@ -622,20 +624,7 @@ def convert_working(path, all_text, stats, records, unique_names):
             continue
         cls_body = re.sub(r'^[ \t]*(?:private|protected):[ \t]*\n(?=\s*(?:(?:public|protected|private):|\Z))', '',
                           cls_body, flags=re.M)
-        base = f'{inherit} {KEEPS}<{needs_name}>'
-        head = m.group(0)
-        new_head = head[:-1].rstrip() + (f', {base} {{' if bases else f' : {base} {{')
-        lines_before = text[:m.start()].split('\n')
-        insert_at = m.start()
-        k = len(lines_before) - 2
-        while k >= 0 and lines_before[k].lstrip().startswith('//'):
-            insert_at -= len(lines_before[k]) + 1
-            k -= 1
-        needs = f'// What {name} keeps.\nstruct {needs_name} {{\n{field_text}}};\n\n'
-        new_text = text[:insert_at] + needs + text[insert_at:m.start()] + new_head + cls_body + text[close_at - 1:]
-        if '#include "platform/di/Injection.h"' not in new_text:
-            first = new_text.find('#include "')
-            new_text = new_text[:first] + '#include "platform/di/Injection.h"\n' + new_text[first:]
+        new_text = with_needs(text, m, f'{inherit} {KEEPS}<{needs_name}>', needs_name, field_text, cls_body, close_at)
         if not inline:
             with open(cpp_path, 'w', encoding='utf-8') as f:
                 f.write(new_def + tail_text)
