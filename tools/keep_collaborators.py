@@ -483,7 +483,8 @@ def convert_working(path, all_text, stats, records, unique_names):
         if any(set(re.findall(r'\w+', t)) & inner for t, _ in params):
             continue
         # Where the constructor is defined: in the class or in a source file beside the header.
-        inline = tail is not None and tail.group(0).strip() != ';'
+        after = body[matching(body, body.index('(', start), '(', ')'):]
+        inline = bool(re.match(r'\s*(?:noexcept\s*)?[:{]', after))
         if inline:
             # The class's own constructor: its tail may hold a body CTOR_TAIL does not match.
             def_text = body

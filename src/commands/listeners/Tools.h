@@ -76,27 +76,28 @@ struct FoundTool {
     ::Ecs::Storekeeper::EContainerType Container = ::Ecs::Storekeeper::EContainerType::None;
 };
 
+// What ToolFinder keeps.
+struct ToolFinderNeeds {
+    StorekeeperContext& _containers;
+    ItemsContext& _items;
+    ::Zelk::Storekeeper::IStackManipulator& _stacks;
+};
+
 // Looks through the agent's melee and ranged weapon slots, pockets and backpack, in that order, for
 // the first instance of a listed item that is neither broken nor destroyed and has durability left.
 // Every one of the four containers must exist.
-class ToolFinder final {
+class ToolFinder final : private Platform::Di::Keeps<ToolFinderNeeds> {
 public:
     static constexpr std::array<::Ecs::Storekeeper::EContainerType, 4> Containers = {
         ::Ecs::Storekeeper::EContainerType::MeleeWeapon, ::Ecs::Storekeeper::EContainerType::RangedWeapon,
         ::Ecs::Storekeeper::EContainerType::Pockets, ::Ecs::Storekeeper::EContainerType::Backpack};
 
-    ToolFinder(StorekeeperContext& containers, ItemsContext& items, ::Zelk::Storekeeper::IStackManipulator& stacks)
-        : _containers(containers), _items(items), _stacks(stacks) {
-        _instances.reserve(3);
-    }
+    explicit ToolFinder(const ToolFinderNeeds& needs) : Keeps(needs) { _instances.reserve(3); }
 
     FoundTool FindTool(InstanceId agent, const std::vector<::Zelk::Storekeeper::ItemId>& items);
     FoundTool FindTool(InstanceId agent, const ::Zelk::Storekeeper::ItemId& item);
 
 private:
-    StorekeeperContext& _containers;
-    ItemsContext& _items;
-    ::Zelk::Storekeeper::IStackManipulator& _stacks;
     std::vector<::Zelk::Storekeeper::ItemId> _one;
     std::vector<::Zelk::Storekeeper::ItemInstanceId> _instances;
 };

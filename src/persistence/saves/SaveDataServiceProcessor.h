@@ -8,15 +8,20 @@
 
 namespace Saves {
 
+// What SaveDataServiceProcessor keeps.
+struct SaveDataServiceProcessorNeeds {
+    ISaveFacade& _facade;
+    Zelk::DataService::IDataService& _dataService;
+};
+
 // The last step of every pass: writes the store to disk. It registers when made, so it is in the
 // list before any other process.
-class SaveDataServiceProcessor final : public ISaveProcess {
+class SaveDataServiceProcessor final : public ISaveProcess, private Platform::Di::Keeps<SaveDataServiceProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ISaveProcess>;
 
-    SaveDataServiceProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService)
-        : _dataService(dataService) {
-        facade.Register(*this);
+    explicit SaveDataServiceProcessor(const SaveDataServiceProcessorNeeds& needs) : Keeps(needs) {
+        _facade.Register(*this);
     }
 
     std::int32_t Order() const override { return std::numeric_limits<std::int32_t>::max() - 1; }
@@ -25,7 +30,6 @@ public:
     bool SkippedLastSave() const override { return _skipped; }
 
 private:
-    Zelk::DataService::IDataService& _dataService;
     bool _skipped = false;
 };
 

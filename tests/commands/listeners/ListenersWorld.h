@@ -167,7 +167,7 @@ struct ListenersWorld : ::testing::Test {
     Stacks stacks;
     Ecs::Humans::DefaultPause pause{clock, actions};
     UnlockToolsIdProvider provider{actionsTable, tools, blueprints, umpire};
-    ToolFinder finder{containers, items, stacks};
+    ToolFinder finder{{containers, items, stacks}};
     AttackWithMagazineListener attack{game, umpire, items, commands, attacks, animations, random, clock};
     UnlockListener unlock{{items, messages, provider, finder}, actions, structures, pause};
     UnlockWithoutToolListener unlockWithout{actions, structures, pause};

@@ -73,7 +73,7 @@ TEST(WindowSoundTable, FindsAWindowsOpenSoundByItsName) {
         {"Window": "Crate", "Open": "Ui.Crate.Open"}
     ]})"),
                                                 "sounds.json");
-    const Ecs::Sound::WindowSounds table(*asset);
+    const Ecs::Sound::WindowSounds table({*asset});
 
     const Ecs::Sound::WindowSounds::Entry* entry = nullptr;
     ASSERT_TRUE(table.TryGet("Crate", entry));
@@ -86,7 +86,7 @@ TEST(WindowSoundTable, TwoRowsOfOneWindowStopItsConstruction) {
     SoundDatabaseAsset asset;
     asset.WindowSounds.All = {{"Inventory", SoundId("A")}, {"Inventory", SoundId("B")}};
 
-    EXPECT_THROW(Ecs::Sound::WindowSounds{asset}, Platform::Exception);
+    EXPECT_THROW(Ecs::Sound::WindowSounds{{asset}}, Platform::Exception);
 }
 
 TEST(WindowSoundTable, TheAssetRefusesADamagedTableNamingIt) {
@@ -117,7 +117,7 @@ TEST(WindowSoundTable, TheAssetRefusesADamagedTableNamingIt) {
 
 TEST(WindowSoundTable, AnAssetWithoutTheTableHasNoWindowSounds) {
     const auto asset = SoundDatabaseAsset::Read(nlohmann::json::parse("{}"), "sounds.json");
-    EXPECT_TRUE(Ecs::Sound::WindowSounds(*asset).All().empty());
+    EXPECT_TRUE(Ecs::Sound::WindowSounds({*asset}).All().empty());
 }
 
 } // namespace

@@ -52,7 +52,7 @@ struct Pipeline {
     Platform::Di::SignalBus bus{"Project"};
     SaveFacade facade{bus, preferences};
     std::unique_ptr<Zelk::DataService::FileDataService> data = files.Make();
-    SaveDataServiceProcessor writer{facade, *data};
+    SaveDataServiceProcessor writer{{facade, *data}};
     int signals = 0;
     Pipeline() {
         bus.DeclareSignal<OnGameSavedSignal>().OptionalSubscriber();

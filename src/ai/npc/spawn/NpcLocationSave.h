@@ -31,15 +31,23 @@ private:
     std::vector<NpcEntity*> _items;
 };
 
+// What NpcLocationSaveProcessor keeps.
+struct NpcLocationSaveProcessorNeeds {
+    GameContext& _game;
+};
+
 // Writes how many creatures of each spawn group and kind the location still holds: the living
 // ones of a group and the orders not placed yet, so that the next visit brings back only those.
-class NpcLocationSaveProcessor final : public ::Saves::ILocationSaveProcessor {
+class NpcLocationSaveProcessor final : public ::Saves::ILocationSaveProcessor,
+                                       private Platform::Di::Keeps<NpcLocationSaveProcessorNeeds> {
 public:
     static constexpr const char* Tag = "[NpcLocationSaveProcessor]";
 
     using Injection = Platform::Di::Interfaces<::Saves::ILocationSaveProcessor>;
 
-    explicit NpcLocationSaveProcessor(GameContext& game) : _game(game) { _agents.reserve(10); }
+    explicit NpcLocationSaveProcessor(const NpcLocationSaveProcessorNeeds& needs) : Keeps(needs) {
+        _agents.reserve(10);
+    }
 
     // A count that would pass the stored field's range stays at its limit, with an error naming
     // the location's record.
@@ -48,7 +56,6 @@ public:
 private:
     void Count(::Saves::LocationSave& save, const std::string& group, const NpcId& id, ::Ecs::Umpire::ETeam team);
 
-    GameContext& _game;
     std::vector<GameEntity*> _agents;
     std::vector<std::size_t> _capped;
 };

@@ -51,15 +51,22 @@ private:
     NpcContext& _records;
 };
 
+// What NpcCharacterSaveProcessor keeps.
+struct NpcCharacterSaveProcessorNeeds {
+    UmpireContext& _umpire;
+};
+
 // Copies the sheet of every named character spawned in this location into its record, before the
 // inventory step (15) and the record's write (10000).
-class NpcCharacterSaveProcessor final : public ::Saves::ASaveProcess {
+class NpcCharacterSaveProcessor final : public ::Saves::ASaveProcess,
+                                        private Platform::Di::Keeps<NpcCharacterSaveProcessorNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    NpcCharacterSaveProcessor(::Saves::ISaveFacade& facade, NpcContextProvider& records, UmpireContext& umpire)
-        : ASaveProcess(facade), _records(records.Context()), _umpire(umpire) {
+    NpcCharacterSaveProcessor(const NpcCharacterSaveProcessorNeeds& needs, ::Saves::ISaveFacade& facade,
+                              NpcContextProvider& records)
+        : ASaveProcess(facade), Keeps(needs), _records(records.Context()) {
         _buffer.reserve(10);
     }
 
@@ -68,22 +75,27 @@ public:
 
 private:
     NpcContext& _records;
-    UmpireContext& _umpire;
     std::vector<NpcEntity*> _buffer;
+};
+
+// What NpcContextSaveProcessor keeps.
+struct NpcContextSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
 };
 
 // Writes every record as "Npc.Unique.Data", last of the save pass. Script variables are not kept:
 // a record's variables come from its start state at every start.
-class NpcContextSaveProcessor final : public ::Saves::ASaveProcess {
+class NpcContextSaveProcessor final : public ::Saves::ASaveProcess,
+                                      private Platform::Di::Keeps<NpcContextSaveProcessorNeeds> {
 public:
     static constexpr const char* Tag = "[NpcContextSaveProcessor]";
 
     using Injection =
         Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    NpcContextSaveProcessor(::Saves::ISaveFacade& facade, NpcContextProvider& records,
-                            Zelk::DataService::IDataService& dataService)
-        : ASaveProcess(facade), _records(records.Context()), _dataService(dataService) {
+    NpcContextSaveProcessor(const NpcContextSaveProcessorNeeds& needs, ::Saves::ISaveFacade& facade,
+                            NpcContextProvider& records)
+        : ASaveProcess(facade), Keeps(needs), _records(records.Context()) {
         _buffer.reserve(10);
     }
 
@@ -97,7 +109,6 @@ public:
 
 private:
     NpcContext& _records;
-    Zelk::DataService::IDataService& _dataService;
     std::vector<NpcEntity*> _buffer;
 };
 

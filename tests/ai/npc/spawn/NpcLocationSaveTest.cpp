@@ -37,7 +37,7 @@ struct SaveWorld : SpawnWorld {
         return save;
     }
 
-    NpcLocationSaveProcessor processor{game};
+    NpcLocationSaveProcessor processor{{game}};
 };
 
 bool Logged(const Platform::LogCapture& capture, const std::string& part) {

@@ -88,7 +88,7 @@ struct Game {
     explicit Game(Zelk::DataService::IDataService& store) : data(store) {}
 
     void Start() { NpcContextLoadProcessor({data, database, bones}, records).Initialize(); }
-    void SaveRecords() { NpcContextSaveProcessor(facade, records, data).Save(); }
+    void SaveRecords() { NpcContextSaveProcessor({data}, facade, records).Save(); }
     NpcEntity* Record(const char* id) { return GetEntityWithNpcId(contexts.npc(), NpcId(id)); }
 
     Zelk::DataService::IDataService& data;
@@ -322,7 +322,7 @@ TEST(NpcCharacterSaveProcessor, ASpawnedCharactersSheetIsCopiedAndAnAbsentOneLef
     SpawnedSheet(scene.umpire(), "Dog", 9, 1); // a second sheet of the id: the first one counts
     SpawnedSheet(scene.umpire(), "Bandit", 2, 5);
 
-    NpcCharacterSaveProcessor(run.facade, run.records, scene.umpire()).Save();
+    NpcCharacterSaveProcessor({scene.umpire()}, run.facade, run.records).Save();
     const auto& dog = run.Record("Dog")->saveCharacter();
     EXPECT_EQ(dog.Level, 3);
     EXPECT_EQ(dog.Health, 55.0f);
@@ -348,9 +348,9 @@ TEST(NpcSaveProcessors, OneSavePassWritesTheSheetsAndItemsTakenInThatPass) {
     body.AddId(InstanceId(77));
     body.AddNpc(NpcId("Dog"));
     // Registered in the reverse of their run order.
-    NpcContextSaveProcessor write(run.facade, run.records, data);
+    NpcContextSaveProcessor write({data}, run.facade, run.records);
     Saves::UniqueNpcInventorySaveProcessor items({scene.storekeeper(), scene.game()}, run.facade, run.records);
-    NpcCharacterSaveProcessor snapshot(run.facade, run.records, scene.umpire());
+    NpcCharacterSaveProcessor snapshot({scene.umpire()}, run.facade, run.records);
     for (Saves::ASaveProcess* process : std::initializer_list<Saves::ASaveProcess*>{&write, &items, &snapshot})
         process->Initialize();
     EXPECT_TRUE(run.facade.Save());

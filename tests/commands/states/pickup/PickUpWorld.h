@@ -238,7 +238,7 @@ struct PickUpWorld : ::testing::Test {
     Ui::Hud::ActionLogMessageBuilder log;
     Platform::Nav::ActiveNavigation activeNavigation;
     Extensions::NavGraphPathExtensions navigation{activeNavigation};
-    Ecs::Handlers::ToolFinder finder{containers, items, stacks};
+    Ecs::Handlers::ToolFinder finder{{containers, items, stacks}};
 
     PickUpWithExtensiveLoggingHumanState pickUp{structures, actions, containers, items, game, give, log, navigation};
     NpcPickUpHumanState botPickUp{structures, actions, navigation};

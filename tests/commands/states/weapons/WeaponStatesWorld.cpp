@@ -30,7 +30,7 @@ struct WeaponStatesWorld::Impl {
     WeaponRows weaponRows;
     ToolList toolList;
     Stacks stacks;
-    Ecs::Handlers::ToolFinder finder{containers, items, stacks};
+    Ecs::Handlers::ToolFinder finder{{containers, items, stacks}};
     Ui::Controls::SwitchWeaponSettings settings;
     Ui::Hud::ActionHudPanelPresenter hud;
     Ecs::Npc::NpcDatabase npcs = Npcs();
