@@ -694,7 +694,7 @@ def rewrite_calls(text, records):
 def defined_once(texts):
     counts = {}
     for text in texts:
-        for m in re.finditer(r'^\s*(?:class|struct)\s+(\w+)\b[^;]*$', text, re.M):
+        for m in re.finditer(r'^\s*(?:class|struct)\s+(\w+)\b(?!::)[^;]*$', text, re.M):
             counts[m.group(1)] = counts.get(m.group(1), 0) + 1
     return {n for n, c in counts.items() if c == 1}
 

@@ -136,11 +136,10 @@ Vector2 TouchAnchoredJoystickPanelView::StickPosition() const {
 
 // ---- panel
 
-TouchAnchoredJoystickPanel::TouchAnchoredJoystickPanel(TouchAnchoredJoystickPanelView& view, IDoubleAxis& axis,
-                                                       std::vector<IPassThroughMediator*> passThrough,
-                                                       const Platform::Engine::ITime& time)
-    : _view(view), _viewRef(view.Owner().GetBehaviourRefTo(view)), _axis(axis),
-      _passThrough(passThrough.empty() ? nullptr : passThrough.front()), _time(time) {}
+TouchAnchoredJoystickPanel::TouchAnchoredJoystickPanel(const TouchAnchoredJoystickPanelNeeds& needs,
+                                                       std::vector<IPassThroughMediator*> passThrough)
+    : Keeps(needs), _viewRef(needs._view.Owner().GetBehaviourRefTo(needs._view)),
+      _passThrough(passThrough.empty() ? nullptr : passThrough.front()) {}
 
 TouchAnchoredJoystickPanel::~TouchAnchoredJoystickPanel() {
     // A panel that goes without being disposed leaves no callback into it behind.

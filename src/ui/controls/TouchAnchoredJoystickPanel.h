@@ -114,13 +114,21 @@ private:
     PointerCallback _onDragEvent;
 };
 
+// What TouchAnchoredJoystickPanel keeps.
+struct TouchAnchoredJoystickPanelNeeds {
+    TouchAnchoredJoystickPanelView& _view;
+    IDoubleAxis& _axis;
+    const Platform::Engine::ITime& _time;
+};
+
 // The joystick's logic: a press (unless blocked) starts a drag, the finger's deflection from the
 // base's centre, at most 1, steers the axis every frame, and the release zeroes it at once.
 class TouchAnchoredJoystickPanel final : public Platform::Di::ITickable,
                                          public Platform::Di::IInitializable,
                                          public Platform::Di::IDisposable,
                                          public Dudero::IUiElement,
-                                         public Ecs::Duderos::IOnBooleanChangedListener {
+                                         public Ecs::Duderos::IOnBooleanChangedListener,
+                                         private Platform::Di::Keeps<TouchAnchoredJoystickPanelNeeds> {
 public:
     class Factory;
 
@@ -129,8 +137,8 @@ public:
     static constexpr float QuadrantAngle = 45.0f;
 
     // The mediator is the first of the list, when there is one.
-    TouchAnchoredJoystickPanel(TouchAnchoredJoystickPanelView& view, IDoubleAxis& axis,
-                               std::vector<IPassThroughMediator*> passThrough, const Platform::Engine::ITime& time);
+    TouchAnchoredJoystickPanel(const TouchAnchoredJoystickPanelNeeds& needs,
+                               std::vector<IPassThroughMediator*> passThrough);
     ~TouchAnchoredJoystickPanel() override;
     TouchAnchoredJoystickPanel(const TouchAnchoredJoystickPanel&) = delete;
     TouchAnchoredJoystickPanel& operator=(const TouchAnchoredJoystickPanel&) = delete;
@@ -161,12 +169,9 @@ private:
     Platform::Vector2 _position;
     bool _isDrag = false;
     bool _isBlocked = false;
-    TouchAnchoredJoystickPanelView& _view;
     // Tells at the panel's end whether the view is still there to forget its callbacks.
     Platform::Engine::Ref<TouchAnchoredJoystickPanelView> _viewRef;
-    IDoubleAxis& _axis;
     IPassThroughMediator* _passThrough = nullptr;
-    const Platform::Engine::ITime& _time;
     // Lets the element tell that the panel is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

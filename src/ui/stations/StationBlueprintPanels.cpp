@@ -36,9 +36,9 @@ void Attach(Platform::Engine::SceneObject& object, Platform::Ui::RectTransform& 
 
 } // namespace
 
-StationBlueprintTilePanel::StationBlueprintTilePanel(StationBlueprintTilePanelView& view,
-                                                     const ::Ui::IIconDatabase& icons, DuderoContext& dudero)
-    : _view(view.Owner().GetBehaviourRefTo(view)), _icons(icons), _dudero(dudero) {}
+StationBlueprintTilePanel::StationBlueprintTilePanel(const StationBlueprintTilePanelNeeds& needs,
+                                                     StationBlueprintTilePanelView& view)
+    : Keeps(needs), _view(view.Owner().GetBehaviourRefTo(view)) {}
 
 StationBlueprintTilePanel::~StationBlueprintTilePanel() { DropClicks(); }
 
@@ -135,9 +135,9 @@ void StationBlueprintTilePanel::Clear() {
     _index = 0;
 }
 
-StationBlueprintLevelPanel::StationBlueprintLevelPanel(StationBlueprintLevelPanelView& view,
-                                                       Zelk::Localization::ILocalization& localization)
-    : _view(view.Owner().GetBehaviourRefTo(view)), _localization(localization) {}
+StationBlueprintLevelPanel::StationBlueprintLevelPanel(const StationBlueprintLevelPanelNeeds& needs,
+                                                       StationBlueprintLevelPanelView& view)
+    : Keeps(needs), _view(view.Owner().GetBehaviourRefTo(view)) {}
 
 void StationBlueprintLevelPanel::Build(std::int32_t level, bool blocked) {
     StationBlueprintLevelPanelView* view = _view.Get();
@@ -162,10 +162,12 @@ StationBlueprintPanel::StationBlueprintPanel(StationBlueprintTilePanel::Factory&
 StationBlueprintPanel::StationBlueprintPanel(IStationBlueprintViewFactory& views, const ::Ui::IIconDatabase& icons,
                                              DuderoContext& dudero, Zelk::Localization::ILocalization& localization)
     : _makeRow([&views, &icons, &dudero] {
-          return std::make_unique<StationBlueprintTilePanel>(views.CreateRow(), icons, dudero);
+          return std::make_unique<StationBlueprintTilePanel>(StationBlueprintTilePanelNeeds{icons, dudero},
+                                                             views.CreateRow());
       }),
       _makeHeader([&views, &localization] {
-          return std::make_unique<StationBlueprintLevelPanel>(views.CreateHeader(), localization);
+          return std::make_unique<StationBlueprintLevelPanel>(StationBlueprintLevelPanelNeeds{localization},
+                                                              views.CreateHeader());
       }) {}
 
 StationBlueprintPanel::~StationBlueprintPanel() { Dispose(); }

@@ -78,14 +78,19 @@ public:
     Platform::Engine::Ref<Platform::Ui::RectTransform> BlueprintContainer;
 };
 
+// What StationBlueprintTilePanel keeps.
+struct StationBlueprintTilePanelNeeds {
+    const ::Ui::IIconDatabase& _icons;
+    DuderoContext& _dudero;
+};
+
 // One row of recipe tiles.
-class StationBlueprintTilePanel final {
+class StationBlueprintTilePanel final : private Platform::Di::Keeps<StationBlueprintTilePanelNeeds> {
 public:
     // A new row over a new copy of the row's view template.
     class Factory;
 
-    StationBlueprintTilePanel(StationBlueprintTilePanelView& view, const ::Ui::IIconDatabase& icons,
-                              DuderoContext& dudero);
+    StationBlueprintTilePanel(const StationBlueprintTilePanelNeeds& needs, StationBlueprintTilePanelView& view);
     ~StationBlueprintTilePanel();
 
     StationBlueprintTilePanelView& View() const { return *_view.Get(); }
@@ -107,8 +112,6 @@ private:
     Platform::Engine::Ref<StationBlueprintTilePanelView> _view;
     void DropClicks();
 
-    const ::Ui::IIconDatabase& _icons;
-    DuderoContext& _dudero;
     std::vector<Zelk::Extensions::ClickSubscription> _clicks;
     std::int32_t _index = 0;
 };
@@ -118,15 +121,20 @@ public:
     using Platform::Di::Factory<StationBlueprintTilePanel>::Factory;
 };
 
+// What StationBlueprintLevelPanel keeps.
+struct StationBlueprintLevelPanelNeeds {
+    Zelk::Localization::ILocalization& _localization;
+};
+
 // One level header.
-class StationBlueprintLevelPanel final {
+class StationBlueprintLevelPanel final : private Platform::Di::Keeps<StationBlueprintLevelPanelNeeds> {
 public:
     static constexpr const char* LevelKey = "Ui.Share.Level";
 
     // A new header over a new copy of the header's view template.
     class Factory;
 
-    StationBlueprintLevelPanel(StationBlueprintLevelPanelView& view, Zelk::Localization::ILocalization& localization);
+    StationBlueprintLevelPanel(const StationBlueprintLevelPanelNeeds& needs, StationBlueprintLevelPanelView& view);
 
     StationBlueprintLevelPanelView& View() const { return *_view.Get(); }
     Platform::Engine::SceneObject& Object() const { return _view.Get()->Owner(); }
@@ -135,7 +143,6 @@ public:
 
 private:
     Platform::Engine::Ref<StationBlueprintLevelPanelView> _view;
-    Zelk::Localization::ILocalization& _localization;
 };
 
 class StationBlueprintLevelPanel::Factory final : public Platform::Di::Factory<StationBlueprintLevelPanel> {

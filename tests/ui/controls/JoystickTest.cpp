@@ -76,7 +76,8 @@ public:
         fields.Fixed = options.fixed;
         view = &base.AddBehaviour<TouchAnchoredJoystickPanelView>(std::move(fields));
         panel = std::make_unique<TouchAnchoredJoystickPanel>(
-            *view, axis, std::vector<Ui::Controls::IPassThroughMediator*>{&mediator}, time);
+            Ui::Controls::TouchAnchoredJoystickPanelNeeds{*view, axis, time},
+            std::vector<Ui::Controls::IPassThroughMediator*>{&mediator});
         panel->Initialize();
     }
 

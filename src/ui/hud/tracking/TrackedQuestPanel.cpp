@@ -232,11 +232,9 @@ struct TrackedQuestPanelFactory::Card {
     TrackedQuestPanel Panel;
 };
 
-TrackedQuestPanelFactory::TrackedQuestPanelFactory(ITrackedQuestOnClickListener& listener,
-                                                   std::vector<ITrackedQuestConditionDrawer*> drawers,
-                                                   const Ui::Styles::StyleConfig& style,
-                                                   Platform::Tasks::MainThreadScheduler& scheduler)
-    : _listener(listener), _style(style), _scheduler(scheduler) {
+TrackedQuestPanelFactory::TrackedQuestPanelFactory(const TrackedQuestPanelFactoryNeeds& needs,
+                                                   std::vector<ITrackedQuestConditionDrawer*> drawers)
+    : Keeps(needs) {
     for (ITrackedQuestConditionDrawer* drawer : drawers)
         if (drawer != nullptr) _drawers.Set(drawer->Type(), drawer);
 }

@@ -133,11 +133,18 @@ struct TrackedQuestCard {
     DuderoEntity* Element = nullptr;
 };
 
-class TrackedQuestPanelFactory final {
+// What TrackedQuestPanelFactory keeps.
+struct TrackedQuestPanelFactoryNeeds {
+    ITrackedQuestOnClickListener& _listener;
+    const Ui::Styles::StyleConfig& _style;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
+class TrackedQuestPanelFactory final : private Platform::Di::Keeps<TrackedQuestPanelFactoryNeeds> {
 public:
     // One drawer per kind; a later drawer of a kind replaces an earlier one.
-    TrackedQuestPanelFactory(ITrackedQuestOnClickListener& listener, std::vector<ITrackedQuestConditionDrawer*> drawers,
-                             const Ui::Styles::StyleConfig& style, Platform::Tasks::MainThreadScheduler& scheduler);
+    TrackedQuestPanelFactory(const TrackedQuestPanelFactoryNeeds& needs,
+                             std::vector<ITrackedQuestConditionDrawer*> drawers);
 
     // A card over the view with its element under parent; the element's subscriptions end the card.
     TrackedQuestCard Create(TrackedQuestPanelView& view, DuderoContext& context, DuderoEntity& parent);
@@ -147,10 +154,7 @@ public:
 private:
     struct Card;
 
-    ITrackedQuestOnClickListener& _listener;
     TrackedQuestConditionDrawers _drawers;
-    const Ui::Styles::StyleConfig& _style;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     std::vector<std::shared_ptr<Card>> _cards;
 };
 
