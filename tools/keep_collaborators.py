@@ -168,22 +168,6 @@ def used_as_base(name, roots_text):
     return re.search(r'(?:public|protected|private|virtual)\s+(?:[\w:]*::)?' + name + r'\b(?!Needs)', roots_text)
 
 
-def find_definition(header, cls, namespace_hint):
-    folder = os.path.dirname(header)
-    stem = os.path.splitext(os.path.basename(header))[0]
-    candidates = [os.path.join(folder, stem + '.cpp')] + sorted(
-        os.path.join(folder, f) for f in os.listdir(folder) if f.endswith('.cpp'))
-    pattern = re.compile(r'^' + cls + r'::' + cls + r'\s*\(', re.M)
-    for path in candidates:
-        if not os.path.exists(path):
-            continue
-        text = open(path, encoding='utf-8').read()
-        m = pattern.search(text)
-        if m:
-            return path, text, m
-    return None
-
-
 def with_needs(text, head, base, needs_name, fields, body, close_at):
     """text with the class whose head matched keeping its aggregate through base: the aggregate goes
     above the class and the comment block over it, the class's body becomes body."""
@@ -339,7 +323,7 @@ def lambda_spans(text):
     return spans
 
 
-def rename_in(text, renames, captured_ok=True):
+def rename_in(text, renames):
     """Renames parameters to what now holds them in text (an initializer or a body). A lambda that
     captured a parameter captures the member under the parameter's name instead, so its body is
     left as it was."""
@@ -486,10 +470,8 @@ def convert_working(path, all_text, stats, records, unique_names):
         after = body[matching(body, body.index('(', start), '(', ')'):]
         inline = bool(re.match(r'\s*(?:noexcept\s*)?[:{]', after))
         if inline:
-            # The class's own constructor: its tail may hold a body CTOR_TAIL does not match.
             def_text = body
-            def_params_at = (body.index('(', start), None)
-            close = matching(body, def_params_at[0], '(', ')')
+            def_open = body.index('(', start)
         else:
             cpp = os.path.splitext(path)[0] + '.cpp'
             found = None
@@ -506,14 +488,8 @@ def convert_working(path, all_text, stats, records, unique_names):
                 continue
             cpp_path, dm = found
             def_text = open(cpp_path, encoding='utf-8').read()
-            close = matching(def_text, dm.end() - 1, '(', ')')
-        open_paren = matching_open = None
-        # the definition's parameter list
-        def_open = def_text.rfind('(', 0, close - 1) if False else None
-        if inline:
-            def_open = body.index('(', start)
-        else:
             def_open = dm.end() - 1
+        close = matching(def_text, def_open, '(', ')')
         def_params = parse_params(def_text[def_open + 1:close - 1])
         if not def_params or len(def_params) != len(params):
             continue
@@ -599,9 +575,6 @@ def convert_working(path, all_text, stats, records, unique_names):
             prefix = body[line_start:ctor_start]
             if prefix.strip():
                 continue
-            ctor_new = f'{explicit}{name}(' + new_def[head_end:]
-            ctor_new = ctor_new[:len(ctor_new) - len(tail_text)] if tail_text and new_def.endswith(tail_text) else ctor_new
-            # new_def holds the whole class body; take from the constructor to its body's end
             ctor_new = f'{explicit}{name}(' + new_params_d + ') : ' + ', '.join(new_inits) + ' ' + new_body
             cls_body = body[:line_start] + prefix + ctor_new + body[body_close:]
         else:

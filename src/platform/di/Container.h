@@ -168,7 +168,7 @@ private:
                       "a class declares an interface in its Injection that it does not derive from");
         static_assert(Detail::ParameterCount<T, TExtras...>() != Detail::NoConstructor,
                       "the container finds no constructor of the class it can fill: one with at most 16 "
-                      "parameters, each a reference, a value, a std::vector<T*> list or a Needs aggregate, "
+                      "parameters, each a reference, a value, a std::vector<T*> list or the aggregate it keeps, "
                       "and none of the class itself");
     }
 
