@@ -195,7 +195,8 @@ struct SyntheticStore {
     Zelk::DataService::FileDataService service;
 
     explicit SyntheticStore(std::int64_t bytes)
-        : service(json, folder.Path(), random, Ecs::SimpleEncryptionSettings::Defaults(), NoFreeSpaceCheck()) {
+        : service(Platform::Di::byHand, {json, random}, folder.Path(), Ecs::SimpleEncryptionSettings::Defaults(),
+                  NoFreeSpaceCheck()) {
         for (int i = 0; i < 1000; ++i) service.SetLong("Statistics.Counter." + std::to_string(i), i * 7919LL);
         for (int i = 0; i < 200; ++i) service.SetFloat("Timer." + std::to_string(i), static_cast<float>(i) * 0.5f);
         for (int i = 0; i < 300; ++i) {

@@ -79,7 +79,7 @@ struct StatisticsWorld {
     }
 
     QuestContext quests;
-    Ecs::Quests::QuestContextProvider provider{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     Support::Analytics::NullStatistics statistics;
     Zelk::Statistics::StatisticsEventHandler handler{{}};
     Platform::Di::Container project{"Project"};
@@ -191,7 +191,7 @@ struct ItemsWorld {
     QuestContext quests;
     StorekeeperContext storekeeper;
     UmpireContext umpire;
-    Ecs::Quests::QuestContextProvider provider{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     TableInventory inventory;
     Platform::Di::Container project{"Project"};
     Platform::Di::Container& scene;

@@ -58,7 +58,7 @@ protected:
 void BM_InventoryCount(benchmark::State& state) {
     StorageContext storage;
     storage.InitializeEntityIndices();
-    Shared::StorageContextProvider provider(storage);
+    Shared::StorageContextProvider provider{Platform::Di::byHand, storage};
     NoStore data;
     TradeImplementation::InventoryEcsController inventory({data}, provider);
     const auto ids = Ids();

@@ -28,10 +28,9 @@ public:
 
 class StorageContextProvider : public AContextProvider<StorageContext> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Contexts&>;
     explicit StorageContextProvider(::Contexts& contexts) : AContextProvider(contexts.storage()) {}
     // For code that holds the project's context already, such as a test's.
-    explicit StorageContextProvider(StorageContext& context) : AContextProvider(context) {}
+    StorageContextProvider(Platform::Di::ByHand, StorageContext& context) : AContextProvider(context) {}
 };
 
 } // namespace Shared

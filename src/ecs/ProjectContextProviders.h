@@ -21,11 +21,9 @@ namespace Shared {
 template <typename TContext, TContext& (::Contexts::*Accessor)() const>
 class AProjectContextProvider : public AContextProvider<TContext> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Contexts&>;
     explicit AProjectContextProvider(::Contexts& contexts) : AContextProvider<TContext>((contexts.*Accessor)()) {}
-
-protected:
-    explicit AProjectContextProvider(TContext& context) : AContextProvider<TContext>(context) {}
+    // For code that holds the project's context already, such as a test's.
+    AProjectContextProvider(Platform::Di::ByHand, TContext& context) : AContextProvider<TContext>(context) {}
 };
 
 class SoundContextProvider : public AProjectContextProvider<SoundContext, &::Contexts::sound> {
@@ -57,8 +55,6 @@ public:
 class MapContextProvider : public AProjectContextProvider<MapContext, &::Contexts::map> {
 public:
     using AProjectContextProvider::AProjectContextProvider;
-    // For code that holds the project's context already, such as a test's.
-    explicit MapContextProvider(MapContext& context) : AProjectContextProvider(context) {}
 };
 class SceneContextProvider : public AProjectContextProvider<SceneContext, &::Contexts::scene> {
 public:

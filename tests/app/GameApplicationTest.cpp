@@ -73,7 +73,7 @@ TEST_F(MainJob, FirstStartReachesTheBaseSavesAndQuitsInFrameOrder) {
     EXPECT_NE(run.Find("save written").text.find(SavePath().string()), std::string::npos);
     Zelk::DataService::BuiltinJsonProvider json;
     Platform::Engine::SeededRandom random;
-    Zelk::DataService::FileDataService save(json, folder.Path(), random);
+    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json, random}, folder.Path());
     EXPECT_NO_THROW(save.Load());
 }
 
@@ -130,7 +130,7 @@ TEST_F(MainJob, DamagedSaveIsMovedAsideAndTheGamePlaysOn) {
     EXPECT_EQ(Platform::Engine::Files::ReadWhole(aside).ValueOr(""), damaged);
     Zelk::DataService::BuiltinJsonProvider json;
     Platform::Engine::SeededRandom random;
-    Zelk::DataService::FileDataService save(json, folder.Path(), random);
+    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json, random}, folder.Path());
     Platform::LogCapture quiet;
     save.Load();
     EXPECT_TRUE(quiet.Lines().empty()) << "the new save loads";

@@ -353,7 +353,7 @@ struct Radio : ::testing::Test {
     StructureContext structures;
     ActionsContext actions;
     QuestContext quests;
-    Ecs::Quests::QuestContextProvider provider{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     CountedStatistics statistics;
     Ecs::Structures::RadioActionSetter setter{{structures, actions, statistics}, provider};
     std::vector<ActionsEntity*> station;

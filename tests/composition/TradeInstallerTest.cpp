@@ -109,7 +109,7 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     Support::Persistence::MemoryDataService data;
     StorageContext storage;
     storage.InitializeEntityIndices();
-    ::Shared::StorageContextProvider provider(storage);
+    ::Shared::StorageContextProvider provider{Platform::Di::byHand, storage};
     // The product-purchased handler is made while composing, with its listeners.
     SharedContext shared;
     shared.InitializeEntityIndices();

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Platform::LogCapture quiet; // a damaged file is logged; that is expected here
     Zelk::DataService::BuiltinJsonProvider json;
     Platform::Engine::SeededRandom random;
-    Zelk::DataService::FileDataService save(json, folder, random);
+    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json, random}, folder);
     try {
         save.Load();
     } catch (const Platform::DataException&) {

@@ -61,10 +61,10 @@ std::string Quoted(const std::filesystem::path& path) { return "\"" + path.strin
 
 } // namespace
 
-FileDataService::FileDataService(const IJsonProvider& json, const std::filesystem::path& dataFolder,
-                                 Platform::IRandom& random, const Ecs::SimpleEncryptionSettings& encryption,
-                                 SaveFileSettings settings)
-    : _json(json), _random(random), _cipher(encryption), _key(encryption.FileKey), _settings(std::move(settings)),
+FileDataService::FileDataService(Platform::Di::ByHand, const FileDataServiceNeeds& needs,
+                                 const std::filesystem::path& dataFolder,
+                                 const Ecs::SimpleEncryptionSettings& encryption, SaveFileSettings settings)
+    : Keeps(needs), _cipher(encryption), _key(encryption.FileKey), _settings(std::move(settings)),
       _path(dataFolder / FileName), _writer(true, WriterSize) {
     if (!_settings.FreeSpaceBytes) _settings.FreeSpaceBytes = Platform::Engine::Files::FreeSpaceBytes;
 }

@@ -29,12 +29,18 @@ struct SaveFileSettings {
     std::function<std::optional<std::uint64_t>(const std::filesystem::path&)> FreeSpaceBytes;
 };
 
+// What FileDataService keeps.
+struct FileDataServiceNeeds {
+    const IJsonProvider& _json;
+    Platform::IRandom& _random;
+};
+
 // The store the game runs on: four independent in-memory dictionaries, written whole on every Save
 // to "save.sqlite" as enciphered chunks. The file is replaced atomically, so a failed or interrupted
 // save keeps the previous one, and every save keeps the file it replaces as "save.sqlite.bak". A
 // damaged file is moved aside to "save.sqlite.damaged" (or the next free numbered name) and the
 // previous generation is loaded in its place; nothing damaged is ever deleted.
-class FileDataService final : public IDataService {
+class FileDataService final : public IDataService, private Platform::Di::Keeps<FileDataServiceNeeds> {
 public:
     static constexpr std::string_view FileName = "save.sqlite";
     static constexpr std::string_view BackupFileName = "save.sqlite.bak";
@@ -54,15 +60,13 @@ public:
         Eof = 255
     };
 
-    // The project's one store: the file lives in the application's persistent data folder.
-    // Two constructors fit the container: it takes the application's folder.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDataService>, const IJsonProvider&,
-                                              const Platform::Engine::IApplication&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<IDataService>;
 
-    FileDataService(const IJsonProvider& json, const Platform::Engine::IApplication& application,
-                    Platform::IRandom& random)
-        : FileDataService(json, application.PersistentDataPath(), random) {}
-    FileDataService(const IJsonProvider& json, const std::filesystem::path& dataFolder, Platform::IRandom& random,
+    // The project's one store: the file lives in the application's persistent data folder.
+    FileDataService(const FileDataServiceNeeds& needs, const Platform::Engine::IApplication& application)
+        : FileDataService(Platform::Di::byHand, needs, application.PersistentDataPath()) {}
+    // A store in a folder of the caller's.
+    FileDataService(Platform::Di::ByHand, const FileDataServiceNeeds& needs, const std::filesystem::path& dataFolder,
                     const Ecs::SimpleEncryptionSettings& encryption = Ecs::SimpleEncryptionSettings::Defaults(),
                     SaveFileSettings settings = {});
 
@@ -143,8 +147,6 @@ private:
     // Logs why and gives it back as the save's failure.
     static Platform::Result<> NotSaved(const std::string& reason);
 
-    const IJsonProvider& _json;
-    Platform::IRandom& _random;
     Ecs::SimpleEncryption _cipher;
     std::array<std::uint32_t, 8> _key{};
     SaveFileSettings _settings;

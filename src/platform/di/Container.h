@@ -243,6 +243,12 @@ private:
         if constexpr (Extra::found) {
             from.taken |= 1U << Extra::value;
             return std::get<Extra::value>(from.extras);
+        } else if constexpr (Detail::IsFrom<U>::value) {
+            using Binding = typename Detail::IsFrom<U>::Binding;
+            using Interface = typename Detail::IsFrom<U>::Interface;
+            static_assert(std::is_base_of_v<Interface, Binding>,
+                          "the class named in Di::From is not of that interface");
+            return U{static_cast<Interface&>(Reference<Binding>(from))};
         } else if constexpr (Detail::IsListOfPointers<U>::value) {
             using Element = typename Detail::IsListOfPointers<U>::Element;
             InjectContext context{*this, TypeOf<Element>(), TypeOf<TConsumer>(), &from.request};

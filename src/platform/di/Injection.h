@@ -24,11 +24,12 @@ struct Interfaces {};
 // below), so collaborators are written once, as parameters.
 //
 // A parameter is `T&` / `const T&` (single resolution, or an extra argument of type T), a value
-// `T` (the same, copied), or `std::vector<T*>` (every instance bound under T in the consumer's own
-// container, in binding order). `Container&` and `SignalBus&` give the consumer's container and
-// its bus. A class without the line that has a default constructor is built with it; otherwise, of
-// several constructors, the container takes the one with the most parameters; one
-// taking a std::initializer_list is never its (such a constructor is for callers with a list).
+// `T` (the same, copied), `std::vector<T*>` (every instance bound under T in the consumer's own
+// container, in binding order) or `From<TClass, TInterface>` (TClass's instance, as a TInterface).
+// `Container&` and `SignalBus&` give the consumer's container and its bus. A class without the
+// line that has a default constructor is built with it; otherwise, of several constructors, the
+// container takes the one with the most parameters; one taking a std::initializer_list or marked
+// `ByHand` is never its (such a constructor is for callers with a list, or by hand).
 
 namespace Detail {
 // A class kept through Keeps copies as itself, not through its collaborators' constructor; a
@@ -79,8 +80,40 @@ public:
     explicit Keeps(const TNeeds& needs) : TNeeds(needs) {}
 };
 
-// Where a class has two constructors of one length the container could fill, it names the
-// parameters of the one the container takes, after its interfaces:
+// A constructor for callers by hand (a test holding the context itself, a derived class handing
+// in its own names) that the container could fill as well takes this mark first; the container
+// never fills one, so it takes the other constructor:
+//
+//     Provider(Contexts& contexts);                       // the container's
+//     Provider(Di::ByHand, QuestContext& context);        // Provider provider{Di::byHand, quests};
+struct ByHand {
+    explicit constexpr ByHand() = default;
+};
+inline constexpr ByHand byHand{};
+
+// A collaborator seen through an interface that several classes are bound under, filled from the
+// binding of the one class the consumer names; by hand, any object of the interface fills it:
+//
+//     struct AttackPlannerNeeds {
+//         CommandBuilder& _builder;
+//         Di::From<AttackWithMagazineListener, IStateListener> _listener;
+//     };
+//     AttackPlanner planner{builder, fakeListener};
+template <typename TBinding, typename TInterface>
+class From {
+public:
+    From(TInterface& object) : _object(object) {} // NOLINT(google-explicit-constructor): a hand caller's object
+
+    operator TInterface&() const { return _object; }
+    TInterface& Get() const { return _object; }
+    TInterface* operator->() const { return &_object; }
+
+private:
+    TInterface& _object;
+};
+
+// A class whose constructor takes more collaborators than the container looks for (the generated
+// set of every context, say) names them, after its interfaces:
 //
 //     using Injection = Di::Injection<Di::Interfaces<IFoo>, IBar&, const Settings&>;
 template <typename... TParams>
@@ -146,6 +179,15 @@ struct IsListOfPointers<std::vector<T*>> : std::true_type {
     using Element = T;
 };
 
+template <typename T>
+struct IsFrom : std::false_type {};
+
+template <typename TBinding, typename TInterface>
+struct IsFrom<From<TBinding, TInterface>> : std::true_type {
+    using Binding = TBinding;
+    using Interface = TInterface;
+};
+
 // The aggregate a consumer keeps through Keeps, which the container fills member by member (a
 // collaborator may be only declared where the consumer is bound: an incomplete type is kept by none).
 template <typename T, typename TConsumer, typename = void>
@@ -158,10 +200,11 @@ struct KeptForImpl<T, TConsumer, std::enable_if_t<(sizeof(T) > 0) && std::is_cla
 template <typename T, typename TConsumer>
 inline constexpr bool KeptFor = KeptForImpl<T, TConsumer>::value;
 
-// What a parameter slot of TConsumer converts to by value: a list is built, a kept aggregate filled,
-// for the call; everything else is handed out by reference.
+// What a parameter slot of TConsumer converts to by value: a list is built, a named class's binding
+// wrapped, a kept aggregate filled, for the call; everything else is handed out by reference.
 template <typename T, typename TConsumer>
-inline constexpr bool ByValue = IsListOfPointers<std::remove_cv_t<T>>::value || KeptFor<std::remove_cv_t<T>, TConsumer>;
+inline constexpr bool ByValue = IsListOfPointers<std::remove_cv_t<T>>::value || IsFrom<std::remove_cv_t<T>>::value ||
+                                KeptFor<std::remove_cv_t<T>, TConsumer>;
 
 template <typename T>
 inline constexpr bool IsInitializerList = false;
@@ -173,19 +216,25 @@ inline constexpr bool IsSharedPointer = false;
 template <typename T>
 inline constexpr bool IsSharedPointer<std::shared_ptr<T>> = true;
 
+template <typename T>
+inline constexpr bool IsListOfSharedPointers = false;
+template <typename T>
+inline constexpr bool IsListOfSharedPointers<std::vector<std::shared_ptr<T>>> = true;
+
 template <typename TWanted, typename... TAll>
 inline constexpr bool Contains = (std::is_same_v<TWanted, TAll> || ...);
 
 template <typename TWanted, typename... TAll>
 inline constexpr int CountOf = (0 + ... + (std::is_same_v<TWanted, TAll> ? 1 : 0));
 
-// What a parameter slot never converts to: the class itself (so copying is never a candidate), an
-// initializer list or a shared pointer (a constructor over the caller's list or owned object is not
-// the container's) and a pointer that is not one of the extra arguments (the container hands out
-// references).
+// What a parameter slot never converts to: the class itself (so copying is never a candidate), the
+// mark of a constructor by hand, an initializer list, a shared pointer or a list of them (a
+// constructor over the caller's list or owned objects is not the container's) and a pointer that
+// is not one of the extra arguments (the container hands out references).
 template <typename U, typename TConsumer, typename... TExtras>
 inline constexpr bool Refused = std::is_same_v<std::remove_cv_t<U>, TConsumer> ||
-                                IsInitializerList<std::remove_cv_t<U>> || IsSharedPointer<std::remove_cv_t<U>> ||
+                                std::is_same_v<std::remove_cv_t<U>, ByHand> || IsInitializerList<std::remove_cv_t<U>> ||
+                                IsSharedPointer<std::remove_cv_t<U>> || IsListOfSharedPointers<std::remove_cv_t<U>> ||
                                 (std::is_pointer_v<std::remove_cv_t<U>> && !Contains<std::remove_cv_t<U>, TExtras...>);
 
 // Stands for one constructor parameter while the container looks for the constructor.

@@ -11,9 +11,9 @@ namespace Ecs::Quests {
 // provider, never through its scene's own copy.
 class QuestContextProvider : public ::Shared::AContextProvider<QuestContext> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Contexts&>;
     explicit QuestContextProvider(::Contexts& contexts) : AContextProvider(contexts.quest()) {}
-    explicit QuestContextProvider(QuestContext& context) : AContextProvider(context) {}
+    // For code that holds the project's context already, such as a test's.
+    QuestContextProvider(Platform::Di::ByHand, QuestContext& context) : AContextProvider(context) {}
 };
 
 } // namespace Ecs::Quests

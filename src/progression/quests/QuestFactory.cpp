@@ -10,15 +10,6 @@
 
 namespace Ecs::Quests {
 
-QuestFactory::QuestFactory(::Contexts& contexts, QuestsDatabase& database, std::vector<IQuestSubFactory*> subFactories,
-                           std::vector<IQuestPostFactory*> postFactories)
-    : QuestFactory(contexts.quest(), database, std::move(subFactories), std::move(postFactories)) {}
-
-QuestFactory::QuestFactory(QuestContext& context, QuestsDatabase& database, std::vector<IQuestSubFactory*> subFactories,
-                           std::vector<IQuestPostFactory*> postFactories)
-    : _context(context), _database(database), _subFactories(std::move(subFactories)),
-      _postFactories(std::move(postFactories)) {}
-
 void QuestFactory::Create(const CreateQuestEntry& entry) { _queue.push_back(entry); }
 
 void QuestFactory::ForceCreate(const CreateQuestEntry& entry) {

@@ -12,18 +12,22 @@ namespace Ecs::Quests {
 
 class QuestsDatabase;
 
+// What QuestFactory keeps: the project's quests and the factories bound beside it, in binding order.
+struct QuestFactoryNeeds {
+    QuestContext& _context;
+    QuestsDatabase& _database;
+    std::vector<IQuestSubFactory*> _subFactories;
+    std::vector<IQuestPostFactory*> _postFactories;
+};
+
 // Builds quests from their rows: the core, then every sub-factory that accepts, and after each
 // batch the post-factories. An execute system of the project runner.
-class QuestFactory final : public IQuestFactory, public Platform::Ecs::IExecuteSystem {
+class QuestFactory final : public IQuestFactory,
+                           public Platform::Ecs::IExecuteSystem,
+                           private Platform::Di::Keeps<QuestFactoryNeeds> {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IQuestFactory, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>, ::Contexts&,
-        QuestsDatabase&, std::vector<IQuestSubFactory*>, std::vector<IQuestPostFactory*>>;
-
-    QuestFactory(::Contexts& contexts, QuestsDatabase& database, std::vector<IQuestSubFactory*> subFactories,
-                 std::vector<IQuestPostFactory*> postFactories);
-    QuestFactory(QuestContext& context, QuestsDatabase& database, std::vector<IQuestSubFactory*> subFactories,
-                 std::vector<IQuestPostFactory*> postFactories);
+    using Injection = Platform::Di::Interfaces<IQuestFactory, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
+    using Keeps::Keeps;
 
     void Create(const CreateQuestEntry& entry) override;
     void ForceCreate(const CreateQuestEntry& entry) override;
@@ -34,10 +38,6 @@ private:
     bool Build(const CreateQuestEntry& entry);
     void PostBuild();
 
-    QuestContext& _context;
-    QuestsDatabase& _database;
-    std::vector<IQuestSubFactory*> _subFactories;
-    std::vector<IQuestPostFactory*> _postFactories;
     std::vector<CreateQuestEntry> _queue;
     // The batch being built; requests made meanwhile wait in _queue for the next update.
     std::vector<CreateQuestEntry> _batch;

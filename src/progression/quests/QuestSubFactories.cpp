@@ -11,9 +11,6 @@
 
 namespace Ecs::Quests {
 
-ConditionsQuestSubFactory::ConditionsQuestSubFactory(::Contexts& contexts, IQuestConditionCreateProcessor& processor)
-    : ConditionsQuestSubFactory(contexts.quest(), processor) {}
-
 void ConditionsQuestSubFactory::Build(QuestEntity&, const Quest& row) {
     for (const QuestCondition& condition : row.Conditions) {
         QuestEntity& entity = *_context.CreateEntity();
@@ -39,8 +36,6 @@ void RewardsQuestSubFactory::Build(QuestEntity& quest, const Quest& row) {
     if (!currencies.empty()) quest.AddCurrencyReward(currencies);
 }
 
-RadioQuestSubFactory::RadioQuestSubFactory(::Contexts& contexts) : RadioQuestSubFactory(contexts.quest()) {}
-
 bool RadioQuestSubFactory::Accepts(QuestEntity& quest) { return quest.questType().Type == EQuestType::Radio; }
 
 void RadioQuestSubFactory::Build(QuestEntity& quest, const Quest& row) {
@@ -58,9 +53,6 @@ void RadioQuestSubFactory::Build(QuestEntity& quest, const Quest& row) {
     donate.AddDestinationAddress(::Plan::LocationId(std::string("Location.Base")), "Station.Radio",
                                  ::Ecs::Shared::EAddressType::Structure);
 }
-
-EnsureThatThereOnlyOneTrackedQuestPostFactory::EnsureThatThereOnlyOneTrackedQuestPostFactory(::Contexts& contexts)
-    : EnsureThatThereOnlyOneTrackedQuestPostFactory(contexts.quest()) {}
 
 EnsureThatThereOnlyOneTrackedQuestPostFactory::EnsureThatThereOnlyOneTrackedQuestPostFactory(QuestContext& context)
     : _group(context.GetGroup(Platform::Ecs::Matcher().AllOf(

@@ -11,22 +11,21 @@
 
 namespace Ecs::Quests {
 
-// One condition entity per condition row of the quest.
-class ConditionsQuestSubFactory final : public IQuestSubFactory {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestSubFactory>, ::Contexts&,
-                                              IQuestConditionCreateProcessor&>;
+// What ConditionsQuestSubFactory keeps.
+struct ConditionsQuestSubFactoryNeeds {
+    QuestContext& _context;
+    IQuestConditionCreateProcessor& _processor;
+};
 
-    ConditionsQuestSubFactory(::Contexts& contexts, IQuestConditionCreateProcessor& processor);
-    ConditionsQuestSubFactory(QuestContext& context, IQuestConditionCreateProcessor& processor)
-        : _context(context), _processor(processor) {}
+// One condition entity per condition row of the quest.
+class ConditionsQuestSubFactory final : public IQuestSubFactory,
+                                        private Platform::Di::Keeps<ConditionsQuestSubFactoryNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IQuestSubFactory>;
+    using Keeps::Keeps;
 
     bool Accepts(QuestEntity&) override { return true; }
     void Build(QuestEntity& quest, const Quest& row) override;
-
-private:
-    QuestContext& _context;
-    IQuestConditionCreateProcessor& _processor;
 };
 
 // Splits the row's rewards into items, currencies and experience.
@@ -38,29 +37,28 @@ public:
     void Build(QuestEntity& quest, const Quest& row) override;
 };
 
-// Marks radio quests; one that consumes resources gets the hidden step of handing them over.
-class RadioQuestSubFactory final : public IQuestSubFactory {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestSubFactory>, ::Contexts&>;
+// What RadioQuestSubFactory keeps.
+struct RadioQuestSubFactoryNeeds {
+    QuestContext& _context;
+};
 
-    explicit RadioQuestSubFactory(::Contexts& contexts);
-    explicit RadioQuestSubFactory(QuestContext& context) : _context(context) {}
+// Marks radio quests; one that consumes resources gets the hidden step of handing them over.
+class RadioQuestSubFactory final : public IQuestSubFactory, private Platform::Di::Keeps<RadioQuestSubFactoryNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IQuestSubFactory>;
+    using Keeps::Keeps;
 
     bool Accepts(QuestEntity& quest) override;
     void Build(QuestEntity& quest, const Quest& row) override;
 
     static constexpr const char* DonateKey = "Donate";
-
-private:
-    QuestContext& _context;
 };
 
 // Leaves at most one tracked quest of each kind; complete quests and blueprint entries keep theirs.
 class EnsureThatThereOnlyOneTrackedQuestPostFactory final : public IQuestPostFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestPostFactory>, ::Contexts&>;
+    using Injection = Platform::Di::Interfaces<IQuestPostFactory>;
 
-    explicit EnsureThatThereOnlyOneTrackedQuestPostFactory(::Contexts& contexts);
     explicit EnsureThatThereOnlyOneTrackedQuestPostFactory(QuestContext& context);
 
     void Build() override;

@@ -159,8 +159,9 @@ StationBlueprintPanel::StationBlueprintPanel(StationBlueprintTilePanel::Factory&
                                              StationBlueprintLevelPanel::Factory& headers)
     : _makeRow([&rows] { return rows.Create(); }), _makeHeader([&headers] { return headers.Create(); }) {}
 
-StationBlueprintPanel::StationBlueprintPanel(IStationBlueprintViewFactory& views, const ::Ui::IIconDatabase& icons,
-                                             DuderoContext& dudero, Zelk::Localization::ILocalization& localization)
+StationBlueprintPanel::StationBlueprintPanel(Platform::Di::ByHand, IStationBlueprintViewFactory& views,
+                                             const ::Ui::IIconDatabase& icons, DuderoContext& dudero,
+                                             Zelk::Localization::ILocalization& localization)
     : _makeRow([&views, &icons, &dudero] {
           return std::make_unique<StationBlueprintTilePanel>(StationBlueprintTilePanelNeeds{icons, dudero},
                                                              views.CreateRow());

@@ -164,16 +164,13 @@ public:
     static constexpr std::size_t RowCount = 10;
     static constexpr std::size_t HeaderCount = 5;
 
-    // Two constructors fit the container: it takes the scene factories' one.
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                StationBlueprintTilePanel::Factory&, StationBlueprintLevelPanel::Factory&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     // Rows and headers from the scene's factories, over its templates.
     StationBlueprintPanel(StationBlueprintTilePanel::Factory& rows, StationBlueprintLevelPanel::Factory& headers);
     // Rows and headers over views made by hand.
-    StationBlueprintPanel(IStationBlueprintViewFactory& views, const ::Ui::IIconDatabase& icons, DuderoContext& dudero,
-                          Zelk::Localization::ILocalization& localization);
+    StationBlueprintPanel(Platform::Di::ByHand, IStationBlueprintViewFactory& views, const ::Ui::IIconDatabase& icons,
+                          DuderoContext& dudero, Zelk::Localization::ILocalization& localization);
     ~StationBlueprintPanel() override;
 
     // Makes the rows and headers the first time, then attaches and clears them.

@@ -41,7 +41,7 @@ struct Scene {
     }
 
     StorageContext storage;
-    ::Shared::StorageContextProvider provider{storage};
+    ::Shared::StorageContextProvider provider{Platform::Di::byHand, storage};
     InventoryEcsController inventory;
     Ecs::Storekeeper::OnStorageChangedSystem changed{{{}, {&inventory}}, provider};
     Ecs::Storekeeper::StorageCleanerSystem cleaner{{{}, {&inventory}, provider}};

@@ -73,7 +73,7 @@ struct Scene : ItemLayer::Scene {
     SharedContext& shared = project.shared;
     StorageContext& storage = project.storage;
     ::Shared::SharedContextProvider sharedProvider{shared};
-    ::Shared::StorageContextProvider storageProvider{storage};
+    ::Shared::StorageContextProvider storageProvider{Platform::Di::byHand, storage};
     Support::Persistence::MemoryDataService data;
     Trade::StorageEcsController mailbox{{database, data}, storageProvider, sharedProvider};
 

@@ -58,7 +58,7 @@ struct Records {
     }
 
     StorageContext storage;
-    ::Shared::StorageContextProvider provider{storage};
+    ::Shared::StorageContextProvider provider{Platform::Di::byHand, storage};
     RecordingListener first;
     RecordingListener second;
     Ecs::Storekeeper::OnStorageChangedSystem changed{{{&first, &second}, {&first}}, provider};

@@ -80,7 +80,7 @@ struct Cycle::Impl {
     StructureContext structures;
     StorekeeperContext storekeeper;
     MapContext map;
-    ::Shared::MapContextProvider mapContext{map};
+    ::Shared::MapContextProvider mapContext{Platform::Di::byHand, map};
     SharedContext shared;
     Support::Engine::HeadlessEngine engine;
     Platform::Engine::Scene& shore = engine.host.AddScene("Shore");

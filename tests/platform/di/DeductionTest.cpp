@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,68 @@ TEST(DeductionTest, OfSeveralConstructorsTheLongestIsTaken) {
     container.Bind<TwoConstructors>();
     EXPECT_EQ(container.Resolve<TwoConstructors>().journalSeen, &journal);
     EXPECT_EQ(container.Resolve<TwoConstructors>().level, 5);
+}
+
+// A longer constructor for tests, over a folder of the caller's, beside the game's: the mark keeps
+// the container off it.
+class FolderStore {
+public:
+    explicit FolderStore(Journal& journal) : journalSeen(&journal) {}
+    FolderStore(Di::ByHand, Journal& journal, const Settings& folder) : journalSeen(&journal), level(folder.level) {}
+    Journal* journalSeen = nullptr;
+    int level = 0;
+};
+
+// A constructor over objects the caller owns is never the container's either.
+class OwnedList {
+public:
+    using Injection = Di::Interfaces<>;
+    explicit OwnedList(const std::vector<std::shared_ptr<ISystem>>& owned = {}) : count(owned.size()) {}
+    explicit OwnedList(const std::vector<ISystem*>& bound) : count(bound.size()) {}
+    std::size_t count = 0;
+};
+
+TEST(DeductionTest, AConstructorMarkedByHandOrOverOwnedObjectsIsNeverTheContainers) {
+    Journal journal;
+    Settings settings{7};
+    Di::Container container("Scene");
+    container.BindInstance(journal);
+    container.BindInstance(settings);
+    container.Bind<System<1>>();
+    container.Bind<FolderStore>();
+    container.Bind<OwnedList>();
+    EXPECT_EQ(container.Resolve<FolderStore>().journalSeen, &journal);
+    EXPECT_EQ(container.Resolve<FolderStore>().level, 0) << "the container took the marked constructor";
+    EXPECT_EQ(container.Resolve<OwnedList>().count, 1u) << "the bound list is the container's";
+
+    FolderStore byHand{Di::byHand, journal, settings};
+    EXPECT_EQ(byHand.level, 7);
+}
+
+// Two classes bound under one interface: the consumer names the one its collaborator comes from.
+struct WatcherNeeds {
+    Journal& _journal;
+    Di::From<System<2>, ISystem> _system;
+};
+class Watcher : private Di::Keeps<WatcherNeeds> {
+public:
+    using Keeps::Keeps;
+    ISystem& Watched() const { return _system; }
+};
+
+TEST(DeductionTest, ACollaboratorNamedThroughFromComesFromThatClassesBinding) {
+    Journal journal;
+    Di::Container container("Scene");
+    container.BindInstance(journal);
+    container.Bind<System<1>>();
+    container.Bind<System<2>>();
+    container.Bind<Watcher>();
+    EXPECT_EQ(&container.Resolve<Watcher>().Watched(), static_cast<ISystem*>(&container.Resolve<System<2>>()));
+
+    // By hand, any object of the interface fills it.
+    System<1> other{journal};
+    Watcher byHand{journal, other};
+    EXPECT_EQ(&byHand.Watched(), static_cast<ISystem*>(&other));
 }
 
 // Without the line, a class that can be built without arguments is: its parameters have defaults.

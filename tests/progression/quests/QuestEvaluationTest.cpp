@@ -59,7 +59,7 @@ protected:
         return condition;
     }
 
-    Ecs::Quests::QuestContextProvider provider{context};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, context};
     Ecs::Quests::QuestConditionChangedSystem changed{provider};
     Ecs::Quests::QuestConditionRefreshedSystem conditionRefreshed{{provider}};
     Ecs::Quests::QuestRefreshedSystem refreshed{{provider}};

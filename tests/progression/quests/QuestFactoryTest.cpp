@@ -185,7 +185,7 @@ struct ChainingSubFactory final : Ecs::Quests::IQuestSubFactory {
 
 TEST_F(QuestFactoryTest, ARequestMadeDuringABuildWaitsForTheNextUpdate) {
     ChainingSubFactory chaining;
-    Ecs::Quests::QuestFactory factory(context, database, {&chaining}, {&counting});
+    Ecs::Quests::QuestFactory factory{{context, database, {&chaining}, {&counting}}};
     chaining.factory = &factory;
     factory.Create(CreateQuestEntry(Id("Q.Plain"), false));
     factory.Execute();

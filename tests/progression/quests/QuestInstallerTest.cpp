@@ -81,15 +81,18 @@ const std::vector<std::string> ListedBindings = {
 };
 
 // What the project ECS installer binds around the quest installer and the quests' systems use:
-// the project contexts' providers and the map locations' saves.
+// the project contexts' providers, the Quest context and the map locations' saves.
 struct ProjectNeighbours {
     ProjectNeighbours(Platform::Di::Container& container, ::Contexts& contexts)
-        : shared(contexts.shared()), map(contexts.map()), incidents(contexts), npcs(contexts), saves({data}) {
+        : shared(contexts.shared()), map(Platform::Di::byHand, contexts.map()), incidents(contexts), npcs(contexts),
+          saves({data}) {
         container.BindInstance(shared);
         container.BindInstance(map);
         container.BindInstance(incidents);
         container.BindInstance(npcs);
         container.BindInstance(saves);
+        // The project's contexts installer binds its Quest context, which the factories build into.
+        container.BindInstance(contexts.quest());
         // The statistics service, bound by the project installer, that statistics conditions start from.
         container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
     }

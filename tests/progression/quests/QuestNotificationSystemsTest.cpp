@@ -176,7 +176,7 @@ public:
 TEST(QuestChangedCleanupSystemTest, AFailingListenerDoesNotBringTheSameQuestsBackNextTick) {
     QuestContext quests;
     quests.InitializeEntityIndices();
-    Ecs::Quests::QuestContextProvider provider(quests);
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     Ecs::Quests::QuestChangedPendingQuests pending;
     FailingOnceListener listener;
     Ecs::Quests::QuestChangedSystem changed({pending}, provider);

@@ -78,7 +78,7 @@ TEST(QuestFailureTest, TheMapOrderFailsTheConditionsBeforeTheQuestIsFlagged) {
     quests.InitializeEntityIndices();
     DuderoContext dudero;
     dudero.InitializeEntityIndices();
-    Ecs::Quests::QuestContextProvider provider(quests);
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     Ecs::QuestFailedStrategy strategy{std::vector<Ecs::IQuestFailedCommand*>{}};
     Ecs::Quests::QuestFailedConditionsSystem conditionsSystem(provider);
     Ecs::Quests::QuestFailedSystem failedSystem({dudero, strategy}, provider);

@@ -176,7 +176,7 @@ protected:
     }
 
     QuestContext quests;
-    Ecs::Quests::QuestContextProvider provider{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     UmpireContext umpire;
     GameContext game;
     SharedContext shared;
@@ -346,7 +346,7 @@ protected:
     std::vector<InstanceId> Waiting() { return deferred.queue().List; }
 
     QuestContext quests;
-    Ecs::Quests::QuestContextProvider provider{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     DeferredMessageContext deferred;
     Dialogs::DialogsDatabase dialogs;
     Ecs::Quests::QuestCompleteOpenDialogueWindowSystem system{{dialogs, deferred}, provider};
@@ -511,7 +511,7 @@ protected:
     }
 
     QuestContext quests;
-    Ecs::Quests::QuestContextProvider provider{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     Ecs::Quests::QuestEventTest test;
     QuestStateVerb verb{test};
     Talmis::TalmisLibrary library{std::vector<Talmis::ITalmisFunction*>{&verb}};

@@ -151,7 +151,7 @@ public:
     // Declared first: they outlive every system that collects from them.
     QuestContext quests;
     SharedContext shared;
-    Ecs::Quests::QuestContextProvider questProvider{quests};
+    Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, quests};
     Shared::SharedContextProvider sharedProvider{shared};
     Platform::Di::Container project{"Project"};
     Platform::Ecs::Systems runner;

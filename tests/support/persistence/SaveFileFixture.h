@@ -30,7 +30,8 @@ struct SaveFileFixture {
         Zelk::DataService::SaveFileSettings settings;
         settings.FreeSpaceBytes = [this](const std::filesystem::path&) { return freeBytes; };
         return std::make_unique<Zelk::DataService::FileDataService>(
-            json, folder.Path(), random, Ecs::SimpleEncryptionSettings::Defaults(), settings);
+            Platform::Di::byHand, Zelk::DataService::FileDataServiceNeeds{json, random}, folder.Path(),
+            Ecs::SimpleEncryptionSettings::Defaults(), settings);
     }
 
     // The payloads of a file, deciphered, one per chunk. Throws for a chunk that runs past the end of

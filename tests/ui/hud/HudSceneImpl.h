@@ -46,7 +46,7 @@ struct HudScene::Impl {
     Ecs::PrefabRecordArray prefabRecords{{"ActionIconDrawer", {std::string(Ui::Hud::ActionIconDrawerAddress)}}};
     Ecs::CompoundPrefabProvider prefabs{{{&prefabRecords}}};
     Shared::SharedContextProvider sharedProvider{contexts.shared()};
-    Ecs::Quests::QuestContextProvider questProvider{contexts.quest()};
+    Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, contexts.quest()};
     Ui::Styles::StyleConfig style;
     Shared::SoundContextProvider soundProvider{contexts};
     Ecs::Sound::SoundContextExtensions sounds;

@@ -153,7 +153,7 @@ struct StationUiWorld::Impl {
     Stations::Ui::IngredientPool pool{dudero};
     Stations::Ui::WhereToFindPanelPresenter whereToFind;
     Stations::Ui::IngredientPanel ingredients;
-    Stations::Ui::StationBlueprintPanel blueprintPanel{views, icons, dudero, texts};
+    Stations::Ui::StationBlueprintPanel blueprintPanel{Platform::Di::byHand, views, icons, dudero, texts};
     Stations::Ui::StationBlueprintListPanel list{blueprintPanel};
     Stations::Ui::StationBlueprintQueuePanel queue;
 };

@@ -85,7 +85,7 @@ TEST(MapFill, EveryShippedLocationIsOnTheMap) {
     MapContext map;
     map.InitializeEntityIndices();
     SharedContext shared;
-    ::Shared::MapContextProvider provider{map};
+    ::Shared::MapContextProvider provider{Platform::Di::byHand, map};
     ::Shared::SharedContextProvider sharedProvider{shared};
     Support::Persistence::MemoryDataService data;
     Ecs::Maps::MapLocationSaveProcessor saves{{data}};

@@ -63,7 +63,7 @@ struct ProjectMap::Impl {
     MapContext project;
     MapContext scene;
     SharedContext shared;
-    ::Shared::MapContextProvider provider{project};
+    ::Shared::MapContextProvider provider{Platform::Di::byHand, project};
     ::Shared::SharedContextProvider sharedProvider{shared};
     Support::Persistence::MemoryDataService data;
     CoreTests::StillClock clock;

@@ -81,9 +81,9 @@ struct Blockers : ::testing::Test {
     QuestContext quest;
     MapContext map;
     SharedContext shared;
-    Ecs::Quests::QuestContextProvider questProvider{quest};
+    Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, quest};
     ::Shared::SharedContextProvider sharedProvider{shared};
-    ::Shared::MapContextProvider mapProvider{map};
+    ::Shared::MapContextProvider mapProvider{Platform::Di::byHand, map};
 };
 
 TEST_F(Blockers, MapIsClosedWhileTheStoryQuestExists) {

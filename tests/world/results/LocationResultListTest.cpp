@@ -57,7 +57,7 @@ struct ResultList : ::testing::Test {
     MapContext map;
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
-    ::Shared::MapContextProvider mapProvider{map};
+    ::Shared::MapContextProvider mapProvider{Platform::Di::byHand, map};
     Incidents incidents;
     LocationResultProvider provider{sharedProvider, mapProvider, incidents};
     Platform::LogCapture logs;

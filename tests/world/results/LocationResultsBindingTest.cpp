@@ -57,8 +57,8 @@ TEST(LocationResultsBinding, TheSceneBuildsEveryLineAndEndsTheVisitsSpottings) {
     point.AddMapPointType(Ecs::Maps::EMapPointType::Location);
 
     ::Shared::SharedContextProvider sharedProvider{shared};
-    ::Shared::MapContextProvider mapProvider{map};
-    Ecs::Quests::QuestContextProvider questProvider{quest};
+    ::Shared::MapContextProvider mapProvider{Platform::Di::byHand, map};
+    Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, quest};
     Support::Persistence::MemoryDataService data;
     LocationMapSaveDataProvider mapSaves{data, sharedProvider};
     LocationSaveDataProvider locationSaves{{data, sharedProvider, mapSaves}, mapProvider};

@@ -151,10 +151,10 @@ struct Visit : ::testing::Test {
     StorekeeperContext storekeeper;
     QuestContext quest;
     MapContext map;
-    ::Shared::MapContextProvider mapProvider{map};
+    ::Shared::MapContextProvider mapProvider{Platform::Di::byHand, map};
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
-    Ecs::Quests::QuestContextProvider questProvider{quest};
+    Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, quest};
     Support::Persistence::MemoryDataService data;
     LocationMapSaveDataProvider mapSaves{data, sharedProvider};
     LocationSaveDataProvider locationSaves{{data, sharedProvider, mapSaves}, mapProvider};

@@ -18,15 +18,13 @@ class AttackWithMagazineListener;
 // What AttackPlanner keeps.
 struct AttackPlannerNeeds {
     CommandBuilder& _builder;
-    Humans::IStateListener& _listener;
+    Platform::Di::From<AttackWithMagazineListener, Humans::IStateListener> _listener;
 };
 
 // Check and draw the weapon, pursue the creature, attack it and stand up again.
 class AttackPlanner final : public IPlanner, private Platform::Di::Keeps<AttackPlannerNeeds> {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, AttackWithMagazineListener&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;

@@ -56,15 +56,13 @@ public:
 // What GotoExitPlanner keeps.
 struct GotoExitPlannerNeeds {
     CommandBuilder& _builder;
-    Humans::IStateListener& _listener;
+    Platform::Di::From<ChangeColorPlayerGoToExitButtonStateListener, Humans::IStateListener> _listener;
 };
 
 // The player walks to an exit; the go-to-exit button shows the player on the way meanwhile.
 class GotoExitPlanner final : public IPlanner, private Platform::Di::Keeps<GotoExitPlannerNeeds> {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&,
-                                              ChangeColorPlayerGoToExitButtonStateListener&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;

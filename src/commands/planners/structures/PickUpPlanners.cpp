@@ -79,11 +79,9 @@ void PickUpWithoutWeaponPlanner::Plan(CommandEntity& request, ActionsEntity* giv
     Mark(_builder, approach);
 }
 
-GatherResourcesWithToolPlanner::GatherResourcesWithToolPlanner(CommandBuilder& builder, StructureContext& structures,
-                                                               Humans::IAnimationStateListener& listener,
-                                                               Zelk::Analytics::IAnalytics& analytics)
-    : AStructurePlanner(builder, "GatherResourcesWithToolPlanner", {EActionType::Dig}), _structures(structures),
-      _listener(listener), _analytics(analytics) {}
+GatherResourcesWithToolPlanner::GatherResourcesWithToolPlanner(const GatherResourcesWithToolPlannerNeeds& needs,
+                                                               CommandBuilder& builder)
+    : AStructurePlanner(builder, "GatherResourcesWithToolPlanner", {EActionType::Dig}), Keeps(needs) {}
 
 void GatherResourcesWithToolPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);
@@ -94,7 +92,7 @@ void GatherResourcesWithToolPlanner::Plan(CommandEntity& request, ActionsEntity*
     _builder.AddCheckInventorySpace(action, AnyQuantity);
     AddVisualDisarm(_builder, action);
     _builder.AddActionSound(action, EActionSoundName::GatherStart);
-    AddLongAnimation(_builder, request, action, approach, true, &_listener);
+    AddLongAnimation(_builder, request, action, approach, true, &_listener.Get());
     AddTake(_builder, action);
     _builder.AddActionSound(action, EActionSoundName::PickUpWithTool, PickUpSoundDelay);
     _builder.AddCommandWithTarget(EHumanState::ClearContainer, action);
@@ -106,13 +104,11 @@ void GatherResourcesWithToolPlanner::Plan(CommandEntity& request, ActionsEntity*
     Mark(_builder, approach);
 }
 
-GatherOneResourceWithToolPlanner::GatherOneResourceWithToolPlanner(CommandBuilder& builder,
-                                                                   StructureContext& structures,
-                                                                   Humans::IAnimationStateListener& listener,
-                                                                   Zelk::Analytics::IAnalytics& analytics)
+GatherOneResourceWithToolPlanner::GatherOneResourceWithToolPlanner(const GatherOneResourceWithToolPlannerNeeds& needs,
+                                                                   CommandBuilder& builder)
     : AStructurePlanner(builder, "GatherOneResourceWithToolPlanner",
                         {EActionType::MiningOreVein, EActionType::FellingTrees}),
-      _structures(structures), _listener(listener), _analytics(analytics) {}
+      Keeps(needs) {}
 
 void GatherOneResourceWithToolPlanner::Plan(CommandEntity& request, ActionsEntity* given) {
     ActionsEntity& action = RequireAction(given, request);
@@ -125,7 +121,7 @@ void GatherOneResourceWithToolPlanner::Plan(CommandEntity& request, ActionsEntit
     _builder.AddCheckInventorySpace(action, Quantity).AddParentInteractAction(request.interactAction().Type);
     AddVisualDisarm(_builder, action);
     _builder.AddActionSound(action, EActionSoundName::GatherStart);
-    CommandEntity& work = AddLongAnimation(_builder, request, action, approach, true, &_listener);
+    CommandEntity& work = AddLongAnimation(_builder, request, action, approach, true, &_listener.Get());
     if (approach.second != nullptr) {
         // Turning away from the resource fails the work.
         work.AddRotation(WorkAngle(approach));

@@ -42,42 +42,42 @@ public:
     void Plan(CommandEntity& request, ActionsEntity* action) override;
 };
 
+// What GatherResourcesWithToolPlanner keeps.
+struct GatherResourcesWithToolPlannerNeeds {
+    StructureContext& _structures;
+    Platform::Di::From<UnlockListener, Humans::IAnimationStateListener> _listener;
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
 // Digs with a tool the unlock listener finds; the count is kept in the scene.
-class GatherResourcesWithToolPlanner final : public AStructurePlanner {
+class GatherResourcesWithToolPlanner final : public AStructurePlanner,
+                                             private Platform::Di::Keeps<GatherResourcesWithToolPlannerNeeds> {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&,
-                                              UnlockListener&, Zelk::Analytics::IAnalytics&>;
-    GatherResourcesWithToolPlanner(CommandBuilder& builder, StructureContext& structures,
-                                   Humans::IAnimationStateListener& listener, Zelk::Analytics::IAnalytics& analytics);
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    GatherResourcesWithToolPlanner(const GatherResourcesWithToolPlannerNeeds& needs, CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What GatherOneResourceWithToolPlanner keeps.
+struct GatherOneResourceWithToolPlannerNeeds {
     StructureContext& _structures;
-    Humans::IAnimationStateListener& _listener;
+    Platform::Di::From<GatheringListener, Humans::IAnimationStateListener> _listener;
     Zelk::Analytics::IAnalytics& _analytics;
 };
 
 // Mines a vein or fells a tree strike by strike through the gathering listener. A resource used up
 // plans nothing. The agent keeps facing the resource while it works, unless the action ignores
 // rotation: then there is no angle to keep, and turning does not stop the work.
-class GatherOneResourceWithToolPlanner final : public AStructurePlanner {
+class GatherOneResourceWithToolPlanner final : public AStructurePlanner,
+                                               private Platform::Di::Keeps<GatherOneResourceWithToolPlannerNeeds> {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&,
-                                              GatheringListener&, Zelk::Analytics::IAnalytics&>;
-    GatherOneResourceWithToolPlanner(CommandBuilder& builder, StructureContext& structures,
-                                     Humans::IAnimationStateListener& listener, Zelk::Analytics::IAnalytics& analytics);
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    GatherOneResourceWithToolPlanner(const GatherOneResourceWithToolPlannerNeeds& needs, CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
 
     static constexpr std::int32_t Quantity = 1;
-
-private:
-    StructureContext& _structures;
-    Humans::IAnimationStateListener& _listener;
-    Zelk::Analytics::IAnalytics& _analytics;
 };
 
 // What PickUpFromShelfPlanner keeps.

@@ -62,48 +62,44 @@ struct UnlockWorks {
 // Unlocks with a tool the listener finds.
 class UnlockPlanner final : public AUnlockPlanner {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, UnlockListener&>;
-    UnlockPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    UnlockPlanner(CommandBuilder& builder, Platform::Di::From<UnlockListener, Humans::IAnimationStateListener> listener)
         : AUnlockPlanner(builder, listener, UnlockWorks::Unlock) {}
 };
 
 // The spade at a barricade: the weapon is put away while the tool works.
 class UnlockWithToolPlanner final : public AUnlockPlanner {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, UnlockListener&>;
-    UnlockWithToolPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    UnlockWithToolPlanner(CommandBuilder& builder,
+                          Platform::Di::From<UnlockListener, Humans::IAnimationStateListener> listener)
         : AUnlockPlanner(builder, listener, UnlockWorks::UnlockWithTool) {}
 };
 
 // Kicks, clears or disables by hand.
 class UnlockWithoutToolPlanner final : public AUnlockPlanner {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, UnlockWithoutToolListener&>;
-    UnlockWithoutToolPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    UnlockWithoutToolPlanner(CommandBuilder& builder,
+                             Platform::Di::From<UnlockWithoutToolListener, Humans::IAnimationStateListener> listener)
         : AUnlockPlanner(builder, listener, UnlockWorks::UnlockWithoutTool) {}
 };
 
 // Opens a stash by hand and shows what it holds.
 class OpenStashPlanner final : public AUnlockPlanner {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, UnlockWithoutToolListener&>;
-    OpenStashPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    OpenStashPlanner(CommandBuilder& builder,
+                     Platform::Di::From<UnlockWithoutToolListener, Humans::IAnimationStateListener> listener)
         : AUnlockPlanner(builder, listener, UnlockWorks::OpenStash) {}
 };
 
 // Opens a door while the door plays its own animation.
 class OpenDoorPlanner final : public AUnlockPlanner {
 public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureAnimationListener&>;
-    OpenDoorPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    OpenDoorPlanner(CommandBuilder& builder,
+                    Platform::Di::From<StructureAnimationListener, Humans::IAnimationStateListener> listener)
         : AUnlockPlanner(builder, listener, UnlockWorks::OpenDoor) {}
 };
 

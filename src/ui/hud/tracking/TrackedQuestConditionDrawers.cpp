@@ -47,12 +47,13 @@ std::string TrackedQuestProgressText(const Ui::Styles::StyleConfig& style, const
 
 // --- DefaultTrackedQuestConditionDrawer ---
 
-DefaultTrackedQuestConditionDrawer::DefaultTrackedQuestConditionDrawer(DuderoContext& context)
-    : _context(context), _counter(_ownCounter) {}
+DefaultTrackedQuestConditionDrawer::DefaultTrackedQuestConditionDrawer(
+    const DefaultTrackedQuestConditionDrawerNeeds& needs)
+    : Keeps(needs), _counter(_ownCounter) {}
 
-DefaultTrackedQuestConditionDrawer::DefaultTrackedQuestConditionDrawer(DuderoContext& context,
-                                                                       TrackedQuestRowCounter& counter)
-    : _context(context), _counter(counter) {}
+DefaultTrackedQuestConditionDrawer::DefaultTrackedQuestConditionDrawer(
+    Platform::Di::ByHand, const DefaultTrackedQuestConditionDrawerNeeds& needs, TrackedQuestRowCounter& counter)
+    : Keeps(needs), _counter(counter) {}
 
 void DefaultTrackedQuestConditionDrawer::Draw(const std::string& cardName, const TrackedQuestCondition& condition) {
     // The card has no row for it.
@@ -72,7 +73,8 @@ void DefaultTrackedQuestConditionDrawer::Clear(const std::string& cardName) {
 DemandTrackedQuestConditionDrawer::DemandTrackedQuestConditionDrawer(
     const DemandTrackedQuestConditionDrawerNeeds& needs, DuderoContext& context,
     DefaultTrackedQuestConditionDrawer& rows)
-    : DefaultTrackedQuestConditionDrawer(context, rows.Counter()), Keeps(needs) {}
+    : DefaultTrackedQuestConditionDrawer(Platform::Di::byHand, {context}, rows.Counter()),
+      Keeps<DemandTrackedQuestConditionDrawerNeeds>(needs) {}
 
 std::string DemandTrackedQuestConditionDrawer::ProgressText(const TrackedQuestCondition& condition) const {
     return TrackedQuestProgressText(_style, condition);

@@ -40,15 +40,20 @@ struct TrackedQuestRowCounter {
 // "<color=#{hex}>{current}</color>/{demand}", light green once complete, red before.
 std::string TrackedQuestProgressText(const Ui::Styles::StyleConfig& style, const TrackedQuestCondition& condition);
 
+// What DefaultTrackedQuestConditionDrawer keeps.
+struct DefaultTrackedQuestConditionDrawerNeeds {
+    DuderoContext& _context;
+};
+
 // A single-step condition: caption and complete mark, no count.
-class DefaultTrackedQuestConditionDrawer : public ITrackedQuestConditionDrawer {
+class DefaultTrackedQuestConditionDrawer : public ITrackedQuestConditionDrawer,
+                                           protected Platform::Di::Keeps<DefaultTrackedQuestConditionDrawerNeeds> {
 public:
-    // Of its constructors, the container takes the one named here.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<ITrackedQuestConditionDrawer>;
 
     static constexpr std::int32_t TotalCondtionLinesInPrefab = 3;
 
-    explicit DefaultTrackedQuestConditionDrawer(DuderoContext& context);
+    explicit DefaultTrackedQuestConditionDrawer(const DefaultTrackedQuestConditionDrawerNeeds& needs);
 
     ETackedQuestConditionDrawerType Type() const override { return ETackedQuestConditionDrawerType::Default; }
     void Draw(const std::string& cardName, const TrackedQuestCondition& condition) override;
@@ -59,10 +64,9 @@ public:
 
 protected:
     // Shares the rows and the counter of the default drawer.
-    DefaultTrackedQuestConditionDrawer(DuderoContext& context, TrackedQuestRowCounter& counter);
+    DefaultTrackedQuestConditionDrawer(Platform::Di::ByHand, const DefaultTrackedQuestConditionDrawerNeeds& needs,
+                                       TrackedQuestRowCounter& counter);
     virtual std::string ProgressText(const TrackedQuestCondition&) const { return {}; }
-
-    DuderoContext& _context;
 
 private:
     TrackedQuestRowCounter _ownCounter;

@@ -50,8 +50,10 @@ StructurePlannerWorld::StructurePlannerWorld() : builder({game, commands, bus, s
     Own<LootboxPickupPlanner>(planners, LootboxPickupPlannerNeeds{structures}, builder);
     Own<UnlockWithToolPlanner>(planners, builder, unlock);
     Own<UnlockWithoutToolPlanner>(planners, builder, unlockByHand);
-    Own<GatherResourcesWithToolPlanner>(planners, builder, structures, unlock, analytics);
-    Own<GatherOneResourceWithToolPlanner>(planners, builder, structures, gathering, analytics);
+    Own<GatherResourcesWithToolPlanner>(planners, GatherResourcesWithToolPlannerNeeds{structures, unlock, analytics},
+                                        builder);
+    Own<GatherOneResourceWithToolPlanner>(
+        planners, GatherOneResourceWithToolPlannerNeeds{structures, gathering, analytics}, builder);
     Own<ActivateTurretPlanner>(planners, builder);
     std::vector<Ecs::Handlers::IPlanner*> list;
     for (const auto& planner : planners) list.push_back(planner.get());

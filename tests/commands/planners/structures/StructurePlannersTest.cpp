@@ -349,7 +349,7 @@ TEST_F(StructurePlanners, TheSceneCountsCarryTheStoredSceneNameOrNoPrefix) {
     for (const char* scene : {"Forest", ""}) {
         SCOPED_TRACE(scene);
         Zelk::Analytics::AnalyticsController fresh{provider, time};
-        Ecs::Handlers::GatherResourcesWithToolPlanner planner(builder, structures, unlock, fresh);
+        Ecs::Handlers::GatherResourcesWithToolPlanner planner({structures, unlock, fresh}, builder);
         if (*scene != '\0') fresh.StoreValue("SceneName", scene);
         const GameEntity& agent = Agent();
         ActionsEntity& action = WorkAt(EActionType::Dig);

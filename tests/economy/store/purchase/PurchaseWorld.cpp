@@ -153,7 +153,7 @@ struct Project::Impl {
     SharedContext shared;
     StorageContext storageContext;
     ::Shared::SharedContextProvider sharedProvider{shared};
-    ::Shared::StorageContextProvider storageProvider{storageContext};
+    ::Shared::StorageContextProvider storageProvider{Platform::Di::byHand, storageContext};
     Support::Items::CountingItemsDatabase items;
     Support::Persistence::MemoryDataService data;
     Trade::StorageEcsController storage{{items, data}, storageProvider, sharedProvider};

@@ -57,9 +57,9 @@ struct GuidanceWorld {
     IncidentContext& incidents = contexts.incident();
     NpcContext& npcs = contexts.npc();
 
-    Ecs::Quests::QuestContextProvider questProvider{quests};
+    Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, quests};
     Shared::SharedContextProvider sharedProvider{shared};
-    Shared::MapContextProvider mapProvider{map};
+    Shared::MapContextProvider mapProvider{Platform::Di::byHand, map};
     Shared::IncidentContextProvider incidentProvider{contexts};
     Ecs::Npc::NpcContextProvider npcProvider{contexts};
     Ecs::Quests::QuestPriorityComparer comparer;

@@ -238,7 +238,7 @@ public:
 
     // Declared first: they outlive every system that collects from them.
     QuestContext quests;
-    Ecs::Quests::QuestContextProvider questProvider{quests};
+    Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, quests};
     Support::Persistence::MemoryDataService store;
     Platform::Engine::EngineTime time;
     Zelk::Statistics::StatisticsStorageFactory storageFactory{store};

@@ -81,7 +81,7 @@ struct IndexedQuests {
 // conditions' sub-factory, the writer, the reader and the reset.
 struct QuestRun : IndexedQuests {
     QuestRun(Ecs::Quests::QuestsDatabase& database, Zelk::DataService::IDataService& store)
-        : factory(quests, database, {&conditions}, {}), saver({store}, facade, provider),
+        : factory({quests, database, {&conditions}, {}}), saver({store}, facade, provider),
           loader({store, database, factory}, provider), reset({database, conditionProcessor}, provider) {}
 
     QuestEntity& Create(const std::string& id, bool tracked = false) {
@@ -102,7 +102,7 @@ struct QuestRun : IndexedQuests {
         return ids;
     }
 
-    Ecs::Quests::QuestContextProvider provider{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
     Ecs::Quests::QuestConditionCreateProcessor conditionProcessor;
     Ecs::Quests::ConditionsQuestSubFactory conditions{quests, conditionProcessor};
     Ecs::Quests::QuestFactory factory;

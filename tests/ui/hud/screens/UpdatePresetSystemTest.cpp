@@ -43,7 +43,7 @@ TEST(UpdatePresetSystem, OnlyTheLocationsThePlayerIsNotInMoveToTheirNextPresets)
 
     Support::Persistence::MemoryDataService data;
     Bridge bridge;
-    ::Shared::MapContextProvider maps{map};
+    ::Shared::MapContextProvider maps{Platform::Di::byHand, map};
     ::Shared::SharedContextProvider sharedProvider{shared};
     Saves::ResetLocationOnChangePreset resetter{data, bridge, maps};
     Ui::Hud::UpdatePresetSystem system{sharedProvider, resetter};

@@ -59,7 +59,7 @@ protected:
     }
 
     ::Contexts contexts;
-    Ecs::Quests::QuestContextProvider provider{contexts.quest()};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, contexts.quest()};
     Tracking::TrackedQuestFactory factory{provider};
 };
 

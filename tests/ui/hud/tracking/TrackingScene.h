@@ -186,7 +186,7 @@ public:
     void Seconds(double seconds) { scene.Frames(static_cast<int>(seconds / 0.05 + 0.5)); }
 
     ::Contexts contexts;
-    Ecs::Quests::QuestContextProvider quests{contexts.quest()};
+    Ecs::Quests::QuestContextProvider quests{Platform::Di::byHand, contexts.quest()};
     Ui::Styles::StyleConfig style = LabelColours();
     RecordingOpener opener;
     Support::Windows::PanelScene scene{0.05};

@@ -165,7 +165,7 @@ public:
     Platform::Engine::SceneHost host;
     MapContext project;
     SharedContext shared;
-    ::Shared::MapContextProvider provider{project};
+    ::Shared::MapContextProvider provider{Platform::Di::byHand, project};
     ::Shared::SharedContextProvider sharedProvider{shared};
     TestClock clock;
     Support::Scene::ManifestScene mapScene = Scene(*this);

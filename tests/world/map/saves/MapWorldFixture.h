@@ -74,7 +74,7 @@ struct MapWorld {
     MapContext project;
     MapContext scene;
     SharedContext shared;
-    ::Shared::MapContextProvider map{project};
+    ::Shared::MapContextProvider map{Platform::Di::byHand, project};
     ::Shared::SharedContextProvider sharedProvider{shared};
     Support::Persistence::MemoryDataService data;
     Facade facade;

@@ -139,7 +139,7 @@ protected:
     Vector3 CameraPosition() { return game.cameraEntity()->position().Vector; }
 
     ::Contexts contexts;
-    Ecs::Quests::QuestContextProvider quests{contexts.quest()};
+    Ecs::Quests::QuestContextProvider quests{Platform::Di::byHand, contexts.quest()};
     Ui::Styles::StyleConfig style;
     Support::Windows::PanelScene scene;
     Ecs::Clock clock{scene.engine.time};

@@ -26,9 +26,7 @@ public:
 class TalmisLibrary : public ITalmisLibrary, public Platform::Di::IDisposable {
 public:
     // The container hands every verb bound beside the library, in binding order; it owns them.
-    // Of its constructors, the container takes the one named here.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITalmisLibrary, Platform::Di::IDisposable>,
-                                              std::vector<ITalmisFunction*>>;
+    using Injection = Platform::Di::Interfaces<ITalmisLibrary, Platform::Di::IDisposable>;
     using Function = std::function<Value(const std::vector<Value>&)>;
 
     // Every verb registered in list order, so a later one of the same name wins.

@@ -147,7 +147,7 @@ public:
     MapContext map;
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
-    ::Shared::MapContextProvider mapProvider{map};
+    ::Shared::MapContextProvider mapProvider{Platform::Di::byHand, map};
     NoIncidents incidents;
     Saves::LocationResultProvider provider{sharedProvider, mapProvider, incidents};
     Saves::Location::LocationRankCalculator calculator;

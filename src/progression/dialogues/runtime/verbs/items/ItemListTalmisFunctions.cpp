@@ -38,8 +38,9 @@ void RefuseCount(const ItemVerbValues& values, std::size_t expected) {
 
 } // namespace
 
-AItemsTalmisFunction::AItemsTalmisFunction(std::string name, Platform::Di::SignalBus& bus, std::string key)
-    : ATalmisFunction(std::move(name)), _bus(bus), _key(std::move(key)) {
+AItemsTalmisFunction::AItemsTalmisFunction(Platform::Di::ByHand, std::string name,
+                                           const AItemsTalmisFunctionNeeds& needs, std::string key)
+    : ATalmisFunction(std::move(name)), Keeps(needs), _key(std::move(key)) {
     DeclareItemsSignal(_bus);
 }
 
@@ -76,9 +77,9 @@ Value ShowQuestRewardTalmisFunction::Execute(const ItemVerbValues& values) {
     return InnerExecute(Rewards(_quests, values[0].AsString()), color);
 }
 
-AItemsFromInventoryTalmisFunction::AItemsFromInventoryTalmisFunction(std::string name, Platform::Di::SignalBus& bus,
-                                                                     std::string key)
-    : ATalmisFunction(std::move(name)), _bus(bus), _key(std::move(key)) {
+AItemsFromInventoryTalmisFunction::AItemsFromInventoryTalmisFunction(
+    Platform::Di::ByHand, std::string name, const AItemsFromInventoryTalmisFunctionNeeds& needs, std::string key)
+    : ATalmisFunction(std::move(name)), Keeps(needs), _key(std::move(key)) {
     DeclareItemsSignal(_bus);
 }
 

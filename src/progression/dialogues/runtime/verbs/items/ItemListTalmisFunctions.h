@@ -17,21 +17,27 @@
 
 namespace Dialogs {
 
+// What AItemsTalmisFunction keeps.
+struct AItemsTalmisFunctionNeeds {
+    Platform::Di::SignalBus& _bus;
+};
+
 // "Items" (item, quantity, ...): the pairs as rewards; an odd count shows nothing. Also the base of
 // the quest lists, which set their own key.
-class AItemsTalmisFunction : public ATalmisFunction {
+class AItemsTalmisFunction : public ATalmisFunction, private Platform::Di::Keeps<AItemsTalmisFunctionNeeds> {
 public:
-    // Of its constructors, the container takes the one named here.
-    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&>;
+    using Injection = ItemVerbInterfaces;
 
-    explicit AItemsTalmisFunction(Platform::Di::SignalBus& bus) : AItemsTalmisFunction("Items", bus, std::string()) {}
+    explicit AItemsTalmisFunction(const AItemsTalmisFunctionNeeds& needs)
+        : AItemsTalmisFunction(Platform::Di::byHand, "Items", needs, std::string()) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 
     const std::string& Key() const { return _key; }
 
 protected:
-    AItemsTalmisFunction(std::string name, Platform::Di::SignalBus& bus, std::string key);
+    AItemsTalmisFunction(Platform::Di::ByHand, std::string name, const AItemsTalmisFunctionNeeds& needs,
+                         std::string key);
 
     Orvantis::Languages::Talmis::Value InnerExecute(std::vector<Blueprints::Ingredient> items,
                                                     Ui::Styles::ETextType color);
@@ -39,7 +45,6 @@ protected:
     std::vector<Blueprints::Ingredient> Rewards(const Ecs::Quests::QuestsDatabase& quests,
                                                 const std::string& quest) const;
 
-    Platform::Di::SignalBus& _bus;
     std::string _key;
 };
 
@@ -55,7 +60,8 @@ public:
     using Injection = ItemVerbInterfaces;
 
     ShowQuestRequiredTalmisFunction(const ShowQuestRequiredTalmisFunctionNeeds& needs, Platform::Di::SignalBus& bus)
-        : AItemsTalmisFunction("ShowQuestRequired", bus, "Ui.Share.Required"), Keeps(needs) {}
+        : AItemsTalmisFunction(Platform::Di::byHand, "ShowQuestRequired", {bus}, "Ui.Share.Required"),
+          Keeps<ShowQuestRequiredTalmisFunctionNeeds>(needs) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 };
@@ -72,7 +78,8 @@ public:
     using Injection = ItemVerbInterfaces;
 
     ShowQuestRewardTalmisFunction(const ShowQuestRewardTalmisFunctionNeeds& needs, Platform::Di::SignalBus& bus)
-        : AItemsTalmisFunction("ShowQuestReward", bus, "Ui.Share.Reward"), Keeps(needs) {}
+        : AItemsTalmisFunction(Platform::Di::byHand, "ShowQuestReward", {bus}, "Ui.Share.Reward"),
+          Keeps<ShowQuestRewardTalmisFunctionNeeds>(needs) {}
 
     // "Gray" alone is grey, exactly so; every other word is orange.
     static Ui::Styles::ETextType GetColor(std::string_view word);
@@ -80,25 +87,30 @@ public:
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 };
 
+// What AItemsFromInventoryTalmisFunction keeps.
+struct AItemsFromInventoryTalmisFunctionNeeds {
+    Platform::Di::SignalBus& _bus;
+};
+
 // "ItemsFromInventory" (quest) the quest's rewards; (item, quantity, ...) the pairs against the
 // player's counts. Also the base of "RequiredFromInventory".
-class AItemsFromInventoryTalmisFunction : public ATalmisFunction {
+class AItemsFromInventoryTalmisFunction : public ATalmisFunction,
+                                          private Platform::Di::Keeps<AItemsFromInventoryTalmisFunctionNeeds> {
 public:
-    // Of its constructors, the container takes the one named here.
-    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&>;
+    using Injection = ItemVerbInterfaces;
 
-    explicit AItemsFromInventoryTalmisFunction(Platform::Di::SignalBus& bus)
-        : AItemsFromInventoryTalmisFunction("ItemsFromInventory", bus, std::string()) {}
+    explicit AItemsFromInventoryTalmisFunction(const AItemsFromInventoryTalmisFunctionNeeds& needs)
+        : AItemsFromInventoryTalmisFunction(Platform::Di::byHand, "ItemsFromInventory", needs, std::string()) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 
     const std::string& Key() const { return _key; }
 
 protected:
-    AItemsFromInventoryTalmisFunction(std::string name, Platform::Di::SignalBus& bus, std::string key);
+    AItemsFromInventoryTalmisFunction(Platform::Di::ByHand, std::string name,
+                                      const AItemsFromInventoryTalmisFunctionNeeds& needs, std::string key);
 
 private:
-    Platform::Di::SignalBus& _bus;
     std::string _key;
 };
 
@@ -108,7 +120,8 @@ public:
     using Injection = ItemVerbInterfaces;
 
     explicit RequiredFromInventoryTalmisFunction(Platform::Di::SignalBus& bus)
-        : AItemsFromInventoryTalmisFunction("RequiredFromInventory", bus, "Ui.Share.Required") {}
+        : AItemsFromInventoryTalmisFunction(Platform::Di::byHand, "RequiredFromInventory", {bus}, "Ui.Share.Required") {
+    }
 };
 
 // What RequireByBlueprintTalmisFunction keeps.

@@ -30,10 +30,10 @@ struct ItemVerbs : ::testing::Test {
     Dialogs::TakeByBlueprintTalmisFunction takeByBlueprint{{w.stations, w.blueprints, w.inventory}};
     Dialogs::HasItemForBlueprintTalmisFunction hasForBlueprint{{w.stations, w.blueprints, w.inventory}};
     Dialogs::RequireByBlueprintTalmisFunction requiredByBlueprint{{w.bus, w.stations, w.blueprints}};
-    Dialogs::AItemsTalmisFunction items{w.bus};
+    Dialogs::AItemsTalmisFunction items{{w.bus}};
     Dialogs::ShowQuestRequiredTalmisFunction questRequired{{w.quests}, w.bus};
     Dialogs::ShowQuestRewardTalmisFunction questReward{{w.quests}, w.bus};
-    Dialogs::AItemsFromInventoryTalmisFunction fromInventory{w.bus};
+    Dialogs::AItemsFromInventoryTalmisFunction fromInventory{{w.bus}};
     Dialogs::RequiredFromInventoryTalmisFunction requiredFromInventory{w.bus};
 
     std::vector<float> Experience() { return *w.Player().experienceModification().List; }

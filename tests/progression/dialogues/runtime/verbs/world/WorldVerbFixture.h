@@ -83,7 +83,7 @@ struct World {
     MapContext& map = contexts.map();
     Ecs::Npc::NpcContextProvider npcProvider{contexts};
     ::Shared::SharedContextProvider sharedProvider{shared};
-    ::Shared::MapContextProvider mapProvider{map};
+    ::Shared::MapContextProvider mapProvider{Platform::Di::byHand, map};
     CountedStatistics statistics;
 };
 
