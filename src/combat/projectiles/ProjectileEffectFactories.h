@@ -31,40 +31,44 @@ private:
     CombatContext& _combat;
 };
 
-// An effect about the creature the source aims at: the Game entity of its Target.
-class ACreatureEffectFactory : public AProjectileEffectFactory {
-public:
-    using Injection = Platform::Di::Interfaces<IProjectileEffectFactory>;
-
-protected:
-    ACreatureEffectFactory(EProjectileEffect accepts, CombatContext& combat, GameContext& game,
-                           IVisualEffectsSettings& settings, Platform::IRandom& random)
-        : AProjectileEffectFactory(accepts, combat, settings), _random(random), _game(game) {}
-
-    // Null when the source has no target or its creature is gone.
-    GameEntity* TargetCreature(const CombatEntity& source);
-
+// What ACreatureEffectFactory keeps.
+struct ACreatureEffectFactoryNeeds {
     Platform::IRandom& _random;
-
-private:
     GameContext& _game;
 };
 
-// An effect shown from now for the entry's duration.
-class ATimedEffectFactory : public AProjectileEffectFactory {
+// An effect about the creature the source aims at: the Game entity of its Target.
+class ACreatureEffectFactory : public AProjectileEffectFactory,
+                               protected Platform::Di::Keeps<ACreatureEffectFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IProjectileEffectFactory>;
 
 protected:
-    ATimedEffectFactory(EProjectileEffect accepts, CombatContext& combat, IVisualEffectsSettings& settings,
-                        Platform::Engine::ITime& time)
-        : AProjectileEffectFactory(accepts, combat, settings), _time(time) {}
+    ACreatureEffectFactory(const ACreatureEffectFactoryNeeds& needs, EProjectileEffect accepts, CombatContext& combat,
+                           IVisualEffectsSettings& settings)
+        : AProjectileEffectFactory(accepts, combat, settings), Keeps(needs) {}
+
+    // Null when the source has no target or its creature is gone.
+    GameEntity* TargetCreature(const CombatEntity& source);
+};
+
+// What ATimedEffectFactory keeps.
+struct ATimedEffectFactoryNeeds {
+    Platform::Engine::ITime& _time;
+};
+
+// An effect shown from now for the entry's duration.
+class ATimedEffectFactory : public AProjectileEffectFactory, private Platform::Di::Keeps<ATimedEffectFactoryNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IProjectileEffectFactory>;
+
+protected:
+    ATimedEffectFactory(const ATimedEffectFactoryNeeds& needs, EProjectileEffect accepts, CombatContext& combat,
+                        IVisualEffectsSettings& settings)
+        : AProjectileEffectFactory(accepts, combat, settings), Keeps(needs) {}
 
     // At the source, facing its way, shown by the entry's object from now for the entry's duration.
     CombatEntity& NewTimed(const CombatEntity& source, const ProjectileEffectEntry& entry);
-
-private:
-    Platform::Engine::ITime& _time;
 };
 
 // An effect that needs nothing but the source.
@@ -81,7 +85,7 @@ class TimedEffectProjectileEffectFactory final : public ATimedEffectFactory {
 public:
     TimedEffectProjectileEffectFactory(CombatContext& combat, IVisualEffectsSettings& settings,
                                        Platform::Engine::ITime& time)
-        : ATimedEffectFactory(EProjectileEffect::TimedEffect, combat, settings, time) {}
+        : ATimedEffectFactory({time}, EProjectileEffect::TimedEffect, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
 };
 
@@ -90,7 +94,7 @@ class ProjectileTrailEffectFactory final : public ACreatureEffectFactory {
 public:
     ProjectileTrailEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
                                  Platform::IRandom& random)
-        : ACreatureEffectFactory(EProjectileEffect::Trail, combat, game, settings, random) {}
+        : ACreatureEffectFactory({random, game}, EProjectileEffect::Trail, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
 };
 
@@ -108,7 +112,7 @@ class MissileProjectileEffectFactory final : public ACreatureEffectFactory {
 public:
     MissileProjectileEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
                                    Platform::IRandom& random)
-        : ACreatureEffectFactory(EProjectileEffect::Missile, combat, game, settings, random) {}
+        : ACreatureEffectFactory({random, game}, EProjectileEffect::Missile, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
 };
 
@@ -125,7 +129,7 @@ class GrenadeProjectileEffectFactory final : public ACreatureEffectFactory {
 public:
     GrenadeProjectileEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
                                    Platform::IRandom& random)
-        : ACreatureEffectFactory(EProjectileEffect::Grenade, combat, game, settings, random) {}
+        : ACreatureEffectFactory({random, game}, EProjectileEffect::Grenade, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
 };
 
@@ -143,7 +147,7 @@ public:
 
     CountdownProjectileEffectFactory(CombatContext& combat, IVisualEffectsSettings& settings,
                                      Platform::Engine::ITime& time)
-        : ATimedEffectFactory(EProjectileEffect::Countdown, combat, settings, time) {}
+        : ATimedEffectFactory({time}, EProjectileEffect::Countdown, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
 };
 
@@ -152,7 +156,7 @@ class BloodProjectileEffectFactory final : public ACreatureEffectFactory {
 public:
     BloodProjectileEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
                                  Platform::IRandom& random)
-        : ACreatureEffectFactory(EProjectileEffect::Blood, combat, game, settings, random) {}
+        : ACreatureEffectFactory({random, game}, EProjectileEffect::Blood, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
 };
 

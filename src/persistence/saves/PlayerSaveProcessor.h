@@ -23,7 +23,7 @@ public:
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     PlayerSaveProcessor(const PlayerSaveProcessorNeeds& needs, ISaveFacade& facade)
-        : ASaveProcess(facade), Keeps(needs) {}
+        : ASaveProcess(facade), Keeps<PlayerSaveProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return 1000; }
     // Writes nothing while there is no player.

@@ -66,7 +66,7 @@ public:
 
     NpcCharacterSaveProcessor(const NpcCharacterSaveProcessorNeeds& needs, ::Saves::ISaveFacade& facade,
                               NpcContextProvider& records)
-        : ASaveProcess(facade), Keeps(needs), _records(records.Context()) {
+        : ASaveProcess(facade), Keeps<NpcCharacterSaveProcessorNeeds>(needs), _records(records.Context()) {
         _buffer.reserve(10);
     }
 
@@ -95,7 +95,7 @@ public:
 
     NpcContextSaveProcessor(const NpcContextSaveProcessorNeeds& needs, ::Saves::ISaveFacade& facade,
                             NpcContextProvider& records)
-        : ASaveProcess(facade), Keeps(needs), _records(records.Context()) {
+        : ASaveProcess(facade), Keeps<NpcContextSaveProcessorNeeds>(needs), _records(records.Context()) {
         _buffer.reserve(10);
     }
 

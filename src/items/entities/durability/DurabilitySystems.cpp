@@ -48,10 +48,10 @@ void ChangeDurabilitySystem::React(std::vector<ItemsEntity*>& entities) {
 
 namespace Storekeeper {
 
-AdditionalDurabilitySystem::AdditionalDurabilitySystem(std::unique_ptr<Platform::Ecs::Collector<UmpireEntity>> trigger,
-                                                       Platform::Ecs::Group<ItemsEntity>& items, UmpireContext& umpire,
+AdditionalDurabilitySystem::AdditionalDurabilitySystem(const AdditionalDurabilitySystemNeeds& needs,
+                                                       std::unique_ptr<Platform::Ecs::Collector<UmpireEntity>> trigger,
                                                        OperationOf operation)
-    : ReactiveSystem(std::move(trigger)), _items(items), _umpire(umpire), _operation(operation) {}
+    : ReactiveSystem(std::move(trigger)), Keeps(needs), _operation(operation) {}
 
 bool AdditionalDurabilitySystem::Filter(UmpireEntity* entity) { return entity->isPlayer(); }
 
@@ -92,24 +92,24 @@ Platform::Ecs::Group<ItemsEntity>& GroupOf(ItemsContext& items, int kind, bool w
 
 Weapons::ChangeWeaponAdditionalDurabilitySystem::ChangeWeaponAdditionalDurabilitySystem(UmpireContext& umpire,
                                                                                         ItemsContext& items)
-    : AdditionalDurabilitySystem(umpire.CreateCollector(UmpireMatcher::WeaponMaxDurability()),
-                                 GroupOf(items, ItemsComponentsLookup::Weapon, true), umpire,
+    : AdditionalDurabilitySystem({GroupOf(items, ItemsComponentsLookup::Weapon, true), umpire},
+                                 umpire.CreateCollector(UmpireMatcher::WeaponMaxDurability()),
                                  [](const Ecs::Umpire::BuffedCharacter& buffed) -> const Ecs::Umpire::Operation& {
                                      return buffed.WeaponDurability;
                                  }) {}
 
 Clothes::ChangeClothAdditionalDurabilitySystem::ChangeClothAdditionalDurabilitySystem(UmpireContext& umpire,
                                                                                       ItemsContext& items)
-    : AdditionalDurabilitySystem(umpire.CreateCollector(UmpireMatcher::ClothMaxDurability()),
-                                 GroupOf(items, ItemsComponentsLookup::Cloth, false), umpire,
+    : AdditionalDurabilitySystem({GroupOf(items, ItemsComponentsLookup::Cloth, false), umpire},
+                                 umpire.CreateCollector(UmpireMatcher::ClothMaxDurability()),
                                  [](const Ecs::Umpire::BuffedCharacter& buffed) -> const Ecs::Umpire::Operation& {
                                      return buffed.ClothDurability;
                                  }) {}
 
 Tools::ChangeToolAdditionalDurabilitySystem::ChangeToolAdditionalDurabilitySystem(UmpireContext& umpire,
                                                                                   ItemsContext& items)
-    : AdditionalDurabilitySystem(umpire.CreateCollector(UmpireMatcher::ToolMaxDurability()),
-                                 GroupOf(items, ItemsComponentsLookup::Tool, false), umpire,
+    : AdditionalDurabilitySystem({GroupOf(items, ItemsComponentsLookup::Tool, false), umpire},
+                                 umpire.CreateCollector(UmpireMatcher::ToolMaxDurability()),
                                  [](const Ecs::Umpire::BuffedCharacter& buffed) -> const Ecs::Umpire::Operation& {
                                      return buffed.ToolDurability;
                                  }) {}

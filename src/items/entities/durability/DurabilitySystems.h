@@ -43,10 +43,17 @@ protected:
 
 namespace Storekeeper {
 
+// What AdditionalDurabilitySystem keeps.
+struct AdditionalDurabilitySystemNeeds {
+    Platform::Ecs::Group<ItemsEntity>& _items;
+    UmpireContext& _umpire;
+};
+
 // The player's durability buff changed: the extra durability of every item of the kind is
 // recomputed once the sheet has settled, in the clean-up of the third frame after the last change.
 class AdditionalDurabilitySystem : public Platform::Ecs::ReactiveSystem<UmpireEntity>,
-                                   public Platform::Ecs::ICleanupSystem {
+                                   public Platform::Ecs::ICleanupSystem,
+                                   private Platform::Di::Keeps<AdditionalDurabilitySystemNeeds> {
 public:
     using OperationOf = const Ecs::Umpire::Operation& (*)(const Ecs::Umpire::BuffedCharacter&);
     static constexpr std::int32_t Delay = 3;
@@ -54,16 +61,14 @@ public:
     void Cleanup() override;
 
 protected:
-    AdditionalDurabilitySystem(std::unique_ptr<Platform::Ecs::Collector<UmpireEntity>> trigger,
-                               Platform::Ecs::Group<ItemsEntity>& items, UmpireContext& umpire, OperationOf operation);
+    AdditionalDurabilitySystem(const AdditionalDurabilitySystemNeeds& needs,
+                               std::unique_ptr<Platform::Ecs::Collector<UmpireEntity>> trigger, OperationOf operation);
     bool Filter(UmpireEntity* entity) override;
     void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     void Update();
 
-    Platform::Ecs::Group<ItemsEntity>& _items;
-    UmpireContext& _umpire;
     OperationOf _operation;
     std::vector<ItemsEntity*> _buffer;
     std::int32_t _countdown = -1;

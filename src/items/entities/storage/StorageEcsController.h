@@ -67,7 +67,7 @@ public:
         Platform::Di::Interfaces<Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     StorageSaveProcessor(const StorageSaveProcessorNeeds& needs, Saves::ISaveFacade& facade)
-        : ASaveProcess(facade), Keeps(needs) {}
+        : ASaveProcess(facade), Keeps<StorageSaveProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return 30; }
     void Save() override;

@@ -58,7 +58,8 @@ void PlayerInventorySaveProcessor::Save() {
 
 UniqueNpcInventorySaveProcessor::UniqueNpcInventorySaveProcessor(const UniqueNpcInventorySaveProcessorNeeds& needs,
                                                                  ISaveFacade& facade, Ecs::Npc::NpcContextProvider& npc)
-    : ASaveProcess(facade), Keeps(needs), _npc(npc.Context()), _creatures(needs._game.GetGroup(GameMatcher::Npc())) {
+    : ASaveProcess(facade), Keeps<UniqueNpcInventorySaveProcessorNeeds>(needs), _npc(npc.Context()),
+      _creatures(needs._game.GetGroup(GameMatcher::Npc())) {
     _buffer.reserve(NpcBufferCapacity);
 }
 

@@ -41,7 +41,7 @@ public:
     using Injection = SceneSaveInterfaces;
     PlayerCharacterSaveProcessor(const PlayerCharacterSaveProcessorNeeds& needs, ISaveFacade& facade,
                                  ::Shared::SharedContextProvider& shared)
-        : ASaveProcess(facade), Keeps(needs), _shared(shared.Context()) {}
+        : ASaveProcess(facade), Keeps<PlayerCharacterSaveProcessorNeeds>(needs), _shared(shared.Context()) {}
     std::int32_t Order() const override { return 5; }
     void Save() override;
 
@@ -62,7 +62,7 @@ public:
     using Injection = SceneSaveInterfaces;
     PlayerInventorySaveProcessor(const PlayerInventorySaveProcessorNeeds& needs, ISaveFacade& facade,
                                  ::Shared::SharedContextProvider& shared)
-        : ASaveProcess(facade), Keeps(needs), _shared(shared.Context()) {}
+        : ASaveProcess(facade), Keeps<PlayerInventorySaveProcessorNeeds>(needs), _shared(shared.Context()) {}
     std::int32_t Order() const override { return 10; }
     void Save() override;
 

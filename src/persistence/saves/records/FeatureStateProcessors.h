@@ -29,7 +29,7 @@ public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     PlayTimeRewardsLoadProcessor(const PlayTimeRewardsLoadProcessorNeeds& needs,
                                  Zelk::DataService::IDataService& dataService, SharedContext& shared)
-        : AFeatureLoadProcessor(dataService, shared), Keeps(needs) {}
+        : AFeatureLoadProcessor(dataService, shared), Keeps<PlayTimeRewardsLoadProcessorNeeds>(needs) {}
     // Throws when there is no record and the table has no list to start from.
     void Initialize() override;
 };
@@ -55,7 +55,7 @@ public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     TutorialProgressLoadProcessor(const TutorialProgressLoadProcessorNeeds& needs,
                                   Zelk::DataService::IDataService& dataService, SharedContext& shared)
-        : AFeatureLoadProcessor(dataService, shared), Keeps(needs) {}
+        : AFeatureLoadProcessor(dataService, shared), Keeps<TutorialProgressLoadProcessorNeeds>(needs) {}
     void Initialize() override;
 };
 
@@ -97,7 +97,7 @@ public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     MotorcycleLoadProcessor(const MotorcycleLoadProcessorNeeds& needs, Zelk::DataService::IDataService& dataService,
                             SharedContext& shared)
-        : AFeatureLoadProcessor(dataService, shared), Keeps(needs) {}
+        : AFeatureLoadProcessor(dataService, shared), Keeps<MotorcycleLoadProcessorNeeds>(needs) {}
     void Initialize() override;
 };
 

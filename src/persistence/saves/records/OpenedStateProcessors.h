@@ -28,14 +28,16 @@ using FeatureLoadInjection = Platform::Di::Interfaces<Platform::Di::IInitializab
 using FeatureSaveInjection =
     Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-class AFeatureLoadProcessor : public Platform::Di::IInitializable {
-public:
-    AFeatureLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared)
-        : _dataService(dataService), _shared(shared) {}
-
-protected:
+// What AFeatureLoadProcessor keeps.
+struct AFeatureLoadProcessorNeeds {
     Zelk::DataService::IDataService& _dataService;
     SharedContext& _shared;
+};
+
+class AFeatureLoadProcessor : public Platform::Di::IInitializable,
+                              protected Platform::Di::Keeps<AFeatureLoadProcessorNeeds> {
+public:
+    using Keeps::Keeps;
 };
 
 class AFeatureSaveProcessor : public ASaveProcess {

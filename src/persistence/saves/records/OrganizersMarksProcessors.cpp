@@ -44,7 +44,7 @@ void OrganizersMarksLoadProcessor::Initialize() {
 
 OrganizersMarksSaveProcessor::OrganizersMarksSaveProcessor(const OrganizersMarksSaveProcessorNeeds& needs,
                                                            ISaveFacade& facade, ::Shared::SharedContextProvider& shared)
-    : ASaveProcess(facade), Keeps(needs), _shared(shared.Context()) {}
+    : ASaveProcess(facade), Keeps<OrganizersMarksSaveProcessorNeeds>(needs), _shared(shared.Context()) {}
 
 void OrganizersMarksSaveProcessor::Save() {
     OrganizerMarksSave save;

@@ -41,7 +41,7 @@ public:
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     GlobalTimeSaveProcessor(const GlobalTimeSaveProcessorNeeds& needs, ISaveFacade& facade)
-        : ASaveProcess(facade), Keeps(needs) {}
+        : ASaveProcess(facade), Keeps<GlobalTimeSaveProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return 1000; }
     // Writes nothing while there is no clock entity.

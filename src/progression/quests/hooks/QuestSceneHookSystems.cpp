@@ -140,26 +140,27 @@ void QuestInventoryRemoveItemsSystem::React(std::vector<QuestEntity*>& quests) {
 template <typename TListener>
 AQuestHookRefresh<TListener>::~AQuestHookRefresh() {
     // A scene torn down without its dispose must not leave the hook set calling into it.
-    if (_subscribed) _listener.Unsubscribe();
+    if (_subscribed) this->_listener.Unsubscribe();
 }
 
 template <typename TListener>
 void AQuestHookRefresh<TListener>::Initialize() {
-    _listener.Subscribe([this](const std::string& name) { OnHooksAdded(name); });
+    this->_listener.Subscribe([this](const std::string& name) { OnHooksAdded(name); });
     _subscribed = true;
-    for (const std::string& name : _listener.AllHooks()) OnHooksAdded(name);
+    for (const std::string& name : this->_listener.AllHooks()) OnHooksAdded(name);
 }
 
 template <typename TListener>
 void AQuestHookRefresh<TListener>::Dispose() {
     if (!_subscribed) return;
-    _listener.Unsubscribe();
+    this->_listener.Unsubscribe();
     _subscribed = false;
 }
 
 template <typename TListener>
 void AQuestHookRefresh<TListener>::OnHooksAdded(const std::string& name) {
-    if (const StructureEntity* structure = GetEntityWithName(_structures, name)) Apply(_listener, *structure);
+    if (const StructureEntity* structure = GetEntityWithName(this->_structures, name))
+        Apply(this->_listener, *structure);
 }
 
 template class AQuestHookRefresh<QuestRoomChangedListener>;

@@ -127,10 +127,19 @@ private:
     QuestContext& _context;
 };
 
+// What AQuestHookRefresh keeps.
+template <typename TListener>
+struct AQuestHookRefreshNeeds {
+    StructureContext& _structures;
+    TListener& _listener;
+};
+
 // While a scene lives, a room or structure condition registered anywhere takes the state of this
 // location's structure of that name at once; on start, every watched name is applied.
 template <typename TListener>
-class AQuestHookRefresh : public Platform::Ecs::IInitializeSystem, public Platform::Di::IDisposable {
+class AQuestHookRefresh : public Platform::Ecs::IInitializeSystem,
+                          public Platform::Di::IDisposable,
+                          private Platform::Di::Keeps<AQuestHookRefreshNeeds<TListener>> {
 public:
     using HookInterfaces =
         Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem, Platform::Di::IDisposable>;
@@ -140,15 +149,12 @@ public:
     void OnHooksAdded(const std::string& name);
 
 protected:
-    AQuestHookRefresh(StructureContext& structures, TListener& listener)
-        : _structures(structures), _listener(listener) {}
+    using Platform::Di::Keeps<AQuestHookRefreshNeeds<TListener>>::Keeps;
     ~AQuestHookRefresh() override;
 
     virtual void Apply(TListener& listener, const StructureEntity& structure) = 0;
 
 private:
-    StructureContext& _structures;
-    TListener& _listener;
     bool _subscribed = false;
 };
 

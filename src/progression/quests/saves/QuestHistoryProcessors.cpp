@@ -31,7 +31,7 @@ QuestHistorySave ReadHistory(Zelk::DataService::IDataService& dataService) {
 QuestHistorySaveProcessor::QuestHistorySaveProcessor(const QuestHistorySaveProcessorNeeds& needs,
                                                      ::Saves::ISaveFacade& facade,
                                                      ::Shared::SharedContextProvider& shared)
-    : ASaveProcess(facade), Keeps(needs), _shared(shared.Context()) {}
+    : ASaveProcess(facade), Keeps<QuestHistorySaveProcessorNeeds>(needs), _shared(shared.Context()) {}
 
 void QuestHistorySaveProcessor::Save() {
     if (!_shared.hasQuestHistory()) return;

@@ -13,7 +13,7 @@ namespace Ecs::Quests {
 
 QuestSaveProcessor::QuestSaveProcessor(const QuestSaveProcessorNeeds& needs, ::Saves::ISaveFacade& facade,
                                        QuestContextProvider& quests)
-    : ASaveProcess(facade), Keeps(needs), _quests(quests.Context()),
+    : ASaveProcess(facade), Keeps<QuestSaveProcessorNeeds>(needs), _quests(quests.Context()),
       _group(quests.Context().GetGroup(QuestMatcher::QuestId())) {}
 
 QuestSave QuestSaveProcessor::MakeSave(QuestContext& context, const QuestEntity& quest) {

@@ -93,18 +93,21 @@ public:
     void Initialize() override { OpenMainWindow(_controller, _mainWindow); }
 };
 
+// What FirstWindowManager keeps; the same for every window class.
+struct FirstWindowManagerNeeds {
+    IWindowOpener& _opener;
+};
+
 // Opens one window class as the scene starts.
 template <typename TWindow>
-class FirstWindowManager final : public Platform::Ecs::IInitializeSystem {
+class FirstWindowManager final : public Platform::Ecs::IInitializeSystem,
+                                 private Platform::Di::Keeps<FirstWindowManagerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
-    explicit FirstWindowManager(IWindowOpener& opener) : _opener(opener) {}
+    using Keeps::Keeps;
 
     void Initialize() override { _opener.OpenWindow<TWindow>(EOpenWindowType::Default); }
-
-private:
-    IWindowOpener& _opener;
 };
 
 } // namespace Tarvesk::Windows

@@ -38,7 +38,7 @@ public:
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     LocationMapSaveDataProcessor(const LocationMapSaveDataProcessorNeeds& needs, ISaveFacade& facade)
-        : ASaveProcess(facade), Keeps(needs) {}
+        : ASaveProcess(facade), Keeps<LocationMapSaveDataProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     void Save() override;

@@ -41,7 +41,7 @@ public:
                                                Ecs::Maps::IOnMapInitializedListener>;
 
     MapMovementSaveProcessor(const MapMovementSaveProcessorNeeds& needs, ISaveFacade& facade)
-        : ASaveProcess(facade), Keeps(needs) {}
+        : ASaveProcess(facade), Keeps<MapMovementSaveProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     // Joins the save pass and reads the stored trips. A record that cannot be read is logged, kept once

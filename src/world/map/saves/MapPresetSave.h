@@ -54,7 +54,7 @@ public:
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     MapPresetSaveProcessor(const MapPresetSaveProcessorNeeds& needs, ISaveFacade& facade)
-        : ASaveProcess(facade), Keeps(needs) {}
+        : ASaveProcess(facade), Keeps<MapPresetSaveProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     // Locations and points only (no raid, no path point); written also when there are none.

@@ -16,7 +16,7 @@ namespace Saves {
 
 LocationDataProcessor::LocationDataProcessor(const LocationDataProcessorNeeds& needs, ISaveFacade& facade,
                                              ::Shared::MapContextProvider& map)
-    : ASaveProcess(facade), Keeps(needs), _map(map.Context()) {}
+    : ASaveProcess(facade), Keeps<LocationDataProcessorNeeds>(needs), _map(map.Context()) {}
 
 void LocationDataProcessor::Save() {
     SharedContext& shared = _shared.Context();

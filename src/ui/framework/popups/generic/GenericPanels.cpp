@@ -30,9 +30,7 @@ PopupGenericPanelPresenter::PopupGenericPanelPresenter()
 
 // ---- shared by both generic panels
 
-AGenericPopupPanel::AGenericPopupPanel(Tarvesk::Windows::IWindowOpener& windowOpener,
-                                       std::vector<IPopupImageDrawer*> drawers)
-    : _windowOpener(windowOpener), _drawers(std::move(drawers)) {
+AGenericPopupPanel::AGenericPopupPanel(const AGenericPopupPanelNeeds& needs) : Keeps(needs) {
     _currentPanels.reserve(10);
 }
 
@@ -91,7 +89,7 @@ void AGenericPopupPanel::MarkClosed() {
 
 PopupGenericPanel::PopupGenericPanel(const PopupGenericPanelNeeds& needs, Tarvesk::Windows::IWindowOpener& windowOpener,
                                      std::vector<IPopupImageDrawer*> drawers)
-    : AGenericPopupPanel(windowOpener, std::move(drawers)), Keeps(needs) {}
+    : AGenericPopupPanel({windowOpener, std::move(drawers)}), Keeps<PopupGenericPanelNeeds>(needs) {}
 
 const PopupGenericPanelView& PopupGenericPanel::GenericView() const {
     const PopupGenericPanelView* view = GetView<PopupGenericPanelView>();
@@ -136,7 +134,7 @@ void PopupGenericPanel::Tick() {
 FullscreenGenericPanel::FullscreenGenericPanel(const FullscreenGenericPanelNeeds& needs,
                                                Tarvesk::Windows::IWindowOpener& windowOpener,
                                                std::vector<IPopupImageDrawer*> drawers)
-    : AGenericPopupPanel(windowOpener, std::move(drawers)), Keeps(needs) {}
+    : AGenericPopupPanel({windowOpener, std::move(drawers)}), Keeps<FullscreenGenericPanelNeeds>(needs) {}
 
 const PopupItemElement* FullscreenGenericPanel::GetPanel(PopupDrawers::EPopupItemType type) const {
     const FullscreenGenericPanelView* view = GetView<FullscreenGenericPanelView>();

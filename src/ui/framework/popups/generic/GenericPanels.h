@@ -80,14 +80,21 @@ protected:
     void OnDispose() override {}
 };
 
+// What AGenericPopupPanel keeps.
+struct AGenericPopupPanelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    const std::vector<IPopupImageDrawer*> _drawers;
+};
+
 // What the centred and the fullscreen popup panels share: every popup part, matched once against
 // the view's slots, builds its element under the panel's "Panel"; the parts with a slot redraw from
 // the record at each showing; closing goes back and runs the record's close action once.
 class AGenericPopupPanel : public Tarvesk::Windows::APanelBuilder,
                            public IClosablePopup,
-                           public Platform::Di::IDisposable {
+                           public Platform::Di::IDisposable,
+                           protected Platform::Di::Keeps<AGenericPopupPanelNeeds> {
 public:
-    AGenericPopupPanel(Tarvesk::Windows::IWindowOpener& windowOpener, std::vector<IPopupImageDrawer*> drawers);
+    explicit AGenericPopupPanel(const AGenericPopupPanelNeeds& needs);
 
     // Its element is "Panel" under its window's.
     std::string PanelName() const override { return "Panel"; }
@@ -112,7 +119,6 @@ protected:
     virtual void BuildControls(DuderoContext&, DuderoEntity&) {}
 
     Platform::CompositeDisposable _disposable;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
 
 private:
     void Initialize();
@@ -122,7 +128,6 @@ private:
     PopupAction _closeAction;
     bool _closed = false;
     std::vector<IPopupImageDrawer*> _currentPanels;
-    const std::vector<IPopupImageDrawer*> _drawers;
 };
 
 // What PopupGenericPanel keeps.

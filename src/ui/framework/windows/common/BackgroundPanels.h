@@ -54,12 +54,19 @@ class TopBorderPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
 };
 
+// What ABackgroundButtonPanel keeps; the same for every view and way out.
+struct ABackgroundButtonPanelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+};
+
 // A background whose button changes the window (back, or to the root window). Its hierarchy is the
 // short one: its element only, no widget elements; the button works from the first show on.
 template <typename TView, void (Tarvesk::Windows::IWindowOpener::*Go)()>
-class ABackgroundButtonPanel : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+class ABackgroundButtonPanel : public Tarvesk::Windows::APanelBuilder,
+                               public Platform::Di::IDisposable,
+                               private Platform::Di::Keeps<ABackgroundButtonPanelNeeds> {
 public:
-    explicit ABackgroundButtonPanel(Tarvesk::Windows::IWindowOpener& windowOpener) : _windowOpener(windowOpener) {}
+    using Keeps::Keeps;
 
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override {
         if (DuderoEntity* built = UiElement()) return built;
@@ -71,7 +78,6 @@ public:
 private:
     void SubscribeButton(const Platform::Engine::Ref<Platform::Ui::Button>& button, std::function<void()> click);
 
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
     Platform::CompositeDisposable _disposable;
 };
 

@@ -35,15 +35,22 @@ public:
     Platform::Engine::Ref<Platform::Ui::Button> RootButton;
 };
 
+// What ARootButtonPanel keeps.
+struct ARootButtonPanelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    Saves::ISaveBridge& _saveBridge;
+};
+
 // Both build "ClosePanel" under the window that shows them, with its "CloseButton" that guidance
 // points at from the play screen; a window that already holds them gets them unchanged.
-class ARootButtonPanel : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+class ARootButtonPanel : public Tarvesk::Windows::APanelBuilder,
+                         public Platform::Di::IDisposable,
+                         private Platform::Di::Keeps<ARootButtonPanelNeeds> {
 public:
     static constexpr const char* ElementName = "ClosePanel";
     static constexpr const char* ButtonName = "CloseButton";
 
-    ARootButtonPanel(Tarvesk::Windows::IWindowOpener& windowOpener, Saves::ISaveBridge& saveBridge)
-        : _windowOpener(windowOpener), _saveBridge(saveBridge) {}
+    using Keeps::Keeps;
 
     std::string PanelName() const override { return ElementName; }
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -62,8 +69,6 @@ private:
     virtual void OnButton() = 0;
 
     Platform::CompositeDisposable _disposable;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    Saves::ISaveBridge& _saveBridge;
     Platform::Ui::Button* _button = nullptr;
 };
 

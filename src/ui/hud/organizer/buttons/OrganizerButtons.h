@@ -20,15 +20,17 @@ class IQuestBookOpener;
 
 namespace Ui::Hud::OrganizersButtons {
 
+// What AWindowOrganizerButton keeps.
+struct AWindowOrganizerButtonNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
 // The buttons that open one window through the opener.
-class AWindowOrganizerButton : public IOrganizerButton {
+class AWindowOrganizerButton : public IOrganizerButton, protected Platform::Di::Keeps<AWindowOrganizerButtonNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOrganizerButton>;
 
-    explicit AWindowOrganizerButton(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
-
-protected:
-    Tarvesk::Windows::IWindowOpener& _opener;
+    using Keeps::Keeps;
 };
 
 class InventoryOrganizerButton final : public AWindowOrganizerButton {

@@ -64,19 +64,22 @@ public:
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
 
+// What AQuestTalmisFunction keeps.
+struct AQuestTalmisFunctionNeeds {
+    Ecs::Quests::QuestContextProvider& _quests;
+};
+
 // The verbs that take one quest by its id and only need the Quest context.
-class AQuestTalmisFunction : public ATalmisFunction {
+class AQuestTalmisFunction : public ATalmisFunction, protected Platform::Di::Keeps<AQuestTalmisFunctionNeeds> {
 public:
     using Injection = QuestVerbInterfaces;
 
 protected:
-    AQuestTalmisFunction(std::string name, Ecs::Quests::QuestContextProvider& quests)
-        : ATalmisFunction(std::move(name)), _quests(quests) {}
+    AQuestTalmisFunction(const AQuestTalmisFunctionNeeds& needs, std::string name)
+        : ATalmisFunction(std::move(name)), Keeps(needs) {}
 
     // The quest of the first argument's id; null when it has no entity.
     QuestEntity* QuestOf(const QuestVerbValues& values) const;
-
-    Ecs::Quests::QuestContextProvider& _quests;
 };
 
 // "CompleteQuest" (quest id): sets Complete; the player still claims the reward. False without
@@ -84,7 +87,7 @@ protected:
 class CompleteQuestTalmisFunction final : public AQuestTalmisFunction {
 public:
     explicit CompleteQuestTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
-        : AQuestTalmisFunction("CompleteQuest", quests) {}
+        : AQuestTalmisFunction({quests}, "CompleteQuest") {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
@@ -94,7 +97,7 @@ public:
 class CompleteAndRewardQuestTalmisFunction final : public AQuestTalmisFunction {
 public:
     explicit CompleteAndRewardQuestTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
-        : AQuestTalmisFunction("CompleteAndRewardQuest", quests) {}
+        : AQuestTalmisFunction({quests}, "CompleteAndRewardQuest") {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
@@ -103,7 +106,7 @@ public:
 class IsQuestActiveTalmisFunction final : public AQuestTalmisFunction {
 public:
     explicit IsQuestActiveTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
-        : AQuestTalmisFunction("IsQuestActive", quests) {}
+        : AQuestTalmisFunction({quests}, "IsQuestActive") {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
@@ -112,7 +115,7 @@ public:
 class IsQuestCompleteTalmisFunction final : public AQuestTalmisFunction {
 public:
     explicit IsQuestCompleteTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
-        : AQuestTalmisFunction("IsQuestComplete", quests) {}
+        : AQuestTalmisFunction({quests}, "IsQuestComplete") {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
@@ -121,7 +124,7 @@ public:
 class IsQuestReadyTalmisFunction final : public AQuestTalmisFunction {
 public:
     explicit IsQuestReadyTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
-        : AQuestTalmisFunction("IsQuestReady", quests) {}
+        : AQuestTalmisFunction({quests}, "IsQuestReady") {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
@@ -130,7 +133,7 @@ public:
 class IsQuestTrackedAndReadyTalmisFunction final : public AQuestTalmisFunction {
 public:
     explicit IsQuestTrackedAndReadyTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
-        : AQuestTalmisFunction("IsQuestTrackedAndReady", quests) {}
+        : AQuestTalmisFunction({quests}, "IsQuestTrackedAndReady") {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
@@ -140,7 +143,7 @@ public:
 class SetQuestTrackedTalmisFunction final : public AQuestTalmisFunction {
 public:
     explicit SetQuestTrackedTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
-        : AQuestTalmisFunction("SetQuestTracked", quests) {}
+        : AQuestTalmisFunction({quests}, "SetQuestTracked") {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };
@@ -149,7 +152,7 @@ public:
 class GetQuestProgressTalmisFunction final : public AQuestTalmisFunction {
 public:
     explicit GetQuestProgressTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
-        : AQuestTalmisFunction("GetQuestProgress", quests) {}
+        : AQuestTalmisFunction({quests}, "GetQuestProgress") {}
 
     Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
 };

@@ -30,21 +30,25 @@ struct CreatureArguments {
     static UmpireEntity& CharacterOf(UmpireContext& umpire, const GameEntity& creature, const std::string& verb);
 };
 
+// What AGameTalmisFunction keeps.
+struct AGameTalmisFunctionNeeds {
+    GameContext& _game;
+};
+
 // A verb over the Game context alone.
-class AGameTalmisFunction : public ATalmisFunction {
+class AGameTalmisFunction : public ATalmisFunction, protected Platform::Di::Keeps<AGameTalmisFunctionNeeds> {
 public:
     using Injection = WorldVerbInterfaces;
 
 protected:
-    AGameTalmisFunction(std::string name, GameContext& game) : ATalmisFunction(std::move(name)), _game(game) {}
-
-    GameContext& _game;
+    AGameTalmisFunction(const AGameTalmisFunctionNeeds& needs, std::string name)
+        : ATalmisFunction(std::move(name)), Keeps(needs) {}
 };
 
 // "NpcAddHostileTeam" (partner-or-named, team): one more entry of the team, even when it is there.
 class NpcAddHostileTeamTalmisFunction final : public AGameTalmisFunction {
 public:
-    explicit NpcAddHostileTeamTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcAddHostileTeam", game) {}
+    explicit NpcAddHostileTeamTalmisFunction(GameContext& game) : AGameTalmisFunction({game}, "NpcAddHostileTeam") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
@@ -53,42 +57,42 @@ public:
 class NpcRemoveHostileTeamTalmisFunction final : public AGameTalmisFunction {
 public:
     explicit NpcRemoveHostileTeamTalmisFunction(GameContext& game)
-        : AGameTalmisFunction("NpcRemoveHostileTeam", game) {}
+        : AGameTalmisFunction({game}, "NpcRemoveHostileTeam") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
 // "NpcSetTeam" (partner-or-named, team).
 class NpcSetTeamTalmisFunction final : public AGameTalmisFunction {
 public:
-    explicit NpcSetTeamTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcSetTeam", game) {}
+    explicit NpcSetTeamTalmisFunction(GameContext& game) : AGameTalmisFunction({game}, "NpcSetTeam") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
 // "NpcMoveTo" (partner-or-named, "Player" or "Stop"): follow the player, or stop following.
 class NpcMoveToTalmisFunction final : public AGameTalmisFunction {
 public:
-    explicit NpcMoveToTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcMoveTo", game) {}
+    explicit NpcMoveToTalmisFunction(GameContext& game) : AGameTalmisFunction({game}, "NpcMoveTo") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
 // "NpcSetOperate" (name, operate flag, on).
 class NpcSetOperateTalmisFunction final : public AGameTalmisFunction {
 public:
-    explicit NpcSetOperateTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcSetOperate", game) {}
+    explicit NpcSetOperateTalmisFunction(GameContext& game) : AGameTalmisFunction({game}, "NpcSetOperate") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
 // "NpcSetPushForce" (name, force).
 class NpcSetPushForceTalmisFunction final : public AGameTalmisFunction {
 public:
-    explicit NpcSetPushForceTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcSetPushForce", game) {}
+    explicit NpcSetPushForceTalmisFunction(GameContext& game) : AGameTalmisFunction({game}, "NpcSetPushForce") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
 // "IsNpcExist" (name).
 class IsNpcExistTalmisFunction final : public AGameTalmisFunction {
 public:
-    explicit IsNpcExistTalmisFunction(GameContext& game) : AGameTalmisFunction("IsNpcExist", game) {}
+    explicit IsNpcExistTalmisFunction(GameContext& game) : AGameTalmisFunction({game}, "IsNpcExist") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
@@ -96,7 +100,7 @@ public:
 // has None.
 class IsNpcStateTalmisFunction final : public AGameTalmisFunction {
 public:
-    explicit IsNpcStateTalmisFunction(GameContext& game) : AGameTalmisFunction("IsNpcState", game) {}
+    explicit IsNpcStateTalmisFunction(GameContext& game) : AGameTalmisFunction({game}, "IsNpcState") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
@@ -104,28 +108,31 @@ public:
 // person's slot; each holder of its clothes hears of it.
 class SetSkinFunction final : public AGameTalmisFunction {
 public:
-    explicit SetSkinFunction(GameContext& game) : AGameTalmisFunction("SetSkin", game) {}
+    explicit SetSkinFunction(GameContext& game) : AGameTalmisFunction({game}, "SetSkin") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
+// What ACharacterTalmisFunction keeps.
+struct ACharacterTalmisFunctionNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+};
+
 // A verb over the Game context and the characters.
-class ACharacterTalmisFunction : public ATalmisFunction {
+class ACharacterTalmisFunction : public ATalmisFunction, protected Platform::Di::Keeps<ACharacterTalmisFunctionNeeds> {
 public:
     using Injection = WorldVerbInterfaces;
 
 protected:
-    ACharacterTalmisFunction(std::string name, GameContext& game, UmpireContext& umpire)
-        : ATalmisFunction(std::move(name)), _game(game), _umpire(umpire) {}
-
-    GameContext& _game;
-    UmpireContext& _umpire;
+    ACharacterTalmisFunction(const ACharacterTalmisFunctionNeeds& needs, std::string name)
+        : ATalmisFunction(std::move(name)), Keeps(needs) {}
 };
 
 // "NpcSayData" (partner, or name first): one log line of who the creature is.
 class NpcSayDataTalmisFunction final : public ACharacterTalmisFunction {
 public:
     NpcSayDataTalmisFunction(GameContext& game, UmpireContext& umpire)
-        : ACharacterTalmisFunction("NpcSayData", game, umpire) {}
+        : ACharacterTalmisFunction({game, umpire}, "NpcSayData") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
@@ -133,7 +140,7 @@ public:
 class NpcSetImmuneTalmisFunction final : public ACharacterTalmisFunction {
 public:
     NpcSetImmuneTalmisFunction(GameContext& game, UmpireContext& umpire)
-        : ACharacterTalmisFunction("NpcSetImmune", game, umpire) {}
+        : ACharacterTalmisFunction({game, umpire}, "NpcSetImmune") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
@@ -141,7 +148,7 @@ public:
 class GetNpcHealthPercentTalmisFunction final : public ACharacterTalmisFunction {
 public:
     GetNpcHealthPercentTalmisFunction(GameContext& game, UmpireContext& umpire)
-        : ACharacterTalmisFunction("GetNpcHealthPercent", game, umpire) {}
+        : ACharacterTalmisFunction({game, umpire}, "GetNpcHealthPercent") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
 };
 
