@@ -107,7 +107,7 @@ protected:
         Dialogs::CompiledFromBytesDialogsDatabase compiled{compiler, database};
         Dialogs::DialogueRuntime runtime{{knowledge, dialogue, compiled}};
         PlainTexts formatter;
-        Dialogs::DialogueExecuteSystem execute{{runtime}, formatter};
+        Dialogs::DialogueExecuteSystem execute{runtime, formatter};
         execute.Open("Verbs", "Run");
         execute.Execute();
     }

@@ -49,8 +49,9 @@ void PlayerMovementJoystickExecuteSystem::Execute() {
 
 // Facing ---------------------------------------------------------------------------------------
 
-AgentRotateByRootMotionSystem::AgentRotateByRootMotionSystem(GameContext& game, const Settings& settings)
-    : _settings(settings), _agents(game.GetGroup(GameMatcher::MovementDesire())) {}
+AgentRotateByRootMotionSystem::AgentRotateByRootMotionSystem(const AgentRotateByRootMotionSystemNeeds& needs,
+                                                             GameContext& game)
+    : Keeps(needs), _agents(game.GetGroup(GameMatcher::MovementDesire())) {}
 
 void AgentRotateByRootMotionSystem::Execute() {
     _agents.GetEntities(_buffer);

@@ -41,29 +41,36 @@ private:
     Platform::Vector2 _previous{-100.0f, -100.0f};
 };
 
+// AgentRotateByRootMotionSystem's project settings asset.
+class AgentRotateByRootMotionSystemSettings {
+public:
+    float NavigationLerp = 0.4f;
+    float OrientationLerp = 0.25f;
+    // Read by the footsteps and the locomotion drawing.
+    float WeightToResetState = 0.3f;
+    float WeightToFireSound = 0.6f;
+};
+
+// What AgentRotateByRootMotionSystem keeps.
+struct AgentRotateByRootMotionSystemNeeds {
+    const AgentRotateByRootMotionSystemSettings& _settings;
+};
+
 // Turns each creature toward its smoothed desire and sets the speed its locomotion plays at. Both
 // blends are per frame, not per second, as the locomotion was tuned.
-class AgentRotateByRootMotionSystem final : public Platform::Ecs::IExecuteSystem {
+class AgentRotateByRootMotionSystem final : public Platform::Ecs::IExecuteSystem,
+                                            private Platform::Di::Keeps<AgentRotateByRootMotionSystemNeeds> {
 public:
-    // A project settings asset.
-    class Settings {
-    public:
-        float NavigationLerp = 0.4f;
-        float OrientationLerp = 0.25f;
-        // Read by the footsteps and the locomotion drawing.
-        float WeightToResetState = 0.3f;
-        float WeightToFireSound = 0.6f;
-    };
+    using Settings = AgentRotateByRootMotionSystemSettings;
 
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
-    AgentRotateByRootMotionSystem(GameContext& game, const Settings& settings);
+    AgentRotateByRootMotionSystem(const AgentRotateByRootMotionSystemNeeds& needs, GameContext& game);
     void Execute() override;
 
 private:
     void Rotate(GameEntity& agent);
 
-    const Settings& _settings;
     Platform::Ecs::Group<GameEntity>& _agents;
     std::vector<GameEntity*> _buffer;
 };

@@ -35,22 +35,31 @@ private:
     std::function<void(bool)> _callback;
 };
 
-// The advert service over the mediation SDK.
-class MediationAdvertise final : public ANotImplementedAds {
-public:
-    // The SDK's application key of each platform.
-    struct Settings {
-        std::string Android;
-        std::string Ios;
+// The SDK's application key of each platform.
+struct MediationAdvertiseSettings {
+    std::string Android;
+    std::string Ios;
 
-        const std::string& AppId() const { return Android; }
-    };
+    const std::string& AppId() const { return Android; }
+};
+
+// What MediationAdvertise keeps.
+struct MediationAdvertiseNeeds {
+    Platform::Ads::IMediation& _mediation;
+    MediationRewarded& _rewarded;
+    const MediationAdvertiseSettings& _settings;
+    Platform::Engine::SceneHost& _host;
+    Platform::Engine::IApplication& _application;
+};
+
+// The advert service over the mediation SDK.
+class MediationAdvertise final : public ANotImplementedAds, private Platform::Di::Keeps<MediationAdvertiseNeeds> {
+public:
+    using Settings = MediationAdvertiseSettings;
 
     using Injection = Platform::Di::Interfaces<IAds>;
 
-    MediationAdvertise(Platform::Ads::IMediation& mediation, MediationRewarded& rewarded, const Settings& settings,
-                       Platform::Engine::SceneHost& host, Platform::Engine::IApplication& application)
-        : _mediation(mediation), _rewarded(rewarded), _settings(settings), _host(host), _application(application) {}
+    using Keeps::Keeps;
     ~MediationAdvertise() override;
     MediationAdvertise(const MediationAdvertise&) = delete;
     MediationAdvertise& operator=(const MediationAdvertise&) = delete;
@@ -65,11 +74,6 @@ public:
     void ShowRewarded(ShowCallback callback) override { _rewarded.Show(std::move(callback)); }
 
 private:
-    Platform::Ads::IMediation& _mediation;
-    MediationRewarded& _rewarded;
-    const Settings& _settings;
-    Platform::Engine::SceneHost& _host;
-    Platform::Engine::IApplication& _application;
     Platform::Event<>::Token _initializedToken = 0;
     bool _initialized = false;
 };

@@ -7,22 +7,24 @@ class GameContext;
 
 namespace Ui::Controls {
 
+// What MoveDoubleAxis keeps.
+struct MoveDoubleAxisNeeds {
+    GameContext& _game;
+};
+
 // The movement joystick's two axes, turned into world directions for the camera (x along world x,
 // y along world z); the player's movement system reads them every frame. A held joystick steers
 // only while there is a player who is neither paused nor attacking; a forced set (the release)
 // always goes through, but nothing moves without a camera to turn by.
-class MoveDoubleAxis final : public ADoubleAxis {
+class MoveDoubleAxis final : public ADoubleAxis, private Platform::Di::Keeps<MoveDoubleAxisNeeds> {
 public:
     struct Settings : ADoubleAxis::Settings {};
 
     using Injection = Platform::Di::Interfaces<IDoubleAxis>;
 
-    MoveDoubleAxis(GameContext& game, const Settings& settings) : ADoubleAxis(settings), _game(game) {}
+    MoveDoubleAxis(const MoveDoubleAxisNeeds& needs, const Settings& settings) : ADoubleAxis(settings), Keeps(needs) {}
 
     void Set(float x, float y, bool force) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ui::Controls

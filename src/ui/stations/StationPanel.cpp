@@ -123,12 +123,8 @@ void StationPanelListener::Hide() {
     _list.OnHide();
 }
 
-StationPanel::StationPanel(const ::Ui::IIconDatabase& icons, ::Saves::ISaveBridge& save, StationPanelListener& listener,
-                           ::Zelk::Statistics::IStatistics& statistics, StructureContext& structures,
-                           StationBlueprintQueuePanel& queue, ::Shared::SharedContextProvider& shared,
-                           StationPanelPresenter& presenter, StationUpgradeController& upgrade)
-    : _icons(icons), _save(save), _listener(listener), _statistics(statistics), _structures(structures), _queue(queue),
-      _shared(shared.Context()), _presenter(presenter), _upgrade(upgrade) {}
+StationPanel::StationPanel(const StationPanelNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {}
 
 StationPanel::~StationPanel() { _disposable.Dispose(); }
 

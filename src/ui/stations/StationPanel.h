@@ -150,18 +150,28 @@ private:
     BaseStationPanelView* _view = nullptr;
 };
 
+// What StationPanel keeps.
+struct StationPanelNeeds {
+    const ::Ui::IIconDatabase& _icons;
+    ::Saves::ISaveBridge& _save;
+    StationPanelListener& _listener;
+    ::Zelk::Statistics::IStatistics& _statistics;
+    StructureContext& _structures;
+    StationBlueprintQueuePanel& _queue;
+    StationPanelPresenter& _presenter;
+    StationUpgradeController& _upgrade;
+};
+
 class StationPanel final : public Tarvesk::Windows::APanelBuilder,
                            public Platform::Di::ITickable,
                            public Platform::Di::IDisposable,
-                           public ::Ui::IUpdatablePanel {
+                           public ::Ui::IUpdatablePanel,
+                           private Platform::Di::Keeps<StationPanelNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable, ::Ui::IUpdatablePanel>;
 
-    StationPanel(const ::Ui::IIconDatabase& icons, ::Saves::ISaveBridge& save, StationPanelListener& listener,
-                 ::Zelk::Statistics::IStatistics& statistics, StructureContext& structures,
-                 StationBlueprintQueuePanel& queue, ::Shared::SharedContextProvider& shared,
-                 StationPanelPresenter& presenter, StationUpgradeController& upgrade);
+    StationPanel(const StationPanelNeeds& needs, ::Shared::SharedContextProvider& shared);
     ~StationPanel() override;
 
     // Its element is "Panel" under the window's.
@@ -185,15 +195,7 @@ private:
 
     InstanceId _stationId = InstanceId::None();
     Platform::CompositeDisposable _disposable;
-    const ::Ui::IIconDatabase& _icons;
-    ::Saves::ISaveBridge& _save;
-    StationPanelListener& _listener;
-    ::Zelk::Statistics::IStatistics& _statistics;
-    StructureContext& _structures;
-    StationBlueprintQueuePanel& _queue;
     SharedContext& _shared;
-    StationPanelPresenter& _presenter;
-    StationUpgradeController& _upgrade;
 };
 
 } // namespace Stations::Ui

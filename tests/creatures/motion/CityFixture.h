@@ -36,7 +36,7 @@ public:
               Platform::Anim::AnimationTable::LoadFile(std::string(VARNHOLT_CONTENT_DIR) + "/animation/clips.json"))),
           animation{clock, scheduler, cityClips}, chain({active, navigation, buffers}), createInterpolator(game),
           createPath({game, chain, active, pool}), pathAdded(game), follow({game, goTo}), joystick({game, axis}),
-          rotate(game, settings), translate({game, navigation, active}), positions(game), rotations(game),
+          rotate({settings}, game), translate({game, navigation, active}), positions(game), rotations(game),
           speedListeners(game), frustum({game}) {
         engine.loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loaded = service->LoadCacheFile(std::string(VARNHOLT_CONTENT_DIR) + "/locations/City/City.navcache.json");

@@ -83,7 +83,7 @@ public:
     GameContext game;
     UmpireContext umpire;
     Ui::Controls::MoveDoubleAxis::Settings axisSettings = StraightAxis();
-    Ui::Controls::MoveDoubleAxis axis{game, axisSettings};
+    Ui::Controls::MoveDoubleAxis axis{{game}, axisSettings};
 
 private:
     static Ui::Controls::MoveDoubleAxis::Settings StraightAxis() {

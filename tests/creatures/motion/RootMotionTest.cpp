@@ -26,7 +26,7 @@ class RootMotion : public ::testing::Test, public MotionWorld {
 protected:
     Agents::AgentRotateByRootMotionSystem::Settings settings;
     Agents::PlayerMovementJoystickExecuteSystem joystick{{game, axis}};
-    Agents::AgentRotateByRootMotionSystem rotate{game, settings};
+    Agents::AgentRotateByRootMotionSystem rotate{{settings}, game};
     Agents::AgentTranslateByRootMotionSystem translate{{game, navigation, active}};
 };
 

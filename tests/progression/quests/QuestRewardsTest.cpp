@@ -525,7 +525,7 @@ protected:
     Dialogs::CompiledFromBytesDialogsDatabase compiled{compiler, database};
     Dialogs::DialogueRuntime runtime{{knowledge, dialogue, compiled}};
     NoFormatter formatter;
-    Dialogs::DialogueExecuteSystem execute{{runtime}, formatter};
+    Dialogs::DialogueExecuteSystem execute{runtime, formatter};
     Ecs::Quests::QuestCommandWorker worker{test, execute};
     Ecs::Quests::QuestCommandsExecuteSystem system{{worker, provider}};
 };

@@ -58,7 +58,7 @@ protected:
     GameEntity* player = nullptr;
     GameEntity* camera = nullptr;
     MoveDoubleAxis::Settings settings;
-    MoveDoubleAxis axis{game, settings};
+    MoveDoubleAxis axis{{game}, settings};
 };
 
 TEST_F(MoveDoubleAxisTest, TheDeflectionTurnsByTheOffsetLessTheCameraAngle) {

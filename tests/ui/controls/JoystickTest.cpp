@@ -108,7 +108,7 @@ public:
     GameEntity* player = nullptr;
     GameEntity* camera = nullptr;
     Ui::Controls::MoveDoubleAxis::Settings settings;
-    Ui::Controls::MoveDoubleAxis axis{game, settings};
+    Ui::Controls::MoveDoubleAxis axis{{game}, settings};
     CountingMediator mediator;
     Platform::Ui::Image* image = nullptr;
     TouchAnchoredJoystickPanelView* view = nullptr;

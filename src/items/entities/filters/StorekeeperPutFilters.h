@@ -145,18 +145,21 @@ private:
     static constexpr std::array<Shared::ECloth, 2> _cells{Shared::ECloth::PetMask, Shared::ECloth::PetBody};
 };
 
+// What BlockedStorekeeperPutFilter keeps.
+struct BlockedStorekeeperPutFilterNeeds {
+    StorekeeperContext& _storekeeper;
+};
+
 // Nothing enters or leaves the container.
-class BlockedStorekeeperPutFilter final : public IStorekeeperPutFilter {
+class BlockedStorekeeperPutFilter final : public IStorekeeperPutFilter,
+                                          private Platform::Di::Keeps<BlockedStorekeeperPutFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
-    explicit BlockedStorekeeperPutFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::Blocked; }
     bool FilterDeparture(const CellEntityModel&, const CellEntityModel&) const override { return Blocked; }
     bool FilterDestination(const CellEntityModel&, const CellEntityModel&) const override { return Blocked; }
-
-private:
-    [[maybe_unused]] StorekeeperContext& _storekeeper;
 };
 
 } // namespace Ecs::Storekeeper

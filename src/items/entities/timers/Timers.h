@@ -13,13 +13,20 @@ class IClock;
 
 namespace Storekeeper {
 
+// What Timers keeps.
+struct TimersNeeds {
+    Ecs::IClock& _clock;
+    // Held for the callers' entities' context; the timers live on the entities themselves.
+    UmpireContext& _umpire;
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // Named deadlines in Unix seconds of the game clock: per character on its Umpire entity, or shared
 // for the whole run on a named entity of the project's Shared context. A deadline equal to now is
 // neither active nor ended.
-class Timers final {
+class Timers final : private Platform::Di::Keeps<TimersNeeds> {
 public:
-    Timers(Ecs::IClock& clock, UmpireContext& umpire, ::Shared::SharedContextProvider& shared)
-        : _clock(clock), _umpire(umpire), _shared(shared) {}
+    using Keeps::Keeps;
 
     // 0 when the entity has no timers or no such name.
     std::int64_t GetTimer(const UmpireEntity& entity, const std::string& name) const;
@@ -46,11 +53,6 @@ public:
 private:
     // Now plus the seconds truncated toward zero; a value beyond the 64-bit range is clamped.
     std::int64_t EndTime(float seconds) const;
-
-    Ecs::IClock& _clock;
-    // Held for the callers' entities' context; the timers live on the entities themselves.
-    [[maybe_unused]] UmpireContext& _umpire;
-    ::Shared::SharedContextProvider& _shared;
 };
 
 // Named counts per character on its Umpire entity.

@@ -82,10 +82,8 @@ Zelk::DataService::SecuredDataService::Settings UpgradeDataService::LegacyStore(
     return {.Key = std::string(LegacyKey), .Password = legacy.Password};
 }
 
-UpgradeDataService::UpgradeDataService(Zelk::DataService::IDataService& file,
-                                       std::vector<Zelk::DataService::ILoad*> loads,
-                                       Platform::Engine::IPreferences& preferences, const LegacyStoreSettings& legacy)
-    : _file(file), _loads(std::move(loads)), _preferences(preferences), _legacy(LegacyStore(legacy)) {
+UpgradeDataService::UpgradeDataService(const UpgradeDataServiceNeeds& needs, const LegacyStoreSettings& legacy)
+    : Keeps(needs), _legacy(LegacyStore(legacy)) {
     Run();
 }
 

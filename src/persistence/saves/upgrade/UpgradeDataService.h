@@ -17,11 +17,19 @@
 
 namespace Ecs::Upgrade {
 
+// What UpgradeDataService keeps. `_file` must be the save-file store whenever a save is loaded: it
+// is the one read from disk.
+struct UpgradeDataServiceNeeds {
+    Zelk::DataService::IDataService& _file;
+    std::vector<Zelk::DataService::ILoad*> _loads;
+    Platform::Engine::IPreferences& _preferences;
+};
+
 // Loads the save file at start, once per process, and then has every loader re-read its state.
 // The oldest installs kept their data in the preference store; the first start moves it into the
 // save file and records that in the preference store. A save on disk always wins over the record:
 // the preference file can be lost or damaged on its own, and must never cost the player the save.
-class UpgradeDataService final : public IUpgradeVersionProcessor {
+class UpgradeDataService final : public IUpgradeVersionProcessor, private Platform::Di::Keeps<UpgradeDataServiceNeeds> {
 public:
     static constexpr std::string_view DoneKey = "UpgradeDataService.PlayerPreferences";
     static constexpr std::string_view DoneValue = "Done";
@@ -34,9 +42,7 @@ public:
 
     using Injection = Platform::Di::Interfaces<IUpgradeVersionProcessor>;
 
-    // `file` must be the save-file store whenever a save is loaded: it is the one read from disk.
-    UpgradeDataService(Zelk::DataService::IDataService& file, std::vector<Zelk::DataService::ILoad*> loads,
-                       Platform::Engine::IPreferences& preferences, const LegacyStoreSettings& legacy);
+    UpgradeDataService(const UpgradeDataServiceNeeds& needs, const LegacyStoreSettings& legacy);
 
     // The legacy store's settings with the password of `legacy`.
     static Zelk::DataService::SecuredDataService::Settings LegacyStore(const LegacyStoreSettings& legacy);
@@ -58,9 +64,6 @@ private:
     void LoadAll();
     void WriteMarker();
 
-    Zelk::DataService::IDataService& _file;
-    std::vector<Zelk::DataService::ILoad*> _loads;
-    Platform::Engine::IPreferences& _preferences;
     Zelk::DataService::SecuredDataService::Settings _legacy;
     bool _done = false;
     int _loadCount = 0;

@@ -2,10 +2,6 @@
 
 namespace Dialogs {
 
-DialogueExecuteSystem::DialogueExecuteSystem(const DialogueExecuteSystemNeeds& needs,
-                                             Zelk::BbCode::IBbCodeFormatter& formatter)
-    : Keeps(needs), _formatter(formatter) {}
-
 void DialogueExecuteSystem::Open(const std::string& script, const std::string& node) {
     _use = true;
     _runtime.State.IsActive = true;

@@ -16,6 +16,7 @@ namespace Dialogs {
 // What DialogueExecuteSystem keeps.
 struct DialogueExecuteSystemNeeds {
     DialogueRuntime& _runtime;
+    Zelk::BbCode::IBbCodeFormatter& _formatter;
 };
 
 // Runs a script without a window, for what its verbs do: the start node and the gotos it follows run
@@ -24,7 +25,7 @@ class DialogueExecuteSystem final : public Platform::Ecs::IExecuteSystem,
                                     private Platform::Di::Keeps<DialogueExecuteSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-    DialogueExecuteSystem(const DialogueExecuteSystemNeeds& needs, Zelk::BbCode::IBbCodeFormatter& formatter);
+    using Keeps::Keeps;
 
     void Open(const std::string& script, const std::string& node);
     void Execute() override;
@@ -34,7 +35,6 @@ public:
     const DialogueRuntime& Runtime() const { return _runtime; }
 
 private:
-    [[maybe_unused]] Zelk::BbCode::IBbCodeFormatter& _formatter;
     bool _use = false;
 };
 

@@ -140,10 +140,6 @@ void IconUpgradePopupWidget::SetStars(Ui::Blueprints::RecipeLevelStarBehaviour& 
 
 // Icons loaded by address -------------------------------------------------------------------------------
 
-AddressableIconWidget::AddressableIconWidget(Platform::Engine::AssetSystem& assets,
-                                             Platform::Tasks::MainThreadScheduler& scheduler)
-    : _assets(assets), _scheduler(scheduler) {}
-
 DuderoEntity* AddressableIconWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AWidget::BuildHierarchy(context, parent);
     element->AddLabel("");

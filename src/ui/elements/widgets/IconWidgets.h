@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoListeners.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/AsyncHandle.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Task.h"
@@ -126,14 +127,22 @@ private:
     Platform::Engine::Ref<Ui::Blueprints::RecipeLevelStarBehaviour> _stars2;
 };
 
+// What AddressableIconWidget keeps.
+struct AddressableIconWidgetNeeds {
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // A picture loaded from the asset system by the address in String; an empty String clears it.
 // Starts Empty. Every finished load and every clear sets Changed, and Empty tells the change
 // subscribers whether a picture is shown. It holds one load at a time: a newer address releases
 // the load it supersedes, whose completion then changes nothing; a load that finishes after the
 // widget went is only released.
-class AddressableIconWidget final : public Dudero::AWidget, public IOnStringChangedListener {
+class AddressableIconWidget final : public Dudero::AWidget,
+                                    public IOnStringChangedListener,
+                                    private Platform::Di::Keeps<AddressableIconWidgetNeeds> {
 public:
-    AddressableIconWidget(Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler);
+    using Keeps::Keeps;
 
     EUiType Type() const override { return EUiType::Icon; }
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -159,8 +168,6 @@ private:
                                              Platform::Tasks::MainThreadScheduler& scheduler, Load load);
     void Complete();
 
-    Platform::Engine::AssetSystem& _assets;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     IconImageRef _icon;
     Load _handle;
 };

@@ -39,7 +39,7 @@ std::unique_ptr<Zelk::DataService::FileDataService> StartIn(Support::Persistence
     Platform::Engine::PreferenceStore preferences(folder.folder.Path());
     auto store = folder.Make();
     Platform::Engine::Application application(Platform::Engine::ApplicationSettings{"1.6.7", false, {}, 30});
-    UpgradeDataService upgrade(*store, {&load}, preferences, Support::Startup::TestLegacySettings());
+    UpgradeDataService upgrade({*store, {&load}, preferences}, Support::Startup::TestLegacySettings());
     UpdateVersionProvider version(*store, upgrade, preferences, application);
     return store;
 }

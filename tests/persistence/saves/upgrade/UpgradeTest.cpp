@@ -73,8 +73,9 @@ struct Start : ::testing::Test {
         Platform::Engine::Application application(
             Platform::Engine::ApplicationSettings{applicationVersion, false, {}, 30});
         Run run;
-        run.upgrade = std::make_unique<UpgradeDataService>(store, std::vector<Zelk::DataService::ILoad*>{&load},
-                                                           *preferences, Support::Startup::TestLegacySettings());
+        run.upgrade =
+            std::make_unique<UpgradeDataService>(Ecs::Upgrade::UpgradeDataServiceNeeds{store, {&load}, *preferences},
+                                                 Support::Startup::TestLegacySettings());
         run.version = std::make_unique<UpdateVersionProvider>(store, *run.upgrade, *preferences, application);
         return run;
     }
@@ -197,7 +198,7 @@ TEST_F(Start, TheSaveSurvivesEveryKindOfPreferenceFileLoss) {
             Platform::Engine::IPreferences& prefs =
                 c.unwritable ? static_cast<Platform::Engine::IPreferences&>(unwritable) : stored;
             Platform::Engine::Application application(Platform::Engine::ApplicationSettings{"1.6.7", false, {}, 30});
-            UpgradeDataService upgrade(store, {&load}, prefs, Support::Startup::TestLegacySettings());
+            UpgradeDataService upgrade({store, {&load}, prefs}, Support::Startup::TestLegacySettings());
             UpdateVersionProvider version(store, upgrade, prefs, application);
         };
         {
@@ -234,7 +235,7 @@ TEST_F(Start, ASaveThatCantBeReadStopsTheStartAndIsLeftAlone) {
         if (marked) stored.SetString(UpgradeDataService::DoneKey, UpgradeDataService::DoneValue);
         auto store = folder.Make();
         try {
-            UpgradeDataService upgrade(*store, {&load}, stored, Support::Startup::TestLegacySettings());
+            UpgradeDataService upgrade({*store, {&load}, stored}, Support::Startup::TestLegacySettings());
             ADD_FAILURE() << "the start went on";
         } catch (const Platform::DataException& error) {
             ADD_FAILURE() << "taken for damaged: " << error.what();
@@ -513,7 +514,7 @@ TEST(LegacyRecords, AnUnreadableRecordStopsTheMoveWithoutMarkerSaveOrItsContents
             auto store = folder.Make();
             CountingLoad load;
             Platform::LogCapture capture;
-            EXPECT_THROW(UpgradeDataService(*store, {&load}, stored, Support::Startup::TestLegacySettings()),
+            EXPECT_THROW(UpgradeDataService({*store, {&load}, stored}, Support::Startup::TestLegacySettings()),
                          Platform::DataException)
                 << "start " << start;
             EXPECT_EQ(load.count, 0);

@@ -191,7 +191,7 @@ public:
 TEST(DialogueExecuteSystemTest, AWindowlessRunActsAtOpenAndIsPutToRestOnTheNextFrame) {
     World world({Talk});
     NoFormatter formatter;
-    Dialogs::DialogueExecuteSystem system({world.runtime}, formatter);
+    Dialogs::DialogueExecuteSystem system(world.runtime, formatter);
 
     system.Open("Talk", "Next");
     EXPECT_EQ(world.verb.Calls, (std::vector<std::string>{"Mark next"}));

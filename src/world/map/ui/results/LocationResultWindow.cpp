@@ -14,8 +14,6 @@
 
 namespace Ui::LocationResult {
 
-LocationResultWindow::LocationResultWindow(::Shared::SharedContextProvider& shared) : _shared(shared) {}
-
 LocationResultWindow::~LocationResultWindow() = default;
 
 void LocationResultWindow::AddControllers() {

@@ -19,13 +19,20 @@ namespace Ui::LocationResult {
 
 class LocationResultPanel;
 
-class LocationResultWindow final : public Tarvesk::Windows::AWindow, public ILocationResultWindow {
+// What LocationResultWindow keeps.
+struct LocationResultWindowNeeds {
+    ::Shared::SharedContextProvider& _shared;
+};
+
+class LocationResultWindow final : public Tarvesk::Windows::AWindow,
+                                   public ILocationResultWindow,
+                                   private Platform::Di::Keeps<LocationResultWindowNeeds> {
 public:
     static constexpr const char* TopIcon = "UiIcons.Map";
 
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, ILocationResultWindow>;
 
-    explicit LocationResultWindow(::Shared::SharedContextProvider& shared);
+    using Keeps::Keeps;
     ~LocationResultWindow() override;
 
     const std::string& Name() const override { return _name; }
@@ -37,7 +44,6 @@ protected:
 
 private:
     std::string _name = "LocationResult";
-    ::Shared::SharedContextProvider& _shared;
     LocationResultPanel* _panel = nullptr;
     ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
     // The health bar, player name and graphic status: the play screen's own, moved for this one.
