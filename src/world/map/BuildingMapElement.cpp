@@ -301,12 +301,10 @@ void BuildingMapElement::Pool::SpawnLinked(Platform::Ui::RectTransform& parent, 
     Get(&parent.Owner()).Link(location);
 }
 
-BuildingMapElement::Factory::Factory(Platform::Di::Container& container)
-    : Platform::Di::Factory<BuildingMapElement, Platform::Engine::SceneObject*>(container), _container(container) {}
-
 BuildingMapElement& BuildingMapElement::Factory::Create(Platform::Engine::SceneObject* parent) {
-    BuildingMapElementBehaviour& view = _container.Resolve<BuildingMapElementBehaviour>();
-    return _container.WithCollaborators<BuildingMapElement>(
+    Platform::Di::Container& container = ProductContainer();
+    BuildingMapElementBehaviour& view = container.Resolve<BuildingMapElementBehaviour>();
+    return container.WithCollaborators<BuildingMapElement>(
         [&](auto&&... parameters) -> BuildingMapElement& {
             return view.Owner().AddBehaviour<BuildingMapElement>(parameters...);
         },

@@ -28,9 +28,6 @@ class IncidentContext;
 class MapEntity;
 class SharedContext;
 
-namespace Platform::Di {
-class Container;
-}
 namespace Platform::Ui {
 class Button;
 class CanvasGroup;
@@ -197,12 +194,9 @@ class BuildingMapElement::Factory final
     : public Platform::Di::Factory<BuildingMapElement, Platform::Engine::SceneObject*>,
       public Zelk::IPrefabFactory<BuildingMapElement> {
 public:
-    explicit Factory(Platform::Di::Container& container);
+    using FactoryBase::FactoryBase;
 
     BuildingMapElement& Create(Platform::Engine::SceneObject* parent) override;
-
-private:
-    Platform::Di::Container& _container;
 };
 
 class BuildingMapElement::Pool final : public Zelk::APrefabPool<BuildingMapElement>, public ILocationMarkerPool {
