@@ -168,12 +168,11 @@ struct BuildingMapElement::Inputs {
     bool timer = false;
 };
 
-BuildingMapElement::BuildingMapElement(::Shared::SharedContextProvider& shared, const MapLocationButtonStyles& styles,
-                                       DuderoContext& dudero, Zelk::Statistics::IStatistics& statistics,
-                                       const ::Ui::IIconDatabase& icons, ::Shared::IncidentContextProvider& incidents,
-                                       BuildingMapElementBehaviour& view, Platform::Engine::SceneObject* parent)
-    : _shared(shared.Context()), _styles(styles), _dudero(dudero), _statistics(statistics), _icons(icons),
-      _incidents(incidents.Context()), _view(view.Owner().GetBehaviourRefTo(view)) {
+BuildingMapElement::BuildingMapElement(const BuildingMapElementNeeds& needs, ::Shared::SharedContextProvider& shared,
+                                       ::Shared::IncidentContextProvider& incidents, BuildingMapElementBehaviour& view,
+                                       Platform::Engine::SceneObject* parent)
+    : Keeps(needs), _shared(shared.Context()), _incidents(incidents.Context()),
+      _view(view.Owner().GetBehaviourRefTo(view)) {
     view.Owner().SetParent(parent);
 }
 
