@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/Container.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Dudero {
@@ -15,12 +16,17 @@ protected:
     ~IBehaviourFactory() = default;
 };
 
+// What ABehaviourFactory keeps.
+struct ABehaviourFactoryNeeds {
+    Platform::Di::Container& _container;
+};
+
 // Asks the container for a T (bound so that each request makes a copy of its template) and puts T's
 // object under the parent, keeping the local position, rotation and scale of the template.
 template <typename T>
-class ABehaviourFactory : public IBehaviourFactory<T> {
+class ABehaviourFactory : public IBehaviourFactory<T>, private Platform::Di::Keeps<ABehaviourFactoryNeeds> {
 public:
-    explicit ABehaviourFactory(Platform::Di::Container& container) : _container(container) {}
+    using Keeps<ABehaviourFactoryNeeds>::Keeps;
     virtual ~ABehaviourFactory() = default;
 
     T& Create(Platform::Engine::SceneObject& parent) override {
@@ -28,9 +34,6 @@ public:
         made.Owner().SetParent(&parent);
         return made;
     }
-
-protected:
-    Platform::Di::Container& _container;
 };
 
 } // namespace Dudero

@@ -168,12 +168,11 @@ struct BuildingMapElement::Inputs {
     bool timer = false;
 };
 
-BuildingMapElement::BuildingMapElement(::Shared::SharedContextProvider& shared, const MapLocationButtonStyles& styles,
-                                       DuderoContext& dudero, Zelk::Statistics::IStatistics& statistics,
-                                       const ::Ui::IIconDatabase& icons, ::Shared::IncidentContextProvider& incidents,
-                                       BuildingMapElementBehaviour& view, Platform::Engine::SceneObject* parent)
-    : _shared(shared.Context()), _styles(styles), _dudero(dudero), _statistics(statistics), _icons(icons),
-      _incidents(incidents.Context()), _view(view.Owner().GetBehaviourRefTo(view)) {
+BuildingMapElement::BuildingMapElement(const BuildingMapElementNeeds& needs, ::Shared::SharedContextProvider& shared,
+                                       ::Shared::IncidentContextProvider& incidents, BuildingMapElementBehaviour& view,
+                                       Platform::Engine::SceneObject* parent)
+    : Keeps(needs), _shared(shared.Context()), _incidents(incidents.Context()),
+      _view(view.Owner().GetBehaviourRefTo(view)) {
     view.Owner().SetParent(parent);
 }
 
@@ -301,12 +300,10 @@ void BuildingMapElement::Pool::SpawnLinked(Platform::Ui::RectTransform& parent, 
     Get(&parent.Owner()).Link(location);
 }
 
-BuildingMapElement::Factory::Factory(Platform::Di::Container& container)
-    : Platform::Di::Factory<BuildingMapElement, Platform::Engine::SceneObject*>(container), _container(container) {}
-
 BuildingMapElement& BuildingMapElement::Factory::Create(Platform::Engine::SceneObject* parent) {
-    BuildingMapElementBehaviour& view = _container.Resolve<BuildingMapElementBehaviour>();
-    return _container.WithCollaborators<BuildingMapElement>(
+    Platform::Di::Container& container = ProductContainer();
+    BuildingMapElementBehaviour& view = container.Resolve<BuildingMapElementBehaviour>();
+    return container.WithCollaborators<BuildingMapElement>(
         [&](auto&&... parameters) -> BuildingMapElement& {
             return view.Owner().AddBehaviour<BuildingMapElement>(parameters...);
         },

@@ -28,9 +28,6 @@ class IncidentContext;
 class MapEntity;
 class SharedContext;
 
-namespace Platform::Di {
-class Container;
-}
 namespace Platform::Ui {
 class Button;
 class CanvasGroup;
@@ -140,24 +137,32 @@ private:
     std::map<ELocationState, std::function<void(MapEntity&)>> _actions;
 };
 
+// What BuildingMapElement keeps.
+struct BuildingMapElementNeeds {
+    const MapLocationButtonStyles& _styles;
+    DuderoContext& _dudero;
+    Zelk::Statistics::IStatistics& _statistics;
+    const ::Ui::IIconDatabase& _icons;
+};
+
 // The marker of one location. It rides on its view's object, so the handle its scene Map entity
 // holds reads as gone with the view.
-class BuildingMapElement : public Platform::Engine::ABehaviour, public Zelk::IPoolablePrefab {
+class BuildingMapElement : public Platform::Engine::ABehaviour,
+                           public Zelk::IPoolablePrefab,
+                           private Platform::Di::Keeps<BuildingMapElementNeeds> {
 public:
     class Factory;
     class Pool;
-
-    // The collaborators the factory resolves; the view and the parent are the factory's own.
 
     static constexpr const char* BaseLocation = "Location.Base";
     static constexpr const char* ParentElement = "Root.Map";
     static constexpr const char* QuestCompleteKey = "Quest.Complete.";
 
-    // Puts the view under the parent; its world position is not kept.
-    BuildingMapElement(::Shared::SharedContextProvider& shared, const MapLocationButtonStyles& styles,
-                       DuderoContext& dudero, Zelk::Statistics::IStatistics& statistics,
-                       const ::Ui::IIconDatabase& icons, ::Shared::IncidentContextProvider& incidents,
-                       BuildingMapElementBehaviour& view, Platform::Engine::SceneObject* parent);
+    // Puts the view under the parent; its world position is not kept. The factory resolves the rest;
+    // the view and the parent are its own.
+    BuildingMapElement(const BuildingMapElementNeeds& needs, ::Shared::SharedContextProvider& shared,
+                       ::Shared::IncidentContextProvider& incidents, BuildingMapElementBehaviour& view,
+                       Platform::Engine::SceneObject* parent);
 
     // Names, links and builds the view's element for the scene Map entity, which then holds the
     // view and this marker.
@@ -183,10 +188,6 @@ private:
     ELocationState GetState(const MapEntity& location) const;
 
     SharedContext& _shared;
-    const MapLocationButtonStyles& _styles;
-    DuderoContext& _dudero;
-    Zelk::Statistics::IStatistics& _statistics;
-    const ::Ui::IIconDatabase& _icons;
     IncidentContext& _incidents;
     Platform::Engine::Ref<BuildingMapElementBehaviour> _view;
 };
@@ -197,12 +198,9 @@ class BuildingMapElement::Factory final
     : public Platform::Di::Factory<BuildingMapElement, Platform::Engine::SceneObject*>,
       public Zelk::IPrefabFactory<BuildingMapElement> {
 public:
-    explicit Factory(Platform::Di::Container& container);
+    using FactoryBase::FactoryBase;
 
     BuildingMapElement& Create(Platform::Engine::SceneObject* parent) override;
-
-private:
-    Platform::Di::Container& _container;
 };
 
 class BuildingMapElement::Pool final : public Zelk::APrefabPool<BuildingMapElement>, public ILocationMarkerPool {

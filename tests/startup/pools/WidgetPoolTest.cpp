@@ -30,7 +30,7 @@ public:
 
 class ButtonFactory final : public Zelk::AMonoFactory<ButtonWidget> {
 public:
-    explicit ButtonFactory(Platform::Di::Container& container) : AMonoFactory(container) {}
+    explicit ButtonFactory(Platform::Di::Container& container) : AMonoFactory({container}) {}
 };
 
 class ButtonPool final : public Zelk::APrefabPool<ButtonWidget> {

@@ -56,7 +56,7 @@ struct HudScene::Impl {
     Zelk::Analytics::AnalyticsController analytics{analyticsProvider, analyticsTime};
     Support::Windows::PanelScene scene{0.05};
     Ecs::Clock clock{scene.engine.time};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Ui::Controls::MoveDoubleAxis::Settings axisSettings;
     Imra::SimpleUi::InputModule input{{*scene.canvases}};
     Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};

@@ -72,7 +72,7 @@ struct StationPanelScene::Impl {
                                                                                  processor,          opener} {}
 
     Support::Windows::PanelScene scene;
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Dudero::WindowOpenerFacade opener{controller};
     StationUiWorld parts;
     IndexedDeferred deferred;

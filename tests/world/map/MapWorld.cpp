@@ -113,8 +113,9 @@ MapEntity& ProjectMap::Marker(const std::string& name, Platform::Vector3 positio
     auto& icon = object.AddBehaviour<Ecs::Maps::BuildingMapElementBehaviour>();
     Platform::Engine::SceneObject& timer = object.CreateChild("Timer");
     icon.Timer = timer.GetBehaviourRefTo(timer.AddBehaviour<Platform::Ui::Label>());
-    auto& panel = object.AddBehaviour<CountingMarker>(sharedProvider, _impl->styles, _impl->dudero, _impl->statistics,
-                                                      _impl->icons, incidents, icon, nullptr);
+    auto& panel = object.AddBehaviour<CountingMarker>(
+        Ecs::Maps::BuildingMapElementNeeds{_impl->styles, _impl->dudero, _impl->statistics, _impl->icons},
+        sharedProvider, incidents, icon, nullptr);
     MapEntity* marker = scene.CreateEntity();
     marker->AddName(name);
     marker->AddLocation(row.Id);

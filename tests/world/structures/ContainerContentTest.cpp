@@ -187,7 +187,7 @@ TEST(RoomTemplates, APresetEntryGivesItsTemplateAndNoEntryNone) {
     ::Shared::MapContextProvider maps{project};
     ::Shared::SharedContextProvider shared{project.shared()};
     ::Shared::RaidContextProvider raids{project};
-    Ecs::Structures::LocationContainerPresetProvider provider{{maps, shared}, raids};
+    Ecs::Structures::LocationContainerPresetProvider provider{maps, shared, raids};
     EXPECT_EQ(provider.GetPrefab("Bar.Ground.Hall"), nullptr) << "before the plan's database";
 
     auto database = std::make_shared<Ecs::Structures::PlanDatabaseAsset>();

@@ -118,7 +118,7 @@ struct StructureFixture::Impl {
     ::Shared::MapContextProvider presetMaps{presetContexts};
     ::Shared::SharedContextProvider presetShared{presetContexts.shared()};
     ::Shared::RaidContextProvider presetRaids{presetContexts};
-    LocationContainerPresetProvider presets{{presetMaps, presetShared}, presetRaids};
+    LocationContainerPresetProvider presets{presetMaps, presetShared, presetRaids};
     RecordingActionsBuilder actions;
     PlanPrefabFactory prefabs;
     StructureBehaviourPlanObjectInitializer objects;

@@ -37,14 +37,17 @@ public:
     void Clear() override;
 };
 
-class UiButton::Factory final : public Zelk::IPrefabFactory<UiButton> {
+// What UiButton::Factory keeps.
+struct UiButtonFactoryNeeds {
+    IButtonTemplate<UiButtonBehaviour>& _template;
+};
+
+class UiButton::Factory final : public Zelk::IPrefabFactory<UiButton>,
+                                private Platform::Di::Keeps<UiButtonFactoryNeeds> {
 public:
-    explicit Factory(IButtonTemplate<UiButtonBehaviour>& buttonTemplate) : _template(buttonTemplate) {}
+    using Keeps::Keeps;
 
     UiButton& Create(Platform::Engine::SceneObject* parent) override;
-
-private:
-    IButtonTemplate<UiButtonBehaviour>& _template;
 };
 
 class UiButton::Pool final : public Zelk::APrefabPool<UiButton> {
@@ -69,14 +72,17 @@ public:
     void Clear() override;
 };
 
-class UiButtonLocalized::Factory final : public Zelk::IPrefabFactory<UiButtonLocalized> {
+// What UiButtonLocalized::Factory keeps.
+struct UiButtonLocalizedFactoryNeeds {
+    IButtonTemplate<UiButtonLocalizedBehaviour>& _template;
+};
+
+class UiButtonLocalized::Factory final : public Zelk::IPrefabFactory<UiButtonLocalized>,
+                                         private Platform::Di::Keeps<UiButtonLocalizedFactoryNeeds> {
 public:
-    explicit Factory(IButtonTemplate<UiButtonLocalizedBehaviour>& buttonTemplate) : _template(buttonTemplate) {}
+    using Keeps::Keeps;
 
     UiButtonLocalized& Create(Platform::Engine::SceneObject* parent) override;
-
-private:
-    IButtonTemplate<UiButtonLocalizedBehaviour>& _template;
 };
 
 class UiButtonLocalized::Pool final : public Zelk::APrefabPool<UiButtonLocalized> {

@@ -53,8 +53,7 @@ private:
     WindowArgument* _argument;
 };
 
-WindowsController::WindowsController(Platform::Tasks::MainThreadScheduler& scheduler)
-    : _scheduler(scheduler), _gate(scheduler) {}
+WindowsController::WindowsController(const WindowsControllerNeeds& needs) : Keeps(needs), _gate(_scheduler) {}
 
 WindowsController::~WindowsController() {
     // Cancelled transitions are destroyed later, at their next wait; what they hold goes now.

@@ -15,6 +15,11 @@
 
 namespace Tarvesk::Windows {
 
+// What WindowsController keeps.
+struct WindowsControllerNeeds {
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // The window stack of a scene: the one place that decides which window is current. It registers
 // the scene's windows by their concrete class, initializes each the first time it hands it out,
 // and runs open, back and root transitions one at a time through its gate, telling the one change
@@ -24,12 +29,13 @@ namespace Tarvesk::Windows {
 class WindowsController final : public IWindowsController,
                                 public IMainWindowController,
                                 public IOnChangeWindowController,
-                                public Platform::Di::IDisposable {
+                                public Platform::Di::IDisposable,
+                                private Platform::Di::Keeps<WindowsControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IWindowsController, IMainWindowController, IOnChangeWindowController,
                                                Platform::Di::IDisposable>;
 
-    explicit WindowsController(Platform::Tasks::MainThreadScheduler& scheduler);
+    explicit WindowsController(const WindowsControllerNeeds& needs);
     ~WindowsController() override;
     WindowsController(const WindowsController&) = delete;
     WindowsController& operator=(const WindowsController&) = delete;
@@ -71,7 +77,6 @@ private:
     std::unordered_map<Ui::WindowTypeKey, IWindow*> _windows;
     IWindow* _mainWindow = nullptr;
     std::function<void(IWindow*)> _onWindowChange = [](IWindow*) {};
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     TransitionGate _gate;
     Platform::Tasks::CancellationSource _lifetime;
     // The arguments of the transitions under way, so disposing lets go of the entities they hold.

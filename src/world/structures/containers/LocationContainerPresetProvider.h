@@ -13,14 +13,13 @@ namespace Ecs::Structures {
 struct LocationContainerPresetProviderNeeds {
     ::Shared::MapContextProvider& _map;
     ::Shared::SharedContextProvider& _shared;
+    ::Shared::RaidContextProvider& _raid;
 };
 
 // The room templates that the location's current preset adds to the plan.
 class LocationContainerPresetProvider final : private Platform::Di::Keeps<LocationContainerPresetProviderNeeds> {
 public:
-    LocationContainerPresetProvider(const LocationContainerPresetProviderNeeds& needs,
-                                    ::Shared::RaidContextProvider& raid)
-        : Keeps(needs), _raid(raid) {}
+    using Keeps::Keeps;
 
     void SetDatabase(std::shared_ptr<const PlanDatabaseAsset> database) { _database = std::move(database); }
     // The template of the area's entry for the player's location's preset; nullptr without one. No
@@ -28,7 +27,6 @@ public:
     const PlanTemplate* GetPrefab(const std::string& fullName) const;
 
 private:
-    [[maybe_unused]] ::Shared::RaidContextProvider& _raid;
     std::shared_ptr<const PlanDatabaseAsset> _database;
 };
 

@@ -165,7 +165,7 @@ public:
 
     ::Contexts contexts;
     Support::Windows::PanelScene scene{0.01};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     HudElement hudElement{scene.dudero};
     ::Shared::SoundContextProvider sound{contexts};
     Ecs::Sound::SoundContextExtensions sounds;

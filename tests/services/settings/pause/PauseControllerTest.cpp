@@ -31,7 +31,7 @@ TEST(PauseController, TheInventoryPausesTheHudAndTheDeathScreenClear) {
     PopupWindow popup(log, scheduler);
     GameContext game;
     GameSettings::PauseController pause(game);
-    Tarvesk::Windows::WindowsController controller(scheduler);
+    Tarvesk::Windows::WindowsController controller({scheduler});
     Tarvesk::Windows::WindowChangeControllerSystem fanOut({controller, std::vector<IOnWindowChangeListener*>{&pause}});
     for (Tarvesk::Windows::IWindow* window : std::vector<Tarvesk::Windows::IWindow*>{&hud, &inventory, &dead, &popup}) {
         controller.AddWindow(*window);

@@ -95,7 +95,7 @@ protected:
     float Alpha(const char* name) const { return ViewObject(name).GetBehaviour<Platform::Ui::CanvasGroup>()->Alpha(); }
 
     PanelScene scene{0.01};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
 };
 
 TEST_F(PanelSceneTest, OpensAWindowOfAnimatedPanelsOverTheHudGoesBackAndOpensItAgain) {

@@ -88,7 +88,7 @@ protected:
     PopupElementWindow popup{log, scheduler, dudero};
     InventoryWindow inventory{log, scheduler};
     QuestsWindow quests{log, scheduler};
-    Tarvesk::Windows::WindowsController controller{scheduler};
+    Tarvesk::Windows::WindowsController controller{{scheduler}};
     Dudero::WindowOpenerFacade opener{controller};
     Tarvesk::Windows::Listeners::OnWindowChangeListener activeWindow{dudero};
     Dudero::WindowMultitouchHandler multitouch{engine.host};

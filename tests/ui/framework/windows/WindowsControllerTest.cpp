@@ -91,7 +91,7 @@ protected:
     NoticeWindow notice{log, scheduler};
     QuestsWindow quests{log, scheduler};
     ElementWindow element{"Element", log, scheduler};
-    WindowsController controller{scheduler};
+    WindowsController controller{{scheduler}};
 };
 
 class Transitions;

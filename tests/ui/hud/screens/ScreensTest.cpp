@@ -162,7 +162,7 @@ protected:
     GameSettings::PauseController pause{game};
     DeferredMessageContext deferred;
     Support::Windows::PanelScene scene{0.01};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Ui::Hud::MovieModePanelView* movieView = nullptr;
     Ui::Hud::BlackFadePanelView* fadeView = nullptr;
     Platform::Ui::Label* label = nullptr;

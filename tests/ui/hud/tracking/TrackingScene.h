@@ -191,7 +191,7 @@ public:
     RecordingOpener opener;
     Support::Windows::PanelScene scene{0.05};
     Ecs::Clock clock{scene.engine.time};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};
 };
 

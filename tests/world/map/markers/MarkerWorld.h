@@ -137,8 +137,9 @@ public:
     }
 
     Ecs::Maps::BuildingMapElement& MakeMarker(View& view, Platform::Engine::SceneObject* parent = nullptr) {
-        return view.Owner().AddBehaviour<Ecs::Maps::BuildingMapElement>(sharedProvider, styles, dudero, statistics,
-                                                                        icons, incidents, view, parent);
+        return view.Owner().AddBehaviour<Ecs::Maps::BuildingMapElement>(
+            Ecs::Maps::BuildingMapElementNeeds{styles, dudero, statistics, icons}, sharedProvider, incidents, view,
+            parent);
     }
 
     // The location's project-wide entity and its scene entity, joined by name.

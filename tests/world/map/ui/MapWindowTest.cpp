@@ -147,7 +147,7 @@ protected:
     Behaviours::HeadlessInput input;
     Behaviours::CameraModel cameras{{scene.engine.host, scene.engine.time, input}};
     Support::MapUi::MapCameraRig camera{game, cameras, scene.engine.time};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
 };
 
 TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) {

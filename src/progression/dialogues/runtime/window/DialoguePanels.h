@@ -54,6 +54,7 @@ private:
 // What DialogueRepliesPanel keeps.
 struct DialogueRepliesPanelNeeds {
     Zelk::BbCode::IBbCodeFormatter& _formatter;
+    DialogueOptionPointHolder& _holder;
 };
 
 // The replies: two or more on the buttons, exactly one as the tap-anywhere option, none as the
@@ -64,8 +65,7 @@ public:
 
     using Injection = DialogueSubPanelInterfaces;
 
-    DialogueRepliesPanel(const DialogueRepliesPanelNeeds& needs, DialogueOptionPointHolder& holder)
-        : Keeps(needs), _holder(holder) {}
+    using Keeps::Keeps;
     ~DialogueRepliesPanel() override { _disposable.Dispose(); }
 
     // No options show at the next redraw.
@@ -83,7 +83,6 @@ private:
     DialoguePanelState* _state = nullptr;
     DialoguePanelView* _view = nullptr;
     bool _isHidden = false;
-    [[maybe_unused]] DialogueOptionPointHolder& _holder;
 };
 
 // What DialoguePhotoPanel keeps.

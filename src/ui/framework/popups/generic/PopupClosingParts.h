@@ -137,6 +137,7 @@ private:
 struct TimeRemainPopupPartNeeds {
     const Zelk::Localization::IInnerLocalization& _localizationProvider;
     const Platform::Engine::ITime& _time;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
 };
 
 // The time left: its caption, its place (top or bottom) and, in the centred popup, a countdown on
@@ -147,8 +148,7 @@ class TimeRemainPopupPart final : public APopupPart<TimeRemainPopupPartView, EPo
                                   private Platform::Di::Keeps<TimeRemainPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    TimeRemainPopupPart(const TimeRemainPopupPartNeeds& needs, Tarvesk::Windows::IWindowOpener& windowOpener)
-        : Keeps(needs), _windowOpener(windowOpener) {}
+    using Keeps::Keeps;
 
     void SetPanel(IClosablePopup& panel) override { _panel = &panel; }
     void Update() override;
@@ -161,7 +161,6 @@ protected:
     void Draw(TimeRemainPopupPartView& view, const PopupFillData& data) override;
 
 private:
-    [[maybe_unused]] Tarvesk::Windows::IWindowOpener& _windowOpener;
     IClosablePopup* _panel = nullptr;
     float _timeRemain = 0.0f;
     bool _autoClose = false;

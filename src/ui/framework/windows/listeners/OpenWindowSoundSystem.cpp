@@ -6,7 +6,7 @@ namespace Ecs::Systems {
 
 OpenWindowSoundSystem::OpenWindowSoundSystem(const OpenWindowSoundSystemNeeds& needs,
                                              ::Shared::SoundContextProvider& sound)
-    : Keeps(needs), _sound(sound) {}
+    : Keeps(needs), _sound(sound.Context()) {}
 
 void OpenWindowSoundSystem::OnWindowChange(Tarvesk::Windows::IWindow* window) {
     if (window == nullptr) return;

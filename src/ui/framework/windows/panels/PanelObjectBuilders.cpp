@@ -30,7 +30,7 @@ void AAudioButtonPanelBuilder::Build(Platform::Engine::SceneObject& panelObject)
 
 AudioButtonPanelBuilder::AudioButtonPanelBuilder(const AudioButtonPanelBuilderNeeds& needs,
                                                  ::Shared::SoundContextProvider& sound)
-    : Keeps(needs), _sound(sound) {}
+    : Keeps(needs), _sound(sound.Context()) {}
 
 void AudioButtonPanelBuilder::Play(const Audio::SoundId& clip) {
     _sounds.Play(_sound, clip, Ecs::Sound::ESoundType::Sound, 0.0f);

@@ -194,7 +194,7 @@ struct Collaborators {
     Platform::Di::SignalBus bus{"Verbs"};
     Dialogs::DialogueEnterNamePanel prompt{localization};
     Dialogs::DialoguePhotoPanel photo{knowledge, localization, presenter};
-    Dialogs::DialogueRepliesPanel replies{{formatter}, point};
+    Dialogs::DialogueRepliesPanel replies{formatter, point};
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     RecordingOpener opener;

@@ -31,7 +31,7 @@ struct DialogueWindowScene::Impl {
     explicit Impl(const std::vector<std::string>& scripts) : world(scripts) {}
 
     Support::Windows::PanelScene scene{FrameStep};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     DialogueFixture::World world;
     IndexedGame game;
     IndexedDeferred deferred;

@@ -45,7 +45,7 @@ void BindParts(Platform::Di::Container& container) {
 } // namespace
 
 struct GenericPopupScene::Impl {
-    explicit Impl(Support::Windows::PanelScene& scene) : controller(scene.scheduler) {}
+    explicit Impl(Support::Windows::PanelScene& scene) : controller({scene.scheduler}) {}
 
     Tarvesk::Windows::WindowsController controller;
     PopupTests::IndexedDeferred deferred;

@@ -60,7 +60,7 @@ void TestPool::Return(DuderoEntity& widget) {
 }
 
 struct PopupScene::Impl {
-    explicit Impl(Support::Windows::PanelScene& scene) : controller(scene.scheduler) {}
+    explicit Impl(Support::Windows::PanelScene& scene) : controller({scene.scheduler}) {}
 
     Tarvesk::Windows::WindowsController controller;
     IndexedDeferred deferred;

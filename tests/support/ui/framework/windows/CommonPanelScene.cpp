@@ -157,7 +157,7 @@ struct CommonPanelScene::Impl {
     Ui::Store::ShopPanelPresenter shopPresenter;
     Ui::Hud::StorageButtonPresenter storagePresenter;
     Support::Windows::PanelScene scene{0.01};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
 };
 
 CommonPanelScene::CommonPanelScene()

@@ -106,7 +106,7 @@ protected:
 
     IndexedDeferred deferred;
     Support::Windows::PanelScene scene{0.01};
-    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     std::unique_ptr<Tarvesk::Windows::WindowChangeControllerSystem> fanOut;
 };
 
