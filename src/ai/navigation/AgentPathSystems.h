@@ -42,13 +42,9 @@ struct AgentCreatePathSystemNeeds {
 // order they were started, then the new requests, so a request is applied one frame later at the
 // earliest. Requests are never cancelled: of two, the one applied last stays. A search that found
 // nothing ends the walk as interrupted; one whose creature is gone is dropped.
-class AgentCreatePathSystem final : public Platform::Ecs::IExecuteSystem,
-                                    public Platform::Ecs::ICleanupSystem,
+class AgentCreatePathSystem final : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>,
                                     private Platform::Di::Keeps<AgentCreatePathSystemNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>;
-
     explicit AgentCreatePathSystem(const AgentCreatePathSystemNeeds& needs);
     ~AgentCreatePathSystem() override;
     AgentCreatePathSystem(const AgentCreatePathSystem&) = delete;

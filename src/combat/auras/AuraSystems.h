@@ -72,11 +72,9 @@ struct AuraDestroyedSystemNeeds {
 
 // At the end of the frame destroys the ended auras, after letting go of their implementation and
 // icon picture.
-class AuraDestroyedSystem final : public Platform::Ecs::ICleanupSystem,
+class AuraDestroyedSystem final : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
                                   private Platform::Di::Keeps<AuraDestroyedSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-
     explicit AuraDestroyedSystem(const AuraDestroyedSystemNeeds& needs);
 
     void Cleanup() override;

@@ -17,7 +17,7 @@ void SpeakBuff(GameContext& game, ::InstanceId creature, const std::string& key)
 }
 
 AAttackCounterSystem::AAttackCounterSystem(AttackContext& attack, GameContext& game)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
 
 bool AAttackCounterSystem::Process(UmpireEntity& entity, const std::string& key, std::int32_t byCount, bool speak) {
     if (byCount == 0) return false;

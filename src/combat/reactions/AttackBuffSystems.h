@@ -26,8 +26,6 @@ struct Operation;
 
 namespace Ecs::Combat {
 
-using AttackBuffInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Speech of the chain: a text key shown for a while above the creature.
 inline constexpr float BuffSpeechDuration = 2.0f;
 
@@ -35,7 +33,7 @@ inline constexpr float BuffSpeechDuration = 2.0f;
 void SpeakBuff(GameContext& game, ::InstanceId creature, const std::string& key);
 
 // Counts the hits of one kind on a creature's sheet and fires on every byCount-th.
-class AAttackCounterSystem : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class AAttackCounterSystem : public Ecs::AReactiveSystem<AttackEntity> {
 public:
     // byCount 0 counts nothing and never fires. Otherwise the counter under the key grows by 1 (a
     // new key starts at 1) and the step fires when it is a multiple of byCount; then, with speak,
@@ -79,8 +77,6 @@ struct CriticalDamageBuffSystemNeeds {
 class CriticalDamageBuffSystem final : public AAttackCounterSystem,
                                        private Platform::Di::Keeps<CriticalDamageBuffSystemNeeds> {
 public:
-    using Injection = AttackBuffInterfaces;
-
     static inline const std::string Key = "CriticalDamage";
 
     CriticalDamageBuffSystem(const CriticalDamageBuffSystemNeeds& needs, AttackContext& attack, GameContext& game);
@@ -123,8 +119,6 @@ struct BlockBuffSystemNeeds {
 // Every n-th hit a creature takes is blocked, whatever its kind, n being its Block.
 class BlockBuffSystem final : public AAttackCounterSystem, private Platform::Di::Keeps<BlockBuffSystemNeeds> {
 public:
-    using Injection = AttackBuffInterfaces;
-
     static inline const std::string Key = "Block";
 
     BlockBuffSystem(const BlockBuffSystemNeeds& needs, AttackContext& attack, GameContext& game);

@@ -48,7 +48,7 @@ std::string MissingReference(const std::string& typeId) {
 } // namespace
 
 AgentActivateWeaponSystem::AgentActivateWeaponSystem(const AgentActivateWeaponSystemNeeds& needs)
-    : ReactiveSystem(needs._game.CreateCollector(GameMatcher::ActivateWeapon(), GroupEvent::Added)), Keeps(needs) {}
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::ActivateWeapon(), GroupEvent::Added)), Keeps(needs) {}
 
 AgentActivateWeaponSystem::~AgentActivateWeaponSystem() { Dispose(); }
 

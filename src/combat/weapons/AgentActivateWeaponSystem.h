@@ -3,6 +3,7 @@
 #include "combat/weapons/WeaponSystems.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsFwd.h"
+#include "ecs/Systems.h"
 #include "items/storekeeper/ItemInstanceId.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -40,13 +41,9 @@ struct AgentActivateWeaponSystemNeeds {
 // agent's table, otherwise once the model, instantiated from the asset references, has arrived.
 // Requests for an item that is gone, destroyed, broken or worn out are dropped; one for a model on
 // its way is dropped too, since the load's completion makes its own request the next weapon.
-class AgentActivateWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
-                                        public Platform::Di::IDisposable,
+class AgentActivateWeaponSystem final : public ::Ecs::AReactiveSystem<GameEntity, Platform::Di::IDisposable>,
                                         private Platform::Di::Keeps<AgentActivateWeaponSystemNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
-
     // The error logged for a kind whose model the asset references lack; the request stays.
     static constexpr const char* MissingReferenceFormat =
         "Не найден референс оружия, необходимо добавить {0} в AssetReferencesDatabase";

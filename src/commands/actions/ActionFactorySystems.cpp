@@ -117,12 +117,17 @@ bool IsOfType(const StructureEntity* entity, EStructureType type) {
 
 } // namespace
 
-AStructureActionsFactory::AStructureActionsFactory(StructureContext& structures, const Platform::Ecs::Matcher& trigger,
-                                                   ActionsContext& actions, ActionsDatabase& database,
-                                                   Extensions::NavGraphPathExtensions& navigation,
-                                                   Platform::Nav::ActiveNavigation& active)
-    : ReactiveSystem(structures.CreateCollector(trigger)), _structures(structures), _actions(actions),
-      _database(database), _snap(navigation, active) {}
+template <typename... TMore>
+AStructureActionsFactory<TMore...>::AStructureActionsFactory(StructureContext& structures,
+                                                             const Platform::Ecs::Matcher& trigger,
+                                                             ActionsContext& actions, ActionsDatabase& database,
+                                                             Extensions::NavGraphPathExtensions& navigation,
+                                                             Platform::Nav::ActiveNavigation& active)
+    : Ecs::AReactiveSystem<StructureEntity, TMore...>(structures.CreateCollector(trigger)), _structures(structures),
+      _actions(actions), _database(database), _snap(navigation, active) {}
+
+template class AStructureActionsFactory<>;
+template class AStructureActionsFactory<Platform::Di::IDisposable>;
 
 ResetActionSystem::ResetActionSystem(const ResetActionSystemNeeds& needs, CommandContext& commands)
     : AReactiveSystem(commands.CreateCollector(CommandMatcher::Destroyed())), Keeps(needs) {}

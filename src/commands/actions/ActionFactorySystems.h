@@ -36,8 +36,6 @@ namespace Ecs::Structures {
 
 class ActionsDatabase;
 
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // What ResetActionSystem keeps.
 struct ResetActionSystemNeeds {
     GameContext& _game;
@@ -72,8 +70,9 @@ protected:
 };
 
 // What the structure factories share: the contexts, the actions table and the walkable mesh their
-// actions are put on.
-class AStructureActionsFactory : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+// actions are put on. A factory bound under more than the reactive interfaces names them.
+template <typename... TMore>
+class AStructureActionsFactory : public Ecs::AReactiveSystem<StructureEntity, TMore...> {
 protected:
     AStructureActionsFactory(StructureContext& structures, const Platform::Ecs::Matcher& trigger,
                              ActionsContext& actions, ActionsDatabase& database,
@@ -85,10 +84,12 @@ protected:
     NavmeshSnap _snap;
 };
 
+extern template class AStructureActionsFactory<>;
+extern template class AStructureActionsFactory<Platform::Di::IDisposable>;
+
 #define VARNHOLT_STRUCTURE_ACTIONS_FACTORY(Name)                                                                       \
-    class Name final : public AStructureActionsFactory {                                                               \
+    class Name final : public AStructureActionsFactory<> {                                                             \
     public:                                                                                                            \
-        using Injection = ReactiveInterfaces;                                                                          \
         Name(StructureContext& structures, ActionsContext& actions, ActionsDatabase& database,                         \
              Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active);                 \
                                                                                                                        \
@@ -115,12 +116,9 @@ struct ActionsFactorySystemNeeds {
 
 // The structures of the common kinds get their set's actions, and 100 ms of real time later take
 // their parent's Active flag, their actions with them.
-class ActionsFactorySystem final : public AStructureActionsFactory,
-                                   public Platform::Di::IDisposable,
+class ActionsFactorySystem final : public AStructureActionsFactory<Platform::Di::IDisposable>,
                                    private Platform::Di::Keeps<ActionsFactorySystemNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
     static constexpr int ActivationDelayMilliseconds = 100;
 
     ActionsFactorySystem(const ActionsFactorySystemNeeds& needs, StructureContext& structures, ActionsContext& actions,

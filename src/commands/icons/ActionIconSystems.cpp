@@ -156,7 +156,7 @@ namespace Ecs::Actions {
 using Platform::Ecs::GroupEvent;
 
 OnIconChangedActionsSystem::OnIconChangedActionsSystem(ActionsContext& actions)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Icon(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Icon(), GroupEvent::AddedOrRemoved)) {}
 
 bool OnIconChangedActionsSystem::Filter(ActionsEntity* entity) { return entity->hasOnIconChangedListener(); }
 
@@ -170,7 +170,7 @@ void OnIconChangedActionsSystem::React(std::vector<ActionsEntity*>& entities) {
 }
 
 OnHideBackgroundIconChangedSystem::OnHideBackgroundIconChangedSystem(ActionsContext& actions)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::HideBackgroundIcon(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::HideBackgroundIcon(), GroupEvent::AddedOrRemoved)) {}
 
 bool OnHideBackgroundIconChangedSystem::Filter(ActionsEntity* entity) {
     return entity->hasOnHideBackgroundIconChangedListener();
@@ -186,7 +186,7 @@ void OnHideBackgroundIconChangedSystem::React(std::vector<ActionsEntity*>& entit
 }
 
 OnNoBackgroundIconChangedActionSystem::OnNoBackgroundIconChangedActionSystem(ActionsContext& actions)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::NoBackgroundIcon(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::NoBackgroundIcon(), GroupEvent::AddedOrRemoved)) {}
 
 bool OnNoBackgroundIconChangedActionSystem::Filter(ActionsEntity* entity) {
     return entity->hasOnNoBackgroundIconChangedListener();

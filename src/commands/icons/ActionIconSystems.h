@@ -22,8 +22,6 @@ class IIconDatabase;
 
 namespace Ecs::Structures {
 
-using IconReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // What WorldIconRefreshPositionSystem keeps.
 struct WorldIconRefreshPositionSystemNeeds {
     ActionsContext& _actions;
@@ -110,9 +108,8 @@ protected:
 namespace Ecs::Actions {
 
 // The icon view linked to an action hears of a new Icon picture.
-class OnIconChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class OnIconChangedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Structures::IconReactiveInterfaces;
     explicit OnIconChangedActionsSystem(ActionsContext& actions);
 
 protected:
@@ -121,9 +118,8 @@ protected:
 };
 
 // ... of HideBackgroundIcon set or cleared.
-class OnHideBackgroundIconChangedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class OnHideBackgroundIconChangedSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Structures::IconReactiveInterfaces;
     explicit OnHideBackgroundIconChangedSystem(ActionsContext& actions);
 
 protected:
@@ -132,9 +128,8 @@ protected:
 };
 
 // ... of a new badge picture.
-class OnNoBackgroundIconChangedActionSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class OnNoBackgroundIconChangedActionSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Structures::IconReactiveInterfaces;
     explicit OnNoBackgroundIconChangedActionSystem(ActionsContext& actions);
 
 protected:

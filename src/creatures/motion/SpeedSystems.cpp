@@ -32,7 +32,7 @@ void SpeedModificationSystem::React(std::vector<UmpireEntity*>& entities) {
 // Body rules ----------------------------------------------------------------------------------
 
 ABodySpeedSystem::ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger)
-    : ReactiveSystem(game.CreateCollector(trigger, Platform::Ecs::GroupEvent::AddedOrRemoved)), _umpire(umpire) {}
+    : AReactiveSystem(game.CreateCollector(trigger, Platform::Ecs::GroupEvent::AddedOrRemoved)), _umpire(umpire) {}
 
 void ABodySpeedSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {

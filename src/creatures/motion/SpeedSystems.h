@@ -37,7 +37,7 @@ protected:
 
 // A body's speed rule that reads the sheet of the Umpire entity with the same id; bodies without
 // one are left alone.
-class ABodySpeedSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class ABodySpeedSystem : public Ecs::AReactiveSystem<GameEntity> {
 public:
 protected:
     ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger);
@@ -51,8 +51,6 @@ private:
 // Crouching and standing up change the speed at the next run.
 class AgentChangeSpeedSystem final : public ABodySpeedSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire);
 
 protected:
@@ -63,8 +61,6 @@ protected:
 // A patrolling NPC walks at its patrol speed, at its own speed otherwise.
 class PatrolSpeedSystem final : public ABodySpeedSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     PatrolSpeedSystem(GameContext& game, UmpireContext& umpire);
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Attack/AttackContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -15,11 +16,9 @@ struct AttackCleanupSystemNeeds {
 
 // Destroys the hits flagged Destroyed, in the clean-up phase: until then, systems later in the
 // frame still find them through the "Target" index. It walks a reused copy of the group.
-class AttackCleanupSystem : public Platform::Ecs::ICleanupSystem,
+class AttackCleanupSystem : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
                             private Platform::Di::Keeps<AttackCleanupSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-
     explicit AttackCleanupSystem(const AttackCleanupSystemNeeds& needs);
 
     void Cleanup() override;

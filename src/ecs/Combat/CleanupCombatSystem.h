@@ -2,6 +2,7 @@
 
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Combat/ICombatPrefabPool.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -19,11 +20,9 @@ struct CleanupCombatSystemNeeds {
 // its pooled effect object (the behaviour forgets it, the object goes back under its Prefab name)
 // and of its reparent transform, and is destroyed. It walks a reused copy of the group, so
 // destroying does not disturb the walk and nothing is allocated once the buffer has grown.
-class CleanupCombatSystem : public Platform::Ecs::ICleanupSystem,
+class CleanupCombatSystem : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
                             private Platform::Di::Keeps<CleanupCombatSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-
     explicit CleanupCombatSystem(const CleanupCombatSystemNeeds& needs);
 
     void Cleanup() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -15,10 +16,9 @@ struct SharedCleanSystemNeeds {
 
 // Destroys the Shared entities marked Destroyed, in the clean-up phase of the project runner.
 // It walks a reusable copy of the group, so destroying does not disturb the walk.
-class SharedCleanSystem : public Platform::Ecs::ICleanupSystem, private Platform::Di::Keeps<SharedCleanSystemNeeds> {
+class SharedCleanSystem : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
+                          private Platform::Di::Keeps<SharedCleanSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-
     explicit SharedCleanSystem(const SharedCleanSystemNeeds& needs);
 
     void Cleanup() override;

@@ -18,8 +18,6 @@ namespace Ecs::Quests {
 
 class IQuestFactory;
 
-using QuestReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Sets a condition's Complete and Progress from its counted value (Value - StartValue, from 0 when
 // the condition has no StartValue) and marks it Refreshed. Conditions that are complete or failed
 // are left as they are, except the interaction and consume kinds, which can fall back.
@@ -87,10 +85,9 @@ struct QuestCreateNextSystemNeeds {
 
 // In the clean-up phase: each completed quest queues its next quests, tracked, and loses NextQuest,
 // so a chain is started once.
-class QuestCreateNextSystem final : public Platform::Ecs::ICleanupSystem,
+class QuestCreateNextSystem final : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
                                     private Platform::Di::Keeps<QuestCreateNextSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
     explicit QuestCreateNextSystem(const QuestCreateNextSystemNeeds& needs);
 
     void Cleanup() override;

@@ -66,11 +66,9 @@ struct QuestChangedCleanupSystemNeeds {
 };
 
 // Tells the changed-listeners, in the clean-up phase, of each quest gathered this tick.
-class QuestChangedCleanupSystem final : public Platform::Ecs::ICleanupSystem,
+class QuestChangedCleanupSystem final : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
                                         private Platform::Di::Keeps<QuestChangedCleanupSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-
     explicit QuestChangedCleanupSystem(const QuestChangedCleanupSystemNeeds& needs);
 
     void Cleanup() override;

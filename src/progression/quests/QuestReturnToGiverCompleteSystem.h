@@ -3,6 +3,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Quest/QuestFwd.h"
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Systems.h"
@@ -19,11 +20,9 @@ struct QuestReturnToGiverCompleteSystemNeeds {
 
 // Lets the player's guidance go when the handed-in quest it leads to is being removed: a
 // complete, ready quest flagged Destroyed whose destination names the player's target.
-class QuestReturnToGiverCompleteSystem final : public Platform::Ecs::ICleanupSystem,
+class QuestReturnToGiverCompleteSystem final : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
                                                private Platform::Di::Keeps<QuestReturnToGiverCompleteSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-
     QuestReturnToGiverCompleteSystem(const QuestReturnToGiverCompleteSystemNeeds& needs,
                                      ::Shared::SharedContextProvider& shared);
 

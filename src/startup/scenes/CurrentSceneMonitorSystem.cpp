@@ -9,7 +9,7 @@ namespace Zelk::Scenes {
 CurrentSceneMonitorSystem::CurrentSceneMonitorSystem(const CurrentSceneMonitorSystemNeeds& needs,
                                                      ::Shared::SharedContextProvider& shared,
                                                      ::Shared::SceneContextProvider& scene)
-    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())), Keeps(needs),
+    : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())), Keeps(needs),
       _shared(shared.Context()) {}
 
 void CurrentSceneMonitorSystem::Initialize() {

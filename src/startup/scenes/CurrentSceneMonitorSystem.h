@@ -4,6 +4,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Systems.h"
 #include "persistence/dataservice/IDataService.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -21,13 +22,9 @@ struct CurrentSceneMonitorSystemNeeds {
 
 // Keeps the Shared Scene and LocationScene on the loaded location; starts them from the location
 // the player was saved in.
-class CurrentSceneMonitorSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity>,
-                                        public Platform::Ecs::IInitializeSystem,
+class CurrentSceneMonitorSystem final : public ::Ecs::AReactiveSystem<SceneEntity, Platform::Ecs::IInitializeSystem>,
                                         private Platform::Di::Keeps<CurrentSceneMonitorSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Platform::Ecs::IInitializeSystem>;
-
     CurrentSceneMonitorSystem(const CurrentSceneMonitorSystemNeeds& needs, ::Shared::SharedContextProvider& shared,
                               ::Shared::SceneContextProvider& scene);
 

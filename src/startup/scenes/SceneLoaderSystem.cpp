@@ -18,7 +18,7 @@ std::string NameOf(const SceneEntity* entity) {
 } // namespace
 
 SceneLoaderSystem::SceneLoaderSystem(const SceneLoaderSystemNeeds& needs, ::Shared::SceneContextProvider& scene)
-    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::MarkToLoad())), Keeps(needs),
+    : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::MarkToLoad())), Keeps(needs),
       _scene(scene.Context()) {}
 
 SceneLoaderSystem::~SceneLoaderSystem() {

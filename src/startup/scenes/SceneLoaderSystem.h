@@ -3,6 +3,7 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/EntityRef.h"
@@ -31,8 +32,7 @@ struct SceneLoaderSystemNeeds {
 // published through SceneState. One change runs at a time; a request made while one runs is
 // refused. A change that fails is logged, its request is withdrawn, and the next frame's tick ends
 // the run with the failure.
-class SceneLoaderSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity>,
-                                public Platform::Di::ITickable,
+class SceneLoaderSystem final : public ::Ecs::AReactiveSystem<SceneEntity, Platform::Di::ITickable>,
                                 private Platform::Di::Keeps<SceneLoaderSystemNeeds> {
 public:
     static constexpr int UnloadFrames = 10;
@@ -42,9 +42,6 @@ public:
     static constexpr int BetweenScenesFrames = 3;
     static constexpr int AfterLoadFrames = 3;
     static constexpr int BeforeLoadedFrames = 5;
-
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::ITickable>;
 
     SceneLoaderSystem(const SceneLoaderSystemNeeds& needs, ::Shared::SceneContextProvider& scene);
     ~SceneLoaderSystem() override;

@@ -4,6 +4,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneFwd.h"
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -11,10 +12,8 @@ namespace Zelk::Scenes {
 
 // Keeps saving off while the location's systems start; the save flow turns it on again. Bound last
 // in a location's container, so it initializes after every other system there.
-class SceneMarkAsInitializedSystem final : public Platform::Ecs::IInitializeSystem {
+class SceneMarkAsInitializedSystem final : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
-
     SceneMarkAsInitializedSystem(::Shared::SceneContextProvider& scene, ::Shared::SharedContextProvider& shared)
         : _scene(scene.Context()), _shared(shared.Context()) {}
 

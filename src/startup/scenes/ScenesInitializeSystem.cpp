@@ -11,7 +11,7 @@ namespace Ecs::Scenes {
 ScenesInitializeSystem::ScenesInitializeSystem(const ScenesInitializeSystemNeeds& needs,
                                                ::Shared::SharedContextProvider& shared,
                                                ::Shared::SceneContextProvider& scene)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation())), Keeps(needs),
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation())), Keeps(needs),
       _scene(scene.Context()) {}
 
 void ScenesInitializeSystem::Initialize() {

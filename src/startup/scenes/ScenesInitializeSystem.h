@@ -4,6 +4,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneFwd.h"
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -21,13 +22,9 @@ struct ScenesInitializeSystemNeeds {
 
 // Fills the Scene context with one entity per location that the scene list knows, then requests the
 // first location of the run from the player's CurrentLocation and stops for good.
-class ScenesInitializeSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity>,
-                                     public Platform::Ecs::IInitializeSystem,
+class ScenesInitializeSystem final : public ::Ecs::AReactiveSystem<SharedEntity, Platform::Ecs::IInitializeSystem>,
                                      private Platform::Di::Keeps<ScenesInitializeSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Platform::Ecs::IInitializeSystem>;
-
     ScenesInitializeSystem(const ScenesInitializeSystemNeeds& needs, ::Shared::SharedContextProvider& shared,
                            ::Shared::SceneContextProvider& scene);
 

@@ -10,7 +10,7 @@
 namespace Ecs::Duderos {
 
 SceneUiElementViewSystem::SceneUiElementViewSystem(const SceneUiElementViewSystemNeeds& needs, GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), Keeps(needs) {}
 
 void SceneUiElementViewSystem::Initialize() { BuildHierarchy(_dudero, _dudero.uiRootEntity()); }
 

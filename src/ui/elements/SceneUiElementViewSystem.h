@@ -3,6 +3,7 @@
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -22,14 +23,10 @@ struct SceneUiElementViewSystemNeeds {
 // The scene element "Root.Scene" (UiScene, no Active) and, under it, the elements of the interface
 // components of Game entities' views. A view owned by an action is named by the action's own name,
 // so it is found by that plain name.
-class SceneUiElementViewSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
-                                       public Platform::Ecs::IInitializeSystem,
+class SceneUiElementViewSystem final : public ::Ecs::AReactiveSystem<GameEntity, Platform::Ecs::IInitializeSystem>,
                                        public Dudero::IUiElement,
                                        private Platform::Di::Keeps<SceneUiElementViewSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Platform::Ecs::IInitializeSystem>;
-
     SceneUiElementViewSystem(const SceneUiElementViewSystemNeeds& needs, GameContext& game);
 
     void Initialize() override;

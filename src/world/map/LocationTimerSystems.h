@@ -33,11 +33,9 @@ struct LocationLockCheckAllLocationsSystemNeeds {
 // At the start of every map scene each location is locked in turn, so the one just left starts its
 // countdown.
 class LocationLockCheckAllLocationsSystem final
-    : public Platform::Ecs::IInitializeSystem,
+    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem>,
       private Platform::Di::Keeps<LocationLockCheckAllLocationsSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
-
     using Keeps::Keeps;
 
     void Initialize() override;

@@ -67,16 +67,14 @@ public:
     void Apply(QuestEntity& quest) override { _processor.Refresh(quest); }
 };
 
-using SystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // The claimer systems refresh a giver; a giver without a record is logged and its quest skipped, so
 // the other collected quests are still refreshed.
-class AQuestClaimerSystem : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class AQuestClaimerSystem : public Ecs::AReactiveSystem<QuestEntity> {
 public:
 protected:
     AQuestClaimerSystem(std::unique_ptr<Platform::Ecs::Collector<QuestEntity>> collector,
                         UpdateQuestClaimerStateProcessor& processor)
-        : ReactiveSystem(std::move(collector)), _processor(processor) {}
+        : AReactiveSystem(std::move(collector)), _processor(processor) {}
     void Refresh(QuestEntity& quest);
 
     UpdateQuestClaimerStateProcessor& _processor;
@@ -84,7 +82,6 @@ protected:
 
 class SetQuestInProgressStateSystem final : public AQuestClaimerSystem {
 public:
-    using Injection = SystemInterfaces;
     SetQuestInProgressStateSystem(::Ecs::Quests::QuestContextProvider& quests,
                                   UpdateQuestClaimerStateProcessor& processor);
 
@@ -95,7 +92,6 @@ protected:
 
 class SetQuestDoneStateSystem final : public AQuestClaimerSystem {
 public:
-    using Injection = SystemInterfaces;
     SetQuestDoneStateSystem(::Ecs::Quests::QuestContextProvider& quests, UpdateQuestClaimerStateProcessor& processor);
 
 protected:
@@ -105,7 +101,6 @@ protected:
 
 class SetQuestDoneStateOnConditionSystem final : public AQuestClaimerSystem {
 public:
-    using Injection = SystemInterfaces;
     SetQuestDoneStateOnConditionSystem(::Ecs::Quests::QuestContextProvider& quests,
                                        UpdateQuestClaimerStateProcessor& processor);
 

@@ -2,6 +2,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -28,11 +29,9 @@ struct NpcHearingGizmoSystemNeeds {
 // Debug drawing of hearing while the NPC-vision switch is on: each listener's spot and hearing
 // circle, its weapon's reach, what it hears (bigger for louder) and a ring per wariness entry
 // around the entity it is wary of (wider for warier).
-class NpcHearingGizmoSystem final : public Ecs::Bootstrap::IGizmoSystem,
+class NpcHearingGizmoSystem final : public ::Ecs::ASystem<Ecs::Bootstrap::IGizmoSystem>,
                                     private Platform::Di::Keeps<NpcHearingGizmoSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Ecs::Bootstrap::IGizmoSystem>;
-
     static constexpr int CircleSegments = 40;
     static constexpr float DotRadius = 0.015f;
 

@@ -49,13 +49,10 @@ struct LocationCreatureFactorySystemNeeds {
 // Once the location's plan is built, places frame after frame every order that still has creatures
 // to place: a point from the facade, the creature from the builder chain, then the location
 // builders that apply what the point and the order say about it.
-class LocationCreatureFactorySystem final : public Platform::Ecs::IExecuteSystem,
-                                            public ::Ecs::Structures::IOnPlanInitializedListener,
-                                            private Platform::Di::Keeps<LocationCreatureFactorySystemNeeds> {
+class LocationCreatureFactorySystem final
+    : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, ::Ecs::Structures::IOnPlanInitializedListener>,
+      private Platform::Di::Keeps<LocationCreatureFactorySystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
-                                               ::Ecs::Structures::IOnPlanInitializedListener>;
-
     // The location builders run in binding order.
     explicit LocationCreatureFactorySystem(const LocationCreatureFactorySystemNeeds& needs) : Keeps(needs) {}
 

@@ -19,13 +19,10 @@ struct BuffModificationSystemNeeds {
 // Moves queued buffs into and out of the creature's buff list at two fixed points of the frame:
 // additions in its execute step, removals at the end of the frame. A removal takes out the first
 // occurrence of that very object, or cancels the first addition of it still waiting.
-class BuffModificationSystem final : public Platform::Ecs::IExecuteSystem,
-                                     public Platform::Ecs::ICleanupSystem,
-                                     private Platform::Di::Keeps<BuffModificationSystemNeeds> {
+class BuffModificationSystem final
+    : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>,
+      private Platform::Di::Keeps<BuffModificationSystemNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>;
-
     explicit BuffModificationSystem(const BuffModificationSystemNeeds& needs);
 
     void Execute() override;

@@ -215,7 +215,7 @@ void ChangeWeaponIfNotEnoughAmmoAfterAttackSystem::React(std::vector<GameEntity*
 namespace Ecs::Storekeeper {
 
 UpdateAmmoIconsSystem::UpdateAmmoIconsSystem(const UpdateAmmoIconsSystemNeeds& needs, StorekeeperContext& storekeeper)
-    : ReactiveSystem(std::make_unique<Platform::Ecs::Collector<StorekeeperEntity>>(
+    : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<StorekeeperEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{&storekeeper.GetGroup(StorekeeperMatcher::Changed()),
                                                  &storekeeper.GetGroup(StorekeeperMatcher::Empty())},
           std::vector<GroupEvent>{GroupEvent::Added, GroupEvent::AddedOrRemoved})),

@@ -37,8 +37,6 @@ class CharacterPanelPresenter;
 
 namespace Storekeeper::Weapons::Modifications {
 
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // What WeaponsBuffsChangeSystem keeps.
 struct WeaponsBuffsChangeSystemNeeds {
     ItemsContext& _items;
@@ -81,8 +79,6 @@ protected:
 } // namespace Storekeeper::Weapons::Modifications
 
 namespace Storekeeper::Weapons {
-
-using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
 // What ReloadWeaponAfterChangeContainerSystem keeps.
 struct ReloadWeaponAfterChangeContainerSystemNeeds {
@@ -199,10 +195,9 @@ struct UpdateAmmoIconsSystemNeeds {
 
 // The player's ranged cell changed or was emptied: the character panel's ammunition view shows the
 // weapon in it, or none.
-class UpdateAmmoIconsSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity>,
+class UpdateAmmoIconsSystem final : public Ecs::AReactiveSystem<StorekeeperEntity>,
                                     private Platform::Di::Keeps<UpdateAmmoIconsSystemNeeds> {
 public:
-    using Injection = ::Storekeeper::Weapons::ReactiveInterfaces;
     UpdateAmmoIconsSystem(const UpdateAmmoIconsSystemNeeds& needs, StorekeeperContext& storekeeper);
 
 protected:

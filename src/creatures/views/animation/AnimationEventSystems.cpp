@@ -40,7 +40,7 @@ CommandEntity& CreateCommand(CommandContext& commands, InstanceId owner, Plan::E
 AShortAnimationRequestSystem::AShortAnimationRequestSystem(GameContext& game, const Platform::Ecs::Matcher& trigger,
                                                            GroupEvent groupEvent, IAnimationsDatabase& animations,
                                                            Platform::Engine::ITime& time)
-    : ReactiveSystem(game.CreateCollector(trigger, groupEvent)), _animations(animations), _time(time) {}
+    : AReactiveSystem(game.CreateCollector(trigger, groupEvent)), _animations(animations), _time(time) {}
 
 float AShortAnimationRequestSystem::Now() const { return static_cast<float>(_time.ScaledTimeSinceStart()); }
 

@@ -32,10 +32,8 @@ void RequestAnimationClip(GameEntity& agent, const std::string& name, const Anim
 // a new id, the creature as owner and the interaction action.
 CommandEntity& CreateCommand(CommandContext& commands, InstanceId owner, Plan::EActionType action);
 
-using GameReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // The systems that request a short action's clip from the short database at the game's time.
-class AShortAnimationRequestSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AShortAnimationRequestSystem : public Ecs::AReactiveSystem<GameEntity> {
 public:
 protected:
     AShortAnimationRequestSystem(GameContext& game, const Platform::Ecs::Matcher& trigger,
@@ -50,8 +48,6 @@ protected:
 // A short action becomes its clip, played under an empty name; the hands let go of the item meanwhile.
 class SetAnimationEventSystem final : public AShortAnimationRequestSystem {
 public:
-    using Injection = GameReactiveInterfaces;
-
     SetAnimationEventSystem(GameContext& game, IAnimationsDatabase& animations, Platform::Engine::ITime& time);
 
 protected:
@@ -79,8 +75,6 @@ protected:
 // A death clip for creatures whose state machine does not request one itself.
 class PlayAnimationWhenAgentIsDeadSystem final : public AShortAnimationRequestSystem {
 public:
-    using Injection = GameReactiveInterfaces;
-
     PlayAnimationWhenAgentIsDeadSystem(GameContext& game, IAnimationsDatabase& animations,
                                        Platform::Engine::ITime& time);
 
@@ -92,8 +86,6 @@ protected:
 // Every revived creature, state machine or not, gets up with the revive clip.
 class PlayAnimationWhenAgentIsReviveSystem final : public AShortAnimationRequestSystem {
 public:
-    using Injection = GameReactiveInterfaces;
-
     PlayAnimationWhenAgentIsReviveSystem(GameContext& game, IAnimationsDatabase& animations,
                                          Platform::Engine::ITime& time);
 

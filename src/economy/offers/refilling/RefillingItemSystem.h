@@ -6,6 +6,7 @@
 #include "economy/store/keys/IInventory.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Systems.h"
 #include "persistence/dataservice/IDataService.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"
@@ -31,16 +32,13 @@ struct RefillingItemSystemNeeds {
 // component for the interface and are stored as "RefillingItems.Save"; a refill of a nearly empty
 // item schedules its phone notifications for when it will be full. Bound once in the project
 // container, so it runs whatever location is loaded, and stops only while the game is paused.
-class RefillingItemSystem final : public Platform::Ecs::IInitializeSystem,
-                                  public Platform::Ecs::IExecuteSystem,
-                                  private Platform::Di::Keeps<RefillingItemSystemNeeds> {
+class RefillingItemSystem final
+    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Ecs::IExecuteSystem>,
+      private Platform::Di::Keeps<RefillingItemSystemNeeds> {
 public:
     // Seconds by which a new delay must differ from the one last scheduled for the same kind of
     // notification before it is scheduled again.
     static constexpr std::int32_t NotificationPause = 600;
-
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
-                                               Platform::Ecs::IExecuteSystem>;
 
     // Throws when an item of the table has a period or step below 1, which no refill could follow.
     RefillingItemSystem(const RefillingItemSystemNeeds& needs, ::Shared::SharedContextProvider& shared);

@@ -2,6 +2,7 @@
 
 #include "economy/store/IProduct.h"
 #include "economy/store/assets/AssetDatabases.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -57,12 +58,10 @@ struct ResetCohortSystemNeeds {
 
 // When a gameplay or world-map scene starts: a player past three days without a real-money purchase
 // falls back to the Default cohort.
-class ResetCohortSystem final : public Platform::Ecs::IInitializeSystem,
+class ResetCohortSystem final : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem>,
                                 private Platform::Di::Keeps<ResetCohortSystemNeeds> {
 public:
     static constexpr double FallbackSeconds = 3 * 86400.0;
-
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
 
     ResetCohortSystem(const ResetCohortSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 

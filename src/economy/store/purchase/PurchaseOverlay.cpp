@@ -33,7 +33,7 @@ void PurchaseOverlayWidget::Tick() {
 }
 
 PurchaseOverlaySystem::PurchaseOverlaySystem(const PurchaseOverlaySystemNeeds& needs)
-    : ReactiveSystem(
+    : AReactiveSystem(
           needs._context.CreateCollector(DuderoMatcher::PurchaseOverlay(), Platform::Ecs::GroupEvent::Added)),
       Keeps(needs) {}
 

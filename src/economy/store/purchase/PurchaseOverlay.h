@@ -4,6 +4,7 @@
 // cover): an element of its own whose PurchaseOverlay value its widget follows.
 
 #include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -36,12 +37,9 @@ struct PurchaseOverlaySystemNeeds {
     PurchaseOverlayWidget& _widget;
 };
 
-class PurchaseOverlaySystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
-                                    public Platform::Ecs::IInitializeSystem,
+class PurchaseOverlaySystem final : public ::Ecs::AReactiveSystem<DuderoEntity, Platform::Ecs::IInitializeSystem>,
                                     private Platform::Di::Keeps<PurchaseOverlaySystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Platform::Ecs::IInitializeSystem>;
     explicit PurchaseOverlaySystem(const PurchaseOverlaySystemNeeds& needs);
 
     // Builds the widget's element under the interface root.

@@ -2,6 +2,7 @@
 
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Systems.h"
 #include "items/entities/cells/IItemDestructor.h"
 #include "items/storekeeper/CellStores.h"
 #include "platform/di/Injection.h"
@@ -23,11 +24,9 @@ struct ItemsCleanerSystemNeeds {
 // and its container marked changed, with the destructors that accept it told before and after.
 // It walks a reused copy of the group, so destroying does not disturb the walk; an item that a
 // destructor ended meanwhile (its entity gone or made anew) is passed over.
-class ItemsCleanerSystem final : public Platform::Ecs::ICleanupSystem,
+class ItemsCleanerSystem final : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
                                  private Platform::Di::Keeps<ItemsCleanerSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-
     explicit ItemsCleanerSystem(const ItemsCleanerSystemNeeds& needs);
 
     void Cleanup() override;

@@ -9,7 +9,7 @@ namespace Ecs::Storekeeper {
 
 OnStorageChangedSystem::OnStorageChangedSystem(const OnStorageChangedSystemNeeds& needs,
                                                ::Shared::StorageContextProvider& storage)
-    : ReactiveSystem(storage.Context().CreateCollector(StorageMatcher::Changed())), Keeps(needs),
+    : AReactiveSystem(storage.Context().CreateCollector(StorageMatcher::Changed())), Keeps(needs),
       _storage(storage.Context()) {}
 
 void OnStorageChangedSystem::Initialize() {

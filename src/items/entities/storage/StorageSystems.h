@@ -6,6 +6,7 @@
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Storage/StorageContext.h"
+#include "ecs/Systems.h"
 #include "items/entities/storage/StorageListeners.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -24,13 +25,9 @@ struct OnStorageChangedSystemNeeds {
 // Per scene: tells the mailbox or the trade-inventory listeners of each record whose Changed flag was
 // added, then clears the flag. At start it also announces what is already Changed, such as the
 // entries loaded before the scene existed.
-class OnStorageChangedSystem final : public Platform::Ecs::ReactiveSystem<StorageEntity>,
-                                     public Platform::Ecs::IInitializeSystem,
+class OnStorageChangedSystem final : public ::Ecs::AReactiveSystem<StorageEntity, Platform::Ecs::IInitializeSystem>,
                                      private Platform::Di::Keeps<OnStorageChangedSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Platform::Ecs::IInitializeSystem>;
-
     OnStorageChangedSystem(const OnStorageChangedSystemNeeds& needs, ::Shared::StorageContextProvider& storage);
 
     void Initialize() override;
@@ -54,11 +51,9 @@ struct StorageCleanerSystemNeeds {
 
 // With the mailbox, for the whole run: tells the listeners of each record flagged Destroyed which item
 // or trade item went, then destroys it.
-class StorageCleanerSystem final : public Platform::Ecs::ICleanupSystem,
+class StorageCleanerSystem final : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem>,
                                    private Platform::Di::Keeps<StorageCleanerSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
-
     explicit StorageCleanerSystem(const StorageCleanerSystemNeeds& needs);
 
     void Cleanup() override;

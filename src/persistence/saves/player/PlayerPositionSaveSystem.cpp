@@ -11,7 +11,7 @@ namespace Saves {
 PlayerPositionSaveSystem::PlayerPositionSaveSystem(const PlayerPositionSaveSystemNeeds& needs,
                                                    ::Shared::SharedContextProvider& shared,
                                                    ::Shared::MapContextProvider& map)
-    : ReactiveSystem(needs._game.CreateCollector(
+    : AReactiveSystem(needs._game.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
       Keeps(needs), _shared(shared.Context()), _map(map.Context()) {}
 

@@ -5,6 +5,7 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneState.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -23,13 +24,10 @@ struct PlayerPositionSaveSystemNeeds {
 // and nothing more is copied: the location's forced save, told first, still stores the last one.
 // Whether a location keeps positions is the project map's to say (one entity per location for the
 // whole run); the scene's own Map context holds none of those entities.
-class PlayerPositionSaveSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
-                                       public Zelk::Scenes::IOnSceneStateChangedListener,
-                                       private Platform::Di::Keeps<PlayerPositionSaveSystemNeeds> {
+class PlayerPositionSaveSystem final
+    : public ::Ecs::AReactiveSystem<GameEntity, Zelk::Scenes::IOnSceneStateChangedListener>,
+      private Platform::Di::Keeps<PlayerPositionSaveSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Zelk::Scenes::IOnSceneStateChangedListener>;
-
     PlayerPositionSaveSystem(const PlayerPositionSaveSystemNeeds& needs, ::Shared::SharedContextProvider& shared,
                              ::Shared::MapContextProvider& map);
 

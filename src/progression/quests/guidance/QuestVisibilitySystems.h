@@ -117,10 +117,9 @@ struct ActualizeOnScreenQuestSystemNeeds {
 };
 
 // When a location's systems start, every quest's OnScreen is worked out anew for that place.
-class ActualizeOnScreenQuestSystem final : public Platform::Ecs::IInitializeSystem,
+class ActualizeOnScreenQuestSystem final : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem>,
                                            private Platform::Di::Keeps<ActualizeOnScreenQuestSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
     ActualizeOnScreenQuestSystem(const ActualizeOnScreenQuestSystemNeeds& needs, QuestContextProvider& quests);
 
     void Initialize() override;

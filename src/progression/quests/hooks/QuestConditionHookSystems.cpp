@@ -126,7 +126,7 @@ void QuestInventoryConditionSystem::React(std::vector<QuestEntity*>& entities) {
 template <typename THooks, bool (*Served)(EQuestCondition)>
 AQuestConditionDestroyedSystem<THooks, Served>::AQuestConditionDestroyedSystem(QuestContextProvider& quests,
                                                                                THooks& hooks)
-    : ReactiveSystem<QuestEntity>(quests.Context().CreateCollector(QuestMatcher::Destroyed())), _hooks(hooks) {}
+    : AReactiveSystem<QuestEntity>(quests.Context().CreateCollector(QuestMatcher::Destroyed())), _hooks(hooks) {}
 
 template <typename THooks, bool (*Served)(EQuestCondition)>
 bool AQuestConditionDestroyedSystem<THooks, Served>::Filter(QuestEntity* entity) {

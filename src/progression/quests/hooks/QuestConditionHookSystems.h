@@ -91,7 +91,7 @@ protected:
 
 // A destroyed condition of the served kinds gives its key's count back.
 template <typename THooks, bool (*Served)(EQuestCondition)>
-class AQuestConditionDestroyedSystem : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class AQuestConditionDestroyedSystem : public Ecs::AReactiveSystem<QuestEntity> {
 public:
 protected:
     AQuestConditionDestroyedSystem(QuestContextProvider& quests, THooks& hooks);
@@ -106,7 +106,6 @@ private:
 class QuestStatisticsConditionDestroyedSystem final
     : public AQuestConditionDestroyedSystem<QuestStatisticsHooks, &IsStatisticsCondition> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestStatisticsConditionDestroyedSystem(QuestContextProvider& quests, QuestStatisticsHooks& hooks)
         : AQuestConditionDestroyedSystem(quests, hooks) {}
 };
@@ -114,7 +113,6 @@ public:
 class QuestStructureDestroyedConditionSystem final
     : public AQuestConditionDestroyedSystem<QuestStructureHooks, &IsStructureCondition> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestStructureDestroyedConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks)
         : AQuestConditionDestroyedSystem(quests, hooks) {}
 };
@@ -122,7 +120,6 @@ public:
 class QuestRoomDestroyedConditionSystem final
     : public AQuestConditionDestroyedSystem<QuestRoomHooks, &IsRoomCondition> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestRoomDestroyedConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks)
         : AQuestConditionDestroyedSystem(quests, hooks) {}
 };
@@ -130,7 +127,6 @@ public:
 class QuestInventoryDestroyedConditionSystem final
     : public AQuestConditionDestroyedSystem<QuestItemsHooks, &IsInventoryCondition> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestInventoryDestroyedConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks)
         : AQuestConditionDestroyedSystem(quests, hooks) {}
 };

@@ -137,13 +137,9 @@ struct AQuestHookRefreshNeeds {
 // While a scene lives, a room or structure condition registered anywhere takes the state of this
 // location's structure of that name at once; on start, every watched name is applied.
 template <typename TListener>
-class AQuestHookRefresh : public Platform::Ecs::IInitializeSystem,
-                          public Platform::Di::IDisposable,
+class AQuestHookRefresh : public Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Di::IDisposable>,
                           private Platform::Di::Keeps<AQuestHookRefreshNeeds<TListener>> {
 public:
-    using HookInterfaces =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem, Platform::Di::IDisposable>;
-
     void Initialize() override;
     void Dispose() override;
     void OnHooksAdded(const std::string& name);
@@ -160,7 +156,6 @@ private:
 
 class QuestRoomHookRefresh final : public AQuestHookRefresh<QuestRoomChangedListener> {
 public:
-    using Injection = HookInterfaces;
     QuestRoomHookRefresh(StructureContext& structures, QuestRoomChangedListener& listener)
         : AQuestHookRefresh(structures, listener) {}
     ~QuestRoomHookRefresh() override = default;
@@ -173,7 +168,6 @@ protected:
 
 class QuestStructureHookRefresh final : public AQuestHookRefresh<QuestStructureChangedListener> {
 public:
-    using Injection = HookInterfaces;
     QuestStructureHookRefresh(StructureContext& structures, QuestStructureChangedListener& listener)
         : AQuestHookRefresh(structures, listener) {}
     ~QuestStructureHookRefresh() override = default;

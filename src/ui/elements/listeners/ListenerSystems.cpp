@@ -10,7 +10,7 @@ namespace Ecs::Duderos {
 // looks the listener up again.
 #define VARNHOLT_DEFINE_LISTENER_SYSTEM(Kind, Operation, Watched, Trigger)                                             \
     On##Kind##ChangedDuderoSystem::On##Kind##ChangedDuderoSystem(DuderoContext& context)                               \
-        : ReactiveSystem(context.CreateCollector(DuderoMatcher::Watched(), Platform::Ecs::GroupEvent::Trigger)) {}     \
+        : AReactiveSystem(context.CreateCollector(DuderoMatcher::Watched(), Platform::Ecs::GroupEvent::Trigger)) {}    \
                                                                                                                        \
     bool On##Kind##ChangedDuderoSystem::Filter(DuderoEntity* entity) {                                                 \
         return entity->hasOn##Kind##ChangedListener();                                                                 \

@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Dudero/DuderoListeners.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "ui/elements/listeners/ListenerKinds.h"
@@ -15,9 +16,8 @@
 namespace Ecs::Duderos {
 
 #define VARNHOLT_DECLARE_LISTENER_SYSTEM(Kind, Operation, Watched, Trigger)                                            \
-    class On##Kind##ChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {                   \
+    class On##Kind##ChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {                            \
     public:                                                                                                            \
-        using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;            \
         explicit On##Kind##ChangedDuderoSystem(DuderoContext& context);                                                \
                                                                                                                        \
     protected:                                                                                                         \

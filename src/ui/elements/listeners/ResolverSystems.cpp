@@ -43,7 +43,7 @@ void OnLocalizationKeyChangedDuderoSystem::React(std::vector<DuderoEntity*>& ent
 
 OnLocalizationIdChangedDuderoSystem::OnLocalizationIdChangedDuderoSystem(
     const OnLocalizationIdChangedDuderoSystemNeeds& needs)
-    : ReactiveSystem(needs._context.CreateCollector(DuderoMatcher::LocalizationId(), GroupEvent::Added)), Keeps(needs),
+    : AReactiveSystem(needs._context.CreateCollector(DuderoMatcher::LocalizationId(), GroupEvent::Added)), Keeps(needs),
       _group(needs._context.GetGroup(DuderoMatcher::LocalizationId())) {}
 
 bool OnLocalizationIdChangedDuderoSystem::Filter(DuderoEntity*) { return true; }

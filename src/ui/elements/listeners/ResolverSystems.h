@@ -52,12 +52,9 @@ struct OnLocalizationIdChangedDuderoSystemNeeds {
 // LocalizationId added or replaced: the id's text; a language change gives every element with an
 // id the new language's text at once.
 class OnLocalizationIdChangedDuderoSystem final
-    : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
-      public Zelk::Localization::IOnLocalizationChangedListener,
+    : public ::Ecs::AReactiveSystem<DuderoEntity, Zelk::Localization::IOnLocalizationChangedListener>,
       private Platform::Di::Keeps<OnLocalizationIdChangedDuderoSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Zelk::Localization::IOnLocalizationChangedListener>;
     explicit OnLocalizationIdChangedDuderoSystem(const OnLocalizationIdChangedDuderoSystemNeeds& needs);
 
     void OnLocalizationChanged() override;

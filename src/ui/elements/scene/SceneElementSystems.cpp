@@ -29,7 +29,7 @@ void WorldPositionSystem::CameraUpdate(const Platform::Rect& canvas) {
 }
 
 DuderoJointTypeSelectSystem::DuderoJointTypeSelectSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Joint(), Platform::Ecs::GroupEvent::Added)) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Joint(), Platform::Ecs::GroupEvent::Added)) {}
 
 void DuderoJointTypeSelectSystem::OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) {
     if (state != Zelk::Scenes::ESceneState::Loaded) return;

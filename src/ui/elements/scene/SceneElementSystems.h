@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Scene/SceneState.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -52,12 +53,9 @@ private:
 
 // Resolves the joint "Current.Hud" once: "Root.Map" when the last scene to reach Loaded is the
 // world map, else "Root.Hud" (also before any scene loaded).
-class DuderoJointTypeSelectSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
-                                          public Zelk::Scenes::IOnSceneStateChangedListener {
+class DuderoJointTypeSelectSystem final
+    : public ::Ecs::AReactiveSystem<DuderoEntity, Zelk::Scenes::IOnSceneStateChangedListener> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Zelk::Scenes::IOnSceneStateChangedListener>;
-
     static constexpr const char* CurrentHud = "Current.Hud";
     static constexpr const char* RootHud = "Root.Hud";
     static constexpr const char* RootMap = "Root.Map";

@@ -34,7 +34,7 @@ void ClearChanged(DuderoEntity& element) {
 // Clicks -----------------------------------------------------------------------------------------
 
 OnClickedSubscribersDuderoSystem::OnClickedSubscribersDuderoSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Clicked(), GroupEvent::Added)) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Clicked(), GroupEvent::Added)) {}
 
 bool OnClickedSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnClickedSubscribers(); }
 
@@ -47,7 +47,7 @@ void OnClickedSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entitie
 }
 
 OnEventPropertyDuderoSystem::OnEventPropertyDuderoSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Clicked(), GroupEvent::Added)) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Clicked(), GroupEvent::Added)) {}
 
 bool OnEventPropertyDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasEventProperty(); }
 
@@ -63,7 +63,7 @@ void OnEventPropertyDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
 
 OnClickListenerDuderoSystem::OnClickListenerDuderoSystem(const OnClickListenerDuderoSystemNeeds& needs,
                                                          DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Clicked(), GroupEvent::Added)), Keeps(needs) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Clicked(), GroupEvent::Added)), Keeps(needs) {}
 
 bool OnClickListenerDuderoSystem::Filter(DuderoEntity*) { return true; }
 
@@ -76,7 +76,7 @@ void OnClickListenerDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
 // Edits --------------------------------------------------------------------------------------------
 
 OnChangeSubscribersDuderoSystem::OnChangeSubscribersDuderoSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Changed(), GroupEvent::Added)) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Changed(), GroupEvent::Added)) {}
 
 bool OnChangeSubscribersDuderoSystem::Filter(DuderoEntity* entity) {
     return entity->isChanged() && entity->hasOnChangeSubscribers();
@@ -91,7 +91,7 @@ void OnChangeSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entities
 }
 
 OnBooleanSubscribersDuderoSystem::OnBooleanSubscribersDuderoSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Changed(), GroupEvent::Added)) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Changed(), GroupEvent::Added)) {}
 
 bool OnBooleanSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnBooleanSubscribers(); }
 
@@ -104,7 +104,7 @@ void OnBooleanSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entitie
 }
 
 OnTextInputSubscribersDuderoSystem::OnTextInputSubscribersDuderoSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Changed(), GroupEvent::Added)) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Changed(), GroupEvent::Added)) {}
 
 bool OnTextInputSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnTextInputSubscribers(); }
 
@@ -119,7 +119,7 @@ void OnTextInputSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entit
 // Touches and vectors ------------------------------------------------------------------------------
 
 OnTouchSubscribersDuderoSystem::OnTouchSubscribersDuderoSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::TouchEvents(), GroupEvent::Added)) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::TouchEvents(), GroupEvent::Added)) {}
 
 bool OnTouchSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnTouchSubscribers(); }
 
@@ -150,7 +150,7 @@ void OnTouchSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entities)
 }
 
 OnVectorSubscribersDuderoSystem::OnVectorSubscribersDuderoSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Vector(), GroupEvent::Added)) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Vector(), GroupEvent::Added)) {}
 
 bool OnVectorSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnVectorSubscribers(); }
 

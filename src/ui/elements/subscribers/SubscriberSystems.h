@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoFieldTypes.h"
 #include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "ui/elements/subscribers/IOnDuderoClickListener.h"
@@ -15,13 +16,11 @@
 // a programming error that ends the run too.
 namespace Ecs::Duderos {
 
-using DuderoReactiveSystem = Platform::Ecs::ReactiveSystem<DuderoEntity>;
-using DuderoReactiveInjection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+using DuderoReactiveSystem = Ecs::AReactiveSystem<DuderoEntity>;
 
 // Clicked added; has OnClickedSubscribers; clears Clicked.
 class OnClickedSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using Injection = DuderoReactiveInjection;
     explicit OnClickedSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
@@ -35,7 +34,6 @@ private:
 // Clicked added; has EventProperty; fires it and clears Clicked.
 class OnEventPropertyDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using Injection = DuderoReactiveInjection;
     explicit OnEventPropertyDuderoSystem(DuderoContext& context);
 
 protected:
@@ -52,7 +50,6 @@ struct OnClickListenerDuderoSystemNeeds {
 class OnClickListenerDuderoSystem final : public DuderoReactiveSystem,
                                           private Platform::Di::Keeps<OnClickListenerDuderoSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnClickListenerDuderoSystem(const OnClickListenerDuderoSystemNeeds& needs, DuderoContext& context);
 
 protected:
@@ -64,7 +61,6 @@ protected:
 // edit systems that asks for Changed: the others run after it cleared the flag.
 class OnChangeSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using Injection = DuderoReactiveInjection;
     explicit OnChangeSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
@@ -78,7 +74,6 @@ private:
 // Changed added; has OnBooleanSubscribers; clears Changed.
 class OnBooleanSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using Injection = DuderoReactiveInjection;
     explicit OnBooleanSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
@@ -92,7 +87,6 @@ private:
 // Changed added; has OnTextInputSubscribers; clears Changed.
 class OnTextInputSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using Injection = DuderoReactiveInjection;
     explicit OnTextInputSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
@@ -107,7 +101,6 @@ private:
 // queue order, then the same list is emptied.
 class OnTouchSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using Injection = DuderoReactiveInjection;
     explicit OnTouchSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
@@ -121,7 +114,6 @@ private:
 // Vector added or replaced; has OnVectorSubscribers; the callbacks read Vector themselves.
 class OnVectorSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using Injection = DuderoReactiveInjection;
     explicit OnVectorSubscribersDuderoSystem(DuderoContext& context);
 
 protected:

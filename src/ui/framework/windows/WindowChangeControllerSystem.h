@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "ui/framework/windows/keys/IWindowsController.h"
@@ -16,11 +17,10 @@ struct WindowChangeControllerSystemNeeds {
 
 // Fans every change of the current window out to the scene's window-change listeners, in binding
 // order; it is the stack's one change callback from the scene's start.
-class WindowChangeControllerSystem final : public Platform::Ecs::IInitializeSystem,
+class WindowChangeControllerSystem final : public ::Ecs::ASystem<>,
+                                           public Platform::Ecs::IInitializeSystem,
                                            private Platform::Di::Keeps<WindowChangeControllerSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
-
     explicit WindowChangeControllerSystem(const WindowChangeControllerSystemNeeds& needs) : Keeps(needs) {}
 
     void Initialize() override;

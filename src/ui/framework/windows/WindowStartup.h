@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/IOnCreatePlayerListener.h"
+#include "ecs/Systems.h"
 #include "platform/di/Container.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
@@ -28,11 +29,10 @@ struct WindowsInitializerNeeds {
 
 // Registers every window of the scene container, in binding order, first handing the windows
 // built on AWindow their scene's container and element context.
-class WindowsInitializer final : public Platform::Ecs::IInitializeSystem,
+class WindowsInitializer final : public ::Ecs::ASystem<>,
+                                 public Platform::Ecs::IInitializeSystem,
                                  private Platform::Di::Keeps<WindowsInitializerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
-
     explicit WindowsInitializer(const WindowsInitializerNeeds& needs) : Keeps(needs) {}
 
     void Initialize() override;
@@ -45,11 +45,10 @@ struct PrebuildWindowsInitializerNeeds {
 };
 
 // Initializes and prebuilds every prebuilt window, in binding order.
-class PrebuildWindowsInitializer final : public Platform::Ecs::IInitializeSystem,
+class PrebuildWindowsInitializer final : public ::Ecs::ASystem<>,
+                                         public Platform::Ecs::IInitializeSystem,
                                          private Platform::Di::Keeps<PrebuildWindowsInitializerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
-
     explicit PrebuildWindowsInitializer(const PrebuildWindowsInitializerNeeds& needs) : Keeps(needs) {}
 
     void Initialize() override;
@@ -83,11 +82,10 @@ struct MapMainWindowOpenerNeeds {
 };
 
 // The world map's main window opens as the scene starts.
-class MapMainWindowOpener final : public Platform::Ecs::IInitializeSystem,
+class MapMainWindowOpener final : public ::Ecs::ASystem<>,
+                                  public Platform::Ecs::IInitializeSystem,
                                   private Platform::Di::Keeps<MapMainWindowOpenerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
-
     using Keeps::Keeps;
 
     void Initialize() override { OpenMainWindow(_controller, _mainWindow); }
@@ -100,11 +98,10 @@ struct FirstWindowManagerNeeds {
 
 // Opens one window class as the scene starts.
 template <typename TWindow>
-class FirstWindowManager final : public Platform::Ecs::IInitializeSystem,
+class FirstWindowManager final : public ::Ecs::ASystem<>,
+                                 public Platform::Ecs::IInitializeSystem,
                                  private Platform::Di::Keeps<FirstWindowManagerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
-
     using Keeps::Keeps;
 
     void Initialize() override { _opener.OpenWindow<TWindow>(EOpenWindowType::Default); }

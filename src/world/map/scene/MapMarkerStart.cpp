@@ -41,7 +41,7 @@ void CreateUiLocationSystem::React(std::vector<MapEntity*>& entities) {
 
 CreateLocationButtonSystem::CreateLocationButtonSystem(const CreateLocationButtonSystemNeeds& needs,
                                                        ::Shared::SoundContextProvider& sound)
-    : ReactiveSystem(needs._scene.CreateCollector(MapMatcher::IconBehaviour(), GroupEvent::Added)), Keeps(needs),
+    : AReactiveSystem(needs._scene.CreateCollector(MapMatcher::IconBehaviour(), GroupEvent::Added)), Keeps(needs),
       _sound(sound.Context()) {}
 
 CreateLocationButtonSystem::~CreateLocationButtonSystem() { Dispose(); }

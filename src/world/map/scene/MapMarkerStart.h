@@ -56,13 +56,9 @@ struct CreateLocationButtonSystemNeeds {
 
 // A linked marker's enter buttons each play "MapBtn" and flag the location Clicked, which opens its
 // window; the marker is redrawn. The subscriptions end with the system.
-class CreateLocationButtonSystem final : public Platform::Ecs::ReactiveSystem<MapEntity>,
-                                         public Platform::Di::IDisposable,
+class CreateLocationButtonSystem final : public ::Ecs::AReactiveSystem<MapEntity, Platform::Di::IDisposable>,
                                          private Platform::Di::Keeps<CreateLocationButtonSystemNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
-
     static constexpr const char* ClickSound = "MapBtn";
 
     CreateLocationButtonSystem(const CreateLocationButtonSystemNeeds& needs, ::Shared::SoundContextProvider& sound);

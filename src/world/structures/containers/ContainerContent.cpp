@@ -41,7 +41,7 @@ Zelk::Storekeeper::ICell* FirstEmptyCell(StorekeeperEntity& container) {
 
 FillBuildingContainerFirstRunSystem::FillBuildingContainerFirstRunSystem(
     const FillBuildingContainerFirstRunSystemNeeds& needs, StorekeeperContext& storekeeper)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), Keeps(needs) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), Keeps(needs) {}
 
 bool FillBuildingContainerFirstRunSystem::Filter(StorekeeperEntity* entity) {
     return _isFirstRun && entity->hasContainer() && entity->hasOwner();

@@ -70,12 +70,9 @@ struct FillBuildingContainerFirstRunSystemNeeds {
 // Once a first visit began, every container made later gets its preset content: its row of the
 // container preset, else the base's ingredients for its owner.
 class FillBuildingContainerFirstRunSystem final
-    : public Platform::Ecs::ReactiveSystem<StorekeeperEntity>,
-      public ILocationFirstRunProcessor,
+    : public ::Ecs::AReactiveSystem<StorekeeperEntity, ILocationFirstRunProcessor>,
       private Platform::Di::Keeps<FillBuildingContainerFirstRunSystemNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, ILocationFirstRunProcessor>;
     FillBuildingContainerFirstRunSystem(const FillBuildingContainerFirstRunSystemNeeds& needs,
                                         StorekeeperContext& storekeeper);
 

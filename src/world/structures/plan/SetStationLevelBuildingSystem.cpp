@@ -7,7 +7,7 @@ namespace Ecs::Structures {
 
 SetStationLevelBuildingSystem::SetStationLevelBuildingSystem(const SetStationLevelBuildingSystemNeeds& needs,
                                                              StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())), Keeps(needs) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())), Keeps(needs) {}
 
 void SetStationLevelBuildingSystem::OnSplashStateChanged(Ui::ESplashState state) {
     if (state == Ui::ESplashState::HideEnd) _isFirstRun = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/splash/SplashState.h"
@@ -17,13 +18,10 @@ struct SetStationLevelBuildingSystemNeeds {
 
 // While the location is being shown for the first time, the stations take the levels the base's
 // preset names for them; once the splash screen has finished hiding, never again.
-class SetStationLevelBuildingSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity>,
-                                            public Ui::IOnSplashStateChangedListener,
-                                            private Platform::Di::Keeps<SetStationLevelBuildingSystemNeeds> {
+class SetStationLevelBuildingSystem final
+    : public ::Ecs::AReactiveSystem<StructureEntity, Ui::IOnSplashStateChangedListener>,
+      private Platform::Di::Keeps<SetStationLevelBuildingSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Ui::IOnSplashStateChangedListener>;
-
     SetStationLevelBuildingSystem(const SetStationLevelBuildingSystemNeeds& needs, StructureContext& context);
 
     void OnSplashStateChanged(Ui::ESplashState state) override;

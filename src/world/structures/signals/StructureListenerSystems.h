@@ -13,18 +13,16 @@
 
 namespace Ecs::Structures {
 
-using StructureSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // What the listener systems share: the watched component's collector, the listener component that
 // makes a structure pass, and the call.
-class AStructureListenerSystem : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class AStructureListenerSystem : public Ecs::AReactiveSystem<StructureEntity> {
 protected:
     using Has = bool (StructureEntity::*)() const;
     using Notify = void (*)(StructureEntity&);
 
     AStructureListenerSystem(std::unique_ptr<Platform::Ecs::Collector<StructureEntity>> collector, Has hasListener,
                              Notify notify)
-        : ReactiveSystem(std::move(collector)), _hasListener(hasListener), _notify(notify) {}
+        : AReactiveSystem(std::move(collector)), _hasListener(hasListener), _notify(notify) {}
 
     bool Filter(StructureEntity* entity) override { return (entity->*_hasListener)(); }
     void React(std::vector<StructureEntity*>& entities) override {
@@ -38,27 +36,23 @@ private:
 
 class OnBooleanChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = StructureSystemInterfaces;
     explicit OnBooleanChangedStructureSystem(StructureContext& context);
 };
 
 class OnFloatChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = StructureSystemInterfaces;
     explicit OnFloatChangedStructureSystem(StructureContext& context);
 };
 
 // Every listener of the list, in list order.
 class OnOperateChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = StructureSystemInterfaces;
     explicit OnOperateChangedStructureSystem(StructureContext& context);
 };
 
 // Watches removals too, but calls only while the structure has Rotation.
 class OnRotationChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = StructureSystemInterfaces;
     explicit OnRotationChangedStructureSystem(StructureContext& context);
 
 protected:
@@ -67,7 +61,6 @@ protected:
 
 class OnStructureStateChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = StructureSystemInterfaces;
     explicit OnStructureStateChangedStructureSystem(StructureContext& context);
 };
 

@@ -82,7 +82,7 @@ void TriggerBehaviourHandler::OnTrigger(StructureEntity& trigger, GameEntity& cr
 
 ACreateTriggerSystem::ACreateTriggerSystem(StructureContext& context, IOnStructureTriggerListener& handler,
                                            EStructureType type)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Structure(), Platform::Ecs::GroupEvent::Added)),
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Structure(), Platform::Ecs::GroupEvent::Added)),
       _handler(handler), _type(type) {}
 
 bool ACreateTriggerSystem::Filter(StructureEntity* entity) {
@@ -118,8 +118,8 @@ void CreateBehaviourTriggerSystem::React(std::vector<StructureEntity*>& entities
 }
 
 ATriggerHandlerSystem::ATriggerHandlerSystem(GameContext& game, StructureContext& structures, ETriggerState state)
-    : ReactiveSystem(game.CreateCollector(state == ETriggerState::Enter ? GameMatcher::LastCollisionEnter()
-                                                                        : GameMatcher::LastCollisionExit())),
+    : AReactiveSystem(game.CreateCollector(state == ETriggerState::Enter ? GameMatcher::LastCollisionEnter()
+                                                                         : GameMatcher::LastCollisionExit())),
       _structures(structures), _state(state) {}
 
 bool ATriggerHandlerSystem::Filter(GameEntity* entity) {

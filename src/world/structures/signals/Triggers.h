@@ -89,10 +89,8 @@ public:
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
 };
 
-using TriggerSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Registers one listener on each structure of a kind when the structure is made.
-class ACreateTriggerSystem : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class ACreateTriggerSystem : public Ecs::AReactiveSystem<StructureEntity> {
 protected:
     ACreateTriggerSystem(StructureContext& context, IOnStructureTriggerListener& handler, EStructureType type);
     bool Filter(StructureEntity* entity) override;
@@ -105,19 +103,16 @@ private:
 
 class CreateCoordinateTriggerSystem final : public ACreateTriggerSystem {
 public:
-    using Injection = TriggerSystemInterfaces;
     CreateCoordinateTriggerSystem(StructureContext& context, CoordinateTriggerHandler& handler);
 };
 
 class CreateExitTriggerSystem final : public ACreateTriggerSystem {
 public:
-    using Injection = TriggerSystemInterfaces;
     CreateExitTriggerSystem(StructureContext& context, ExitTriggerHandler& handler);
 };
 
 class CreateSignalEmitterTriggerSystem final : public ACreateTriggerSystem {
 public:
-    using Injection = TriggerSystemInterfaces;
     CreateSignalEmitterTriggerSystem(StructureContext& context, SignalEmitterTriggerHandler& handler);
 };
 
@@ -139,7 +134,7 @@ protected:
 
 // Delivers a creature's reported contact to every listener of the touched structure. A contact
 // whose collider is gone, or that names no structure or one without listeners, is ignored.
-class ATriggerHandlerSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class ATriggerHandlerSystem : public Ecs::AReactiveSystem<GameEntity> {
 protected:
     ATriggerHandlerSystem(GameContext& game, StructureContext& structures, ETriggerState state);
     bool Filter(GameEntity* entity) override;
@@ -154,14 +149,12 @@ private:
 // Entering; a structure that reacts only to the player hears no one else enter.
 class OnTriggerEnterHandlerSystem final : public ATriggerHandlerSystem {
 public:
-    using Injection = TriggerSystemInterfaces;
     OnTriggerEnterHandlerSystem(GameContext& game, StructureContext& structures);
 };
 
 // Leaving, delivered for every reporting creature.
 class OnTriggerExitHandlerSystem final : public ATriggerHandlerSystem {
 public:
-    using Injection = TriggerSystemInterfaces;
     OnTriggerExitHandlerSystem(GameContext& game, StructureContext& structures);
 };
 

@@ -2,6 +2,7 @@
 
 #include "ecs/Map/MapFwd.h"
 #include "ecs/Scene/SceneState.h"
+#include "ecs/Systems.h"
 #include "persistence/saves/ASaveProcess.h"
 #include "persistence/saves/location/LocationMapSave.h"
 #include "persistence/saves/location/LocationSave.h"
@@ -103,16 +104,12 @@ struct SaveLocationSystemNeeds {
 
 // Nine frames after the plan is built the location is loaded from its record or built for the first
 // time; the tenth tells the location-loaded listeners. Leaving the scene forces a save.
-class SaveLocationSystem final : public Zelk::Scenes::IOnSceneStateChangedListener,
-                                 public Ecs::Structures::IOnPlanInitializedListener,
-                                 public Platform::Ecs::IExecuteSystem,
-                                 private Platform::Di::Keeps<SaveLocationSystemNeeds> {
+class SaveLocationSystem final
+    : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Zelk::Scenes::IOnSceneStateChangedListener,
+                            Ecs::Structures::IOnPlanInitializedListener>,
+      private Platform::Di::Keeps<SaveLocationSystemNeeds> {
 public:
     static constexpr std::int32_t PauseBeforeLoad = 10;
-
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
-                                               Zelk::Scenes::IOnSceneStateChangedListener,
-                                               Ecs::Structures::IOnPlanInitializedListener>;
 
     explicit SaveLocationSystem(const SaveLocationSystemNeeds& needs) : Keeps(needs) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -16,11 +17,10 @@ struct MessagePanelParentInitializerNeeds {
 
 // Creates the element the message panels live under, "Root.MessagePanelParent", as the scene
 // starts; it owns its own subscriptions.
-class MessagePanelParentInitializer final : public Platform::Ecs::IInitializeSystem,
+class MessagePanelParentInitializer final : public ::Ecs::ASystem<>,
+                                            public Platform::Ecs::IInitializeSystem,
                                             private Platform::Di::Keeps<MessagePanelParentInitializerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
-
     using Keeps::Keeps;
 
     void Initialize() override;

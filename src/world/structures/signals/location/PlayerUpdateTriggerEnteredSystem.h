@@ -6,6 +6,7 @@
 #include "creatures/keys/ViewReferences.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Systems.h"
@@ -22,13 +23,10 @@ struct PlayerUpdateTriggerEnteredSystemNeeds {
     GameContext& _game;
 };
 
-class PlayerUpdateTriggerEnteredSystem final : public Platform::Ecs::IExecuteSystem,
-                                               public Ui::IOnLocationLoadedListener,
-                                               public Platform::Di::IDisposable,
-                                               private Platform::Di::Keeps<PlayerUpdateTriggerEnteredSystemNeeds> {
+class PlayerUpdateTriggerEnteredSystem final
+    : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>,
+      private Platform::Di::Keeps<PlayerUpdateTriggerEnteredSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
-                                               Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>;
     using Keeps::Keeps;
 
     // The triggers with a collider, once per load; those made later are not polled.
