@@ -16,8 +16,8 @@ void SpeakBuff(GameContext& game, ::InstanceId creature, const std::string& key)
     Games::GameContextExtensions::Speak(*body, Games::EMessageType::Info, key, false, BuffSpeechDuration);
 }
 
-AAttackCounterSystem::AAttackCounterSystem(AttackContext& attack, GameContext& game)
-    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
+AAttackCounterSystem::AAttackCounterSystem(const AAttackCounterSystemNeeds& needs, AttackContext& attack)
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), Keeps(needs) {}
 
 bool AAttackCounterSystem::Process(UmpireEntity& entity, const std::string& key, std::int32_t byCount, bool speak) {
     if (byCount == 0) return false;
@@ -60,7 +60,7 @@ void ApplyDamageTakenMultiplierOnAttackSystem::React(std::vector<AttackEntity*>&
 
 CriticalDamageBuffSystem::CriticalDamageBuffSystem(const CriticalDamageBuffSystemNeeds& needs, AttackContext& attack,
                                                    GameContext& game)
-    : AAttackCounterSystem(attack, game), Keeps(needs) {}
+    : AAttackCounterSystem({game}, attack), Keeps<CriticalDamageBuffSystemNeeds>(needs) {}
 
 void CriticalDamageBuffSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
@@ -93,7 +93,7 @@ void EvasionSystem::React(std::vector<AttackEntity*>& entities) {
 }
 
 BlockBuffSystem::BlockBuffSystem(const BlockBuffSystemNeeds& needs, AttackContext& attack, GameContext& game)
-    : AAttackCounterSystem(attack, game), Keeps(needs) {}
+    : AAttackCounterSystem({game}, attack), Keeps<BlockBuffSystemNeeds>(needs) {}
 
 void BlockBuffSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {

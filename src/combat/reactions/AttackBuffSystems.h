@@ -32,8 +32,14 @@ inline constexpr float BuffSpeechDuration = 2.0f;
 // Says the key above the creature's body, when it has one.
 void SpeakBuff(GameContext& game, ::InstanceId creature, const std::string& key);
 
+// What AAttackCounterSystem keeps.
+struct AAttackCounterSystemNeeds {
+    GameContext& _game;
+};
+
 // Counts the hits of one kind on a creature's sheet and fires on every byCount-th.
-class AAttackCounterSystem : public Ecs::AReactiveSystem<AttackEntity> {
+class AAttackCounterSystem : public Ecs::AReactiveSystem<AttackEntity>,
+                             protected Platform::Di::Keeps<AAttackCounterSystemNeeds> {
 public:
     // byCount 0 counts nothing and never fires. Otherwise the counter under the key grows by 1 (a
     // new key starts at 1) and the step fires when it is a multiple of byCount; then, with speak,
@@ -41,9 +47,7 @@ public:
     bool Process(UmpireEntity& entity, const std::string& key, std::int32_t byCount, bool speak);
 
 protected:
-    AAttackCounterSystem(AttackContext& attack, GameContext& game);
-
-    GameContext& _game;
+    AAttackCounterSystem(const AAttackCounterSystemNeeds& needs, AttackContext& attack);
 
 private:
     std::string _speech;

@@ -58,12 +58,10 @@ struct AgentRotateByRootMotionSystemNeeds {
 
 // Turns each creature toward its smoothed desire and sets the speed its locomotion plays at. Both
 // blends are per frame, not per second, as the locomotion was tuned.
-class AgentRotateByRootMotionSystem final : public Platform::Ecs::IExecuteSystem,
+class AgentRotateByRootMotionSystem final : public ::Ecs::AExecuteSystem,
                                             private Platform::Di::Keeps<AgentRotateByRootMotionSystemNeeds> {
 public:
     using Settings = AgentRotateByRootMotionSystemSettings;
-
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     AgentRotateByRootMotionSystem(const AgentRotateByRootMotionSystemNeeds& needs, GameContext& game);
     void Execute() override;

@@ -31,8 +31,9 @@ void SpeedModificationSystem::React(std::vector<UmpireEntity*>& entities) {
 
 // Body rules ----------------------------------------------------------------------------------
 
-ABodySpeedSystem::ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger)
-    : AReactiveSystem(game.CreateCollector(trigger, Platform::Ecs::GroupEvent::AddedOrRemoved)), _umpire(umpire) {}
+ABodySpeedSystem::ABodySpeedSystem(const ABodySpeedSystemNeeds& needs, GameContext& game,
+                                   const Platform::Ecs::Matcher& trigger)
+    : AReactiveSystem(game.CreateCollector(trigger, Platform::Ecs::GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 void ABodySpeedSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
@@ -43,7 +44,7 @@ void ABodySpeedSystem::React(std::vector<GameEntity*>& entities) {
 }
 
 AgentChangeSpeedSystem::AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire)
-    : ABodySpeedSystem(game, umpire, GameMatcher::Crouch()) {}
+    : ABodySpeedSystem({umpire}, game, GameMatcher::Crouch()) {}
 
 bool AgentChangeSpeedSystem::Filter(GameEntity*) { return true; }
 
@@ -52,7 +53,7 @@ void AgentChangeSpeedSystem::Apply(GameEntity& agent, const UmpireEntity& charac
 }
 
 PatrolSpeedSystem::PatrolSpeedSystem(GameContext& game, UmpireContext& umpire)
-    : ABodySpeedSystem(game, umpire, GameMatcher::Patrol()) {}
+    : ABodySpeedSystem({umpire}, game, GameMatcher::Patrol()) {}
 
 bool PatrolSpeedSystem::Filter(GameEntity* entity) { return entity->hasMovementParameters(); }
 

@@ -35,17 +35,21 @@ protected:
     void React(std::vector<UmpireEntity*>& entities) override;
 };
 
+// What ABodySpeedSystem keeps.
+struct ABodySpeedSystemNeeds {
+    UmpireContext& _umpire;
+};
+
 // A body's speed rule that reads the sheet of the Umpire entity with the same id; bodies without
 // one are left alone.
-class ABodySpeedSystem : public Ecs::AReactiveSystem<GameEntity> {
+class ABodySpeedSystem : public Ecs::AReactiveSystem<GameEntity>, private Platform::Di::Keeps<ABodySpeedSystemNeeds> {
 public:
 protected:
-    ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger);
+    ABodySpeedSystem(const ABodySpeedSystemNeeds& needs, GameContext& game, const Platform::Ecs::Matcher& trigger);
     void React(std::vector<GameEntity*>& entities) final;
     virtual void Apply(GameEntity& agent, const UmpireEntity& character) = 0;
 
 private:
-    UmpireContext& _umpire;
 };
 
 // Crouching and standing up change the speed at the next run.

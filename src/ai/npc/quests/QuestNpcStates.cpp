@@ -119,7 +119,7 @@ void AQuestClaimerSystem::Refresh(QuestEntity& quest) {
 
 SetQuestInProgressStateSystem::SetQuestInProgressStateSystem(::Ecs::Quests::QuestContextProvider& quests,
                                                              UpdateQuestClaimerStateProcessor& processor)
-    : AQuestClaimerSystem(quests.Context().CreateCollector(QuestMatcher::QuestClaimer()), processor) {}
+    : AQuestClaimerSystem({processor}, quests.Context().CreateCollector(QuestMatcher::QuestClaimer())) {}
 
 bool SetQuestInProgressStateSystem::Filter(QuestEntity* entity) { return IsGiverQuest(*entity); }
 
@@ -129,8 +129,8 @@ void SetQuestInProgressStateSystem::React(std::vector<QuestEntity*>& entities) {
 
 SetQuestDoneStateSystem::SetQuestDoneStateSystem(::Ecs::Quests::QuestContextProvider& quests,
                                                  UpdateQuestClaimerStateProcessor& processor)
-    : AQuestClaimerSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete(), GroupEvent::AddedOrRemoved),
-                          processor) {}
+    : AQuestClaimerSystem(
+          {processor}, quests.Context().CreateCollector(QuestMatcher::ReadyToComplete(), GroupEvent::AddedOrRemoved)) {}
 
 bool SetQuestDoneStateSystem::Filter(QuestEntity* entity) { return IsGiverQuest(*entity); }
 
@@ -140,8 +140,8 @@ void SetQuestDoneStateSystem::React(std::vector<QuestEntity*>& entities) {
 
 SetQuestDoneStateOnConditionSystem::SetQuestDoneStateOnConditionSystem(::Ecs::Quests::QuestContextProvider& quests,
                                                                        UpdateQuestClaimerStateProcessor& processor)
-    : AQuestClaimerSystem(quests.Context().CreateCollector(QuestMatcher::Complete(), GroupEvent::AddedOrRemoved),
-                          processor),
+    : AQuestClaimerSystem({processor},
+                          quests.Context().CreateCollector(QuestMatcher::Complete(), GroupEvent::AddedOrRemoved)),
       _quests(quests.Context()) {}
 
 bool SetQuestDoneStateOnConditionSystem::Filter(QuestEntity* entity) { return entity->hasConditionOwner(); }

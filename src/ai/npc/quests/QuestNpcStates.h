@@ -67,17 +67,20 @@ public:
     void Apply(QuestEntity& quest) override { _processor.Refresh(quest); }
 };
 
+// What AQuestClaimerSystem keeps.
+struct AQuestClaimerSystemNeeds {
+    UpdateQuestClaimerStateProcessor& _processor;
+};
+
 // The claimer systems refresh a giver; a giver without a record is logged and its quest skipped, so
 // the other collected quests are still refreshed.
-class AQuestClaimerSystem : public Ecs::AReactiveSystem<QuestEntity> {
-public:
+class AQuestClaimerSystem : public Ecs::AReactiveSystem<QuestEntity>,
+                            protected Platform::Di::Keeps<AQuestClaimerSystemNeeds> {
 protected:
-    AQuestClaimerSystem(std::unique_ptr<Platform::Ecs::Collector<QuestEntity>> collector,
-                        UpdateQuestClaimerStateProcessor& processor)
-        : AReactiveSystem(std::move(collector)), _processor(processor) {}
+    AQuestClaimerSystem(const AQuestClaimerSystemNeeds& needs,
+                        std::unique_ptr<Platform::Ecs::Collector<QuestEntity>> collector)
+        : AReactiveSystem(std::move(collector)), Keeps(needs) {}
     void Refresh(QuestEntity& quest);
-
-    UpdateQuestClaimerStateProcessor& _processor;
 };
 
 class SetQuestInProgressStateSystem final : public AQuestClaimerSystem {

@@ -37,16 +37,16 @@ CommandEntity& CreateCommand(CommandContext& commands, InstanceId owner, Plan::E
 
 // Short actions ------------------------------------------------------------------------------------
 
-AShortAnimationRequestSystem::AShortAnimationRequestSystem(GameContext& game, const Platform::Ecs::Matcher& trigger,
-                                                           GroupEvent groupEvent, IAnimationsDatabase& animations,
-                                                           Platform::Engine::ITime& time)
-    : AReactiveSystem(game.CreateCollector(trigger, groupEvent)), _animations(animations), _time(time) {}
+AShortAnimationRequestSystem::AShortAnimationRequestSystem(const AShortAnimationRequestSystemNeeds& needs,
+                                                           GameContext& game, const Platform::Ecs::Matcher& trigger,
+                                                           GroupEvent groupEvent)
+    : AReactiveSystem(game.CreateCollector(trigger, groupEvent)), Keeps(needs) {}
 
 float AShortAnimationRequestSystem::Now() const { return static_cast<float>(_time.ScaledTimeSinceStart()); }
 
 SetAnimationEventSystem::SetAnimationEventSystem(GameContext& game, IAnimationsDatabase& animations,
                                                  Platform::Engine::ITime& time)
-    : AShortAnimationRequestSystem(game, GameMatcher::Animation(), GroupEvent::Added, animations, time) {}
+    : AShortAnimationRequestSystem({animations, time}, game, GameMatcher::Animation(), GroupEvent::Added) {}
 
 bool SetAnimationEventSystem::Filter(GameEntity* entity) {
     return entity->hasAnimationPlayer() && entity->hasAnimation();
@@ -92,7 +92,7 @@ void SetLongAnimationEventSystem::React(std::vector<GameEntity*>& entities) {
 PlayAnimationWhenAgentIsDeadSystem::PlayAnimationWhenAgentIsDeadSystem(GameContext& game,
                                                                        IAnimationsDatabase& animations,
                                                                        Platform::Engine::ITime& time)
-    : AShortAnimationRequestSystem(game, GameMatcher::Dead(), GroupEvent::Added, animations, time) {}
+    : AShortAnimationRequestSystem({animations, time}, game, GameMatcher::Dead(), GroupEvent::Added) {}
 
 bool PlayAnimationWhenAgentIsDeadSystem::Filter(GameEntity* entity) {
     // A state machine requests the same clip on entering its dead state.
@@ -108,7 +108,7 @@ void PlayAnimationWhenAgentIsDeadSystem::React(std::vector<GameEntity*>& entitie
 PlayAnimationWhenAgentIsReviveSystem::PlayAnimationWhenAgentIsReviveSystem(GameContext& game,
                                                                            IAnimationsDatabase& animations,
                                                                            Platform::Engine::ITime& time)
-    : AShortAnimationRequestSystem(game, GameMatcher::Dead(), GroupEvent::Removed, animations, time) {}
+    : AShortAnimationRequestSystem({animations, time}, game, GameMatcher::Dead(), GroupEvent::Removed) {}
 
 bool PlayAnimationWhenAgentIsReviveSystem::Filter(GameEntity* entity) {
     return !entity->isDead() && entity->hasAnimationPlayer();

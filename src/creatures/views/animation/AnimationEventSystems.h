@@ -32,17 +32,19 @@ void RequestAnimationClip(GameEntity& agent, const std::string& name, const Anim
 // a new id, the creature as owner and the interaction action.
 CommandEntity& CreateCommand(CommandContext& commands, InstanceId owner, Plan::EActionType action);
 
-// The systems that request a short action's clip from the short database at the game's time.
-class AShortAnimationRequestSystem : public Ecs::AReactiveSystem<GameEntity> {
-public:
-protected:
-    AShortAnimationRequestSystem(GameContext& game, const Platform::Ecs::Matcher& trigger,
-                                 Platform::Ecs::GroupEvent groupEvent, IAnimationsDatabase& animations,
-                                 Platform::Engine::ITime& time);
-    float Now() const;
-
+// What AShortAnimationRequestSystem keeps.
+struct AShortAnimationRequestSystemNeeds {
     IAnimationsDatabase& _animations;
     Platform::Engine::ITime& _time;
+};
+
+// The systems that request a short action's clip from the short database at the game's time.
+class AShortAnimationRequestSystem : public Ecs::AReactiveSystem<GameEntity>,
+                                     protected Platform::Di::Keeps<AShortAnimationRequestSystemNeeds> {
+protected:
+    AShortAnimationRequestSystem(const AShortAnimationRequestSystemNeeds& needs, GameContext& game,
+                                 const Platform::Ecs::Matcher& trigger, Platform::Ecs::GroupEvent groupEvent);
+    float Now() const;
 };
 
 // A short action becomes its clip, played under an empty name; the hands let go of the item meanwhile.

@@ -51,7 +51,7 @@ namespace Storekeeper {
 AdditionalDurabilitySystem::AdditionalDurabilitySystem(const AdditionalDurabilitySystemNeeds& needs,
                                                        std::unique_ptr<Platform::Ecs::Collector<UmpireEntity>> trigger,
                                                        OperationOf operation)
-    : ReactiveSystem(std::move(trigger)), Keeps(needs), _operation(operation) {}
+    : AReactiveSystem(std::move(trigger)), Keeps(needs), _operation(operation) {}
 
 bool AdditionalDurabilitySystem::Filter(UmpireEntity* entity) { return entity->isPlayer(); }
 

@@ -51,8 +51,7 @@ struct AdditionalDurabilitySystemNeeds {
 
 // The player's durability buff changed: the extra durability of every item of the kind is
 // recomputed once the sheet has settled, in the clean-up of the third frame after the last change.
-class AdditionalDurabilitySystem : public Platform::Ecs::ReactiveSystem<UmpireEntity>,
-                                   public Platform::Ecs::ICleanupSystem,
+class AdditionalDurabilitySystem : public ::Ecs::AReactiveSystem<UmpireEntity, Platform::Ecs::ICleanupSystem>,
                                    private Platform::Di::Keeps<AdditionalDurabilitySystemNeeds> {
 public:
     using OperationOf = const Ecs::Umpire::Operation& (*)(const Ecs::Umpire::BuffedCharacter&);
@@ -77,8 +76,6 @@ private:
 namespace Weapons {
 class ChangeWeaponAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>;
     ChangeWeaponAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
 };
 } // namespace Weapons
@@ -86,8 +83,6 @@ public:
 namespace Clothes {
 class ChangeClothAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>;
     ChangeClothAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
 };
 } // namespace Clothes
@@ -95,8 +90,6 @@ public:
 namespace Tools {
 class ChangeToolAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>;
     ChangeToolAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
 };
 

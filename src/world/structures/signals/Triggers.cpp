@@ -80,10 +80,10 @@ void TriggerBehaviourHandler::OnTrigger(StructureEntity& trigger, GameEntity& cr
     }
 }
 
-ACreateTriggerSystem::ACreateTriggerSystem(StructureContext& context, IOnStructureTriggerListener& handler,
+ACreateTriggerSystem::ACreateTriggerSystem(const ACreateTriggerSystemNeeds& needs, StructureContext& context,
                                            EStructureType type)
     : AReactiveSystem(context.CreateCollector(StructureMatcher::Structure(), Platform::Ecs::GroupEvent::Added)),
-      _handler(handler), _type(type) {}
+      Keeps(needs), _type(type) {}
 
 bool ACreateTriggerSystem::Filter(StructureEntity* entity) {
     return entity->hasStructure() && entity->structure().Type == _type;
@@ -95,14 +95,14 @@ void ACreateTriggerSystem::React(std::vector<StructureEntity*>& entities) {
 
 CreateCoordinateTriggerSystem::CreateCoordinateTriggerSystem(StructureContext& context,
                                                              CoordinateTriggerHandler& handler)
-    : ACreateTriggerSystem(context, handler, EStructureType::Trigger) {}
+    : ACreateTriggerSystem({handler}, context, EStructureType::Trigger) {}
 
 CreateExitTriggerSystem::CreateExitTriggerSystem(StructureContext& context, ExitTriggerHandler& handler)
-    : ACreateTriggerSystem(context, handler, EStructureType::Exit) {}
+    : ACreateTriggerSystem({handler}, context, EStructureType::Exit) {}
 
 CreateSignalEmitterTriggerSystem::CreateSignalEmitterTriggerSystem(StructureContext& context,
                                                                    SignalEmitterTriggerHandler& handler)
-    : ACreateTriggerSystem(context, handler, EStructureType::SignalEmitter) {}
+    : ACreateTriggerSystem({handler}, context, EStructureType::SignalEmitter) {}
 
 CreateBehaviourTriggerSystem::CreateBehaviourTriggerSystem(const CreateBehaviourTriggerSystemNeeds& needs,
                                                            StructureContext& context)
@@ -117,10 +117,11 @@ void CreateBehaviourTriggerSystem::React(std::vector<StructureEntity*>& entities
     for (StructureEntity* entity : entities) StructureContextExtension::AddTriggerListener(*entity, _handler);
 }
 
-ATriggerHandlerSystem::ATriggerHandlerSystem(GameContext& game, StructureContext& structures, ETriggerState state)
+ATriggerHandlerSystem::ATriggerHandlerSystem(const ATriggerHandlerSystemNeeds& needs, GameContext& game,
+                                             ETriggerState state)
     : AReactiveSystem(game.CreateCollector(state == ETriggerState::Enter ? GameMatcher::LastCollisionEnter()
                                                                          : GameMatcher::LastCollisionExit())),
-      _structures(structures), _state(state) {}
+      Keeps(needs), _state(state) {}
 
 bool ATriggerHandlerSystem::Filter(GameEntity* entity) {
     return _state == ETriggerState::Enter ? entity->hasLastCollisionEnter() : entity->hasLastCollisionExit();
@@ -146,9 +147,9 @@ void ATriggerHandlerSystem::React(std::vector<GameEntity*>& entities) {
 }
 
 OnTriggerEnterHandlerSystem::OnTriggerEnterHandlerSystem(GameContext& game, StructureContext& structures)
-    : ATriggerHandlerSystem(game, structures, ETriggerState::Enter) {}
+    : ATriggerHandlerSystem({structures}, game, ETriggerState::Enter) {}
 
 OnTriggerExitHandlerSystem::OnTriggerExitHandlerSystem(GameContext& game, StructureContext& structures)
-    : ATriggerHandlerSystem(game, structures, ETriggerState::Exit) {}
+    : ATriggerHandlerSystem({structures}, game, ETriggerState::Exit) {}
 
 } // namespace Ecs::Structures

@@ -89,15 +89,20 @@ public:
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
 };
 
+// What ACreateTriggerSystem keeps.
+struct ACreateTriggerSystemNeeds {
+    IOnStructureTriggerListener& _handler;
+};
+
 // Registers one listener on each structure of a kind when the structure is made.
-class ACreateTriggerSystem : public Ecs::AReactiveSystem<StructureEntity> {
+class ACreateTriggerSystem : public Ecs::AReactiveSystem<StructureEntity>,
+                             private Platform::Di::Keeps<ACreateTriggerSystemNeeds> {
 protected:
-    ACreateTriggerSystem(StructureContext& context, IOnStructureTriggerListener& handler, EStructureType type);
+    ACreateTriggerSystem(const ACreateTriggerSystemNeeds& needs, StructureContext& context, EStructureType type);
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
 
 private:
-    IOnStructureTriggerListener& _handler;
     EStructureType _type;
 };
 
@@ -132,16 +137,21 @@ protected:
     void React(std::vector<StructureEntity*>& entities) override;
 };
 
+// What ATriggerHandlerSystem keeps.
+struct ATriggerHandlerSystemNeeds {
+    StructureContext& _structures;
+};
+
 // Delivers a creature's reported contact to every listener of the touched structure. A contact
 // whose collider is gone, or that names no structure or one without listeners, is ignored.
-class ATriggerHandlerSystem : public Ecs::AReactiveSystem<GameEntity> {
+class ATriggerHandlerSystem : public Ecs::AReactiveSystem<GameEntity>,
+                              private Platform::Di::Keeps<ATriggerHandlerSystemNeeds> {
 protected:
-    ATriggerHandlerSystem(GameContext& game, StructureContext& structures, ETriggerState state);
+    ATriggerHandlerSystem(const ATriggerHandlerSystemNeeds& needs, GameContext& game, ETriggerState state);
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
 
 private:
-    StructureContext& _structures;
     ETriggerState _state;
     std::vector<IOnStructureTriggerListener*> _calls;
 };
