@@ -38,7 +38,10 @@ A class is defined when a class or struct of its name has a body under src/, or 
 name is declared there; a dotted name (`Pool.Factory`, `Ecs.Games.Settings`) is matched against the
 enclosing namespaces and classes.
 
-Exit status 0 when registry and manifests agree, 1 with one line per fault otherwise.
+Exit status 0 when registry and manifests agree, 1 with one line per fault otherwise. With
+--write-undefined FILE it also writes the names the manifest rows give that no class under src/
+defines, one a line: the composition tests read it to tell a row whose class is still to be
+written from one that is unbound with no reason.
 """
 
 import argparse
@@ -262,7 +265,21 @@ def faults(root):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser.add_argument("--write-undefined", metavar="FILE")
     args = parser.parse_args(argv)
+    if args.write_undefined:
+        defined = scan_sources(args.root).defined
+        undefined = sorted(n for n in manifest_names(args.root) if tuple(n.split(".")) not in defined)
+        text = "".join(f"{name}\n" for name in undefined)
+        # Rewritten only when it changes, so the tests that read it are not relinked for nothing.
+        old = None
+        if os.path.exists(args.write_undefined):
+            with open(args.write_undefined, encoding="utf-8") as f:
+                old = f.read()
+        if old != text:
+            with open(args.write_undefined, "w", encoding="utf-8") as f:
+                f.write(text)
+        return 0
     found = faults(args.root)
     for fault in found:
         print(fault)

@@ -171,6 +171,21 @@ class RegistryCheck(unittest.TestCase):
                     rest = "needs " + rest
                 self.assertEqual(check(sources, waiting=f"Alpha  {rest}\n"), (1, expected))
 
+    def test_writes_the_named_classes_no_source_defines(self):
+        # Missing is only declared, mentioned and quoted; Beta.Pool is gone from Beta with its entry.
+        beta = SOURCES["src/b/Beta.h"].replace("using Pool =", "using Other =")
+        with tempfile.TemporaryDirectory() as out:
+            listed = os.path.join(out, "undefined.txt")
+            with tempfile.TemporaryDirectory() as root:
+                tree = dict(SOURCES, **{"src/composition/manifests/Scene.manifest": MANIFEST, "src/b/Beta.h": beta})
+                for path, text in tree.items():
+                    os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                    with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                        f.write(text)
+                self.assertEqual(check_registry.main(["--root", root, "--write-undefined", listed]), 0)
+            with open(listed, encoding="utf-8") as f:
+                self.assertEqual(f.read(), "Beta.Pool\nMissing\n")
+
 
 if __name__ == "__main__":
     unittest.main()
