@@ -20,7 +20,8 @@ then its prose after `--`:
 
 A blocker exists when
 - class:Name: a class of that name is defined under src/ (as below);
-- bound:Interface: a class with a registry entry derives from it directly (something binds it);
+- bound:Interface: something binds it: a class with a registry entry derives from it directly, or
+  code binds a class as it by hand (`container.Bind<T>().As<Interface>()`);
 - entry:Name: the registry has an entry of that name (the collaborator is bound);
 - asset:"Id": the content ships it: an entry of that Id in content/scenes/settings_assets.json, or a
   project table the game names for the settings assets (`{"Id", Scenes::Named(...)}` under src/);
@@ -57,6 +58,7 @@ SETTINGS_ASSETS = os.path.join("content", "scenes", "settings_assets.json")
 BLOCKER = re.compile(r'(class|bound|entry|asset|template|issue):(?:"([^"]+)"|(\S+))$')
 NAMED_ASSET = re.compile(r'\{\s*"([^"]+)",\s*Scenes::Named\(')
 BASES = re.compile(r"\b(?:class|struct)\s+([A-Za-z_]\w*)(?:\s+final)?\s*:([^;{}()]*)\{")
+BOUND_AS = re.compile(r"\bBind<[^;]*?>\(\)\s*\.As<([^;]*?)>\(")
 FILL = re.compile(r"::Fill(\w+)\([^)]*\)\s*(?:const\s*)?\{(.*?)\n\}", re.S)
 SET_FIELD = re.compile(r'\.Set\(\s*"([^"]+)"')
 TEMPLATE = re.compile(r'Address\s*=\s*"([^"]+)"|RegisterTemplate\(\s*"([^"]+)"')
@@ -113,6 +115,7 @@ class Sources:
     def __init__(self):
         self.defined, self.entries, self.assets, self.templates = set(), {}, set(), set()
         self.fields = set()  # "Installer._field" that a project installer's Fill function sets
+        self.bound_as = set()  # interfaces code binds by hand (`container.Bind<T>().As<I>()`)
         self.bases = {}  # class -> the classes it derives from, all by their last name
 
 
@@ -128,6 +131,8 @@ def scan_sources(root):
                 found.fields.update({f"{part}.{field}", f"Project{part}.{field}"})
         code = NOT_CODE.sub(" ", text)
         found.defined.update(defined_names(code))
+        for interfaces in BOUND_AS.findall(code):
+            found.bound_as.update(i.strip().split("::")[-1] for i in interfaces.split(","))
         for name, bases in BASES.findall(code):
             for base in bases.split(","):
                 base = re.sub(r"<.*", "", base).split()
@@ -217,7 +222,7 @@ def blocker_exists(kind, name, sources, assets):
     if kind == "class":
         return tuple(name.split(".")) in sources.defined
     if kind == "bound":
-        return any(name in sources.bases.get(entry.split(".")[-1], ()) for entry in sources.entries)
+        return name in sources.bound_as or any(name in sources.bases.get(entry.split(".")[-1], ()) for entry in sources.entries)
     if kind == "entry":
         return name in sources.entries
     if kind in ("asset", "template") and "/" not in name and "." in name:

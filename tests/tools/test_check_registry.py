@@ -153,6 +153,7 @@ class RegistryCheck(unittest.TestCase):
         cases = [
             ("class:Beta  -- Beta exists", [stale]),
             ('bound:IBeta entry:Beta.Pool asset:"Shipped" asset:"Tabled"', [stale]),
+            ("bound:IClock  -- bound by hand", [stale]),
             ('template:"Ui/Shipped" template:"Ui/Registered"  -- both registered', [stale]),
             ("class:Ecs.Deep.GammaInstaller class:Beta.Factory  -- dotted names", [stale]),
             ("", [f"{wait}:1: Alpha names no blocker (needs kind:name ... -- why)"]),
@@ -164,6 +165,7 @@ class RegistryCheck(unittest.TestCase):
         ]
         sources = dict(self.EXTRAS, **{REGISTRY: registry})
         sources["src/f/Sink.h"] += "struct IBeta {};\n"
+        sources["src/f/Engine.cpp"] = "void Install(Container& container) {\n    container.Bind<Time::Clock>().As<Time::IClock>();\n}\n"
         sources["src/b/Beta.h"] = SOURCES["src/b/Beta.h"].replace("class Beta {", "class Beta : public IBeta {")
         for rest, expected in cases:
             with self.subTest(rest=rest):
