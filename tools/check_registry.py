@@ -16,7 +16,7 @@ waits for, in src/composition/manifests/waiting.txt; a listed class that has an 
 row names, is a fault too, so the list only shrinks. Each line names its blockers after `needs`,
 then its prose after `--`:
 
-    PopupWindow  needs class:IDraggableCellController asset:"Miscellaneous" template:"Ui/Popup" issue:W3-05  -- why
+    PopupWindow  needs bound:IDraggableCellController template:"PopupUiPrefabs._popupPanelView" issue:W3-05  -- why
 
 A blocker exists when
 - class:Name: a class of that name is defined under src/ (as below);
@@ -222,7 +222,8 @@ def blocker_exists(kind, name, sources, assets):
     if kind == "class":
         return tuple(name.split(".")) in sources.defined
     if kind == "bound":
-        return name in sources.bound_as or any(name in sources.bases.get(entry.split(".")[-1], ()) for entry in sources.entries)
+        by_entry = (sources.bases.get(entry.split(".")[-1], ()) for entry in sources.entries)
+        return name in sources.bound_as or any(name in bases for bases in by_entry)
     if kind == "entry":
         return name in sources.entries
     if kind in ("asset", "template") and "/" not in name and "." in name:
@@ -276,7 +277,7 @@ def main(argv=None):
         defined = scan_sources(args.root).defined
         undefined = sorted(n for n in manifest_names(args.root) if tuple(n.split(".")) not in defined)
         text = "".join(f"{name}\n" for name in undefined)
-        # Rewritten only when it changes, so the tests that read it are not relinked for nothing.
+        # Rewritten only when it changes, so its time stamp says when the list last moved.
         old = None
         if os.path.exists(args.write_undefined):
             with open(args.write_undefined, encoding="utf-8") as f:

@@ -109,7 +109,7 @@ class RegistryCheck(unittest.TestCase):
 
     def test_waiting_list(self):
         registry = without_entry("Alpha")
-        waiting = "# what each class waits for\nAlpha   needs class:IAlphaSource  -- a collaborator nothing defines yet\n"
+        waiting = "# what each class waits for\nAlpha   needs class:IAlphaSource  -- nothing defines it yet\n"
         self.assertEqual(check({REGISTRY: registry}, waiting=waiting), (0, []))
         wait = "src/composition/manifests/waiting.txt"
         self.assertEqual(
@@ -149,7 +149,10 @@ class RegistryCheck(unittest.TestCase):
     def test_stale_or_reasonless_line_is_named(self):
         registry = without_entry("Alpha")
         wait = "src/composition/manifests/waiting.txt"
-        stale = f"{wait}:1: Alpha waits for nothing that is missing, yet has no registry entry: bind it, or name what it still waits for"
+        stale = (
+            f"{wait}:1: Alpha waits for nothing that is missing, yet has no registry entry: "
+            "bind it, or name what it still waits for"
+        )
         cases = [
             ("class:Beta  -- Beta exists", [stale]),
             ('bound:IBeta entry:Beta.Pool asset:"Shipped" asset:"Tabled"', [stale]),
@@ -160,12 +163,12 @@ class RegistryCheck(unittest.TestCase):
             ("-- prose only", [f"{wait}:1: Alpha names no blocker (needs kind:name ... -- why)"]),
             ("a collaborator nothing binds yet", [f"{wait}:1: Alpha names no blocker (needs kind:name ... -- why)"]),
             ("needs -- nothing named", [f"{wait}:1: Alpha names no blocker (needs kind:name ... -- why)"]),
-            ("needs class:Beta maybe -- a word", [f"{wait}:1: Alpha: maybe is no blocker (needs kind:name ... -- why)"]),
+            ("needs class:Beta maybe", [f"{wait}:1: Alpha: maybe is no blocker (needs kind:name ... -- why)"]),
             ("needs widget:Beta", [f"{wait}:1: Alpha: widget:Beta is no blocker (needs kind:name ... -- why)"]),
         ]
         sources = dict(self.EXTRAS, **{REGISTRY: registry})
         sources["src/f/Sink.h"] += "struct IBeta {};\n"
-        sources["src/f/Engine.cpp"] = "void Install(Container& container) {\n    container.Bind<Time::Clock>().As<Time::IClock>();\n}\n"
+        sources["src/f/Engine.cpp"] = "void Install(Container& c) {\n    c.Bind<Time::Clock>().As<Time::IClock>();\n}\n"
         sources["src/b/Beta.h"] = SOURCES["src/b/Beta.h"].replace("class Beta {", "class Beta : public IBeta {")
         for rest, expected in cases:
             with self.subTest(rest=rest):
