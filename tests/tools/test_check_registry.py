@@ -109,7 +109,7 @@ class RegistryCheck(unittest.TestCase):
 
     def test_waiting_list(self):
         registry = without_entry("Alpha")
-        waiting = "# what each class waits for\nAlpha   needs a collaborator nothing binds yet\n"
+        waiting = "# what each class waits for\nAlpha   needs class:IAlphaSource  -- nothing defines it yet\n"
         self.assertEqual(check({REGISTRY: registry}, waiting=waiting), (0, []))
         wait = "src/composition/manifests/waiting.txt"
         self.assertEqual(
@@ -119,6 +119,77 @@ class RegistryCheck(unittest.TestCase):
             check({REGISTRY: registry}, waiting=waiting + "Gone  renamed long ago\n"),
             (1, [f"{wait}:3: Gone is named by no manifest row"]),
         )
+
+    def test_waiting_line_passes_while_a_blocker_is_missing(self):
+        # Alpha waits; each line names one blocker that exists and one that does not.
+        registry = without_entry("Alpha")
+        cases = [
+            'class:Beta class:IAlphaSource',
+            'bound:IAlpha bound:ISink',  # Alpha derives from IAlpha but has no entry; nothing derives from ISink
+            'entry:Beta.Pool entry:Delta',
+            'asset:"Shipped" asset:"Unshipped"',
+            'asset:"Tabled" template:"Ui/Missing"',
+            'template:"Ui/Shipped" template:"Ui/Registered" issue:W3-05',
+        ]
+        for needs in cases:
+            with self.subTest(needs=needs):
+                waiting = f"Alpha  needs {needs}  -- why\n"
+                self.assertEqual(check(dict(self.EXTRAS, **{REGISTRY: registry}), waiting=waiting), (0, []))
+
+    EXTRAS = {
+        "content/scenes/settings_assets.json": '[{"Id": "Shipped", "Installer": "X", "Fields": []}]\n',
+        "src/f/Content.cpp": (
+            'NamedAssets Of() { return {{"Tabled", Scenes::Named(project.Table)}}; }\n'
+            'inline constexpr std::string_view PanelAddress = "Ui/Shipped";\n'
+            'void Register(AssetSystem& assets) { assets.RegisterTemplate("Ui/Registered", Build); }\n'
+        ),
+        "src/f/Sink.h": "struct ISink {};\nstruct Loose : ISink {};\n",  # derives, but has no entry
+    }
+
+    def test_stale_or_reasonless_line_is_named(self):
+        registry = without_entry("Alpha")
+        wait = "src/composition/manifests/waiting.txt"
+        stale = (
+            f"{wait}:1: Alpha waits for nothing that is missing, yet has no registry entry: "
+            "bind it, or name what it still waits for"
+        )
+        cases = [
+            ("class:Beta  -- Beta exists", [stale]),
+            ('bound:IBeta entry:Beta.Pool asset:"Shipped" asset:"Tabled"', [stale]),
+            ("bound:IClock  -- bound by hand", [stale]),
+            ('template:"Ui/Shipped" template:"Ui/Registered"  -- both registered', [stale]),
+            ("class:Ecs.Deep.GammaInstaller class:Beta.Factory  -- dotted names", [stale]),
+            ("", [f"{wait}:1: Alpha names no blocker (needs kind:name ... -- why)"]),
+            ("-- prose only", [f"{wait}:1: Alpha names no blocker (needs kind:name ... -- why)"]),
+            ("a collaborator nothing binds yet", [f"{wait}:1: Alpha names no blocker (needs kind:name ... -- why)"]),
+            ("needs -- nothing named", [f"{wait}:1: Alpha names no blocker (needs kind:name ... -- why)"]),
+            ("needs class:Beta maybe", [f"{wait}:1: Alpha: maybe is no blocker (needs kind:name ... -- why)"]),
+            ("needs widget:Beta", [f"{wait}:1: Alpha: widget:Beta is no blocker (needs kind:name ... -- why)"]),
+        ]
+        sources = dict(self.EXTRAS, **{REGISTRY: registry})
+        sources["src/f/Sink.h"] += "struct IBeta {};\n"
+        sources["src/f/Engine.cpp"] = "void Install(Container& c) {\n    c.Bind<Time::Clock>().As<Time::IClock>();\n}\n"
+        sources["src/b/Beta.h"] = SOURCES["src/b/Beta.h"].replace("class Beta {", "class Beta : public IBeta {")
+        for rest, expected in cases:
+            with self.subTest(rest=rest):
+                if rest and not rest.startswith(("needs", "-- ", "a ")):
+                    rest = "needs " + rest
+                self.assertEqual(check(sources, waiting=f"Alpha  {rest}\n"), (1, expected))
+
+    def test_writes_the_named_classes_no_source_defines(self):
+        # Missing is only declared, mentioned and quoted; Beta.Pool is gone from Beta with its entry.
+        beta = SOURCES["src/b/Beta.h"].replace("using Pool =", "using Other =")
+        with tempfile.TemporaryDirectory() as out:
+            listed = os.path.join(out, "undefined.txt")
+            with tempfile.TemporaryDirectory() as root:
+                tree = dict(SOURCES, **{"src/composition/manifests/Scene.manifest": MANIFEST, "src/b/Beta.h": beta})
+                for path, text in tree.items():
+                    os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                    with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                        f.write(text)
+                self.assertEqual(check_registry.main(["--root", root, "--write-undefined", listed]), 0)
+            with open(listed, encoding="utf-8") as f:
+                self.assertEqual(f.read(), "Beta.Pool\nMissing\n")
 
 
 if __name__ == "__main__":
