@@ -6,6 +6,7 @@
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
+#include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
@@ -19,9 +20,11 @@
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/SceneNames.h"
+#include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/stations/plan/StationPlanKinds.h"
+#include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <cstddef>
@@ -256,6 +259,10 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"MapLocationButtonStyles", Scenes::Named(project.MapLocationButtonStyles)},
         {"MapConfig", Scenes::Named(project.MapConfig)},
         {"LootSpawnConfig", Scenes::Named(project.LootSpawn)},
+        {"Radar", Scenes::Named(project.Radar)},
+        {"ScaleAnimation", Scenes::Named(project.ScaleAnimation)},
+        {"Actions", Scenes::Named(project.Actions)},
+        {"Animations", Scenes::Named(project.Animations)},
     };
 }
 

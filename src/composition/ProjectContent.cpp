@@ -14,6 +14,8 @@
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
+#include "composition/SettingsRecords.h"
+#include "creatures/CreatureSettings.h"
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
@@ -34,6 +36,7 @@
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
 #include "services/databases/ContentTable.h"
+#include "services/settings/GameSettings.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/pools/AssetReferencesDatabase.h"
@@ -44,6 +47,7 @@
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
+#include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -144,6 +148,16 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.RefillingItems = RefillingItems::RefillingItemDatabase::Read(
         ::Databases::Content::ReadFile(refills), refills.generic_string(), {Trade::TradeItemIdKeys::EnergyId});
     loaded.CommonPanelViews = Ui::Hud::LoadCommonPanelViews(content / "ui");
+    const auto record = [&content](const char* folder, const char* file, auto read) {
+        const std::filesystem::path path = content / folder / file;
+        return read(::Databases::Content::ReadFile(path), path.generic_string());
+    };
+    loaded.Miscellaneous = record("startup", SettingsRecords::MiscellaneousFile, &SettingsRecords::ReadMiscellaneous);
+    loaded.PlatformSpecific =
+        record("startup", SettingsRecords::PlatformSpecificFile, &SettingsRecords::ReadPlatformSpecific);
+    loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
+    loaded.Radar = record("ui", SettingsRecords::RadarFile, &SettingsRecords::ReadRadar);
+    loaded.ScaleAnimation = record("ui", SettingsRecords::ScaleAnimationFile, &SettingsRecords::ReadScaleAnimation);
     return loaded;
 }
 
@@ -192,6 +206,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_noiseSources", NoiseSources);
     prefabs.Set("_tutorialSteps", TutorialSteps);
     prefabs.Set("_stations", Stations);
+    prefabs.Set("_petCompanionSettings", PetCompanion);
 }
 
 void ProjectContent::FillTrade(Composition::ASettingsAssetInstaller& trade) const {
@@ -206,6 +221,8 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_mediationSettings", Adverts.Mediation);
     settings.Set("_adNetworkSettings", Adverts.AdNetwork);
     settings.Set("_refillingItems", RefillingItems);
+    settings.Set("_miscellaneousSettings", Miscellaneous);
+    settings.Set("_platformSpecificSettings", PlatformSpecific);
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
     // Nor any locomotion blends: the class's own.

@@ -36,6 +36,8 @@ class FsmDependencies;
 namespace Ecs::Games {
 struct AnimationsDatabase;
 class NoiseSourcesDatabase;
+struct PetCompanionSettings;
+struct RadarSettings;
 } // namespace Ecs::Games
 namespace Ecs::Loot {
 struct LootSpawnConfig;
@@ -68,6 +70,10 @@ struct StartingInventoryAsset;
 namespace Ecs::Upgrade {
 class LegacyStoreSettings;
 }
+namespace GameSettings {
+class MiscellaneousSettings;
+class PlatformSpecificSettings;
+} // namespace GameSettings
 namespace Map::Configs {
 class LocationPreviewSettings;
 }
@@ -96,6 +102,9 @@ class ProductsDatabaseAsset;
 }
 namespace Ui::PlayTimeReward {
 class PlayTimeRewardsDatabase;
+}
+namespace Ui::Hud {
+struct ScaleAnimationSettings;
 }
 namespace Ui::Styles {
 class StyleConfig;
@@ -173,6 +182,14 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
     // "offers/refilling_items.json": the trade items that refill by themselves; the energy must be there.
     std::shared_ptr<RefillingItems::RefillingItemDatabase> RefillingItems;
+    // "startup/": the miscellaneous tuning values and the sign-in button's platform data.
+    std::shared_ptr<GameSettings::MiscellaneousSettings> Miscellaneous;
+    std::shared_ptr<GameSettings::PlatformSpecificSettings> PlatformSpecific;
+    // "npc/pet_companion_settings.json": how far the pet strays and where beside the player it keeps.
+    std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
+    // "ui/": the HUD radar's reach and the pressed buttons' scaling.
+    std::shared_ptr<Ecs::Games::RadarSettings> Radar;
+    std::shared_ptr<Ui::Hud::ScaleAnimationSettings> ScaleAnimation;
     // "ui/<Panel>.json": the views of the panels the full-screen windows share.
     std::shared_ptr<const Platform::Ui::ViewTemplates> CommonPanelViews;
 

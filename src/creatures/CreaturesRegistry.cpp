@@ -29,6 +29,8 @@ void RegisterCreatures(Composition::Registry& registry) {
     registry.Add<Ecs::Games::NoiseSourcesDatabase>("NoiseSourcesDatabase");
     registry.Add<Ecs::Sound::WindowSounds>("WindowSounds");
     registry.Add<Ecs::Games::HotkeysProcessor>("HotkeysProcessor");
+    registry.Add<Ecs::Games::PetCompanionSettings>("PetCompanionSettings");
+    registry.Add<Ecs::Games::RadarSettings>("RadarSettings");
 }
 
 } // namespace Registries

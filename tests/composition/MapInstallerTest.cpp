@@ -337,6 +337,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 487 100000 PlayerInventoryInteraction",
         "None 488 100000 BuildingMapElement.Factory (factory of BuildingMapElement; Transform)",
         "None 489 100000 LocalizationPanelBuilder",
+        "None 490 100000 ScaleButtonPanelBuilder",
         "None 491 100000 ShowQuestRewardTalmisFunction",
         "None 492 100000 GetStationLevelTalmisFunction",
         "None 493 100000 SetStationBuiltTalmisFunction",

@@ -8,6 +8,7 @@
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
+#include "services/settings/GameSettings.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
@@ -57,6 +58,9 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto movement = std::make_shared<Ui::Controls::MoveDoubleAxis::Settings>();
     auto previews = std::make_shared<Map::Configs::LocationPreviewSettings>();
     auto refills = std::make_shared<RefillingItems::RefillingItemDatabase>();
+    auto miscellaneous = std::make_shared<GameSettings::MiscellaneousSettings>();
+    auto platform = std::make_shared<GameSettings::PlatformSpecificSettings>(GameSettings::PlatformSpecificData{},
+                                                                             GameSettings::PlatformSpecificData{});
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -84,6 +88,10 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Map::Configs::LocationPreviewSettings>(); }, previews.get()},
         {"_refillingItems", [&] { installer->Set("_refillingItems", refills); },
          [&] { return &project.Resolve<RefillingItems::RefillingItemDatabase>(); }, refills.get()},
+        {"_miscellaneousSettings", [&] { installer->Set("_miscellaneousSettings", miscellaneous); },
+         [&] { return &project.Resolve<GameSettings::MiscellaneousSettings>(); }, miscellaneous.get()},
+        {"_platformSpecificSettings", [&] { installer->Set("_platformSpecificSettings", platform); },
+         [&] { return &project.Resolve<GameSettings::PlatformSpecificSettings>(); }, platform.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

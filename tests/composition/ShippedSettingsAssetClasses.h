@@ -5,6 +5,8 @@
 
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
+#include "creatures/CreatureSettings.h"
+#include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "items/configuration/icons/IconRecord.h"
@@ -23,6 +25,7 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
@@ -47,6 +50,7 @@
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
 #include "world/map/ui/results/LocationResultPanel.h"
+#include "world/structures/actions/ActionsDatabase.h"
 
 #include <map>
 #include <string>
@@ -67,6 +71,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
+    const std::string actions{TypeName<Ecs::Structures::ActionsDatabase>()};
+    const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
+    const std::string radar{TypeName<Ecs::Games::RadarSettings>()};
+    const std::string scaleAnimation{TypeName<Ui::Hud::ScaleAnimationSettings>()};
     const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
     const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
     // The play screen's panels, each after the factory of its view.
@@ -124,7 +132,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // and where loot lands. A panel binds its factory and itself.
     return {
         {"GameplayPrefabs",
-         {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
+         {icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig, popupPresenter, assetReferences,
+          lootSpawn, radar, animations}},
         {"GameplayUiPrefabs",
          {panelFactory,
           dialoguePanel,
@@ -195,7 +204,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           movieMode,
           canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
-        {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
+        {"MapPrefabs",
+         {icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs",
          {panelFactory,
           organizerBackground,

@@ -14,6 +14,7 @@ namespace Registries {
 void RegisterCreatureViews(Composition::Registry& registry) {
     registry.Add<Ecs::Games::ShortAnimationsDatabase>("ShortAnimationsDatabase");
     registry.Add<Ecs::Games::LongAnimationsDatabase>("LongAnimationsDatabase");
+    registry.Add<Ecs::Games::AnimationsDatabase>("AnimationsDatabase");
     registry.Add<Ecs::Games::SetLongAnimationEventSystem>("SetLongAnimationEventSystem");
     registry.Add<Ecs::Games::SetAnimationEventSystem>("SetAnimationEventSystem");
     registry.Add<Ecs::Games::PlayAnimationWhenAgentIsDeadSystem>("PlayAnimationWhenAgentIsDeadSystem");

@@ -45,6 +45,7 @@ void RegisterItemsEntities5(Composition::Registry& registry) {
     registry.Add<Trade::PlayerTradeInventory>("PlayerTradeInventory");
     registry.Add<Ui::InventoryUi::TemporaryMessagePanelPresenter>("TemporaryMessagePanelPresenter");
     registry.Add<Ecs::Storekeeper::TakeAllEntityContainer>("TakeAllEntityContainer");
+    registry.Add<Ecs::Storekeeper::TakeAllController>("TakeAllController");
 }
 
 } // namespace Registries

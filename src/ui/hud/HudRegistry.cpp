@@ -3,6 +3,7 @@
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -34,6 +35,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::RewardItemsFiller>("RewardItemsFiller");
     registry.Add<Ui::Hud::ActionHudPanelPresenter>("ActionHudPanelPresenter");
     registry.Add<Ui::Hud::ActionHudPanelModel>("ActionHudPanelModel");
+    registry.Add<Ui::Hud::ScaleAnimationSettings>("ScaleAnimationSettings");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
 }

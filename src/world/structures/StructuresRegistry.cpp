@@ -3,6 +3,7 @@
 // structure animation, floors and rooms (part 1 of 4).
 
 #include "platform/di/catalog/Registration.h"
+#include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/actions/StructureActionsBuilder.h"
 #include "world/structures/containers/LocationContainerPresetProvider.h"
 #include "world/structures/plan/PlanInitializer.h"
@@ -40,6 +41,7 @@ void RegisterStructures(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::OnSynchronizationStructureSystem>("OnSynchronizationStructureSystem");
     registry.Add<Ecs::Structures::SynchronizeGameTransformSystem>("SynchronizeGameTransformSystem");
     registry.Add<Ecs::Structures::RegularPresetSubProvider>("RegularPresetSubProvider");
+    registry.Add<Ecs::Structures::ActionsDatabase>("ActionsDatabase");
 }
 
 } // namespace Registries

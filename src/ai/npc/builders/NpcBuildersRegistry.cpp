@@ -23,6 +23,7 @@ void RegisterNpcBuilders(Composition::Registry& registry) {
     registry.Add<Ecs::Npc::NpcCreateDefaultWeaponByStructureProcessor>("NpcCreateDefaultWeaponByStructureProcessor");
     registry.Add<Ecs::Npc::NpcAgentFsmBuilder>("NpcAgentFsmBuilder");
     registry.Add<Ecs::Npc::PetAnalytics>("PetAnalytics");
+    registry.Add<Ecs::Npc::PetNpcBuilder>("PetNpcBuilder");
 }
 
 } // namespace Registries

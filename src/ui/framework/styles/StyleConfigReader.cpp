@@ -1,6 +1,7 @@
 #include "platform/core/Exception.h"
 #include "services/databases/ContentFields.h"
 #include "services/databases/ContentTable.h"
+#include "ui/framework/styles/ContentCurve.h"
 #include "ui/framework/styles/StyleConfig.h"
 
 #include <nlohmann/json.hpp>
@@ -16,8 +17,6 @@ namespace Ui::Styles {
 namespace {
 
 using Databases::Content::Fields;
-using Platform::Tween::AnimationCurve;
-using Platform::Tween::Keyframe;
 
 // A picture is a named handle; its pixels belong to the asset system.
 Platform::Ui::SpriteRef Picture(std::string name) {
@@ -35,34 +34,6 @@ void ReadColor(Fields& fields, std::string_view name, Platform::Color& out) {
             fields.Refuse(name, "expected channels in 0..1, found " + Databases::Content::NumberText(channel));
     }
     out = {channels[0], channels[1], channels[2], channels[3]};
-}
-
-// Keys as [time, value] (straight segments) or [time, value, in tangent, out tangent], times rising.
-void ReadCurve(Fields& fields, std::string_view name, AnimationCurve& out) {
-    std::vector<std::vector<float>> points;
-    fields.Required(name, points);
-    if (points.empty()) fields.Refuse(name, "expected at least one key");
-    std::vector<Keyframe> keys(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::vector<float>& point = points[i];
-        if (point.size() != 2 && point.size() != 4)
-            fields.Refuse(name, "key [" + std::to_string(i) + "]: expected [time, value] or [time, value, in, out]");
-        if (i > 0 && !(point[0] > points[i - 1][0]))
-            fields.Refuse(name, "key [" + std::to_string(i) + "]: times must rise");
-        keys[i].time = point[0];
-        keys[i].value = point[1];
-    }
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].size() == 4) {
-            keys[i].inTangent = points[i][2];
-            keys[i].outTangent = points[i][3];
-            continue;
-        }
-        if (i > 0) keys[i].inTangent = (keys[i].value - keys[i - 1].value) / (keys[i].time - keys[i - 1].time);
-        if (i + 1 < keys.size())
-            keys[i].outTangent = (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
-    }
-    out = AnimationCurve(std::move(keys));
 }
 
 // Colour keys [time, r, g, b] and alpha keys [time, alpha], times in 0..1.

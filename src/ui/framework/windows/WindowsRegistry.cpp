@@ -32,6 +32,7 @@ void RegisterWindows(Composition::Registry& registry) {
     registry.Add<Tarvesk::Windows::LabelTimerPanelBuilder>("LabelTimerPanelBuilder");
     registry.Add<Tarvesk::Windows::LocalizationPanelBuilder>("LocalizationPanelBuilder");
     registry.Add<Tarvesk::Windows::ParameterListPanelBuilder>("ParameterListPanelBuilder");
+    registry.Add<Tarvesk::Windows::ScaleButtonPanelBuilder>("ScaleButtonPanelBuilder");
     registry.Add<Ecs::CanvasProvider>("CanvasProvider");
 }
 
