@@ -25,7 +25,7 @@ namespace SettingsRecords {
 
 // In the content's "startup" folder.
 inline constexpr const char* MiscellaneousFile = "miscellaneous_settings.json";
-inline constexpr const char* PlatformSpecificFile = "platform_specific_settings.json";
+inline constexpr const char* PlatformSpecificFile = "platform_settings.json";
 // In the content's "npc" folder.
 inline constexpr const char* PetCompanionFile = "pet_companion_settings.json";
 // In the content's "ui" folder.
