@@ -80,7 +80,7 @@ public:
     }
 
     void Activate(const ActivationConfig& config) override {
-        // The key is a credential: recorded as given to the SDK, never logged.
+        // The key is a credential: the record keeps only whether one was given.
         Record("activate", {},
                {{"sessionTimeout", config.sessionTimeoutSeconds},
                 {"logs", config.logs},

@@ -223,7 +223,7 @@ private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
     // A node splits once it holds more than this many objects, unless its children would be
     // smaller than the minimum node size.
-    static constexpr std::size_t kObjectsPerNode = 8;
+    static constexpr std::size_t kObjectsPerNode = 16;
 
     // Boxes in double: node geometry never overflows while the root doubles, and a float box
     // converts exactly, so the holding test is exact.
