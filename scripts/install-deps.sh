@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(g++ lld ccache cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libssl-dev python3 libbullet-dev librecast-dev clang-format)
+packages=(g++ lld ccache cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev python3 libbullet-dev librecast-dev clang-format)
 # --fuzz: also the compiler scripts/fuzz.sh builds coverage-guided fuzzers with (clang brings its
 # fuzzing runtime in libclang-common).
 # --bench: also what the benchmarks measure against and the test build does not need (Lua's compiler,

@@ -1,6 +1,7 @@
 #include "platform/anim/AnimationTable.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/JsonFields.h"
 #include "platform/core/JsonReader.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/Files.h"
@@ -17,72 +18,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Reads one table, naming the file and the entry in every complaint.
-class Reader {
-public:
-    explicit Reader(std::string_view fileName) : _file(fileName) {}
-
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw DataException("[AnimationTable] " + std::string(_file) + (_entry.empty() ? "" : ", " + _entry) + ": " +
-                            what);
-    }
-    void Entry(std::string entry) { _entry = std::move(entry); }
-
-    const Json& List(const Json& object, const char* key) const {
-        static const Json empty = Json::array();
-        const auto it = object.find(key);
-        if (it == object.end()) return empty;
-        if (!it->is_array()) Fail(std::string("\"") + key + "\" is not an array");
-        return *it;
-    }
-    const Json& Object(const Json& value, const char* what) const {
-        if (!value.is_object()) Fail(std::string(what) + " is not an object");
-        return value;
-    }
-    std::string Text(const Json& object, const char* key, bool required = true) const {
-        const auto it = object.find(key);
-        if (it == object.end()) {
-            if (required) Fail(std::string("\"") + key + "\" is missing");
-            return {};
-        }
-        if (!it->is_string()) Fail(std::string("\"") + key + "\" is not a string");
-        return it->get<std::string>();
-    }
-    float Number(const Json& object, const char* key, std::optional<float> fallback = std::nullopt) const {
-        const auto it = object.find(key);
-        if (it == object.end()) {
-            if (!fallback) Fail(std::string("\"") + key + "\" is missing");
-            return *fallback;
-        }
-        if (!it->is_number()) Fail(std::string("\"") + key + "\" is not a number");
-        const double value = it->get<double>();
-        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-            Fail(std::string("\"") + key + "\" is not a finite number");
-        }
-        return static_cast<float>(value);
-    }
-    bool Flag(const Json& object, const char* key) const {
-        const auto it = object.find(key);
-        if (it == object.end()) return false;
-        if (!it->is_boolean()) Fail(std::string("\"") + key + "\" is not a boolean");
-        return it->get<bool>();
-    }
-    Vector3 Vector(const Json& object, const char* key) const {
-        const auto it = object.find(key);
-        if (it == object.end()) return {};
-        if (!it->is_array() || it->size() != 3) Fail(std::string("\"") + key + "\" is not a list of 3 numbers");
-        float v[3];
-        for (std::size_t i = 0; i < 3; ++i) {
-            const Json wrapped = {{"value", (*it)[i]}};
-            v[i] = Number(wrapped, "value");
-        }
-        return {v[0], v[1], v[2]};
-    }
-
-private:
-    std::string_view _file;
-    std::string _entry;
-};
+using Reader = ::Platform::Json::FieldReader;
 
 // Makes the asset (whose own checks throw) and files it under its name, once.
 template <typename Map, typename Make>
@@ -99,7 +35,7 @@ void Insert(const Reader& reader, Map& map, const std::string& name, Make make) 
 } // namespace
 
 AnimationTable AnimationTable::Load(std::string_view fileName, std::string_view json) {
-    Reader reader(fileName);
+    Reader reader("[AnimationTable]", fileName);
     const Json root = ::Platform::Json::Parse(json, fileName);
     reader.Object(root, "the top level");
 

@@ -39,7 +39,28 @@ std::string LogSink::FormatLine(ELogLevel level, std::string_view text) {
     return line;
 }
 
+std::uint64_t LogSink::AddTap(Listener tap) {
+    const std::lock_guard lock(_tapsMutex);
+    _taps.emplace_back(_nextTap, std::move(tap));
+    return _nextTap++;
+}
+
+void LogSink::RemoveTap(std::uint64_t token) {
+    const std::lock_guard lock(_tapsMutex);
+    std::erase_if(_taps, [&](const auto& tap) { return tap.first == token; });
+}
+
 void LogSink::Write(ELogLevel level, std::string_view text) {
+    // A tap that logs would come back here under the lock.
+    thread_local bool tapping = false;
+    if (!tapping) {
+        tapping = true;
+        struct Done {
+            ~Done() { tapping = false; }
+        } done;
+        const std::lock_guard lock(_tapsMutex);
+        for (const auto& [token, tap] : _taps) tap(level, text);
+    }
     if (_capture) {
         _capture(level, text);
         return;

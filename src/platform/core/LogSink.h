@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -33,12 +35,20 @@ public:
     // One line as the default output writes it: "[Level] text", ending in one newline.
     static std::string FormatLine(ELogLevel level, std::string_view text);
 
+    // Taps see every line first, from whichever thread wrote it, also while a capture holds the
+    // lines; a tap must be safe to call from any thread. A line a tap writes itself reaches no tap.
+    std::uint64_t AddTap(Listener tap);
+    void RemoveTap(std::uint64_t token);
+
 private:
     friend class LogCapture;
     friend class ScopedLogOutput;
     LogSink() = default;
     Listener _capture;
     Listener _output;
+    std::mutex _tapsMutex;
+    std::vector<std::pair<std::uint64_t, Listener>> _taps;
+    std::uint64_t _nextTap = 1;
 };
 
 // Sets the sink's output while it lives and puts the one before back, so that an output never

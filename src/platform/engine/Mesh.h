@@ -3,8 +3,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,7 @@
 namespace Platform::Engine {
 
 // Triangle geometry in the local space of its object: three vertex indices per triangle, grouped
-// in sub-meshes (one material each), with optional per-vertex UVs, colours and normals.
+// in sub-meshes (one material each), with optional per-vertex UVs, colours, normals and tangents.
 struct Mesh {
     std::string name;
     std::vector<Vector3> vertices;
@@ -25,6 +27,8 @@ struct Mesh {
     std::vector<Vector2> uv;
     std::vector<Color> colors;
     std::vector<Vector3> normals;
+    // xyz along the surface where U grows; w is +1 or -1, the side of the bitangent.
+    std::vector<Vector4> tangents;
 
     // The smallest axis-aligned box around the vertices, in local space; zero for an empty mesh.
     Vector3 BoundsMin() const;
@@ -38,8 +42,21 @@ struct Mesh {
 
     // One normal per vertex: the normalised sum of the faces around it, weighted by their area.
     void RecalculateNormals();
+    // One tangent per vertex from the UVs of the faces around it, square to the normal (normals are
+    // recalculated first when there is not one per vertex). A vertex without UVs to go by gets a
+    // direction square to its normal.
+    void RecalculateTangents();
     // Keeps the box of the vertices as they are now, for Bounds.
     void RecalculateBounds();
+
+    // A copy with every vertex and only the triangles of one sub-mesh, as its single sub-mesh.
+    Mesh CopySubMesh(std::size_t subMesh) const;
+
+    // Transforms of UV0, in place.
+    void OffsetUv(const Vector2& offset);
+    void ScaleUv(float multiplier);
+    // Mirrors U (u becomes 1 - u), then shifts every U so that the least one is 0.
+    void FlipUAndShiftToZero();
     const Platform::Bounds& Bounds() const { return _bounds; }
 
     void Clear();
@@ -49,6 +66,18 @@ private:
     std::vector<std::size_t> _subMeshSizes;
     Platform::Bounds _bounds;
 };
+
+// One mesh placed by a matrix, for CombineMeshes.
+struct CombineInstance {
+    const Mesh* mesh = nullptr;
+    Matrix4x4 transform = Matrix4x4::Identity();
+};
+
+// All instances as one mesh of one sub-mesh under the name: vertices moved by their matrices, the
+// indices of each instance offset past the vertices before it, UVs and colours carried where any
+// instance has them (zero UVs and white for those without); bounds, normals and tangents
+// recalculated. Null when the first instance has no mesh; later instances without one are skipped.
+std::shared_ptr<Mesh> CombineMeshes(std::span<const CombineInstance> instances, std::string name);
 
 // Holds the mesh an object shows. Several filters may share one mesh.
 class MeshFilter final : public ABehaviour {

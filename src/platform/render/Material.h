@@ -2,6 +2,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector4.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,14 +13,7 @@
 
 namespace Platform::Render {
 
-struct Vector4 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float w = 0.0f;
-
-    friend constexpr bool operator==(const Vector4&, const Vector4&) = default;
-};
+using Vector4 = Platform::Vector4;
 
 // A shader property's id, the same for the same name in every run: callers on a hot path look it
 // up once and keep it.

@@ -5,39 +5,40 @@
 #include "services/logging/D.h"
 #include "services/logging/NumberText.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Zelk::Spreadsheets {
 
-Platform::Tasks::Task<> SpreadsheetConnection::Create(Platform::Engine::FormFields form,
+Platform::Tasks::Task<> SpreadsheetConnection::Create(FormFields form,
                                                       std::function<void(const std::string&)> callback) {
     form.emplace_back("ssid", _settings.Spreadsheet);
     form.emplace_back("pass", _settings.Password);
-    auto request = _post.Post(_settings.Url, form);
-    _request = request;
+    Platform::Http::HttpHandle request =
+        _http.PostForm(_settings.Url, std::move(form), static_cast<double>(std::max(_settings.Timeout, 0.0f)));
     const double start = _time.RealtimeSinceStartup();
-    while (!request->IsDone()) {
+    while (!request.IsDone()) {
         const double elapsed = _time.RealtimeSinceStartup() - start;
         if (elapsed >= static_cast<double>(_settings.Timeout)) {
             D::Log("Time out:", Logging::NumberText(elapsed));
-            request->Abort();
-            if (_request == request) _request.reset();
+            // Released, the exchange is dropped: a late answer is never delivered.
+            request.Release();
             co_return;
         }
         co_await _scheduler.WaitForFrames(1);
     }
-    if (_request == request) _request.reset();
     const std::string seconds = Logging::NumberText(_time.RealtimeSinceStartup() - start);
-    const Platform::Result<std::string>& answer = request->Outcome();
-    if (!answer) {
-        D::Log("Connection error after", seconds, "seconds:", answer.Error(), seconds);
+    if (!request.Succeeded()) {
+        D::Log("Connection error after", seconds, "seconds:", request.Error(), seconds);
         co_return;
     }
-    callback(*answer);
+    const std::string answer = request.Result().body;
+    request.Release();
+    callback(answer);
 }
 
 Platform::Tasks::Task<> Spreadsheet::GetTable(std::string sheet, std::function<void(const std::string&)> completed) {
-    Platform::Engine::FormFields form{{"action", "GetTableMapped"}, {"type", std::move(sheet)}};
+    SpreadsheetConnection::FormFields form{{"action", "GetTableMapped"}, {"type", std::move(sheet)}};
     co_await _connection.Create(std::move(form), [this, completed = std::move(completed)](const std::string& response) {
         Unpack(response, completed);
     });

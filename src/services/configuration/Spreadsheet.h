@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/FormPost.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/Task.h"
 #include "services/databases/SpreadsheetSettings.h"
@@ -19,18 +19,19 @@ namespace Zelk::Spreadsheets {
 // failed one is logged with its error; only a success reaches the callback.
 class SpreadsheetConnection {
 public:
-    SpreadsheetConnection(SpreadsheetSettings settings, Platform::Engine::IFormPost& post,
-                          const Platform::Engine::ITime& time, Platform::Tasks::MainThreadScheduler& scheduler)
-        : _settings(std::move(settings)), _post(post), _time(time), _scheduler(scheduler) {}
+    using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-    Platform::Tasks::Task<> Create(Platform::Engine::FormFields form, std::function<void(const std::string&)> callback);
+    SpreadsheetConnection(SpreadsheetSettings settings, Platform::Http::IHttpClient& http,
+                          const Platform::Engine::ITime& time, Platform::Tasks::MainThreadScheduler& scheduler)
+        : _settings(std::move(settings)), _http(http), _time(time), _scheduler(scheduler) {}
+
+    Platform::Tasks::Task<> Create(FormFields form, std::function<void(const std::string&)> callback);
 
 private:
     SpreadsheetSettings _settings;
-    Platform::Engine::IFormPost& _post;
+    Platform::Http::IHttpClient& _http;
     const Platform::Engine::ITime& _time;
     Platform::Tasks::MainThreadScheduler& _scheduler;
-    std::shared_ptr<Platform::Engine::IFormPostRequest> _request;
 };
 
 // Fetches one sheet: the table text is what follows the type header's end marker. The whole

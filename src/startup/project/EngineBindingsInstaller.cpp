@@ -4,6 +4,13 @@
 #include "platform/analytics/ProductAnalyticsSdk.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/UrlOpener.h"
+#include "platform/services/AttributionSdk.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/EngineLogHook.h"
+#include "platform/services/GameServices.h"
+#include "platform/services/LocalTime.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/ReviewPrompt.h"
 #include "platform/tween/TweenManager.h"
 #include "services/analytics/IAttribution.h"
 #include "services/analytics/gdpr/GdprWebProvider.h"
@@ -27,6 +34,13 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.input).As<Behaviours::IInput>();
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();
     container.Bind<Platform::Engine::HeadlessUrlOpener>().As<Platform::Engine::IUrlOpener>();
+    container.Bind<Platform::Services::LocalClock>().As<Platform::Services::ILocalClock>();
+    container.Bind<Platform::Services::HeadlessNotifications>().As<Platform::Services::INotificationService>();
+    container.Bind<Platform::Services::HeadlessGameServices>().As<Platform::Services::IGameServices>();
+    container.Bind<Platform::Services::HeadlessReviewManager>().As<Platform::Services::IReviewManager>();
+    container.Bind<Platform::Services::HeadlessClipboard>().As<Platform::Services::IClipboard>();
+    container.Bind<Platform::Services::RecordingAttributionSdk>().As<Platform::Services::IAttributionSdk>();
+    container.Bind<Platform::Services::CrashReportStore>().As<Platform::Services::ICrashReports>();
     container.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();
     container.Bind<Zelk::Analytics::Gdpr::HeadlessGdprWebProvider>().As<Zelk::Analytics::Gdpr::IGdprWebProvider>();
 }

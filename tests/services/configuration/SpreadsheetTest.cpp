@@ -4,14 +4,18 @@
 #include "platform/core/LogSink.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "services/databases/DatabaseSchema.h"
-#include "support/engine/ScriptedFormPost.h"
+#include "support/engine/HeadlessEngine.h"
 #include "support/engine/TempFolder.h"
+#include "support/http/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,17 +26,26 @@ using Zelk::Spreadsheets::SpreadsheetSettings;
 
 struct Fetch : ::testing::Test {
     Fetch() {
-        settings.Url = "https://sheets.invalid/exec";
+        settings.Url = server.Url("/exec");
         settings.Spreadsheet = "sheet-key_1";
         settings.Password = "hunter22";
+        engine.loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
     }
 
-    // Runs frames of 0.5 s until the task is done or the frame budget is spent.
-    void Run(Platform::Tasks::Task<>& task, int frames = 100) {
+    // Runs frames of 0.5 s of game time until the task is done or the frame budget is spent,
+    // giving the loopback server a moment of real time each frame.
+    void Run(Platform::Tasks::Task<>& task, int frames = 400) {
         for (int i = 0; i < frames && !task.IsDone(); ++i) {
-            time.BeginFrame(0.5);
-            scheduler.Update();
+            engine.loop.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+    }
+
+    Support::Http::ScriptedAnswer Answer(std::string body, int status = 200) {
+        Support::Http::ScriptedAnswer answer;
+        answer.status = status;
+        answer.body = std::move(body);
+        return answer;
     }
 
     std::string Joined() const {
@@ -43,9 +56,11 @@ struct Fetch : ::testing::Test {
 
     Platform::LogCapture capture;
     Support::Engine::TempFolder folder;
-    Platform::Engine::EngineTime time;
-    Platform::Tasks::MainThreadScheduler scheduler{time};
-    Support::Engine::ScriptedFormPost post;
+    Support::Http::LoopbackServer server;
+    Support::Engine::HeadlessEngine engine{0.5};
+    Platform::Engine::EngineTime& time = engine.time;
+    Platform::Tasks::MainThreadScheduler scheduler{engine.time};
+    Platform::Http::HttpClient post{engine.loop, engine.network, {}};
     SpreadsheetSettings settings;
     std::optional<std::string> table;
 };
@@ -53,15 +68,17 @@ struct Fetch : ::testing::Test {
 TEST_F(Fetch, SendsTheSheetThenTheKeyAndPassAndHandsOnTheTable) {
     SpreadsheetConnection connection(settings, post, time, scheduler);
     Spreadsheet spreadsheet(connection, folder.Path());
+    server.Answer("/exec", Answer("Item,Count_ENDTYPE\n[{\"Id\":1}]"));
     auto task = spreadsheet.GetTable("Items", [&](const std::string& text) { table = text; });
-    ASSERT_EQ(post.sent.size(), 1u);
-    EXPECT_EQ(post.sent[0].url, settings.Url);
-    const Platform::Engine::FormFields expected{
-        {"action", "GetTableMapped"}, {"type", "Items"}, {"ssid", "sheet-key_1"}, {"pass", "hunter22"}};
-    EXPECT_EQ(post.sent[0].fields, expected);
-    post.Answer("Item,Count_ENDTYPE\n[{\"Id\":1}]");
     Run(task);
     ASSERT_TRUE(task.IsDone());
+    const auto sent = server.Received();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].path, "/exec");
+    const Support::Http::Pairs expected{
+        {"action", "GetTableMapped"}, {"type", "Items"}, {"ssid", "sheet-key_1"}, {"pass", "hunter22"}};
+    EXPECT_EQ(sent[0].form, expected);
     EXPECT_EQ(table, "[{\"Id\":1}]");
     auto saved = Platform::Engine::Files::ReadWhole(folder.Path() / "json.log");
     ASSERT_TRUE(saved.Ok());
@@ -106,15 +123,19 @@ TEST_F(Fetch, AFailingCallbackIsLoggedAndTheResponseKept) {
 
 TEST_F(Fetch, ARequestPastItsTimeoutIsLoggedOnceAndDeliversNothing) {
     settings.Timeout = 2.0f;
+    auto late = Answer("T_ENDTYPE\nlate");
+    late.delay = std::chrono::milliseconds(600);
+    server.Answer("/exec", late);
     SpreadsheetConnection connection(settings, post, time, scheduler);
     Spreadsheet spreadsheet(connection, folder.Path());
     auto task = spreadsheet.GetTable("Items", [&](const std::string& text) { table = text; });
-    Run(task, 20);
+    // Four frames of 0.5 s of game time pass long before the server answers.
+    for (int i = 0; i < 6; ++i) engine.loop.RunFrame();
     ASSERT_TRUE(task.IsDone());
-    EXPECT_TRUE(post.sent[0].request->aborted);
-    post.Answer("T_ENDTYPE\nlate");
-    Run(task, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    for (int i = 0; i < 5; ++i) engine.loop.RunFrame();
     EXPECT_EQ(table, std::nullopt);
+    EXPECT_EQ(post.PendingCount(), 0u) << "the dropped exchange is gone";
     std::size_t timeOuts = 0;
     for (const auto& line : capture.Lines()) timeOuts += line.text.find("Time out:") != std::string::npos ? 1 : 0;
     EXPECT_EQ(timeOuts, 1u);
@@ -123,15 +144,14 @@ TEST_F(Fetch, ARequestPastItsTimeoutIsLoggedOnceAndDeliversNothing) {
 TEST_F(Fetch, AConnectionErrorIsLoggedWithTheSecondsAndDeliversNothing) {
     SpreadsheetConnection connection(settings, post, time, scheduler);
     Spreadsheet spreadsheet(connection, folder.Path());
+    server.Answer("/exec", Answer("Internal Server Error", 500));
     auto task = spreadsheet.GetTable("Items", [&](const std::string& text) { table = text; });
-    Run(task, 3);
-    post.Fail("HTTP/1.1 500 Internal Server Error");
     Run(task);
     ASSERT_TRUE(task.IsDone());
     EXPECT_EQ(table, std::nullopt);
     const std::string log = Joined();
-    EXPECT_NE(log.find("Connection error after 2 seconds: HTTP/1.1 500 Internal Server Error 2"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("Connection error after "), std::string::npos) << log;
+    EXPECT_NE(log.find(" seconds: the server answered 500 "), std::string::npos) << log;
     EXPECT_EQ(log.find("hunter22"), std::string::npos);
 }
 

@@ -8,8 +8,9 @@
 
 namespace Support::Analytics {
 
-// Keeps every device-id request until the test answers or fails the oldest one.
-class FakeProductAnalytics final : public Platform::Analytics::IProductAnalyticsSdk {
+// Records what the game reports, as the headless SDK does, and keeps every device-id request
+// until the test answers or fails the oldest one.
+class FakeProductAnalytics final : public Platform::Analytics::HeadlessProductAnalytics {
 public:
     void RequestDeviceId(DeviceIdCompletion completion) override { _pending.push_back(std::move(completion)); }
 

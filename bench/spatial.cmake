@@ -1,0 +1,1 @@
+varnholt_bench(spatial_bench spatial_bench.cpp LIBS varnholt_spatial)

@@ -1,0 +1,84 @@
+// The log hook hands lines to subscribers on the main thread at the next frame, in the order they
+// were written, from any thread; a subscriber that logs waits for the next frame.
+#include "platform/services/EngineLogHook.h"
+
+#include "platform/core/LogSink.h"
+#include "support/engine/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Platform::Services::EngineLogRecord;
+
+TEST(EngineLogHook, LinesFromTwoThreadsArriveOnTheMainThreadInOrder) {
+    Platform::LogCapture capture;
+    Support::Engine::HeadlessEngine engine;
+    Platform::Services::EngineLogHook hook(engine.loop);
+    std::vector<std::string> lines;
+    const auto main = std::this_thread::get_id();
+    bool offThread = false;
+    hook.Subscribe([&](const EngineLogRecord& record) {
+        offThread = offThread || std::this_thread::get_id() != main;
+        lines.push_back(record.condition);
+    });
+    const auto write = [](char who) {
+        for (int i = 0; i < 200; ++i)
+            Platform::LogSink::Instance().Write(Platform::ELogLevel::Log, who + std::to_string(i));
+    };
+    std::thread first(write, 'a');
+    std::thread second(write, 'b');
+    first.join();
+    second.join();
+    EXPECT_TRUE(lines.empty()) << "nothing before the frame";
+    engine.loop.RunFrame();
+    ASSERT_EQ(lines.size(), 400u);
+    EXPECT_FALSE(offThread);
+    int nextA = 0;
+    int nextB = 0;
+    for (const std::string& line : lines) {
+        int& next = line[0] == 'a' ? nextA : nextB;
+        EXPECT_EQ(line.substr(1), std::to_string(next)) << line;
+        ++next;
+    }
+    // The capture still got every line as well.
+    EXPECT_EQ(capture.Lines().size(), 400u);
+}
+
+TEST(EngineLogHook, ASubscriberThatLogsSeesItsLineTheNextFrame) {
+    Platform::LogCapture capture;
+    Support::Engine::HeadlessEngine engine;
+    Platform::Services::EngineLogHook hook(engine.loop);
+    std::vector<std::string> seen;
+    hook.Subscribe([&](const EngineLogRecord& record) {
+        seen.push_back(record.condition);
+        if (record.condition.rfind("echo", 0) != 0)
+            Platform::LogSink::Instance().Write(Platform::ELogLevel::Warning, "echo " + record.condition);
+    });
+    Platform::LogSink::Instance().Write(Platform::ELogLevel::Error, "boom");
+    engine.loop.RunFrame();
+    EXPECT_EQ(seen, std::vector<std::string>{"boom"});
+    engine.loop.RunFrame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"boom", "echo boom"}));
+    engine.loop.RunFrame();
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(CrashReportStore, KeepsAndDeletesReports) {
+    Platform::Services::CrashReportStore store;
+    EXPECT_TRUE(store.Reports().empty());
+    store.Add({1767225600, "segfault in frame 12"});
+    store.Add({1767225700, "abort"});
+    store.Delete(0);
+    ASSERT_EQ(store.Reports().size(), 1u);
+    EXPECT_EQ(store.Reports()[0].text, "abort");
+    store.Delete(7);
+    store.DeleteAll();
+    EXPECT_TRUE(store.Reports().empty());
+}
+
+} // namespace
