@@ -17,12 +17,7 @@ std::byte* Fit(std::byte* next, std::size_t left, std::size_t bytes, std::size_t
 
 } // namespace
 
-void* ScriptArena::do_allocate(std::size_t bytes, std::size_t alignment) {
-    if (std::byte* piece = Fit(_next, _left, bytes, alignment)) {
-        _left -= static_cast<std::size_t>(piece + bytes - _next);
-        _next = piece + bytes;
-        return piece;
-    }
+void* ScriptArena::FromNewBlock(std::size_t bytes, std::size_t alignment) {
     // A piece larger than a block gets a block of its own; bumping goes on in whichever block has more
     // room left.
     const std::size_t size = std::max(BlockSize, bytes + alignment);

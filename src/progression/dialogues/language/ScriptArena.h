@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <vector>
@@ -23,8 +24,21 @@ public:
     // Blocks taken from the heap so far.
     std::size_t Blocks() const { return _blocks.size(); }
 
+    // The same as allocate, without the virtual call, for the many small pieces of a tree.
+    void* Allocate(std::size_t bytes, std::size_t alignment) {
+        const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(_next) % alignment) % alignment;
+        if (_next != nullptr && padding <= _left && bytes <= _left - padding) {
+            std::byte* piece = _next + padding;
+            _next = piece + bytes;
+            _left -= padding + bytes;
+            return piece;
+        }
+        return FromNewBlock(bytes, alignment);
+    }
+
 private:
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override { return Allocate(bytes, alignment); }
+    void* FromNewBlock(std::size_t bytes, std::size_t alignment);
     void do_deallocate(void*, std::size_t, std::size_t) override {}
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 

@@ -42,7 +42,7 @@ std::string WithoutQuotes(std::string_view text) {
 
 template <class TNode, class... Args>
 std::unique_ptr<TNode, NodeDelete> TalmisParser::New(Args&&... args) {
-    void* memory = Memory().allocate(sizeof(TNode), alignof(TNode));
+    void* memory = List().Arena().Allocate(sizeof(TNode), alignof(TNode));
     return std::unique_ptr<TNode, NodeDelete>(::new (memory) TNode(std::forward<Args>(args)...));
 }
 
