@@ -34,24 +34,31 @@ AVX2_TARGET inline Table LoadTable(const std::uint8_t* box) {
     return table;
 }
 
-// Each of the 32 bytes through the table: the low four bits pick within each row, then the top four bits
-// choose among the sixteen rows, one bit at a time (a blend takes its choice from each byte's top bit).
+// Each of the 32 bytes through the table: the low four bits pick within each row, then bits 4 to 6 choose
+// among eight rows, one bit at a time (a blend takes its choice from each byte's top bit). A shuffle gives
+// zero where its index has the top bit set, so the rows of the lower half read with the byte itself and
+// those of the upper half with its top bit flipped give zero in the half not meant, and an OR joins them.
 AVX2_TARGET inline __m256i Substitute(const Table& table, __m256i bytes) {
-    const __m256i low = _mm256_and_si256(bytes, _mm256_set1_epi8(0x0F));
+    const __m256i upper = _mm256_xor_si256(bytes, _mm256_set1_epi8(static_cast<char>(0x80)));
     // Byte-wise shifts of the 16-bit lanes: bit 7 of every byte comes from a lower bit of the same byte.
     const __m256i bit4 = _mm256_slli_epi16(bytes, 3);
     const __m256i bit5 = _mm256_slli_epi16(bytes, 2);
     const __m256i bit6 = _mm256_slli_epi16(bytes, 1);
-    __m256i by5[4];
-    for (int q = 0; q < 4; ++q) {
-        const __m256i a = _mm256_blendv_epi8(_mm256_shuffle_epi8(table.row[4 * q], low),
-                                             _mm256_shuffle_epi8(table.row[4 * q + 1], low), bit4);
-        const __m256i b = _mm256_blendv_epi8(_mm256_shuffle_epi8(table.row[4 * q + 2], low),
-                                             _mm256_shuffle_epi8(table.row[4 * q + 3], low), bit4);
-        by5[q] = _mm256_blendv_epi8(a, b, bit5);
+    __m256i half[2];
+    for (int k = 0; k < 2; ++k) {
+        const __m256i index = k == 0 ? bytes : upper;
+        __m256i by5[2];
+        for (int q = 0; q < 2; ++q) {
+            const int row = 8 * k + 4 * q;
+            const __m256i a = _mm256_blendv_epi8(_mm256_shuffle_epi8(table.row[row], index),
+                                                 _mm256_shuffle_epi8(table.row[row + 1], index), bit4);
+            const __m256i b = _mm256_blendv_epi8(_mm256_shuffle_epi8(table.row[row + 2], index),
+                                                 _mm256_shuffle_epi8(table.row[row + 3], index), bit4);
+            by5[q] = _mm256_blendv_epi8(a, b, bit5);
+        }
+        half[k] = _mm256_blendv_epi8(by5[0], by5[1], bit6);
     }
-    return _mm256_blendv_epi8(_mm256_blendv_epi8(by5[0], by5[1], bit6), _mm256_blendv_epi8(by5[2], by5[3], bit6),
-                              bytes);
+    return _mm256_or_si256(half[0], half[1]);
 }
 
 AVX2_TARGET inline __m256i Rotate(__m256i words) {
