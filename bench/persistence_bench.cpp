@@ -38,10 +38,16 @@ void Throughput(benchmark::State& state, std::size_t bytesPerIteration) {
                             static_cast<std::int64_t>(bytesPerIteration));
 }
 
-// Arguments: buffer size, and 1 for the wide path where the processor has it, 0 for the portable one.
+// Arguments: buffer size, and the path (0 portable, 1 AVX2, 2 AVX-512); a path the processor does not
+// run is reported as skipped.
 template <bool Encrypt>
 void Cipher(benchmark::State& state) {
-    const Ecs::SimpleEncryption cipher(Ecs::SimpleEncryptionSettings::Defaults(), state.range(1) != 0);
+    const auto path = static_cast<Ecs::SimpleEncryption::Path>(state.range(1));
+    if (!Ecs::SimpleEncryption::Supports(path)) {
+        state.SkipWithError("this processor does not run this path");
+        return;
+    }
+    const Ecs::SimpleEncryption cipher(Ecs::SimpleEncryptionSettings::Defaults(), path);
     const std::span<const std::uint32_t> key(Ecs::SimpleEncryptionSettings::Defaults().FileKey);
     std::vector<std::uint8_t> data = Filled(static_cast<std::size_t>(state.range(0)));
     const auto length = static_cast<std::int32_t>(data.size());
@@ -286,8 +292,8 @@ BENCHMARK(StoreSaveDisk)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK(StoreLoad)->Arg(StoreSizes[0])->Arg(StoreSizes[1])->Arg(StoreSizes[2])->Unit(benchmark::kMicrosecond);
-BENCHMARK(CipherEncrypt)->ArgsProduct({{64 << 10, 1 << 20}, {1, 0}})->ArgNames({"bytes", "wide"});
-BENCHMARK(CipherDecrypt)->ArgsProduct({{64 << 10, 1 << 20}, {1, 0}})->ArgNames({"bytes", "wide"});
+BENCHMARK(CipherEncrypt)->ArgsProduct({{64 << 10, 1 << 20}, {0, 1, 2}})->ArgNames({"bytes", "path"});
+BENCHMARK(CipherDecrypt)->ArgsProduct({{64 << 10, 1 << 20}, {0, 1, 2}})->ArgNames({"bytes", "path"});
 BENCHMARK(Aes128EcbEncrypt)->Arg(64 << 10)->Arg(1 << 20);
 BENCHMARK(WriterBulkBytes)->Arg(64 << 10)->Arg(1 << 20);
 BENCHMARK(ReaderBulkBytes)->Arg(64 << 10)->Arg(1 << 20);

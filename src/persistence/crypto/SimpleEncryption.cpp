@@ -1,6 +1,7 @@
 #include "persistence/crypto/SimpleEncryption.h"
 
 #include "persistence/binary/LittleEndian.h"
+#include "persistence/crypto/SimpleEncryptionAvx2.h"
 #include "persistence/crypto/SimpleEncryptionSlots.h"
 #include "persistence/crypto/SimpleEncryptionWide.h"
 #include "platform/core/Exception.h"
@@ -75,8 +76,34 @@ std::array<std::uint32_t, SimpleEncryption::RoundCount> RoundKeys(const SimpleEn
 
 } // namespace
 
-SimpleEncryption::SimpleEncryption(const SimpleEncryptionSettings& settings, bool useWidePath)
-    : _substitutionBox(settings.SubstitutionBox), _wide(useWidePath && SimpleEncryptionWide::Available()) {
+bool SimpleEncryption::Supports(Path path) {
+    switch (path) {
+    case Path::Portable:
+        return true;
+    case Path::Avx2:
+        return SimpleEncryptionAvx2::Available();
+    case Path::Avx512:
+        return SimpleEncryptionWide::Available();
+    }
+    return false;
+}
+
+SimpleEncryption::Path SimpleEncryption::Fastest() {
+    // Looked up once: the processor does not change under a running game.
+    static const Path fastest = Supports(Path::Avx512) ? Path::Avx512
+                                : Supports(Path::Avx2) ? Path::Avx2
+                                                       : Path::Portable;
+    return fastest;
+}
+
+SimpleEncryption::SimpleEncryption(const SimpleEncryptionSettings& settings) : SimpleEncryption(settings, Fastest()) {}
+
+SimpleEncryption::SimpleEncryption(const SimpleEncryptionSettings& settings, Path path)
+    : _substitutionBox(settings.SubstitutionBox), _path(path) {
+    if (!Supports(path)) {
+        throw Platform::Exception("SimpleEncryption: this processor does not run the cipher path " +
+                                  std::to_string(static_cast<int>(path)));
+    }
     std::array<std::uint8_t, 256>& inverse = _inverseSubstitutionBox;
     std::array<bool, 256> seen{};
     for (int x = 0; x < 256; ++x) {
@@ -138,15 +165,25 @@ void SimpleEncryption::Run(std::span<std::uint8_t> data, std::int32_t start, std
                            const Block& key) const {
     std::uint8_t* bytes = data.data() + start;
     std::int32_t blocks = length / BlockSize;
-    if (_wide) {
-        const auto wideBlocks = static_cast<std::size_t>(blocks) / SimpleEncryptionWide::BlocksPerStep *
+    // The vector paths take whole steps of 16 blocks; the rest goes the portable way.
+    if (_path != Path::Portable) {
+        static_assert(SimpleEncryptionWide::BlocksPerStep == SimpleEncryptionAvx2::BlocksPerStep);
+        const auto stepBlocks = static_cast<std::size_t>(blocks) / SimpleEncryptionWide::BlocksPerStep *
                                 SimpleEncryptionWide::BlocksPerStep;
-        if constexpr (Encrypt)
-            SimpleEncryptionWide::Encrypt(bytes, wideBlocks, _substitutionBox.data(), key.data());
-        else
-            SimpleEncryptionWide::Decrypt(bytes, wideBlocks, _inverseSubstitutionBox.data(), key.data());
-        blocks -= static_cast<std::int32_t>(wideBlocks);
-        bytes += wideBlocks * BlockSize;
+        const std::uint8_t* box = Encrypt ? _substitutionBox.data() : _inverseSubstitutionBox.data();
+        if (_path == Path::Avx512) {
+            if constexpr (Encrypt)
+                SimpleEncryptionWide::Encrypt(bytes, stepBlocks, box, key.data());
+            else
+                SimpleEncryptionWide::Decrypt(bytes, stepBlocks, box, key.data());
+        } else {
+            if constexpr (Encrypt)
+                SimpleEncryptionAvx2::Encrypt(bytes, stepBlocks, box, key.data());
+            else
+                SimpleEncryptionAvx2::Decrypt(bytes, stepBlocks, box, key.data());
+        }
+        blocks -= static_cast<std::int32_t>(stepBlocks);
+        bytes += stepBlocks * BlockSize;
     }
     constexpr int lanes = Encrypt ? EncryptBatch : DecryptBatch;
     for (; blocks >= lanes; blocks -= lanes, bytes += lanes * BlockSize) {

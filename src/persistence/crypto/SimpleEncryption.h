@@ -16,10 +16,24 @@ public:
     static constexpr std::int32_t BlockSize = 16;
     using Block = std::array<std::uint32_t, 4>;
 
-    // Throws when the table is not a permutation. Without `useWidePath` it keeps to the portable
-    // path even where the processor has the wide one, so the two can be compared.
-    explicit SimpleEncryption(const SimpleEncryptionSettings& settings = SimpleEncryptionSettings::Defaults(),
-                              bool useWidePath = true);
+    // How whole runs of blocks go through the rounds; every path gives the same bytes.
+    enum class Path : std::uint8_t {
+        Portable, // general registers, any processor
+        Avx2,     // 16 blocks at a time in 256-bit registers
+        Avx512,   // 16 blocks at a time in 512-bit registers with byte permutes (AVX-512 VBMI)
+    };
+
+    // Whether this processor runs `path`.
+    static bool Supports(Path path);
+    // The fastest path this processor runs.
+    static Path Fastest();
+
+    // Throws when the table is not a permutation. Uses the fastest path the processor runs.
+    explicit SimpleEncryption(const SimpleEncryptionSettings& settings = SimpleEncryptionSettings::Defaults());
+    // Keeps to `path` so the paths can be compared; throws when the processor does not run it.
+    SimpleEncryption(const SimpleEncryptionSettings& settings, Path path);
+
+    Path UsedPath() const { return _path; }
 
     // `length` bytes of `data` from `start`, with the four key words from `startKey`. Every argument is
     // checked before the first byte changes.
@@ -60,8 +74,7 @@ private:
     std::array<std::uint8_t, 256> _inverseSubstitutionBox{};
     WordTables _forward{};
     WordTables _inverse{};
-    // Whether the processor runs the 16-blocks-at-once path.
-    bool _wide = false;
+    Path _path = Path::Portable;
 };
 
 } // namespace Ecs

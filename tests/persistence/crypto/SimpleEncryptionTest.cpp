@@ -100,22 +100,101 @@ TEST_F(SimpleEncryptionTest, EachBlockDependsOnlyOnItselfAndTheKey) {
     EXPECT_TRUE(std::equal(batched.begin(), batched.begin() + 16, batched.begin() + 16));
 }
 
-// Where the processor has the wide path it must give the portable path's bytes, batches and tails alike.
-TEST_F(SimpleEncryptionTest, WideAndPortablePathsAgree) {
-    const SimpleEncryption portable(SimpleEncryptionSettings::Defaults(), false);
+using Path = SimpleEncryption::Path;
+
+std::string PathName(const testing::TestParamInfo<Path>& info) {
+    switch (info.param) {
+    case Path::Portable:
+        return "Portable";
+    case Path::Avx2:
+        return "Avx2";
+    case Path::Avx512:
+        return "Avx512";
+    }
+    return "Unknown";
+}
+
+// FNV-1a, enough to pin many blocks of output in one number.
+std::uint64_t Digest(const Bytes& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+    return hash;
+}
+
+// Every path must give the same bytes, so each one runs the same checks where the processor has it.
+class SimpleEncryptionPath : public testing::TestWithParam<Path> {
+protected:
+    void SetUp() override {
+        if (!SimpleEncryption::Supports(GetParam())) {
+            GTEST_SKIP() << "this processor does not run the " << PathName({GetParam(), 0}) << " cipher path";
+        }
+    }
+
+    const std::array<std::uint32_t, 8>& _fileKey = SimpleEncryptionSettings::Defaults().FileKey;
+};
+
+// Pinned over whole vector steps (16 blocks) and a tail, so the vector paths are held to known bytes
+// and not only to each other.
+TEST_P(SimpleEncryptionPath, KnownAnswersOverManyBlocks) {
+    const SimpleEncryption cipher(SimpleEncryptionSettings::Defaults(), GetParam());
+    EXPECT_EQ(cipher.UsedPath(), GetParam());
+    Bytes data = Counting(16 * 35);
+    cipher.EncryptArray(data, 0, 16 * 35, std::span<const std::uint32_t>(_fileKey), 0);
+    // The first two blocks are the short known answer's, now enciphered inside a vector step.
+    EXPECT_EQ(Hex(Bytes(data.begin(), data.begin() + 32)), "2F FB 18 B2 53 2F E8 65 E1 4E 2F D8 A0 9B 92 8B "
+                                                           "E1 B6 85 02 E1 7B C0 CE 7F B6 99 23 32 9D 76 FC");
+    EXPECT_EQ(Digest(data), 6028799275278335665ull);
+    cipher.DecryptArray(data, 0, 16 * 35, std::span<const std::uint32_t>(_fileKey), 0);
+    EXPECT_EQ(data, Counting(16 * 35));
+}
+
+// Enciphered on one path and deciphered on every other, over random lengths around and across the
+// vector steps, random starts and keys: the bytes agree with the portable path's and come back whole.
+TEST_P(SimpleEncryptionPath, AgreesWithEveryOtherPathOverALongRandomRun) {
+    const SimpleEncryption cipher(SimpleEncryptionSettings::Defaults(), GetParam());
+    const SimpleEncryption portable(SimpleEncryptionSettings::Defaults(), Path::Portable);
+    std::vector<SimpleEncryption> others;
+    for (const Path other : {Path::Portable, Path::Avx2, Path::Avx512}) {
+        if (SimpleEncryption::Supports(other)) others.emplace_back(SimpleEncryptionSettings::Defaults(), other);
+    }
     Platform::Engine::SeededRandom random(77u);
-    for (const std::int32_t blocks : {1, 15, 16, 17, 31, 32, 33, 100, 257}) {
-        Bytes original(static_cast<std::size_t>(blocks) * 16 + 3);
+    for (int iteration = 0; iteration < 200; ++iteration) {
+        const std::int32_t blocks = iteration < 12
+                                        ? std::array{1, 15, 16, 17, 31, 32, 33, 47, 48, 49, 100, 257}[iteration]
+                                        : random.Range(1, 1200);
+        const std::int32_t start = random.Range(0, 40);
+        std::vector<std::uint32_t> key(4);
+        for (auto& word : key) word = static_cast<std::uint32_t>(random.NextBits());
+        Bytes original(static_cast<std::size_t>(start + blocks * 16 + 5));
         for (auto& b : original) b = static_cast<std::uint8_t>(random.NextBits());
-        Bytes wide = original;
-        Bytes narrow = original;
-        _cipher.EncryptArray(wide, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);
-        portable.EncryptArray(narrow, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);
-        ASSERT_EQ(wide, narrow) << blocks;
-        portable.DecryptArray(wide, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);
-        _cipher.DecryptArray(narrow, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);
-        ASSERT_EQ(wide, original) << blocks;
-        ASSERT_EQ(narrow, original) << blocks;
+
+        Bytes expected = original;
+        portable.EncryptArray(expected, start, blocks * 16, key, 0);
+        Bytes data = original;
+        cipher.EncryptArray(data, start, blocks * 16, key, 0);
+        ASSERT_EQ(data, expected) << "blocks " << blocks << " start " << start;
+        for (const SimpleEncryption& other : others) {
+            Bytes back = data;
+            other.DecryptArray(back, start, blocks * 16, key, 0);
+            ASSERT_EQ(back, original) << "blocks " << blocks << " deciphered on path "
+                                      << static_cast<int>(other.UsedPath());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SimpleEncryptionPath, testing::Values(Path::Portable, Path::Avx2, Path::Avx512),
+                         PathName);
+
+TEST(SimpleEncryption, TheDefaultIsTheFastestPathAndAnUnsupportedOneIsRefused) {
+    EXPECT_EQ(SimpleEncryption().UsedPath(), SimpleEncryption::Fastest());
+    EXPECT_TRUE(SimpleEncryption::Supports(SimpleEncryption::Fastest()));
+    if (SimpleEncryption::Supports(Path::Avx512)) {
+        EXPECT_EQ(SimpleEncryption::Fastest(), Path::Avx512);
+    }
+    for (const Path path : {Path::Avx2, Path::Avx512}) {
+        if (!SimpleEncryption::Supports(path)) {
+            EXPECT_THROW((SimpleEncryption{SimpleEncryptionSettings::Defaults(), path}), Platform::Exception);
+        }
     }
 }
 

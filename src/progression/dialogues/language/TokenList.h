@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/dialogues/language/ScriptArena.h"
 #include "progression/dialogues/language/Token.h"
 
 #include "platform/core/Exception.h"
@@ -56,6 +57,13 @@ public:
 
     void Reserve(std::size_t count) { _order.reserve(count); }
 
+    // The memory of what is read from this list (its syntax tree). It goes with the list, so whoever keeps
+    // the tree must keep the list and let go of the tree first.
+    ScriptArena& Arena() {
+        if (!_arena) _arena = std::make_unique<ScriptArena>();
+        return *_arena;
+    }
+
     // Takes the tokens the predicate picks out of the list, keeping the order of the rest; the taken ones
     // stay alive for whoever holds them.
     template <typename TPick>
@@ -93,6 +101,7 @@ private:
 
     std::vector<std::vector<Token<T>>> _chunks;
     std::vector<Token<T>*> _order;
+    std::unique_ptr<ScriptArena> _arena;
 };
 
 } // namespace Orvantis::Languages::Common

@@ -69,14 +69,14 @@ public:
 namespace Dialogs {
 
 // One script's top-level statements under its scope name. The statements' names point into the token
-// list, which it keeps alive with them.
+// lists and their nodes live in the lists' arenas, so the lists come first here: they go last.
 class CompiledTalmisScript {
 public:
     std::string Name;
-    Orvantis::Languages::Talmis::Statements Statements;
     std::shared_ptr<Orvantis::Languages::Talmis::Tokens> TokenList;
     // The lists of the later scripts of the same scope whose statements were appended to these.
     std::vector<std::shared_ptr<Orvantis::Languages::Talmis::Tokens>> MergedTokenLists;
+    Orvantis::Languages::Talmis::Statements Statements;
 };
 
 } // namespace Dialogs

@@ -43,7 +43,7 @@ std::string Printer::Parenthesize2(std::string_view name, std::initializer_list<
             text += PrintOrWrong(*statement);
         } else if (const auto* token = std::get_if<const SyntaxToken*>(&part)) {
             text += *token ? (*token)->Value : std::string(Wrong);
-        } else if (const auto* expressions = std::get_if<const std::vector<ExpressionPtr>*>(&part)) {
+        } else if (const auto* expressions = std::get_if<const Expressions*>(&part)) {
             if (!*expressions) {
                 text += Wrong;
                 continue;

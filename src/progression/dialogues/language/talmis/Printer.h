@@ -15,8 +15,8 @@ namespace Orvantis::Languages::Talmis {
 class Printer : public Expression::IVisitor<std::string>, public Statement::IVisitor<std::string> {
 public:
     // One part of a mixed group: a node, a token, a list of nodes, or an absent node.
-    using Part = std::variant<const Expression*, const Statement*, const SyntaxToken*,
-                              const std::vector<ExpressionPtr>*, const Statements*>;
+    using Part =
+        std::variant<const Expression*, const Statement*, const SyntaxToken*, const Expressions*, const Statements*>;
 
     std::string Print(const Expression& expression);
 

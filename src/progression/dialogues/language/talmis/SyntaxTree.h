@@ -1,7 +1,8 @@
 #pragma once
 
 // The syntax tree of a dialogue script: plain nodes whose fields are set once by the parser. Names stay
-// the tokens they were read from; the tree shares them with the token list, which it keeps alive.
+// the tokens they were read from; the tree shares them with the token list, which it keeps alive. The
+// nodes and their lists live in the token list's arena, so the list must outlive every node of it.
 
 #include "progression/dialogues/language/TokenList.h"
 #include "progression/dialogues/language/talmis/Token.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace Orvantis::Languages::Talmis {
@@ -81,8 +83,17 @@ private:
     EKind _kind;
 };
 
+// A node made in a script's arena: its owner runs its destructor, and the arena frees its memory.
+struct NodeDelete {
+    template <class TNode>
+    void operator()(TNode* node) const {
+        node->~TNode();
+    }
+};
+
 // Absent where an error production left no operand.
-using ExpressionPtr = std::unique_ptr<Expression>;
+using ExpressionPtr = std::unique_ptr<Expression, NodeDelete>;
+using Expressions = std::pmr::vector<ExpressionPtr>;
 
 class Expression::Assign final : public Expression {
 public:
@@ -104,10 +115,10 @@ public:
 
 class Expression::Call final : public Expression {
 public:
-    Call(ExpressionPtr callee, std::vector<ExpressionPtr> arguments)
+    Call(ExpressionPtr callee, Expressions arguments)
         : Expression(EKind::Call), Callee(std::move(callee)), Arguments(std::move(arguments)) {}
     ExpressionPtr Callee;
-    std::vector<ExpressionPtr> Arguments;
+    Expressions Arguments;
 };
 
 class Expression::Get final : public Expression {
@@ -256,8 +267,9 @@ private:
     EKind _kind;
 };
 
-using StatementPtr = std::unique_ptr<Statement>;
-using Statements = std::vector<StatementPtr>;
+using StatementPtr = std::unique_ptr<Statement, NodeDelete>;
+// A list made without an arena keeps its elements on the heap (the default memory resource).
+using Statements = std::pmr::vector<StatementPtr>;
 
 class Statement::Block final : public Statement {
 public:
@@ -361,8 +373,20 @@ T Statement::Accept(IVisitor<T>& visitor) const {
     return visitor.Visit(static_cast<const Goto&>(*this));
 }
 
-// What a parse gives: the statements in source order, and the token list their names point into.
+// What a parse gives: the statements in source order, and the token list their names point into and
+// their nodes live in. The statements always go before the list, also when a tree is assigned over.
 struct SyntaxTree {
+    SyntaxTree() = default;
+    SyntaxTree(std::shared_ptr<Tokens> tokens, Talmis::Statements statements)
+        : TokenList(std::move(tokens)), Statements(std::move(statements)) {}
+    SyntaxTree(SyntaxTree&&) noexcept = default;
+    SyntaxTree& operator=(SyntaxTree&& other) {
+        Statements = std::move(other.Statements);
+        TokenList = std::move(other.TokenList);
+        return *this;
+    }
+    ~SyntaxTree() = default;
+
     std::shared_ptr<Tokens> TokenList;
     Talmis::Statements Statements;
 };

@@ -3,7 +3,9 @@
 #include "progression/dialogues/language/talmis/ScriptLog.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
+#include <utility>
 
 namespace Orvantis::Languages::Talmis {
 
@@ -38,6 +40,14 @@ std::string WithoutQuotes(std::string_view text) {
 
 } // namespace
 
+template <class TNode, class... Args>
+std::unique_ptr<TNode, NodeDelete> TalmisParser::New(Args&&... args) {
+    void* memory = List().Arena().Allocate(sizeof(TNode), alignof(TNode));
+    return std::unique_ptr<TNode, NodeDelete>(::new (memory) TNode(std::forward<Args>(args)...));
+}
+
+std::pmr::memory_resource& TalmisParser::Memory() const { return List().Arena(); }
+
 SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
     // Every rule stops at the end of file, so a list without one would be read past its end.
     if (!tokens || tokens->Empty() || tokens->Last().Type != Token::Eof)
@@ -48,7 +58,7 @@ SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
     _view.clear();
     _view.reserve(static_cast<std::size_t>(_tokens->Count()));
     for (std::int32_t i = 0; i < _tokens->Count(); ++i) _view.push_back(&(*_tokens)[i]);
-    Talmis::Statements statements;
+    Talmis::Statements statements(&Memory());
     while (!IsAtEnd()) statements.push_back(Declaration());
     SyntaxTree tree{std::move(_tokens), std::move(statements)};
     _tokens.reset();
@@ -63,7 +73,7 @@ ExpressionPtr TalmisParser::Expression() {
 
 Talmis::Statements TalmisParser::Block() {
     List();
-    Talmis::Statements statements;
+    Talmis::Statements statements(&Memory());
     while (!Check(Token::RightCurlyBracket) && !IsAtEnd()) statements.push_back(Declaration());
     Consume(Token::RightCurlyBracket, "Expect '}' after block.");
     return statements;
@@ -94,23 +104,23 @@ StatementPtr TalmisParser::ScopeDeclaration() {
     SyntaxToken& name = Consume(Token::ScopeIdentifier, "Expect ScopeOperator.");
     // The tokenizer may cut one scope name into several words.
     while (Check(Token::ScopeIdentifier)) name.Value += Advance().Value;
-    return std::make_unique<Statement::Scope>(&name);
+    return New<Statement::Scope>(&name);
 }
 
 StatementPtr TalmisParser::NodeDeclaration() {
     const SyntaxToken& name = Consume(Token::NodeIdentifier, "Expect NodeIdentifier.");
     Consume(Token::NodeEnd, "Expect close to NodeIdentifier with NodeEnd.");
-    Talmis::Statements body;
+    Talmis::Statements body(&Memory());
     while (!Check(Token::NodeEnd) && !IsAtEnd()) body.push_back(NodeBody());
     Consume(Token::NodeEnd, "Expect '===' after block.");
-    return std::make_unique<Statement::Node>(&name, std::move(body));
+    return New<Statement::Node>(&name, std::move(body));
 }
 
 StatementPtr TalmisParser::MetaDeclaration() {
     const SyntaxToken& name = Previous();
     Consume(Token::ParameterIdentifier, "Expect MetaIdentifier followed with ParameterIdentifier.");
     if (!Match({Token::String, Token::Number})) throw ParserException();
-    return std::make_unique<Statement::Meta>(&name, &Previous());
+    return New<Statement::Meta>(&name, &Previous());
 }
 
 StatementPtr TalmisParser::NodeBody() {
@@ -129,7 +139,7 @@ StatementPtr TalmisParser::GetText() {
     const SyntaxToken* key = nullptr;
     if (Match({Token::LocalizationIdentifier}))
         key = &Consume(Token::LocalizationIdentifier, "LocalizationIdentifier expected!");
-    return std::make_unique<Statement::Text>(&text, key);
+    return New<Statement::Text>(&text, key);
 }
 
 StatementPtr TalmisParser::ExpressionStatement() {
@@ -142,7 +152,7 @@ StatementPtr TalmisParser::ExpressionStatement() {
         throw ParserException();
     }
     ExpressionPtr body = ExpressionBody();
-    return std::make_unique<Statement::ExpressionStatement>(std::move(body), loud);
+    return New<Statement::ExpressionStatement>(std::move(body), loud);
 }
 
 ExpressionPtr TalmisParser::ExpressionBody() {
@@ -151,7 +161,7 @@ ExpressionPtr TalmisParser::ExpressionBody() {
         const SyntaxToken& assign = Consume(Token::Assign, "Expected assign!");
         ExpressionPtr value = Expression();
         Consume(Token::RightCurlyBracket, "RightCurlyBracket expected!");
-        return std::make_unique<Talmis::Expression::Assign>(&assign, &name, std::move(value));
+        return New<Talmis::Expression::Assign>(&assign, &name, std::move(value));
     }
     ExpressionPtr expression = Expression();
     Consume(Token::RightCurlyBracket, "RightCurlyBracket expected!");
@@ -163,7 +173,7 @@ ExpressionPtr TalmisParser::ExpressionBody() {
 }
 
 Talmis::Statements TalmisParser::BranchStatements() {
-    Talmis::Statements statements;
+    Talmis::Statements statements(&Memory());
     while (!Check(Token::CloseConditionOperator) && !Check(Token::ElseConditionOperator) &&
            !Check(Token::ElseIfConditionOperator) && !IsAtEnd())
         statements.push_back(NodeBody());
@@ -174,11 +184,11 @@ StatementPtr TalmisParser::ConditionBlock(bool inverted) {
     Depth depth(*this);
     depth.Deeper();
     ExpressionPtr condition = ParenthesisedCondition();
-    if (inverted) condition = std::make_unique<Talmis::Expression::Inverted>(std::move(condition));
-    auto thenBranch = std::make_unique<Statement::Block>(BranchStatements());
+    if (inverted) condition = New<Talmis::Expression::Inverted>(std::move(condition));
+    auto thenBranch = New<Statement::Block>(BranchStatements());
     StatementPtr elseBranch;
     if (Match({Token::ElseConditionOperator})) {
-        elseBranch = std::make_unique<Statement::Block>(BranchStatements());
+        elseBranch = New<Statement::Block>(BranchStatements());
         Consume(Token::CloseConditionOperator, "Close condition operator expected after else block!");
     } else if (Match({Token::ElseIfConditionOperator})) {
         // The chain's last block consumes the one closing operator.
@@ -186,7 +196,7 @@ StatementPtr TalmisParser::ConditionBlock(bool inverted) {
     } else {
         Consume(Token::CloseConditionOperator, "Close condition operator expected after if/elif block!");
     }
-    return std::make_unique<Statement::If>(std::move(condition), std::move(thenBranch), std::move(elseBranch));
+    return New<Statement::If>(std::move(condition), std::move(thenBranch), std::move(elseBranch));
 }
 
 ExpressionPtr TalmisParser::ParenthesisedCondition() {
@@ -197,7 +207,7 @@ ExpressionPtr TalmisParser::ParenthesisedCondition() {
 }
 
 StatementPtr TalmisParser::Reply() {
-    Talmis::Statements message;
+    Talmis::Statements message(&Memory());
     while (Check(Token::Text) || Check(Token::ExpressionOperator)) {
         if (Check(Token::Text)) {
             message.push_back(GetText());
@@ -206,33 +216,32 @@ StatementPtr TalmisParser::Reply() {
             message.push_back(ExpressionStatement());
         }
     }
-    auto messageBlock = std::make_unique<Statement::Block>(std::move(message));
+    auto messageBlock = New<Statement::Block>(std::move(message));
     if (Match({Token::ReplyGotoOperator})) {
         const SyntaxToken& destination = Consume(Token::ReplyGotoIdentifier, "ReplyGotoIdentifier expected!");
         auto [loud, condition] = GetReplyCondition(true);
-        return std::make_unique<Statement::Reply>(&destination, std::move(messageBlock), std::move(condition), nullptr,
-                                                  loud);
+        return New<Statement::Reply>(&destination, std::move(messageBlock), std::move(condition), nullptr, loud);
     }
     auto [loud, condition] = GetReplyCondition(true);
     Consume(Token::ReplyMultiline, "ReplyMultiline expected!");
     Depth depth(*this);
     depth.Deeper();
-    Talmis::Statements body;
+    Talmis::Statements body(&Memory());
     while (!Check(Token::GotoOperator) && !IsAtEnd()) body.push_back(NodeBody());
     Consume(Token::GotoOperator, "GotoOperator expected!");
     const SyntaxToken& destination = Consume(Token::ReplyGotoIdentifier, "ReplyGotoIdentifier expected!");
-    return std::make_unique<Statement::Reply>(&destination, std::move(messageBlock), std::move(condition),
-                                              std::make_unique<Statement::Block>(std::move(body)), loud);
+    return New<Statement::Reply>(&destination, std::move(messageBlock), std::move(condition),
+                                 New<Statement::Block>(std::move(body)), loud);
 }
 
 std::pair<bool, ExpressionPtr> TalmisParser::GetReplyCondition(bool allowLoud) {
     if (Match({Token::ConditionOperator})) return {false, ParenthesisedCondition()};
     if (Match({Token::InvertConditionOperator}))
-        return {false, std::make_unique<Talmis::Expression::Inverted>(ParenthesisedCondition())};
+        return {false, New<Talmis::Expression::Inverted>(ParenthesisedCondition())};
     if (allowLoud) {
         if (Match({Token::LoudConditionOperator})) return {true, ParenthesisedCondition()};
         if (Match({Token::InvertLoudConditionOperator}))
-            return {true, std::make_unique<Talmis::Expression::Inverted>(ParenthesisedCondition())};
+            return {true, New<Talmis::Expression::Inverted>(ParenthesisedCondition())};
     }
     return {false, nullptr};
 }
@@ -241,7 +250,7 @@ StatementPtr TalmisParser::Goto() {
     const SyntaxToken& destination = Consume(Token::ReplyGotoIdentifier, "Goto Identifier expected!");
     // A loud condition is not a goto's: it is left for the next statement.
     ExpressionPtr condition = GetReplyCondition(false).second;
-    return std::make_unique<Statement::Goto>(&destination, std::move(condition));
+    return New<Statement::Goto>(&destination, std::move(condition));
 }
 
 ExpressionPtr TalmisParser::Assignment() {
@@ -253,11 +262,11 @@ ExpressionPtr TalmisParser::Assignment() {
     ExpressionPtr value = Assignment();
     if (expression && expression->Kind() == Talmis::Expression::EKind::Variable) {
         const auto& variable = static_cast<const Talmis::Expression::Variable&>(*expression);
-        return std::make_unique<Talmis::Expression::Assign>(&assign, variable.Name, std::move(value));
+        return New<Talmis::Expression::Assign>(&assign, variable.Name, std::move(value));
     }
     if (expression && expression->Kind() == Talmis::Expression::EKind::Get) {
         auto& get = static_cast<Talmis::Expression::Get&>(*expression);
-        return std::make_unique<Talmis::Expression::Set>(std::move(get.Target), get.Name, &assign, std::move(value));
+        return New<Talmis::Expression::Set>(std::move(get.Target), get.Name, &assign, std::move(value));
     }
     // Reported only: the left side stands, the right one is dropped.
     (void)Error(assign, "Invalid assignment target.");
@@ -275,7 +284,7 @@ ExpressionPtr TalmisParser::LeftAssociative(ExpressionPtr (TalmisParser::*operan
         const SyntaxToken& op = Previous();
         depth.Deeper();
         ExpressionPtr right = (this->*operand)();
-        expression = std::make_unique<TNode>(std::move(expression), &op, std::move(right));
+        expression = New<TNode>(std::move(expression), &op, std::move(right));
     }
     return expression;
 }
@@ -313,7 +322,7 @@ ExpressionPtr TalmisParser::Unary() {
     Depth depth(*this);
     depth.Deeper();
     ExpressionPtr value = Unary();
-    return std::make_unique<Talmis::Expression::Prefix>(&operation, std::move(value));
+    return New<Talmis::Expression::Prefix>(&operation, std::move(value));
 }
 
 ExpressionPtr TalmisParser::Call() {
@@ -329,7 +338,7 @@ ExpressionPtr TalmisParser::Call() {
                 throw Error(Peek(), "Expected Variable or OpenMethod or Identifier or Object");
             const SyntaxToken& name = Advance();
             depth.Deeper();
-            expression = std::make_unique<Talmis::Expression::Get>(std::move(expression), &name);
+            expression = New<Talmis::Expression::Get>(std::move(expression), &name);
         } else {
             return expression;
         }
@@ -337,7 +346,7 @@ ExpressionPtr TalmisParser::Call() {
 }
 
 ExpressionPtr TalmisParser::FinishCall(ExpressionPtr callee) {
-    std::vector<ExpressionPtr> arguments;
+    Expressions arguments(&Memory());
     if (!Check(Token::RightParenthesis)) {
         do {
             arguments.push_back(Expression());
@@ -348,7 +357,7 @@ ExpressionPtr TalmisParser::FinishCall(ExpressionPtr callee) {
         } while (Match({Token::Comma}));
     }
     Consume(Token::RightParenthesis, "Expect ')' after arguments.");
-    return std::make_unique<Talmis::Expression::Call>(std::move(callee), std::move(arguments));
+    return New<Talmis::Expression::Call>(std::move(callee), std::move(arguments));
 }
 
 ExpressionPtr TalmisParser::Postfix() {
@@ -357,26 +366,25 @@ ExpressionPtr TalmisParser::Postfix() {
     while (Match({Token::MinusMinus, Token::PlusPlus})) {
         const SyntaxToken& op = Previous();
         depth.Deeper();
-        expression = std::make_unique<Talmis::Expression::Postfix>(&op, std::move(expression));
+        expression = New<Talmis::Expression::Postfix>(&op, std::move(expression));
     }
     return expression;
 }
 
 ExpressionPtr TalmisParser::Primary() {
     if (Match({Token::Number}))
-        return std::make_unique<Talmis::Expression::Literal>(Token::Number,
-                                                             Value(Previous().Value, Value::EType::Number));
+        return New<Talmis::Expression::Literal>(Token::Number, Value(Previous().Value, Value::EType::Number));
     if (Match({Token::String}))
-        return std::make_unique<Talmis::Expression::Literal>(
-            Token::String, Value(WithoutQuotes(Previous().Value), Value::EType::String));
+        return New<Talmis::Expression::Literal>(Token::String,
+                                                Value(WithoutQuotes(Previous().Value), Value::EType::String));
     if (Match({Token::OpenMethod, Token::Identifier, Token::Object}))
-        return std::make_unique<Talmis::Expression::Variable>(&Previous());
+        return New<Talmis::Expression::Variable>(&Previous());
     if (Match({Token::LeftParenthesis})) {
         Depth depth(*this);
         depth.Deeper();
         ExpressionPtr expression = Expression();
         Consume(Token::RightParenthesis, "Expect ')' after expression.");
-        return std::make_unique<Talmis::Expression::Grouping>(std::move(expression));
+        return New<Talmis::Expression::Grouping>(std::move(expression));
     }
     if (Match({Token::BangEqual, Token::EqualEqual})) return MissingLeftOperand(&TalmisParser::Equality);
     if (Match({Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual}))
@@ -434,7 +442,7 @@ bool TalmisParser::Match(std::initializer_list<Token> kinds) {
     return false;
 }
 
-SyntaxToken& TalmisParser::Consume(Token kind, const std::string& message) {
+SyntaxToken& TalmisParser::Consume(Token kind, const char* message) {
     if (Check(kind)) return Advance();
     throw Error(Peek(), message);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,9 +96,14 @@ private:
     SyntaxToken& Advance();
     bool Check(Token kind) const;
     bool Match(std::initializer_list<Token> kinds);
-    SyntaxToken& Consume(Token kind, const std::string& message);
+    // The message is made into text only when the parse fails here.
+    SyntaxToken& Consume(Token kind, const char* message);
     ParserException Error(const SyntaxToken& token, const std::string& message);
     Tokens& List() const;
+    // Nodes and their lists are made in the arena of the list being read.
+    std::pmr::memory_resource& Memory() const;
+    template <class TNode, class... Args>
+    std::unique_ptr<TNode, NodeDelete> New(Args&&... args);
 
     std::int32_t _current = 0;
     std::shared_ptr<Tokens> _tokens;

@@ -16,6 +16,7 @@ TalmisDecompiler::TalmisDecompiler(std::filesystem::path dataFolder) : _dataFold
 }
 
 std::shared_ptr<Tokens> TalmisDecompiler::Decompile(std::span<const std::uint8_t> bytes) {
+    _source = bytes;
     _reader.SetSource(bytes);
     _tokens = std::make_shared<Tokens>();
     _stringsCache.clear();
@@ -30,21 +31,66 @@ std::shared_ptr<Tokens> TalmisDecompiler::Decompile(std::string_view relativePat
     if (!bytes) throw Platform::Exception(bytes.Error());
     if (_buffer.size() < bytes->size()) _buffer.resize(bytes->size());
     if (!bytes->empty()) std::memcpy(_buffer.data(), bytes->data(), bytes->size());
-    _reader.SetSource(std::span<const std::uint8_t>(_buffer.data(), bytes->size()));
+    _source = std::span<const std::uint8_t>(_buffer.data(), bytes->size());
+    _reader.SetSource(_source);
     _tokens = std::make_shared<Tokens>();
     _stringsCache.clear();
     return Read();
 }
 
 void TalmisDecompiler::Add(Token kind, std::string text) {
-    _tokens->Add(SyntaxToken(std::move(text), kind, -1, -1, -1, ""));
+    _tokens->Emplace(std::move(text), kind, -1, -1, -1, std::string_view());
 }
 
-const std::string& TalmisDecompiler::CachedText() {
+std::string TalmisDecompiler::CachedText() {
     const std::int32_t index = _shortMode ? _reader.GetShort() : _reader.GetByte();
     if (index < 0 || index >= static_cast<std::int32_t>(_stringsCache.size()))
         throw ArgumentOutOfRangeException("index");
-    return _stringsCache[static_cast<std::size_t>(index)];
+    const auto at = static_cast<std::size_t>(index);
+    if (_countedUses && --_uses[at] == 0) return std::move(_stringsCache[at]);
+    return _stringsCache[at];
+}
+
+// Reads the records ahead without the reader: how often each cached text is read, and how many tokens the
+// records make. False where the records are damaged before their end of file; the reading itself then
+// reports them, and every text is copied.
+bool TalmisDecompiler::CountUses(std::int32_t& tokens) {
+    const auto position = static_cast<std::size_t>(_reader.Position());
+    const std::span<const std::uint8_t> rest =
+        _source.subspan(position, static_cast<std::size_t>(_reader.DataSize()) - position);
+    _uses.assign(_stringsCache.size(), 0);
+    tokens = 0;
+    const std::size_t width = _shortMode ? 2 : 1;
+    std::size_t at = 0;
+    for (std::int32_t records = 0; at < rest.size() && records < MaxRecords; ++records) {
+        const std::int32_t code = rest[at++];
+        switch (RecordOf(code)) {
+        case ERecord::Cached:
+        case ERecord::Localized: {
+            if (rest.size() - at < width) return false;
+            const std::int32_t index =
+                _shortMode ? static_cast<std::int16_t>(rest[at] | (rest[at + 1] << 8)) : rest[at];
+            at += width;
+            if (index < 0 || index >= static_cast<std::int32_t>(_uses.size())) return false;
+            ++_uses[static_cast<std::size_t>(index)];
+            tokens += RecordOf(code) == ERecord::Localized ? 2 : 1;
+            break;
+        }
+        case ERecord::Assign:
+            if (at == rest.size()) return false;
+            if (!AssignSign(rest[at++]).empty()) ++tokens;
+            break;
+        case ERecord::Skipped:
+            break;
+        case ERecord::Forbidden:
+            return false;
+        case ERecord::TypeOnly:
+            ++tokens;
+            if (static_cast<Token>(code) == Token::Eof) return true;
+            break;
+        }
+    }
+    return false;
 }
 
 void TalmisDecompiler::ReadRecord() {
@@ -75,6 +121,7 @@ void TalmisDecompiler::ReadRecord() {
 }
 
 std::shared_ptr<Tokens> TalmisDecompiler::Read() {
+    _countedUses = false;
     _version = _reader.GetByte();
     if (_version != 0) throw Platform::DataException("Wrong version!");
     const std::uint8_t mode = _reader.GetByte();
@@ -82,6 +129,9 @@ std::shared_ptr<Tokens> TalmisDecompiler::Read() {
     _shortMode = mode == 1;
     _cacheSize = _shortMode ? _reader.GetShort() : _reader.GetByte();
     for (std::int32_t i = 0; i < _cacheSize; ++i) _stringsCache.push_back(_reader.GetStringOptimal());
+    std::int32_t tokens = 0;
+    _countedUses = CountUses(tokens);
+    if (_countedUses) _tokens->Reserve(static_cast<std::size_t>(tokens));
 
     std::int32_t records = 0;
     bool ended = false;

@@ -32,13 +32,18 @@ public:
 
 private:
     std::shared_ptr<Tokens> Read();
+    bool CountUses(std::int32_t& tokens);
     void ReadRecord();
-    const std::string& CachedText();
+    std::string CachedText();
     void Add(Token kind, std::string text);
 
     std::uint8_t _version = 0;
     QuorvelLib::Utils::NetDataReader _reader;
     std::vector<std::string> _stringsCache;
+    // Reads of each cached text still to come; its last read takes the text instead of a copy.
+    std::vector<std::int32_t> _uses;
+    bool _countedUses = false;
+    std::span<const std::uint8_t> _source;
     std::shared_ptr<Tokens> _tokens;
     bool _shortMode = false;
     std::int32_t _cacheSize = 0;

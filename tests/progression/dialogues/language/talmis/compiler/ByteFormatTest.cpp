@@ -98,6 +98,32 @@ TEST(TalmisByteFormatTest, ARepeatedNameIsStoredOnce) {
     EXPECT_EQ(bytes, (Bytes{0, 0, 2, 1, 'x', 1, 'y', 2, 0, 2, 1, 2, 0, 2, 0, 12}));
 }
 
+// A text read many times is taken by its last reader only: every earlier one still reads it whole, in
+// either cache width, and again when the same reader reads the bytes a second time.
+TEST(TalmisByteFormatTest, ATextReadManyTimesComesBackWholeEveryTime) {
+    const std::string line = "A line long enough to live on the heap";
+    const std::string name = "a_name_longer_than_sixteen";
+    for (const int fillers : {0, 300}) {
+        Kinds tokens;
+        for (int i = 0; i < fillers; ++i) tokens.push_back({Token::Identifier, "w" + std::to_string(i)});
+        for (int i = 0; i < 4; ++i) {
+            tokens.push_back({Token::Text, line});
+            tokens.push_back({Token::Identifier, name});
+            tokens.push_back({Token::Variable, name});
+        }
+        const Bytes bytes = Compile(tokens);
+        EXPECT_EQ(bytes[1], fillers > 0 ? 1 : 0);
+        tokens.push_back({Token::Eof, ""});
+        TalmisDecompiler decompiler;
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto read = decompiler.Decompile(bytes);
+            ASSERT_EQ(read->Count(), static_cast<std::int32_t>(tokens.size())) << fillers;
+            for (std::int32_t i = 0; i < read->Count(); ++i)
+                ASSERT_EQ((*read)[i].Value, tokens[static_cast<std::size_t>(i)].second) << i << " of pass " << pass;
+        }
+    }
+}
+
 TEST(TalmisByteFormatTest, ALocalizedLineReadsBackAsTheFirstCacheStringAndItsKey) {
     const auto tokens = FromText("== n ==\nThe gate $gate_key\n===\n");
     TalmisCompiler compiler;
