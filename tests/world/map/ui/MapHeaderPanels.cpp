@@ -1,7 +1,10 @@
 #include "MapHeaderPanels.h"
 
 #include "economy/store/ShopPanelPresenter.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/ViewTemplate.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
@@ -10,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace MapTests {
 
@@ -18,9 +22,20 @@ MapHeaderPanels::MapHeaderPanels() {
 }
 
 void MapHeaderPanels::Bind(Support::Windows::PanelScene& scene) {
-    Ui::Hud::RegisterCommonPanels(scene.engine.assets,
-                                  Ui::Hud::LoadCommonPanelViews(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "ui"),
-                                  scene.tweens, scene.scheduler);
+    views = Ui::Hud::LoadCommonPanelViews(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "ui");
+    // Only these three: the scene's tests lay out the other common panels their own way.
+    const struct {
+        std::string_view name;
+        std::string_view address;
+    } panels[] = {{"TopBorderPanel", Ui::Hud::TopBorderPanelAddress},
+                  {"TopLabelPanel", Ui::Hud::TopLabelPanelAddress},
+                  {"CurrencyPanel", Ui::Hud::CurrencyPanelAddress}};
+    for (const auto& panel : panels) {
+        scene.engine.assets.RegisterTemplate(
+            std::string(panel.address), [this, &scene, name = panel.name](Platform::Engine::SceneObject& object) {
+                Ui::Hud::BuildCommonPanel(name, object, *views, scene.tweens, scene.scheduler);
+            });
+    }
     auto& container = scene.container;
     container.BindInstance(refills);
     container.BindInstance<Platform::Engine::ITime>(scene.engine.time);

@@ -7,6 +7,11 @@
 
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 
+#include <memory>
+
+namespace Platform::Ui {
+class ViewTemplates;
+}
 namespace Support::Windows {
 class PanelScene;
 }
@@ -20,6 +25,7 @@ struct MapHeaderPanels {
     void Bind(Support::Windows::PanelScene& scene);
 
     RefillingItems::RefillingItemDatabase refills;
+    std::shared_ptr<const Platform::Ui::ViewTemplates> views;
 };
 
 } // namespace MapTests
