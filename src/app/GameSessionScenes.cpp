@@ -58,9 +58,10 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
         &playerAnimation, {content.Project.UiPrefabs},
         // The interface's templates animate on the engine's clock and take the shipped style table.
         [settings = content.Settings,
-         interface =
-             Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui, &_engine.input}](
-            std::string_view id) { return settings->Make(id, interface); },
+         interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui,
+                                               &_engine.input, &_engine.tweens, &_engine.loop}](std::string_view id) {
+            return settings->Make(id, interface);
+        },
         &_world->Physics());
     _engine.assets.RegisterScene(std::string(StartScene),
                                  {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});

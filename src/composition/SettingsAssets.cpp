@@ -13,6 +13,7 @@
 #include "composition/PopupUiPrefabsInstaller.h"
 #include "composition/RaidUiPrefabsInstaller.h"
 #include "composition/RegularUiPrefabsInstaller.h"
+#include "composition/SceneWidgetTemplates.h"
 #include "composition/StorekeeperEcsInstaller.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "platform/anim/Animator.h"
@@ -153,18 +154,22 @@ void BuildLocationMarker(Platform::Engine::SceneObject& object) {
 } // namespace
 
 const InterfaceTemplates& GameInterfaceTemplates() {
-    static const InterfaceTemplates templates{
-        {"Ui/CanvasProvider", [](Platform::Engine::SceneObject& object,
-                                 const InterfaceServices& services) { BuildCanvasProvider(object, services); }},
-        {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
-        {std::string(Stations::Ui::StationBlueprintTilePanelAddress),
-         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
-             Stations::Ui::BuildStationBlueprintTilePanel(object);
-         }},
-        {std::string(Stations::Ui::StationBlueprintLevelPanelAddress), &BuildStationBlueprintLevelPanel},
-        {"Ui/Map/LocationMarker",
-         [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
-    };
+    static const InterfaceTemplates templates = [] {
+        InterfaceTemplates made{
+            {"Ui/CanvasProvider", [](Platform::Engine::SceneObject& object,
+                                     const InterfaceServices& services) { BuildCanvasProvider(object, services); }},
+            {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
+            {std::string(Stations::Ui::StationBlueprintTilePanelAddress),
+             [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+                 Stations::Ui::BuildStationBlueprintTilePanel(object);
+             }},
+            {std::string(Stations::Ui::StationBlueprintLevelPanelAddress), &BuildStationBlueprintLevelPanel},
+            {"Ui/Map/LocationMarker",
+             [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
+        };
+        AddSceneWidgetTemplates(made);
+        return made;
+    }();
     return templates;
 }
 

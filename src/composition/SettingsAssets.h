@@ -19,6 +19,12 @@ class ASettingsAssetInstaller;
 namespace Platform::Anim {
 class AnimationClock;
 }
+namespace Platform::Engine {
+class FrameLoop;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
 namespace Platform::Ui {
 class UiSystem;
 }
@@ -63,6 +69,10 @@ struct InterfaceServices {
     // and input module; without, the interface takes no touches.
     Platform::Ui::UiSystem* Ui = nullptr;
     const Behaviours::IInput* Input = nullptr;
+    // The tweens and the frame loop the widgets that move run on; a template of such a widget refuses
+    // to build without them.
+    Platform::Tween::TweenManager* Tweens = nullptr;
+    Platform::Engine::FrameLoop* Loop = nullptr;
 };
 
 // The object templates interface fields can name by address, which the scene's editor would make.
@@ -71,7 +81,8 @@ using InterfaceTemplates = std::map<std::string, InterfaceTemplate, std::less<>>
 // The game's: "Ui/CanvasProvider", the interface canvas and the message canvas above it with the
 // canvas provider over both; "Ui/PurchaseOverlay", the cover over the interface while a purchase
 // runs, with its animator's "Visible"; "Ui/StationBlueprintTilePanel" and
-// "Ui/StationBlueprintLevelPanel", a station's row of recipe tiles and its level header.
+// "Ui/StationBlueprintLevelPanel", a station's row of recipe tiles and its level header; and the
+// scene widgets and styled buttons of SceneWidgetTemplates.h.
 const InterfaceTemplates& GameInterfaceTemplates();
 
 // The settings assets the scenes name, checked when read and made on first use: one object per id,

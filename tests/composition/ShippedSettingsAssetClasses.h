@@ -15,9 +15,14 @@
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "ui/elements/widgets/ItemWidgets.h"
+#include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/popups/generic/GenericPanels.h"
+#include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
@@ -35,6 +40,7 @@
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
+#include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
@@ -114,6 +120,16 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
     const std::string rootButton{TypeName<Ui::Organizers::RootButtonPanel>()};
     const std::string rootButtonSimple{TypeName<Ui::Organizers::RootButtonSimplePanel>()};
+    // The pooled widgets' and the styled buttons' templates.
+    const std::string helpMessage{TypeName<Dudero::HelpMessageWidget>()};
+    const std::string uiButton{TypeName<Ui::Styles::UiButtonBehaviour>()};
+    const std::string uiButtonLocalized{TypeName<Ui::Styles::UiButtonLocalizedBehaviour>()};
+    const std::string rewardItem{TypeName<Dudero::RewardItemWidget>()};
+    const std::string filterButton{TypeName<Ui::Hud::FilterButtonBehaviour>()};
+    const std::string ingredientCost{TypeName<Dudero::BlueprintIngredientCostWidget>()};
+    const std::string colorizableText{TypeName<Ecs::Duderos::ColorizableTextWidget>()};
+    const std::string itemParameter{TypeName<Dudero::ItemParameterWidget>()};
+    const std::string repairButton{TypeName<Dudero::RepairButtonWidget>()};
     // The map's location marker template, the icon layer the markers stand on and the touch panel.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
@@ -135,7 +151,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
          {icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig, popupPresenter, assetReferences,
           lootSpawn, radar, animations}},
         {"GameplayUiPrefabs",
-         {panelFactory,
+         {helpMessage,
+          uiButton,
+          uiButtonLocalized,
+          panelFactory,
           dialoguePanel,
           panelFactory,
           locationResult,
@@ -178,6 +197,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           healthBar,
           panelFactory,
           backgroundBack,
+          rewardItem,
           panelFactory,
           goToExit,
           panelFactory,
@@ -198,64 +218,30 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           worldIcons,
           panelFactory,
           questColumn,
+          filterButton,
           panelFactory,
           organizer,
           panelFactory,
           movieMode,
-          canvases}},
+          canvases,
+          ingredientCost,
+          colorizableText,
+          itemParameter,
+          repairButton}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs",
          {icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig, popupPresenter, assetReferences}},
-        {"MapUiPrefabs",
-         {panelFactory,
-          organizerBackground,
-          purchaseCover,
-          panelFactory,
-          rootButton,
-          panelFactory,
-          rootButtonSimple,
-          panelFactory,
-          topBorder,
-          panelFactory,
-          fullscreenGeneric,
-          panelFactory,
-          popUp,
-          panelFactory,
-          popupGeneric,
-          panelFactory,
-          topLabelUnlocalized,
-          panelFactory,
-          currency,
-          panelFactory,
-          animatedBackground,
-          panelFactory,
-          backgroundBack,
-          panelFactory,
-          background,
-          panelFactory,
-          backgroundRoot,
-          panelFactory,
-          movieMode,
-          panelFactory,
-          organizer,
-          panelFactory,
-          storageButton,
-          panelFactory,
-          tapToGo,
-          panelFactory,
-          blackFade,
-          panelFactory,
-          topLabel,
-          canvases,
-          panelFactory,
-          questColumn,
-          locationMarker,
-          panelFactory,
-          locationPanel,
-          panelFactory,
-          mapIcons,
-          panelFactory,
-          mapTouch}},
+        {"MapUiPrefabs", {helpMessage,    uiButton,       uiButtonLocalized, panelFactory,       organizerBackground,
+                          purchaseCover,  panelFactory,   rootButton,        panelFactory,       rootButtonSimple,
+                          panelFactory,   topBorder,      panelFactory,      fullscreenGeneric,  panelFactory,
+                          popUp,          panelFactory,   popupGeneric,      panelFactory,       topLabelUnlocalized,
+                          panelFactory,   currency,       panelFactory,      animatedBackground, panelFactory,
+                          backgroundBack, panelFactory,   background,        panelFactory,       backgroundRoot,
+                          panelFactory,   movieMode,      panelFactory,      organizer,          panelFactory,
+                          storageButton,  panelFactory,   tapToGo,           panelFactory,       blackFade,
+                          panelFactory,   topLabel,       canvases,          filterButton,       panelFactory,
+                          questColumn,    locationMarker, panelFactory,      locationPanel,      panelFactory,
+                          mapIcons,       panelFactory,   mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

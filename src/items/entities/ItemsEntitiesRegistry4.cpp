@@ -2,6 +2,7 @@
 
 #include "items/entities/builders/IconEntityBuilder.h"
 #include "items/entities/cells/CellProcessors.h"
+#include "items/entities/cells/CellStackProcessors.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
 #include "items/entities/destruction/ItemDestructableChecks.h"
 #include "items/entities/destruction/ItemDestructors.h"
@@ -19,7 +20,9 @@
 namespace Registries {
 
 void RegisterItemsEntities4(Composition::Registry& registry) {
+    registry.Add<Ecs::Storekeeper::EntitySwapCellProcessor>("EntitySwapCellProcessor");
     registry.Add<Ecs::Storekeeper::EntityDropCellProcessor>("EntityDropCellProcessor");
+    registry.Add<Ecs::Storekeeper::EntitySplitCellProcessor>("EntitySplitCellProcessor");
     registry.Add<Ecs::Storekeeper::EntityRemoveCellProcessor>("EntityRemoveCellProcessor");
     registry.Add<Zelk::Storekeeper::SelectCellProcessor>("SelectCellProcessor");
     registry.Add<Ecs::Storekeeper::ItemEquipProvider>("ItemEquipProvider");

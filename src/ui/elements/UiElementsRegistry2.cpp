@@ -11,10 +11,18 @@
 #include "ui/elements/listeners/ResolverSystems.h"
 #include "ui/elements/pools/WidgetPools.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/elements/widgets/ItemWidgets.h"
+#include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/RewardWidgets.h"
 
 namespace Registries {
 
 void RegisterUiElements2(Composition::Registry& registry) {
+    registry.Add<Ecs::Duderos::ColorizableTextWidget>("ColorizableTextWidget");
+    registry.Add<Dudero::ItemParameterWidget>("ItemParameterWidget");
+    registry.Add<Dudero::RepairButtonWidget>("RepairButtonWidget");
+    registry.Add<Dudero::RewardItemWidget>("RewardItemWidget");
+    registry.Add<Dudero::BlueprintIngredientCostWidget>("BlueprintIngredientCostWidget");
     registry.Add<Ecs::Duderos::OnIconChangedDuderoSystem>("OnIconChangedDuderoSystem");
     registry.Add<Ecs::Duderos::OnIndexChangedDuderoSystem>("OnIndexChangedDuderoSystem");
     registry.Add<Ecs::Duderos::OnIntRangeChangedDuderoSystem>("OnIntRangeChangedDuderoSystem");

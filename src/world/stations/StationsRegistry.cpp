@@ -15,6 +15,7 @@
 #include "world/stations/queue/StationQueueSystems.h"
 #include "world/stations/upgrade/BuildStationBlockers.h"
 #include "world/stations/upgrade/StationUpgradeSystems.h"
+#include "world/stations/upgrade/UpgradeStationProcessor.h"
 
 namespace Registries {
 
@@ -39,6 +40,7 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Blueprints::BlueprintDatabase>("BlueprintDatabase");
     registry.Add<Blueprints::BlueprintCraft>("BlueprintCraft");
     registry.Add<Stations::StationCraft>("StationCraft");
+    registry.Add<Stations::UpgradeStationProcessor>("UpgradeStationProcessor");
     registry.Add<Stations::LevelBuildStationBlocker>("LevelBuildStationBlocker");
     registry.Add<Stations::NoBoostStationBlueprint>("BoostStationBlueprintProcessor");
     registry.Add<Blueprints::NoDrawingsLearnProcessor>("DrawingsLearnProcessor");

@@ -2,6 +2,7 @@
 #include "ui/framework/popups/PopupBuilder.h"
 #include "ui/framework/popups/PopupItemWindow.h"
 #include "ui/framework/popups/PopupPanel.h"
+#include "ui/framework/popups/PopupPresets.h"
 #include "ui/framework/popups/PopupWindow.h"
 #include "ui/framework/popups/pools/PopupWidgetPoolProvider.h"
 #include "ui/framework/popups/pools/PopupWidgetPools.h"
@@ -10,6 +11,7 @@ namespace Registries {
 
 void RegisterPopups(Composition::Registry& registry) {
     registry.Add<Ui::Popup::PopupBuilder>("PopupBuilder");
+    registry.Add<Ui::Popup::PopupPresetBuilder>("PopupPresetBuilder");
     registry.Add<Ui::Popup::PopupPanelPresenter>("PopupPanelPresenter");
     registry.Add<Ui::Popup::PopupWindow>("PopupWindow");
     registry.Add<Ui::Windows::PopupItemWindow>("PopupItemWindow");

@@ -25,6 +25,7 @@ void RegisterPopups2(Composition::Registry& registry) {
     registry.Add<Ui::Popup::BigLastButtonWidgetFactory>("BigLastButtonWidgetFactory");
     registry.Add<Ui::Popup::AdvertiseButtonWithIconWidgetPool>("AdvertiseButtonWithIconWidgetPool");
     registry.Add<Ui::Popup::AdvertiseButtonWithIconWidgetFactory>("AdvertiseButtonWithIconWidgetFactory");
+    registry.Add<Dudero::HelpMessageWidget>("HelpMessageWidget");
     registry.Add<Ui::Popup::HelpMessageWidgetPool>("HelpMessageWidgetPool");
     registry.Add<Ui::Popup::HelpMessageWidgetFactory>("HelpMessageWidgetFactory");
     registry.Add<Ui::Popup::RewardItemWidgetPool>("RewardItemWidgetPool");

@@ -18,15 +18,13 @@
 
 namespace Ui::Styles {
 
-// A new child of the parent named `name`; a button made without a style cannot be restyled.
+// The button with all its parts on the object itself, as a button template's root carries it; a
+// button made without a style cannot be restyled.
 template <typename TButton = UiButtonBehaviour>
-TButton& MakeStyledButton(Platform::Engine::SceneObject& parent, std::string_view name,
-                          const StyleConfig* style = nullptr) {
+TButton& BuildStyledButton(Platform::Engine::SceneObject& object, const StyleConfig* style = nullptr) {
     static_assert(std::is_base_of_v<UiButtonBehaviour, TButton>);
-    using Platform::Ui::TemplateParts::Child;
     using Platform::Ui::TemplateParts::Part;
     using Platform::Ui::TemplateParts::RefTo;
-    Platform::Engine::SceneObject& object = Child(parent, name);
     auto& button = object.AddBehaviour<TButton>();
     button.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
     button._background = RefTo(Part<Platform::Ui::Image>(object, "Background"));
@@ -40,6 +38,13 @@ TButton& MakeStyledButton(Platform::Engine::SceneObject& parent, std::string_vie
     if constexpr (std::is_same_v<TButton, UiButtonLocalizedBehaviour>)
         button._localization = RefTo(label.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
     return button;
+}
+
+// The same on a new child of the parent named `name`.
+template <typename TButton = UiButtonBehaviour>
+TButton& MakeStyledButton(Platform::Engine::SceneObject& parent, std::string_view name,
+                          const StyleConfig* style = nullptr) {
+    return BuildStyledButton<TButton>(Platform::Ui::TemplateParts::Child(parent, name), style);
 }
 
 } // namespace Ui::Styles

@@ -20,7 +20,7 @@ void UiButton::SetParent(Platform::Engine::SceneObject* parent) {
 void UiButton::Clear() { View.Owner().SetActive(false); }
 
 UiButton& UiButton::Factory::Create(Platform::Engine::SceneObject* parent) {
-    UiButtonBehaviour& view = _template.Instantiate();
+    UiButtonBehaviour& view = ProductContainer().Resolve<UiButtonBehaviour>();
     return view.Owner().AddBehaviour<UiButton>(view, parent);
 }
 
@@ -37,7 +37,7 @@ void UiButtonLocalized::SetParent(Platform::Engine::SceneObject* parent) {
 void UiButtonLocalized::Clear() { _view.Owner().SetActive(false); }
 
 UiButtonLocalized& UiButtonLocalized::Factory::Create(Platform::Engine::SceneObject* parent) {
-    UiButtonLocalizedBehaviour& view = _template.Instantiate();
+    UiButtonLocalizedBehaviour& view = ProductContainer().Resolve<UiButtonLocalizedBehaviour>();
     return view.Owner().AddBehaviour<UiButtonLocalized>(view, parent);
 }
 

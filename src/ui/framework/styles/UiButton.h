@@ -1,20 +1,13 @@
 #pragma once
 
 #include "core/pools/APrefabPool.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Controls.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 
 namespace Ui::Styles {
-
-// A new copy of a button template, made by the scene from the template its interface asset names.
-template <typename TView>
-class IButtonTemplate {
-public:
-    virtual ~IButtonTemplate() = default;
-    virtual TView& Instantiate() = 0;
-};
 
 // A button that builders take from a pool. It sits on its view's object, so the pool's handle
 // reads as gone once the scene destroys the button.
@@ -37,15 +30,13 @@ public:
     void Clear() override;
 };
 
-// What UiButton::Factory keeps.
-struct UiButtonFactoryNeeds {
-    IButtonTemplate<UiButtonBehaviour>& _template;
-};
-
-class UiButton::Factory final : public Zelk::IPrefabFactory<UiButton>,
-                                private Platform::Di::Keeps<UiButtonFactoryNeeds> {
+// Makes a button from a parent: a new copy of the button template its container binds (the view),
+// and the button on the view's object. Shaped as the container's factories are, so its binding takes
+// a parent.
+class UiButton::Factory final : public Platform::Di::Factory<UiButton, Platform::Engine::SceneObject*>,
+                                public Zelk::IPrefabFactory<UiButton> {
 public:
-    using Keeps::Keeps;
+    using FactoryBase::FactoryBase;
 
     UiButton& Create(Platform::Engine::SceneObject* parent) override;
 };
@@ -72,15 +63,11 @@ public:
     void Clear() override;
 };
 
-// What UiButtonLocalized::Factory keeps.
-struct UiButtonLocalizedFactoryNeeds {
-    IButtonTemplate<UiButtonLocalizedBehaviour>& _template;
-};
-
-class UiButtonLocalized::Factory final : public Zelk::IPrefabFactory<UiButtonLocalized>,
-                                         private Platform::Di::Keeps<UiButtonLocalizedFactoryNeeds> {
+class UiButtonLocalized::Factory final
+    : public Platform::Di::Factory<UiButtonLocalized, Platform::Engine::SceneObject*>,
+      public Zelk::IPrefabFactory<UiButtonLocalized> {
 public:
-    using Keeps::Keeps;
+    using FactoryBase::FactoryBase;
 
     UiButtonLocalized& Create(Platform::Engine::SceneObject* parent) override;
 };

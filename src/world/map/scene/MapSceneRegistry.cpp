@@ -22,6 +22,9 @@ void RegisterMapScene(Composition::Registry& registry) {
     registry.Add<Ecs::Maps::QuestLocationSystem>("QuestLocationSystem");
     registry.Add<Ecs::Maps::CreateHomePointSystem>("CreateHomePointSystem");
     registry.Add<Ecs::Maps::CreateConvoyPointSystem>("CreateConvoyPointSystem");
+    registry.Add<Ecs::Maps::CreateConvoyPointByActiveSystem>("CreateConvoyPointByActiveSystem");
+    registry.Add<Ecs::Maps::CreateNestPointByActiveSystem>("CreateNestPointByActiveSystem");
+    registry.Add<Ecs::Maps::CreateNestPointByLoadSystem>("CreateNestPointByLoadSystem");
     registry.Add<Ecs::Maps::UpdatePlayerHomePointSystem>("UpdatePlayerHomePointSystem");
     registry.Add<Ecs::Maps::CreateLocationButtonSystem>("CreateLocationButtonSystem");
     registry.Add<Ecs::Maps::CreateUiLocationSystem>("CreateUiLocationSystem");

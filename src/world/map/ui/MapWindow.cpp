@@ -1,5 +1,7 @@
 #include "world/map/ui/MapWindow.h"
 
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
@@ -17,10 +19,10 @@ const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
         {"MapIconsPanel", &Add<MapIconsPanel>},
         {"WorldCanvasPanel"},
         {"MapTouchPanel", &Add<MapTouchPanel>},
-        {"TopBorderPanel"},
-        {"TopLabelPanel"},
+        {"TopBorderPanel", &Add<::Ui::Hud::TopBorderPanel>},
+        {"TopLabelPanel", &Add<::Ui::Hud::TopLabelPanel>},
         {"HudTrackingPanel", &Add<::Ui::Hud::Tracking::HudTrackingPanel>},
-        {"CurrencyPanel"},
+        {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
         {"OptionButtonPanel"},
         {"TutorialMessagePanel"},
         {"DownloadButtonPanel"},

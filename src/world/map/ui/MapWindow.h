@@ -24,8 +24,9 @@ struct MapPanelRow {
 };
 
 // The map scene's root window "Map": built at scene start, kept by root transitions, the map goes on
-// while it is current and it takes several touches. For now it holds the icon layer the location
-// markers stand on; the other rows (the tracked quests among them) join as their panels can be bound.
+// while it is current and it takes several touches. It holds the icon layer the location markers
+// stand on, the touch surface, the top border and title, the tracked quests and the currencies; the
+// other rows join as their panels are written.
 class MapWindow final : public Tarvesk::Windows::APrebuildWindow,
                         public Tarvesk::Windows::IMainWindow,
                         public Tarvesk::Windows::INoPauseWindow,

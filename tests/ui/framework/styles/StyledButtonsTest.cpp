@@ -1,7 +1,9 @@
 // Styled buttons: the full repaint and its short forms, the remembered type, the target graphic,
-// the sample copy and the pooled wrappers.
+// the sample copy and the pooled wrappers made from the container's button template.
 
 #include "platform/core/Exception.h"
+#include "platform/di/Container.h"
+#include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
@@ -287,30 +289,26 @@ TEST_F(StyledButtonsTest, APlainStyledButtonStoresItsTypeAndPaintsOnSet) {
     EXPECT_EQ(plain.ButtonText(), &label);
 }
 
-// Each new button is a copy of its template under the canvas, as the scene's template makes it.
-class ButtonTemplate final : public Ui::Styles::IButtonTemplate<UiButtonBehaviour> {
-public:
-    ButtonTemplate(SceneObject& root, const Ui::Styles::StyleConfig& style) : _root(root), _style(style) {}
-    UiButtonBehaviour& Instantiate() override {
-        ++made;
-        return BuildButton<UiButtonBehaviour>(_root.CreateChild("UiButton"), _style);
-    }
-    int made = 0;
-
-private:
-    SceneObject& _root;
-    const Ui::Styles::StyleConfig& _style;
-};
-
+// Each new button is a copy of its template, as the scene's template binding makes one for every
+// request.
 TEST_F(StyledButtonsTest, ThePoolHandsOutAndTakesBack) {
-    ButtonTemplate buttons(canvas, style);
-    Ui::Styles::UiButton::Factory factory(buttons);
+    Platform::Di::Container container{"Buttons"};
+    container.BindInstance(host);
+    int made = 0;
+    auto binding = container.Bind<UiButtonBehaviour>();
+    Platform::Di::FromComponentInNewTemplate(binding, [this, &made](SceneObject& object) {
+        ++made;
+        BuildButton<UiButtonBehaviour>(object, style);
+    });
+    binding.AsTransient();
+    container.Build();
+    Ui::Styles::UiButton::Factory factory{container};
     Ui::Styles::UiButton::Pool pool(factory);
     SceneObject& list = canvas.CreateChild("List");
     SceneObject& other = canvas.CreateChild("Other");
 
     Ui::Styles::UiButton& first = pool.Get(&list);
-    EXPECT_EQ(buttons.made, 1);
+    EXPECT_EQ(made, 1);
     EXPECT_EQ(first.View.Owner().Parent(), &list);
     EXPECT_EQ(first.Button(), first.View.Button.Get());
 
@@ -320,7 +318,7 @@ TEST_F(StyledButtonsTest, ThePoolHandsOutAndTakesBack) {
 
     Ui::Styles::UiButton& again = pool.Get(&other);
     EXPECT_EQ(&again, &first);
-    EXPECT_EQ(buttons.made, 1);
+    EXPECT_EQ(made, 1);
     EXPECT_TRUE(again.View.Owner().ActiveSelf()); // SetParent shows it
     EXPECT_EQ(again.View.Owner().Parent(), &other);
 
@@ -328,7 +326,7 @@ TEST_F(StyledButtonsTest, ThePoolHandsOutAndTakesBack) {
     again.View.Owner().Destroy();
     Ui::Styles::UiButton& fresh = pool.Get(&list);
     EXPECT_NE(&fresh, &first);
-    EXPECT_EQ(buttons.made, 2);
+    EXPECT_EQ(made, 2);
 }
 
 } // namespace

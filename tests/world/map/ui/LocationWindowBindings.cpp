@@ -89,6 +89,7 @@ void LocationWindowWorld::Bind() {
     c.Bind<Map::Ui::MapTouchPanelPresenter>();
     scene.BindPanel<Map::Ui::MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
     c.Bind<Map::Ui::MapWindow>();
+    headers.Bind(scene);
     BindQuestColumn(c);
     scene.BindPanel<Ui::Hud::BackgroundPanel>(BackgroundAddress);
     scene.BindPanel<Map::Ui::LocationPanel>(PanelAddress);

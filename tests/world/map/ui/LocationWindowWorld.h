@@ -12,6 +12,7 @@
 
 #include "../MapStoreFakes.h"
 #include "../MapWorld.h"
+#include "MapHeaderPanels.h"
 
 #include "support/persistence/MemoryDataService.h"
 
@@ -156,6 +157,7 @@ public:
     MapTests::RecordingStore store;
     TradeImplementation::InventoryController inventory{world.data};
     CommonPanels::FakeLocalization localization;
+    MapTests::MapHeaderPanels headers;
 
 private:
     // The world's own instances, in their places of the map scene's order.

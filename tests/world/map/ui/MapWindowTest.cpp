@@ -1,5 +1,5 @@
 // The world map's main window, its icon layer and its touch panel: the rows in table order, the
-// window opened as the scene's main window at start, the "MapIcon" element over the icon view's
+// window opened as the scene's main window at start with its title, the "MapIcon" element over the icon view's
 // rectangle that the location markers are placed under, and the touches on the map's surface that
 // move the map camera, pinch it, anchor a tap and switch the markers' buttons.
 
@@ -7,8 +7,10 @@
 #include "ui/elements/UiHierarchyBuilder.h"
 
 #include "MapCameraRig.h"
+#include "MapHeaderPanels.h"
 #include "camera/CameraModel.h"
 #include "core/time/Clock.h"
+#include "economy/store/ProductAliasTable.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
@@ -18,11 +20,15 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/hud/tracking/HudTrackingModel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
@@ -46,7 +52,7 @@ using Platform::Vector2;
 using Platform::Vector3;
 using Ui::Hud::ETouchState;
 
-TEST(MapWindowRows, TheTenPanelsInTableOrderTheIconLayerTheTouchPanelAndTheQuestColumnBuiltSoFar) {
+TEST(MapWindowRows, TheTenPanelsInTableOrderThoseWhosePanelsExistBuilt) {
     const std::vector<std::string_view> expected{
         "MapIconsPanel",    "WorldCanvasPanel", "MapTouchPanel",     "TopBorderPanel",       "TopLabelPanel",
         "HudTrackingPanel", "CurrencyPanel",    "OptionButtonPanel", "TutorialMessagePanel", "DownloadButtonPanel"};
@@ -54,8 +60,7 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderTheIconLayerTheTouchPanelAndTheQuest
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
     // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing{"WorldCanvasPanel",   "TopBorderPanel",    "TopLabelPanel",
-                                                "CurrencyPanel",      "OptionButtonPanel", "TutorialMessagePanel",
+    const std::vector<std::string_view> missing{"WorldCanvasPanel", "OptionButtonPanel", "TutorialMessagePanel",
                                                 "DownloadButtonPanel"};
     EXPECT_EQ(MapWindow::MissingPanels(), missing);
 }
@@ -86,6 +91,7 @@ protected:
         Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop);
         scene.BindPanel<MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
         BindQuestColumn();
+        BindHeader();
         scene.container.Bind<Map::Ui::MapTouchPanelPresenter>();
         scene.BindPanel<MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
         scene.container.Bind<MapWindow>();
@@ -131,6 +137,20 @@ protected:
         scene.BindPanel<Tracking::HudTrackingPanel>(std::string(Tracking::HudTrackingPanelAddress));
     }
 
+    // The top border, the title and the currencies, over stand-ins for what they read.
+    void BindHeader() {
+        auto& container = scene.container;
+        container.BindInstance<Trade::IInventory>(inventory);
+        container.BindInstance<Zelk::Localization::ILocalization>(localization);
+        container.BindInstance<Ui::IIconDatabase>(icons);
+        container.BindInstance<Ui::IShopOpener>(shop);
+        aliases.Entries.push_back({});
+        aliases.Entries.back().Alias = Trade::ProductAliasId("Map.Movement");
+        aliases.Entries.back().Product = Trade::ProductId("Map.Movement.Energy");
+        container.BindInstance<TradeImplementation::IProductAliasController>(aliases);
+        headers.Bind(scene);
+    }
+
     DuderoEntity* Find(const std::string& name) {
         return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
     }
@@ -148,6 +168,12 @@ protected:
     Behaviours::CameraModel cameras{{scene.engine.host, scene.engine.time, input}};
     Support::MapUi::MapCameraRig camera{game, cameras, scene.engine.time};
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
+    CommonPanels::FakeInventory inventory;
+    CommonPanels::FakeLocalization localization;
+    CommonPanels::FakeIcons icons;
+    CommonPanels::RecordingShopOpener shop;
+    TradeImplementation::ProductAliasTable aliases;
+    MapTests::MapHeaderPanels headers;
 };
 
 TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) {
@@ -157,9 +183,16 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     ASSERT_FALSE(controller.Stack().empty());
     EXPECT_EQ(controller.Stack().back(), &window);
     EXPECT_TRUE(window.IsVisible());
-    EXPECT_EQ(window.Builders(),
-              (std::vector<Tarvesk::Windows::IPanelBuilder*>{
-                  &Icons(), &Touch(), &scene.container.Resolve<Ui::Hud::Tracking::HudTrackingPanel>()}));
+    auto& resolve = scene.container;
+    EXPECT_EQ(
+        window.Builders(),
+        (std::vector<Tarvesk::Windows::IPanelBuilder*>{
+            &Icons(), &Touch(), &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
+            &resolve.Resolve<Ui::Hud::Tracking::HudTrackingPanel>(), &resolve.Resolve<Ui::Hud::CurrencyPanel>()}));
+    // Opening titles the screen.
+    auto& title = resolve.Resolve<Ui::Hud::TopLabelPanelPresenter>();
+    EXPECT_EQ(title.Icon.Value(), MapWindow::TopIcon);
+    EXPECT_EQ(title.LocalizationKey.Value(), MapWindow::TopKey);
 
     DuderoEntity* root = Find("Root.Map");
     ASSERT_NE(root, nullptr);

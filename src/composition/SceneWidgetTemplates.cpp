@@ -1,0 +1,129 @@
+#include "composition/SceneWidgetTemplates.h"
+
+#include "platform/core/Exception.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
+#include "ui/elements/widgets/ItemWidgets.h"
+#include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/RewardWidgets.h"
+#include "ui/framework/popups/pools/ElementPools.h"
+#include "ui/framework/styles/StyledButtonTemplate.h"
+#include "ui/hud/shared/FilterButtonBehaviour.h"
+
+#include <string>
+
+namespace Ecs::Scenes {
+
+namespace {
+
+using Platform::Engine::SceneObject;
+using Platform::Ui::Image;
+using Platform::Ui::Label;
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::Part;
+using Platform::Ui::TemplateParts::RefTo;
+
+// The reward item's selection ring turns this many degrees each frame it shows.
+constexpr float RewardRingDegreesPerFrame = 1.5f;
+
+template <typename T>
+T& Given(T* service, std::string_view address, std::string_view what) {
+    if (service == nullptr)
+        throw Platform::Exception("[" + std::string(address) + "] The interface's " + std::string(what) +
+                                  " was not given");
+    return *service;
+}
+
+void BuildColorizableText(SceneObject& object, const InterfaceServices&) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<Ecs::Duderos::ColorizableTextWidget>().SetLabel(Part<Label>(object, "Label"));
+}
+
+void BuildHelpMessage(SceneObject& object, const InterfaceServices&) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<Dudero::HelpMessageWidget>().SetLabel(Part<Label>(object, "Label"));
+}
+
+void BuildItemParameter(SceneObject& object, const InterfaceServices&) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    Label& parameter = Part<Label>(object, "Parameter");
+    Label& value = Part<Label>(object, "Value");
+    object.AddBehaviour<Dudero::ItemParameterWidget>().SetParts(parameter, value);
+}
+
+void BuildRepairButton(SceneObject& object, const InterfaceServices&) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    Platform::Ui::Button& button = object.AddBehaviour<Platform::Ui::Button>();
+    Image& icon = Part<Image>(object, "Icon");
+    Label& text = Part<Label>(object, "Text");
+    SceneObject& select = Child(object, "SelectImage");
+    select.AddBehaviour<Image>();
+    auto& widget = object.AddBehaviour<Dudero::RepairButtonWidget>();
+    widget.SetButton(button);
+    widget.SetParts(icon, text, select);
+}
+
+void BuildRewardItem(SceneObject& object, const InterfaceServices& services) {
+    Platform::Engine::FrameLoop& loop = Given(services.Loop, RewardItemWidgetAddress, "frame loop");
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    Image& item = Part<Image>(object, "Item");
+    Label& count = Part<Label>(object, "Count");
+    Image& checkMark = Part<Image>(object, "CheckMark");
+    Image& outline = Part<Image>(object, "Outline");
+    SceneObject& selection = Child(object, "Selection");
+    selection.AddBehaviour<Image>();
+    auto& widget = object.AddBehaviour<Dudero::RewardItemWidget>(loop);
+    widget.SetParts(item, count, checkMark, outline);
+    widget.SetSelection(selection, RewardRingDegreesPerFrame);
+}
+
+// The cost's count, and the one object shown while the ingredient is at hand.
+void BuildBlueprintIngredientCost(SceneObject& object, const InterfaceServices&) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    Label& count = Part<Label>(object, "Count");
+    SceneObject& enough = Child(object, "Enough");
+    enough.AddBehaviour<Image>();
+    auto& widget = object.AddBehaviour<Dudero::BlueprintIngredientCostWidget>();
+    widget.SetCount(count);
+    widget.AddElement(enough);
+}
+
+// The tab keeps the default white gradients: its selection shows by its size.
+void BuildFilterButton(SceneObject& object, const InterfaceServices& services) {
+    Platform::Tween::TweenManager& tweens = Given(services.Tweens, FilterButtonAddress, "tweens");
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    Platform::Ui::Button& button = object.AddBehaviour<Platform::Ui::Button>();
+    auto& tab = object.AddBehaviour<Ui::Hud::FilterButtonBehaviour>(tweens);
+    tab.SetButton(button);
+    tab.Background = RefTo(Part<Image>(object, "Background"));
+    tab.Icon = RefTo(Part<Image>(object, "Icon"));
+    tab.Label = RefTo(Part<Label>(object, "Label"));
+    tab.NewMark = Child(object, "NewMark").GetRef();
+    tab.QuestCount = RefTo(Part<Label>(object, "QuestCount"));
+}
+
+template <typename TButton>
+void BuildButton(SceneObject& object, const InterfaceServices& services) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    Ui::Styles::BuildStyledButton<TButton>(object, services.Style);
+}
+
+} // namespace
+
+void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
+    templates.emplace(ColorizableTextWidgetAddress, &BuildColorizableText);
+    templates.emplace(HelpMessageWidgetAddress, &BuildHelpMessage);
+    templates.emplace(ItemParameterWidgetAddress, &BuildItemParameter);
+    templates.emplace(RepairButtonWidgetAddress, &BuildRepairButton);
+    templates.emplace(RewardItemWidgetAddress, &BuildRewardItem);
+    templates.emplace(BlueprintIngredientCostWidgetAddress, &BuildBlueprintIngredientCost);
+    templates.emplace(FilterButtonAddress, &BuildFilterButton);
+    templates.emplace(UiButtonAddress, &BuildButton<Ui::Styles::UiButtonBehaviour>);
+    templates.emplace(UiButtonLocalizedAddress, &BuildButton<Ui::Styles::UiButtonLocalizedBehaviour>);
+}
+
+} // namespace Ecs::Scenes

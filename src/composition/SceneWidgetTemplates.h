@@ -1,0 +1,27 @@
+#pragma once
+
+// The object templates of the scenes' pooled widgets and styled buttons, as the gameplay and map
+// interface assets name them: each copy carries its widget with every part the widget reads.
+
+#include "composition/SettingsAssets.h"
+
+#include <string_view>
+
+namespace Ecs::Scenes {
+
+inline constexpr std::string_view ColorizableTextWidgetAddress = "Ui/Widgets/ColorizableText";
+inline constexpr std::string_view HelpMessageWidgetAddress = "Ui/Widgets/HelpMessage";
+inline constexpr std::string_view ItemParameterWidgetAddress = "Ui/Widgets/ItemParameter";
+inline constexpr std::string_view RepairButtonWidgetAddress = "Ui/Widgets/RepairButton";
+inline constexpr std::string_view RewardItemWidgetAddress = "Ui/Widgets/RewardItem";
+inline constexpr std::string_view BlueprintIngredientCostWidgetAddress = "Ui/Widgets/BlueprintIngredientCost";
+inline constexpr std::string_view FilterButtonAddress = "Ui/Widgets/FilterButton";
+inline constexpr std::string_view UiButtonAddress = "Ui/Widgets/UiButton";
+inline constexpr std::string_view UiButtonLocalizedAddress = "Ui/Widgets/UiButtonLocalized";
+
+// Adds those templates to the given table. A template whose widget moves (the reward item's ring,
+// the filter tab's colours) refuses to build, naming its address, without the frame loop or the
+// tweens; the styled buttons take the style table when it is given.
+void AddSceneWidgetTemplates(InterfaceTemplates& templates);
+
+} // namespace Ecs::Scenes

@@ -1,0 +1,290 @@
+// The scenes' pooled widget and styled button templates: the shipped interface assets name each one,
+// each copy carries its widget with every part the widget reads, a template whose widget moves refuses
+// to build without its clock, and an asset that leaves a widget's field out stops the scene naming
+// the installer and the field.
+
+#include "composition/SceneWidgetTemplates.h"
+
+#include "composition/GameContent.h"
+#include "composition/ProjectContent.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/Exception.h"
+#include "platform/di/Container.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "services/localization/LocalizedBehaviours.h"
+#include "support/engine/HeadlessEngine.h"
+#include "ui/elements/widgets/ItemWidgets.h"
+#include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/RewardWidgets.h"
+#include "ui/framework/popups/pools/ElementPools.h"
+#include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/hud/shared/FilterButtonBehaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ecs::Scenes::InterfaceServices;
+using Ecs::Scenes::SettingsAssets;
+using Platform::Engine::SceneObject;
+using Platform::Ui::Image;
+using Platform::Ui::Label;
+
+struct IndexedDudero : DuderoContext {
+    IndexedDudero() { InitializeEntityIndices(); }
+};
+
+class SceneWidgetTemplatesTest : public ::testing::Test {
+protected:
+    SceneWidgetTemplatesTest() { engine.host.AddScene("Ui"); }
+
+    static const Ecs::Bootstrap::ProjectContent& Project() {
+        static const Ecs::Bootstrap::ProjectContent project =
+            Ecs::Bootstrap::ProjectContent::Load(VARNHOLT_CONTENT_DIR);
+        return project;
+    }
+    static std::vector<Ecs::Scenes::SettingsAssetDescription> ShippedRows() {
+        return SettingsAssets::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scenes" / "settings_assets.json");
+    }
+
+    // A copy of the template at the address, built with every service the scenes give.
+    SceneObject& Build(std::string_view address) {
+        SceneObject& object = engine.host.CreateObject(std::string(address));
+        Ecs::Scenes::GameInterfaceTemplates().at(std::string(address))(object, services);
+        return object;
+    }
+
+    // The child of the copy by name, with its behaviour of T.
+    template <typename T>
+    static T& PartOf(SceneObject& object, const std::string& name) {
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+            SceneObject& child = object.Child(i);
+            if (child.Name() != name) continue;
+            if (T* part = child.GetBehaviour<T>()) return *part;
+        }
+        throw Platform::Exception("no part " + name + " on " + object.Name());
+    }
+
+    static std::shared_ptr<const Platform::Ui::Sprite> Sprite() {
+        return std::make_shared<Platform::Ui::Sprite>("icon_axe", 32.0f, 32.0f);
+    }
+
+    Support::Engine::HeadlessEngine engine;
+    Platform::Tween::TweenManager tweens{engine.time};
+    InterfaceServices services{nullptr, Project().Styles.get(), nullptr, nullptr, &tweens, &engine.loop};
+    IndexedDudero dudero;
+};
+
+// Each widget field of the gameplay and the map interface assets names one of these templates.
+TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate) {
+    const struct {
+        const char* asset;
+        const char* field;
+        std::string_view address;
+    } rows[] = {
+        {"GameplayUiPrefabs", "_helpMessageWidget", Ecs::Scenes::HelpMessageWidgetAddress},
+        {"GameplayUiPrefabs", "_uiButtonBehaviour", Ecs::Scenes::UiButtonAddress},
+        {"GameplayUiPrefabs", "_uiButtonLocalizedBehaviour", Ecs::Scenes::UiButtonLocalizedAddress},
+        {"GameplayUiPrefabs", "_rewardItemWidget", Ecs::Scenes::RewardItemWidgetAddress},
+        {"GameplayUiPrefabs", "_filterButtonBehaviour", Ecs::Scenes::FilterButtonAddress},
+        {"GameplayUiPrefabs", "_blueprintIngredientCostWidget", Ecs::Scenes::BlueprintIngredientCostWidgetAddress},
+        {"GameplayUiPrefabs", "_colorizableTextWidget", Ecs::Scenes::ColorizableTextWidgetAddress},
+        {"GameplayUiPrefabs", "_itemParameterWidget", Ecs::Scenes::ItemParameterWidgetAddress},
+        {"GameplayUiPrefabs", "_repairButtonWidget", Ecs::Scenes::RepairButtonWidgetAddress},
+        {"MapUiPrefabs", "_helpMessageWidget", Ecs::Scenes::HelpMessageWidgetAddress},
+        {"MapUiPrefabs", "_uiButtonBehaviour", Ecs::Scenes::UiButtonAddress},
+        {"MapUiPrefabs", "_uiButtonLocalizedBehaviour", Ecs::Scenes::UiButtonLocalizedAddress},
+        {"MapUiPrefabs", "_filterButtonBehaviour", Ecs::Scenes::FilterButtonAddress},
+    };
+    const auto shipped = ShippedRows();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.asset) + "." + row.field);
+        std::vector<std::string> given;
+        for (const auto& asset : shipped) {
+            if (asset.Id != row.asset) continue;
+            for (const auto& field : asset.Fields)
+                if (field.size() == 2 && field[0] == row.field) given.push_back(field[1]);
+        }
+        EXPECT_EQ(given, std::vector<std::string>{std::string(row.address)});
+    }
+}
+
+// The texts: what the element holds shows in the part the widget reads.
+TEST_F(SceneWidgetTemplatesTest, TheTextWidgetsWriteIntoTheirLabels) {
+    DuderoEntity& element = *dudero.CreateEntity();
+    element.AddLocalizationValue("Damage");
+    element.AddString("12");
+    element.AddLabel("Tap the chest");
+    element.AddColor(Platform::Color{1.0f, 0.0f, 0.0f, 1.0f});
+
+    SceneObject& colorizable = Build(Ecs::Scenes::ColorizableTextWidgetAddress);
+    auto* text = colorizable.GetBehaviour<Ecs::Duderos::ColorizableTextWidget>();
+    ASSERT_NE(text, nullptr);
+    text->OnLocalizationValueChanged(element);
+    text->OnColorChanged(element);
+    EXPECT_EQ(PartOf<Label>(colorizable, "Label").Text(), "Damage");
+    EXPECT_EQ(PartOf<Label>(colorizable, "Label").GetColor(), (Platform::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+
+    SceneObject& help = Build(Ecs::Scenes::HelpMessageWidgetAddress);
+    auto* message = help.GetBehaviour<Dudero::HelpMessageWidget>();
+    ASSERT_NE(message, nullptr);
+    message->OnLabelChanged(element);
+    EXPECT_EQ(PartOf<Label>(help, "Label").Text(), "Tap the chest");
+
+    SceneObject& parameter = Build(Ecs::Scenes::ItemParameterWidgetAddress);
+    auto* row = parameter.GetBehaviour<Dudero::ItemParameterWidget>();
+    ASSERT_NE(row, nullptr);
+    row->OnLocalizationValueChanged(element);
+    row->OnStringChanged(element);
+    row->OnColorChanged(element);
+    EXPECT_EQ(PartOf<Label>(parameter, "Parameter").Text(), "Damage");
+    EXPECT_EQ(PartOf<Label>(parameter, "Value").Text(), "12");
+    EXPECT_EQ(PartOf<Label>(parameter, "Value").GetColor(), (Platform::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+}
+
+// The repair choice, the reward item and the ingredient cost: every picture, text and mark they
+// switch is there.
+TEST_F(SceneWidgetTemplatesTest, TheItemWidgetsShowTheirIconsCountsAndMarks) {
+    const auto sprite = Sprite();
+    DuderoEntity& element = *dudero.CreateEntity();
+    element.AddIcon(sprite);
+    element.AddLocalizationValue("Repair");
+    element.AddLevel(3);
+    element.AddBoolean(false);
+
+    SceneObject& repair = Build(Ecs::Scenes::RepairButtonWidgetAddress);
+    auto* choice = repair.GetBehaviour<Dudero::RepairButtonWidget>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_NE(repair.GetBehaviour<Platform::Ui::Button>(), nullptr);
+    choice->OnIconChanged(element);
+    choice->OnLocalizationValueChanged(element);
+    element.isSelected(false);
+    choice->OnSelectedChanged(element);
+    EXPECT_EQ(PartOf<Image>(repair, "Icon").GetSprite(), sprite);
+    EXPECT_EQ(PartOf<Label>(repair, "Text").Text(), "Repair");
+    EXPECT_FALSE(PartOf<Image>(repair, "SelectImage").Owner().ActiveSelf());
+
+    SceneObject& reward = Build(Ecs::Scenes::RewardItemWidgetAddress);
+    auto* item = reward.GetBehaviour<Dudero::RewardItemWidget>();
+    ASSERT_NE(item, nullptr);
+    item->OnIconChanged(element);
+    item->OnLevelChanged(element);
+    item->OnBooleanChanged(element);
+    element.isSelected(true);
+    item->OnSelectedChanged(element);
+    EXPECT_EQ(PartOf<Image>(reward, "Item").GetSprite(), sprite);
+    EXPECT_EQ(PartOf<Label>(reward, "Count").Text(), "3");
+    EXPECT_TRUE(PartOf<Label>(reward, "Count").Owner().ActiveSelf());
+    EXPECT_FALSE(PartOf<Image>(reward, "CheckMark").Owner().ActiveSelf());
+    EXPECT_TRUE(PartOf<Image>(reward, "Outline").Owner().ActiveSelf());
+    // The ring turns a step each frame.
+    const Platform::Quaternion before = PartOf<Image>(reward, "Selection").Owner().LocalRotation();
+    engine.loop.RunFrame();
+    EXPECT_NE(PartOf<Image>(reward, "Selection").Owner().LocalRotation(), before);
+
+    SceneObject& cost = Build(Ecs::Scenes::BlueprintIngredientCostWidgetAddress);
+    auto* ingredient = cost.GetBehaviour<Dudero::BlueprintIngredientCostWidget>();
+    ASSERT_NE(ingredient, nullptr);
+    ingredient->OnLevelChanged(element);
+    ingredient->OnBooleanChanged(element);
+    EXPECT_EQ(PartOf<Label>(cost, "Count").Text(), "3");
+    EXPECT_FALSE(PartOf<Image>(cost, "Enough").Owner().ActiveSelf());
+}
+
+TEST_F(SceneWidgetTemplatesTest, TheFilterTabAndTheStyledButtonsCarryEveryPart) {
+    SceneObject& tabObject = Build(Ecs::Scenes::FilterButtonAddress);
+    auto* tab = tabObject.GetBehaviour<Ui::Hud::FilterButtonBehaviour>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_NE(tab->Background.Get(), nullptr);
+    EXPECT_NE(tab->Icon.Get(), nullptr);
+    EXPECT_NE(tab->Label.Get(), nullptr);
+    EXPECT_NE(tab->NewMark.Get(), nullptr);
+    EXPECT_NE(tab->QuestCount.Get(), nullptr);
+    tab->SetSelected(true);
+    EXPECT_EQ(tab->Background.Get()->Owner().GetBehaviour<Platform::Ui::RectTransform>()->SizeDelta(),
+              Ui::Hud::FilterButtonBehaviour::ActiveSize);
+
+    for (std::string_view address : {Ecs::Scenes::UiButtonAddress, Ecs::Scenes::UiButtonLocalizedAddress}) {
+        SCOPED_TRACE(std::string(address));
+        SceneObject& object = Build(address);
+        auto* button = object.GetBehaviour<Ui::Styles::UiButtonBehaviour>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->Button.Get(), nullptr);
+        EXPECT_NE(button->_background.Get(), nullptr);
+        EXPECT_NE(button->_border.Get(), nullptr);
+        EXPECT_NE(button->_image.Get(), nullptr);
+        EXPECT_NE(button->_countText.Get(), nullptr);
+        EXPECT_NE(button->_buttonText.Get(), nullptr);
+        EXPECT_NE(button->_group.Get(), nullptr);
+        EXPECT_EQ(button->_style, Project().Styles.get());
+        button->Label("Buy");
+        EXPECT_EQ(PartOf<Label>(object, "Label").Text(), "Buy");
+        if (address == Ecs::Scenes::UiButtonLocalizedAddress) {
+            auto* localized = dynamic_cast<Ui::Styles::UiButtonLocalizedBehaviour*>(button);
+            ASSERT_NE(localized, nullptr);
+            EXPECT_NE(localized->_localization.Get(), nullptr);
+        }
+    }
+}
+
+TEST_F(SceneWidgetTemplatesTest, AMovingWidgetsTemplateRefusesToBuildWithoutItsClockNamingItsAddress) {
+    for (std::string_view address : {Ecs::Scenes::RewardItemWidgetAddress, Ecs::Scenes::FilterButtonAddress}) {
+        SCOPED_TRACE(std::string(address));
+        SceneObject& object = engine.host.CreateObject("Early");
+        try {
+            Ecs::Scenes::GameInterfaceTemplates().at(std::string(address))(object, {});
+            ADD_FAILURE() << "built without its clock";
+        } catch (const Platform::Exception& error) {
+            EXPECT_NE(std::string(error.what()).find("[" + std::string(address) + "]"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+// With the class bound, an asset that leaves the widget's field out stops the scene's container,
+// naming the installer and the field, rather than leave a pool that can make nothing.
+TEST_F(SceneWidgetTemplatesTest, AnAssetWithoutAWidgetFieldStopsTheSceneNamingInstallerAndField) {
+    const struct {
+        const char* asset;
+        const char* installer;
+        const char* field;
+    } rows[] = {
+        {"GameplayUiPrefabs", "GameplayUiPrefabsInstaller", "_helpMessageWidget"},
+        {"GameplayUiPrefabs", "GameplayUiPrefabsInstaller", "_rewardItemWidget"},
+        {"GameplayUiPrefabs", "GameplayUiPrefabsInstaller", "_repairButtonWidget"},
+        {"MapUiPrefabs", "MapUiPrefabsInstaller", "_uiButtonLocalizedBehaviour"},
+        {"MapUiPrefabs", "MapUiPrefabsInstaller", "_filterButtonBehaviour"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field);
+        auto shipped = ShippedRows();
+        for (auto& asset : shipped) {
+            if (asset.Id != row.asset) continue;
+            std::erase_if(asset.Fields, [&](const auto& field) { return field[0] == row.field; });
+        }
+        SettingsAssets assets(std::move(shipped), Ecs::Bootstrap::GameContent::SettingsAssetsOf(Project()));
+        Platform::Di::Container container{"Scene"};
+        try {
+            container.Install(assets.Make(row.asset, services));
+            ADD_FAILURE() << "installed without the field";
+        } catch (const Platform::Exception& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(std::string("[") + row.installer + "]"), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string("'") + row.field + "'"), std::string::npos) << message;
+        }
+    }
+}
+
+} // namespace
