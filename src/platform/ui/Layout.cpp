@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,13 +65,30 @@ float GetPreferredSize(const RectTransform& rect, EAxis axis) {
 float GetFlexibleSize(const RectTransform& rect, EAxis axis) { return Property(rect, axis, EKind::Flexible, 0.0f); }
 
 bool IgnoresLayout(const Engine::SceneObject& object) {
-    for (auto* element : object.GetBehaviours<LayoutElement>()) {
-        if (element->IsActiveAndEnabled() && element->IgnoreLayout()) return true;
-    }
-    return false;
+    bool ignores = false;
+    object.ForEachBehaviour<LayoutElement>([&](const LayoutElement& element) {
+        ignores = ignores || (element.IsActiveAndEnabled() && element.IgnoreLayout());
+    });
+    return ignores;
 }
 
 } // namespace LayoutUtility
+
+void LayoutElement::IgnoreLayout(bool value) {
+    if (_ignoreLayout == value) return;
+    _ignoreLayout = value;
+    if (!IsActiveAndEnabled() || Owner().Parent() == nullptr) return;
+    Owner().Parent()->ForEachBehaviour<ALayoutGroup>([](ALayoutGroup& group) { group.ChildrenMayHaveChanged(); });
+}
+
+void ALayoutGroup::SetDirty() {
+    _dirty = true;
+    if (_ui != nullptr) _ui->QueueLayout(*this);
+}
+
+void ALayoutGroup::ChildrenMayHaveChanged() {
+    if (_ui != nullptr) _ui->QueueLayout(*this);
+}
 
 void ALayoutGroup::Padding(const RectOffset& value) {
     _padding = value;
@@ -422,6 +440,8 @@ void Elements(Engine::SceneObject& object, Call&& call) {
     }
 }
 
+} // namespace
+
 void Rebuild(Engine::SceneObject& root) {
     std::vector<Engine::SceneObject*> order;
     Collect(root, order);
@@ -435,9 +455,11 @@ void Rebuild(Engine::SceneObject& root) {
     }
     for (auto* object : order) Controllers(*object, [](ILayoutController& c) { c.SetLayoutVertical(); });
     for (auto* object : order) {
-        for (auto* group : object->GetBehaviours<ALayoutGroup>()) group->Rebuilt();
+        object->ForEachBehaviour<ALayoutGroup>([](ALayoutGroup& group) { group.Rebuilt(); });
     }
 }
+
+namespace {
 
 bool AnyDirty(Engine::SceneObject& object) {
     if (!object.ActiveInHierarchy()) return false;
