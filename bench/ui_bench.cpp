@@ -205,6 +205,13 @@ struct OpenWindows {
         ui.RebuildLayouts();
     }
 
+    Platform::Engine::SceneObject* FirstRow() {
+        for (auto* root : host.ActiveScene()->RootObjects()) {
+            if (root->Name() == "Screen" && root->ChildCount() > 0) return &root->Child(0).Child(1);
+        }
+        return nullptr;
+    }
+
     Platform::Engine::SceneHost host;
     Behaviours::HeadlessInput input;
     Platform::Engine::EngineTime time;
@@ -217,6 +224,23 @@ void BM_InterfaceFrame(benchmark::State& state) {
     state.counters["windows"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_InterfaceFrame)->Arg(0)->Arg(1)->Arg(10)->Arg(100);
+
+// The same frame when one row of the first window comes or goes each frame: the screen's canvas is
+// laid out again, every window of it.
+void BM_InterfaceFrameWithAChange(benchmark::State& state) {
+    OpenWindows screen(static_cast<int>(state.range(0)));
+    Platform::Engine::SceneObject* row = screen.FirstRow();
+    bool active = true;
+    for (auto _ : state) {
+        if (row != nullptr) {
+            active = !active;
+            row->SetActive(active);
+        }
+        screen.Frame();
+    }
+    state.counters["windows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_InterfaceFrameWithAChange)->Arg(1)->Arg(10)->Arg(100);
 
 } // namespace
 

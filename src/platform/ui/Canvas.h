@@ -55,7 +55,6 @@ private:
     void RefreshAsRoot(const Behaviours::IInput& screen);
 
     RectTransform* _rect = nullptr; // its object's, once found; behaviours stay until the object goes
-    bool _layoutChanged = false;    // a group under it waits for the frame's rebuild
     ERenderMode _renderMode = ERenderMode::ScreenSpaceOverlay;
     std::int32_t _sortingOrder = 0;
     bool _overrideSorting = false;

@@ -145,7 +145,6 @@ void UiSystem::Unregister(Engine::ABehaviour& behaviour) {
         std::erase(_canvases, canvas);
         std::erase(_roots, canvas);
         std::erase(_sorted, canvas);
-        canvas->_layoutChanged = false;
         _rootsStale = true;
     } else if (auto* group = dynamic_cast<ALayoutGroup*>(&behaviour)) {
         auto [first, last] = _groups.equal_range(&group->Owner());
@@ -243,26 +242,38 @@ void UiSystem::Update() {
 
 void UiSystem::RebuildLayouts() {
     if (_queued.empty()) return;
-    const auto& roots = RootCanvases();
+    RootCanvases();
     _waiting.swap(_queued);
+    _layoutRoots.clear();
     for (std::size_t i = 0; i < _waiting.size(); ++i) {
         ALayoutGroup* group = _waiting[i];
         group->_queued = false;
         if (!group->NeedsRebuild()) continue;
-        Canvas* root = RootOf(group->Owner());
-        if (root == nullptr) {
+        Canvas* canvas = RootOf(group->Owner());
+        if (canvas == nullptr) {
             QueueLayout(*group); // under no root canvas yet: it waits, marked, until it is
             continue;
         }
-        root->_layoutChanged = true;
+        // Sizes travel up only through groups: the layout to redo starts at the highest object
+        // whose parents up to it all hold one, and the rest of the canvas stays as it is.
+        SceneObject* top = &group->Owner();
+        while (top != &canvas->Owner() && top->Parent() != nullptr && _groups.contains(top->Parent())) {
+            top = top->Parent();
+        }
+        _layoutRoots.push_back(top);
     }
     _waiting.clear();
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        Canvas* canvas = roots[i];
-        if (!canvas->_layoutChanged) continue;
-        canvas->_layoutChanged = false;
-        LayoutRebuilder::Rebuild(canvas->Owner());
+    for (std::size_t i = 0; i < _layoutRoots.size(); ++i) {
+        SceneObject* top = _layoutRoots[i];
+        // Each tree once; one inside another's is laid out with it.
+        bool done = false;
+        for (std::size_t j = 0; j < _layoutRoots.size() && !done; ++j) {
+            const SceneObject* other = _layoutRoots[j];
+            done = other == top ? j < i : IsSelfOrAncestor(*other, *top);
+        }
+        if (!done) LayoutRebuilder::Rebuild(*top);
     }
+    _layoutRoots.clear();
 }
 
 void SetMultiTouchEnabled(Engine::SceneHost& host, bool enabled) {

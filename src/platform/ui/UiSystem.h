@@ -81,7 +81,8 @@ private:
     mutable bool _currentStale = false;
     std::unordered_multimap<const Engine::SceneObject*, ALayoutGroup*> _groups; // active ones, by object
     std::vector<ALayoutGroup*> _queued;                                         // to check at the frame's end
-    std::vector<ALayoutGroup*> _waiting; // swapped with _queued while they are checked
+    std::vector<ALayoutGroup*> _waiting;            // swapped with _queued while they are checked
+    std::vector<Engine::SceneObject*> _layoutRoots; // the trees to lay out at this frame's end
 };
 
 // The engine's multi-touch switch: every input module of the loaded scenes reads every finger (on)

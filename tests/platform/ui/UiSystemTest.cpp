@@ -177,6 +177,23 @@ TEST_F(UiSystemLayoutTest, ANewChildIsPlacedAtTheFrameEnd) {
     EXPECT_EQ(Top("A"), 50.0f);
 }
 
+// A row more inside a nested group makes the nested group taller, so the outer group moves what
+// follows it.
+TEST_F(UiSystemLayoutTest, AChangeInANestedGroupReachesTheGroupsAboveIt) {
+    auto& inner = panel->CreateChild("Inner");
+    inner.AddBehaviour<RectTransform>();
+    inner.AddBehaviour<VerticalLayoutGroup>().ChildForceExpandHeight(false);
+    Row(inner, "X");
+    Row(inner, "Y");
+    Row(*panel, "D");
+    engine.loop.RunFrame();
+    ASSERT_EQ(Top("Inner"), 150.0f);
+    ASSERT_EQ(Top("D"), 250.0f);
+    Row(inner, "Z");
+    engine.loop.RunFrame();
+    EXPECT_EQ(Top("D"), 300.0f);
+}
+
 // A group under no canvas is not laid out; it is once it is put under one.
 TEST_F(UiSystemLayoutTest, AGroupOutsideEveryCanvasWaitsForOne) {
     SceneObject& loose = engine.host.CreateObject("Loose");
