@@ -1,11 +1,13 @@
 // The interface toolkit's per-frame paths beside the plain loops they stand on: the pointer's hit
-// test over a canvas of graphics, text layout, and a layout group's rebuild.
+// test over a canvas of graphics, text layout, a layout group's rebuild, and the interface's whole
+// frame with windows open beside the same frame with none.
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UiSystem.h"
@@ -161,6 +163,84 @@ void BM_PlainStack(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Children);
 }
 BENCHMARK(BM_PlainStack);
+
+// The interface's frame as the frame loop runs it (canvases fitted, the event system run, layouts
+// rebuilt where they changed) over a screen with that many windows open: each a nested canvas with
+// a column of a title, three rows and a button, in a scene with a world of plain objects beside.
+struct OpenWindows {
+    explicit OpenWindows(int windows) {
+        host.AddScene("Bench");
+        for (int i = 0; i < 200; ++i) {
+            auto& prop = host.CreateObject("Prop");
+            for (int j = 0; j < 4; ++j) prop.CreateChild("Part");
+        }
+        auto& screen = host.CreateObject("Screen");
+        screen.AddBehaviour<Canvas>();
+        screen.AddBehaviour<GraphicRaycaster>();
+        auto& events = host.CreateObject("Events");
+        events.AddBehaviour<EventSystem>(ui);
+        events.AddBehaviour<PointerInputModule>(input);
+        for (int w = 0; w < windows; ++w) {
+            auto& window = screen.CreateChild("Window");
+            window.AddBehaviour<RectTransform>().SizeDelta({300, 400});
+            window.AddBehaviour<Canvas>();
+            window.AddBehaviour<Image>();
+            window.AddBehaviour<VerticalLayoutGroup>().Spacing(4);
+            for (int r = 0; r < 5; ++r) {
+                auto& row = window.CreateChild("Row");
+                row.AddBehaviour<RectTransform>();
+                row.AddBehaviour<LayoutElement>().PreferredHeight(40);
+                if (r == 0) {
+                    row.AddBehaviour<Label>().Text("Window");
+                } else {
+                    row.AddBehaviour<Image>();
+                }
+            }
+        }
+        Frame(); // the first layout of every window
+    }
+
+    void Frame() {
+        ui.Update();
+        ui.RebuildLayouts();
+    }
+
+    Platform::Engine::SceneObject* FirstRow() {
+        for (auto* root : host.ActiveScene()->RootObjects()) {
+            if (root->Name() == "Screen" && root->ChildCount() > 0) return &root->Child(0).Child(1);
+        }
+        return nullptr;
+    }
+
+    Platform::Engine::SceneHost host;
+    Behaviours::HeadlessInput input;
+    Platform::Engine::EngineTime time;
+    UiSystem ui{host, input, time};
+};
+
+void BM_InterfaceFrame(benchmark::State& state) {
+    OpenWindows screen(static_cast<int>(state.range(0)));
+    for (auto _ : state) screen.Frame();
+    state.counters["windows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_InterfaceFrame)->Arg(0)->Arg(1)->Arg(10)->Arg(100);
+
+// The same frame when one row of the first window comes or goes each frame: the screen's canvas is
+// laid out again, every window of it.
+void BM_InterfaceFrameWithAChange(benchmark::State& state) {
+    OpenWindows screen(static_cast<int>(state.range(0)));
+    Platform::Engine::SceneObject* row = screen.FirstRow();
+    bool active = true;
+    for (auto _ : state) {
+        if (row != nullptr) {
+            active = !active;
+            row->SetActive(active);
+        }
+        screen.Frame();
+    }
+    state.counters["windows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_InterfaceFrameWithAChange)->Arg(1)->Arg(10)->Arg(100);
 
 } // namespace
 

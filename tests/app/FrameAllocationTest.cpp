@@ -1,6 +1,7 @@
 // The main job's frames allocate nothing once the game is warm: two runs that differ only in the
 // number of frames played make the same allocations, so the extra frames made none. The scripted
-// run is measured too: only it attaches the interface to the frame loop.
+// runs are measured too, at the base and in the City: only they attach the interface to the frame
+// loop.
 
 #include "app/GameApplication.h"
 #include "support/core/CountingAllocator.h"
@@ -68,28 +69,25 @@ TEST(MainJobFrames, ThreeHundredMoreFramesAllocateNothing) {
         << " more allocations";
 }
 
-// The loop's lines up to the trip to the map (the dialogue, the shelf and the craft: about a minute
-// of play), then a wait of that many seconds.
-std::filesystem::path LoopsFirstMinute(const std::filesystem::path& folder, std::string_view wait) {
+// The loop's lines up to the section that starts with `stop`, then a wait of that many seconds.
+std::filesystem::path LoopUpTo(const std::filesystem::path& folder, std::string_view stop, std::string_view wait) {
     std::ifstream loop(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts" / "loop.script");
     std::string script;
-    for (std::string line; std::getline(loop, line) && !line.starts_with("# 5.");) script += line + '\n';
+    for (std::string line; std::getline(loop, line) && !line.starts_with(stop);) script += line + '\n';
     script += "wait " + std::string(wait) + "\n";
-    const std::filesystem::path file = folder / ("first-minute-" + std::string(wait) + ".script");
+    const std::filesystem::path file =
+        folder / ("loop-to-" + std::string(stop.substr(2, 1)) + "-wait-" + std::string(wait) + ".script");
     std::ofstream(file) << script;
     return file;
 }
 
-// The scripted run's frames still allocate: 8100 allocations over 300 frames of waiting after the
-// loop's first minute (27 a frame) when this was first measured. The figure is held here so that
-// it can only go down; bring it to zero and the expectation to equality.
-constexpr long long KnownScriptedAllocationsPerFrame = 27;
-
-TEST(MainJobFrames, ScriptedFramesAfterTheLoopsFirstMinuteAllocateNoMoreThanKnown) {
+// Two runs of the same script but for the last wait, 5 s apart: the 300 frames more of the fixed
+// 1/60 s step make no allocation.
+void ExpectScriptedFramesAllocateNothing(std::string_view stop, std::string_view expectedLocationLine) {
     const Support::Engine::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
-    const std::string shortScript = LoopsFirstMinute(folder.Path(), "4").string();
-    const std::string longScript = LoopsFirstMinute(folder.Path(), "9").string();
+    const std::string shortScript = LoopUpTo(folder.Path(), stop, "4").string();
+    const std::string longScript = LoopUpTo(folder.Path(), stop, "9").string();
     ASSERT_EQ(PlayCounted(data, "--script", shortScript).exitCode, GameApplication::ExitPlayed);
     // The two scripts' names and waits have as many characters, and the frames printed as many digits.
     const CountedRun shorter = PlayCounted(data, "--script", shortScript);
@@ -97,10 +95,19 @@ TEST(MainJobFrames, ScriptedFramesAfterTheLoopsFirstMinuteAllocateNoMoreThanKnow
     ASSERT_EQ(shorter.exitCode, GameApplication::ExitPlayed) << shorter.out;
     ASSERT_EQ(longer.exitCode, GameApplication::ExitPlayed) << longer.out;
     ASSERT_NE(longer.out.find("ok: wait 9"), std::string::npos) << longer.out;
+    ASSERT_NE(longer.out.find(expectedLocationLine), std::string::npos) << longer.out;
     const long long more = static_cast<long long>(longer.allocations) - static_cast<long long>(shorter.allocations);
-    // 5 s more of the fixed 1/60 s step.
-    EXPECT_LE(more, KnownScriptedAllocationsPerFrame * 300)
-        << "300 more scripted frames made " << more << " more allocations";
+    EXPECT_EQ(more, 0) << "300 more scripted frames made " << more << " more allocations";
+}
+
+// At the base after the loop's first minute: the dialogue, the shelf and the craft.
+TEST(MainJobFrames, ScriptedFramesAtTheBaseAllocateNothing) {
+    ExpectScriptedFramesAllocateNothing("# 5.", "ok: tap Root.Station.ClosePanel.CloseButton");
+}
+
+// In the City, after the trip there: the creatures, the HUD and the interface all run.
+TEST(MainJobFrames, ScriptedFramesInTheCityAllocateNothing) {
+    ExpectScriptedFramesAllocateNothing("# 6.", "ok: wait-until element Root.Hud.MoveJoystickPanel.Joystick active");
 }
 
 } // namespace

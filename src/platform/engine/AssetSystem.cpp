@@ -132,7 +132,9 @@ void AssetSystem::Advance() {
 void AssetSystem::ActivateScene(AsyncResultState<LoadedScene>& record, ELoadSceneMode mode) {
     auto it = _scenes.find(record.result.name);
     if (mode == ELoadSceneMode::Single) {
-        for (Scene* scene : _host.Scenes()) _host.UnloadSceneImmediate(*scene);
+        const auto scenes = _host.Scenes();
+        const std::vector<Scene*> loaded(scenes.begin(), scenes.end()); // unloading changes the list
+        for (Scene* scene : loaded) _host.UnloadSceneImmediate(*scene);
     }
     Scene& scene = _host.AddScene(record.result.name, it->second.installers);
     record.result.sceneHandle = scene.Handle();

@@ -10,14 +10,6 @@ namespace Platform::Engine {
 Scene::Scene(SceneHost& host, std::string name, std::int32_t handle, std::any installers)
     : _host(host), _name(std::move(name)), _handle(handle), _installers(std::move(installers)) {}
 
-std::vector<SceneObject*> Scene::RootObjects() const {
-    std::vector<SceneObject*> result;
-    result.reserve(_rootCount);
-    for (std::size_t i = _firstSlot; i < _roots.size(); ++i)
-        if (_roots[i]) result.push_back(_roots[i].get());
-    return result;
-}
-
 SceneObject& Scene::CreateObject(std::string name) {
     if (!_loaded) throw Exception("[Scene] Can't create \"" + name + "\" in unloaded scene \"" + _name + "\"");
     auto object = _host.NewObject(std::move(name));
@@ -105,11 +97,19 @@ void SceneHost::UnloadSceneImmediate(Scene& scene) {
     if (_active == &scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
 }
 
-std::vector<Scene*> SceneHost::Scenes() const {
-    std::vector<Scene*> result;
-    result.reserve(_scenes.size());
-    for (const auto& scene : _scenes) result.push_back(scene.get());
-    return result;
+void SceneHost::AddListener(IHierarchyListener& listener) {
+    if (std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end()) _listeners.push_back(&listener);
+}
+
+void SceneHost::RemoveListener(IHierarchyListener& listener) { std::erase(_listeners, &listener); }
+
+void SceneHost::NotifyActivation(ABehaviour& behaviour, bool active) {
+    // By index: a listener may remove itself while told.
+    for (std::size_t i = 0; i < _listeners.size(); ++i) _listeners[i]->OnBehaviourActivation(behaviour, active);
+}
+
+void SceneHost::NotifyHierarchy(SceneObject& object, SceneObject* formerParent) {
+    for (std::size_t i = 0; i < _listeners.size(); ++i) _listeners[i]->OnHierarchyChanged(object, formerParent);
 }
 
 Scene* SceneHost::FindLoadedScene(std::string_view name) const {
@@ -153,6 +153,7 @@ void SceneHost::MoveObjectToScene(SceneObject& object, Scene& scene) {
     auto self = object.shared_from_this();
     object.Detach();
     scene.AdoptRoot(std::move(self));
+    NotifyHierarchy(object, nullptr);
 }
 
 SceneObject& SceneHost::CreateObject(std::string name) {

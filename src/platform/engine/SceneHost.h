@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/PointerView.h"
 #include "platform/engine/SceneObject.h"
 
 #include <any>
@@ -24,8 +25,11 @@ public:
     bool IsLoaded() const { return _loaded; }
     const std::any& Installers() const { return _installers; }
 
+    using Roots = PointerView<SceneObject, std::shared_ptr<SceneObject>>;
+
     std::size_t RootCount() const { return _rootCount; }
-    std::vector<SceneObject*> RootObjects() const;
+    // The roots in order, without a copy; see PointerView for changes made during a walk.
+    Roots RootObjects() const { return {_roots, _firstSlot, _rootCount}; }
     // Each root in order, for walks that must not build a list; `visit` returns true to stop. The
     // walk must not add or release roots.
     template <typename TVisit>
@@ -60,6 +64,20 @@ private:
     std::size_t _firstSlot = 0; // every slot before it is empty
 };
 
+// Told of the changes that move what a system keeps lists of, so it need not walk the scenes each
+// frame. Listeners are not owned and must remove themselves before they go.
+class IHierarchyListener {
+public:
+    // A behaviour became active and enabled, or stopped being so (also when its object is destroyed).
+    virtual void OnBehaviourActivation(ABehaviour& behaviour, bool active) = 0;
+    // The object moved (parent, place among its siblings, scene), changed its own active flag or was
+    // destroyed; formerParent is the parent it left, or nullptr when it left none.
+    virtual void OnHierarchyChanged(SceneObject& object, SceneObject* formerParent) = 0;
+
+protected:
+    ~IHierarchyListener() = default;
+};
+
 // Holds the loaded scenes, the active one and the scene of objects that survive scene loads.
 // Destroyed objects are kept until CollectDestroyed (the frame loop's frame end), so code that
 // destroys its own object can still return safely.
@@ -81,8 +99,11 @@ public:
     // scene passes to the first scene still loaded. The persistent scene can't be unloaded.
     void UnloadSceneImmediate(Scene& scene);
 
-    // Loaded scenes in load order, without the persistent one: a copy, safe to unload through.
-    std::vector<Scene*> Scenes() const;
+    using SceneList = PointerView<Scene, std::unique_ptr<Scene>>;
+
+    // Loaded scenes in load order, without the persistent one, without a copy: copy it into a
+    // vector to unload through it.
+    SceneList Scenes() const { return {_scenes, 0, _scenes.size()}; }
     // The same by position, for per-frame walks that must not allocate; a load or unload moves
     // the positions.
     std::size_t SceneCount() const { return _scenes.size(); }
@@ -102,6 +123,9 @@ public:
     // A new root object in the active scene (the persistent one when no scene is loaded).
     SceneObject& CreateObject(std::string name);
 
+    void AddListener(IHierarchyListener& listener);
+    void RemoveListener(IHierarchyListener& listener);
+
     void CollectDestroyed() { _destroyed.clear(); }
     std::size_t PendingDestroyedCount() const { return _destroyed.size(); }
 
@@ -112,6 +136,8 @@ private:
     std::shared_ptr<SceneObject> NewObject(std::string name);
     void Bury(std::shared_ptr<SceneObject> object) { _destroyed.push_back(std::move(object)); }
     void DestroyRoots(Scene& scene);
+    void NotifyActivation(ABehaviour& behaviour, bool active);
+    void NotifyHierarchy(SceneObject& object, SceneObject* formerParent);
 
     std::int32_t _nextInstanceId = 1;
     std::int32_t _nextSceneHandle = 1;
@@ -119,6 +145,7 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _active = nullptr;
     std::vector<std::shared_ptr<SceneObject>> _destroyed;
+    std::vector<IHierarchyListener*> _listeners; // not owned
 };
 
 } // namespace Platform::Engine

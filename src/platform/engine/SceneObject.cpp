@@ -46,6 +46,7 @@ void SceneObject::SetActive(bool active) {
     _activeSelf = active;
     Changed();
     RefreshActivation();
+    _host.NotifyHierarchy(*this, nullptr);
 }
 
 void SceneObject::RefreshActivation() { RefreshActivation(_parent == nullptr || _parent->ActiveInHierarchy()); }
@@ -79,6 +80,7 @@ void SceneObject::RefreshBehaviour(ABehaviour& behaviour, bool active) {
                                                             (now ? "OnEnable" : "OnDisable") + " failed on \"" + _name +
                                                             "\": " + error.what());
     }
+    _host.NotifyActivation(behaviour, now);
 }
 
 std::size_t SceneObject::SiblingIndex() const {
@@ -118,6 +120,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
         for (std::size_t i = 0; i < siblings->size(); ++i) (*siblings)[i]->_rootSlot = i;
     }
     ChangedSelf();
+    _host.NotifyHierarchy(*this, nullptr);
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
@@ -186,6 +189,7 @@ void SceneObject::SetParent(SceneObject* parent) {
         }
     }
     Scene* scene = GetScene();
+    SceneObject* former = _parent;
     auto self = shared_from_this();
     Detach();
     if (parent != nullptr) {
@@ -196,6 +200,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     }
     Changed();
     RefreshActivation();
+    _host.NotifyHierarchy(*this, former);
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {
@@ -238,8 +243,10 @@ void SceneObject::MarkDestroyed() {
 void SceneObject::Destroy() {
     if (_destroyed) return;
     auto self = shared_from_this();
+    SceneObject* former = _parent;
     Detach();
     MarkDestroyed();
+    _host.NotifyHierarchy(*this, former);
     _host.Bury(std::move(self));
 }
 

@@ -59,27 +59,39 @@ const IUiCamera* Canvas::EventCamera() const {
 }
 
 void Canvas::Refresh(const Behaviours::IInput& screen) {
+    if (IsRootCanvas()) {
+        RefreshAsRoot(screen);
+        return;
+    }
+    _pixelRect = {0.0f, 0.0f, static_cast<float>(screen.ScreenWidth()), static_cast<float>(screen.ScreenHeight())};
+}
+
+void Canvas::RefreshAsRoot(const Behaviours::IInput& screen) {
     const float width = static_cast<float>(screen.ScreenWidth());
     const float height = static_cast<float>(screen.ScreenHeight());
     _pixelRect = {0.0f, 0.0f, width, height};
-    if (!IsRootCanvas()) return;
-    auto* rect = Owner().GetBehaviour<RectTransform>();
-    if (rect == nullptr) rect = &Owner().AddBehaviour<RectTransform>();
+    if (_rect == nullptr) _rect = Owner().GetBehaviour<RectTransform>();
+    if (_rect == nullptr) _rect = &Owner().AddBehaviour<RectTransform>();
+    RectTransform* rect = _rect;
     auto& object = Owner();
-    const IUiCamera* camera = EventCamera();
-    if (camera == nullptr) {
-        object.LocalRotation(Quaternion::Identity());
-        object.LocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
-        object.LocalPosition({width / 2.0f, height / 2.0f, 0.0f});
-    } else {
+    // A root canvas's own settings are the ones that count.
+    const IUiCamera* camera = _renderMode == ERenderMode::ScreenSpaceCamera ? _camera : nullptr;
+    Quaternion rotation = Quaternion::Identity();
+    Vector3 scale{_scaleFactor, _scaleFactor, _scaleFactor};
+    Vector3 position{width / 2.0f, height / 2.0f, 0.0f};
+    if (camera != nullptr) {
         // The plane that fills the camera's view at the plane distance.
         const Vector3 centre = camera->ScreenToWorldPoint({width / 2.0f, height / 2.0f, _planeDistance});
         const Vector3 right = camera->ScreenToWorldPoint({width / 2.0f + 1.0f, height / 2.0f, _planeDistance});
         const float perPixel = (right - centre).Magnitude() * _scaleFactor;
-        object.LocalRotation(camera->Rotation());
-        object.LocalScale({perPixel, perPixel, perPixel});
-        object.LocalPosition(centre);
+        rotation = camera->Rotation();
+        scale = {perPixel, perPixel, perPixel};
+        position = centre;
     }
+    // Set only on a change: each set tells every object below the canvas.
+    if (!(object.LocalRotation() == rotation)) object.LocalRotation(rotation);
+    if (!(object.LocalScale() == scale)) object.LocalScale(scale);
+    if (!(object.LocalPosition() == position)) object.LocalPosition(position);
     const Vector2 size{width / _scaleFactor, height / _scaleFactor};
     if (!(rect->AnchorMin() == Vector2{}) || !(rect->AnchorMax() == Vector2{})) {
         rect->AnchorMin({});

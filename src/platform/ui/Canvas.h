@@ -49,6 +49,12 @@ public:
     void Refresh(const Behaviours::IInput& screen);
 
 private:
+    friend class UiSystem;
+
+    // Refresh for a canvas known to be a root: no walk up the hierarchy.
+    void RefreshAsRoot(const Behaviours::IInput& screen);
+
+    RectTransform* _rect = nullptr; // its object's, once found; behaviours stay until the object goes
     ERenderMode _renderMode = ERenderMode::ScreenSpaceOverlay;
     std::int32_t _sortingOrder = 0;
     bool _overrideSorting = false;

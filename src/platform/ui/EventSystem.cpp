@@ -66,7 +66,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     if (!Owner().ActiveInHierarchy()) return;
     CollectGraphics(Owner(), EffectiveGroupState(Owner()).blocksRaycasts, graphics);
     const IUiCamera* camera = canvas->EventCamera();
-    std::vector<RaycastResult> hits;
+    auto& hits = _hits;
+    hits.clear();
     for (std::size_t depth = 0; depth < graphics.size(); ++depth) {
         AGraphic* graphic = graphics[depth];
         if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
@@ -116,7 +117,7 @@ void PointerInputModule::Process(EventSystem& system) {
 
 void PointerInputModule::ProcessTouches(EventSystem& system) {
     const int count = _multiTouch ? Input().TouchCount() : std::min(1, Input().TouchCount());
-    std::vector<RaycastResult> hits;
+    auto& hits = _hits;
     for (int i = 0; i < count; ++i) {
         const Behaviours::Touch touch = Input().GetTouch(i);
         bool created = false;
@@ -150,7 +151,8 @@ void PointerInputModule::ProcessMouse(EventSystem& system) {
     data.delta = created ? Vector2{} : position - data.position;
     data.position = position;
     data.time = system.Now();
-    std::vector<RaycastResult> hits;
+    auto& hits = _hits;
+    hits.clear();
     system.RaycastAll(data, hits);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     if (Input().GetMouseButtonDown(0)) Press(system, data);
@@ -266,12 +268,13 @@ void PointerInputModule::Drag(EventSystem& system, PointerEventData& data) {
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     // The canvases drawn last (highest order) are hit first.
-    auto canvases = _ui.RootCanvases();
-    std::vector<RaycastResult> hits;
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        for (auto* raycaster : (*it)->Owner().GetBehaviours<GraphicRaycaster>()) {
-            if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(data, hits);
-        }
+    const auto& canvases = _ui.RootCanvases();
+    auto& hits = _hits;
+    hits.clear();
+    for (std::size_t i = canvases.size(); i-- > 0;) {
+        canvases[i]->Owner().ForEachBehaviour<GraphicRaycaster>([&](GraphicRaycaster& raycaster) {
+            if (raycaster.IsActiveAndEnabled()) raycaster.Raycast(data, hits);
+        });
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastResult& a, const RaycastResult& b) { return a.sortingOrder > b.sortingOrder; });
@@ -297,7 +300,7 @@ void EventSystem::SendText(std::string_view typed) {
 float EventSystem::Now() const { return static_cast<float>(_ui.Time().UnscaledTimeSinceStart()); }
 
 void EventSystem::Update() {
-    for (auto* module : Owner().GetBehaviours<PointerInputModule>()) {
+    for (auto* module : _modules.Of(Owner())) {
         if (module->IsActiveAndEnabled()) {
             module->Process(*this);
             return;

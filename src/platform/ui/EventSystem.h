@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/BehaviourCache.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/PointerEvents.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     std::vector<AGraphic*> _graphics; // reused each raycast
+    std::vector<RaycastResult> _hits; // reused each raycast
 };
 
 // Where the input module reads pointer state; the default asks the device. A replacement
@@ -86,6 +88,7 @@ private:
 
     BaseInput _deviceInput;
     BaseInput* _override = nullptr;
+    std::vector<RaycastResult> _hits; // reused each frame
     bool _multiTouch = true;
     std::map<std::int32_t, std::shared_ptr<PointerEventData>> _pointers;
 };
@@ -116,6 +119,8 @@ public:
 
 private:
     UiSystem& _ui;
+    Engine::BehaviourCache<PointerInputModule> _modules;
+    mutable std::vector<RaycastResult> _hits; // reused each raycast
     int _dragThreshold = 10;
     bool _navigation = true;
     Engine::Ref<Engine::SceneObject> _selected;

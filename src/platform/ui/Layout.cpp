@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,39 +15,45 @@ float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 enum class EKind { Min, Preferred, Flexible };
 
+// Each active and enabled I of the object in attachment order, without making a list.
+template <typename I, typename Visit>
+void EachActive(const Engine::SceneObject& object, Visit&& visit) {
+    object.ForEachBehaviour<Engine::ABehaviour>([&](Engine::ABehaviour& behaviour) {
+        if (!behaviour.IsActiveAndEnabled()) return;
+        if (auto* found = dynamic_cast<I*>(&behaviour)) visit(*found);
+    });
+}
+
 float Property(const RectTransform& rect, EAxis axis, EKind kind, float fallback) {
     float value = fallback;
     int priority = std::numeric_limits<int>::min();
     const auto& object = rect.Owner();
-    for (auto* element : object.GetBehaviours<ILayoutElement>()) {
-        auto* behaviour = dynamic_cast<const Engine::ABehaviour*>(element);
-        if (behaviour != nullptr && !behaviour->IsActiveAndEnabled()) continue;
+    EachActive<ILayoutElement>(object, [&](const ILayoutElement& element) {
         const bool horizontal = axis == EAxis::Horizontal;
-        const float candidate = kind == EKind::Min ? (horizontal ? element->MinWidth() : element->MinHeight())
+        const float candidate = kind == EKind::Min ? (horizontal ? element.MinWidth() : element.MinHeight())
                                 : kind == EKind::Preferred
-                                    ? (horizontal ? element->PreferredWidth() : element->PreferredHeight())
-                                    : (horizontal ? element->FlexibleWidth() : element->FlexibleHeight());
-        if (candidate < 0.0f) continue;
-        const int own = element->LayoutPriority();
+                                    ? (horizontal ? element.PreferredWidth() : element.PreferredHeight())
+                                    : (horizontal ? element.FlexibleWidth() : element.FlexibleHeight());
+        if (candidate < 0.0f) return;
+        const int own = element.LayoutPriority();
         if (own > priority) {
             priority = own;
             value = candidate;
         } else if (own == priority && candidate > value) {
             value = candidate;
         }
-    }
+    });
     // Graphics speak at priority 0 for their preferred size.
     if (kind == EKind::Preferred && priority <= 0) {
-        for (auto* graphic : object.GetBehaviours<AGraphic>()) {
-            if (!graphic->IsActiveAndEnabled()) continue;
-            const float candidate = Axis(graphic->PreferredSize(), static_cast<int>(axis));
+        EachActive<AGraphic>(object, [&](const AGraphic& graphic) {
+            const float candidate = Axis(graphic.PreferredSize(), static_cast<int>(axis));
             if (priority < 0) {
                 priority = 0;
                 value = candidate;
             } else if (candidate > value) {
                 value = candidate;
             }
-        }
+        });
     }
     return value;
 }
@@ -64,13 +71,30 @@ float GetPreferredSize(const RectTransform& rect, EAxis axis) {
 float GetFlexibleSize(const RectTransform& rect, EAxis axis) { return Property(rect, axis, EKind::Flexible, 0.0f); }
 
 bool IgnoresLayout(const Engine::SceneObject& object) {
-    for (auto* element : object.GetBehaviours<LayoutElement>()) {
-        if (element->IsActiveAndEnabled() && element->IgnoreLayout()) return true;
-    }
-    return false;
+    bool ignores = false;
+    object.ForEachBehaviour<LayoutElement>([&](const LayoutElement& element) {
+        ignores = ignores || (element.IsActiveAndEnabled() && element.IgnoreLayout());
+    });
+    return ignores;
 }
 
 } // namespace LayoutUtility
+
+void LayoutElement::IgnoreLayout(bool value) {
+    if (_ignoreLayout == value) return;
+    _ignoreLayout = value;
+    if (!IsActiveAndEnabled() || Owner().Parent() == nullptr) return;
+    Owner().Parent()->ForEachBehaviour<ALayoutGroup>([](ALayoutGroup& group) { group.ChildrenMayHaveChanged(); });
+}
+
+void ALayoutGroup::SetDirty() {
+    _dirty = true;
+    if (_ui != nullptr) _ui->QueueLayout(*this);
+}
+
+void ALayoutGroup::ChildrenMayHaveChanged() {
+    if (_ui != nullptr) _ui->QueueLayout(*this);
+}
 
 void ALayoutGroup::Padding(const RectOffset& value) {
     _padding = value;
@@ -400,27 +424,30 @@ namespace LayoutRebuilder {
 
 namespace {
 
-void Collect(Engine::SceneObject& object, std::vector<Engine::SceneObject*>& order) {
-    if (!object.ActiveInHierarchy()) return;
+// The active objects from one active in its hierarchy down, depth first.
+void CollectActive(Engine::SceneObject& object, std::vector<Engine::SceneObject*>& order) {
     order.push_back(&object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), order);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        Engine::SceneObject& child = object.Child(i);
+        if (child.ActiveSelf()) CollectActive(child, order);
+    }
+}
+
+void Collect(Engine::SceneObject& object, std::vector<Engine::SceneObject*>& order) {
+    if (object.ActiveInHierarchy()) CollectActive(object, order);
 }
 
 template <typename Call>
 void Controllers(Engine::SceneObject& object, Call&& call) {
-    for (auto* controller : object.GetBehaviours<ILayoutController>()) {
-        auto* behaviour = dynamic_cast<Engine::ABehaviour*>(controller);
-        if (behaviour == nullptr || behaviour->IsActiveAndEnabled()) call(*controller);
-    }
+    EachActive<ILayoutController>(object, call);
 }
 
 template <typename Call>
 void Elements(Engine::SceneObject& object, Call&& call) {
-    for (auto* element : object.GetBehaviours<ILayoutElement>()) {
-        auto* behaviour = dynamic_cast<Engine::ABehaviour*>(element);
-        if (behaviour == nullptr || behaviour->IsActiveAndEnabled()) call(*element);
-    }
+    EachActive<ILayoutElement>(object, call);
 }
+
+} // namespace
 
 void Rebuild(Engine::SceneObject& root) {
     std::vector<Engine::SceneObject*> order;
@@ -435,9 +462,11 @@ void Rebuild(Engine::SceneObject& root) {
     }
     for (auto* object : order) Controllers(*object, [](ILayoutController& c) { c.SetLayoutVertical(); });
     for (auto* object : order) {
-        for (auto* group : object->GetBehaviours<ALayoutGroup>()) group->Rebuilt();
+        object->ForEachBehaviour<ALayoutGroup>([](ALayoutGroup& group) { group.Rebuilt(); });
     }
 }
+
+namespace {
 
 bool AnyDirty(Engine::SceneObject& object) {
     if (!object.ActiveInHierarchy()) return false;

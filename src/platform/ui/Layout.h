@@ -10,6 +10,8 @@
 
 namespace Platform::Ui {
 
+class UiSystem;
+
 // What a behaviour tells layout about the size its object wants. Negative values say nothing.
 class ILayoutElement {
 public:
@@ -50,7 +52,8 @@ bool IgnoresLayout(const Engine::SceneObject& object);
 class LayoutElement final : public Engine::ABehaviour, public ILayoutElement {
 public:
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void IgnoreLayout(bool value) { _ignoreLayout = value; }
+    // Its parent's groups lay out again when it leaves or rejoins their layout.
+    void IgnoreLayout(bool value);
     float MinWidth() const override { return _minWidth; }
     void MinWidth(float value) { _minWidth = value; }
     float MinHeight() const override { return _minHeight; }
@@ -107,7 +110,10 @@ public:
     float FlexibleHeight() const override { return _totalFlexible[1]; }
 
     void OnRectTransformDimensionsChange() override { SetDirty(); }
-    void SetDirty() { _dirty = true; }
+    // Marks it and tells the interface system, which checks it at the frame's end.
+    void SetDirty();
+    // Asks the interface system to compare its children at the frame's end.
+    void ChildrenMayHaveChanged();
     // Marked, or its children changed since the last layout.
     bool NeedsRebuild() const;
     void Rebuilt();
@@ -128,8 +134,12 @@ protected:
     float _totalFlexible[2]{};
 
 private:
+    friend class UiSystem;
+
     void GatherChildren(std::vector<RectTransform*>& out) const;
 
+    UiSystem* _ui = nullptr; // set while it is active under a system
+    bool _queued = false;    // waits in the system's list of groups to check
     RectOffset _padding;
     ETextAnchor _childAlignment = ETextAnchor::UpperLeft;
     std::vector<RectTransform*> _rectChildren;
@@ -238,6 +248,8 @@ void ForceRebuildLayoutImmediate(RectTransform& rect);
 void MarkLayoutForRebuild(RectTransform& rect);
 // Lays out the tree under root when anything in it is marked or changed; true when it did.
 bool RebuildIfDirty(Engine::SceneObject& root);
+// Lays out the tree under root now, for a caller that knows it changed.
+void Rebuild(Engine::SceneObject& root);
 } // namespace LayoutRebuilder
 
 } // namespace Platform::Ui

@@ -18,7 +18,8 @@ void Collect(const Platform::Engine::SceneObject& object, std::vector<SplashScre
 
 LoadedSplashScreen::LoadedSplashScreen(Platform::Engine::SceneHost& host,
                                        std::vector<Localization::ILocalizedBehaviourFactory*> localizers) {
-    std::vector<Platform::Engine::Scene*> scenes = host.Scenes();
+    const auto loaded = host.Scenes();
+    std::vector<Platform::Engine::Scene*> scenes(loaded.begin(), loaded.end());
     scenes.push_back(&host.PersistentScene());
     std::vector<SplashScreenBehaviour*> found;
     for (Platform::Engine::Scene* scene : scenes) {

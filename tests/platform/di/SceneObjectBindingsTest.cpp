@@ -73,7 +73,7 @@ TEST_F(SceneBindings, SceneLevelObjectGoesIntoTheActiveSceneUnderTheGivenName) {
     child.Build();
 
     ASSERT_EQ(scene.RootCount(), 1u);
-    EXPECT_EQ(scene.RootObjects()[0]->Name(), "Callbacks");
+    EXPECT_EQ(scene.RootObjects().front()->Name(), "Callbacks");
     EXPECT_EQ(&child.Resolve<Receiver>().Bus(), &child.Bus());
 }
 

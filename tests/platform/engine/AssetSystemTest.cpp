@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ TEST_F(AssetSystemTest, AnAdditiveLoadCompletesOverFramesAndReportsProgress) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->Name(), "City");
     ASSERT_EQ(scene->RootCount(), 2u);
-    EXPECT_EQ(scene->RootObjects()[1]->Name(), "Camera");
+    EXPECT_EQ((*std::next(scene->RootObjects().begin()))->Name(), "Camera");
     const auto* installers = std::any_cast<std::vector<std::string>>(&scene->Installers());
     ASSERT_NE(installers, nullptr);
     EXPECT_EQ(installers->front(), "GameplayInstaller");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ private:
 };
 
 class Marker final : public ABehaviour {};
+
+std::vector<SceneObject*> Roots(const Platform::Engine::Scene& scene) {
+    const auto roots = scene.RootObjects();
+    return {roots.begin(), roots.end()};
+}
 
 class SceneObjectTest : public ::testing::Test {
 protected:
@@ -135,11 +141,11 @@ TEST_F(SceneObjectTest, ReparentingKeepsLocalPlacementAndRefusesCycles) {
     a.SetParent(&c);
     EXPECT_EQ(a.Parent(), &c);
     EXPECT_EQ(a.LocalPosition(), (Platform::Vector3{1.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(scene.RootObjects(), std::vector<SceneObject*>{&b});
+    EXPECT_EQ(Roots(scene), std::vector<SceneObject*>{&b});
     EXPECT_THROW(b.SetParent(&a), Platform::Exception);
     EXPECT_THROW(b.SetParent(&b), Platform::Exception);
     a.SetParent(nullptr);
-    EXPECT_EQ(scene.RootObjects(), (std::vector<SceneObject*>{&b, &a}));
+    EXPECT_EQ(Roots(scene), (std::vector<SceneObject*>{&b, &a}));
     EXPECT_EQ(a.GetScene(), &scene);
 }
 
@@ -172,7 +178,7 @@ TEST_F(SceneObjectTest, ObjectsMoveIntoALoadedSceneByName) {
     SceneObject& object = scene.CreateObject("Pool");
     EXPECT_TRUE(host.MoveObjectToScene(object, "City"));
     EXPECT_EQ(object.GetScene(), &location);
-    EXPECT_EQ(location.RootObjects(), std::vector<SceneObject*>{&object});
+    EXPECT_EQ(Roots(location), std::vector<SceneObject*>{&object});
     EXPECT_FALSE(host.MoveObjectToScene(object, "Nowhere"));
     EXPECT_THROW((void)host.MoveObjectToScene(object.CreateChild("Child"), "Manager"), Platform::Exception);
 }
@@ -194,7 +200,7 @@ TEST_F(SceneObjectTest, RootsKeepTheirOrderWhileOthersLeaveAndJoin) {
         }
     }
     ASSERT_EQ(scene.RootCount(), expected.size());
-    EXPECT_EQ(scene.RootObjects(), expected);
+    EXPECT_EQ(Roots(scene), expected);
     // Leaving from the back, then a newcomer and a root moved back in: both join at the end.
     for (int i = 0; i < 200; ++i) {
         expected.back()->Destroy();
@@ -204,7 +210,7 @@ TEST_F(SceneObjectTest, RootsKeepTheirOrderWhileOthersLeaveAndJoin) {
     SceneObject& back = *other.RootObjects().front();
     host.MoveObjectToScene(back, scene);
     expected.push_back(&back);
-    EXPECT_EQ(scene.RootObjects(), expected);
+    EXPECT_EQ(Roots(scene), expected);
     EXPECT_EQ(scene.RootCount(), expected.size());
     for (SceneObject* root : expected) EXPECT_EQ(root->GetScene(), &scene);
 
@@ -306,10 +312,79 @@ TEST_F(SceneObjectTest, RootsReorderAroundTheSlotsOfRootsThatLeft) {
     EXPECT_EQ(c.SiblingIndex(), 0u);
     EXPECT_EQ(a.SiblingIndex(), 1u);
     a.SetAsLastSibling();
-    const auto roots = gameplay.RootObjects();
-    EXPECT_EQ(roots, (std::vector<SceneObject*>{&c, &b, &a}));
+    EXPECT_EQ(Roots(gameplay), (std::vector<SceneObject*>{&c, &b, &a}));
     b.Destroy(); // leaves through its slot
-    EXPECT_EQ(gameplay.RootObjects(), (std::vector<SceneObject*>{&c, &a}));
+    EXPECT_EQ(Roots(gameplay), (std::vector<SceneObject*>{&c, &a}));
+}
+
+// What a host tells its listeners, as text.
+class RecordingListener final : public Platform::Engine::IHierarchyListener {
+public:
+    void OnBehaviourActivation(ABehaviour& behaviour, bool active) override {
+        said.push_back((active ? "on " : "off ") + behaviour.Owner().Name());
+    }
+    void OnHierarchyChanged(SceneObject& object, SceneObject* formerParent) override {
+        said.push_back("moved " + object.Name() + (formerParent != nullptr ? " from " + formerParent->Name() : ""));
+    }
+    std::vector<std::string> said;
+};
+
+TEST_F(SceneObjectTest, ListenersHearActivationsMovesAndDestructions) {
+    SceneObject& a = scene.CreateObject("A");
+    SceneObject& b = scene.CreateObject("B");
+    RecordingListener listener;
+    host.AddListener(listener);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases = {
+        {"attached", [&] { b.AddBehaviour<Marker>(); }, {"on B"}},
+        {"deactivated", [&] { b.SetActive(false); }, {"off B", "moved B"}},
+        {"attached while inactive", [&] { b.AddBehaviour<Marker>(); }, {}},
+        {"reactivated", [&] { b.SetActive(true); }, {"on B", "on B", "moved B"}},
+        {"reordered", [&] { a.SetSiblingIndex(1); }, {"moved A"}},
+        {"parented", [&] { b.SetParent(&a); }, {"moved B"}},
+        {"unparented", [&] { b.SetParent(nullptr); }, {"moved B from A"}},
+        {"moved to another scene", [&] { b.DontDestroyOnLoad(); }, {"moved B"}},
+        {"disabled", [&] { b.GetBehaviour<Marker>()->Enabled(false); }, {"off B"}},
+        {"destroyed",
+         [&] {
+             b.SetParent(&a);
+             listener.said.clear();
+             b.Destroy();
+         },
+         {"off B", "moved B from A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        listener.said.clear();
+        c.change();
+        EXPECT_EQ(listener.said, c.said);
+    }
+    host.RemoveListener(listener);
+    a.SetActive(false);
+    EXPECT_EQ(listener.said.size(), 2u);
+}
+
+// The view reads the roots in place: roots that join during a walk are left for the next one, and
+// the list is never read past its end.
+TEST_F(SceneObjectTest, TheRootViewSurvivesRootsComingAndGoingDuringAWalk) {
+    for (int i = 0; i < 4; ++i) scene.CreateObject("Root" + std::to_string(i));
+    std::vector<std::string> seen;
+    for (SceneObject* root : scene.RootObjects()) {
+        seen.push_back(root->Name());
+        if (seen.size() <= 2) scene.CreateObject("Late" + std::to_string(seen.size()));
+        if (seen.size() == 3) root->Destroy();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Root0", "Root1", "Root2", "Root3"}));
+    const auto roots = scene.RootObjects();
+    EXPECT_EQ(roots.size(), 5u);
+    EXPECT_EQ(roots.front()->Name(), "Root0");
+    const auto scenes = host.Scenes();
+    EXPECT_EQ(std::vector<Platform::Engine::Scene*>(scenes.begin(), scenes.end()),
+              std::vector<Platform::Engine::Scene*>{&scene});
 }
 
 } // namespace
