@@ -58,8 +58,8 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
         &playerAnimation, {content.Project.UiPrefabs},
         // The interface's templates animate on the engine's clock and take the shipped style table.
         [settings = content.Settings,
-         interface =
-             Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui, &_engine.input}](
+         interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui,
+                                               &_engine.input, &_interfaceClock, &_engine.scheduler}](
             std::string_view id) { return settings->Make(id, interface); },
         &_world->Physics());
     _engine.assets.RegisterScene(std::string(StartScene),

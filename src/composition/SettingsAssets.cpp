@@ -24,6 +24,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "services/databases/ContentTable.h"
+#include "ui/framework/popups/PopupWidgetTemplates.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/simpleui/InputModuleBehaviour.h"
 #include "ui/framework/simpleui/UiFilter.h"
@@ -150,10 +151,8 @@ void BuildLocationMarker(Platform::Engine::SceneObject& object) {
     marker.Width = body.GetBehaviourRefTo(body.AddBehaviour<Platform::Ui::RectTransform>());
 }
 
-} // namespace
-
-const InterfaceTemplates& GameInterfaceTemplates() {
-    static const InterfaceTemplates templates{
+InterfaceTemplates MakeInterfaceTemplates() {
+    InterfaceTemplates templates{
         {"Ui/CanvasProvider", [](Platform::Engine::SceneObject& object,
                                  const InterfaceServices& services) { BuildCanvasProvider(object, services); }},
         {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
@@ -165,6 +164,19 @@ const InterfaceTemplates& GameInterfaceTemplates() {
         {"Ui/Map/LocationMarker",
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
     };
+    for (const Ui::Popup::PopupWidgetTemplate& widget : Ui::Popup::PopupWidgetTemplates()) {
+        templates.emplace(std::string(widget.Address), [build = widget.Build](Platform::Engine::SceneObject& object,
+                                                                              const InterfaceServices& services) {
+            build(object, {services.Style, services.Clock, services.Scheduler});
+        });
+    }
+    return templates;
+}
+
+} // namespace
+
+const InterfaceTemplates& GameInterfaceTemplates() {
+    static const InterfaceTemplates templates = MakeInterfaceTemplates();
     return templates;
 }
 

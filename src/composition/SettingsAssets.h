@@ -16,8 +16,14 @@ namespace Composition {
 class ASettingsAssetInstaller;
 }
 
+namespace Ecs {
+class IClock;
+}
 namespace Platform::Anim {
 class AnimationClock;
+}
+namespace Platform::Tasks {
+class MainThreadScheduler;
 }
 namespace Platform::Ui {
 class UiSystem;
@@ -63,6 +69,9 @@ struct InterfaceServices {
     // and input module; without, the interface takes no touches.
     Platform::Ui::UiSystem* Ui = nullptr;
     const Behaviours::IInput* Input = nullptr;
+    // The popup timer's countdown start and its waits; its template refuses to build without them.
+    const Ecs::IClock* Clock = nullptr;
+    Platform::Tasks::MainThreadScheduler* Scheduler = nullptr;
 };
 
 // The object templates interface fields can name by address, which the scene's editor would make.
@@ -71,7 +80,8 @@ using InterfaceTemplates = std::map<std::string, InterfaceTemplate, std::less<>>
 // The game's: "Ui/CanvasProvider", the interface canvas and the message canvas above it with the
 // canvas provider over both; "Ui/PurchaseOverlay", the cover over the interface while a purchase
 // runs, with its animator's "Visible"; "Ui/StationBlueprintTilePanel" and
-// "Ui/StationBlueprintLevelPanel", a station's row of recipe tiles and its level header.
+// "Ui/StationBlueprintLevelPanel", a station's row of recipe tiles and its level header; and every
+// popup widget's, "Ui/Popup/<its class>".
 const InterfaceTemplates& GameInterfaceTemplates();
 
 // The settings assets the scenes name, checked when read and made on first use: one object per id,
