@@ -18,6 +18,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "startup/pools/PoolFactoryProcessor.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/SceneAssets.h"
 #include "support/startup/StartupEngine.h"
@@ -25,6 +26,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/elements/WindowActivationSystem.h"
+#include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/widgets/AdvertiseWidgets.h"
 #include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/ItemWidgets.h"
@@ -56,6 +58,8 @@ using Platform::Engine::SceneObject;
 using Support::Windows::CallLog;
 using Support::Windows::HudElementWindow;
 
+SceneObject& WidgetObject(DuderoEntity& widget) { return widget.rectTransform().Reference.Get()->Owner(); }
+
 class GameplayPopups : public ::testing::Test {
 protected:
     GameplayPopups() {
@@ -63,6 +67,8 @@ protected:
         input = &engine.host.CreateObject("EventSystem").AddBehaviour<Platform::Ui::PointerInputModule>(device);
         Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Gameplay");
         scene.Bind<Ecs::Views::ParentProvider>();
+        // What the scene's interface installer binds for the copies of the widget templates.
+        scene.Bind<Zelk::PoolFactoryProcessor>();
         hud = std::make_unique<HudElementWindow>(log, engine.scheduler, scene.Resolve<DuderoContext>());
         scene.Bus()
             .DeclareSignal<Imra::SimpleUi::SignalActiveWindow>(Imra::SimpleUi::EWindowLayer::Local)
@@ -80,12 +86,17 @@ protected:
         for (Ecs::Games::IOnCreatePlayerListener* listener : scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>())
             listener->OnCreatePlayer();
         Frames();
+        // What the popups log is checked; the scene's start is other tests' matter.
+        startLog.Clear();
     }
 
     void Frames(int count = 3) {
         for (int i = 0; i < count; ++i) {
             engine.loop.RunFrame();
             static_cast<Platform::Ecs::IExecuteSystem&>(scene.Resolve<Ecs::Duderos::WindowActivationSystem>())
+                .Execute();
+            // A pooled widget shown again switches its object on through its element's Visible.
+            static_cast<Platform::Ecs::IExecuteSystem&>(scene.Resolve<Ecs::Duderos::OnVisibleChangedDuderoSystem>())
                 .Execute();
         }
     }
@@ -97,7 +108,7 @@ protected:
                                                            "Root.Popup.PopupPanel." + std::to_string(index));
     }
 
-    static SceneObject& Object(DuderoEntity& widget) { return widget.rectTransform().Reference.Get()->Owner(); }
+    static SceneObject& Object(DuderoEntity& widget) { return WidgetObject(widget); }
 
     Platform::LogCapture startLog;
     Support::Startup::StartupEngine engine;
@@ -117,11 +128,13 @@ bool Is(SceneObject& object) {
     return object.GetBehaviour<TWidget>() != nullptr;
 }
 
-// One block of a kind, added to the popup being built, and the widget class that shows it.
+// One block of a kind, added to the popup being built, and the widget class that shows it; a close
+// button brings its background, a second block.
 struct BlockKind {
     const char* name;
     void (*add)(IPopupBuilder& builder);
     bool (*shownBy)(SceneObject& object);
+    int blocks = 1;
 };
 
 template <EPopupButtonType TYPE>
@@ -156,7 +169,7 @@ const std::vector<BlockKind>& Kinds() {
          [](IPopupBuilder& b) {
              ClosePopupBlockBuilderExtension::AddCloseButton(b, true, ECloseButtonBlockPosition::TopRight).Apply();
          },
-         &Is<CloseButtonPopupWidget>},
+         &Is<CloseButtonPopupWidget>, 2},
         {"Background", [](IPopupBuilder& b) { BackgroundBlockBuilderExtension::AddBackground(b).Apply(); },
          &Is<CloseBackgroundPopupWidget>},
         {"Item",
@@ -213,23 +226,31 @@ const std::vector<BlockKind>& Kinds() {
     return kinds;
 }
 
+// Shown: its element visible and active, its object on, under a place of the panel that is on.
+std::string NotShown(DuderoEntity& widget) {
+    SceneObject& object = WidgetObject(widget);
+    if (!widget.isVisible() || !widget.isActive()) return "its element is hidden";
+    if (!object.ActiveInHierarchy()) return "its object is off";
+    const SceneObject* place = object.Parent();
+    while (place != nullptr && place->GetBehaviour<APopupPositionBehaviour>() == nullptr) place = place->Parent();
+    if (place == nullptr) return "it is under no place of the panel";
+    return "";
+}
+
 TEST_F(GameplayPopups, APopupOfEachBlockKindShowsItsWidgetInItsPlace) {
     for (const BlockKind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         kind.add(Builder().Create());
         Builder().Flush(true, false);
         Frames();
-        DuderoEntity* widget = Widget(0);
-        ASSERT_NE(widget, nullptr) << "no widget shows the block";
-        SceneObject& object = Object(*widget);
-        EXPECT_TRUE(kind.shownBy(object)) << "another widget shows the block: " << object.Name();
-        EXPECT_TRUE(object.ActiveInHierarchy());
-        // Under the place that took it, which the show switched on.
-        const SceneObject* place = object.Parent();
-        while (place != nullptr && place->GetBehaviour<APopupPositionBehaviour>() == nullptr) place = place->Parent();
-        ASSERT_NE(place, nullptr) << "the widget is not under a place of the panel";
-        EXPECT_TRUE(place->ActiveInHierarchy());
-        EXPECT_EQ(Widget(1), nullptr);
+        for (int i = 0; i < kind.blocks; ++i) {
+            DuderoEntity* widget = Widget(i);
+            ASSERT_NE(widget, nullptr) << "no widget shows block " << i;
+            EXPECT_EQ(NotShown(*widget), "") << i;
+        }
+        EXPECT_TRUE(kind.shownBy(Object(*Widget(0))))
+            << "another widget shows the block: " << Object(*Widget(0)).Name();
+        EXPECT_EQ(Widget(kind.blocks), nullptr);
         scene.Resolve<Tarvesk::Windows::IWindowOpener>().BackWindow();
         Frames();
     }
@@ -237,8 +258,8 @@ TEST_F(GameplayPopups, APopupOfEachBlockKindShowsItsWidgetInItsPlace) {
         EXPECT_TRUE(line.level < Platform::ELogLevel::Error) << line.text;
 }
 
-// The blocks of one popup each take a widget of their own, in block order.
-TEST_F(GameplayPopups, ThePopupsOfTheGameShowEveryBlockTheyHold) {
+// The blocks of one popup each take a widget of their own, in block order; buttons share their row.
+TEST_F(GameplayPopups, APopupShowsEveryBlockItHolds) {
     IPopupBuilder& builder = Builder().Create();
     LabelPopupBlockBuilderExtension::AddLabel(builder, ETextBlockPosition::MiddleCenterCaption).Apply();
     IconPopupBlockBuilderExtension::AddIcon(builder, EIconBlockPosition::TopCenter).Apply();
@@ -247,17 +268,18 @@ TEST_F(GameplayPopups, ThePopupsOfTheGameShowEveryBlockTheyHold) {
     AddButtonOf<EPopupButtonType::Button>(builder);
     builder.Flush(true, false);
     Frames();
-    std::vector<bool> kinds;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         DuderoEntity* widget = Widget(i);
         ASSERT_NE(widget, nullptr) << i;
-        kinds.push_back(Object(*widget).ActiveInHierarchy());
+        EXPECT_EQ(NotShown(*widget), "") << i;
     }
-    EXPECT_EQ(kinds, std::vector<bool>(5, true));
     EXPECT_TRUE(Is<View::TextPopupWidget>(Object(*Widget(0))));
     EXPECT_TRUE(Is<View::IconPopupWidget>(Object(*Widget(1))));
     EXPECT_TRUE(Is<View::CloseButtonPopupWidget>(Object(*Widget(2))));
-    EXPECT_EQ(Object(*Widget(3)).Parent(), Object(*Widget(4)).Parent()) << "both buttons in the one row";
+    EXPECT_TRUE(Is<View::CloseBackgroundPopupWidget>(Object(*Widget(3))));
+    EXPECT_EQ(Object(*Widget(4)).Parent(), Object(*Widget(5)).Parent());
+    // Two buttons share the row's narrow width.
+    EXPECT_FLOAT_EQ(Object(*Widget(4)).GetBehaviour<Platform::Ui::RectTransform>()->Size().x, 310.0f);
 }
 
 } // namespace
