@@ -7,6 +7,7 @@
 #include "app/GameApplication.h"
 #include "app/GameQueries.h"
 #include "app/script/ScriptGame.h"
+#include "core/time/Clock.h"
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Scene/SceneFwd.h"
@@ -94,6 +95,8 @@ private:
     const std::string& _loggedError;
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
+    // What the interface templates that count time read, as the project container's clock does.
+    Ecs::Clock _interfaceClock{_engine.time};
     // Over the engine's scenes and frames; before the containers, so their objects (the active
     // navigation among them) never outlive the location's physics and paths.
     std::unique_ptr<LocationWorld> _world;

@@ -59,7 +59,8 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
         // The interface's templates animate on the engine's clock and take the shipped style table.
         [settings = content.Settings,
          interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui,
-                                               &_engine.input, &_engine.tweens, &_engine.loop}](std::string_view id) {
+                                               &_engine.input, &_interfaceClock, &_engine.scheduler, &_engine.tweens,
+                                               &_engine.loop}](std::string_view id) {
             return settings->Make(id, interface);
         },
         &_world->Physics());

@@ -25,6 +25,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "services/databases/ContentTable.h"
+#include "ui/framework/popups/PopupWidgetTemplates.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/simpleui/InputModuleBehaviour.h"
 #include "ui/framework/simpleui/UiFilter.h"
@@ -151,25 +152,33 @@ void BuildLocationMarker(Platform::Engine::SceneObject& object) {
     marker.Width = body.GetBehaviourRefTo(body.AddBehaviour<Platform::Ui::RectTransform>());
 }
 
+InterfaceTemplates MakeInterfaceTemplates() {
+    InterfaceTemplates templates{
+        {"Ui/CanvasProvider", [](Platform::Engine::SceneObject& object,
+                                 const InterfaceServices& services) { BuildCanvasProvider(object, services); }},
+        {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
+        {std::string(Stations::Ui::StationBlueprintTilePanelAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             Stations::Ui::BuildStationBlueprintTilePanel(object);
+         }},
+        {std::string(Stations::Ui::StationBlueprintLevelPanelAddress), &BuildStationBlueprintLevelPanel},
+        {"Ui/Map/LocationMarker",
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
+    };
+    for (const Ui::Popup::PopupWidgetTemplate& widget : Ui::Popup::PopupWidgetTemplates()) {
+        templates.emplace(std::string(widget.Address), [build = widget.Build](Platform::Engine::SceneObject& object,
+                                                                              const InterfaceServices& services) {
+            build(object, {services.Style, services.Clock, services.Scheduler});
+        });
+    }
+    AddSceneWidgetTemplates(templates);
+    return templates;
+}
+
 } // namespace
 
 const InterfaceTemplates& GameInterfaceTemplates() {
-    static const InterfaceTemplates templates = [] {
-        InterfaceTemplates made{
-            {"Ui/CanvasProvider", [](Platform::Engine::SceneObject& object,
-                                     const InterfaceServices& services) { BuildCanvasProvider(object, services); }},
-            {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
-            {std::string(Stations::Ui::StationBlueprintTilePanelAddress),
-             [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
-                 Stations::Ui::BuildStationBlueprintTilePanel(object);
-             }},
-            {std::string(Stations::Ui::StationBlueprintLevelPanelAddress), &BuildStationBlueprintLevelPanel},
-            {"Ui/Map/LocationMarker",
-             [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
-        };
-        AddSceneWidgetTemplates(made);
-        return made;
-    }();
+    static const InterfaceTemplates templates = MakeInterfaceTemplates();
     return templates;
 }
 

@@ -16,11 +16,17 @@ namespace Composition {
 class ASettingsAssetInstaller;
 }
 
+namespace Ecs {
+class IClock;
+}
 namespace Platform::Anim {
 class AnimationClock;
 }
 namespace Platform::Engine {
 class FrameLoop;
+}
+namespace Platform::Tasks {
+class MainThreadScheduler;
 }
 namespace Platform::Tween {
 class TweenManager;
@@ -69,6 +75,9 @@ struct InterfaceServices {
     // and input module; without, the interface takes no touches.
     Platform::Ui::UiSystem* Ui = nullptr;
     const Behaviours::IInput* Input = nullptr;
+    // The popup timer's countdown start and its waits; its template refuses to build without them.
+    const Ecs::IClock* Clock = nullptr;
+    Platform::Tasks::MainThreadScheduler* Scheduler = nullptr;
     // The tweens and the frame loop the widgets that move run on; a template of such a widget refuses
     // to build without them.
     Platform::Tween::TweenManager* Tweens = nullptr;
@@ -81,6 +90,8 @@ using InterfaceTemplates = std::map<std::string, InterfaceTemplate, std::less<>>
 // The game's: "Ui/CanvasProvider", the interface canvas and the message canvas above it with the
 // canvas provider over both; "Ui/PurchaseOverlay", the cover over the interface while a purchase
 // runs, with its animator's "Visible"; "Ui/StationBlueprintTilePanel" and
+// "Ui/StationBlueprintLevelPanel", a station's row of recipe tiles and its level header; and every
+// popup widget's, "Ui/Popup/<its class>".
 // "Ui/StationBlueprintLevelPanel", a station's row of recipe tiles and its level header; and the
 // scene widgets and styled buttons of SceneWidgetTemplates.h.
 const InterfaceTemplates& GameInterfaceTemplates();

@@ -70,6 +70,43 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string locations{TypeName<Plan::LocationsDatabase>()};
     const std::string canvases{TypeName<Ecs::CanvasProvider>()};
     const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
+    // The popup asset's rows: the panel's presenter, the panel after the factory of its view, and
+    // the popup widgets from their templates, in the asset's order.
+    std::vector<std::string> popupAsset{popupPresenter, std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                                        std::string(TypeName<Ui::Popup::PopupPanel>())};
+    for (const char* widget : {"Ui::Popup::View::TextPopupWidget",
+                               "Ui::Popup::View::IconPopupWidget",
+                               "Ecs::Duderos::IconPopupColorizableWidget",
+                               "Ui::Popup::View::TimerPopupWidget",
+                               "Ui::Popup::View::CloseButtonPopupWidget",
+                               "Ui::Popup::View::CloseBackgroundPopupWidget",
+                               "Ui::Popup::View::CountItemPopupWidget",
+                               "Ui::Popup::View::IconBackgroundPopupWidget",
+                               "Ui::Popup::View::ImageBackgroundPopupWidget",
+                               "Ui::Popup::View::ItemPopupWidget",
+                               "Ui::Popup::View::LimitedItemPopupWidget",
+                               "Ui::Popup::View::RadioCardPopupWidget",
+                               "Ui::Popup::View::NamedCaptionPopupWidget",
+                               "Dudero::StarsPopupWidget",
+                               "Ecs::Duderos::IconUpgradePopupWidget",
+                               "Ui::Popup::View::ButtonPopupWidget",
+                               "Ui::Popup::View::PriceButtonPopupWidget",
+                               "Ui::Popup::View::IconButtonPopupWidget",
+                               "Ui::Popup::View::DiscountButtonPopupWidget",
+                               "Ui::Popup::View::BigPriceButtonPopupWidget",
+                               "Ecs::Duderos::AdvertiseButtonWithIconWidget"})
+        popupAsset.emplace_back(widget);
+    // A list with the popup asset's rows in place of its presenter.
+    const auto withPopupAsset = [&popupAsset, &popupPresenter](std::vector<std::string> list) {
+        std::vector<std::string> whole;
+        for (std::string& each : list) {
+            if (each == popupPresenter)
+                whole.insert(whole.end(), popupAsset.begin(), popupAsset.end());
+            else
+                whole.push_back(std::move(each));
+        }
+        return whole;
+    };
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
@@ -143,13 +180,12 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                                   std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
-    // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
-    // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references
-    // and where loot lands. A panel binds its factory and itself.
+    // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
+    // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
+    // factory and itself.
     return {
-        {"GameplayPrefabs",
-         {icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig, popupPresenter, assetReferences,
-          lootSpawn, radar, animations}},
+        {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
+                                            popupPresenter, assetReferences, lootSpawn, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           uiButton,
@@ -228,9 +264,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           colorizableText,
           itemParameter,
           repairButton}},
-        {"PopupUiPrefabs", {popupPresenter}},
-        {"MapPrefabs",
-         {icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig, popupPresenter, assetReferences}},
+        {"PopupUiPrefabs", popupAsset},
+        {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
+                                       popupPresenter, assetReferences})},
         {"MapUiPrefabs", {helpMessage,    uiButton,       uiButtonLocalized, panelFactory,       organizerBackground,
                           purchaseCover,  panelFactory,   rootButton,        panelFactory,       rootButtonSimple,
                           panelFactory,   topBorder,      panelFactory,      fullscreenGeneric,  panelFactory,

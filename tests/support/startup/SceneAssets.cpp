@@ -6,6 +6,7 @@
 #include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
 #include "composition/SettingsAssets.h"
+#include "core/time/Clock.h"
 #include "platform/core/Exception.h"
 #include "ui/framework/styles/StyleConfig.h"
 
@@ -30,14 +31,16 @@ std::shared_ptr<Ecs::Scenes::SettingsAssets> SettingsAssetsFromContent(const Ecs
 
 struct SceneSettingsFromContent::Assets {
     Assets(StartupEngine& engine, const Ecs::Bootstrap::ProjectContent& project)
-        : settings(SettingsAssetsFromContent(project)), style(project.Styles), interface {
-        &engine.animations, style.get()
+        : settings(SettingsAssetsFromContent(project)), style(project.Styles), clock(engine.time), interface {
+        &engine.animations, style.get(), nullptr, nullptr, &clock, &engine.scheduler, &engine.tweens, &engine.loop
     }, scenes(Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json")) {
     }
 
     std::shared_ptr<Ecs::Scenes::SettingsAssets> settings;
     // The text colours the interface templates read; kept alive for the maker.
     std::shared_ptr<const Ui::Styles::StyleConfig> style;
+    // What the popup timer's template counts from, as the project's clock does.
+    Ecs::Clock clock;
     Ecs::Scenes::InterfaceServices interface;
     std::vector<Ecs::Scenes::SceneDescription> scenes;
 };
