@@ -332,7 +332,8 @@ Platform::Result<std::optional<FolderLock>> FolderLock::Take(const std::filesyst
             return Platform::Fail(Describe("Can't lock", path, errno));
         }
         if (plain) {
-            if (::flock(file.fd, LOCK_EX | LOCK_NB) == 0) return std::optional<FolderLock>{FolderLock(std::exchange(file.fd, -1))};
+            if (::flock(file.fd, LOCK_EX | LOCK_NB) == 0)
+                return std::optional<FolderLock>{FolderLock(std::exchange(file.fd, -1))};
             if (errno == EWOULDBLOCK) return std::optional<FolderLock>{};
             return Platform::Fail(Describe("Can't lock", path, errno));
         }
