@@ -176,7 +176,7 @@ TEST_F(PreferencesTest, AFileThatCantBeReadIsReportedAsUnreadableNotDamaged) {
     PreferenceStore store(folder.Path());
     ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
     const std::string& line = capture.Lines()[0].text;
-    EXPECT_NE(line.find("Can't read"), std::string::npos) << line;
+    EXPECT_NE(line.find("Can't open"), std::string::npos) << line;
     EXPECT_EQ(line.find("amaged"), std::string::npos) << line;
     EXPECT_FALSE(store.Loaded().Ok());
 }
