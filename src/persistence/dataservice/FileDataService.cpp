@@ -505,6 +505,9 @@ void FileDataService::ParseFile(std::span<const std::uint8_t> file, Staged& into
             const std::int32_t entries = _reader.GetUShort();
             for (std::int32_t i = 0; i < entries; ++i) {
                 std::string key = _reader.GetStringByte();
+                // A key the next save could not write back (damaged bytes widen as they are mended)
+                // would fail every save of the run: it is damage now.
+                if (Utf8Size(key) >= 256) throw Damaged("a key of more than 255 bytes");
                 switch (static_cast<EFileDataType>(type)) {
                 case EFileDataType::Integers:
                     into.integers.emplace_back(std::move(key), _reader.GetLong());
