@@ -38,8 +38,22 @@ int GameApplication::Play(const GameOptions& options) {
     }
     std::filesystem::path dataFolder;
     GameContent content;
+    // Held until the run ends; a second game on the folder would replace this one's files.
+    std::optional<Platform::Engine::Files::FolderLock> lock;
     try {
         dataFolder = Platform::Engine::ResolvePersistentDataPath(options.DataDir, std::string(AppName));
+        auto taken = Platform::Engine::Files::FolderLock::Take(dataFolder / LockFileName,
+                                                               dataFolder / (std::string(LockFileName) + ".unsafe"));
+        if (!taken) {
+            _out << "[frame 0] start-up failed: the data folder can't be locked: " << taken.Error() << '\n'
+                 << std::flush;
+            return ExitFailed;
+        }
+        if (!*taken) {
+            _out << "[frame 0] another game is running on " << dataFolder.string() << '\n' << std::flush;
+            return ExitFailed;
+        }
+        lock = std::move(*taken);
         content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder), Session::FirstScene,
                                     _settings.ResourcesFolder);
     } catch (const std::exception& error) {
@@ -48,16 +62,31 @@ int GameApplication::Play(const GameOptions& options) {
     }
     Platform::LogFileOutput log(_err, options.Verbose ? Platform::ELogLevel::Log : Platform::ELogLevel::Warning);
     const std::filesystem::path logFile = dataFolder / LogFileName;
-    Platform::Result<> logOpened = log.Open(logFile);
-    if (!logOpened) logOpened = Platform::Fail(logFile.string() + ": " + logOpened.Error());
+    Platform::Result<> logOpened;
+    const auto opened = Platform::Engine::Files::OpenOwnFile(logFile, dataFolder / UnsafeLogFileName);
+    if (opened) {
+        log.Adopt(opened->Descriptor);
+    } else {
+        logOpened = Platform::Fail(logFile.string() + ": " + opened.Error());
+    }
     std::string loggedError;
     const Platform::ScopedLogOutput logOutput([&log, &loggedError](Platform::ELogLevel level, std::string_view text) {
         if (level >= Platform::ELogLevel::Error && loggedError.empty()) loggedError = text.empty() ? "(no text)" : text;
         log.Write(level, text);
     });
+    if (opened && opened->MovedAside) {
+        log.Write(Platform::ELogLevel::Warning, "[GameApplication] " + logFile.string() +
+                                                    " was not a file of its own; it is moved to " +
+                                                    opened->MovedAside->string());
+    }
     try {
-        Session session(_settings, options, dataFolder, _out, loggedError);
-        return session.Run(content, logOpened, script ? &*script : nullptr);
+        // A start whose save held damage goes once more from the previous generation.
+        for (int attempt = 0;; ++attempt) {
+            Session session(_settings, options, dataFolder, _out, loggedError);
+            const int code = session.Run(content, logOpened, script ? &*script : nullptr);
+            if (attempt > 0 || !session.RestartFromPreviousSave()) return code;
+            loggedError.clear();
+        }
     } catch (const std::exception& error) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -27,6 +28,10 @@ public:
     static constexpr std::int64_t MaxStartFrames = 600;
     static constexpr int TargetFrameRate = 30;
     static constexpr std::string_view LogFileName = "varnholt.log";
+    // Where something that is not a plain file, found at the log's name, is moved.
+    static constexpr std::string_view UnsafeLogFileName = "varnholt.log.unsafe";
+    // Held locked for the whole run: one game per data folder.
+    static constexpr std::string_view LockFileName = "varnholt.lock";
     // A script is typed by hand: anything near this size is the wrong file.
     static constexpr std::uintmax_t MaxScriptBytes = 1024 * 1024;
 
@@ -37,6 +42,9 @@ public:
         bool DebugBuild = false;
         // Where the build put the resources the game loads by path (the text tables).
         std::filesystem::path ResourcesFolder;
+        // Set (from a signal handler) when the game is asked to end: it saves and quits as on a
+        // phone's pause. Null when nothing can ask.
+        const volatile std::sig_atomic_t* StopRequested = nullptr;
     };
 
     GameApplication(Settings settings, std::ostream& out, std::ostream& err);

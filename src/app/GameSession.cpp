@@ -60,7 +60,7 @@ GameApplication::Session::Session(const GameApplication::Settings& settings, con
       _loggedError(loggedError),
       _engine(Platform::Engine::ApplicationSettings{settings.Version, settings.DebugBuild, dataFolder, TargetFrameRate},
               MakeClock(options.Clock)),
-      _savePath(dataFolder / Zelk::DataService::FileDataService::FileName) {
+      _savePath(dataFolder / Zelk::DataService::FileDataService::FileName), _stopRequested(settings.StopRequested) {
     _engine.loop.IsStrict(options.Strict);
 }
 
@@ -71,8 +71,13 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
     Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
          std::string(ClockName(_options.Clock)) + " clock");
     if (!logOpened) Step("no log file: " + logOpened.Error());
-    _hadSave = Platform::Engine::Files::Exists(_savePath);
-    Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
+    const std::filesystem::path previous = _savePath.parent_path() / Zelk::DataService::FileDataService::BackupFileName;
+    _hadSave = Platform::Engine::Files::Exists(_savePath) || Platform::Engine::Files::Exists(previous);
+    if (Platform::Engine::Files::Exists(_savePath)) {
+        Step("save file found: " + _savePath.string());
+    } else {
+        Step(_hadSave ? "save file found: " + previous.string() : std::string("no save file: a new game"));
+    }
     _contentFolder = content.Folder;
     Step(Validation::CheckContentAtStart(content.Folder, _resourcesFolder));
     _world = std::make_unique<LocationWorld>(_engine.host, _engine.loop, content.Layers);
@@ -81,7 +86,10 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
     Platform::Anim::AnimationTable::Register(_engine.assets, std::string(AnimationTableKey), content.Animations);
     // Only the scripted player touches the interface.
     if (script != nullptr) _engine.ui.Attach(_engine.loop);
-    const bool played = Start() && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
+    const bool started = Start();
+    if (TryPreviousSave()) return ExitFailed;
+    bool played = started && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
+    if (_stopping) played = StopOnSignal();
     const std::int64_t errors = _engine.loop.UnhandledErrorCount();
     Step(std::to_string(errors) + (errors == 1 ? " unhandled error" : " unhandled errors"));
     return played ? ExitPlayed : ExitFailed;
@@ -285,9 +293,46 @@ bool GameApplication::Session::PlayFrames() {
     return true;
 }
 
+// A save whose records failed to read while the game started is set aside, when a previous
+// generation is there to start from instead.
+bool GameApplication::Session::TryPreviousSave() {
+    Platform::Di::Container* project = _containers.Project();
+    if (project == nullptr) return false;
+    auto* store =
+        dynamic_cast<Zelk::DataService::FileDataService*>(&project->Resolve<Zelk::DataService::IDataService>());
+    if (store == nullptr || !store->DamagedLoad() ||
+        store->LoadedFrom() != Zelk::DataService::FileDataService::ESource::Save || !store->HasPreviousSave()) {
+        return false;
+    }
+    std::string records;
+    for (const std::string& key : store->UnreadableRecords()) records += (records.empty() ? "" : ", ") + key;
+    const auto moved = store->SetAsideDamagedSave();
+    if (!moved) {
+        Step("save file damaged (" + records + " can't be read), and it can't be set aside: " + moved.Error());
+        return false;
+    }
+    Step("save file damaged (" + records + " can't be read): kept as " + moved->string() +
+         "; the game starts again from the previous save");
+    _restart = true;
+    return true;
+}
+
+// A signal ends the game as a pause on a phone does: one save, then a quit. Before the game has
+// started there is nothing of it to save.
+bool GameApplication::Session::StopOnSignal() {
+    if (_containers.Project() == nullptr || !_viewsShown) {
+        Step("stopped before the game started: nothing saved");
+        return true;
+    }
+    return Save() && Quit();
+}
+
 // Forced: a plain request would wait until saving is enabled.
 bool GameApplication::Session::Save() {
     Platform::Di::Container& project = *_containers.Project();
+    auto* store =
+        dynamic_cast<Zelk::DataService::FileDataService*>(&project.Resolve<Zelk::DataService::IDataService>());
+    const std::uint64_t before = store != nullptr ? store->SavesWritten() : 0;
     try {
         project.Resolve<Saves::ISaveBridge>().Save(true);
     } catch (const std::exception& error) {
@@ -298,9 +343,11 @@ bool GameApplication::Session::Save() {
         Step("save failed: the save file was not written (see the log)");
         return false;
     }
-    const auto bytes = Platform::Engine::Files::FileSize(_savePath);
+    // The bytes this run wrote, not whatever lies at the name now.
+    const std::optional<std::size_t> bytes =
+        store != nullptr && store->SavesWritten() != before ? store->LastSavedBytes() : std::nullopt;
     if (!bytes) {
-        Step("save failed: " + _savePath.string() + " is not there: " + bytes.Error());
+        Step("save failed: " + _savePath.string() + " was not written");
         return false;
     }
     Step("save written: " + _savePath.string() + " (" + std::to_string(*bytes) + " bytes)");
@@ -327,6 +374,10 @@ Platform::Result<> GameApplication::Session::RunFrame(std::string_view failure) 
         return Stopped(failure, " (exit code " + std::to_string(_containers.ExitCode()) + ")");
     }
     if (!ran) return Stopped(failure, ": the game quit by itself");
+    if (!_stopping && _stopRequested != nullptr && *_stopRequested != 0 && !_engine.application.IsQuitRequested()) {
+        _stopping = true;
+        return Stopped("the game was asked to end", "");
+    }
     if (!_splashHidden && _splashHideEnded) {
         _splashHidden = true;
         Step("splash hidden");

@@ -15,6 +15,7 @@
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,9 @@ public:
     Platform::Nav::NavigationService* Navigation() override;
     Platform::Result<> SaveAndQuit() override;
     std::string LoggedError() const override;
+    // Whether this run found its save damaged at the start and set it aside: a new session then
+    // starts from the previous generation.
+    bool RestartFromPreviousSave() const { return _restart; }
 
 private:
     bool PlayScript(const std::vector<Script::Line>& script);
@@ -82,6 +86,8 @@ private:
     static bool HasMainCamera(GameContext& game);
     static bool HasInterfaceTree(DuderoContext& dudero);
     bool PlayFrames();
+    bool TryPreviousSave();
+    bool StopOnSignal();
     bool Save();
     bool Quit();
     Platform::Result<> RunFrame(std::string_view failure);
@@ -103,7 +109,10 @@ private:
     ContainerHost _containers{_engine.loop, _engine.host}; // after the engine, so it goes first
     std::filesystem::path _contentFolder;
     std::string _startFailure;
+    bool _stopping = false;
+    bool _restart = false;
     std::filesystem::path _savePath;
+    const volatile std::sig_atomic_t* _stopRequested = nullptr;
     bool _hadSave = false;
     bool _splashHidden = false;
     // How far the first location got, for the message of a start that got stuck.

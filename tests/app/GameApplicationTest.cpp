@@ -254,12 +254,14 @@ TEST(MainJobLog, EveryLineGoesToTheLogFileAndOnlyWarningsUpToTheErrorStreamUnles
     EXPECT_EQ(err, Platform::Engine::Files::ReadWhole(logFile).ValueOr(""));
     EXPECT_NE(err.find("[Log] "), std::string::npos);
 
-    // A log file that can't be opened is said once, and the game goes on without it.
+    // A link planted at the log's name is moved aside, never followed, and a new log is written.
     std::filesystem::remove(logFile);
     std::filesystem::create_symlink(folder.Path() / "elsewhere", logFile);
     ASSERT_EQ(play({}, out, err), GameApplication::ExitPlayed);
-    EXPECT_NE(out.find("] no log file: " + logFile.string() + ": "), std::string::npos) << out;
+    EXPECT_EQ(out.find("] no log file: "), std::string::npos) << out;
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "elsewhere"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / GameApplication::UnsafeLogFileName));
+    EXPECT_NE(Platform::Engine::Files::ReadWhole(logFile).ValueOr("").find("[Log] "), std::string::npos);
 }
 
 } // namespace

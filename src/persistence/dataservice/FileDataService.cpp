@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <system_error>
 
 namespace Zelk::DataService {
@@ -129,6 +130,10 @@ bool FileDataService::ReadBinaryObject(const std::string& key, IBinarySerializab
     _reader.SetSource(*bytes);
     try {
         record.Deserialize(_reader);
+    } catch (const std::exception& failure) {
+        _reader.Clear();
+        OnRecordUnreadable(key, failure.what());
+        throw;
     } catch (...) {
         _reader.Clear();
         throw;
@@ -181,14 +186,100 @@ Platform::Result<> FileDataService::Save() {
     }
     const std::span<const std::uint8_t> bytes = BuildFile();
     if (_unreadable) return NotSaved("the save file could not be read, so it is not replaced: " + *_unreadable);
+    if (_setAside) return NotSaved("the damaged save was set aside for the previous one to load");
     if (auto aside = SetAsidePending(); !aside) return NotSaved(aside.Error());
     if (auto folder = Platform::Engine::Files::CreateFolders(_path.parent_path()); !folder)
         return NotSaved(folder.Error());
-    const auto written = Platform::Engine::Files::WriteKeepingPrevious(
-        _path, _path.parent_path() / BackupFileName,
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (auto cleared = ClearNames(); !cleared) return NotSaved(cleared.Error());
+    // A damaged load keeps its file, and the previous generation stays the last good one.
+    const bool damaged = DamagedLoad();
+    if (damaged && _source == ESource::Save && !_damagedKept) {
+        if (Platform::Engine::Files::Exists(_path)) {
+            const auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
+            if (!moved) return NotSaved("the damaged save can't be kept: " + moved.Error());
+            D::Warning("[FileDataService] The save " + Quoted(_path) + " held unreadable records; it is kept as " +
+                       Quoted(*moved));
+        }
+        _damagedKept = true;
+        _saveDigest.reset();
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string digest = Platform::Engine::Files::Sha256Hex(text);
+    // The sum goes first and names every generation that may be on disk after this save, so an
+    // interrupted save leaves files that all check.
+    std::string sums = digest + "  " + std::string(FileName) + "\n";
+    for (const std::optional<std::string>* known : {&_saveDigest, &_backupDigest}) {
+        if (*known && **known != digest) sums += **known + "  " + std::string(BackupFileName) + "\n";
+    }
+    if (auto summed = Platform::Engine::Files::WriteAtomically(Sibling(DigestFileName), sums); !summed)
+        return NotSaved(summed.Error());
+    const auto written = damaged ? Platform::Engine::Files::WriteAtomically(_path, text)
+                                 : Platform::Engine::Files::WriteKeepingPrevious(_path, Sibling(BackupFileName), text);
     if (!written) return NotSaved(written.Error());
+    if (!damaged && _saveDigest) _backupDigest = _saveDigest;
+    _saveDigest = digest;
+    _lastSavedBytes = bytes.size();
+    ++_savesWritten;
     return {};
+}
+
+Platform::Result<> FileDataService::ClearNames() {
+    for (const std::string_view name : {FileName, BackupFileName, DigestFileName}) {
+        const std::filesystem::path path = Sibling(name);
+        const auto moved =
+            Platform::Engine::Files::SetAsideIfNotFile(path, Sibling(std::string(name) + std::string(UnsafeSuffix)));
+        if (!moved) return Platform::Fail(moved.Error());
+        if (*moved) {
+            D::Warning("[FileDataService] " + Quoted(path) + " was not a file; it is moved to " + Quoted(**moved));
+        }
+    }
+    return {};
+}
+
+void FileDataService::ReadDigests() {
+    _listedDigests.clear();
+    const std::filesystem::path path = Sibling(DigestFileName);
+    if (!Platform::Engine::Files::Exists(path)) return;
+    const auto text = Platform::Engine::Files::ReadWhole(path, 64u * 1024u);
+    std::vector<std::string> listed;
+    bool good = static_cast<bool>(text);
+    if (good) {
+        std::size_t start = 0;
+        while (good && start < text->size()) {
+            std::size_t end = text->find('\n', start);
+            if (end == std::string::npos) end = text->size();
+            const std::string_view line = std::string_view(*text).substr(start, end - start);
+            start = end + 1;
+            if (line.empty()) continue;
+            good = line.size() >= 64 && std::all_of(line.begin(), line.begin() + 64, [](char c) {
+                       return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                   });
+            if (good) listed.emplace_back(line.substr(0, 64));
+        }
+    }
+    if (!good || listed.empty()) {
+        // The sum itself is damaged: the save is checked by its structure alone, as one without a sum.
+        D::Warning("[FileDataService] The digest file " + Quoted(path) + " can't be read (" +
+                   (text ? std::string("no digest in it") : text.Error()) + "); the save is loaded unchecked");
+        return;
+    }
+    _listedDigests = std::move(listed);
+}
+
+bool FileDataService::HasPreviousSave() const { return Platform::Engine::Files::IsFile(Sibling(BackupFileName)); }
+
+Platform::Result<std::filesystem::path> FileDataService::SetAsideDamagedSave() {
+    if (_source != ESource::Save) return Platform::Fail("the save was not what loaded");
+    auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
+    if (!moved) return Platform::Fail(moved.Error());
+    _setAside = true;
+    return *moved;
+}
+
+void FileDataService::OnRecordUnreadable(const std::string& key, const std::string& why) {
+    if (std::find(_unreadableRecords.begin(), _unreadableRecords.end(), key) != _unreadableRecords.end()) return;
+    _unreadableRecords.push_back(key);
+    D::Warning("[FileDataService] The record \"" + key + "\" can't be read (" + why + ")");
 }
 
 Platform::Result<> FileDataService::NotSaved(const std::string& reason) {
@@ -285,11 +376,30 @@ bool FileDataService::HasFile() const {
 }
 
 void FileDataService::Load() {
-    const std::filesystem::path backup = _path.parent_path() / BackupFileName;
+    const std::filesystem::path backup = Sibling(BackupFileName);
     std::string line;
+    if (auto cleared = ClearNames(); !cleared) {
+        _unreadable = cleared.Error();
+        throw Platform::Exception("[FileDataService] Can't read the save file: " + cleared.Error());
+    }
+    ReadDigests();
+    _saveDigest.reset();
+    _backupDigest.reset();
     if (Platform::Engine::Files::Exists(_path)) {
         const Platform::Result<> loaded = TryLoad(_path);
-        if (loaded) return;
+        if (loaded) {
+            _source = ESource::Save;
+            _saveDigest = _readDigest;
+            // The previous generation is named in the next sum only when it checks now.
+            if (const auto previous = Platform::Engine::Files::ReadWhole(backup); previous) {
+                const std::string digest = Platform::Engine::Files::Sha256Hex(*previous);
+                if (_listedDigests.empty() ||
+                    std::find(_listedDigests.begin(), _listedDigests.end(), digest) != _listedDigests.end()) {
+                    _backupDigest = digest;
+                }
+            }
+            return;
+        }
         line = "[FileDataService] The save file " + Quoted(_path) + " is damaged (" + loaded.Error() +
                "): " + SetAside(_path);
     }
@@ -298,6 +408,8 @@ void FileDataService::Load() {
     if (Platform::Engine::Files::Exists(backup)) {
         const Platform::Result<> loaded = TryLoad(backup);
         if (loaded) {
+            _source = ESource::PreviousSave;
+            _backupDigest = _readDigest;
             D::Warning((line.empty() ? "[FileDataService] No save file" : line) + "; the previous save " +
                        Quoted(backup) + " is loaded");
             return;
@@ -314,6 +426,11 @@ Platform::Result<> FileDataService::TryLoad(const std::filesystem::path& path) {
         _unreadable = file.Error();
         // Out of reach is not damaged: the bytes may be fine, so this is no data error.
         throw Platform::Exception("[FileDataService] Can't read the save file: " + file.Error());
+    }
+    _readDigest = Platform::Engine::Files::Sha256Hex(*file);
+    if (!_listedDigests.empty() &&
+        std::find(_listedDigests.begin(), _listedDigests.end(), _readDigest) == _listedDigests.end()) {
+        return Platform::Fail("its digest is not in " + Quoted(Sibling(DigestFileName)));
     }
     _staged.Clear();
     try {
@@ -388,6 +505,9 @@ void FileDataService::ParseFile(std::span<const std::uint8_t> file, Staged& into
             const std::int32_t entries = _reader.GetUShort();
             for (std::int32_t i = 0; i < entries; ++i) {
                 std::string key = _reader.GetStringByte();
+                // A key the next save could not write back (damaged bytes widen as they are mended)
+                // would fail every save of the run: it is damage now.
+                if (Utf8Size(key) >= 256) throw Damaged("a key of more than 255 bytes");
                 switch (static_cast<EFileDataType>(type)) {
                 case EFileDataType::Integers:
                     into.integers.emplace_back(std::move(key), _reader.GetLong());

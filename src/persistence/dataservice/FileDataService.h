@@ -37,19 +37,27 @@ struct FileDataServiceNeeds {
 
 // The store the game runs on: four independent in-memory dictionaries, written whole on every Save
 // to "save.sqlite" as enciphered chunks. The file is replaced atomically, so a failed or interrupted
-// save keeps the previous one, and every save keeps the file it replaces as "save.sqlite.bak". A
-// damaged file is moved aside to "save.sqlite.damaged" (or the next free numbered name) and the
-// previous generation is loaded in its place; nothing damaged is ever deleted.
+// save keeps the previous one, and a save of a run that loaded clean (or began a new game) keeps the
+// file it replaces as "save.sqlite.bak": that is always the last good generation. A damaged file is
+// moved aside to "save.sqlite.damaged" (or the next free numbered name) and the previous generation
+// is loaded in its place; nothing damaged is ever deleted. "save.sqlite.sum" beside them lists the
+// digests of the generations on disk, so damage that still parses is found too.
 class FileDataService final : public IDataService, private Platform::Di::Keeps<FileDataServiceNeeds> {
 public:
     static constexpr std::string_view FileName = "save.sqlite";
     static constexpr std::string_view BackupFileName = "save.sqlite.bak";
     static constexpr std::string_view DamagedFileName = "save.sqlite.damaged";
+    static constexpr std::string_view DigestFileName = "save.sqlite.sum";
+    // Where something that is not a file, found at one of the names above, is moved ("save.sqlite.unsafe").
+    static constexpr std::string_view UnsafeSuffix = ".unsafe";
     static constexpr std::int32_t WriterSize = 32768;
     static constexpr std::int32_t MaxBlocks = 65535;
     static constexpr std::int32_t MaxPayload = MaxBlocks * Ecs::SimpleEncryption::BlockSize;
     // Older builds read the entry count signed, so a chunk never holds more.
     static constexpr std::int32_t MaxEntries = 32767;
+
+    // Where the state in memory was loaded from.
+    enum class ESource : std::uint8_t { Nothing, Save, PreviousSave };
 
     enum class EFileDataType : std::uint8_t {
         Unknown = 0,
@@ -92,13 +100,28 @@ public:
     void Clear() override;
 
     // Adds the file's entries to the dictionaries (replacing equal keys). A missing file is no error.
-    // A damaged file is moved aside with one logged line and the previous generation is loaded in
-    // its place, if it loads; only whole files are taken, so a damaged one changes nothing in memory.
-    // A file that can't be read throws and is left as it is; no save replaces it in this run.
+    // A damaged file (also one whose digest the sum file does not list) is moved aside with one
+    // logged line and the previous generation is loaded in its place, if it loads; only whole files
+    // are taken, so a damaged one changes nothing in memory. A file that can't be read throws and is
+    // left as it is; no save replaces it in this run.
     void Load();
 
     // Whether there is a save to load: the file or its previous generation.
     bool HasFile() const;
+    ESource LoadedFrom() const { return _source; }
+    // The keys of the stored records that failed to read in this run, in the order they failed. A
+    // load with any is a damaged load: no save of this run replaces the previous generation.
+    const std::vector<std::string>& UnreadableRecords() const { return _unreadableRecords; }
+    bool DamagedLoad() const { return !_unreadableRecords.empty(); }
+    // Whether a previous generation is there to load instead of the save.
+    bool HasPreviousSave() const;
+    // After a damaged load of the save: keeps it as "save.sqlite.damaged" so that the next load takes
+    // the previous generation; gives the name it took. This store saves nothing afterwards.
+    Platform::Result<std::filesystem::path> SetAsideDamagedSave();
+    // The bytes the last successful Save wrote; nothing before one.
+    std::optional<std::size_t> LastSavedBytes() const { return _lastSavedBytes; }
+    // How many saves this store has written.
+    std::uint64_t SavesWritten() const { return _savesWritten; }
 
     // The whole file as Save would write it, without touching the disk; valid until the next call.
     std::span<const std::uint8_t> BuildFile();
@@ -111,6 +134,7 @@ public:
 protected:
     const IJsonProvider& Json() const override { return _json; }
     [[nodiscard]] bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
+    void OnRecordUnreadable(const std::string& key, const std::string& why) override;
 
 private:
     template <typename TValue>
@@ -144,6 +168,11 @@ private:
     // Moves a damaged file aside, or keeps it on the list to move before the next save.
     std::string SetAside(const std::filesystem::path& path);
     Platform::Result<> SetAsidePending();
+    // Moves what is not a file out of the way of the save's names, with a logged line for each.
+    Platform::Result<> ClearNames();
+    // Reads the digests the sum file lists; none when it is missing (an older save) or unreadable.
+    void ReadDigests();
+    std::filesystem::path Sibling(std::string_view name) const { return _path.parent_path() / name; }
     // Logs why and gives it back as the save's failure.
     static Platform::Result<> NotSaved(const std::string& reason);
 
@@ -166,6 +195,20 @@ private:
     std::vector<std::filesystem::path> _pendingAside;
     // Set when the file could not be read: it is never replaced unread.
     std::optional<std::string> _unreadable;
+    ESource _source = ESource::Nothing;
+    std::vector<std::string> _unreadableRecords;
+    // The damaged save is kept under its own name before a save of this run takes its place.
+    bool _damagedKept = false;
+    bool _setAside = false;
+    // The digests the sum file listed at load; empty when there was none to check against.
+    std::vector<std::string> _listedDigests;
+    // Digests of the good files at the save's name and at the previous generation's, when known.
+    std::optional<std::string> _saveDigest;
+    std::optional<std::string> _backupDigest;
+    // The digest of the file TryLoad read last.
+    std::string _readDigest;
+    std::optional<std::size_t> _lastSavedBytes;
+    std::uint64_t _savesWritten = 0;
 };
 
 } // namespace Zelk::DataService

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace Zelk::DataService {
@@ -41,7 +42,12 @@ public:
     T GetObject(const std::string& key, T defaultValue) {
         std::string text = ObjectText(key);
         if (text.empty()) return defaultValue;
-        return FromJson<T>(Json(), text);
+        try {
+            return FromJson<T>(Json(), text);
+        } catch (const std::exception& failure) {
+            OnRecordUnreadable(key, failure.what());
+            throw;
+        }
     }
     template <typename T>
     void SetObject(const std::string& key, const T& value) {
@@ -70,6 +76,9 @@ protected:
     // The text a JSON object is read from; empty when missing.
     virtual std::string ObjectText(const std::string& key) { return GetString(key, std::string{}); }
     virtual const IJsonProvider& Json() const = 0;
+    // Told of every stored record that failed to read, before the failure reaches the reader: a store
+    // that was loaded from a file then knows the file held damage.
+    virtual void OnRecordUnreadable(const std::string& /*key*/, const std::string& /*why*/) {}
     // False when the key holds no record; otherwise fills record from the stored bytes.
     [[nodiscard]] virtual bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) = 0;
 };

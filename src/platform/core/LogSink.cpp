@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -91,10 +92,29 @@ LogFileOutput::~LogFileOutput() {
 
 Result<> LogFileOutput::Open(const std::filesystem::path& file) {
     if (_file >= 0) ::close(_file);
-    // A planted link must not send the log outside the data folder.
-    _file = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (_file < 0) return Fail(std::strerror(errno));
+    _file = -1;
+    // A planted link must not send the log outside the data folder, a FIFO must not hold the start,
+    // and a second name of another file must not empty it: the checks come before the truncation.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) return Fail(std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
+        ::close(fd);
+        return Fail("not a file of its own");
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Fail(std::strerror(error));
+    }
+    _file = fd;
     return {};
+}
+
+void LogFileOutput::Adopt(int descriptor) {
+    if (_file >= 0) ::close(_file);
+    _file = descriptor;
 }
 
 void LogFileOutput::Write(ELogLevel level, std::string_view text) {

@@ -73,8 +73,11 @@ public:
     LogFileOutput(const LogFileOutput&) = delete;
     LogFileOutput& operator=(const LogFileOutput&) = delete;
 
-    // Fails with why the file could not be opened; the stream is written either way.
+    // Fails with why the file could not be opened; the stream is written either way. Only a regular
+    // file of one name is written: a link, a FIFO or a second name of a file elsewhere is refused.
     Result<> Open(const std::filesystem::path& file);
+    // Writes to a file the caller opened (and checked); this output closes it.
+    void Adopt(int descriptor);
     void Write(ELogLevel level, std::string_view text);
 
 private:

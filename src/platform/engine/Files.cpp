@@ -1,12 +1,17 @@
 #include "platform/engine/Files.h"
 
+#include "platform/core/Exception.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace Platform::Engine::Files {
 
@@ -163,23 +168,33 @@ Platform::Result<> KeepPrevious(const std::filesystem::path& path, const std::fi
 Platform::Result<> Replace(const std::filesystem::path& path, const std::filesystem::path* previous,
                            std::string_view bytes) {
     std::filesystem::path temporary;
+    struct stat written {};
     {
         Descriptor file;
         if (auto created = CreateTemporary(path, file, temporary); !created) return created;
-        auto written = WriteFile(file.fd, temporary, bytes);
+        auto wrote = WriteFile(file.fd, temporary, bytes);
+        if (wrote && ::fstat(file.fd, &written) != 0) wrote = Platform::Fail(Describe("Can't write", temporary, errno));
         const int fd = file.fd;
         file.fd = -1;
-        if (Close(fd) != 0 && written) written = Platform::Fail(Describe("Can't close", temporary, errno));
-        if (written && previous) written = KeepPrevious(path, *previous);
-        if (!written) {
+        if (Close(fd) != 0 && wrote) wrote = Platform::Fail(Describe("Can't close", temporary, errno));
+        if (wrote && previous) wrote = KeepPrevious(path, *previous);
+        if (!wrote) {
             Remove(temporary);
-            return written;
+            return wrote;
         }
     }
     if (Rename(temporary, path) != 0) {
         const int error = errno;
         Remove(temporary);
         return Platform::Fail(Describe("Can't replace", path, error));
+    }
+    // Only the file this call wrote counts as written: one that someone else put there, or that
+    // lost bytes, is no success.
+    struct stat placed {};
+    if (::lstat(path.c_str(), &placed) != 0) return Platform::Fail(Describe("Can't replace", path, errno));
+    if (placed.st_dev != written.st_dev || placed.st_ino != written.st_ino ||
+        static_cast<std::uintmax_t>(placed.st_size) != bytes.size()) {
+        return Platform::Fail("Can't replace \"" + path.string() + "\": another file took its place");
     }
     // Make the renames durable; a failure here leaves a complete file either way.
     std::filesystem::path folder = path.parent_path();
@@ -232,6 +247,120 @@ Platform::Result<std::filesystem::path> MoveAside(const std::filesystem::path& p
     }
     return Platform::Fail("Can't move aside \"" + path.string() + "\": every name up to " + stem.string() + "." +
                           std::to_string(MaxNames - 1) + " is taken");
+}
+
+Platform::Result<std::optional<std::filesystem::path>> SetAsideIfNotFile(const std::filesystem::path& path,
+                                                                         const std::filesystem::path& stem) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::optional<std::filesystem::path>{};
+        return Platform::Fail(Describe("Can't look at", path, errno));
+    }
+    if (S_ISREG(status.st_mode)) return std::optional<std::filesystem::path>{};
+    auto moved = MoveAside(path, stem);
+    if (!moved) return Platform::Fail(moved.Error());
+    return std::optional<std::filesystem::path>{*moved};
+}
+
+Platform::Result<OwnFile> OpenOwnFile(const std::filesystem::path& path, const std::filesystem::path& stem,
+                                      bool append) {
+    OwnFile own;
+    // A device or FIFO is never opened: opening one can wait or act. What the look saw is checked
+    // again on the open file, so a swap in between is caught too.
+    auto aside = SetAsideIfNotFile(path, stem);
+    if (!aside) return Platform::Fail(aside.Error());
+    own.MovedAside = *aside;
+    Descriptor file;
+    file.fd = Open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file.fd >= 0) {
+        struct stat status {};
+        if (::fstat(file.fd, &status) != 0) return Platform::Fail(Describe("Can't open", path, errno));
+        if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
+            ::close(file.fd);
+            file.fd = -1;
+            auto moved = MoveAside(path, stem);
+            if (!moved) return Platform::Fail(moved.Error());
+            own.MovedAside = *moved;
+        } else if (!append && ::ftruncate(file.fd, 0) != 0) {
+            return Platform::Fail(Describe("Can't empty", path, errno));
+        }
+    } else if (errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == EWOULDBLOCK) {
+        auto moved = MoveAside(path, stem);
+        if (!moved) return Platform::Fail(moved.Error());
+        own.MovedAside = *moved;
+    } else if (errno != ENOENT) {
+        return Platform::Fail(Describe("Can't open", path, errno));
+    }
+    if (file.fd < 0) {
+        file.fd = Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        if (file.fd < 0) return Platform::Fail(Describe("Can't create", path, errno));
+    }
+    // Writes wait as usual from here; the flag only kept the open from waiting.
+    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return Platform::Fail(Describe("Can't open", path, errno));
+    if (append && ::lseek(file.fd, 0, SEEK_END) < 0) return Platform::Fail(Describe("Can't open", path, errno));
+    own.Descriptor = std::exchange(file.fd, -1);
+    return own;
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        if (_descriptor >= 0) ::close(_descriptor);
+        _descriptor = std::exchange(other._descriptor, -1);
+    }
+    return *this;
+}
+
+FolderLock::~FolderLock() {
+    if (_descriptor >= 0) ::close(_descriptor);
+}
+
+Platform::Result<std::optional<FolderLock>> FolderLock::Take(const std::filesystem::path& path,
+                                                             const std::filesystem::path& stem) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Descriptor file;
+        file.fd = Open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        bool plain = false;
+        if (file.fd >= 0) {
+            struct stat status {};
+            if (::fstat(file.fd, &status) != 0) return Platform::Fail(Describe("Can't lock", path, errno));
+            plain = S_ISREG(status.st_mode);
+        } else if (errno != ELOOP && errno != EISDIR && errno != ENXIO && errno != EWOULDBLOCK) {
+            return Platform::Fail(Describe("Can't lock", path, errno));
+        }
+        if (plain) {
+            if (::flock(file.fd, LOCK_EX | LOCK_NB) == 0)
+                return std::optional<FolderLock>{FolderLock(std::exchange(file.fd, -1))};
+            if (errno == EWOULDBLOCK) return std::optional<FolderLock>{};
+            return Platform::Fail(Describe("Can't lock", path, errno));
+        }
+        // Not a file of ours: out of the way, and a new one in its place.
+        if (file.fd >= 0) {
+            ::close(file.fd);
+            file.fd = -1;
+        }
+        if (auto moved = MoveAside(path, stem); !moved) return Platform::Fail(moved.Error());
+    }
+    return Platform::Fail("Can't lock \"" + path.string() + "\": something keeps taking its place");
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
+        throw Platform::Exception("[Files] SHA-256 is not available");
+    }
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(size * 2u);
+    for (unsigned int i = 0; i < size; ++i) {
+        text += Hex[digest[i] >> 4u];
+        text += Hex[digest[i] & 0x0Fu];
+    }
+    return text;
 }
 
 Platform::Result<std::string> ReadWhole(const std::filesystem::path& path, std::uintmax_t maxBytes) {

@@ -57,6 +57,47 @@ Platform::Result<> WriteKeepingPrevious(const std::filesystem::path& path, const
 // replacing anything there; gives the name it took.
 Platform::Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, const std::filesystem::path& stem);
 
+// Moves whatever is at path that is not a plain file (a link, a folder, a FIFO, a device) to the
+// first free name of stem, stem.1, ... so a file of that name can be made; gives where it went, or
+// nothing when path holds a regular file or nothing at all. A link is moved, never followed.
+Platform::Result<std::optional<std::filesystem::path>> SetAsideIfNotFile(const std::filesystem::path& path,
+                                                                         const std::filesystem::path& stem);
+
+// A file opened by OpenOwnFile; the caller owns the descriptor.
+struct OwnFile {
+    int Descriptor = -1;
+    // Where something that stood at the file's name was moved to, if anything was.
+    std::optional<std::filesystem::path> MovedAside;
+};
+
+// Opens path for writing as a regular file of one link (emptied unless append), never following a
+// link and never waiting on a FIFO; anything else there (a link, a FIFO, a folder, a second name
+// of a file elsewhere) is moved aside to stem (numbered) and a new file is created exclusively.
+Platform::Result<OwnFile> OpenOwnFile(const std::filesystem::path& path, const std::filesystem::path& stem,
+                                      bool append = false);
+
+// An exclusive advisory lock on a file in a folder, held until destroyed (or the process ends).
+class FolderLock {
+public:
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    // Takes the lock on the file at path (created when missing; something else there is moved to
+    // stem first). Nothing when another process holds it: then nothing is changed.
+    static Platform::Result<std::optional<FolderLock>> Take(const std::filesystem::path& path,
+                                                            const std::filesystem::path& stem);
+
+private:
+    explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+    int _descriptor = -1;
+};
+
+// The SHA-256 digest of bytes as 64 lowercase hex digits.
+std::string Sha256Hex(std::string_view bytes);
+
 // The whole file, or the reason it can't be had: missing, unreadable or larger than maxBytes.
 Platform::Result<std::string> ReadWhole(const std::filesystem::path& path,
                                         std::uintmax_t maxBytes = 256u * 1024u * 1024u);

@@ -135,6 +135,21 @@ bool PreferenceStore::Save() {
 }
 
 void PreferenceStore::Load() {
+    // A link, FIFO or folder at the file's name is no store of ours: it goes aside, and the store
+    // starts empty as on a first start.
+    std::filesystem::path unsafe = _path;
+    unsafe += ".unsafe";
+    if (const auto moved = Files::SetAsideIfNotFile(_path, unsafe); !moved) {
+        _loaded = Fail(moved.Error());
+        _readAtStart = Fail(moved.Error());
+        LogSink::Instance().Write(ELogLevel::Error,
+                                  "[PreferenceStore] " + moved.Error() + ". Starting with no preferences.");
+        return;
+    } else if (*moved) {
+        LogSink::Instance().Write(ELogLevel::Warning, "[PreferenceStore] \"" + _path.string() +
+                                                          "\" was not a file; it is moved to \"" + (*moved)->string() +
+                                                          "\"");
+    }
     std::error_code code;
     if (!std::filesystem::exists(_path, code)) return; // a first start: nothing stored yet
     const auto bytes = Files::ReadWhole(_path);

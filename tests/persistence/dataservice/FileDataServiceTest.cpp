@@ -228,10 +228,12 @@ TEST_F(FileDataServiceTest, LoadAddsToMemoryAndIsRepeatable) {
     EXPECT_EQ(service->GetInt("mine"), 2);
 }
 
+// A save written in place by an older build (so without a digest) may end in leftover bytes.
 TEST_F(FileDataServiceTest, BytesAfterTheEndChunkAreIgnored) {
     auto service = fixture.Make();
     service->SetInt("a", 1);
     ASSERT_TRUE(service->Save());
+    std::filesystem::remove(fixture.folder.Path() / FileDataService::DigestFileName);
     {
         std::ofstream out(service->Path(), std::ios::binary | std::ios::app);
         out << "leftover bytes of a longer save";

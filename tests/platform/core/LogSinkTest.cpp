@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,6 +109,24 @@ TEST_F(LogFile, APlantedLinkIsNotFollowed) {
     EXPECT_FALSE(output.Open(folder / "game.log").Ok());
     output.Write(ELogLevel::Error, "still said");
     EXPECT_EQ(stream.str(), "[Error] still said\n");
+    EXPECT_EQ(Read(folder / "elsewhere"), "keep");
+}
+
+// A FIFO does not hold the start and a second name of a file elsewhere is not emptied: both are
+// refused before anything is written, and the lines still reach the stream.
+TEST_F(LogFile, AFifoOrASecondNameIsRefusedUntouched) {
+    ASSERT_FALSE(folder.empty());
+    std::ofstream(folder / "elsewhere") << "keep";
+    std::filesystem::create_hard_link(folder / "elsewhere", folder / "linked.log");
+    ASSERT_EQ(::mkfifo((folder / "fifo.log").c_str(), 0600), 0);
+    for (const char* name : {"linked.log", "fifo.log"}) {
+        SCOPED_TRACE(name);
+        std::ostringstream stream;
+        Platform::LogFileOutput output(stream, ELogLevel::Warning);
+        EXPECT_FALSE(output.Open(folder / name).Ok());
+        output.Write(ELogLevel::Error, "still said");
+        EXPECT_EQ(stream.str(), "[Error] still said\n");
+    }
     EXPECT_EQ(Read(folder / "elsewhere"), "keep");
 }
 

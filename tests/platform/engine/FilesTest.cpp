@@ -1,5 +1,6 @@
 #include "platform/engine/Files.h"
 
+#include "support/engine/PlantedFiles.h"
 #include "support/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -169,3 +171,102 @@ TEST_F(FilesTest, ReadWholeTellsWhyItCannot) {
     EXPECT_NE(Files::ReadWhole(target).Error().find(std::strerror(EACCES)), std::string::npos);
     EXPECT_EQ(Read(target), "12345");
 }
+
+namespace {
+
+using Support::Engine::EPlanted;
+using Support::Engine::PlantedKinds;
+
+// Whatever was planted at the file's name: written through, emptied or waited on, never; it is moved
+// to the first free name of the stem and the file is a new one of our own.
+TEST_F(FilesTest, AnOwnFileNeverWritesThroughWhatWasPlanted) {
+    for (const auto& planted : PlantedKinds()) {
+        SCOPED_TRACE(planted.name);
+        Support::Engine::TempFolder folder;
+        Support::Engine::TempFolder elsewhere;
+        const auto path = folder.Path() / "game.log";
+        const auto stem = folder.Path() / "game.log.unsafe";
+        Plant(stem, "an earlier one");
+        Support::Engine::Plant(planted.kind, path, elsewhere.Path() / "victim");
+        auto opened = Files::OpenOwnFile(path, stem);
+        ASSERT_TRUE(opened) << opened.Error();
+        ASSERT_TRUE(opened->MovedAside.has_value());
+        EXPECT_EQ(*opened->MovedAside, folder.Path() / "game.log.unsafe.1");
+        ASSERT_EQ(::write(opened->Descriptor, "new", 3), 3);
+        ::close(opened->Descriptor);
+        EXPECT_EQ(Read(path), "new");
+        EXPECT_EQ(std::filesystem::hard_link_count(path), 1u);
+        EXPECT_EQ(Read(elsewhere.Path() / "victim"), Support::Engine::VictimText);
+        EXPECT_EQ(Read(stem), "an earlier one");
+        // Moved as it was, not followed: a link stays a link, a second name still names the victim.
+        const auto moved = folder.Path() / "game.log.unsafe.1";
+        if (planted.kind == EPlanted::HardLink) {
+            EXPECT_TRUE(std::filesystem::equivalent(moved, elsewhere.Path() / "victim"));
+        } else {
+            EXPECT_NE(std::filesystem::symlink_status(moved).type(), std::filesystem::file_type::regular);
+        }
+    }
+}
+
+// A file of our own is reused, emptied unless appended to; a missing one is created.
+TEST_F(FilesTest, AnOwnFileIsEmptiedOrAppendedTo) {
+    const auto stem = data.Path() / "game.log.unsafe";
+    const auto path = data.Path() / "game.log";
+    for (const bool append : {false, true}) {
+        Plant(path, "old ");
+        auto opened = Files::OpenOwnFile(path, stem, append);
+        ASSERT_TRUE(opened) << opened.Error();
+        EXPECT_FALSE(opened->MovedAside.has_value());
+        ASSERT_EQ(::write(opened->Descriptor, "new", 3), 3);
+        ::close(opened->Descriptor);
+        EXPECT_EQ(Read(path), append ? "old new" : "new");
+    }
+    std::filesystem::remove(path);
+    auto created = Files::OpenOwnFile(path, stem);
+    ASSERT_TRUE(created);
+    ::close(created->Descriptor);
+    EXPECT_EQ(Read(path), "");
+    EXPECT_FALSE(std::filesystem::exists(stem));
+}
+
+// One holder at a time, also within one process; a second taker changes nothing.
+TEST_F(FilesTest, AFolderLockHasOneHolderAtATime) {
+    const auto path = data.Path() / "game.lock";
+    const auto stem = data.Path() / "game.lock.unsafe";
+    {
+        auto first = Files::FolderLock::Take(path, stem);
+        ASSERT_TRUE(first) << first.Error();
+        ASSERT_TRUE(first->has_value());
+        auto second = Files::FolderLock::Take(path, stem);
+        ASSERT_TRUE(second) << second.Error();
+        EXPECT_FALSE(second->has_value());
+        EXPECT_FALSE(std::filesystem::exists(stem));
+    }
+    auto after = Files::FolderLock::Take(path, stem);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->has_value()) << "released with its holder";
+}
+
+TEST_F(FilesTest, AFolderLockMovesAsideWhatIsNoFile) {
+    for (const auto& planted : PlantedKinds()) {
+        if (planted.kind == EPlanted::HardLink) continue; // a file: locked where it is, never written
+        SCOPED_TRACE(planted.name);
+        Support::Engine::TempFolder folder;
+        Support::Engine::TempFolder elsewhere;
+        const auto path = folder.Path() / "game.lock";
+        Support::Engine::Plant(planted.kind, path, elsewhere.Path() / "victim");
+        auto lock = Files::FolderLock::Take(path, folder.Path() / "game.lock.unsafe");
+        ASSERT_TRUE(lock) << lock.Error();
+        EXPECT_TRUE(lock->has_value());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "game.lock.unsafe")));
+        EXPECT_EQ(Read(elsewhere.Path() / "victim"), Support::Engine::VictimText);
+    }
+}
+
+TEST_F(FilesTest, Sha256HexIsTheStandardDigest) {
+    EXPECT_EQ(Files::Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Files::Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+} // namespace

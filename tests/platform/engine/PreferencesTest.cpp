@@ -2,6 +2,7 @@
 
 #include "platform/core/LogSink.h"
 #include "platform/engine/Files.h"
+#include "support/engine/PlantedFiles.h"
 #include "support/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -168,14 +169,40 @@ TEST_F(PreferencesTest, TheFirstSaveOverADamagedFileKeepsItsBytes) {
 // the wrong fault.
 TEST_F(PreferencesTest, AFileThatCantBeReadIsReportedAsUnreadableNotDamaged) {
     const std::filesystem::path path = folder.Path() / PreferenceStore::FileName;
-    std::filesystem::create_directory(path); // unreadable even for a privileged user
+    WriteRaw(path, "stored");
     Platform::LogCapture capture;
+    // Its open refused, as for a file of another user.
+    Platform::Engine::Files::FaultInjection refused(1, EACCES);
     PreferenceStore store(folder.Path());
     ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
     const std::string& line = capture.Lines()[0].text;
-    EXPECT_NE(line.find("Can't read"), std::string::npos) << line;
+    EXPECT_NE(line.find("Can't open"), std::string::npos) << line;
     EXPECT_EQ(line.find("amaged"), std::string::npos) << line;
     EXPECT_FALSE(store.Loaded().Ok());
+}
+
+// A link, FIFO or folder at the file's name is moved aside: the store starts empty, saves, and
+// nothing the planted thing points at is read or written.
+TEST_F(PreferencesTest, WhatIsNoFileAtItsNameIsMovedAside) {
+    for (const auto& planted : Support::Engine::PlantedKinds()) {
+        if (planted.kind == Support::Engine::EPlanted::HardLink) continue; // a file: read as damaged
+        SCOPED_TRACE(planted.name);
+        Support::Engine::TempFolder data;
+        Support::Engine::TempFolder elsewhere;
+        Support::Engine::Plant(planted.kind, data.Path() / PreferenceStore::FileName, elsewhere.Path() / "victim");
+        Platform::LogCapture capture;
+        PreferenceStore store(data.Path());
+        EXPECT_TRUE(store.Loaded().Ok());
+        EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 0u);
+        EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 1u);
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(data.Path() / (std::string(PreferenceStore::FileName) + ".unsafe"))));
+        store.SetInt("kept", 3);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(PreferenceStore(data.Path()).GetInt("kept", 0), 3);
+        EXPECT_EQ(Platform::Engine::Files::ReadWhole(elsewhere.Path() / "victim").ValueOr(""),
+                  Support::Engine::VictimText);
+    }
 }
 
 // CRC-32 (IEEE), to forge files whose checksum is right but whose contents lie.

@@ -1,0 +1,235 @@
+// The data folder as a hostile user or a second game may leave it: one game per folder, things
+// planted at every name the game writes, and a save damaged one byte at a time.
+
+#include "app/GameApplication.h"
+#include "persistence/dataservice/FileDataService.h"
+#include "persistence/json/BuiltinJsonProvider.h"
+#include "platform/core/LogSink.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/SeededRandom.h"
+#include "support/engine/PlantedFiles.h"
+#include "support/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Ecs::Bootstrap::GameApplication;
+using Zelk::DataService::FileDataService;
+namespace Files = Platform::Engine::Files;
+
+std::string Read(const std::filesystem::path& path) { return Files::ReadWhole(path).ValueOr("<none>"); }
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Every entry of the folder and what it holds, to tell that a run touched nothing.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto status = entry.symlink_status();
+        entries[entry.path().filename().string()] =
+            std::filesystem::is_regular_file(status) ? Read(entry.path()) : "<not a file>";
+    }
+    return entries;
+}
+
+class DataFolder : public ::testing::Test {
+protected:
+    Outcome Play(std::vector<std::string> extra, const std::filesystem::path& data) {
+        std::vector<std::string> arguments = {"--data-dir", data.string(), "--clock", "headless"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        Outcome run;
+        run.exitCode =
+            GameApplication::Main(views, {"0.1.0", VARNHOLT_CONTENT_DIR, false, VARNHOLT_RESOURCES_DIR}, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+
+    std::filesystem::path Path(std::string_view name) const { return folder.Path() / name; }
+
+    Support::Engine::TempFolder folder;
+    Platform::LogCapture logs;
+};
+
+TEST_F(DataFolder, ASecondGameOnTheFolderStopsAtOnceAndTouchesNothing) {
+    ASSERT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed);
+    const auto before = Snapshot(folder.Path());
+    auto held = Files::FolderLock::Take(Path(GameApplication::LockFileName), Path("varnholt.lock.unsafe"));
+    ASSERT_TRUE(held && held->has_value());
+    const Outcome second = Play({"--frames", "2"}, folder.Path());
+    EXPECT_EQ(second.exitCode, GameApplication::ExitFailed);
+    EXPECT_EQ(second.out, "[frame 0] another game is running on " + folder.Path().string() + "\n");
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+    held->reset();
+    EXPECT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed) << "released";
+}
+
+// Each kind planted at every name the game writes at once: the game starts (a new game), plays,
+// saves and starts again from that save, and nothing outside the folder is written.
+TEST_F(DataFolder, WhatIsPlantedAtTheGamesNamesIsMovedAsideAndNeverWritten) {
+    const std::vector<std::string> names = {"varnholt.log",        "varnholt.lock",       "save.sqlite",
+                                            "save.sqlite.bak",     "save.sqlite.sum",     "save.sqlite.tmp",
+                                            "save.sqlite.bak.tmp", "save.sqlite.sum.tmp", "preferences.dat"};
+    for (const auto& planted : Support::Engine::PlantedKinds()) {
+        SCOPED_TRACE(planted.name);
+        Support::Engine::TempFolder data;
+        Support::Engine::TempFolder elsewhere;
+        for (const std::string& name : names) {
+            Support::Engine::Plant(planted.kind, data.Path() / name, elsewhere.Path() / (name + ".victim"));
+        }
+        const Outcome run = Play({"--frames", "2"}, data.Path());
+        EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << run.out << run.err;
+        EXPECT_NE(run.out.find("] save written: "), std::string::npos) << run.out;
+        for (const std::string& name : names) {
+            EXPECT_EQ(Read(elsewhere.Path() / (name + ".victim")), Support::Engine::VictimText) << name;
+        }
+        const auto log = std::filesystem::symlink_status(data.Path() / "varnholt.log");
+        EXPECT_TRUE(std::filesystem::is_regular_file(log));
+        EXPECT_EQ(std::filesystem::hard_link_count(data.Path() / "varnholt.log"), 1u);
+        const Outcome again = Play({"--frames", "2"}, data.Path());
+        EXPECT_EQ(again.exitCode, GameApplication::ExitPlayed) << again.out << again.err;
+        EXPECT_NE(again.out.find("] save file loaded: "), std::string::npos) << again.out;
+    }
+}
+
+// A record that fails to read at the start (here the player's) sets the save aside and starts again
+// from the previous generation; the damaged one never becomes a previous generation.
+TEST_F(DataFolder, AStartWithAnUnreadableRecordGoesOnFromThePreviousSave) {
+    ASSERT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed);
+    {
+        Zelk::DataService::BuiltinJsonProvider json;
+        Platform::Engine::SeededRandom random;
+        FileDataService store(Platform::Di::byHand, {json, random}, folder.Path());
+        store.Load();
+        ASSERT_TRUE(store.Has("Player.SaveData"));
+        struct Garbage : Zelk::DataService::IBinarySerializableObject {
+            void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override { writer.Put(std::uint8_t{200}); }
+            void Deserialize(QuorvelLib::Utils::NetDataReader&) override {}
+        };
+        store.SetBinaryObject("Player.SaveData", Garbage{});
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string damaged = Read(Path(FileDataService::FileName));
+    const Outcome run = Play({"--frames", "2"}, folder.Path());
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << run.out;
+    EXPECT_NE(run.out.find("save file damaged (Player.SaveData can't be read): kept as " +
+                           Path(FileDataService::DamagedFileName).string() +
+                           "; the game starts again from the previous save"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("] save written: "), std::string::npos) << run.out;
+    EXPECT_EQ(Read(Path(FileDataService::DamagedFileName)), damaged);
+    // The previous generation now is a save of the run that loaded the good one clean.
+    EXPECT_TRUE(Read(Path(FileDataService::BackupFileName)) != damaged) << run.out;
+    const Outcome next = Play({"--frames", "2"}, folder.Path());
+    EXPECT_EQ(next.exitCode, GameApplication::ExitPlayed) << next.out;
+    EXPECT_EQ(next.out.find("save file damaged"), std::string::npos) << next.out;
+}
+
+// One byte of the loop's save changed at every offset, each over a fresh copy of the folder: the
+// digest finds every one, the start loads the last good generation whole, and a save after it keeps
+// that generation and the damaged file (the save on a stride of offsets: it flushes to the disk).
+TEST_F(DataFolder, EveryOneByteDamageOfTheLoopsSaveKeepsTheLastGoodState) {
+    const Outcome loop = Play({"--script", std::string(VARNHOLT_CONTENT_DIR) + "/scripts/loop.script"}, folder.Path());
+    ASSERT_EQ(loop.exitCode, GameApplication::ExitPlayed) << loop.out;
+    // One start more, so that both generations hold the loop's end (at the base).
+    ASSERT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed);
+    const std::string save = Read(Path(FileDataService::FileName));
+    const std::string previous = Read(Path(FileDataService::BackupFileName));
+    const std::string sum = Read(Path(FileDataService::DigestFileName));
+    ASSERT_GT(save.size(), 1000u);
+    Zelk::DataService::BuiltinJsonProvider json;
+    // The previous generation's state as a store built from it alone writes it (same filler seed).
+    const auto build = [&json](const std::filesystem::path& data) {
+        Platform::Engine::SeededRandom random(3);
+        FileDataService store(Platform::Di::byHand, {json, random}, data);
+        store.Load();
+        const auto bytes = store.BuildFile();
+        return std::make_pair(store.LoadedFrom(), std::string(bytes.begin(), bytes.end()));
+    };
+    std::string expected;
+    {
+        Support::Engine::TempFolder only;
+        std::ofstream(only.Path() / FileDataService::FileName, std::ios::binary) << previous;
+        expected = build(only.Path()).second;
+    }
+    const auto plant = [](const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    constexpr std::size_t SaveStride = 61;
+    std::size_t wrong = 0;
+    for (std::size_t offset = 0; offset < save.size() && wrong < 5; ++offset) {
+        Support::Engine::TempFolder work;
+        std::string damaged = save;
+        damaged[offset] = static_cast<char>(damaged[offset] ^ 0x5A);
+        plant(work.Path() / FileDataService::FileName, damaged);
+        plant(work.Path() / FileDataService::BackupFileName, previous);
+        plant(work.Path() / FileDataService::DigestFileName, sum);
+        Platform::LogCapture quiet;
+        const auto [source, state] = build(work.Path());
+        const bool good = source == FileDataService::ESource::PreviousSave && state == expected &&
+                          Read(work.Path() / FileDataService::DamagedFileName) == damaged;
+        EXPECT_TRUE(good) << "offset " << offset;
+        wrong += good ? 0 : 1;
+        if (offset % SaveStride != 0) continue;
+        Platform::Engine::SeededRandom random;
+        FileDataService store(Platform::Di::byHand, {json, random}, work.Path());
+        store.Load();
+        EXPECT_TRUE(store.Save()) << "offset " << offset;
+        EXPECT_EQ(Read(work.Path() / FileDataService::BackupFileName), previous) << "offset " << offset;
+        EXPECT_EQ(Read(work.Path() / FileDataService::DamagedFileName), damaged) << "offset " << offset;
+    }
+
+    // Without the digest (a save of an older build) some damage parses; a few of those are started
+    // for real: the game starts, and where a record failed the damaged file is kept.
+    // Found on a stride: only a few of them are played.
+    std::vector<std::size_t> parsed;
+    for (std::size_t offset = 0; offset < save.size(); offset += 5) {
+        Support::Engine::TempFolder work;
+        std::string damaged = save;
+        damaged[offset] = static_cast<char>(damaged[offset] ^ 0x5A);
+        plant(work.Path() / FileDataService::FileName, damaged);
+        plant(work.Path() / FileDataService::BackupFileName, previous);
+        Platform::LogCapture quiet;
+        if (build(work.Path()).first == FileDataService::ESource::Save) parsed.push_back(offset);
+    }
+    for (std::size_t pick = 0; pick < 3 && !parsed.empty(); ++pick) {
+        const std::size_t offset = parsed[pick * (parsed.size() - 1) / 2];
+        SCOPED_TRACE("no digest, offset " + std::to_string(offset));
+        Support::Engine::TempFolder work;
+        std::string damaged = save;
+        damaged[offset] = static_cast<char>(damaged[offset] ^ 0x5A);
+        plant(work.Path() / FileDataService::FileName, damaged);
+        plant(work.Path() / FileDataService::BackupFileName, previous);
+        const Outcome run = Play({"--frames", "2"}, work.Path());
+        EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << run.out;
+        if (run.out.find("save file damaged") != std::string::npos) {
+            bool kept = false;
+            for (const auto& entry : std::filesystem::directory_iterator(work.Path())) {
+                kept = kept || (entry.path().filename().string().starts_with(FileDataService::DamagedFileName) &&
+                                Read(entry.path()) == damaged);
+            }
+            EXPECT_TRUE(kept) << run.out;
+        }
+    }
+}
+
+} // namespace

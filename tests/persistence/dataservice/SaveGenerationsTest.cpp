@@ -1,0 +1,201 @@
+// Which generation a start loads and which one a save may replace: the digest beside the save, a
+// record that fails to read, and things planted at the save's names.
+
+#include "persistence/dataservice/FileDataService.h"
+
+#include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
+#include "platform/engine/Files.h"
+#include "support/engine/PlantedFiles.h"
+#include "support/engine/TempFolder.h"
+#include "support/persistence/SaveFileFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Zelk::DataService::FileDataService;
+using ESource = FileDataService::ESource;
+
+struct Point : Zelk::DataService::IBinarySerializableObject {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override {
+        writer.Put(x);
+        writer.Put(y);
+    }
+    void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override {
+        x = reader.GetInt();
+        y = reader.GetInt();
+    }
+};
+
+// Two bytes where a point needs eight: a record that fails to read.
+struct Short : Zelk::DataService::IBinarySerializableObject {
+    void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override { writer.Put(std::uint16_t{3}); }
+    void Deserialize(QuorvelLib::Utils::NetDataReader&) override {}
+};
+
+std::string Read(const std::filesystem::path& path) { return Platform::Engine::Files::ReadWhole(path).ValueOr(""); }
+
+class SaveGenerations : public ::testing::Test {
+protected:
+    // The previous generation at level 6, the save at level 7 (its point unreadable when asked).
+    void SaveTwo(bool badPoint = false) {
+        auto store = fixture->Make();
+        store->SetInt("level", 6);
+        store->SetBinaryObject("point", Point{});
+        ASSERT_TRUE(store->Save());
+        store->SetInt("level", 7);
+        if (badPoint) store->SetBinaryObject("point", Short{});
+        ASSERT_TRUE(store->Save());
+        good = Read(Path(FileDataService::BackupFileName));
+        latest = Read(Path(FileDataService::FileName));
+    }
+    std::filesystem::path Path(std::string_view name) const { return fixture->folder.Path() / name; }
+
+    std::unique_ptr<Support::Persistence::SaveFileFixture> fixture =
+        std::make_unique<Support::Persistence::SaveFileFixture>();
+    std::string good;
+    std::string latest;
+};
+
+// Another store's whole, well-formed file put in the save's place reads fine but is not the file
+// that was saved: the previous generation loads and the stranger is kept.
+TEST_F(SaveGenerations, ADigestFindsAFileThatIsNotTheOneSaved) {
+    SaveTwo();
+    Support::Persistence::SaveFileFixture other;
+    auto stranger = other.Make();
+    stranger->SetInt("level", 99);
+    ASSERT_TRUE(stranger->Save());
+    const std::string strange = Read(stranger->Path());
+    ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(Path(FileDataService::FileName), strange));
+    auto store = fixture->Make();
+    Platform::LogCapture capture;
+    store->Load();
+    EXPECT_EQ(store->GetInt("level"), 6);
+    EXPECT_EQ(store->LoadedFrom(), ESource::PreviousSave);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("save.sqlite.sum"), std::string::npos) << capture.Lines()[0].text;
+    EXPECT_EQ(Read(Path(FileDataService::DamagedFileName)), strange);
+}
+
+// Saves of older builds have no digest, and a digest file that is itself damaged proves nothing:
+// the save loads on its structure alone, and the next save writes the digest anew.
+TEST_F(SaveGenerations, WithoutAGoodDigestTheSaveStillLoads) {
+    struct Case {
+        const char* name;
+        const char* sum; // nullptr: no digest file
+        std::size_t warnings;
+    };
+    const Case cases[] = {{"no digest file", nullptr, 0}, {"empty", "", 1}, {"not hex", "zz not a digest\n", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveTwo();
+        std::filesystem::remove(Path(FileDataService::DigestFileName));
+        if (c.sum) {
+            ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(Path(FileDataService::DigestFileName), c.sum));
+        }
+        auto store = fixture->Make();
+        Platform::LogCapture capture;
+        store->Load();
+        EXPECT_EQ(store->GetInt("level"), 7);
+        EXPECT_EQ(capture.Lines().size(), c.warnings);
+        ASSERT_TRUE(store->Save());
+        const std::string sum = Read(Path(FileDataService::DigestFileName));
+        EXPECT_NE(
+            sum.find(Platform::Engine::Files::Sha256Hex(Read(Path(FileDataService::FileName))) + "  save.sqlite\n"),
+            std::string::npos)
+            << sum;
+        EXPECT_NE(sum.find(Platform::Engine::Files::Sha256Hex(latest)), std::string::npos) << "the new previous one";
+    }
+}
+
+// A record that fails to read makes the load a damaged one: the run's saves never replace the
+// previous generation, and the damaged file is kept under its own name before the first of them.
+TEST_F(SaveGenerations, AnUnreadableRecordNeverReplacesThePreviousGeneration) {
+    SaveTwo(true);
+    auto store = fixture->Make();
+    store->Load();
+    EXPECT_EQ(store->LoadedFrom(), ESource::Save);
+    EXPECT_THROW((void)store->GetBinaryObject<Point>("point", Point{}), Platform::Exception);
+    EXPECT_TRUE(store->DamagedLoad());
+    EXPECT_EQ(store->UnreadableRecords(), std::vector<std::string>{"point"});
+    store->SetBinaryObject("point", Point{}); // the game goes on with a reset record
+    ASSERT_TRUE(store->Save());
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good);
+    EXPECT_EQ(Read(Path(FileDataService::DamagedFileName)), latest);
+    EXPECT_FALSE(std::filesystem::exists(Path("save.sqlite.damaged.1"))) << "kept once";
+    auto next = fixture->Make();
+    Platform::LogCapture capture;
+    next->Load();
+    EXPECT_TRUE(capture.Lines().empty()) << "every file checks against the digest";
+    EXPECT_EQ(next->GetInt("level"), 7);
+}
+
+// Set aside after a damaged load, the next store starts from the previous generation, and this one
+// saves nothing more.
+TEST_F(SaveGenerations, ADamagedSaveSetAsideLeavesThePreviousGenerationToLoad) {
+    SaveTwo(true);
+    auto store = fixture->Make();
+    store->Load();
+    EXPECT_THROW((void)store->GetBinaryObject<Point>("point", Point{}), Platform::Exception);
+    ASSERT_TRUE(store->HasPreviousSave());
+    const auto moved = store->SetAsideDamagedSave();
+    ASSERT_TRUE(moved) << moved.Error();
+    EXPECT_EQ(*moved, Path(FileDataService::DamagedFileName));
+    {
+        Platform::LogCapture quiet;
+        EXPECT_FALSE(store->Save());
+    }
+    auto next = fixture->Make();
+    next->Load();
+    EXPECT_EQ(next->LoadedFrom(), ESource::PreviousSave);
+    EXPECT_EQ(next->GetInt("level"), 6);
+    EXPECT_NO_THROW((void)next->GetBinaryObject<Point>("point", Point{}));
+    EXPECT_FALSE(next->DamagedLoad());
+    ASSERT_TRUE(next->Save());
+    EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good) << "nothing was at the save's name to keep";
+    auto again = fixture->Make();
+    EXPECT_FALSE(again->SetAsideDamagedSave()) << "only after a load of the save";
+}
+
+// Whatever is planted at one of the save's names never stops the start or the saves, and nothing
+// it points at is read as ours or written.
+TEST_F(SaveGenerations, WhatIsNoFileAtASaveNameIsMovedAside) {
+    using Support::Engine::EPlanted;
+    for (const std::string_view name :
+         {FileDataService::FileName, FileDataService::BackupFileName, FileDataService::DigestFileName}) {
+        for (const auto& planted : Support::Engine::PlantedKinds()) {
+            SCOPED_TRACE(std::string(name) + ": " + planted.name);
+            fixture = std::make_unique<Support::Persistence::SaveFileFixture>();
+            SaveTwo();
+            Support::Engine::TempFolder elsewhere;
+            std::filesystem::remove(Path(name));
+            Support::Engine::Plant(planted.kind, Path(name), elsewhere.Path() / "victim");
+            auto store = fixture->Make();
+            Platform::LogCapture capture;
+            ASSERT_NO_THROW(store->Load());
+            EXPECT_EQ(store->GetInt("level"), name == FileDataService::FileName ? 6 : 7);
+            ASSERT_TRUE(store->Save());
+            ASSERT_TRUE(store->Save());
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path(name))));
+            if (planted.kind != EPlanted::HardLink) {
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(
+                    Path(std::string(name) + std::string(FileDataService::UnsafeSuffix)))));
+            }
+            EXPECT_EQ(Read(elsewhere.Path() / "victim"), Support::Engine::VictimText);
+            auto next = fixture->Make();
+            next->Load();
+            EXPECT_EQ(next->GetInt("level"), name == FileDataService::FileName ? 6 : 7);
+        }
+    }
+}
+
+} // namespace
