@@ -1,7 +1,7 @@
 // A frame of the creatures' senses in a City district as it fills: 0, 50, 100, 200 and 400 creatures
 // of two hostile sides and the player, one creature to 25 m² of street (the district grows with
 // them, so a creature has as many neighbours at 50 as at 400), walls of the Buildings layer every
-// 12 m, 20 noises. Each frame every creature takes a step, then vision, vision wariness, hearing
+// 12 m, a noise to ten creatures. Each frame every creature takes a step, then vision, vision wariness, hearing
 // wariness, the stealth reset and hearing run. Each count runs twice in the same program: with the
 // senses asking the grid for what is near (linear:0) and with the walk over every creature
 // (linear:1), which gives the same lists. "per_creature" is the frame's time over the creatures in
@@ -95,7 +95,7 @@ struct District {
         player.isPlayer(true);
         player.AddLoudness(1.0f, 1.0f);
         Sheet(1, 0.0f);
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < std::max(2, creatures / 10); ++i) {
             GameEntity& noise = *game.CreateEntity();
             noise.AddId(InstanceId(100 + i));
             noise.AddNoiseSource(0.0f);
@@ -214,6 +214,38 @@ void BM_CitySensesFrame(benchmark::State& state) {
 BENCHMARK(BM_CitySensesFrame)
     ->ArgNames({"creatures", "linear"})
     ->ArgsProduct({{0, 50, 100, 200, 400}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The frame's parts on the grid, each after the step: range(1) 0 the step alone, 1 vision, 2 the
+// wariness and stealth reset, 3 hearing.
+void BM_CitySensesPart(benchmark::State& state) {
+    const auto creatures = static_cast<int>(state.range(0));
+    District district(creatures, EntityGrid::EWalk::Cells);
+    for (auto _ : state) {
+        district.time.BeginFrame(1.0 / 30.0);
+        district.Walk();
+        switch (state.range(1)) {
+        case 1:
+            district.vision.Execute();
+            break;
+        case 2:
+            district.visionWariness.Execute();
+            district.hearingWariness.Execute();
+            district.reset.Execute();
+            break;
+        case 3:
+            district.hearing.Execute();
+            break;
+        default:
+            break;
+        }
+    }
+    state.counters["per_creature"] = benchmark::Counter(
+        static_cast<double>(creatures), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CitySensesPart)
+    ->ArgNames({"creatures", "part"})
+    ->ArgsProduct({{50, 400}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
