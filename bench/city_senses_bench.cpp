@@ -197,6 +197,20 @@ void BM_CitySensesFrame(benchmark::State& state) {
     const auto creatures = static_cast<int>(state.range(0));
     District district(creatures, state.range(1) == 1 ? EntityGrid::EWalk::All : EntityGrid::EWalk::Cells);
     for (auto _ : state) district.Frame();
+    // What a grid gives a listener of the district (hearing distance 10, loudness radius up to 1.5), against the
+    // walk's every loud entity: it stays the same as the district fills.
+    {
+        EntityGrid loud(district.game, GameMatcher::Loudness());
+        std::vector<GameEntity*> near;
+        std::size_t total = 0;
+        for (GameEntity* walker : district.walkers) {
+            loud.Near(walker->position().Vector, 10.2f, near);
+            total += near.size();
+        }
+        state.counters["near/listener"] =
+            static_cast<double>(total) / static_cast<double>(std::max<std::size_t>(1, district.walkers.size()));
+        state.counters["side_m"] = district.side;
+    }
     std::uint64_t seen = 0;
     std::uint64_t heard = 0;
     for (GameEntity* seer : district.game.GetGroup(GameMatcher::VisionList())) seen += seer->visionList().List.size();
