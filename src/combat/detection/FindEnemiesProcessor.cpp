@@ -6,6 +6,7 @@
 #include "ecs/Game/GameMatcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace Ecs::Games {
@@ -21,7 +22,11 @@ bool Lists(const GameEntity& creature, const GameEntity& other) {
 } // namespace
 
 FindEnemiesProcessor::FindEnemiesProcessor(const FindEnemiesProcessorNeeds& needs)
-    : Keeps(needs), _teams(needs._game.GetGroup(GameMatcher::Team())), _sight(needs._physics, needs._layers) {}
+    : FindEnemiesProcessor(Platform::Di::byHand, needs, EntityGrid::EWalk::Cells) {}
+
+FindEnemiesProcessor::FindEnemiesProcessor(Platform::Di::ByHand, const FindEnemiesProcessorNeeds& needs,
+                                           EntityGrid::EWalk walk)
+    : Keeps(needs), _teams(needs._game, GameMatcher::Team(), walk), _sight(needs._physics, needs._layers) {}
 
 bool FindEnemiesProcessor::IsCandidate(const GameEntity& agent, const GameEntity& other, float reachSqr,
                                        float& distanceSqr) const {
@@ -39,7 +44,9 @@ void FindEnemiesProcessor::Execute(GameEntity& agent) {
     const float reachSqr = agent.hasWeaponParameters()
                                ? agent.weaponParameters().DamageRange * agent.weaponParameters().DamageRange
                                : DefaultReachSqr;
-    for (GameEntity* other : _teams.GetEntities(_entities)) {
+    // The reach is squared: its root is the radius to ask the grid for.
+    _teams.Near(agent.position().Vector, std::sqrt(reachSqr), _entities);
+    for (GameEntity* other : _entities) {
         float distanceSqr = 0;
         if (IsCandidate(agent, *other, reachSqr, distanceSqr)) _distances.emplace_back(distanceSqr, other);
     }

@@ -4,6 +4,7 @@
 // one of them.
 
 #include "creatures/CreatureSight.h"
+#include "creatures/EntityGrid.h"
 #include "ecs/Game/GameContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
@@ -43,6 +44,9 @@ public:
     static constexpr float DefaultReachSqr = 16.0f;
 
     explicit FindEnemiesProcessor(const FindEnemiesProcessorNeeds& needs);
+    // `walk`: how the creatures near the agent are found; the walk over all of them gives the
+    // same lists and is kept to check the grid against.
+    FindEnemiesProcessor(Platform::Di::ByHand, const FindEnemiesProcessorNeeds& needs, EntityGrid::EWalk walk);
 
     void Execute(GameEntity& agent) override;
 
@@ -51,7 +55,7 @@ private:
     void Sort();
     void Publish(GameEntity& agent);
 
-    Platform::Ecs::Group<GameEntity>& _teams;
+    EntityGrid _teams;
     CreatureSight _sight;
     std::vector<GameEntity*> _entities;
     std::vector<std::pair<float, GameEntity*>> _distances;

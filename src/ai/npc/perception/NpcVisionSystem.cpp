@@ -7,6 +7,7 @@
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/nav/NavigationService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -33,45 +34,52 @@ Platform::Nav::NodeHandle NearestNode(Platform::Nav::NavigationService& service,
 } // namespace
 
 NpcVisionSystem::NpcVisionSystem(const NpcVisionSystemNeeds& needs)
+    : NpcVisionSystem(Platform::Di::byHand, needs, Games::EntityGrid::EWalk::Cells) {}
+
+NpcVisionSystem::NpcVisionSystem(Platform::Di::ByHand, const NpcVisionSystemNeeds& needs, Games::EntityGrid::EWalk walk)
     : Keeps(needs), _seers(needs._game.GetGroup(GameMatcher::Vision())),
-      _seeable(needs._game.GetGroup(GameMatcher::Visibility())), _sight(needs._physics, needs._layers) {}
+      _seeable(needs._game, GameMatcher::Visibility(), walk), _sight(needs._physics, needs._layers) {}
 
 void NpcVisionSystem::Execute() {
     for (GameEntity* entity : _seers) _seersBuffer.push_back(entity);
-    for (GameEntity* entity : _seeable) _seeableBuffer.push_back(entity);
-    _nodes.resize(_seeableBuffer.size());
-    _hasNode.assign(_seeableBuffer.size(), 0);
+    // A new stamp forgets last run's nearest nodes; on wrapping, the stamps start over.
+    if (++_run == 0) {
+        std::fill(_nodeRun.begin(), _nodeRun.end(), 0u);
+        _run = 1;
+    }
     const float timestamp = static_cast<float>(_time.RealtimeSinceStartup());
     Platform::Nav::NavigationService* service = _active.Service();
     for (GameEntity* seer : _seersBuffer) See(*seer, timestamp, service);
     _seersBuffer.clear();
-    _seeableBuffer.clear();
 }
 
 bool NpcVisionSystem::IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
-                                  std::uint32_t index) {
-    if (_hasNode[index] == 0) {
-        _nodes[index] = NearestNode(service, _seeableBuffer[index]->position().Vector);
-        _hasNode[index] = 1;
+                                  const GameEntity& other) {
+    const std::uint32_t slot = other.entitySlot();
+    if (slot >= _nodeRun.size()) {
+        _nodeRun.resize(static_cast<std::size_t>(slot) + 1, 0u);
+        _nodes.resize(_nodeRun.size());
     }
-    return service.IsPathPossible(from, _nodes[index]);
+    if (_nodeRun[slot] != _run) {
+        _nodes[slot] = NearestNode(service, other.position().Vector);
+        _nodeRun[slot] = _run;
+    }
+    return service.IsPathPossible(from, _nodes[slot]);
 }
 
-void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::NavigationService* service) {
-    if (!seer.hasVisionList() || !seer.hasPosition() || !seer.hasRotation()) return;
-    const Games::VisionComponent& vision = seer.vision();
-    const Platform::Vector3 origin = seer.position().Vector;
-    const float rangeSqr = vision.Distance * vision.Distance;
-    // The cheap tests first: identity, death, side and range.
-    for (std::size_t i = 0; i < _seeableBuffer.size(); ++i) {
-        const GameEntity* other = _seeableBuffer[i];
-        if (other == &seer || other->isDead() || !other->hasPosition() || !IsSeeableBy(seer, *other)) continue;
-        const float distanceSqr = (other->position().Vector - origin).SqrMagnitude();
-        if (distanceSqr > rangeSqr) continue;
-        _candidates.push_back({distanceSqr, static_cast<std::uint32_t>(i)});
+// Nearest first; creatures at one distance keep group order. Not-a-number distances (a creature
+// off the map) leave no strict order for std::sort, so they take the insertion sort, which
+// leaves them where they stand.
+void NpcVisionSystem::SortByDistance() {
+    const bool ordered = std::none_of(_candidates.begin(), _candidates.end(),
+                                      [](const Candidate& candidate) { return std::isnan(candidate.distanceSqr); });
+    if (ordered) {
+        std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
+            if (a.distanceSqr != b.distanceSqr) return a.distanceSqr < b.distanceSqr;
+            return a.index < b.index;
+        });
+        return;
     }
-    // Nearest first. An insertion sort: stable, so creatures at one distance keep group order, and
-    // unlike std::stable_sort it takes no buffer; the lists are short.
     for (std::size_t i = 1; i < _candidates.size(); ++i) {
         const Candidate candidate = _candidates[i];
         std::size_t j = i;
@@ -79,10 +87,27 @@ void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::Navi
             _candidates[j] = _candidates[j - 1];
         _candidates[j] = candidate;
     }
+}
+
+void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::NavigationService* service) {
+    if (!seer.hasVisionList() || !seer.hasPosition() || !seer.hasRotation()) return;
+    const Games::VisionComponent& vision = seer.vision();
+    const Platform::Vector3 origin = seer.position().Vector;
+    const float rangeSqr = vision.Distance * vision.Distance;
+    _seeable.Near(origin, vision.Distance, _near);
+    // The cheap tests first: identity, death, side and range.
+    for (std::size_t i = 0; i < _near.size(); ++i) {
+        const GameEntity* other = _near[i];
+        if (other == &seer || other->isDead() || !other->hasPosition() || !IsSeeableBy(seer, *other)) continue;
+        const float distanceSqr = (other->position().Vector - origin).SqrMagnitude();
+        if (distanceSqr > rangeSqr) continue;
+        _candidates.push_back({distanceSqr, static_cast<std::uint32_t>(i)});
+    }
+    SortByDistance();
     if (!_candidates.empty()) {
         const Structures::HorizontalVisionCone cone(origin, seer.rotation().Angle, vision.Angle);
         for (const Candidate& candidate : _candidates) {
-            const GameEntity& other = *_seeableBuffer[candidate.index];
+            const GameEntity& other = *_near[candidate.index];
             if (candidate.distanceSqr >= NearAgentVisionRadiusSqr && !cone.IsInCone(other.position().Vector)) continue;
             if (std::abs(origin.y - other.position().Vector.y) >= SameFloorHeight) continue;
             if (!GameContextExtensions::IsVisible(_sight, seer, other)) continue;
@@ -96,9 +121,9 @@ void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::Navi
     Platform::Nav::NodeHandle from;
     if (service != nullptr && !_seen.empty()) from = NearestNode(*service, origin);
     for (const Candidate& seen : _seen) {
-        const GameEntity& other = *_seeableBuffer[seen.index];
+        const GameEntity& other = *_near[seen.index];
         const Platform::Vector3& position = other.position().Vector;
-        const bool reachable = service != nullptr && IsReachable(*service, from, seen.index);
+        const bool reachable = service != nullptr && IsReachable(*service, from, other);
         const float factor = reachable ? 1.0f : UnreachableFactor;
         const float amount = seen.distanceSqr < CloseDistanceSqr ? CloseSignificance : other.visibility().Amount;
         list.emplace_back(other.id().Value, factor * amount, timestamp, position);
@@ -107,6 +132,7 @@ void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::Navi
     if (hadEntries || !list.empty()) seer.ReplaceComponent(GameComponentsLookup::VisionList, &seer.visionList());
     _candidates.clear();
     _seen.clear();
+    _near.clear();
 }
 
 } // namespace Ecs::Npc

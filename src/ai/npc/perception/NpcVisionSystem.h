@@ -5,6 +5,7 @@
 
 #include "ai/npc/IAgentSensorSystem.h"
 #include "creatures/CreatureSight.h"
+#include "creatures/EntityGrid.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/di/Injection.h"
@@ -48,11 +49,14 @@ public:
     static constexpr float UnreachableFactor = 0.9f;
 
     explicit NpcVisionSystem(const NpcVisionSystemNeeds& needs);
+    // `walk`: how the creatures near a seer are found; the walk over all of them gives the same
+    // lists and is kept to check the grid against.
+    NpcVisionSystem(Platform::Di::ByHand, const NpcVisionSystemNeeds& needs, Games::EntityGrid::EWalk walk);
 
     void Execute() override;
 
 private:
-    // A creature of the seeable snapshot within a seer's range.
+    // A creature near a seer (its place in `_near`) within the seer's range.
     struct Candidate {
         float distanceSqr;
         std::uint32_t index;
@@ -62,18 +66,21 @@ private:
     // Reachability as the path-finding extensions answer it (both ends' nearest nodes joined), with
     // each creature's nearest node looked up once per run: nobody moves during it.
     bool IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
-                     std::uint32_t index);
+                     const GameEntity& other);
+    void SortByDistance();
 
     Platform::Ecs::Group<GameEntity>& _seers;
-    Platform::Ecs::Group<GameEntity>& _seeable;
+    Games::EntityGrid _seeable;
     Games::CreatureSight _sight;
     // Reused every run so that a run allocates nothing once they have grown.
     std::vector<GameEntity*> _seersBuffer;
-    std::vector<GameEntity*> _seeableBuffer;
+    std::vector<GameEntity*> _near;
     std::vector<Candidate> _candidates;
     std::vector<Candidate> _seen;
+    // Nearest nodes by entity slot, valid where the stamp is this run's.
     std::vector<Platform::Nav::NodeHandle> _nodes;
-    std::vector<std::uint8_t> _hasNode;
+    std::vector<std::uint32_t> _nodeRun;
+    std::uint32_t _run = 0;
 };
 
 } // namespace Ecs::Npc

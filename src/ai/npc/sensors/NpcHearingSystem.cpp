@@ -29,10 +29,16 @@ bool InRange(float squaredDistance, float squaredRadius, float squaredHearing) {
     return squaredDistance <= squaredHearing + squaredRadius;
 }
 
+float LoudnessRadius(const GameEntity& entity) { return entity.loudness().Radius; }
+
 } // namespace
 
 HearingGameCommand::HearingGameCommand(const HearingGameCommandNeeds& needs)
-    : Keeps(needs), _loud(needs._game.GetGroup(GameMatcher::Loudness())) {}
+    : HearingGameCommand(Platform::Di::byHand, needs, Games::EntityGrid::EWalk::Cells) {}
+
+HearingGameCommand::HearingGameCommand(Platform::Di::ByHand, const HearingGameCommandNeeds& needs,
+                                       Games::EntityGrid::EWalk walk)
+    : Keeps(needs), _loud(needs._game, GameMatcher::Loudness(), walk, &LoudnessRadius) {}
 
 void HearingGameCommand::Apply(GameEntity& agent) {
     const float now = static_cast<float>(_time.RealtimeSinceStartup());
@@ -52,9 +58,11 @@ void HearingGameCommand::FindAllLoudInRadius(GameEntity& agent) {
     const Platform::Vector3 position = agent.position().Vector;
     const float distance = agent.hearing().Distance;
     const float squaredHearing = distance * distance;
-    _loud.GetEntities(_snapshot);
-    for (std::size_t i = 0; i < _snapshot.size(); ++i) {
-        GameEntity& candidate = *_snapshot[i];
+    // No loud entity is heard beyond the hearing distance widened by the largest loudness radius.
+    const float reach = _loud.MaxReach();
+    _loud.Near(position, std::sqrt(squaredHearing + reach * reach), _near);
+    for (std::size_t i = 0; i < _near.size(); ++i) {
+        GameEntity& candidate = *_near[i];
         const float squaredDistance = (candidate.position().Vector - position).SqrMagnitude();
         const float radius = candidate.loudness().Radius;
         const float squaredRadius = radius * radius;
@@ -68,7 +76,7 @@ void HearingGameCommand::FindAllLoudInRadius(GameEntity& agent) {
             return a.order < b.order;
         });
     }
-    _snapshot.clear();
+    _near.clear();
 }
 
 bool HearingGameCommand::TryAddNpcToList(const GameEntity& agent, GameEntity& candidate, float squaredDistance,

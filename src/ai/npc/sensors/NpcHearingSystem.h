@@ -1,11 +1,13 @@
 #pragma once
 
-// Hearing: who and what each creature hears this frame. Every listener scans every loud entity
-// (creatures, the player and noise sources); distances are compared squared, and the buffers are
-// kept from frame to frame so a pass allocates nothing once warm.
+// Hearing: who and what each creature hears this frame. Every listener asks the grid of loud
+// entities (creatures, the player and noise sources) for those near enough to be heard; distances
+// are compared squared, and the buffers are kept from frame to frame so a pass allocates nothing
+// once warm.
 
 #include "ai/npc/IAgentSensorSystem.h"
 #include "core/strategies/AGenericStrategy.h"
+#include "creatures/EntityGrid.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "platform/di/Injection.h"
@@ -51,6 +53,9 @@ public:
     static constexpr float FloorHeight = 2.0f;
 
     explicit HearingGameCommand(const HearingGameCommandNeeds& needs);
+    // `walk`: how the loud entities near a listener are found; the walk over all of them gives
+    // the same lists and is kept to check the grid against.
+    HearingGameCommand(Platform::Di::ByHand, const HearingGameCommandNeeds& needs, Games::EntityGrid::EWalk walk);
 
     bool Accept(GameEntity&) override { return true; }
     void Apply(GameEntity& agent) override;
@@ -58,7 +63,7 @@ public:
 private:
     struct InRadius {
         float squaredDistance;
-        std::size_t order; // place in the snapshot: equal distances keep it
+        std::size_t order; // place among the loud ones in group order: equal distances keep it
         GameEntity* entity;
     };
 
@@ -70,8 +75,8 @@ private:
     bool IsHostileTeam(const GameEntity& agent, const GameEntity& candidate) const;
     bool IsAlive(const GameEntity& candidate) const;
 
-    Platform::Ecs::Group<GameEntity>& _loud;
-    std::vector<GameEntity*> _snapshot;
+    Games::EntityGrid _loud;
+    std::vector<GameEntity*> _near;
     std::vector<InRadius> _inRadius;
 };
 

@@ -1,0 +1,267 @@
+// A frame of the creatures' senses in a City district as it fills: 0, 50, 100, 200 and 400 creatures
+// of two hostile sides and the player, one creature to 25 m² of street (the district grows with
+// them, so a creature has as many neighbours at 50 as at 400), walls of the Buildings layer every
+// 12 m, a noise to ten creatures. Each frame every creature takes a step, then vision, vision wariness, hearing
+// wariness, the stealth reset and hearing run. Each count runs twice in the same program: with the
+// senses asking the grid for what is near (linear:0) and with the walk over every creature
+// (linear:1), which gives the same lists. "per_creature" is the frame's time over the creatures in
+// it; flat means the grid keeps the cost of one creature from growing with the crowd.
+#include "ai/navigation/NavGraphPathExtensions.h"
+#include "ai/npc/perception/NpcVisionSystem.h"
+#include "ai/npc/perception/WarinessSystems.h"
+#include "ai/npc/sensors/NpcHearingSystem.h"
+#include "core/time/Clock.h"
+#include "ecs/Contexts.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/timers/Timers.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/SeededRandom.h"
+#include "platform/engine/Time.h"
+#include "platform/nav/ActiveNavigation.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/nav/WalkableSurfaceBehaviour.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Nav = Platform::Nav;
+using Ecs::Games::EntityGrid;
+using Ecs::Games::LastKnown;
+using Ecs::Umpire::ETeam;
+using Platform::Vector3;
+
+const std::string Content = VARNHOLT_CONTENT_DIR;
+
+constexpr float SquareMetresPerCreature = 25.0f;
+constexpr float Step = 0.05f;
+
+class StillClock final : public Ecs::IClock {
+public:
+    float Time() const override { return 0.0f; }
+    std::int64_t Timestamp() const override { return 1'700'000'000; }
+    double RealtimeTimestamp() const override { return 1'700'000'000.0; }
+    std::int64_t GetTimestampWithOffset(float duration) const override {
+        return Timestamp() + static_cast<std::int64_t>(duration);
+    }
+    std::int32_t GetTimeOffset(std::int64_t) const override { return 0; }
+};
+
+struct District {
+    District(int creatures, EntityGrid::EWalk walk)
+        : world(Platform::Physics::LoadLayerTableFile(Content + "/physics/layers.json")), scene(host.AddScene("City")),
+          side(std::max(16.0f, std::sqrt(SquareMetresPerCreature * creatures))),
+          timers(clock, contexts.umpire(), shared),
+          vision(Platform::Di::byHand, {game, time, active, world, world.Layers()}, walk),
+          visionWariness({game, contexts.umpire(), time}), hearingWariness({game, contexts.umpire(), time}),
+          reset({game, contexts.umpire(), timers}),
+          hearingCommand(Platform::Di::byHand, {game, contexts.umpire(), navigation, active, time}, walk) {
+        const auto cells = static_cast<std::int32_t>(std::ceil(side / 2.0f));
+        Nav::WalkableSurfaceBehaviour::AddGrid(scene.CreateObject("Street"), cells, cells, 2.0f);
+        const int buildings = world.Layers().NameToLayer("Buildings");
+        for (float x = 6.0f; x < side; x += 12.0f) {
+            for (float z = 6.0f; z < side; z += 12.0f) {
+                Platform::Engine::SceneObject& wall = scene.CreateObject("Wall");
+                wall.Layer(buildings);
+                wall.LocalPosition({x, 1.5f, z});
+                const bool alongX = static_cast<int>(x + z) % 24 == 0;
+                wall.AddBehaviour<Platform::Physics::BoxCollider>(
+                    world, Vector3{}, alongX ? Vector3{4.0f, 3.0f, 0.3f} : Vector3{0.3f, 3.0f, 4.0f});
+            }
+        }
+        world.SyncTransforms();
+        service = std::make_unique<Nav::NavigationService>(host, world.Layers());
+        service->Scan();
+        service->Step();
+        active.Service(service.get());
+
+        GameEntity& player =
+            Creature(1, {side * 0.5f, 0, side * 0.5f}, 90.0f, ETeam::Player, {ETeam::Mutants, ETeam::Bravo});
+        player.isPlayer(true);
+        player.AddLoudness(1.0f, 1.0f);
+        Sheet(1, 0.0f);
+        for (int i = 0; i < std::max(2, creatures / 10); ++i) {
+            GameEntity& noise = *game.CreateEntity();
+            noise.AddId(InstanceId(100 + i));
+            noise.AddNoiseSource(0.0f);
+            noise.AddPosition(RandomSpot());
+            noise.AddLoudness(1.0f, 1.5f);
+        }
+        for (int i = 0; i < creatures; ++i) {
+            const bool bravo = i % 2 == 1;
+            GameEntity& creature = Creature(1000 + i, RandomSpot(), static_cast<float>(random.Range(0, 360)),
+                                            bravo ? ETeam::Bravo : ETeam::Mutants,
+                                            bravo ? std::vector<ETeam>{ETeam::Player, ETeam::Mutants}
+                                                  : std::vector<ETeam>{ETeam::Player, ETeam::Bravo});
+            creature.AddVision(100.0f, 10.0f, 0.8f, 3.0f);
+            creature.AddVisionList({});
+            creature.AddVisionWariness(0.0f, {});
+            creature.AddHearing(10.0f, Ecs::Games::EHearing::Linear, 0.5f, 2.0f);
+            creature.AddHearingList({});
+            creature.AddHearingWariness(0.0f, {});
+            creature.AddInspectedNoiseSources({});
+            creature.AddLoudness(0.5f, 1.0f);
+            if (i % 3 == 0) Sheet(1000 + i, 0.0f);
+            walkers.push_back(&creature);
+        }
+        // Warm-up: lists, maps, cells and buffers at their working sizes.
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+    ~District() { active.Service(nullptr); }
+
+    Vector3 RandomSpot() { return {random.Range(0.5f, side - 0.5f), 0.0f, random.Range(0.5f, side - 0.5f)}; }
+    GameEntity& Creature(int id, const Vector3& position, float yaw, ETeam team, std::vector<ETeam> hostile) {
+        GameEntity& entity = *game.CreateEntity();
+        entity.AddId(InstanceId(id));
+        entity.AddPosition(position);
+        entity.AddRotation(yaw);
+        entity.AddTeam(team);
+        entity.AddHostileTeams(std::move(hostile));
+        entity.AddVisibility(1.0f);
+        return entity;
+    }
+    void Sheet(int id, float stealth) {
+        UmpireEntity& sheet = *contexts.umpire().CreateEntity();
+        sheet.AddId(InstanceId(id));
+        auto buffed = std::make_shared<Ecs::Umpire::BuffedCharacter>();
+        buffed->EnemyDetectionTimeMultiplier = Ecs::Umpire::Operation(0.0f);
+        sheet.AddBuffedCharacter(buffed);
+        auto character = std::make_shared<Ecs::Umpire::Character>();
+        character->Stealth = stealth;
+        sheet.AddCharacter(character);
+    }
+    // Every creature a step along its heading, turned back at the district's edge.
+    void Walk() {
+        for (GameEntity* walker : walkers) {
+            float yaw = walker->rotation().Angle;
+            const float radians = yaw * 0.017453292f;
+            Vector3 next = walker->position().Vector + Vector3{std::sin(radians), 0.0f, std::cos(radians)} * Step;
+            if (next.x < 0.5f || next.x > side - 0.5f || next.z < 0.5f || next.z > side - 0.5f) {
+                next = walker->position().Vector;
+                walker->ReplaceRotation(std::fmod(yaw + 180.0f, 360.0f));
+            }
+            walker->ReplacePosition(next);
+        }
+    }
+    void Frame() {
+        time.BeginFrame(1.0 / 30.0);
+        Walk();
+        vision.Execute();
+        visionWariness.Execute();
+        hearingWariness.Execute();
+        reset.Execute();
+        hearing.Execute();
+    }
+
+    Platform::Physics::PhysicsWorld world;
+    Platform::Engine::SceneHost host;
+    Platform::Engine::Scene& scene;
+    float side;
+    std::unique_ptr<Nav::NavigationService> service;
+    Nav::ActiveNavigation active;
+    Extensions::NavGraphPathExtensions navigation{active};
+    Platform::Engine::EngineTime time;
+    Platform::Engine::SeededRandom random{2024};
+    ::Contexts contexts;
+    GameContext& game = contexts.game();
+    Shared::SharedContextProvider shared{contexts.shared()};
+    StillClock clock;
+    ::Storekeeper::Timers timers;
+    Ecs::Npc::NpcVisionSystem vision;
+    Ecs::Npc::NpcVisionWarinessSystem visionWariness;
+    Ecs::Npc::NpcHearingWarinessSystem hearingWariness;
+    Ecs::Npc::ResetWarinessStealthBuffSystem reset;
+    Ecs::Npc::HearingGameCommand hearingCommand;
+    Ecs::Npc::NpcHearingStrategy hearingStrategy{{&hearingCommand}};
+    Ecs::Npc::NpcHearingSystem hearing{{game, hearingStrategy}};
+    std::vector<GameEntity*> walkers;
+};
+
+// range(0): the creatures; range(1): 1 for the walk over every creature, 0 for the grid.
+void BM_CitySensesFrame(benchmark::State& state) {
+    const auto creatures = static_cast<int>(state.range(0));
+    District district(creatures, state.range(1) == 1 ? EntityGrid::EWalk::All : EntityGrid::EWalk::Cells);
+    for (auto _ : state) district.Frame();
+    // What a grid gives a listener of the district (hearing distance 10, loudness radius up to 1.5), against the
+    // walk's every loud entity: it stays the same as the district fills.
+    {
+        EntityGrid loud(district.game, GameMatcher::Loudness());
+        std::vector<GameEntity*> near;
+        std::size_t total = 0;
+        for (GameEntity* walker : district.walkers) {
+            loud.Near(walker->position().Vector, 10.2f, near);
+            total += near.size();
+        }
+        state.counters["near/listener"] =
+            static_cast<double>(total) / static_cast<double>(std::max<std::size_t>(1, district.walkers.size()));
+        state.counters["side_m"] = district.side;
+    }
+    std::uint64_t seen = 0;
+    std::uint64_t heard = 0;
+    for (GameEntity* seer : district.game.GetGroup(GameMatcher::VisionList())) seen += seer->visionList().List.size();
+    for (GameEntity* listener : district.game.GetGroup(GameMatcher::HearingList()))
+        heard += listener->hearingList().List.size();
+    // What one creature perceives stays about the same as the district fills.
+    const double per = creatures > 0 ? static_cast<double>(creatures) : 1.0;
+    state.counters["seen/creature"] = static_cast<double>(seen) / per;
+    state.counters["heard/creature"] = static_cast<double>(heard) / per;
+    if (creatures > 0) {
+        state.counters["per_creature"] =
+            benchmark::Counter(per, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    }
+}
+BENCHMARK(BM_CitySensesFrame)
+    ->ArgNames({"creatures", "linear"})
+    ->ArgsProduct({{0, 50, 100, 200, 400}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The frame's parts on the grid, each after the step: range(1) 0 the step alone, 1 vision, 2 the
+// wariness and stealth reset, 3 hearing.
+void BM_CitySensesPart(benchmark::State& state) {
+    const auto creatures = static_cast<int>(state.range(0));
+    District district(creatures, EntityGrid::EWalk::Cells);
+    for (auto _ : state) {
+        district.time.BeginFrame(1.0 / 30.0);
+        district.Walk();
+        switch (state.range(1)) {
+        case 1:
+            district.vision.Execute();
+            break;
+        case 2:
+            district.visionWariness.Execute();
+            district.hearingWariness.Execute();
+            district.reset.Execute();
+            break;
+        case 3:
+            district.hearing.Execute();
+            break;
+        default:
+            break;
+        }
+    }
+    state.counters["per_creature"] = benchmark::Counter(
+        static_cast<double>(creatures), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CitySensesPart)
+    ->ArgNames({"creatures", "part"})
+    ->ArgsProduct({{50, 400}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,237 @@
+#include "creatures/EntityGrid.h"
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ecs::Games {
+
+namespace {
+
+// Cell coordinates beyond this are not worth a cell: such points share the far list.
+constexpr float MaxCellCoordinate = 1.0e9f;
+// Cells of slack added on a side when the covered area grows, so walkers at its edge do not
+// regrid it frame after frame.
+constexpr std::int64_t Slack = 8;
+
+} // namespace
+
+EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members, EWalk walk, ReachOf reach,
+                       float cellSize)
+    : _group(game.GetGroup(members)), _placed(game.GetGroup(GameMatcher::Position())), _walk(walk), _reach(reach),
+      _cellSize(cellSize > 0.0f && std::isfinite(cellSize) ? cellSize : DefaultCellSize),
+      _inverseCellSize(1.0f / _cellSize), _cells(1) {
+    using Platform::Ecs::Entity;
+    using Platform::Ecs::GroupBase;
+    using Platform::Ecs::IComponent;
+    _tokens.push_back(_group.OnEntityAdded.Subscribe(
+        [this](GroupBase&, Entity* entity, int, IComponent*) { Join(*static_cast<GameEntity*>(entity)); }));
+    _tokens.push_back(_group.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
+        // A replace leaves and joins again at once, and the entity stays a member: nothing left.
+        if (!_group.ContainsEntity(entity)) Leave(*static_cast<GameEntity*>(entity));
+    }));
+    _tokens.push_back(_placed.OnEntityAdded.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
+        auto& placed = *static_cast<GameEntity*>(entity);
+        if (Find(placed) != nullptr) Place(placed);
+    }));
+    _tokens.push_back(_placed.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
+        if (_placed.ContainsEntity(entity)) return;
+        if (Member* member = Find(*static_cast<GameEntity*>(entity))) Unplace(*member);
+    }));
+    for (GameEntity* entity : _group) Join(*entity);
+}
+
+EntityGrid::~EntityGrid() {
+    _group.OnEntityAdded.Unsubscribe(_tokens[0]);
+    _group.OnEntityRemoved.Unsubscribe(_tokens[1]);
+    _placed.OnEntityAdded.Unsubscribe(_tokens[2]);
+    _placed.OnEntityRemoved.Unsubscribe(_tokens[3]);
+}
+
+EntityGrid::Member* EntityGrid::Find(const GameEntity& entity) {
+    const std::uint32_t slot = entity.entitySlot();
+    if (slot >= _members.size() || _members[slot].entity != &entity) return nullptr;
+    return &_members[slot];
+}
+
+void EntityGrid::Join(GameEntity& entity) {
+    const std::uint32_t slot = entity.entitySlot();
+    if (slot >= _members.size()) _members.resize(static_cast<std::size_t>(slot) + 1);
+    Member& member = _members[slot];
+    if (member.entity != &entity) {
+        member = Member{};
+        member.entity = &entity;
+        member.order = _nextOrder++;
+        ++_count;
+        if (entity.hasPosition()) Place(entity);
+    }
+    Reach(entity);
+}
+
+void EntityGrid::Leave(GameEntity& entity) {
+    Member* member = Find(entity);
+    if (member == nullptr) return;
+    Unplace(*member);
+    member->entity = nullptr;
+    if (--_count == 0) _maxReach = 0.0f;
+}
+
+void EntityGrid::Reach(const GameEntity& entity) {
+    if (_reach == nullptr) return;
+    // Callers square the reach, so its sign does not count; not-a-number never wins the max.
+    const float reach = std::abs(_reach(entity));
+    if (reach > _maxReach) _maxReach = reach;
+}
+
+void EntityGrid::Place(GameEntity& entity) {
+    const Platform::Vector3& position = entity.position().Vector;
+    const std::int32_t cell = CellOf(position.x, position.z);
+    Member& member = _members[entity.entitySlot()];
+    member.x = position.x;
+    member.z = position.z;
+    if (member.cell == cell) return;
+    Unplace(member);
+    Insert(entity.entitySlot(), member, cell);
+}
+
+void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
+    std::vector<std::uint32_t>& list = _cells[static_cast<std::size_t>(cell)];
+    member.cell = cell;
+    member.place = static_cast<std::uint32_t>(list.size());
+    list.push_back(slot);
+    ++_placedCount;
+}
+
+void EntityGrid::Unplace(Member& member) {
+    if (member.cell < 0) return;
+    std::vector<std::uint32_t>& list = _cells[static_cast<std::size_t>(member.cell)];
+    const std::uint32_t last = list.back();
+    list[member.place] = last;
+    _members[last].place = member.place;
+    list.pop_back();
+    member.cell = -1;
+    --_placedCount;
+}
+
+std::int32_t EntityGrid::CellOf(float x, float z) {
+    const float fx = std::floor(x * _inverseCellSize);
+    const float fz = std::floor(z * _inverseCellSize);
+    if (!(std::abs(fx) < MaxCellCoordinate) || !(std::abs(fz) < MaxCellCoordinate)) return Far;
+    const auto cx = static_cast<std::int64_t>(fx);
+    const auto cz = static_cast<std::int64_t>(fz);
+    const auto inside = [&] {
+        return cx >= _originX && cx < _originX + _width && cz >= _originZ && cz < _originZ + _depth;
+    };
+    if (!inside()) Cover(cx, cz);
+    if (!inside()) return Far;
+    return static_cast<std::int32_t>(1 + (cz - _originZ) * _width + (cx - _originX));
+}
+
+// Grows the covered area to take the cell in and files every placed member again. Rare: the
+// area soon spans the location.
+void EntityGrid::Cover(std::int64_t cx, std::int64_t cz) {
+    std::int64_t minX = cx - Slack, maxX = cx + Slack + 1, minZ = cz - Slack, maxZ = cz + Slack + 1;
+    if (_width > 0) {
+        const std::int64_t growX = std::max(Slack, _width / 2);
+        const std::int64_t growZ = std::max(Slack, _depth / 2);
+        minX = std::min(_originX, cx < _originX ? cx - growX : _originX);
+        maxX = std::max(_originX + _width, cx >= _originX + _width ? cx + 1 + growX : _originX + _width);
+        minZ = std::min(_originZ, cz < _originZ ? cz - growZ : _originZ);
+        maxZ = std::max(_originZ + _depth, cz >= _originZ + _depth ? cz + 1 + growZ : _originZ + _depth);
+    }
+    // Beyond the cap the point goes to the far list and the area stays as it is.
+    if (maxX - minX > MaxCellsPerSide || maxZ - minZ > MaxCellsPerSide) return;
+    _originX = minX;
+    _originZ = minZ;
+    _width = maxX - minX;
+    _depth = maxZ - minZ;
+    _regrid.swap(_cells);
+    _cells.clear();
+    _cells.resize(static_cast<std::size_t>(1 + _width * _depth));
+    for (std::vector<std::uint32_t>& list : _regrid) {
+        for (const std::uint32_t slot : list) {
+            Member& member = _members[slot];
+            member.cell = -1;
+            --_placedCount;
+            const float fx = std::floor(member.x * _inverseCellSize);
+            const float fz = std::floor(member.z * _inverseCellSize);
+            std::int32_t cell = Far;
+            if (std::abs(fx) < MaxCellCoordinate && std::abs(fz) < MaxCellCoordinate) {
+                const auto x = static_cast<std::int64_t>(fx);
+                const auto z = static_cast<std::int64_t>(fz);
+                if (x >= _originX && x < _originX + _width && z >= _originZ && z < _originZ + _depth)
+                    cell = static_cast<std::int32_t>(1 + (z - _originZ) * _width + (x - _originX));
+            }
+            Insert(slot, member, cell);
+        }
+    }
+    _regrid.clear();
+}
+
+void EntityGrid::Collect(std::uint32_t cell, float x, float z, float radiusSqr) {
+    for (const std::uint32_t slot : _cells[cell]) {
+        const Member& member = _members[slot];
+        if (cell != static_cast<std::uint32_t>(Far)) {
+            const float dx = member.x - x;
+            const float dz = member.z - z;
+            if (dx * dx + dz * dz > radiusSqr) continue;
+        }
+        _hits.push_back({member.order, member.entity});
+    }
+}
+
+void EntityGrid::Near(const Platform::Vector3& centre, float radius, std::vector<GameEntity*>& out) {
+    out.clear();
+    const bool bounded = std::isfinite(radius) && std::isfinite(centre.x) && std::isfinite(centre.z);
+    if (_walk == EWalk::All || !bounded) {
+        for (GameEntity* entity : _group)
+            if (entity->hasPosition()) out.push_back(entity);
+        return;
+    }
+    if (_placedCount == 0) return;
+    // Widened a little so that no rounding of the callers' own sums can leave out one they take.
+    const float reach = std::abs(radius) * 1.0001f + 1.0e-3f + (std::abs(centre.x) + std::abs(centre.z)) * 1.0e-6f;
+    const float reachSqr = reach * reach;
+    const float x0 = std::floor((centre.x - reach) * _inverseCellSize);
+    const float x1 = std::floor((centre.x + reach) * _inverseCellSize);
+    const float z0 = std::floor((centre.z - reach) * _inverseCellSize);
+    const float z1 = std::floor((centre.z + reach) * _inverseCellSize);
+    // The cells of the circle within the covered area.
+    const auto clamp = [](float value, std::int64_t low, std::int64_t high) {
+        if (!(value > static_cast<float>(low))) return low;
+        if (!(value < static_cast<float>(high))) return high;
+        return static_cast<std::int64_t>(value);
+    };
+    const std::int64_t fromX = clamp(x0, _originX, _originX + _width);
+    const std::int64_t toX = clamp(x1 + 1.0f, _originX, _originX + _width);
+    const std::int64_t fromZ = clamp(z0, _originZ, _originZ + _depth);
+    const std::int64_t toZ = clamp(z1 + 1.0f, _originZ, _originZ + _depth);
+    const std::int64_t cells = (toX - fromX) * (toZ - fromZ);
+    if (cells > static_cast<std::int64_t>(_placedCount)) {
+        // More cells than members: the members themselves are fewer to look at, and already in
+        // order.
+        for (GameEntity* entity : _group) {
+            const Member& member = _members[entity->entitySlot()];
+            if (member.cell < 0) continue;
+            const float dx = member.x - centre.x;
+            const float dz = member.z - centre.z;
+            if (member.cell == Far || dx * dx + dz * dz <= reachSqr) out.push_back(entity);
+        }
+        return;
+    }
+    _hits.clear();
+    Collect(static_cast<std::uint32_t>(Far), centre.x, centre.z, reachSqr);
+    for (std::int64_t cz = fromZ; cz < toZ; ++cz) {
+        const std::int64_t row = 1 + (cz - _originZ) * _width - _originX;
+        for (std::int64_t cx = fromX; cx < toX; ++cx)
+            Collect(static_cast<std::uint32_t>(row + cx), centre.x, centre.z, reachSqr);
+    }
+    std::sort(_hits.begin(), _hits.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
+    for (const Hit& hit : _hits) out.push_back(hit.entity);
+    _hits.clear();
+}
+
+} // namespace Ecs::Games

@@ -1,0 +1,107 @@
+#pragma once
+
+// A uniform grid over the ground plane (x, z) of the Game entities a group holds, so a sense asks
+// for what stands near a creature instead of walking every entity. Kept up to date from the group
+// and Position events as entities join, move and leave; a query walks only the cells its circle
+// touches. What a query returns is a superset of what lies within the radius (callers keep their
+// exact tests) and comes in the group's order, so a caller's results and their ties are the ones a
+// walk over the whole group gives.
+
+#include "ecs/Game/GameFwd.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/Matcher.h"
+#include "platform/math/Vector3.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ecs::Games {
+
+class EntityGrid {
+public:
+    enum class EWalk {
+        Cells, // the grid's cells under the query's circle
+        All,   // every member in group order: the plain walk, kept as the reference
+    };
+
+    // The extra reach a member adds to every query's radius (a noise's loudness radius); read when
+    // the member joins or replaces one of the matcher's components.
+    using ReachOf = float (*)(const GameEntity&);
+
+    static constexpr float DefaultCellSize = 4.0f;
+
+    EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members, EWalk walk = EWalk::Cells,
+               ReachOf reach = nullptr, float cellSize = DefaultCellSize);
+    ~EntityGrid();
+    EntityGrid(const EntityGrid&) = delete;
+    EntityGrid& operator=(const EntityGrid&) = delete;
+
+    Platform::Ecs::Group<GameEntity>& group() { return _group; }
+    EWalk walk() const { return _walk; }
+    // The largest reach of the members since the grid last stood empty (never less than any
+    // member's reach now).
+    float MaxReach() const { return _maxReach; }
+
+    // Fills `out` (cleared first) with the members that have a Position and may lie within
+    // `radius` of `centre` on the ground plane, in group order. A radius that is not a finite
+    // number, or a centre off the map, gives every member with a Position. Allocates nothing once
+    // its buffers have grown.
+    void Near(const Platform::Vector3& centre, float radius, std::vector<GameEntity*>& out);
+
+private:
+    struct Member {
+        GameEntity* entity = nullptr; // null: no member in this entity slot
+        std::uint64_t order = 0;      // rises with each joining, so it sorts as the group does
+        float x = 0.0f;
+        float z = 0.0f;
+        std::int32_t cell = -1;  // -1: not placed (no Position)
+        std::uint32_t place = 0; // index within the cell's list
+    };
+
+    void Join(GameEntity& entity);
+    void Leave(GameEntity& entity);
+    void Place(GameEntity& entity);
+    void Unplace(Member& member);
+    void Reach(const GameEntity& entity);
+    Member* Find(const GameEntity& entity);
+    // The cell of a point, growing the covered area when needed; Far for points beyond it.
+    std::int32_t CellOf(float x, float z);
+    void Cover(std::int64_t cx, std::int64_t cz);
+    void Collect(std::uint32_t cell, float x, float z, float radiusSqr);
+    void Insert(std::uint32_t slot, Member& member, std::int32_t cell);
+
+    // Points too far off to be given a cell (and not-a-number ones) share this list, visited by
+    // every query.
+    static constexpr std::int32_t Far = 0;
+    // The covered area stays within this many cells a side.
+    static constexpr std::int64_t MaxCellsPerSide = 256;
+
+    Platform::Ecs::Group<GameEntity>& _group;
+    Platform::Ecs::Group<GameEntity>& _placed;
+    EWalk _walk;
+    ReachOf _reach;
+    float _cellSize;
+    float _inverseCellSize;
+    float _maxReach = 0.0f;
+    std::uint64_t _nextOrder = 1;
+    std::uint32_t _count = 0;
+    std::uint32_t _placedCount = 0;
+
+    std::vector<Member> _members; // by entity slot
+    // Cell lists of entity slots: [0] is Far, then the covered area row by row along x.
+    std::vector<std::vector<std::uint32_t>> _cells;
+    std::int64_t _originX = 0;
+    std::int64_t _originZ = 0;
+    std::int64_t _width = 0;
+    std::int64_t _depth = 0;
+
+    std::vector<std::uint64_t> _tokens;
+    struct Hit {
+        std::uint64_t order;
+        GameEntity* entity;
+    };
+    std::vector<Hit> _hits;
+    std::vector<std::vector<std::uint32_t>> _regrid;
+};
+
+} // namespace Ecs::Games
