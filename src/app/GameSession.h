@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,7 @@ public:
     Platform::Nav::NavigationService* Navigation() override;
     Platform::Result<> SaveAndQuit() override;
     std::string LoggedError() const override;
+    std::int64_t LoggedErrorFrame() const override;
 
 private:
     bool PlayScript(const std::vector<Script::Line>& script);
@@ -72,6 +74,8 @@ private:
     bool RequestFirstScene();
     void OnProjectStarted();
     bool FollowFirstLocation();
+    // The walkable mesh of the location now current, read once as it becomes current.
+    Platform::Result<> FollowLocationMesh(SceneEntity& current);
     // The current location's scene entry and its gameplay container, once its scenes have loaded.
     struct LoadedLocation {
         SceneEntity* entry = nullptr;
@@ -92,6 +96,8 @@ private:
     std::ostream& _out;
     // The first error logged in this run, which fails a script.
     const std::string& _loggedError;
+    // The frame after which the first error was seen; -1 before.
+    mutable std::int64_t _loggedErrorFrame = -1;
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
     // Over the engine's scenes and frames; before the containers, so their objects (the active
@@ -102,12 +108,21 @@ private:
     std::string _startFailure;
     std::filesystem::path _savePath;
     bool _hadSave = false;
+    // Whether the log file opened, so that a message may send the reader there.
+    bool _hasLog = false;
     bool _splashHidden = false;
     // How far the first location got, for the message of a start that got stuck.
     std::string _startStage = "no location was requested";
     std::string _location;
     bool _locationLoaded = false;
     bool _viewsShown = false;
+    // The manager scenes of the world map, where the start waits for the map's camera alone: the
+    // map has no player of its own.
+    std::set<std::string, std::less<>> _mapManagers;
+    // The location scene whose walkable mesh was read last, and whether it had one.
+    std::string _meshFor;
+    // The project's scene entries, once it started.
+    SceneContext* _scenes = nullptr;
     // The location scene whose walkable mesh the world holds; empty before it loaded one.
     std::string _meshScene;
     GameQueries _queries{*this};
