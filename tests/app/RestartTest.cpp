@@ -84,7 +84,9 @@ TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     ASSERT_EQ(saved.size(), 1u);
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].front(), "digest location " + std::string(place.location));
-    if (place.sameDigest) EXPECT_EQ(loaded[0], saved[0]);
+    if (place.sameDigest) {
+        EXPECT_EQ(loaded[0], saved[0]);
+    }
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(first.steps.back().text, "0 unhandled errors");
     EXPECT_EQ(second.steps.back().text, "0 unhandled errors");
@@ -101,6 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Location.City", true},
                       // The map is being unloaded and the City not shown yet.
                       QuitPlace{"LocationLoading", TripDone + "wait 1.2\n", "Location.City", false}),
-    [](const ::testing::TestParamInfo<QuitPlace>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<QuitPlace>& place) { return std::string(place.param.name); });
 
 } // namespace
