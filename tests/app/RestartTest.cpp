@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 TripDone + "wait-until location Location.City 60\n"
                                            "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 10\n",
                                 "Location.City", true},
-                      // The map is being unloaded and the City not shown yet.
+                      // The map is being unloaded: the loader holds it while the game is torn down.
+                      QuitPlace{"LocationUnloading", TripDone + "wait 0.3\n", "Location.City", false},
+                      // The City's scenes are loading.
                       QuitPlace{"LocationLoading", TripDone + "wait 1.2\n", "Location.City", false}),
     [](const ::testing::TestParamInfo<QuitPlace>& place) { return std::string(place.param.name); });
 

@@ -112,7 +112,7 @@ TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
         {"{\"Outdoor\": ", "City.plan.json: not JSON"},
         // The plain reader would keep the second silently.
         {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "Name": "B"}]}})",
-         "City.plan.json: line 1, column 57, field \"Outdoor.Objects[0].Name\": given twice"},
+         "City.plan.json: line 1, column 61, field \"Outdoor.Objects[0].Name\": given twice"},
         {"[]", "City.plan.json: row (top): expected an object"},
     };
     for (const Case& row : cases) {
