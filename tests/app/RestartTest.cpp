@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                                            "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 10\n",
                                 "Location.City", true},
                       // The map is being unloaded: the loader holds it while the game is torn down.
-                      QuitPlace{"LocationUnloading", TripDone + "wait 0.3\n", "Location.City", false},
+                      // The save still names the map, where the next start comes back.
+                      QuitPlace{"LocationUnloading", TripDone + "wait 0.3\n", "Location.MapWorld", false},
                       // The City's scenes are loading.
                       QuitPlace{"LocationLoading", TripDone + "wait 1.2\n", "Location.City", false}),
     [](const ::testing::TestParamInfo<QuitPlace>& place) { return std::string(place.param.name); });
