@@ -152,7 +152,8 @@ TEST(BbCodeParser, BytesThatJoinOnceTheTagIsGoneAreCountedAsOneCharacter) {
     // A tag splits a sequence in the raw text; in the plain text its bytes are one character again,
     // and a tag that fell inside it moves to its end, so no tag reaches past the text.
     const std::vector<ParseCase> cases = {
-        {"a\xC3[b]\xA9[/b]b", "a\xC3\xA9" "b", "[b(){2[0]}]", "a\xC3\xA9<b></b>b"},
+        // "\x62" is the "b" that would otherwise run into the escape before it.
+        {"a\xC3[b]\xA9[/b]b", "a\xC3\xA9\x62", "[b(){2[0]}]", "a\xC3\xA9<b></b>b"},
         {"\xC3[b]\xA9[/b]", "\xC3\xA9", "[b(){1[0]}]", "\xC3\xA9<b></b>"},
         {"\xF0[i/]\x9F[b]\x98\x80[/b]!", "\xF0\x9F\x98\x80!", "[#i(){2[0]}][b(){2[0]}]",
          "\xF0\x9F\x98\x80<i/><b></b>!"},
