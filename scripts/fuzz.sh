@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh --fuzz
 
-all=(content_table nav_cache preferences save_file talmis_script talmis_bytes)
+all=(content_table nav_cache preferences save_file talmis_script talmis_bytes bbcode)
 names=("${1:-all}")
 [ "${names[0]}" = all ] && names=("${all[@]}")
 seconds="${2:-60}"

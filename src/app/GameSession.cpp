@@ -26,6 +26,7 @@
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/splash/SplashState.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -44,6 +45,11 @@ std::unique_ptr<Platform::Engine::IFrameClock> MakeClock(EGameClock clock) {
 double StepSeconds(EGameClock clock) {
     if (clock == EGameClock::Paced) return 1.0 / GameApplication::TargetFrameRate;
     return Platform::Engine::HeadlessFrameClock::DefaultStepSeconds;
+}
+
+// A logged text up to its first line end, to stand in one step.
+std::string FirstLine(std::string_view text) {
+    return std::string(text.substr(0, std::min(text.find_first_of("\r\n"), text.size())));
 }
 
 std::string_view ClockName(EGameClock clock) { return clock == EGameClock::Paced ? "paced" : "headless"; }
@@ -70,6 +76,7 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
                                   const std::vector<Script::Line>* script) {
     Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
          std::string(ClockName(_options.Clock)) + " clock");
+    _hasLog = logOpened.Ok();
     if (!logOpened) Step("no log file: " + logOpened.Error());
     const std::filesystem::path previous = _savePath.parent_path() / Zelk::DataService::FileDataService::BackupFileName;
     _hadSave = Platform::Engine::Files::Exists(_savePath) || Platform::Engine::Files::Exists(previous);
@@ -79,6 +86,9 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
         Step(_hadSave ? "save file found: " + previous.string() : std::string("no save file: a new game"));
     }
     _contentFolder = content.Folder;
+    for (const auto& scene : content.Scenes) {
+        if (scene.Kind == "Map") _mapManagers.insert(scene.Address);
+    }
     Step(Validation::CheckContentAtStart(content.Folder, _resourcesFolder));
     _world = std::make_unique<LocationWorld>(_engine.host, _engine.loop, content.Layers);
     RegisterProject(content);
@@ -119,8 +129,8 @@ GameApplication::Session::LoadedLocation GameApplication::Session::CurrentLocati
     return {current, gameplay};
 }
 
-// Only the first location's mesh is loaded, and a location without one (the map) would keep the
-// graphs of the last: the walk has a mesh only where it is the current location's own.
+// A location without a mesh (the map) keeps the graphs of the last one: the walk has a mesh only
+// where it is the current location's own.
 Platform::Nav::NavigationService* GameApplication::Session::Navigation() {
     if (_world == nullptr || _meshScene.empty()) return nullptr;
     const LoadedLocation loaded = CurrentLocation();
@@ -140,6 +150,13 @@ Platform::Result<> GameApplication::Session::SaveAndQuit() {
 }
 
 std::string GameApplication::Session::LoggedError() const { return _loggedError; }
+
+// Each frame notes the error it logged as it ends; one logged between frames (a save, a start
+// step) counts as the frame it followed.
+std::int64_t GameApplication::Session::LoggedErrorFrame() const {
+    if (_loggedErrorFrame < 0 && !_loggedError.empty()) _loggedErrorFrame = _engine.time.FrameCount();
+    return _loggedErrorFrame;
+}
 
 // The script's lines, each reported as it ends; a game loaded from a save shows its state first.
 bool GameApplication::Session::PlayScript(const std::vector<Script::Line>& script) {
@@ -201,6 +218,7 @@ bool GameApplication::Session::RequestFirstScene() {
 
 void GameApplication::Session::OnProjectStarted() {
     Platform::Di::Container& project = *_containers.Project();
+    _scenes = &project.Resolve<::Shared::SceneContextProvider>().Context();
     Step("project started");
     // The texts are in; the font follows when its load completes.
     const auto language = project.Resolve<Zelk::Localization::ILocalizationLanguage>().CurrentLanguage();
@@ -240,14 +258,10 @@ bool GameApplication::Session::FollowFirstLocation() {
         Step("location \"" + current->location().Name.ToString() + "\" loaded: scenes \"" +
              current->sceneEntry().Scene.ToString() + "\" and \"" + current->sceneEntry().Manager + "\"");
         // The location's walkable mesh with it: a bad one stops the start here.
-        const std::string scene = current->sceneEntry().Scene.ToString();
-        const auto mesh = _world->LoadLocation(_contentFolder, scene);
-        if (!mesh) {
+        if (const auto mesh = FollowLocationMesh(*current); !mesh) {
             _startFailure = mesh.Error();
             return false;
         }
-        Step("walkable mesh of \"" + scene + "\": " + *mesh);
-        if (Platform::Engine::Files::Exists(LocationWorld::CachePath(_contentFolder, scene))) _meshScene = scene;
         // Creatures find their paths over this location's service from now on.
         if (Platform::Di::Container* project = _containers.Project()) {
             project->Resolve<Platform::Nav::ActiveNavigation>().Service(&_world->Navigation());
@@ -258,10 +272,17 @@ bool GameApplication::Session::FollowFirstLocation() {
     }
     if (!_viewsShown) {
         GameEntity* camera = game.cameraEntity();
-        GameEntity* player = game.playerEntity();
-        if (camera == nullptr || player == nullptr || !camera->hasBehaviour() || !player->hasBehaviour()) {
-            return false;
+        if (camera == nullptr || !camera->hasBehaviour()) return false;
+        // A game saved on the map starts there: the map shows its camera over the markers and has
+        // no player body to wait for.
+        if (_mapManagers.contains(current->sceneEntry().Manager)) {
+            _viewsShown = true;
+            Step("map camera shown");
+            _startStage = "the splash did not hide";
+            return _splashHidden;
         }
+        GameEntity* player = game.playerEntity();
+        if (player == nullptr || !player->hasBehaviour()) return false;
         _viewsShown = true;
         Step("player and camera shown: the player's body has " +
              std::to_string(Games::GameContextExtensions::CountCharacterBodyComponents(*player)) + " of " +
@@ -269,6 +290,21 @@ bool GameApplication::Session::FollowFirstLocation() {
         _startStage = "the splash did not hide";
     }
     return _splashHidden;
+}
+
+// Every location's mesh, not only the first one's: the walk and the creatures of a location reached
+// by a trip find their paths on its own graphs. A location without a mesh (the map) leaves the
+// service's graphs as they were, so the walk is told there is none.
+Platform::Result<> GameApplication::Session::FollowLocationMesh(SceneEntity& current) {
+    const std::string& scene = current.sceneEntry().Scene.Value();
+    if (scene == _meshFor) return {};
+    _meshFor = scene;
+    const auto mesh = _world->LoadLocation(_contentFolder, scene);
+    if (!mesh) return Platform::Fail(mesh.Error());
+    Step("walkable mesh of \"" + scene + "\": " + *mesh);
+    _meshScene =
+        Platform::Engine::Files::Exists(LocationWorld::CachePath(_contentFolder, scene)) ? scene : std::string();
+    return {};
 }
 
 bool GameApplication::Session::HasMainCamera(GameContext& game) {
@@ -340,7 +376,8 @@ bool GameApplication::Session::Save() {
         return false;
     }
     if (project.Resolve<Saves::SaveDataServiceProcessor>().SkippedLastSave()) {
-        Step("save failed: the save file was not written (see the log)");
+        Step(std::string("save failed: the save file was not written") +
+             (_loggedError.empty() ? "" : ": " + FirstLine(_loggedError)) + (_hasLog ? " (see the log)" : ""));
         return false;
     }
     // The bytes this run wrote, not whatever lies at the name now.
@@ -370,13 +407,24 @@ Platform::Result<> GameApplication::Session::RunFrame(std::string_view failure) 
     } catch (const std::exception& error) {
         return Stopped(failure, std::string(": ") + error.what());
     }
+    (void)LoggedErrorFrame();
     if (_containers.ExitCode() != 0) {
-        return Stopped(failure, " (exit code " + std::to_string(_containers.ExitCode()) + ")");
+        // The code alone says nothing: the error that ended the game says why, here as in the log.
+        std::string why = " (exit code " + std::to_string(_containers.ExitCode()) + ")";
+        if (!_loggedError.empty()) why += ": " + FirstLine(_loggedError);
+        return Stopped(failure, why);
     }
     if (!ran) return Stopped(failure, ": the game quit by itself");
     if (!_stopping && _stopRequested != nullptr && *_stopRequested != 0 && !_engine.application.IsQuitRequested()) {
         _stopping = true;
         return Stopped("the game was asked to end", "");
+    }
+    // After the start, each location reached reads its mesh as it becomes current.
+    if (_viewsShown && _scenes != nullptr) {
+        SceneEntity* current = _scenes->currentEntity();
+        if (current != nullptr && current->sceneState().Value == Zelk::Scenes::ESceneState::Loaded) {
+            if (const auto mesh = FollowLocationMesh(*current); !mesh) return Stopped(failure, ": " + mesh.Error());
+        }
     }
     if (!_splashHidden && _splashHideEnded) {
         _splashHidden = true;

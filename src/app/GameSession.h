@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,7 @@ public:
     // Whether this run found its save damaged at the start and set it aside: a new session then
     // starts from the previous generation.
     bool RestartFromPreviousSave() const { return _restart; }
+    std::int64_t LoggedErrorFrame() const override;
 
 private:
     bool PlayScript(const std::vector<Script::Line>& script);
@@ -77,6 +79,8 @@ private:
     bool RequestFirstScene();
     void OnProjectStarted();
     bool FollowFirstLocation();
+    // The walkable mesh of the location now current, read once as it becomes current.
+    Platform::Result<> FollowLocationMesh(SceneEntity& current);
     // The current location's scene entry and its gameplay container, once its scenes have loaded.
     struct LoadedLocation {
         SceneEntity* entry = nullptr;
@@ -99,6 +103,8 @@ private:
     std::ostream& _out;
     // The first error logged in this run, which fails a script.
     const std::string& _loggedError;
+    // The frame after which the first error was seen; -1 before.
+    mutable std::int64_t _loggedErrorFrame = -1;
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
     // What the interface templates that count time read, as the project container's clock does.
@@ -114,12 +120,21 @@ private:
     std::filesystem::path _savePath;
     const volatile std::sig_atomic_t* _stopRequested = nullptr;
     bool _hadSave = false;
+    // Whether the log file opened, so that a message may send the reader there.
+    bool _hasLog = false;
     bool _splashHidden = false;
     // How far the first location got, for the message of a start that got stuck.
     std::string _startStage = "no location was requested";
     std::string _location;
     bool _locationLoaded = false;
     bool _viewsShown = false;
+    // The manager scenes of the world map, where the start waits for the map's camera alone: the
+    // map has no player of its own.
+    std::set<std::string, std::less<>> _mapManagers;
+    // The location scene whose walkable mesh was read last, and whether it had one.
+    std::string _meshFor;
+    // The project's scene entries, once it started.
+    SceneContext* _scenes = nullptr;
     // The location scene whose walkable mesh the world holds; empty before it loaded one.
     std::string _meshScene;
     GameQueries _queries{*this};

@@ -2,6 +2,8 @@
 
 #include "services/localization/LocalizationDataFile.h"
 
+#include "ai/fsm/FsmBlueprintsDatabase.h"
+#include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "commands/loot/LootSpawnConfig.h"
@@ -72,6 +74,8 @@ public:
         CheckItems();
         CheckProjectiles();
         CheckSettings();
+        CheckLocationFiles();
+        CheckStateMachines();
     }
 
 private:
@@ -125,6 +129,50 @@ private:
             const std::string id = Quoted(rows[i].Scene.ToString());
             RequireScene(::Databases::Content::Where(_sceneList, i, id, "Scene"), rows[i].Scene.ToString(), false);
             RequireScene(::Databases::Content::Where(_sceneList, i, id, "Manager"), rows[i].Manager, true);
+        }
+    }
+
+    // A loadable scene has the files its kind is played from: the world map its markers, a location
+    // with a plan its containers and its walkable mesh. Without them the map would show no places
+    // and the location no loot or paths, with no word of why.
+    void CheckLocationFiles() const {
+        const auto& rows = _content.SceneList->List;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Scenes::SceneDescription* manager = Scene(rows[i].Manager);
+            const std::string scene = rows[i].Scene.ToString();
+            const std::string where = ::Databases::Content::Where(_sceneList, i, Quoted(scene), "Scene");
+            if (manager != nullptr && manager->Kind == "Map") {
+                if (!_content.MapPlans.contains(scene))
+                    throw Platform::DataException(where + "the world map's file " +
+                                                  Maps::MapPlanContent::Path(_content.Folder, scene).generic_string() +
+                                                  " is missing");
+                continue;
+            }
+            if (!_content.Plans.contains(scene)) continue;
+            const std::filesystem::path folder = _content.Folder / "locations" / scene;
+            for (const std::string& file : {scene + ".containers.json", scene + ".navcache.json"}) {
+                if (!Platform::Engine::Files::IsFile(folder / file))
+                    throw Platform::DataException(where + "the location has a plan, but its file " +
+                                                  (folder / file).generic_string() + " is missing");
+            }
+        }
+    }
+
+    // A creature that runs a state machine has its file in the machines' folder: without it the
+    // creature would stand without a mind, and the fault would show only once it spawned.
+    void CheckStateMachines() const {
+        if (_content.Project.Npcs == nullptr || _content.Project.FsmBlueprints == nullptr) return;
+        const auto& npcs = _content.Project.Npcs->List();
+        const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
+        for (std::size_t row = 0; row < npcs.size(); ++row) {
+            const Ecs::Npc::NpcEntry& npc = npcs[row];
+            if (!npc.UseStateMachine || _content.Project.FsmBlueprints->Find(npc.StateMachineName) != nullptr) continue;
+            throw Platform::DataException(
+                file + ": field \"List[" + std::to_string(row) + "].StateMachineName\" (id " +
+                Quoted(npc.Id.ToString()) + "): names the state machine " + Quoted(npc.StateMachineName) +
+                ", whose file " +
+                File(std::string(Ecs::Fsm::FsmBlueprintsDatabase::Folder) + "/" + npc.StateMachineName + ".json") +
+                " is missing");
         }
     }
 
@@ -268,6 +316,9 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
 
 GameContent GameContent::Load(const std::filesystem::path& folder, std::string_view firstScene,
                               const std::filesystem::path& resources) {
+    // Said first: every table of a folder that is not there would be "no such table file".
+    if (!Platform::Engine::Files::Exists(folder) || Platform::Engine::Files::IsFile(folder))
+        throw Platform::DataException("the content folder " + folder.generic_string() + " is not there or no folder");
     GameContent content;
     content.Folder = folder;
     content.Project = ProjectContent::Load(folder, resources);

@@ -212,7 +212,33 @@ TEST_F(MainJob, ContentDirOverridesTheFolderBesideTheExecutable) {
     ASSERT_EQ(missing.steps.size(), 1u);
     EXPECT_EQ(missing.steps[0].frame, 0);
     EXPECT_TRUE(missing.steps[0].text.starts_with("start-up failed: ")) << missing.steps[0].text;
+    // The folder itself is named, not the first table that could not be found in it.
+    EXPECT_NE(missing.steps[0].text.find("the content folder " + (folder.Path() / "no-content").generic_string()),
+              std::string::npos)
+        << missing.steps[0].text;
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+// A scene the scene list loads without the files it is played from, or a creature without its state
+// machine, is refused with the content, the file named, instead of a map without places, a location
+// without loot or paths, or a creature without a mind.
+TEST_F(MainJob, ALoadableSceneWithoutItsFilesIsRefusedAtLoad) {
+    for (const std::string file : {"locations/MapWorld/MapWorld.map.json", "locations/City/City.containers.json",
+                                   "locations/City/City.navcache.json", "fsm/Fsm.Animal.json"}) {
+        SCOPED_TRACE(file);
+        const std::filesystem::path content = folder.Path() / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(VARNHOLT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(content / file);
+        const GameRun run = Play({"--frames", "1"}, content);
+        EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
+        ASSERT_EQ(run.steps.size(), 1u);
+        EXPECT_EQ(run.steps[0].frame, 0);
+        EXPECT_TRUE(run.steps[0].text.starts_with("start-up failed: ")) << run.steps[0].text;
+        EXPECT_NE(run.steps[0].text.find((content / file).generic_string() + " is missing"), std::string::npos)
+            << run.steps[0].text;
+        EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    }
 }
 
 // Outside a test's capture: the game's log lines all go to the log file in the data folder, and to

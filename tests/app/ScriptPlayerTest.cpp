@@ -358,6 +358,11 @@ TEST_F(ScriptPlayerTest, AnErrorLoggedDuringTheRunFailsTheLine) {
     EXPECT_FALSE(Play("wait 0.1\nexpect level 1"));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], "line 1 failed: wait 0.1: an error was logged: [Test] Something broke");
+
+    // Where the game tells the frame the error came from, the failure names it.
+    loggedErrorFrame = 42;
+    EXPECT_FALSE(Play("wait 0.1"));
+    EXPECT_EQ(Last(), "line 1 failed: wait 0.1: an error was logged in frame 42: [Test] Something broke");
 }
 
 // A command that fails fails its line even when the failure says nothing, and a failure of only a line

@@ -114,9 +114,18 @@ TEST(ScriptTest, CommentsBlankLinesAndSpacesAreSkippedAndLinesKeepTheirNumbers) 
     EXPECT_EQ((*lines)[2].Number, 7);
     EXPECT_EQ((*lines)[2].Step.Kind, ECommand::SaveAndQuit);
 
-    const auto empty = Parse("");
-    ASSERT_TRUE(empty.Ok());
-    EXPECT_TRUE(empty->empty());
+    // A byte-order mark before the first command is no part of it.
+    const auto marked = Parse("\xEF\xBB\xBFwait 1\n");
+    ASSERT_TRUE(marked.Ok()) << marked.Error();
+    EXPECT_EQ((*marked)[0].Text, "wait 1");
+
+    // A script that plays nothing is refused, whatever it holds besides.
+    for (const char* nothing : {"", "\n\n", "# only a comment\n", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(nothing);
+        const auto empty = Parse(nothing);
+        ASSERT_FALSE(empty.Ok());
+        EXPECT_EQ(empty.Error(), "the script has no commands");
+    }
 }
 
 TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
@@ -143,8 +152,10 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"wait 1 2", "the command is 'wait SECONDS'"},
         {"tap", "line 1: the command is 'tap ELEMENT'"},
         {"tap-action a b", "line 1: the command is 'tap-action NAME'"},
-        // The last word is the timeout, so this check lacks its number.
-        {"wait-until level 1", "line 1: the check is 'level N'"},
+        // A whole check with no timeout after it.
+        {"wait-until level 1", "line 1: wait-until has no TIMEOUT after its check"},
+        {"wait-until element Root.Hud active", "line 1: wait-until has no TIMEOUT after its check"},
+        {"wait-until level x 5", "line 1: level needs a whole number from 0, got 'x'"},
         {"wait-until level 1 soon", "line 1: wait-until needs seconds from 0 to 86400, got 'soon'"},
         {"wait-until 5", "line 1: the command is 'wait-until CHECK TIMEOUT'"},
         {"wait-until color red 5", "line 1: no check 'color'"},

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -43,6 +44,9 @@ struct ScriptedCity : Support::Startup::CityScene, Ecs::Bootstrap::Script::IScri
         quitted = true;
         return {};
     }
+    // The frame the game would blame the error on; -1 for a game that does not tell.
+    std::int64_t LoggedErrorFrame() const override { return loggedErrorFrame; }
+    std::int64_t loggedErrorFrame = -1;
     std::string LoggedError() const override {
         for (const Platform::LogCapture::Line& line : log.Lines()) {
             if (line.level >= Platform::ELogLevel::Error) return line.text.empty() ? "(no text)" : line.text;

@@ -113,6 +113,10 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     EXPECT_EQ(loop.exitCode, GameApplication::ExitPlayed);
     for (const std::string& line : Lines(loop)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
     ASSERT_TRUE(loop.Has("save written"));
+    // The City, reached by a trip, walks on its own mesh, not on the base's.
+    const Step cityMesh = loop.Find("walkable mesh of \"City\": ");
+    EXPECT_NE(cityMesh.text.find("City.navcache.json"), std::string::npos) << cityMesh.text;
+    EXPECT_GT(cityMesh.frame, loop.Find("walkable mesh of \"Base\": ").frame);
 
     const GameRun after = Play({"--script", (content / "scripts" / "after-restart.script").string()});
     EXPECT_EQ(after.exitCode, GameApplication::ExitPlayed);

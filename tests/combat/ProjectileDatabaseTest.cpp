@@ -119,6 +119,13 @@ TEST(ProjectileDatabase, RefusesBadRowsNamingTheRowAndField) {
         {R"([{"Id": "A", "OnCreateDamage": [{"Curve": []}]}])", "at least one point"},
         {R"([{"Id": "A", "OnCreateDamage": [{"Powr": 3}]}])", R"(field "OnCreateDamage[0].Powr": unknown field)"},
         {R"([{"Id": "A", "OnCreateEffects": [{"Speed": "fast"}]}])", "expected number"},
+        // Over time, and with an aura, a length of 0 or less would end before it starts.
+        {R"([{"Id": "A", "OnCreateDamage": [{"IsOverTime": true, "Duration": 0, "Period": 1}]}])",
+         R"(field "OnCreateDamage[0].Duration": a damage over time needs a duration above 0)"},
+        {R"([{"Id": "A", "OnSuccessDamage": [{"AreaType": "Circle", "IsOverTime": true, "Duration": 2, "Period": -1}]}])",
+         R"(field "OnSuccessDamage[0].Period": a damage over time needs a period above 0)"},
+        {R"([{"Id": "A", "OnCreateDamage": [{"HasAura": true, "Aura": "Aura.Burn", "AuraDuration": 0}]}])",
+         R"(field "OnCreateDamage[0].AuraDuration": an aura needs a duration above 0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);

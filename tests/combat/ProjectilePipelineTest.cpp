@@ -245,6 +245,33 @@ TEST_F(Pipeline, AnAreaThatCanNotBeMadeThrowsAndMakesNothing) {
     EXPECT_EQ(world.combat.count(), 1);
 }
 
+// A Target entry on a shot without a target is skipped with one error for its row; the shot's
+// other entries and the requests after it are still made.
+TEST_F(Pipeline, ATargetEntryWithoutATargetIsRefusedOnceAndTheRestIsMade) {
+    world.Table(R"([{"Id": "Aimed", "OnCreateDamage": [{"AreaType": "Target", "BasedOnCharacter": false},
+        {"AreaType": "Circle", "AreaParameters": [1, 0, 0], "BasedOnCharacter": false, "Power": 1}]},
+        {"Id": "Blast", "OnCreateDamage": [{"AreaType": "Circle", "AreaParameters": [2, 0, 0],
+        "BasedOnCharacter": false, "Power": 2}]}])");
+    Platform::LogCapture log;
+    for (int frame = 0; frame < 2; ++frame) {
+        world.Request("Aimed", Shooter);
+        world.Request("Blast", Shooter);
+        world.factorySystem.Execute();
+    }
+    const auto damage = Damage();
+    ASSERT_EQ(damage.size(), 4u);
+    for (const CombatEntity* made : damage) EXPECT_EQ(made->area().Type, EAreaType::Circle);
+    EXPECT_FLOAT_EQ(damage[0]->power().Amount, 1);
+    EXPECT_FLOAT_EQ(damage[1]->power().Amount, 2);
+    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(log.Lines().at(0).text.find("Aimed"), std::string::npos) << log.Lines().at(0).text;
+    // With a target the same row makes its Target entry.
+    world.Creature(Victim, {0, 0, 1});
+    world.Request("Aimed", Shooter, Victim);
+    world.factorySystem.Execute();
+    EXPECT_EQ(Damage().size(), 6u);
+}
+
 TEST_F(Pipeline, OnlyTheFirstFactoryThatAcceptsMakesTheEffect) {
     ExplosionProjectileEffectFactory second{world.combat, world.switches};
     ProjectileFactoryCombatSystem system{{world.database, world.damageFactory, {&world.explosion, &second}},

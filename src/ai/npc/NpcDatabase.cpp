@@ -19,9 +19,14 @@ std::unique_ptr<NpcDatabase> NpcDatabase::Parse(std::string_view text, const std
 }
 
 const NpcEntry& NpcDatabase::GetNpc(const NpcId& id) const {
-    for (const NpcEntry& entry : _tables.List)
-        if (entry.Id == id) return entry;
+    if (const NpcEntry* entry = FindNpc(id)) return *entry;
     throw Platform::Exception("Character for id \"" + id.ToString() + "\" was not found!");
+}
+
+const NpcEntry* NpcDatabase::FindNpc(const NpcId& id) const {
+    for (const NpcEntry& entry : _tables.List)
+        if (entry.Id == id) return &entry;
+    return nullptr;
 }
 
 const FriendshipData& NpcDatabase::GetFriendship(::Ecs::Umpire::ETeam team) const {

@@ -46,6 +46,7 @@ public:
     const std::vector<NpcStartStateData>& StartStates() const { return _tables.StartStates; }
 
     const NpcEntry& GetNpc(const NpcId& id) const;
+    const NpcEntry* FindNpc(const NpcId& id) const;
     // The row of exactly that team value: a combination of team bits matches only its own row.
     const FriendshipData& GetFriendship(::Ecs::Umpire::ETeam team) const;
     const NpcAdditionalEntry* FindAdditional(const NpcId& id) const;

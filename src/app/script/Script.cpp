@@ -208,8 +208,12 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         // The timeout is the last word; the check is everything between.
         if (arguments < 2) return usage("wait-until CHECK TIMEOUT");
         const auto seconds = Seconds("wait-until", words.back());
-        if (!seconds) return Bad(seconds.Error());
         auto check = ParseCheck(std::span(words).subspan(1, words.size() - 2));
+        // A whole check with nothing that can be its timeout after it: the timeout was left out.
+        if ((!seconds || !check) && ParseCheck(std::span(words).subspan(1))) {
+            return Bad("wait-until has no TIMEOUT after its check: the command is 'wait-until CHECK TIMEOUT'");
+        }
+        if (!seconds) return Bad(seconds.Error());
         if (!check) return Bad(check.Error());
         command.Kind = ECommand::WaitUntil;
         command.Seconds = *seconds;
@@ -234,6 +238,9 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
 } // namespace
 
 Platform::Result<std::vector<Line>> Parse(std::string_view text) {
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the first word.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::vector<Line> lines;
     int number = 0;
     std::size_t start = 0;
@@ -262,6 +269,8 @@ Platform::Result<std::vector<Line>> Parse(std::string_view text) {
         lines.push_back(Line{number, std::move(shown), std::move(*command)});
         if (end == text.size()) break;
     }
+    // A script that plays nothing is a wrong or empty file, not a pass.
+    if (lines.empty()) return Platform::Fail("the script has no commands");
     return lines;
 }
 

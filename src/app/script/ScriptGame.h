@@ -2,6 +2,7 @@
 
 #include "platform/core/Result.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Behaviours {
@@ -42,6 +43,8 @@ public:
     virtual Platform::Result<> SaveAndQuit() = 0;
     // The first error logged since the script began; empty while there is none.
     virtual std::string LoggedError() const = 0;
+    // The frame that error came from, or -1 where the game does not tell.
+    virtual std::int64_t LoggedErrorFrame() const { return -1; }
 };
 
 } // namespace Ecs::Bootstrap::Script

@@ -113,8 +113,7 @@ bool ScriptPlayer::Play(const std::vector<Line>& lines) {
             ran = Platform::Fail(error.what());
         }
         if (ran) {
-            const std::string logged = _game.LoggedError();
-            if (!logged.empty()) ran = Platform::Fail("an error was logged: " + logged);
+            if (std::string logged = LoggedFailure(); !logged.empty()) ran = Platform::Fail(std::move(logged));
         }
         if (!ran) {
             // A logged line brings its own line end.
@@ -166,9 +165,16 @@ Platform::Result<> ScriptPlayer::Frame(std::vector<Behaviours::Touch> touches) {
     input.SetTouches({});
     input.NextFrame();
     if (!ran) return Platform::Fail("the game stopped: " + ran.Error());
-    const std::string logged = _game.LoggedError();
-    if (!logged.empty()) return Platform::Fail("an error was logged: " + logged);
+    if (std::string logged = LoggedFailure(); !logged.empty()) return Platform::Fail(std::move(logged));
     return {};
+}
+
+// The line that notices an error is not always the one whose frames logged it: the frame tells.
+std::string ScriptPlayer::LoggedFailure() const {
+    const std::string logged = _game.LoggedError();
+    if (logged.empty()) return {};
+    const std::int64_t frame = _game.LoggedErrorFrame();
+    return "an error was logged" + (frame < 0 ? std::string() : " in frame " + std::to_string(frame)) + ": " + logged;
 }
 
 std::int64_t ScriptPlayer::FramesFor(double seconds) const {

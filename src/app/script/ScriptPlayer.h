@@ -75,6 +75,8 @@ private:
 
     // One frame with these touches on the device (none: the finger is up).
     Platform::Result<> Frame(std::vector<Behaviours::Touch> touches);
+    // "an error was logged in frame N: ..." once one was; empty before.
+    std::string LoggedFailure() const;
     std::int64_t FramesFor(double seconds) const;
     // Fails with why when the element is missing, inactive or has no rectangle.
     Platform::Result<ScreenSpot> ScreenPoint(std::string_view element);

@@ -68,6 +68,12 @@ void ReadDamage(Fields& fields, ProjectileDamageEntry& entry) {
     fields.Read("Aura", entry.Aura);
     fields.Read("AuraDuration", entry.AuraDuration);
     fields.Read("AuraParameter", entry.AuraParameter);
+    // A damage over time of no length ends before its first tick, and one of no period would tick
+    // without end within a frame; an aura of no length never shows.
+    if (entry.IsOverTime && !(entry.Duration > 0))
+        fields.Refuse("Duration", "a damage over time needs a duration above 0");
+    if (entry.IsOverTime && !(entry.Period > 0)) fields.Refuse("Period", "a damage over time needs a period above 0");
+    if (entry.HasAura && !(entry.AuraDuration > 0)) fields.Refuse("AuraDuration", "an aura needs a duration above 0");
 }
 
 void ReadEffect(Fields& fields, ProjectileEffectEntry& entry) {

@@ -33,7 +33,9 @@ void ProjectileFactoryCombatSystem::OnCreate(CombatEntity& request) {
     request.isDestroyed(true);
     const ProjectileEntry* entry = Find(request);
     if (entry == nullptr) return;
-    for (const ProjectileDamageEntry& damage : entry->OnCreateDamage) _damageFactory.Create(request, damage);
+    for (const ProjectileDamageEntry& damage : entry->OnCreateDamage) {
+        if (CanMake(request, damage)) _damageFactory.Create(request, damage);
+    }
     for (const ProjectileEffectEntry& effect : entry->OnCreateEffects) ProcessEffect(request, effect);
 }
 
@@ -41,8 +43,22 @@ void ProjectileFactoryCombatSystem::OnComplete(CombatEntity& effect) {
     effect.isDestroyed(true);
     const ProjectileEntry* entry = Find(effect);
     if (entry == nullptr) return;
-    for (const ProjectileDamageEntry& damage : entry->OnSuccessDamage) _damageFactory.Create(effect, damage);
+    for (const ProjectileDamageEntry& damage : entry->OnSuccessDamage) {
+        if (CanMake(effect, damage)) _damageFactory.Create(effect, damage);
+    }
     for (const ProjectileEffectEntry& made : entry->OnSuccessEffects) ProcessEffect(effect, made);
+}
+
+// A "Target" entry on a source without a target would throw out of the loop on every such shot and
+// drop the requests after it: it is skipped, with one error for its row.
+bool ProjectileFactoryCombatSystem::CanMake(const CombatEntity& source, const ProjectileDamageEntry& damage) {
+    if (damage.AreaType != EAreaType::Target || source.hasTarget()) return true;
+    const std::string& row = source.projectile().Id.Value();
+    if (_refused.insert(row).second) {
+        D::Error("[ProjectileFactoryCombatSystem]", "The projectile", row,
+                 "has a \"Target\" damage entry, which a shot without a target can't make; it is skipped");
+    }
+    return false;
 }
 
 void ProjectileFactoryCombatSystem::ProcessEffect(CombatEntity& source, const ProjectileEffectEntry& effect) {

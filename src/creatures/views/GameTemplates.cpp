@@ -1,6 +1,7 @@
 #include "creatures/views/GameTemplates.h"
 
 #include "creatures/views/CharacterAnimationPlayerBehaviour.h"
+#include "creatures/views/CharacterEventReceiverBehaviour.h"
 #include "creatures/views/CharacterTrigger.h"
 #include "creatures/views/GameBehaviours.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -79,6 +80,8 @@ void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
     SceneObject& model = view.CreateChild("Model");
     auto& player = model.AddBehaviour<Platform::Anim::AnimationPlayer>(
         animation.Clock, std::vector<Platform::Anim::AnimationClipPtr>{}, false);
+    // The clips' own events (the feet, a landing, a hit) reach the model's receiver.
+    model.AddBehaviour<Games::Behaviours::CharacterEventReceiverBehaviour>();
     auto& driver = model.AddBehaviour<Games::Behaviours::CharacterAnimationPlayerBehaviour>(animation.Scheduler);
     driver._animationType = Games::ECharacterAnimationType::Player;
     driver._animationPlayer = model.GetBehaviourRefTo(player);

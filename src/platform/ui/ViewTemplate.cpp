@@ -1,6 +1,7 @@
 #include "platform/ui/ViewTemplate.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/JsonReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/WorldPose.h"
@@ -450,10 +451,14 @@ void ViewTemplates::RegisterFont(FontRef font) {
 
 void ViewTemplates::Add(std::string name, std::string_view json) {
     Json parsed;
+    // The plain reader would keep the last of a key given twice without a word.
     try {
-        parsed = Json::parse(json);
-    } catch (const Json::exception& error) {
-        throw DataException("[ViewTemplate] \"" + name + "\" is not JSON: " + error.what());
+        parsed = Platform::Json::Parse(json, name);
+    } catch (const Platform::Json::ParseError& error) {
+        if (error.Kind() == Platform::Json::ParseError::EKind::DuplicateKey)
+            throw DataException("[ViewTemplate] \"" + name + "\" gives a key twice: " + error.Position());
+        throw DataException("[ViewTemplate] \"" + name + "\" is not JSON: " + error.Reason() + " (" + error.Position() +
+                            ")");
     }
     Reader reader(name, _sprites, _fonts);
     auto node = std::make_shared<ViewNode>(reader.Node(parsed, ""));

@@ -66,6 +66,7 @@ TEST_F(TemplateTest, ABadTemplateIsRefusedWithItsName) {
          "at \"P/C:Label\": \"fontSize\" is not a whole number"},
         {R"({"name": "P", "colour": 1})", "unknown key \"colour\""},
         {R"({"name": )", "is not JSON"},
+        {R"({"name": "P", "name": "Q"})", "gives a key twice: line 1, column "},
     };
     for (const auto& [json, why] : cases) {
         SCOPED_TRACE(json);

@@ -148,6 +148,27 @@ TEST(BbCodeParser, DamagedUtf8IsWalkedByteByByte) {
     EXPECT_EQ(BbFormatter::Format(code, provider), "\xF0<b>\x80</b>\xE2\x82");
 }
 
+TEST(BbCodeParser, BytesThatJoinOnceTheTagIsGoneAreCountedAsOneCharacter) {
+    // A tag splits a sequence in the raw text; in the plain text its bytes are one character again,
+    // and a tag that fell inside it moves to its end, so no tag reaches past the text.
+    const std::vector<ParseCase> cases = {
+        // "\x62" is the "b" that would otherwise run into the escape before it.
+        {"a\xC3[b]\xA9[/b]b", "a\xC3\xA9\x62", "[b(){2[0]}]", "a\xC3\xA9<b></b>b"},
+        {"\xC3[b]\xA9[/b]", "\xC3\xA9", "[b(){1[0]}]", "\xC3\xA9<b></b>"},
+        {"\xF0[i/]\x9F[b]\x98\x80[/b]!", "\xF0\x9F\x98\x80!", "[#i(){2[0]}][b(){2[0]}]",
+         "\xF0\x9F\x98\x80<i/><b></b>!"},
+        {"[b]\xE2\x82[/b]\xAC", "\xE2\x82\xAC", "[b(){0[1]}]", "<b>\xE2\x82\xAC</b>"},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.raw);
+        const BbCodeText code = BbCodeParser::Parse(c.raw);
+        EXPECT_EQ(code.Text, c.text);
+        EXPECT_EQ(Tags(code), c.tags);
+        RecordingProvider provider;
+        EXPECT_EQ(BbFormatter::Format(code, provider), c.formatted);
+    }
+}
+
 TEST(BbCodeParser, AFailedParseIsNoticedByTheNextOne) {
     Platform::LogCapture capture;
     EXPECT_THROW((void)BbCodeParser::Parse("[b]x"), BbCodeParsingException);

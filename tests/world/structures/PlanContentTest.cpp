@@ -110,6 +110,9 @@ TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
         {R"({"Outdoor": {"Objects": [{"Kind": "Corpse", "Name": "A", "CorpseType": "Zombie"}]}})",
          "City.plan.json: row Outdoor.Objects[0] (\"A\"): unknown corpse type \"Zombie\""},
         {"{\"Outdoor\": ", "City.plan.json: not JSON"},
+        // The plain reader would keep the second silently.
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "Name": "B"}]}})",
+         "City.plan.json: line 1, column 61, field \"Outdoor.Objects[0].Name\": given twice"},
         {"[]", "City.plan.json: row (top): expected an object"},
     };
     for (const Case& row : cases) {

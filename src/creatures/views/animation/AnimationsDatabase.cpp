@@ -144,7 +144,8 @@ AnimationsDatabase AnimationsDatabase::Load(std::string_view fileName, std::stri
 
 AnimationsDatabase AnimationsDatabase::LoadFile(const std::filesystem::path& path,
                                                 const Platform::Anim::AnimationTable& clips) {
-    const std::string fileName = path.filename().generic_string();
+    // The whole path, so that a refusal says which folder's table it was.
+    const std::string fileName = path.generic_string();
     return Reader(fileName, clips).Read(::Databases::Content::ReadFile(path));
 }
 

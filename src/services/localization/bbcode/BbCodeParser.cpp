@@ -5,6 +5,7 @@
 #include "services/localization/bbcode/Utf16.h"
 #include "services/localization/bbcode/WorkingState.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -57,7 +58,13 @@ struct Part {
 struct OpenPart {
     std::size_t Part;
     std::size_t Slot;
-    std::int32_t Start;
+    std::size_t StartByte;
+};
+
+// Where a tag lies in the plain text's bytes, until the walk over it turns bytes into positions.
+struct TagBytes {
+    std::size_t From;
+    std::size_t End;
 };
 
 struct ParserState {
@@ -65,19 +72,23 @@ struct ParserState {
     std::vector<BbTag> Tags;
     std::vector<Part> Parts;
     std::vector<OpenPart> Open;
+    std::vector<TagBytes> Bytes;
+    std::vector<std::size_t> Offsets;
+    std::vector<std::int32_t> Positions;
     // Raw position (UTF-16 units, and bytes) up to which text has been copied.
     std::int32_t LastIndex = 0;
     std::size_t LastByte = 0;
-    std::int32_t PlainLength = 0;
 
     void Clear() {
         Builder.clear();
         Tags.clear();
         Parts.clear();
         Open.clear();
+        Bytes.clear();
+        Offsets.clear();
+        Positions.clear();
         LastIndex = 0;
         LastByte = 0;
-        PlainLength = 0;
     }
 };
 
@@ -151,9 +162,43 @@ Part ReadPart(std::string_view raw, std::size_t from, std::int64_t from16) {
 
 void CopyUpTo(ParserState& state, std::string_view raw, const Part& part) {
     state.Builder.append(raw, state.LastByte, part.FromByte - state.LastByte);
-    state.PlainLength += part.Tag.From - state.LastIndex;
     state.LastByte = part.ToByte;
     state.LastIndex = part.Tag.To;
+}
+
+// The tags' positions, counted over the plain text itself: bytes of a damaged sequence that a tag
+// split in the raw text may join into one character once the tag is gone, so counting the raw
+// pieces would let a tag reach past the text. An offset inside a character moves to its end.
+void PlacePositions(ParserState& state) {
+    std::vector<std::size_t>& offsets = state.Offsets;
+    for (const TagBytes& bytes : state.Bytes) {
+        offsets.push_back(bytes.From);
+        offsets.push_back(bytes.End);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    const std::string_view text = state.Builder;
+    std::vector<std::int32_t>& positions = state.Positions;
+    positions.resize(offsets.size());
+    std::size_t byte = 0;
+    std::int64_t units = 0;
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        while (byte < offsets[k]) {
+            const Utf16::Step step = Utf16::At(text, byte);
+            byte += step.Bytes;
+            units += step.Units;
+        }
+        positions[k] = Position(units);
+    }
+    const auto at = [&](std::size_t offset) {
+        return positions[static_cast<std::size_t>(std::lower_bound(offsets.begin(), offsets.end(), offset) -
+                                                  offsets.begin())];
+    };
+    for (std::size_t k = 0; k < state.Tags.size(); ++k) {
+        const std::int32_t from = at(state.Bytes[k].From);
+        state.Tags[k].From = from;
+        state.Tags[k].Length = state.Tags[k].IsVoid ? 0 : at(state.Bytes[k].End) - from;
+    }
 }
 
 } // namespace
@@ -197,25 +242,26 @@ BbCodeText BbCodeParser::Parse(std::string_view raw) {
                                                    " was expected, but " + part.Tag.ToString() + " was found!");
             }
             CopyUpTo(state, raw, part);
-            state.Tags[open.Slot] = BbTag{std::move(opening.Name), std::move(opening.Argument), open.Start,
-                                          state.PlainLength - open.Start, false};
+            state.Tags[open.Slot] = BbTag{std::move(opening.Name), std::move(opening.Argument), 0, 0, false};
+            state.Bytes[open.Slot] = TagBytes{open.StartByte, state.Builder.size()};
             state.Open.pop_back();
             continue;
         }
         CopyUpTo(state, raw, part);
         if (part.Tag.IsVoid) {
-            state.Tags.push_back(
-                BbTag{std::move(part.Tag.Name), std::move(part.Tag.Argument), state.PlainLength, 0, true});
+            state.Tags.push_back(BbTag{std::move(part.Tag.Name), std::move(part.Tag.Argument), 0, 0, true});
         } else {
-            state.Open.push_back(OpenPart{index, state.Tags.size(), state.PlainLength});
+            state.Open.push_back(OpenPart{index, state.Tags.size(), state.Builder.size()});
             state.Tags.emplace_back();
         }
+        state.Bytes.push_back(TagBytes{state.Builder.size(), state.Builder.size()});
     }
     if (!state.Open.empty()) {
         Fail(EBbCodeError::CloseTagNotFound,
              "Close tag for " + state.Parts[state.Open.back().Part].Tag.ToString() + " was not found!");
     }
     state.Builder.append(raw, state.LastByte);
+    PlacePositions(state);
 
     BbCodeText result{std::string(raw), state.Builder, state.Tags};
     state.Clear();

@@ -1,6 +1,7 @@
 #include "world/map/scene/MapPlanContent.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/JsonReader.h"
 #include "platform/engine/Files.h"
 #include "startup/scenes/LocationsDatabase.h"
 
@@ -81,10 +82,13 @@ MapPlanContent MapPlanContent::Load(const std::filesystem::path& file) {
 
 MapPlanContent MapPlanContent::Parse(std::string_view text, const std::string& fileName) {
     Json document;
+    // The plain reader would keep the last of a key given twice without a word.
     try {
-        document = Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw Platform::DataException(fileName + ": not JSON: " + error.what());
+        document = Platform::Json::Parse(text, fileName);
+    } catch (const Platform::Json::ParseError& error) {
+        if (error.Kind() == Platform::Json::ParseError::EKind::DuplicateKey)
+            throw Platform::DataException(fileName + ": " + error.Position() + ": given twice");
+        throw Platform::DataException(fileName + ": not JSON: " + error.Reason() + " (" + error.Position() + ")");
     }
     Reader reader(fileName);
     MapPlanContent plan;

@@ -2,6 +2,7 @@
 
 #include "ecs/Structure/StructureTexts.h"
 #include "platform/core/Exception.h"
+#include "platform/core/JsonReader.h"
 #include "platform/engine/Files.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerTable.h"
@@ -602,10 +603,13 @@ PlanContent PlanContent::Load(const std::filesystem::path& file, const Platform:
 PlanContent PlanContent::Parse(std::string_view text, const std::string& fileName,
                                const Platform::Physics::LayerTable& layers, PlanKindsList kinds) {
     Json document;
+    // The plain reader would keep the last of a key given twice without a word.
     try {
-        document = Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw Platform::DataException(fileName + ": not JSON: " + error.what());
+        document = Platform::Json::Parse(text, fileName);
+    } catch (const Platform::Json::ParseError& error) {
+        if (error.Kind() == Platform::Json::ParseError::EKind::DuplicateKey)
+            throw Platform::DataException(fileName + ": " + error.Position() + ": given twice");
+        throw Platform::DataException(fileName + ": not JSON: " + error.Reason() + " (" + error.Position() + ")");
     }
     PlanContent plan = Reader(fileName, layers, kinds).Plan(document);
     plan.Kinds = std::move(kinds);

@@ -48,15 +48,15 @@ void SpawnNpcFromStructureSystem::Spawn(StructureEntity& spawner, float time) {
     const std::int32_t count = spawner.hasSpawnNpcCount() ? spawner.spawnNpcCount().Value : 0;
     const bool none = ids == nullptr || ids->empty();
     const std::string name = spawner.hasName() ? spawner.name().Value : std::string();
+    if (!none && count > 0 && Refuses(spawner, name)) return;
     if (none && count > 0 && _warned.insert(name).second) {
         D::Warning("[SpawnNpcFromStructureSystem]", "The spawner", name, "has no creatures to spawn");
     }
 
-    // Built aside, so that an id the table lacks leaves the list as it was.
     std::vector<Games::CreatureSpawn> list = _game.locationCreatures().List;
     for (std::int32_t i = 0; i < count && !none; ++i) {
         const Npc::NpcId& id = (*ids)[static_cast<std::size_t>(_random.Range(0, static_cast<int>(ids->size())))];
-        const Npc::NpcEntry& entry = _npcs.GetNpc(id);
+        const Npc::NpcEntry& entry = *_npcs.FindNpc(id);
         Games::CreatureSpawn spawn;
         spawn.Group = spawner.hasSpawnGroup() ? spawner.spawnGroup().Value : std::string();
         spawn.Id = id;
@@ -72,6 +72,20 @@ void SpawnNpcFromStructureSystem::Spawn(StructureEntity& spawner, float time) {
     spawner.ReplaceSpawnLastTime(time);
     // Counted to the limit only: a finished spawner never wraps, even one without a limit.
     spawner.ReplaceSpawnLoopIndex(index < std::numeric_limits<std::int32_t>::max() ? index + 1 : index);
+}
+
+// The whole list is checked before a draw, so whether a spawner is refused does not hang on the
+// draws; it would otherwise throw on every due frame and hold back the spawners after it.
+bool SpawnNpcFromStructureSystem::Refuses(const StructureEntity& spawner, const std::string& name) {
+    if (_refused.contains(name)) return true;
+    for (const Npc::NpcId& id : *spawner.spawnNpcList().List) {
+        if (_npcs.FindNpc(id) != nullptr) continue;
+        _refused.insert(name);
+        D::Error("[SpawnNpcFromStructureSystem]", "The spawner", name,
+                 "is refused: Character for id \"" + id.ToString() + "\" was not found!");
+        return true;
+    }
+    return false;
 }
 
 SpawnPointAngryTargetSetAngrySystem::SpawnPointAngryTargetSetAngrySystem(

@@ -37,7 +37,8 @@ struct SpawnNpcFromStructureSystemNeeds {
 
 // Each unlocked spawner whose interval has passed (strictly) and that has rounds left appends its
 // batch of orders to the location's creature list, once a frame at most and without catching up.
-// An id the NPC table lacks throws and leaves the list and the spawner as they were.
+// A spawner naming an id the NPC table lacks is refused once with an error naming it and spawns
+// nothing from then on; the others go on.
 class SpawnNpcFromStructureSystem final : public Ecs::AExecuteSystem,
                                           private Platform::Di::Keeps<SpawnNpcFromStructureSystemNeeds> {
 public:
@@ -50,8 +51,12 @@ private:
 
     Platform::Ecs::Group<StructureEntity>& _spawners;
     std::vector<StructureEntity*> _buffer;
+    bool Refuses(const StructureEntity& spawner, const std::string& name);
+
     // Spawners with nobody to spawn, warned of once.
     std::set<std::string> _warned;
+    // Spawners naming a creature the table lacks: an error once, then skipped.
+    std::set<std::string> _refused;
 };
 
 // What SpawnPointAngryTargetSetAngrySystem keeps.

@@ -220,6 +220,7 @@ TEST(MapPlanContent, BadPlansAreRefusedNamingTheFault) {
         {noLocations.c_str(), "no \"Locations\""},
         {R"({"Locations": []})", "no \"CameraPoint\""},
         {"[", "not JSON"},
+        {R"({"Locations": [], "Locations": []})", "field \"Locations\": given twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -165,20 +165,23 @@ TEST_F(SpawnerFixture, NothingHappensWithoutTheLocationsList) {
     EXPECT_EQ(den.spawnLastTime().Value, 0.0f);
 }
 
-TEST_F(SpawnerFixture, AnIdTheTableLacksThrowsAndChangesNothing) {
-    StructureEntity& den = Spawner(R"("NpcList": ["Wolf", "Ghost"], "NpcCount": 2)");
-    random.PushInt(0);
-    random.PushInt(1);
-    clock.now = 1.5f;
-    try {
-        system.Execute();
-        FAIL() << "no error";
-    } catch (const Platform::Exception& error) {
-        EXPECT_STREQ(error.what(), "Character for id \"Ghost\" was not found!");
-    }
-    EXPECT_TRUE(Orders().empty());
+// A spawner naming a creature the table lacks is refused once and the spawners after it go on,
+// whatever the draws would have picked.
+TEST_F(SpawnerFixture, AnIdTheTableLacksRefusesThatSpawnerOnceAndTheOthersGoOn) {
+    StructureEntity& den = Spawner(R"("NpcList": ["Wolf", "Ghost"], "NpcCount": 2, "LoopCount": -1)");
+    StructureEntity& lair = Spawner(R"("NpcList": ["Walker"], "LoopCount": -1)", "Lair");
+    for (int i = 0; i < 4; ++i) random.PushInt(0);
+    Frame(1.5f);
+    Frame(3.0f);
+    Frame(4.5f);
+    ASSERT_EQ(Orders().size(), 3u);
+    for (const CreatureSpawn& order : Orders()) EXPECT_EQ(order.Id.Value(), "Walker");
+    EXPECT_EQ(lair.spawnLoopIndex().Value, 3);
     EXPECT_EQ(den.spawnLoopIndex().Value, 0);
     EXPECT_EQ(den.spawnLastTime().Value, 0.0f);
+    ASSERT_EQ(logs.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_THAT(logs.Lines().back().text, ::testing::HasSubstr("Outdoor.Den"));
+    EXPECT_THAT(logs.Lines().back().text, ::testing::HasSubstr("Character for id \"Ghost\" was not found!"));
 }
 
 TEST_F(SpawnerFixture, AnEmptyListCountsItsBatchesWithOneWarning) {
