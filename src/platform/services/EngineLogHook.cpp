@@ -7,10 +7,8 @@
 namespace Platform::Services {
 
 EngineLogHook::EngineLogHook(Engine::FrameLoop& loop)
-    : _loop(loop), _tap(LogSink::Instance().AddTap([this](ELogLevel level, std::string_view text) {
-          const std::lock_guard lock(_mutex);
-          _queue.push_back({std::string(text), {}, level});
-      })),
+    : _loop(loop),
+      _tap(LogSink::Instance().AddTap([this](ELogLevel level, std::string_view text) { Push(level, text); })),
       _token(loop.OnFrameBegin().Subscribe([this] { Deliver(); })) {}
 
 EngineLogHook::~EngineLogHook() {
@@ -19,26 +17,53 @@ EngineLogHook::~EngineLogHook() {
 }
 
 std::uint64_t EngineLogHook::Subscribe(Subscriber subscriber) {
-    _subscribers.emplace_back(_next, std::move(subscriber));
+    // Not into the list being walked: its growing would move the subscriber being called.
+    (_deliveringNow ? _joining : _subscribers).emplace_back(_next, std::move(subscriber));
     return _next++;
 }
 
 void EngineLogHook::Unsubscribe(std::uint64_t token) {
-    std::erase_if(_subscribers, [&](const auto& subscriber) { return subscriber.first == token; });
+    for (auto& subscriber : _subscribers) {
+        if (subscriber.first == token) subscriber.second = nullptr;
+    }
+    std::erase_if(_joining, [&](const auto& subscriber) { return subscriber.first == token; });
+    if (!_deliveringNow) std::erase_if(_subscribers, [](const auto& subscriber) { return !subscriber.second; });
+}
+
+void EngineLogHook::Push(ELogLevel level, std::string_view text) {
+    const std::lock_guard lock(_mutex);
+    // Records are reused with the room their texts had, so a steady run of lines allocates nothing.
+    if (_queued < _queue.size()) {
+        EngineLogRecord& record = _queue[_queued];
+        record.condition.assign(text);
+        record.stackTrace.clear();
+        record.kind = level;
+    } else {
+        _queue.push_back({std::string(text), {}, level});
+    }
+    ++_queued;
 }
 
 void EngineLogHook::Deliver() {
+    std::size_t count = 0;
     {
         const std::lock_guard lock(_mutex);
-        if (_queue.empty()) return;
+        if (_queued == 0) return;
         _delivering.swap(_queue);
+        count = _queued;
+        _queued = 0;
     }
-    // Subscribers may log (queued for the next frame) or unsubscribe: walk a copy of the list.
-    const auto subscribers = _subscribers;
-    for (const EngineLogRecord& record : _delivering) {
-        for (const auto& [token, subscriber] : subscribers) subscriber(record);
+    // Subscribers may log (queued for the next frame), subscribe or unsubscribe while they are told.
+    _deliveringNow = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t s = 0; s < _subscribers.size(); ++s) {
+            if (_subscribers[s].second) _subscribers[s].second(_delivering[i]);
+        }
     }
-    _delivering.clear();
+    _deliveringNow = false;
+    std::erase_if(_subscribers, [](const auto& subscriber) { return !subscriber.second; });
+    for (auto& joining : _joining) _subscribers.push_back(std::move(joining));
+    _joining.clear();
 }
 
 } // namespace Platform::Services

@@ -40,6 +40,7 @@ public:
     void Unsubscribe(std::uint64_t token);
 
 private:
+    void Push(ELogLevel level, std::string_view text);
     void Deliver();
 
     Engine::FrameLoop& _loop;
@@ -47,8 +48,11 @@ private:
     Event<>::Token _token;
     std::mutex _mutex;
     std::vector<EngineLogRecord> _queue;
+    std::size_t _queued = 0;
     std::vector<EngineLogRecord> _delivering;
+    bool _deliveringNow = false;
     std::vector<std::pair<std::uint64_t, Subscriber>> _subscribers;
+    std::vector<std::pair<std::uint64_t, Subscriber>> _joining;
     std::uint64_t _next = 1;
 };
 

@@ -34,8 +34,9 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.input).As<Behaviours::IInput>();
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();
     container.Bind<Platform::Engine::HeadlessUrlOpener>().As<Platform::Engine::IUrlOpener>();
-    container.Bind<Platform::Services::LocalClock>().As<Platform::Services::ILocalClock>();
-    container.Bind<Platform::Services::HeadlessNotifications>().As<Platform::Services::INotificationService>();
+    container.BindInstance(_services.localClock);
+    container.BindInstance(_services.notifications);
+    container.BindInstance(_services.logHook);
     container.Bind<Platform::Services::HeadlessGameServices>().As<Platform::Services::IGameServices>();
     container.Bind<Platform::Services::HeadlessReviewManager>().As<Platform::Services::IReviewManager>();
     container.Bind<Platform::Services::HeadlessClipboard>().As<Platform::Services::IClipboard>();

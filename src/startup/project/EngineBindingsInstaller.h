@@ -17,6 +17,12 @@ namespace Platform::Tween {
 class TweenManager;
 }
 
+namespace Platform::Services {
+class ILocalClock;
+class INotificationService;
+class EngineLogHook;
+} // namespace Platform::Services
+
 namespace Ecs::Bootstrap {
 
 // The engine's own services, which the game's installers expect in the project container: the
@@ -37,6 +43,10 @@ struct EngineServices {
     Platform::Tween::TweenManager& tweens;
     // The touches and keys the interface's input module and the camera kit read.
     Behaviours::HeadlessInput& input;
+    // The phone's local clock and notifications, and the log lines the SDKs collect.
+    Platform::Services::ILocalClock& localClock;
+    Platform::Services::INotificationService& notifications;
+    Platform::Services::EngineLogHook& logHook;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {

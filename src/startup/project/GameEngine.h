@@ -14,6 +14,9 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
+#include "platform/services/EngineLogHook.h"
+#include "platform/services/LocalTime.h"
+#include "platform/services/Notifications.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiSystem.h"
@@ -42,12 +45,14 @@ struct GameEngine {
           assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time), random(seed),
           mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
           billing(billingStore, time), device(application.PersistentDataPath()), animations(loop), tweens(time),
-          cameraRig(loop, host, time), ui(host, input, time) {
+          cameraRig(loop, host, time), ui(host, input, time), localClock(time), notifications(localClock),
+          logHook(loop) {
         loop.Tweens(&tweens);
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loop.OnUpdate().Subscribe([this] { mediation.Update(); });
         loop.OnUpdate().Subscribe([this] { billing.Update(); });
+        loop.OnUpdate().Subscribe([this] { notifications.Step(); });
         loop.OnFrameEnd().Subscribe([this] { host.CollectDestroyed(); });
     }
     // The scenes' objects go first, while the tweens, the scheduler and the clocks their behaviours
@@ -57,8 +62,8 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time,      host,    assets, preferences, scheduler, random,
-                network,     mediation, billing, device, tweens,      input};
+        return {application, time,    host,   assets, preferences, scheduler,  random,        network,
+                mediation,   billing, device, tweens, input,       localClock, notifications, logHook};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
@@ -85,6 +90,11 @@ struct GameEngine {
     // Sends the touches to the scenes' interface, through the event system the canvases bring, once
     // attached to the loop: only a run that touches (the scripted player) pays for its frames.
     Platform::Ui::UiSystem ui;
+    // The phone's local clock (UTC headless) and its notifications, which fire as it passes their time.
+    Platform::Services::LocalClock localClock;
+    Platform::Services::HeadlessNotifications notifications;
+    // Every log line, handed to the SDKs that collect them on the main thread.
+    Platform::Services::EngineLogHook logHook;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {

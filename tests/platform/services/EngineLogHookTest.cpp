@@ -68,6 +68,26 @@ TEST(EngineLogHook, ASubscriberThatLogsSeesItsLineTheNextFrame) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST(EngineLogHook, SubscribersJoiningOrLeavingWhileToldAreSafe) {
+    Platform::LogCapture capture;
+    Support::Engine::HeadlessEngine engine;
+    Platform::Services::EngineLogHook hook(engine.loop);
+    std::vector<std::string> seen;
+    std::uint64_t first = 0;
+    first = hook.Subscribe([&](const EngineLogRecord& record) {
+        seen.push_back("first " + record.condition);
+        hook.Unsubscribe(first);
+        hook.Subscribe([&](const EngineLogRecord& later) { seen.push_back("joined " + later.condition); });
+    });
+    Platform::LogSink::Instance().Write(Platform::ELogLevel::Log, "one");
+    Platform::LogSink::Instance().Write(Platform::ELogLevel::Log, "two");
+    engine.loop.RunFrame();
+    EXPECT_EQ(seen, std::vector<std::string>{"first one"}) << "a joiner hears from the next frame on";
+    Platform::LogSink::Instance().Write(Platform::ELogLevel::Log, "three");
+    engine.loop.RunFrame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first one", "joined three"}));
+}
+
 TEST(CrashReportStore, KeepsAndDeletesReports) {
     Platform::Services::CrashReportStore store;
     EXPECT_TRUE(store.Reports().empty());
