@@ -21,6 +21,8 @@ struct ReleaseOnExit {
 
 Entity::~Entity() = default;
 
+bool Entity::GuardedIndex(int index) const { return _context->HasGuardsFor(index); }
+
 const ContextInfo& Entity::contextInfo() const { return _context->contextInfo(); }
 
 void Entity::Setup(ContextBase* context, std::uint32_t slot, int totalComponents, IComponent** components,
