@@ -44,8 +44,8 @@ def assigns_in_place(cls):
     """Whether a replace may write its arguments into the held component: every argument is taken
     by value, or there is one field, whose self-assignment is safe. With two fields and an argument
     by reference, that argument may be a field of the very component, overwritten by the first
-    assignment before the second reads it."""
-    if len(cls.fields) <= 1:
+    assignment before the second reads it. (A data component has at least one field.)"""
+    if len(cls.fields) == 1:
         return True
     for field in cls.fields:
         types = [part for _, part in field.type.parts] if field.type.parts else [field.type]
@@ -133,10 +133,6 @@ def accessor_declarations(component):
         in_place = "\n            ".join(assignments(cls, "held"))
         replace = (f"if (auto* held = static_cast<{cpp}*>(ComponentToAssign({lookup}))) {{\n"
                    f"            {in_place}\n"
-                   f"            ReplaceComponent({lookup}, held);\n"
-                   f"            return;\n"
-                   f"        }}\n        " + replace) if in_place else (
-                   f"if (Platform::Ecs::IComponent* held = ComponentToAssign({lookup})) {{\n"
                    f"            ReplaceComponent({lookup}, held);\n"
                    f"            return;\n"
                    f"        }}\n        " + replace)

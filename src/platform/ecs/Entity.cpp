@@ -120,7 +120,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     try {
         CheckIndex(index);
         CheckEnabled("replace", index);
-        if (_components[index]) CheckChange(index, component, component, true);
+        if (_components[index] && _context->HasGuards()) CheckChange(index, component, component, true);
     } catch (...) {
         DiscardUnheld(component);
         throw;

@@ -29,15 +29,15 @@ void GroupBase::DetachCollector(CollectorBase* collector) {
 }
 
 // Collecting calls nothing outside the framework, so the collector lists cannot change while
-// they are walked; the events' subscribers may.
+// they are walked; the events' subscribers may. An event nobody follows is not fired at all.
 void GroupBase::NotifyAdded(Entity* entity, int index, IComponent* component) {
     for (CollectorBase* collector : _collectorsAdded) collector->Collect(entity);
-    OnEntityAdded.Fire(*this, entity, index, component);
+    if (!OnEntityAdded.Empty()) OnEntityAdded.Fire(*this, entity, index, component);
 }
 
 void GroupBase::NotifyRemoved(Entity* entity, int index, IComponent* component) {
     for (CollectorBase* collector : _collectorsRemoved) collector->Collect(entity);
-    OnEntityRemoved.Fire(*this, entity, index, component);
+    if (!OnEntityRemoved.Empty()) OnEntityRemoved.Fire(*this, entity, index, component);
 }
 
 void GroupBase::HandleEntitySilently(Entity* entity) {
@@ -69,7 +69,7 @@ void GroupBase::UpdateEntity(Entity* entity, int index, IComponent* previous, IC
     // file under the new one.
     NotifyRemoved(entity, index, previous);
     NotifyAdded(entity, index, next);
-    OnEntityUpdated.Fire(*this, entity, index, previous, next);
+    if (!OnEntityUpdated.Empty()) OnEntityUpdated.Fire(*this, entity, index, previous, next);
 }
 
 std::size_t GroupBase::ColumnFor(int index, const std::type_info& type) const {

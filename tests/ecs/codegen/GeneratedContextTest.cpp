@@ -81,6 +81,34 @@ TEST(GeneratedContext, DisplayTextsFromNameLiteralAndHandWrittenMembers) {
     EXPECT_EQ(id.Value, 7);
 }
 
+// A replace writes into the component it holds alone when that is safe, and makes a new one when
+// an argument may be a field of that very component: swapping two fields by reference through
+// an in-place write would read one after overwriting it.
+TEST(GeneratedContext, ReplaceAssignsInPlaceOnlyWhereNoArgumentCanAliasAField) {
+    Contexts c;
+    AlphaEntity* e = c.alpha.CreateEntity();
+    e->AddPosition(1, 2);
+    Platform::Ecs::IComponent* position = e->GetComponent(AlphaComponentsLookup::Position);
+    e->ReplacePosition(e->position().Y, e->position().X); // by value: read before the write
+    EXPECT_EQ(e->GetComponent(AlphaComponentsLookup::Position), position);
+    EXPECT_EQ(e->position().X, 2);
+    EXPECT_EQ(e->position().Y, 1);
+
+    e->AddName("first");
+    Platform::Ecs::IComponent* name = e->GetComponent(AlphaComponentsLookup::Name);
+    e->ReplaceName(e->name().Value); // one field: a self-assignment
+    EXPECT_EQ(e->GetComponent(AlphaComponentsLookup::Name), name);
+    EXPECT_EQ(e->name().Value, "first");
+
+    c.alpha.SetSettings(0.5f, "en");
+    AlphaEntity* holder = c.alpha.settingsEntity();
+    Platform::Ecs::IComponent* settings = holder->GetComponent(AlphaComponentsLookup::Settings);
+    holder->ReplaceSettings(0.25f, c.alpha.settings().Language);
+    EXPECT_NE(holder->GetComponent(AlphaComponentsLookup::Settings), settings);
+    EXPECT_EQ(c.alpha.settings().Language, "en");
+    EXPECT_EQ(c.alpha.settings().Volume, 0.25f);
+}
+
 TEST(GeneratedContext, UniqueDataHelpers) {
     Contexts c;
     EXPECT_FALSE(c.alpha.hasSettings());
