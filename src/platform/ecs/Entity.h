@@ -44,16 +44,6 @@ public:
     // which is how a component changed in place is announced.
     void ReplaceComponent(int index, IComponent* component);
 
-    // The component a replace may assign its values into rather than swap for a new object: the
-    // one held at `index` when this entity alone holds it and no guard of the context has to see
-    // the old and the new values side by side. Null when there is none or the replace must swap.
-    IComponent* ComponentToAssign(int index) const {
-        CheckIndex(index);
-        IComponent* component = _components[index];
-        if (!component || component->refCount() != 1 || GuardedIndex(index)) return nullptr;
-        return component;
-    }
-
     // Inline: every generated accessor reads through it. The slot is one load from the entity; a
     // missing component or a bad index goes to the out-of-line throw.
     IComponent* GetComponent(int index) const {
@@ -108,6 +98,17 @@ public:
 
     // Dense number of this entity object within its context; stays with the object across reuse.
     std::uint32_t entitySlot() const { return _slot; }
+
+protected:
+    // The component a replace may assign its values into rather than swap for a new object: the
+    // one held at `index` when this entity alone holds it and no guard of the context has to see
+    // the old and the new values side by side. Null when there is none or the replace must swap.
+    IComponent* ComponentToAssign(int index) const {
+        CheckIndex(index);
+        IComponent* component = _components[index];
+        if (!component || component->refCount() != 1 || GuardedIndex(index)) return nullptr;
+        return component;
+    }
 
 private:
     friend class ContextBase;
