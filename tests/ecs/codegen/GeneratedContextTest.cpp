@@ -94,11 +94,25 @@ TEST(GeneratedContext, ReplaceAssignsInPlaceOnlyWhereNoArgumentCanAliasAField) {
     EXPECT_EQ(e->position().X, 2);
     EXPECT_EQ(e->position().Y, 1);
 
-    e->AddName("first");
+    // One field by reference: a self-assignment. The multi index follows a key written in place.
+    const auto items = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
+    const auto others = std::make_shared<std::vector<int>>();
+    e->AddBag(items);
+    Platform::Ecs::IComponent* bag = e->GetComponent(AlphaComponentsLookup::Bag);
+    e->ReplaceBag(e->bag().Array);
+    EXPECT_EQ(e->GetComponent(AlphaComponentsLookup::Bag), bag);
+    EXPECT_EQ(e->bag().Array, items);
+    EXPECT_TRUE(GetEntitiesWithBag(c.alpha, items).Contains(e));
+    e->ReplaceBag(others);
+    EXPECT_EQ(e->GetComponent(AlphaComponentsLookup::Bag), bag);
+    EXPECT_TRUE(GetEntitiesWithBag(c.alpha, items).Empty());
+    EXPECT_TRUE(GetEntitiesWithBag(c.alpha, others).Contains(e));
+
+    e->AddName("first"); // its primary index compares the old and the new key: a new object
     Platform::Ecs::IComponent* name = e->GetComponent(AlphaComponentsLookup::Name);
-    e->ReplaceName(e->name().Value); // one field: a self-assignment
-    EXPECT_EQ(e->GetComponent(AlphaComponentsLookup::Name), name);
-    EXPECT_EQ(e->name().Value, "first");
+    e->ReplaceName("second");
+    EXPECT_NE(e->GetComponent(AlphaComponentsLookup::Name), name);
+    EXPECT_EQ(e->name().Value, "second");
 
     c.alpha.SetSettings(0.5f, "en");
     AlphaEntity* holder = c.alpha.settingsEntity();
