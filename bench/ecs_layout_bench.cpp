@@ -1,6 +1,9 @@
-// The entity framework's reads and reactive passes beside the physical limit: a plain contiguous
-// array of the same component values walked in order, in the same run. Figures are per entity
-// (the "per_entity" counter, in seconds).
+// The entity framework's reads and reactive passes beside the physical limit, a plain contiguous
+// array of the same component values walked in order, and beside the layouts the fastest entity
+// frameworks use (written out here in their plain textbook form): a sparse set per component,
+// walked through its dense arrays, and an owning group, whose components' dense arrays are
+// sorted so that the members come first in the same order. All in the same run. Figures are per
+// entity (the "per_entity" counter, in seconds).
 
 #include "support/ecs/TestContext.h"
 
@@ -10,7 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,6 +34,34 @@ void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1'000)->Arg(100'000)->Arg
 struct Position {
     std::int32_t X;
     std::int32_t Y;
+};
+
+// One component's sparse set: a dense list of entity ids with the component values beside it,
+// and per entity id its place in the dense list.
+template <typename T>
+struct SparseSet {
+    static constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> sparse;
+    std::vector<std::uint32_t> entities;
+    std::vector<T> values;
+
+    void Emplace(std::uint32_t entity, T value) {
+        if (entity >= sparse.size()) sparse.resize(entity + 1, None);
+        sparse[entity] = static_cast<std::uint32_t>(entities.size());
+        entities.push_back(entity);
+        values.push_back(value);
+    }
+    bool Contains(std::uint32_t entity) const { return entity < sparse.size() && sparse[entity] != None; }
+    T& Get(std::uint32_t entity) { return values[sparse[entity]]; }
+    // Puts the entity at `at` of the dense list, as an owning group sorts its members to the front.
+    void SwapTo(std::uint32_t entity, std::uint32_t at) {
+        const std::uint32_t from = sparse[entity];
+        const std::uint32_t other = entities[at];
+        std::swap(entities[from], entities[at]);
+        std::swap(values[from], values[at]);
+        sparse[other] = from;
+        sparse[entity] = at;
+    }
 };
 
 void BM_PlainArrayReadOne(benchmark::State& state) {
@@ -57,6 +90,38 @@ void BM_GroupReadOne(benchmark::State& state) {
     PerEntity(state, n);
 }
 BENCHMARK(BM_GroupReadOne)->Apply(Sizes);
+
+// The same members read from the group's own rows.
+void BM_GroupWalkReadOne(benchmark::State& state) {
+    const auto n = state.range(0);
+    TestContext context;
+    auto& group = context.GetGroup(Only(Index::Position));
+    for (std::int64_t i = 0; i < n; ++i) context.CreateEntity()->AddPosition(static_cast<int>(i), 0);
+    for (auto _ : state) {
+        long long sum = 0;
+        for (auto [e, position] : group.Each<PositionComponent>(Index::Position)) sum += position.X;
+        benchmark::DoNotOptimize(sum);
+    }
+    PerEntity(state, n);
+}
+BENCHMARK(BM_GroupWalkReadOne)->Apply(Sizes);
+
+void BM_SparseSetViewReadOne(benchmark::State& state) {
+    const auto n = state.range(0);
+    SparseSet<Position> positions;
+    for (std::int64_t i = 0; i < n; ++i) positions.Emplace(static_cast<std::uint32_t>(i), {static_cast<int>(i), 0});
+    for (auto _ : state) {
+        long long sum = 0;
+        // A one-component view walks the dense lists, entity and value side by side.
+        for (std::size_t i = 0; i < positions.entities.size(); ++i) {
+            benchmark::DoNotOptimize(positions.entities[i]);
+            sum += positions.values[i].X;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerEntity(state, n);
+}
+BENCHMARK(BM_SparseSetViewReadOne)->Apply(Sizes);
 
 struct Owner {
     std::int32_t Id;
@@ -96,6 +161,75 @@ void BM_GroupReadTwo(benchmark::State& state) {
     PerEntity(state, n);
 }
 BENCHMARK(BM_GroupReadTwo)->Apply(Sizes);
+
+void BM_GroupWalkReadTwo(benchmark::State& state) {
+    const auto n = state.range(0);
+    TestContext context;
+    auto& group = context.GetGroup(Matcher().AllOf({Index::Position, Index::Owner}));
+    for (std::int64_t i = 0; i < n; ++i) {
+        TestEntity* e = context.CreateEntity();
+        e->AddPosition(static_cast<int>(i), 0);
+        e->AddOwner(static_cast<int>(i & 15));
+    }
+    for (auto _ : state) {
+        long long sum = 0;
+        for (auto [e, position, owner] : group.Each<PositionComponent, OwnerComponent>(Index::Position, Index::Owner))
+            sum += position.X + owner.Id;
+        benchmark::DoNotOptimize(sum);
+    }
+    PerEntity(state, n);
+}
+BENCHMARK(BM_GroupWalkReadTwo)->Apply(Sizes);
+
+// Two sparse sets walked as an owning group: the members lead both dense lists in one order.
+void BM_OwningGroupReadTwo(benchmark::State& state) {
+    const auto n = state.range(0);
+    SparseSet<Position> positions;
+    SparseSet<Owner> owners;
+    for (std::int64_t i = 0; i < n; ++i) {
+        positions.Emplace(static_cast<std::uint32_t>(i), {static_cast<int>(i), 0});
+        owners.Emplace(static_cast<std::uint32_t>(n - 1 - i), {static_cast<int>((n - 1 - i) & 15)});
+    }
+    std::uint32_t members = 0;
+    for (std::uint32_t entity : std::vector<std::uint32_t>(positions.entities)) {
+        if (!owners.Contains(entity)) continue;
+        positions.SwapTo(entity, members);
+        owners.SwapTo(entity, members);
+        ++members;
+    }
+    for (auto _ : state) {
+        long long sum = 0;
+        for (std::uint32_t i = 0; i < members; ++i) {
+            benchmark::DoNotOptimize(positions.entities[i]);
+            sum += positions.values[i].X + owners.values[i].Id;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerEntity(state, n);
+}
+BENCHMARK(BM_OwningGroupReadTwo)->Apply(Sizes);
+
+// Two sparse sets walked as a view that owns nothing: the first's dense list, the second looked up.
+void BM_SparseSetViewReadTwo(benchmark::State& state) {
+    const auto n = state.range(0);
+    SparseSet<Position> positions;
+    SparseSet<Owner> owners;
+    for (std::int64_t i = 0; i < n; ++i) {
+        positions.Emplace(static_cast<std::uint32_t>(i), {static_cast<int>(i), 0});
+        owners.Emplace(static_cast<std::uint32_t>(i), {static_cast<int>(i & 15)});
+    }
+    for (auto _ : state) {
+        long long sum = 0;
+        for (std::size_t i = 0; i < positions.entities.size(); ++i) {
+            const std::uint32_t entity = positions.entities[i];
+            if (!owners.Contains(entity)) continue;
+            sum += positions.values[i].X + owners.Get(entity).Id;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    PerEntity(state, n);
+}
+BENCHMARK(BM_SparseSetViewReadTwo)->Apply(Sizes);
 
 class PositionSum final : public Platform::Ecs::ReactiveSystem<TestEntity> {
 public:
@@ -151,6 +285,80 @@ void BM_ReactivePassTenthChanged(benchmark::State& state) {
     PerEntity(state, n / 10);
 }
 BENCHMARK(BM_ReactivePassTenthChanged)->Apply(Sizes);
+
+// What a replace tells: the entity id, to whoever listens (a plain function, as a delegate is).
+using UpdateDelegate = void (*)(void* listener, std::uint32_t entity);
+
+// The changed entities of one component, as reactive storage keeps them: a dense list filled by
+// the update delegate, each entity once.
+struct ChangedSet {
+    std::vector<std::uint32_t> entities;
+    std::vector<bool> marked;
+    static void OnUpdate(void* listener, std::uint32_t entity) {
+        auto& set = *static_cast<ChangedSet*>(listener);
+        if (set.marked[entity]) return;
+        set.marked[entity] = true;
+        set.entities.push_back(entity);
+    }
+};
+
+void BM_ReactiveStorageTenthChanged(benchmark::State& state) {
+    const auto n = state.range(0);
+    SparseSet<Position> positions;
+    for (std::int64_t i = 0; i < n; ++i) positions.Emplace(static_cast<std::uint32_t>(i), {static_cast<int>(i), 0});
+    ChangedSet changed;
+    changed.marked.resize(static_cast<std::size_t>(n));
+    changed.entities.reserve(static_cast<std::size_t>(n / 10));
+    UpdateDelegate onUpdate = &ChangedSet::OnUpdate;
+    benchmark::DoNotOptimize(onUpdate);
+    int frame = 0;
+    long long sum = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(n); i += 10) {
+            positions.Get(i) = {frame, 0};
+            onUpdate(&changed, i);
+        }
+        for (std::uint32_t entity : changed.entities) {
+            sum += positions.Get(entity).X;
+            changed.marked[entity] = false;
+        }
+        changed.entities.clear();
+    }
+    benchmark::DoNotOptimize(sum);
+    PerEntity(state, n / 10);
+}
+BENCHMARK(BM_ReactiveStorageTenthChanged)->Apply(Sizes);
+
+// A replace that one collector listens to, beside a replace in a sparse set that calls one update
+// delegate.
+void BM_ReplaceWithOneListener(benchmark::State& state) {
+    TestContext context;
+    auto collector = context.CreateCollector(Only(Index::Position));
+    for (int i = 0; i < 1000; ++i) context.CreateEntity()->AddPosition(i, 0);
+    TestEntity* e = context.CreateEntity();
+    e->AddPosition(0, 0);
+    int x = 0;
+    for (auto _ : state) e->ReplacePosition(++x, 0);
+    collector->ClearCollectedEntities();
+}
+BENCHMARK(BM_ReplaceWithOneListener);
+
+void BM_ReplaceWithUpdateDelegate(benchmark::State& state) {
+    SparseSet<Position> positions;
+    for (std::uint32_t i = 0; i <= 1000; ++i) positions.Emplace(i, {static_cast<int>(i), 0});
+    ChangedSet changed;
+    changed.marked.resize(1001);
+    UpdateDelegate onUpdate = &ChangedSet::OnUpdate;
+    benchmark::DoNotOptimize(onUpdate);
+    int x = 0;
+    for (auto _ : state) {
+        positions.Get(1000) = {++x, 0};
+        onUpdate(&changed, 1000);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReplaceWithUpdateDelegate);
 
 void BM_AddPlusRemove(benchmark::State& state) {
     TestContext context;

@@ -40,6 +40,20 @@ def assignments(cls, target):
     return lines
 
 
+def assigns_in_place(cls):
+    """Whether a replace may write its arguments into the held component: every argument is taken
+    by value, or there is one field, whose self-assignment is safe. With two fields and an argument
+    by reference, that argument may be a field of the very component, overwritten by the first
+    assignment before the second reads it. (A data component has at least one field.)"""
+    if len(cls.fields) == 1:
+        return True
+    for field in cls.fields:
+        types = [part for _, part in field.type.parts] if field.type.parts else [field.type]
+        if any(not t.by_value for t in types):
+            return False
+    return True
+
+
 def open_namespace(ns):
     return f"namespace {ns} {{\n" if ns else ""
 
@@ -112,11 +126,21 @@ def accessor_declarations(component):
     lower = safe_member(lower_first(name))
     body_lines = "\n        ".join(assignments(cls, "component"))
     make = f"auto* component = CreateComponent<{cpp}>({lookup});\n        {body_lines}\n        "
+    replace = make + f"ReplaceComponent({lookup}, component);"
+    if assigns_in_place(cls):
+        # A component this entity alone holds takes the new values where it is: no pool object
+        # is made and none goes back.
+        in_place = "\n            ".join(assignments(cls, "held"))
+        replace = (f"if (auto* held = static_cast<{cpp}*>(ComponentToAssign({lookup}))) {{\n"
+                   f"            {in_place}\n"
+                   f"            ReplaceComponent({lookup}, held);\n"
+                   f"            return;\n"
+                   f"        }}\n        " + replace)
     return [
         (f"{cpp}& {lower}() const", f"return *static_cast<{cpp}*>(GetComponent({lookup}));"),
         (f"bool has{name}() const", f"return HasComponent({lookup});"),
         (f"void Add{name}({params(cls)})", make + f"AddComponent({lookup}, component);"),
-        (f"void Replace{name}({params(cls)})", make + f"ReplaceComponent({lookup}, component);"),
+        (f"void Replace{name}({params(cls)})", replace),
         (f"void Remove{name}()", f"RemoveComponent({lookup});"),
         (f"bool TryRemove{name}()",
          f"if (!HasComponent({lookup})) return false;\n        RemoveComponent({lookup});\n        return true;"),

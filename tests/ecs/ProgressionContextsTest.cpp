@@ -348,11 +348,14 @@ TEST_F(QuestContextTest, ARemovedObjectIsReusedByTheNextAddOnAnyEntity) {
     EXPECT_EQ(&second->progress(), removed);
     EXPECT_EQ(second->progress().Value, 0.1);
 
-    // A replace gives the old object back to the pool as well.
+    // A replace of an object the entity holds alone writes into it: nothing goes back to the pool,
+    // so the next add makes another.
     second->ReplaceProgress(0.2);
-    const Ecs::Quests::ProgressComponent* replaced = removed;
+    EXPECT_EQ(&second->progress(), removed);
+    EXPECT_EQ(second->progress().Value, 0.2);
     first->AddProgress(0.3);
-    EXPECT_EQ(&first->progress(), replaced);
+    EXPECT_NE(&first->progress(), removed);
+    EXPECT_EQ(second->progress().Value, 0.2);
 }
 
 TEST_F(QuestContextTest, AnArrayPassedToAddStaysShared) {

@@ -23,25 +23,15 @@ void CollectorBase::Activate() {
     if (_active) return;
     _active = true;
     for (auto& subscription : _subscriptions) {
-        auto collect = [this](GroupBase&, Entity* entity, int, IComponent*) { Collect(entity); };
-        if (subscription.groupEvent != GroupEvent::Removed) {
-            subscription.added = subscription.group->OnEntityAdded.Subscribe(collect);
-        }
-        if (subscription.groupEvent != GroupEvent::Added) {
-            subscription.removed = subscription.group->OnEntityRemoved.Subscribe(collect);
-        }
+        subscription.group->AttachCollector(this, subscription.groupEvent != GroupEvent::Removed,
+                                            subscription.groupEvent != GroupEvent::Added);
     }
 }
 
 void CollectorBase::Deactivate() {
     if (_active) {
         _active = false;
-        for (auto& subscription : _subscriptions) {
-            if (subscription.added) subscription.group->OnEntityAdded.Unsubscribe(subscription.added);
-            if (subscription.removed) subscription.group->OnEntityRemoved.Unsubscribe(subscription.removed);
-            subscription.added = 0;
-            subscription.removed = 0;
-        }
+        for (auto& subscription : _subscriptions) subscription.group->DetachCollector(this);
     }
     ClearCollectedEntities();
 }
@@ -53,12 +43,6 @@ void CollectorBase::ClearCollectedEntities() {
     for (Entity* entity : collected) entity->Release(this);
     collected.clear();
     if (_collected.empty()) _collected.swap(collected); // keep the storage for the next frame
-}
-
-void CollectorBase::Collect(Entity* entity) {
-    if (entity->IsRetainedBy(this)) return;
-    entity->RetainNew(this);
-    _collected.push_back(entity);
 }
 
 std::string CollectorBase::ToString() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/Group.h"
 
@@ -38,13 +39,26 @@ protected:
     std::vector<Entity*> _collected;
 
 private:
-    void Collect(Entity* entity);
+    friend class GroupBase;
+    template <typename>
+    friend class ReactiveSystem;
+
+    void Collect(Entity* entity) {
+        if (entity->IsRetainedBy(this)) return;
+        entity->RetainNew(this);
+        _collected.push_back(entity);
+    }
+    // For a reactive pass: the collected entities, each still retained by this collector, go to
+    // `into` (empty; its storage becomes the collector's), and the pass lets each go or takes
+    // its hold over.
+    void TakeCollected(std::vector<Entity*>& into) {
+        VARNHOLT_ASSERT(into.empty(), "A reactive pass takes the collected entities into an empty list");
+        into.swap(_collected);
+    }
 
     struct Subscription {
         GroupBase* group;
         GroupEvent groupEvent;
-        GroupBase::ChangeEvent::Token added = 0;
-        GroupBase::ChangeEvent::Token removed = 0;
     };
     std::vector<Subscription> _subscriptions;
     bool _active = false;

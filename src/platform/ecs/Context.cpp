@@ -25,6 +25,7 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
     _pools.reserve(static_cast<std::size_t>(totalComponents));
     for (int i = 0; i < totalComponents; ++i) _pools.push_back(ComponentPool::Create());
     _groupsForIndex.resize(static_cast<std::size_t>(totalComponents));
+    _guardsForIndex.resize(static_cast<std::size_t>(totalComponents));
 }
 
 ContextBase::~ContextBase() {
@@ -204,11 +205,16 @@ GroupBase& ContextBase::GetGroupObject(const Matcher& matcher, const GroupMaker&
     }
     std::unique_ptr<GroupBase> group = makeGroup(matcher.WithComponentNames(&_contextInfo.componentNames));
     GroupBase& result = *group;
-    result._contextGuards = &_guards;
+    result._context = this;
     for (Entity* entity : _entities) result.HandleEntitySilently(entity);
     for (int index : matcher.indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(&result);
     _groups.emplace(matcher, std::move(group));
     return result;
+}
+
+void ContextBase::GuardsChanged(const GroupBase& group, int delta) {
+    _guards += delta;
+    for (int index : group.matcher().indices()) _guardsForIndex[static_cast<std::size_t>(index)] += delta;
 }
 
 void ContextBase::ComponentAdded(Entity* entity, int index, IComponent* component) {

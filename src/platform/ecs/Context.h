@@ -69,8 +69,11 @@ protected:
 
 private:
     friend class Entity;
+    friend class GroupBase;
 
     bool HasGuards() const { return _guards > 0; }
+    bool HasGuardsFor(int index) const { return _guardsForIndex[static_cast<std::size_t>(index)] > 0; }
+    void GuardsChanged(const GroupBase& group, int delta);
     // Lets the groups' guards refuse a change while the entity shows it and nobody has seen it.
     void CheckChange(Entity* entity, int index, IComponent* component, bool replacing) {
         for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)])
@@ -113,7 +116,8 @@ private:
     EntityList _retained;
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
     std::vector<std::vector<GroupBase*>> _groupsForIndex;
-    int _guards = 0; // of all its groups
+    int _guards = 0;                  // of all its groups
+    std::vector<int> _guardsForIndex; // of the groups that follow each index
     std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
     std::vector<IEntityIndex*> _entityIndexOrder;
 };

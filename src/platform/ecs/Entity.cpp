@@ -21,6 +21,8 @@ struct ReleaseOnExit {
 
 Entity::~Entity() = default;
 
+bool Entity::GuardedIndex(int index) const { return _context->HasGuardsFor(index); }
+
 const ContextInfo& Entity::contextInfo() const { return _context->contextInfo(); }
 
 void Entity::Setup(ContextBase* context, std::uint32_t slot, int totalComponents, IComponent** components,
@@ -118,7 +120,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     try {
         CheckIndex(index);
         CheckEnabled("replace", index);
-        if (_components[index]) CheckChange(index, component, component, true);
+        if (_components[index] && _context->HasGuards()) CheckChange(index, component, component, true);
     } catch (...) {
         DiscardUnheld(component);
         throw;

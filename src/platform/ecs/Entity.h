@@ -99,6 +99,17 @@ public:
     // Dense number of this entity object within its context; stays with the object across reuse.
     std::uint32_t entitySlot() const { return _slot; }
 
+protected:
+    // The component a replace may assign its values into rather than swap for a new object: the
+    // one held at `index` when this entity alone holds it and no guard of the context has to see
+    // the old and the new values side by side. Null when there is none or the replace must swap.
+    IComponent* ComponentToAssign(int index) const {
+        CheckIndex(index);
+        IComponent* component = _components[index];
+        if (!component || component->refCount() != 1 || GuardedIndex(index)) return nullptr;
+        return component;
+    }
+
 private:
     friend class ContextBase;
     friend class CollectorBase;
@@ -122,6 +133,14 @@ private:
         _owners.Add(owner);
         ++owner->_retainedEntities;
     }
+    // For a reactive pass taking over a collector's hold: same place among the owners.
+    void HandOver(EntityOwner* from, EntityOwner* to) noexcept {
+        [[maybe_unused]] const bool found = _owners.Replace(from, to);
+        VARNHOLT_ASSERT(found, "Handing over " + ToString() + " from an owner that does not retain it");
+        --from->_retainedEntities;
+        ++to->_retainedEntities;
+    }
+    bool GuardedIndex(int index) const;
     EventLists& Events();
     void CheckIndex(int index) const {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(_totalComponents)) [[unlikely]]

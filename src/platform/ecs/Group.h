@@ -4,10 +4,19 @@
 #include "platform/ecs/EntityList.h"
 #include "platform/ecs/Matcher.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <tuple>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Platform::Ecs {
+
+class CollectorBase;
+class ContextBase;
 
 // A check that may refuse an entity joining a group, or a member replacing a component, before
 // any group or listener has seen the change (a primary index refusing a second holder of a key).
@@ -26,7 +35,8 @@ public:
     using ChangeEvent = Event<GroupBase&, Entity*, int, IComponent*>;
     using UpdateEvent = Event<GroupBase&, Entity*, int, IComponent*, IComponent*>;
 
-    explicit GroupBase(Matcher matcher) : _matcher(std::move(matcher)) {}
+    // A member's components of the all-of indices are kept in the group's own rows.
+    explicit GroupBase(Matcher matcher) : _matcher(std::move(matcher)), _entities(_matcher.allOfIndices()) {}
     GroupBase(const GroupBase&) = delete;
     GroupBase& operator=(const GroupBase&) = delete;
     virtual ~GroupBase() = default;
@@ -45,14 +55,13 @@ public:
     // "Group(AllOf(...))".
     std::string ToString() const { return "Group(" + _matcher.ToString() + ")"; }
 
-    void AddGuard(IGroupGuard* guard) {
-        _guards.push_back(guard);
-        if (_contextGuards) ++*_contextGuards;
-    }
-    void RemoveGuard(IGroupGuard* guard) {
-        const auto removed = std::erase(_guards, guard);
-        if (_contextGuards) *_contextGuards -= static_cast<int>(removed);
-    }
+    void AddGuard(IGroupGuard* guard);
+    void RemoveGuard(IGroupGuard* guard);
+
+    // Collectors are told of joins and leaves directly, before the events' subscribers.
+    void AttachCollector(CollectorBase* collector, bool onAdded, bool onRemoved);
+    void DetachCollector(CollectorBase* collector);
+    int collectorCount() const { return static_cast<int>(_collectorsAdded.size() + _collectorsRemoved.size()); }
 
     // Called by the context.
     // Before a change is made visible: lets the guards refuse it. The entity shows the change.
@@ -72,13 +81,81 @@ protected:
 
 private:
     friend class ContextBase;
-    // The guards of all groups of the context, so a change asks them only when there are any.
-    int* _contextGuards = nullptr;
+    void NotifyAdded(Entity* entity, int index, IComponent* component);
+    void NotifyRemoved(Entity* entity, int index, IComponent* component);
+    // Told of guards coming and going, so a change asks them only when there are any.
+    ContextBase* _context = nullptr;
+    std::vector<CollectorBase*> _collectorsAdded;
+    std::vector<CollectorBase*> _collectorsRemoved;
 
 protected:
+    // The column of `index` in the rows, checked to hold `type`; throws when it is none.
+    std::size_t ColumnFor(int index, const std::type_info& type) const;
+
     Matcher _matcher;
     EntityList _entities;
     std::vector<IGroupGuard*> _guards;
+};
+
+// A walk over a group's members that reads the given components from the group's own rows
+// rather than through each entity. Each step gives the entity and references to its components,
+// in the order asked for: `for (auto [entity, position, velocity] : group.Each<...>(...))`.
+// Changes during the walk are safe as with the group's own walk: leavers are skipped, joiners wait.
+template <typename TEntity, typename... TComponents>
+class GroupWalk {
+public:
+    static_assert(sizeof...(TComponents) > 0, "A walk reads at least one component");
+    using Row = std::tuple<TEntity*, TComponents&...>;
+    using Columns = std::array<std::size_t, sizeof...(TComponents)>;
+    struct Sentinel {};
+
+    class Iterator {
+    public:
+        Iterator(EntityList& list, const Columns& columns) : _list(&list), _columns(columns) {
+            _list->BeginWalk();
+            _end = _list->End();
+            Skip();
+        }
+        Iterator(const Iterator& other)
+            : _list(other._list), _columns(other._columns), _index(other._index), _end(other._end) {
+            _list->EnterWalk();
+        }
+        Iterator& operator=(const Iterator&) = delete;
+        ~Iterator() { _list->EndWalk(); }
+
+        Row operator*() const { return Read(std::index_sequence_for<TComponents...>{}); }
+        Iterator& operator++() {
+            ++_index;
+            Skip();
+            return *this;
+        }
+        bool operator!=(Sentinel) const { return _index < _end; }
+        bool operator==(Sentinel) const { return _index >= _end; }
+
+    private:
+        template <std::size_t... I>
+        Row Read(std::index_sequence<I...>) const {
+            IComponent* const* row = _list->RowAt(_index);
+            return Row(static_cast<TEntity*>(_list->At(_index)), *static_cast<TComponents*>(row[_columns[I]])...);
+        }
+        // A hole's first component is null.
+        void Skip() {
+            while (_index < _end && *_list->RowAt(_index) == nullptr) ++_index;
+        }
+
+        EntityList* _list;
+        Columns _columns;
+        std::size_t _index = 0;
+        std::size_t _end = 0;
+    };
+
+    GroupWalk(EntityList& list, const Columns& columns) : _list(list), _columns(columns) {}
+    Iterator begin() const { return Iterator(_list, _columns); }
+    Sentinel end() const { return {}; }
+
+private:
+    EntityList& _list;
+    Columns _columns;
 };
 
 template <typename TEntity>
@@ -104,6 +181,16 @@ public:
     // Iterating while entities join or leave is safe: leavers are skipped, joiners wait.
     Iterator begin() { return Iterator(_entities.begin()); }
     EntityList::Sentinel end() { return {}; }
+
+    // The members with the components of the given all-of indices, read from the group's rows:
+    // `group.Each<PositionComponent>(Lookup::Position)`. An index the group's matcher does not
+    // require, or a type that is not the context's class of that index, is refused.
+    template <typename... TComponents, typename... TIndices>
+    GroupWalk<TEntity, TComponents...> Each(TIndices... indices) {
+        static_assert(sizeof...(TComponents) == sizeof...(TIndices), "One component index per component type");
+        return GroupWalk<TEntity, TComponents...>(_entities,
+                                                  {ColumnFor(static_cast<int>(indices), typeid(TComponents))...});
+    }
 
     // Null when the group is empty; an error when it holds two or more.
     TEntity* GetSingleEntity() { return static_cast<TEntity*>(SingleEntity()); }

@@ -46,6 +46,18 @@ public:
         return true;
     }
 
+    // Puts `to` where `from` is, searched from the end; false when `from` is not in the list.
+    bool Replace(const EntityOwner* from, EntityOwner* to) noexcept {
+        EntityOwner** data = Data();
+        for (std::uint32_t at = _count; at > 0; --at) {
+            if (data[at - 1] == from) {
+                data[at - 1] = to;
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     static constexpr std::uint32_t InlineCapacity = 3;
 

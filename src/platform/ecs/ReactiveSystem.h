@@ -4,6 +4,7 @@
 #include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/Systems.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -20,22 +21,35 @@ public:
     void Deactivate() override { _collector->Deactivate(); }
     void Clear() override { _collector->ClearCollectedEntities(); }
 
+    // One walk over the collected entities: each that passes the filter goes into the buffer with
+    // the collector's hold handed over to the pass, each other is let go.
     void Execute() final {
         if (_collector->count() == 0) return;
-        struct ReleaseBuffer {
+        _collector->TakeCollected(_taken);
+        struct Finish {
             ReactiveSystem& system;
-            ~ReleaseBuffer() {
+            std::size_t next = 0; // the first taken entity still held by the collector
+            ~Finish() {
+                // Only when the filter threw: the rest were not looked at and go as they came.
+                for (; next < system._taken.size(); ++next) system._taken[next]->Release(system._collector.get());
+                system._taken.clear();
                 for (TEntity* entity : system._buffer) entity->Release(&system._executing);
                 system._buffer.clear();
             }
-        } release{*this};
-        for (TEntity* entity : _collector->collectedEntities()) {
-            if (Filter(entity)) {
-                entity->RetainNew(&_executing); // the collected list holds each entity once
-                _buffer.push_back(entity);
+        } finish{*this};
+        CollectorBase* const collector = _collector.get();
+        for (std::size_t i = 0; i < _taken.size(); ++i) {
+            Entity* const entity = _taken[i];
+            if (Filter(static_cast<TEntity*>(entity))) {
+                _buffer.push_back(static_cast<TEntity*>(entity));
+                finish.next = i + 1;
+                entity->HandOver(collector, &_executing);
+            } else {
+                finish.next = i + 1;
+                entity->Release(collector);
             }
         }
-        _collector->ClearCollectedEntities();
+        _taken.clear();
         if (!_buffer.empty()) React(_buffer);
     }
 
@@ -49,6 +63,7 @@ protected:
 
 private:
     std::unique_ptr<Collector<TEntity>> _collector;
+    std::vector<Entity*> _taken; // the collector's list while a pass walks it; its storage alternates
     std::vector<TEntity*> _buffer;
     EntityOwner _executing{"Reactive system"}; // retains _buffer during React
 };

@@ -290,11 +290,11 @@ TEST_F(GameContextTest, DataAccessorsAddReplaceAndRemove) {
     EXPECT_EQ(wolf->vision().Distance, 12.0f);
     EXPECT_THROW(wolf->AddVision(1.0f, 1.0f, 1.0f, 1.0f), Platform::Exception);
 
-    // Equal values still install a new object and signal the replacement.
+    // Equal values still signal the replacement; the object this entity alone holds takes them.
     const Ecs::Games::VisionComponent* before = &wolf->vision();
     wolf->ReplaceVision(90.0f, 12.0f, 0.5f, 2.0f);
     EXPECT_EQ(events.replaced, 1);
-    EXPECT_NE(&wolf->vision(), before);
+    EXPECT_EQ(&wolf->vision(), before);
 
     EXPECT_TRUE(wolf->TryRemoveVision());
     EXPECT_FALSE(wolf->hasVision());

@@ -81,6 +81,48 @@ TEST(GeneratedContext, DisplayTextsFromNameLiteralAndHandWrittenMembers) {
     EXPECT_EQ(id.Value, 7);
 }
 
+// A replace writes into the component it holds alone when that is safe, and makes a new one when
+// an argument may be a field of that very component: swapping two fields by reference through
+// an in-place write would read one after overwriting it.
+TEST(GeneratedContext, ReplaceAssignsInPlaceOnlyWhereNoArgumentCanAliasAField) {
+    Contexts c;
+    AlphaEntity* e = c.alpha.CreateEntity();
+    e->AddPosition(1, 2);
+    Platform::Ecs::IComponent* position = e->GetComponent(AlphaComponentsLookup::Position);
+    e->ReplacePosition(e->position().Y, e->position().X); // by value: read before the write
+    EXPECT_EQ(e->GetComponent(AlphaComponentsLookup::Position), position);
+    EXPECT_EQ(e->position().X, 2);
+    EXPECT_EQ(e->position().Y, 1);
+
+    // One field by reference: a self-assignment. The multi index follows a key written in place.
+    const auto items = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
+    const auto others = std::make_shared<std::vector<int>>();
+    e->AddBag(items);
+    Platform::Ecs::IComponent* bag = e->GetComponent(AlphaComponentsLookup::Bag);
+    e->ReplaceBag(e->bag().Array);
+    EXPECT_EQ(e->GetComponent(AlphaComponentsLookup::Bag), bag);
+    EXPECT_EQ(e->bag().Array, items);
+    EXPECT_TRUE(GetEntitiesWithBag(c.alpha, items).Contains(e));
+    e->ReplaceBag(others);
+    EXPECT_EQ(e->GetComponent(AlphaComponentsLookup::Bag), bag);
+    EXPECT_TRUE(GetEntitiesWithBag(c.alpha, items).Empty());
+    EXPECT_TRUE(GetEntitiesWithBag(c.alpha, others).Contains(e));
+
+    e->AddName("first"); // its primary index compares the old and the new key: a new object
+    Platform::Ecs::IComponent* name = e->GetComponent(AlphaComponentsLookup::Name);
+    e->ReplaceName("second");
+    EXPECT_NE(e->GetComponent(AlphaComponentsLookup::Name), name);
+    EXPECT_EQ(e->name().Value, "second");
+
+    c.alpha.SetSettings(0.5f, "en");
+    AlphaEntity* holder = c.alpha.settingsEntity();
+    Platform::Ecs::IComponent* settings = holder->GetComponent(AlphaComponentsLookup::Settings);
+    holder->ReplaceSettings(0.25f, c.alpha.settings().Language);
+    EXPECT_NE(holder->GetComponent(AlphaComponentsLookup::Settings), settings);
+    EXPECT_EQ(c.alpha.settings().Language, "en");
+    EXPECT_EQ(c.alpha.settings().Volume, 0.25f);
+}
+
 TEST(GeneratedContext, UniqueDataHelpers) {
     Contexts c;
     EXPECT_FALSE(c.alpha.hasSettings());

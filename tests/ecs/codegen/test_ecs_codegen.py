@@ -182,6 +182,25 @@ class KeepsTheContextHeaderLight(unittest.TestCase):
             self.assertIn(definition, source)
 
 
+class AssignsInPlaceOnlyWhereSafe(unittest.TestCase):
+    SCHEMA = ("context A\ncomponent Pair G.PairComponent data\n    field X int\n    field Y float\n"
+              "component Label G.LabelComponent data\n    field Text string\n    field Size int\n"
+              "component Name G.NameComponent data\n    field Value string\n")
+
+    def test_a_replace_writes_in_place_unless_an_argument_by_reference_may_be_overwritten_first(self):
+        with tempfile.TemporaryDirectory() as folder:
+            code, errors = generate(folder, [self.SCHEMA])
+            self.assertEqual((code, errors), (0, ""))
+            with open(os.path.join(folder, "out", "ecs", "A", "AEntity.cpp")) as f:
+                source = f.read()
+        def body(name):
+            start = source.index(f"void AEntity::Replace{name}(")
+            return source[start:source.index("\n}\n", start)]
+        for name, in_place in (("Pair", True), ("Label", False), ("Name", True)):
+            self.assertEqual("ComponentToAssign(" in body(name), in_place, name)
+            self.assertIn("CreateComponent<", body(name))
+
+
 class SplitsALargeContextIntoParts(unittest.TestCase):
     # Five components and three indices, in parts of at most two: three entity sources and two
     # sources of indices.

@@ -31,7 +31,7 @@ protected:
 TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
     TestContext context;
     context.GetGroup(Only(Index::Position));
-    context.GetGroup(Platform::Ecs::Matcher().AllOf({Index::Position, Index::Owner}));
+    auto& owned = context.GetGroup(Platform::Ecs::Matcher().AllOf({Index::Position, Index::Owner}));
     context.GetGroup(Platform::Ecs::Matcher().AllOf({Index::Position}).NoneOf({Index::Dead}));
     auto byOwner = std::make_unique<EntityIndex<TestEntity, int>>(
         "Owner", context.GetGroup(Only(Index::Owner)),
@@ -44,6 +44,7 @@ TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
     Mover mover(context);
 
     std::vector<TestEntity*> live;
+    long long walked = 0;
     auto frame = [&](int frameNumber) {
         for (std::size_t i = 0; i < live.size(); ++i) {
             TestEntity* e = live[i];
@@ -62,6 +63,8 @@ TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
             live.push_back(e);
         }
         RunOnce(mover);
+        for (auto [e, position, owner] : owned.Each<PositionComponent, OwnerComponent>(Index::Position, Index::Owner))
+            walked += position.X + owner.Id;
     };
 
     for (int i = 0; i < 64; ++i) {
@@ -78,6 +81,7 @@ TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
         EXPECT_EQ(allocations.Count(), 0u);
     }
     EXPECT_GT(mover.seen, 0);
+    EXPECT_NE(walked, 0);
 }
 
 // Commands of a batch are filed under the batch's id, and every batch has a new one: once warm,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,22 +47,55 @@ TEST(Entity, MisusedComponentOperationsThrowWithHints) {
     EXPECT_EQ(entity->position().X, 1); // the failed add changed nothing
 }
 
-TEST(Entity, ReplaceAddsWhenAbsentAndSwapsObjectsOtherwise) {
+TEST(Entity, ReplaceAddsWhenAbsentAndAssignsInPlaceWhenHeldAlone) {
     TestContext context;
     TestEntity* entity = context.CreateEntity();
     int added = 0, replaced = 0;
     entity->OnComponentAdded().Subscribe([&](auto*, int, auto*) { ++added; });
-    entity->OnComponentReplaced().Subscribe([&](auto*, int, auto*, auto*) { ++replaced; });
+    entity->OnComponentReplaced().Subscribe([&](auto*, int, IComponent* previous, IComponent* next) {
+        EXPECT_EQ(previous, next);
+        ++replaced;
+    });
 
     entity->ReplacePosition(1, 1);
     EXPECT_EQ(added, 1);
     EXPECT_EQ(replaced, 0);
     IComponent* first = entity->GetComponent(Index::Position);
-    entity->ReplacePosition(2, 2);
+    entity->ReplacePosition(2, 3);
     EXPECT_EQ(replaced, 1);
     EXPECT_EQ(entity->position().X, 2);
-    EXPECT_NE(entity->GetComponent(Index::Position), first);
-    EXPECT_EQ(context.GetComponentPool(Index::Position).FreeCount(), 1u); // the old one went back
+    EXPECT_EQ(entity->position().Y, 3);
+    EXPECT_EQ(entity->GetComponent(Index::Position), first);
+    EXPECT_EQ(context.GetComponentPool(Index::Position).FreeCount(), 0u); // nothing made, nothing back
+}
+
+// A component another entity holds too, or one a primary index has to compare old and new keys
+// of, is swapped for a new object: the other holder keeps its values, a refused key changes
+// nothing.
+TEST(Entity, ReplaceSwapsObjectsWhenSharedOrGuarded) {
+    TestContext context;
+    TestEntity* a = context.CreateEntity();
+    TestEntity* b = context.CreateEntity();
+    a->AddName("shared");
+    b->AddComponent(Index::Name, a->GetComponent(Index::Name));
+    IComponent* shared = a->GetComponent(Index::Name);
+    a->ReplaceName("own");
+    EXPECT_EQ(a->name().Value, "own");
+    EXPECT_EQ(b->name().Value, "shared");
+    EXPECT_EQ(b->GetComponent(Index::Name), shared);
+    EXPECT_EQ(shared->refCount(), 1);
+
+    context.AddEntityIndex(std::make_unique<Platform::Ecs::PrimaryEntityIndex<TestEntity, int>>(
+        "Owner", context.GetGroup(Only(Index::Owner)),
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->Id; }));
+    a->AddOwner(1);
+    b->AddOwner(2);
+    IComponent* guarded = a->GetComponent(Index::Owner);
+    EXPECT_THROW(a->ReplaceOwner(2), Platform::Exception);
+    EXPECT_EQ(a->owner().Id, 1);
+    a->ReplaceOwner(3);
+    EXPECT_NE(a->GetComponent(Index::Owner), guarded);
+    EXPECT_EQ(a->owner().Id, 3);
 }
 
 TEST(Entity, ReplaceWithItselfNotifiesAndDoesNotPool) {

@@ -137,3 +137,80 @@ TEST(Group, FillsACallersListWithoutKeepingOldContents) {
 }
 
 } // namespace
+
+namespace {
+
+// What the group's own walk reads, as "x:id" per member.
+std::vector<std::string> Walked(Platform::Ecs::Group<TestEntity>& group) {
+    std::vector<std::string> rows;
+    for (auto [entity, position, owner] :
+         group.Each<PositionComponent, OwnerComponent>(Index::Position, Index::Owner)) {
+        EXPECT_EQ(&position, &entity->position());
+        EXPECT_EQ(&owner, &entity->owner());
+        rows.push_back(std::to_string(position.X) + ":" + std::to_string(owner.Id));
+    }
+    return rows;
+}
+
+// The rows the group keeps follow every change that reaches its members: joins in order, leaves,
+// swapped objects, holes closed up, and values changed in place.
+TEST(GroupWalk, ReadsWhatTheEntitiesHoldThroughEveryChange) {
+    TestContext context;
+    auto& group = context.GetGroup(Matcher().AllOf({Index::Position, Index::Owner}).NoneOf({Index::Dead}));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 6; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddPosition(i, 0);
+        if (i != 4) entities.back()->AddOwner(10 + i);
+    }
+    EXPECT_EQ(Walked(group), (std::vector<std::string>{"0:10", "1:11", "2:12", "3:13", "5:15"}));
+
+    entities[1]->isDead(true); // leaves through a none-of component
+    entities[2]->RemoveOwner();
+    entities[3]->Destroy();
+    entities[4]->AddOwner(14); // joins at the end
+    EXPECT_EQ(Walked(group), (std::vector<std::string>{"0:10", "5:15", "4:14"}));
+
+    // A shared component is swapped for a new object by a replace; the row takes the new one.
+    entities[0]->ReplacePosition(7, 0);
+    TestEntity* sharer = context.CreateEntity();
+    sharer->AddComponent(Index::Position, entities[5]->GetComponent(Index::Position));
+    entities[5]->ReplacePosition(8, 0);
+    entities[4]->position().X = 9; // in place, unannounced: the row points at the same object
+    entities[1]->isDead(false);    // rejoins after the holes were closed up
+    EXPECT_EQ(Walked(group), (std::vector<std::string>{"7:10", "8:15", "9:14", "1:11"}));
+    EXPECT_EQ(sharer->position().X, 5);
+}
+
+TEST(GroupWalk, LeaversAreSkippedAndJoinersWaitDuringAWalk) {
+    TestContext context;
+    auto& group = context.GetGroup(Only(Index::Position));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 6; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddPosition(i, 0);
+    }
+    std::vector<int> visited;
+    for (auto [entity, position] : group.Each<PositionComponent>(Index::Position)) {
+        visited.push_back(position.X);
+        if (position.X == 1) {
+            entities[2]->Destroy();
+            entities[0]->RemovePosition();
+            entities[4]->ReplacePosition(40, 0);
+            for (int i = 0; i < 300; ++i) context.CreateEntity()->AddPosition(100 + i, 0); // the rows grow
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 3, 40, 5}));
+    EXPECT_EQ(group.count(), 304);
+    EXPECT_EQ(Xs(group).front(), 1);
+}
+
+TEST(GroupWalk, RefusesComponentsTheGroupDoesNotRequireOrOfAnotherClass) {
+    TestContext context;
+    auto& group = context.GetGroup(Matcher().AllOf({Index::Position}).AnyOf({Index::Name, Index::Owner}));
+    EXPECT_THROW(group.Each<NameComponent>(Index::Name), Platform::Exception);      // any-of only
+    EXPECT_THROW(group.Each<OwnerComponent>(Index::Position), Platform::Exception); // wrong class
+    EXPECT_NO_THROW(group.Each<PositionComponent>(Index::Position));
+}
+
+} // namespace

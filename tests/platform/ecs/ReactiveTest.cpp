@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -135,6 +136,45 @@ TEST(ReactiveSystem, BufferIsReleasedWhenExecuteThrows) {
     EXPECT_EQ(system.calls.size(), 2u); // it keeps working afterwards
 }
 
+// The pass takes the collector's hold over for what passes the filter and lets the rest go; a
+// filter that throws part-way lets every entity go, and what changes during React is collected
+// for the next run.
+TEST(ReactiveSystem, HandsTheCollectorsHoldToThePassAndBack) {
+    TestContext context;
+    ProbeSystem system(context);
+    Platform::Ecs::EntityOwner link("Link");
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 4; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddPosition(i, 0);
+    }
+    entities[1]->Retain(&link); // after the collector: the pass takes the collector's place
+    system.filter = [](TestEntity* e) { return e->position().X % 2 == 1; };
+    std::vector<std::string> owners;
+    system.body = [&](std::vector<TestEntity*>& reacting) {
+        for (TestEntity* e : reacting) owners.push_back(e->OwnerNames());
+        entities[0]->ReplacePosition(10, 0);
+    };
+    RunOnce(system);
+    EXPECT_EQ(owners,
+              (std::vector<std::string>{"Context 'Test', Reactive system, Link", "Context 'Test', Reactive system"}));
+    EXPECT_EQ(entities[1]->OwnerNames(), "Context 'Test', Link");
+    EXPECT_EQ(entities[2]->retainCount(), 1);
+    EXPECT_EQ(system.collector().count(), 1); // changed during React
+    EXPECT_TRUE(entities[0]->IsRetainedBy(&system.collector()));
+
+    for (TestEntity* e : entities) e->ReplacePosition(e->position().X + 1, 0);
+    int filtered = 0;
+    system.filter = [&](TestEntity*) {
+        if (++filtered == 2) throw std::runtime_error("filter");
+        return true;
+    };
+    EXPECT_THROW(RunOnce(system), std::runtime_error);
+    for (TestEntity* e : entities) EXPECT_EQ(e->retainCount(), e == entities[1] ? 2 : 1) << e->ToString();
+    EXPECT_EQ(system.collector().count(), 0);
+    entities[1]->Release(&link);
+}
+
 TEST(ReactiveSystem, MayDeactivateItselfInsideExecute) {
     TestContext context;
     ProbeSystem system(context);
@@ -163,7 +203,9 @@ TEST(ReactiveSystem, WatchesAContextOfAnotherContainer) {
     }
     // The scene went away: its collector let go of the project's groups.
     projectContext.CreateEntity()->AddPosition(2, 0);
-    EXPECT_EQ(projectContext.GetGroup(Only(Index::Position)).OnEntityAdded.Count(), 0u);
+    auto& group = projectContext.GetGroup(Only(Index::Position));
+    EXPECT_EQ(group.collectorCount(), 0);
+    EXPECT_EQ(group.OnEntityAdded.Count(), 0u);
 }
 
 } // namespace
