@@ -17,7 +17,8 @@ public:
     void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override { At(id) -= quantity; }
     void Set(const Trade::TradeItemId& id, std::int32_t quantity) override { At(id) = quantity; }
     std::int32_t Count(const Trade::TradeItemId& id) const override {
-        const auto found = std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return item.first == id; });
+        const auto found =
+            std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return item.first == id; });
         return found == _items.end() ? 0 : found->second;
     }
     bool Has(const Trade::TradeItemId& id) const override { return Count(id) > 0; }

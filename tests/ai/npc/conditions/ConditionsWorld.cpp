@@ -22,8 +22,8 @@
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/nav/NavigationService.h"
 #include "support/core/ManualTime.h"
-#include "support/nav/TwoIslands.h"
 #include "support/economy/CountingInventory.h"
+#include "support/nav/TwoIslands.h"
 #include "support/physics/PhysicsWorlds.h"
 #include "support/services/analytics/NullStatistics.h"
 
