@@ -5,6 +5,7 @@
 #include "progression/quests/QuestsDatabase.h"
 #include "progression/quests/keys/QuestIdJson.h"
 #include "progression/quests/radio/RadioChestDatabase.h"
+#include "support/persistence/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -230,7 +231,9 @@ TEST(RadioChestDatabaseTest, TheShippedChestsCoverTheShippedRadioQueues) {
         for (const auto& chest : queue.Chests) {
             ++offered;
             EXPECT_TRUE(database.Has(chest.Id)) << chest.Id.Value();
-            if (database.Has(chest.Id)) EXPECT_FALSE(database[chest.Id].Rewards.empty()) << chest.Id.Value();
+            if (database.Has(chest.Id)) {
+                EXPECT_FALSE(database[chest.Id].Rewards.empty()) << chest.Id.Value();
+            }
         }
     }
     EXPECT_GT(offered, 0u);
@@ -269,6 +272,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadChest{"EmptyItem", R"([{"Id": "C", "Rewards": [{"Item": "", "Quantity": 1}]}])", "Item"},
         BadChest{"UnknownField",
                  R"([{"Id": "C", "Grade": "Rare", "Rewards": [{"Item": "Currency.Coins", "Quantity": 1}]}])", "Grade"}),
-    [](const testing::TestParamInfo<BadChest>& info) { return info.param.name; });
+    Tests::Persistence::CaseName{});
 
 } // namespace
