@@ -32,6 +32,9 @@ class UmpireContext;
 namespace Platform {
 class IRandom;
 }
+namespace Trade {
+class IInventory;
+}
 namespace Zelk::Statistics {
 class IStatistics;
 }
@@ -69,6 +72,8 @@ public:
     ItemsContext* Items = nullptr;
     OffersContext* Offers = nullptr;
     Zelk::Statistics::IStatistics* Statistics = nullptr;
+    // The player's trade items, for conditions on currencies and tokens.
+    Trade::IInventory* Inventory = nullptr;
     // The scene's random source, for the values that draw a number.
     Platform::IRandom* Random = nullptr;
 
@@ -127,6 +132,7 @@ private:
         Storekeeper = nullptr;
         Items = nullptr;
         Offers = nullptr;
+        Inventory = nullptr;
         Random = nullptr;
         _container = nullptr;
         _windowOpener = nullptr;

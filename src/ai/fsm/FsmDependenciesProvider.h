@@ -2,6 +2,7 @@
 
 #include "ai/fsm/FsmDependencies.h"
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "economy/store/keys/IInventory.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/ProjectContextProviders.h"
@@ -24,6 +25,7 @@ struct FsmDependenciesProviderNeeds {
     ::Shared::SharedContextProvider& _shared;
     ::Shared::OffersContextProvider& _offers;
     Zelk::Statistics::IStatistics& _statistics;
+    Trade::IInventory& _inventory;
     Platform::Di::Container& _container;
     FsmDependencies& _dependencies;
 };

@@ -8,6 +8,7 @@
 #include "ecs/ScenarioFsm/ScenarioFsmContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "support/core/ScriptedRandom.h"
+#include "support/economy/CountingInventory.h"
 #include "support/persistence/CaseName.h"
 #include "support/services/analytics/NullStatistics.h"
 
@@ -40,6 +41,7 @@ protected:
         project.BindInstance(sharedProvider);
         project.Bind<Shared::OffersContextProvider>();
         project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+        project.BindInstance<Trade::IInventory>(inventory);
         project.BindInstance(dependencies);
         project.Build();
     }
@@ -69,6 +71,7 @@ protected:
     ::Contexts projectContexts;
     Shared::SharedContextProvider sharedProvider{projectContexts.shared()};
     Support::Analytics::NullStatistics statistics;
+    Support::Economy::CountingInventory inventory;
     FsmDependencies dependencies;
     Platform::Di::Container project{"Project"};
 };
@@ -80,6 +83,7 @@ TEST_F(FsmDependenciesTest, TheNewestSceneKeepsItsReferencesWhenAnOlderOneIsDisp
     EXPECT_EQ(dependencies.Sound, &projectContexts.sound());
     EXPECT_EQ(dependencies.Offers, &projectContexts.offers());
     EXPECT_EQ(dependencies.Statistics, &statistics);
+    EXPECT_EQ(dependencies.Inventory, &inventory);
     // Nothing binds the Incident and Map providers yet.
     EXPECT_EQ(dependencies.Incident, nullptr);
     EXPECT_EQ(dependencies.MapShared, nullptr);
@@ -92,12 +96,15 @@ TEST_F(FsmDependenciesTest, TheNewestSceneKeepsItsReferencesWhenAnOlderOneIsDisp
     a->container->Resolve<FsmDependenciesProvider>().Dispose();
     a->container->Resolve<FsmContextsProvider>().Dispose();
     EXPECT_EQ(dependencies.Game, &b->contexts.game());
+    EXPECT_EQ(dependencies.Inventory, &inventory);
     EXPECT_EQ(dependencies.Contexts.Game, &b->contexts.game());
 
     b->container->Resolve<FsmDependenciesProvider>().Dispose();
     b->container->Resolve<FsmContextsProvider>().Dispose();
     EXPECT_EQ(dependencies.Game, nullptr);
     EXPECT_EQ(dependencies.FsmState, nullptr);
+    // The inventory goes with the scene's other references; only the statistics stay.
+    EXPECT_EQ(dependencies.Inventory, nullptr);
     EXPECT_EQ(dependencies.Statistics, &statistics);
     EXPECT_EQ(dependencies.Contexts.Game, nullptr);
     // The second provider clears the four of the scene root only.

@@ -1,9 +1,11 @@
+#include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/core/Exception.h"
 #include "progression/quests/QuestsDatabase.h"
-#include "progression/quests/RadioChestDatabase.h"
 #include "progression/quests/keys/QuestIdJson.h"
+#include "progression/quests/radio/RadioChestDatabase.h"
+#include "support/persistence/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -195,16 +197,81 @@ TEST(RadioQueueTest, LooksUpEntriesSlotsAndStates) {
     }
 }
 
-TEST(RadioChestDatabaseTest, HoldsTheChestsItIsGivenAndRefusesADuplicate) {
-    using Ecs::Quests::RadioChest;
+using TradeImplementation::Assets::ProductsDatabaseAsset;
+
+TEST(RadioChestDatabaseTest, HoldsTheProductsAssetsChestsInTheirOrder) {
+    const auto asset = ProductsDatabaseAsset::Read(Json::parse(R"({"RadioChests": [
+        {"Id": "Chest.A", "Rewards": [{"Item": "Currency.Coins", "Quantity": 10}, {"Item": "Booster.X", "Quantity": 1}]},
+        {"Id": "Chest.B", "Rewards": [{"Item": "Currency.Energy", "Quantity": 2}]}]})"),
+                                                   "products.json");
+    Ecs::Quests::RadioChestDatabase database({*asset});
     using Ecs::Quests::RadioChestId;
-    const std::vector<RadioChest> chests = {
-        {RadioChestId(std::string("Chest.A")), {{Trade::TradeItemId(std::string("SoftCurrency")), 10}}},
-        {RadioChestId(std::string("Chest.B")), {}}};
-    Ecs::Quests::RadioChestDatabase database(chests);
-    EXPECT_EQ(database[RadioChestId(std::string("Chest.A"))].Rewards.at(0).Quantity, 10);
-    EXPECT_TRUE(database.Has(RadioChestId(std::string("Chest.B"))));
-    EXPECT_THROW(Ecs::Quests::RadioChestDatabase({chests[0], chests[0]}), Platform::Exception);
+    const auto& a = database[RadioChestId(std::string("Chest.A"))];
+    ASSERT_EQ(a.Rewards.size(), 2u);
+    EXPECT_EQ(a.Rewards[0].Item.Value(), "Currency.Coins");
+    EXPECT_EQ(a.Rewards[0].Quantity, 10);
+    EXPECT_EQ(a.Rewards[1].Item.Value(), "Booster.X");
+    EXPECT_EQ(database[RadioChestId(std::string("Chest.B"))].Rewards.at(0).Quantity, 2);
+    EXPECT_FALSE(database.Has(RadioChestId(std::string("Chest.C"))));
+
+    // Rows given by hand are not checked by the reader; the table still refuses a second id.
+    ProductsDatabaseAsset twice;
+    twice.RadioChests = {asset->RadioChests[0], asset->RadioChests[0]};
+    EXPECT_THROW(Ecs::Quests::RadioChestDatabase({twice}), Platform::Exception);
 }
+
+// Every chest the shipped radio queues offer is in the shipped products asset.
+TEST(RadioChestDatabaseTest, TheShippedChestsCoverTheShippedRadioQueues) {
+    const std::string content = VARNHOLT_CONTENT_DIR;
+    const auto asset = ProductsDatabaseAsset::Load(content + "/store/products.json");
+    Ecs::Quests::RadioChestDatabase database({*asset});
+    const std::unique_ptr<QuestsDatabase> quests(QuestsDatabase::Load(content + "/quests/quests.json"));
+    std::size_t offered = 0;
+    for (const auto& queue : quests->RadioQuestQueues) {
+        for (const auto& chest : queue.Chests) {
+            ++offered;
+            EXPECT_TRUE(database.Has(chest.Id)) << chest.Id.Value();
+            if (database.Has(chest.Id)) {
+                EXPECT_FALSE(database[chest.Id].Rewards.empty()) << chest.Id.Value();
+            }
+        }
+    }
+    EXPECT_GT(offered, 0u);
+}
+
+struct BadChest {
+    std::string name;
+    std::string rows;
+    std::string message;
+};
+
+class BadRadioChestTest : public testing::TestWithParam<BadChest> {};
+
+// A bad chest row is refused naming the file, the array, the row and the field.
+TEST_P(BadRadioChestTest, IsRefusedNamingFileRowAndField) {
+    try {
+        ProductsDatabaseAsset::Read(Json::parse(R"({"RadioChests": )" + GetParam().rows + "}"), "products.json");
+        FAIL() << "read a bad chest";
+    } catch (const Platform::DataException& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BadRadioChestTest,
+    testing::Values(
+        BadChest{"MissingId", R"([{"Rewards": [{"Item": "Currency.Coins", "Quantity": 1}]}])",
+                 "products.json: RadioChests: row [0]"},
+        BadChest{"Repeated",
+                 R"([{"Id": "C", "Rewards": [{"Item": "Currency.Coins", "Quantity": 1}]},
+                     {"Id": "C", "Rewards": [{"Item": "Currency.Coins", "Quantity": 1}]}])",
+                 "products.json: RadioChests: row [1] (id \"C\")"},
+        BadChest{"NoRewards", R"([{"Id": "C", "Rewards": []}])", "Rewards"},
+        BadChest{"ZeroQuantity", R"([{"Id": "C", "Rewards": [{"Item": "Currency.Coins", "Quantity": 0}]}])",
+                 "found 0 of Currency.Coins"},
+        BadChest{"EmptyItem", R"([{"Id": "C", "Rewards": [{"Item": "", "Quantity": 1}]}])", "Item"},
+        BadChest{"UnknownField",
+                 R"([{"Id": "C", "Grade": "Rare", "Rewards": [{"Item": "Currency.Coins", "Quantity": 1}]}])", "Grade"}),
+    Tests::Persistence::CaseName{});
 
 } // namespace

@@ -2,6 +2,7 @@
 // map composition, then the runner, which runs what the composition bound; leaving the map and
 // coming back builds all of it afresh.
 
+#include "ai/fsm/FsmDependencies.h"
 #include "composition/ManifestReading.h"
 #include "composition/MapInstaller.h"
 #include "composition/TalmisInstaller.h"
@@ -11,6 +12,7 @@
 #include "creatures/keys/Audio/IAudioButtonBehaviour.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "economy/store/inventory/TradeInventorySceneListener.h"
+#include "economy/store/keys/IInventory.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Scene/SceneEntity.h"
@@ -244,6 +246,17 @@ TEST_F(MapScene, LeavingAndComingBackBindsAfreshAndKeepsNothingOfTheFirstBuild) 
     ASSERT_TRUE(camera->behaviour().Component.IsAlive());
     EXPECT_NE(camera->behaviour().Component->Owner().InstanceId(), viewId);
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// The state machines' shared references hold the project's trade inventory in both manager scenes.
+TEST_F(MapScene, TheStateMachinesReachTheTradeInventoryInTheCityAndOnTheMap) {
+    auto& dependencies = Project().Resolve<Ecs::Fsm::FsmDependencies>();
+    auto* inventory = &Project().Resolve<Trade::IInventory>();
+    EXPECT_EQ(dependencies.Inventory, inventory);
+    ASSERT_NE(Load(), nullptr);
+    EXPECT_EQ(dependencies.Inventory, inventory);
+    ASSERT_NE(Load("Location.City"), nullptr);
+    EXPECT_EQ(dependencies.Inventory, inventory);
 }
 
 // Both manager scenes hold the icon service over the shipped icon sets: the interface's own icons,

@@ -40,21 +40,42 @@ void ReadPrice(Fields& row, PriceEntry& price) {
     fields.Done();
 }
 
+// The trade item and quantity lines of a row's array of that name.
+void ReadProductRecords(Fields& fields, const char* name, std::vector<Trade::ProductRecord>& records) {
+    fields.Objects(name, [&](Fields& item) {
+        Trade::ProductRecord record;
+        std::string tradeItem;
+        item.Required("Item", tradeItem);
+        if (tradeItem.empty()) item.Refuse("Item", "empty");
+        record.Item = Trade::TradeItemId(tradeItem);
+        item.Required("Quantity", record.Quantity);
+        records.push_back(std::move(record));
+    });
+}
+
 std::vector<ProductEntry> ReadProducts(const nlohmann::json& array, const std::string& where) {
     return ReadRows<ProductEntry>(array, where, "Id", false,
                                   [](Fields& fields, ProductEntry& row, const std::string& id) {
                                       row.Id = Trade::ProductId(id);
                                       ReadPrice(fields, row.Price);
-                                      fields.Objects("Items", [&](Fields& item) {
-                                          Trade::ProductRecord record;
-                                          std::string tradeItem;
-                                          item.Required("Item", tradeItem);
-                                          if (tradeItem.empty()) item.Refuse("Item", "empty");
-                                          record.Item = Trade::TradeItemId(tradeItem);
-                                          item.Required("Quantity", record.Quantity);
-                                          row.Items.push_back(std::move(record));
-                                      });
+                                      ReadProductRecords(fields, "Items", row.Items);
                                   });
+}
+
+// A chest that grants nothing or less than one of an item is a content fault the radio would only
+// show at the claim.
+std::vector<Ecs::Quests::RadioChest> ReadRadioChests(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<Ecs::Quests::RadioChest>(
+        array, where, "Id", true, [](Fields& fields, Ecs::Quests::RadioChest& row, const std::string& id) {
+            row.Id = Ecs::Quests::RadioChestId(id);
+            ReadProductRecords(fields, "Rewards", row.Rewards);
+            if (row.Rewards.empty()) fields.Refuse("Rewards", "a chest grants at least one item");
+            for (const Trade::ProductRecord& reward : row.Rewards) {
+                if (reward.Quantity < 1)
+                    fields.Refuse("Rewards", "expected quantities of at least 1, found " +
+                                                 std::to_string(reward.Quantity) + " of " + reward.Item.Value());
+            }
+        });
 }
 
 std::vector<SkuEntry> ReadSkus(const nlohmann::json& array, const std::string& where) {
@@ -256,6 +277,7 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("CohortFeatureEntries", asset->CohortFeatureEntries, ReadCohortFeatureAliases);
     read("ShopCohortEntries", asset->ShopCohortEntries, ReadShopCohorts);
     read("Enhances", asset->Enhances, ReadEnhances);
+    read("RadioChests", asset->RadioChests, ReadRadioChests);
     fields.Done();
     return asset;
 }

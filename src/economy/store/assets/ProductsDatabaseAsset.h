@@ -15,6 +15,7 @@
 #include "economy/store/keys/TradeImplementation/EShopCohortType.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "platform/billing/IBilling.h"
+#include "progression/quests/keys/RadioChest.h"
 #include "world/stations/model/StationEnhance.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -126,6 +127,8 @@ public:
     std::vector<ShopCohortEntry> ShopCohortEntries;
     // The stages of stations, by station.
     std::vector<Stations::StationEnhanceEntry> Enhances;
+    // What each chest of the radio grants, in the asset's order.
+    std::vector<Ecs::Quests::RadioChest> RadioChests;
 
     // An object of those arrays, each optional. A fault throws a data error naming the file, the
     // array, the row and the field. Keys are not checked here: the tables refuse a second one.
