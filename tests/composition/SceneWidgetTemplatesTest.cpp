@@ -83,7 +83,8 @@ protected:
 
     Support::Engine::HeadlessEngine engine;
     Platform::Tween::TweenManager tweens{engine.time};
-    InterfaceServices services{nullptr, Project().Styles.get(), nullptr, nullptr, &tweens, &engine.loop};
+    InterfaceServices services{nullptr,     Project().Styles.get(), nullptr, nullptr, nullptr, nullptr, &tweens,
+                               &engine.loop};
     IndexedDudero dudero;
 };
 
