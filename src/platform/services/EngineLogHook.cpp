@@ -23,11 +23,13 @@ std::uint64_t EngineLogHook::Subscribe(Subscriber subscriber) {
 }
 
 void EngineLogHook::Unsubscribe(std::uint64_t token) {
+    // While told, a subscriber may be the one being called: it is only marked (token 0, which no
+    // subscriber gets) and goes once the delivery is over.
     for (auto& subscriber : _subscribers) {
-        if (subscriber.first == token) subscriber.second = nullptr;
+        if (subscriber.first == token) subscriber.first = 0;
     }
     std::erase_if(_joining, [&](const auto& subscriber) { return subscriber.first == token; });
-    if (!_deliveringNow) std::erase_if(_subscribers, [](const auto& subscriber) { return !subscriber.second; });
+    if (!_deliveringNow) std::erase_if(_subscribers, [](const auto& subscriber) { return subscriber.first == 0; });
 }
 
 void EngineLogHook::Push(ELogLevel level, std::string_view text) {
@@ -57,11 +59,11 @@ void EngineLogHook::Deliver() {
     _deliveringNow = true;
     for (std::size_t i = 0; i < count; ++i) {
         for (std::size_t s = 0; s < _subscribers.size(); ++s) {
-            if (_subscribers[s].second) _subscribers[s].second(_delivering[i]);
+            if (_subscribers[s].first != 0) _subscribers[s].second(_delivering[i]);
         }
     }
     _deliveringNow = false;
-    std::erase_if(_subscribers, [](const auto& subscriber) { return !subscriber.second; });
+    std::erase_if(_subscribers, [](const auto& subscriber) { return subscriber.first == 0; });
     for (auto& joining : _joining) _subscribers.push_back(std::move(joining));
     _joining.clear();
 }

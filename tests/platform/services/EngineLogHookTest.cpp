@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,7 +18,9 @@ namespace {
 using Platform::Services::EngineLogRecord;
 
 TEST(EngineLogHook, LinesFromTwoThreadsArriveOnTheMainThreadInOrder) {
-    Platform::LogCapture capture;
+    // The sink's output is written from both threads: a counter, where a capture's list would race.
+    std::atomic<int> written{0};
+    const Platform::ScopedLogOutput output([&](Platform::ELogLevel, std::string_view) { ++written; });
     Support::Engine::HeadlessEngine engine;
     Platform::Services::EngineLogHook hook(engine.loop);
     std::vector<std::string> lines;
@@ -45,8 +49,8 @@ TEST(EngineLogHook, LinesFromTwoThreadsArriveOnTheMainThreadInOrder) {
         EXPECT_EQ(line.substr(1), std::to_string(next)) << line;
         ++next;
     }
-    // The capture still got every line as well.
-    EXPECT_EQ(capture.Lines().size(), 400u);
+    // The output still got every line as well.
+    EXPECT_EQ(written.load(), 400);
 }
 
 TEST(EngineLogHook, ASubscriberThatLogsSeesItsLineTheNextFrame) {

@@ -221,31 +221,26 @@ TEST_F(Start, TheSaveSurvivesEveryKindOfPreferenceFileLoss) {
     }
 }
 
-// A save that is there but out of reach stops the start with that reason; it is not taken for
-// damaged, and nothing in the folder is written, with the marker or without it.
-TEST_F(Start, ASaveThatCantBeReadStopsTheStartAndIsLeftAlone) {
+// Something that is no file at the save's name (a folder, say) is set aside whole as
+// "save.sqlite.unsafe" and the start goes on with a new game, with the marker or without it.
+TEST_F(Start, SomethingThatIsNoFileAtTheSavesNameIsSetAsideAndTheStartGoesOn) {
     namespace fs = std::filesystem;
     for (const bool marked : {true, false}) {
         SCOPED_TRACE(marked ? "marked" : "not marked");
         Support::Persistence::SaveFileFixture folder;
         const fs::path saveFile = folder.folder.Path() / Zelk::DataService::FileDataService::FileName;
-        fs::create_directory(saveFile); // unreadable even for a privileged user
+        fs::create_directory(saveFile);
         std::ofstream(saveFile / "inside") << "x";
         Platform::Engine::PreferenceStore stored(folder.folder.Path());
         if (marked) stored.SetString(UpgradeDataService::DoneKey, UpgradeDataService::DoneValue);
         auto store = folder.Make();
-        try {
-            UpgradeDataService upgrade({*store, {&load}, stored}, Support::Startup::TestLegacySettings());
-            ADD_FAILURE() << "the start went on";
-        } catch (const Platform::DataException& error) {
-            ADD_FAILURE() << "taken for damaged: " << error.what();
-        } catch (const Platform::Exception& error) {
-            EXPECT_NE(std::string(error.what()).find("Can't read"), std::string::npos) << error.what();
-        }
-        std::vector<fs::path> entries;
-        for (const auto& entry : fs::directory_iterator(folder.folder.Path())) entries.push_back(entry.path());
-        EXPECT_EQ(entries, std::vector<fs::path>{saveFile});
-        EXPECT_TRUE(fs::is_directory(saveFile));
+        Platform::LogCapture quiet;
+        EXPECT_NO_THROW(UpgradeDataService({*store, {&load}, stored}, Support::Startup::TestLegacySettings()));
+        fs::path aside = saveFile;
+        aside += ".unsafe";
+        ASSERT_TRUE(fs::is_directory(aside));
+        EXPECT_TRUE(fs::exists(aside / "inside")) << "what stood there is kept whole";
+        EXPECT_EQ(store->GetString("Inventory", "new"), "new");
     }
 }
 
@@ -551,9 +546,9 @@ TEST_F(Start, AMoveThatFailsOnAnEntryLeavesNoMarkerAndNoSave) {
     }
 }
 
-// Without a save, a preference file out of reach may still hold the legacy store: the start stops
-// rather than write an empty save that would hide it, and a later start moves it.
-TEST_F(Start, ALegacyStoreOutOfReachStopsTheStartInsteadOfBeingSkipped) {
+// A folder at the legacy store's name is set aside whole as "preferences.dat.unsafe" and the start
+// goes on without it; put back as a file, its values move on a later start.
+TEST_F(Start, ALegacyStoreThatIsNoFileIsSetAsideAndTheStartGoesOn) {
     namespace fs = std::filesystem;
     const fs::path path = save.folder.Path() / Platform::Engine::PreferenceStore::FileName;
     {
@@ -563,20 +558,17 @@ TEST_F(Start, ALegacyStoreOutOfReachStopsTheStartInsteadOfBeingSkipped) {
     }
     const fs::path aside = save.folder.Path() / "aside";
     fs::rename(path, aside);
-    fs::create_directory(path); // out of reach even for a privileged user
+    fs::create_directory(path);
     std::ofstream(path / "inside") << "x";
     Restart();
     {
         Platform::LogCapture quiet;
-        EXPECT_THROW(Launch("1.6.7"), Platform::Exception);
+        EXPECT_NO_THROW(Launch("1.6.7"));
     }
-    EXPECT_FALSE(fs::exists(file->Path()));
-
-    fs::remove_all(path);
-    fs::rename(aside, path);
-    Restart();
-    Launch("1.6.7");
-    EXPECT_EQ(file->GetString("Tutorial", "lost"), "kept");
+    fs::path unsafe = path;
+    unsafe += ".unsafe";
+    EXPECT_TRUE(fs::exists(unsafe / "inside")) << "what stood there is kept whole";
+    EXPECT_EQ(file->GetString("Tutorial", "lost"), "lost");
 }
 
 // A processor that records its run and may fail.
