@@ -61,11 +61,16 @@ float AudioEngine::Attenuation(const AudioSource& source, const Vector3& listene
 
 float AudioEngine::GainOf(const AudioSource& source) const {
     const AudioListener* listener = ActiveListener();
-    if (listener == nullptr || !source.IsSounding() || source.Mute) return 0.0f;
+    if (listener == nullptr) return 0.0f;
+    return GainAt(source, Engine::PoseOf(listener->Owner()).position);
+}
+
+float AudioEngine::GainAt(const AudioSource& source, const Vector3& listener) const {
+    if (!source.IsSounding() || source.Mute) return 0.0f;
     float gain = source.Volume();
     if (source.OutputAudioMixerGroup != nullptr) gain *= source.OutputAudioMixerGroup->LinearGain();
     if (gain == 0.0f) return 0.0f;
-    if (source.SpatialBlend() > 0.0f) gain *= Attenuation(source, Engine::PoseOf(listener->Owner()).position);
+    if (source.SpatialBlend() > 0.0f) gain *= Attenuation(source, listener);
     return gain;
 }
 
@@ -87,9 +92,11 @@ void AudioEngine::Step() {
     _audible.clear();
     const AudioListener* listener = ActiveListener();
     if (listener == nullptr) return;
+    // The listener is found and placed once a step, not once a source.
+    const Vector3 heardFrom = Engine::PoseOf(listener->Owner()).position;
     for (const auto& ref : _sources) {
         const AudioSource& source = *ref.Get();
-        const float gain = GainOf(source);
+        const float gain = GainAt(source, heardFrom);
         if (gain <= 0.0f) continue;
         _audible.push_back(
             {source.Owner().InstanceId(), source.Clip, gain, Engine::PoseOf(source.Owner()).position, source.Time()});

@@ -69,6 +69,8 @@ public:
 private:
     void Step();
     float Attenuation(const AudioSource& source, const Vector3& listener) const;
+    // GainOf for a listener at that position.
+    float GainAt(const AudioSource& source, const Vector3& listener) const;
 
     Engine::FrameLoop& _loop;
     const Engine::ITime& _time;
