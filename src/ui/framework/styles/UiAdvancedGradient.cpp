@@ -39,6 +39,13 @@ UiVertex AddedVertex(const Platform::Vector3& position, const Platform::Vector3&
     return vertex;
 }
 
+// The lists hold at most three entries; a rotation keeps them in their vectors' storage.
+template <typename T>
+void PushFront(std::vector<T>& list, const T& value) {
+    list.push_back(value);
+    std::rotate(list.begin(), list.end() - 1, list.end());
+}
+
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -267,6 +274,9 @@ void UiAdvancedGradient::SplitTrianglesAtGradientStops(const std::vector<UiVerte
     std::vector<int> done;
     std::vector<UiVertex> start;
     std::vector<UiVertex> split;
+    done.reserve(3);
+    start.reserve(3);
+    split.reserve(3);
     for (std::size_t base = 0; n >= 1 && base + 3 <= n; base += 3) {
         const auto p = GetPositions(vertices, base);
         done.clear();
@@ -280,8 +290,8 @@ void UiAdvancedGradient::SplitTrianglesAtGradientStops(const std::vector<UiVerte
             for (int j = 0; j < 3; ++j) {
                 if (Contains(done, j) || p[j] >= s) continue;
                 if (p[(j + 1) % 3] > s) {
-                    done.insert(done.begin(), j);
-                    start.insert(start.begin(), vertices[base + j]);
+                    PushFront(done, j);
+                    PushFront(start, vertices[base + j]);
                     prepended = true;
                 } else {
                     done.push_back(j);
@@ -330,7 +340,7 @@ void UiAdvancedGradient::SplitTrianglesAtGradientStops(const std::vector<UiVerte
             for (int j = 0; j < 3; ++j) {
                 if (Contains(done, j) || !(p[j] > last)) continue;
                 if (p[(j + 1) % 3] > last) {
-                    start.insert(start.begin(), vertices[base + j]);
+                    PushFront(start, vertices[base + j]);
                 } else {
                     start.push_back(vertices[base + j]);
                 }
