@@ -232,6 +232,8 @@ TEST_F(Gradients, ANineSlicedImageWithEightKeysStaysAValidMesh) {
     const auto& mesh = image.Mesh();
     EXPECT_TRUE(IndicesInRange(mesh));
     EXPECT_GT(mesh.CurrentVertCount(), 54u);
+    EXPECT_NEAR(CoveredArea(mesh), 200.0f * 60.0f, 0.1f);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 0u);
     for (float stop : gradient.FindStops(0.0f, Rect{-100.0f, -30.0f, 200.0f, 60.0f})) {
         EXPECT_TRUE(HasVertexAtX(mesh, stop)) << stop;
     }
