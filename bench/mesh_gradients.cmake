@@ -1,0 +1,1 @@
+varnholt_bench(mesh_gradients_bench mesh_gradients_bench.cpp LIBS varnholt_styles)
