@@ -5,9 +5,7 @@
 namespace Arbolet::Core {
 
 BehaviourIterator::BehaviourIterator(BehaviourTree& tree, std::int32_t levelOffset)
-    : LevelOffset(levelOffset), _tree(tree), _traversal(tree.Height + 1) {
-    _requested.reserve(static_cast<std::size_t>(tree.Height + 1));
-}
+    : LevelOffset(levelOffset), _tree(tree), _traversal(tree.Height + 1) {}
 
 void BehaviourIterator::Update() {
     for (int runs = 1;; ++runs) {
@@ -45,15 +43,14 @@ void BehaviourIterator::Update() {
 
 void BehaviourIterator::Traverse(BehaviourNode* next) {
     _traversal.Push(next->PreOrderIndex());
-    _requested.push_back(next->PreOrderIndex());
+    Request(next->PreOrderIndex());
 }
 
 void BehaviourIterator::CallOnEnterOnQueuedNodes() {
     // Entering a composite or decorator queues its child, so one pass enters the whole path down to
     // the first leaf.
-    while (_requestedHead < _requested.size()) {
-        BehaviourNode* node = _tree.GetNode(_requested[_requestedHead++]);
-        if (_requestedHead == _requested.size()) ClearRequested();
+    while (_requestedHead < _requestedCount) {
+        BehaviourNode* node = _tree.GetNode(NextRequested());
         node->OnEnter();
         if (node->Parent != nullptr) {
             LastChildExitStatus.reset();

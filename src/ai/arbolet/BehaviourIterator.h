@@ -3,6 +3,7 @@
 #include "ai/arbolet/BehaviourNode.h"
 #include "ai/arbolet/FixedSizeStack.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,15 +51,36 @@ private:
     void PopNode();
     void OnChildExit(BehaviourNode* node, Status status);
     void ClearRequested() {
-        _requested.clear();
+        _requestedCount = 0;
         _requestedHead = 0;
+        _requestedOverflow.clear();
     }
+    void Request(std::int32_t index) {
+        if (_requestedCount < InlineRequests)
+            _requested[static_cast<std::size_t>(_requestedCount)] = index;
+        else
+            _requestedOverflow.push_back(index);
+        ++_requestedCount;
+    }
+    std::int32_t NextRequested() {
+        const int at = _requestedHead++;
+        const std::int32_t index = at < InlineRequests
+                                       ? _requested[static_cast<std::size_t>(at)]
+                                       : _requestedOverflow[static_cast<std::size_t>(at - InlineRequests)];
+        if (_requestedHead == _requestedCount) ClearRequested();
+        return index;
+    }
+
+    static constexpr int InlineRequests = 16;
 
     BehaviourTree& _tree;
     Utility::FixedSizeStack<std::int32_t> _traversal;
-    // The requested traversals: a queue read from _requestedHead, emptied in place.
-    std::vector<std::int32_t> _requested;
-    std::size_t _requestedHead = 0;
+    // The requested traversals: a queue read from _requestedHead, emptied in place; short queues
+    // live inside the iterator.
+    std::array<std::int32_t, InlineRequests> _requested{};
+    std::vector<std::int32_t> _requestedOverflow;
+    int _requestedCount = 0;
+    int _requestedHead = 0;
     // Counts pops, so a run during which its own path was cut short (an abort or an interrupt
     // from inside Run) can be told apart.
     std::uint64_t _pops = 0;

@@ -28,11 +28,12 @@ void BehaviourTree::Start() {
         Height = depth; // ends as the depth of the last node, the deepest
     });
 
-    mainIterator = std::make_unique<BehaviourIterator>(*this, 0);
+    mainIterator.reset();
+    mainIterator.emplace(*this, 0);
     activeTimers = {};
     const auto isParallel = [](BehaviourNode* node) { return dynamic_cast<ParallelComposite*>(node) != nullptr; };
     TreeTraversal::PreOrderSkipChildren(root, isParallel,
-                                        [this](BehaviourNode* node) { node->Iterator = mainIterator.get(); });
+                                        [this](BehaviourNode* node) { node->Iterator = &*mainIterator; });
     for (const auto& node : allNodes)
         if (node != nullptr) node->OnStart();
     isTreeInitialized = true;
@@ -56,7 +57,7 @@ void BehaviourTree::Update() {
 }
 
 void BehaviourTree::Interrupt() {
-    if (mainIterator != nullptr) mainIterator->Interrupt(Root());
+    if (mainIterator.has_value()) mainIterator->Interrupt(Root());
 }
 
 void BehaviourTree::Interrupt(BehaviourNode* subroot) {
@@ -100,11 +101,9 @@ void BehaviourTree::SetNodes(std::vector<std::unique_ptr<BehaviourNode>> nodes) 
     }
 }
 
-BehaviourNode* BehaviourTree::GetNode(std::int32_t preOrderIndex) const {
-    if (preOrderIndex < 0 || preOrderIndex >= NodeCount())
-        throw Platform::Exception("Tree \"" + _name + "\" has no node " + std::to_string(preOrderIndex) + " (it has " +
-                                  std::to_string(NodeCount()) + ")");
-    return allNodes[static_cast<std::size_t>(preOrderIndex)].get();
+void BehaviourTree::ThrowNoNode(std::int32_t preOrderIndex) const {
+    throw Platform::Exception("Tree \"" + _name + "\" has no node " + std::to_string(preOrderIndex) + " (it has " +
+                              std::to_string(NodeCount()) + ")");
 }
 
 BehaviourNode* BehaviourTree::GetInstanceVersion(const BehaviourTree& tree, const BehaviourNode* node) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,10 +42,10 @@ public:
     // Interrupts the subtree on its own iterator.
     static void Interrupt(BehaviourNode* subroot);
 
-    bool IsRunning() const { return mainIterator != nullptr && mainIterator->IsRunning(); }
+    bool IsRunning() const { return mainIterator.has_value() && mainIterator->IsRunning(); }
     bool IsInitialized() const { return isTreeInitialized; }
     // The root's last result; Failure for a tree never started.
-    Status LastStatus() const { return mainIterator != nullptr ? mainIterator->LastExecutedStatus : Status::Failure; }
+    Status LastStatus() const { return mainIterator.has_value() ? mainIterator->LastExecutedStatus : Status::Failure; }
 
     // Additions and removals take effect after the timers' tick of the frame.
     void AddTimer(Utility::Timer* timer) { activeTimers.Add(timer); }
@@ -56,7 +57,10 @@ public:
 
     void SetNodes(std::vector<std::unique_ptr<BehaviourNode>> nodes);
     BehaviourNode* Root() const { return allNodes.empty() ? nullptr : allNodes.front().get(); }
-    BehaviourNode* GetNode(std::int32_t preOrderIndex) const;
+    BehaviourNode* GetNode(std::int32_t preOrderIndex) const {
+        if (preOrderIndex < 0 || preOrderIndex >= NodeCount()) ThrowNoNode(preOrderIndex);
+        return allNodes[static_cast<std::size_t>(preOrderIndex)].get();
+    }
     int NodeCount() const { return static_cast<int>(allNodes.size()); }
     // The copy in `tree` of `node` of the tree it was copied from; none when there is none.
     static BehaviourNode* GetInstanceVersion(const BehaviourTree& tree, const BehaviourNode* node);
@@ -82,20 +86,22 @@ public:
 
     Blackboard* GetBlackboard() const { return blackboard.get(); }
     void SetBlackboard(std::unique_ptr<Blackboard> board) { blackboard = std::move(board); }
-    const BehaviourIterator* MainIterator() const { return mainIterator.get(); }
+    const BehaviourIterator* MainIterator() const { return mainIterator.has_value() ? &*mainIterator : nullptr; }
     Platform::IRandom& Random() const { return *_random; }
 
     Platform::Engine::Ref<Platform::Engine::SceneObject> actor;
     std::int32_t Height = 0;
 
 private:
+    [[noreturn]] void ThrowNoNode(std::int32_t preOrderIndex) const;
+
     std::string _name;
     const Platform::Engine::ITime* _time;
     Platform::IRandom* _random;
 
     // The blackboard outlives the nodes, which may still hold observers on it as they go.
     std::unique_ptr<Blackboard> blackboard;
-    std::unique_ptr<BehaviourIterator> mainIterator;
+    std::optional<BehaviourIterator> mainIterator; // in place: the first thing each update reads
     Utility::UpdateList<Utility::Timer*> activeTimers;
     bool isTreeInitialized = false;
     std::vector<std::unique_ptr<BehaviourNode>> allNodes;
