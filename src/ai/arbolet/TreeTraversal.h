@@ -14,21 +14,8 @@ namespace Arbolet::Core {
 // the nodes in its order and does nothing for an absent root.
 namespace TreeTraversal {
 
-template <typename TNode, typename TYield>
-requires IIterableNode<TNode>
-void PreOrder(TNode* root, TYield&& yield) {
-    if (root == nullptr) return;
-    std::vector<TNode*> stack{root};
-    while (!stack.empty()) {
-        TNode* node = stack.back();
-        stack.pop_back();
-        yield(node);
-        for (int i = node->ChildCount() - 1; i >= 0; --i)
-            if (TNode* child = node->GetChildAt(i)) stack.push_back(child);
-    }
-}
-
-// As PreOrder, but the children of a node the predicate picks are not walked (the node is).
+// Each node before its children, children left to right; the children of a node the predicate
+// picks are not walked (the node is).
 template <typename TNode, typename TSkip, typename TYield>
 requires IIterableNode<TNode>
 void PreOrderSkipChildren(TNode* root, TSkip&& skipChildren, TYield&& yield) {
@@ -42,6 +29,13 @@ void PreOrderSkipChildren(TNode* root, TSkip&& skipChildren, TYield&& yield) {
         for (int i = node->ChildCount() - 1; i >= 0; --i)
             if (TNode* child = node->GetChildAt(i)) stack.push_back(child);
     }
+}
+
+template <typename TNode, typename TYield>
+requires IIterableNode<TNode>
+void PreOrder(TNode* root, TYield&& yield) {
+    PreOrderSkipChildren(
+        root, [](TNode*) { return false; }, std::forward<TYield>(yield));
 }
 
 // Every node after all its children, children left to right.
