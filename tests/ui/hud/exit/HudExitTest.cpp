@@ -166,7 +166,6 @@ public:
     }
 };
 
-
 class CountingStatistics final : public Support::Analytics::NullStatistics {
 public:
     void IncrementValue(const std::string& key, double amount) override {
