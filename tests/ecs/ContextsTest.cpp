@@ -54,7 +54,7 @@ TEST(Contexts, SchemaReport) {
         {"Offers", 12, 29, false},
         {"Quest", 56, 56, true},
         {"Radar", 2, 20, false},
-        {"Raid", 3, 19, false},
+        {"Raid", 5, 19, false},
         {"ScenarioFsm", 5, 26, false},
         {"ScenarioFsmState", 2, 15, false},
         {"Scene", 7, 7, true},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Component.h"
-#include "progression/quests/keys/EAddressType.h"
+#include "ui/guidance/keys/EAddressType.h"
 
 #include <string>
 #include <string_view>

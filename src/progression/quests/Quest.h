@@ -1,12 +1,12 @@
 #pragma once
 
-#include "progression/quests/keys/EAddressType.h"
 #include "progression/quests/keys/EQuestCondition.h"
 #include "progression/quests/keys/EQuestType.h"
 #include "progression/quests/keys/QuestId.h"
 #include "progression/quests/keys/UiTargetName.h"
 #include "services/analytics/statistics/EValueKey.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "ui/guidance/keys/EAddressType.h"
 #include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>

@@ -31,6 +31,8 @@ TEST_F(CityGoToExit, APressBecomesThePlayersWalkToTheExitFindersPoint) {
     GameEntity* player = game.playerEntity();
     ASSERT_NE(player, nullptr);
     const Platform::Vector3 exit = manager->Resolve<Ecs::Structures::OptimalExitFinder>().FindOptimalExit(*player);
+    // The street's exit is reached through the room graph, so the walk has somewhere to go.
+    EXPECT_NE(exit, Platform::Vector3{}) << "the exit finder reaches the City's exit";
     manager->Resolve<Ui::Hud::PlayerGotoModel>().GoToOptimalExit();
     engine.loop.RunFrames(3);
     bool towards = false;

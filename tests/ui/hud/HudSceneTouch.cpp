@@ -22,6 +22,19 @@
 
 namespace HudTests {
 
+namespace {
+// Knows no room: every address is unreachable.
+class NoRoutes final : public Ecs::Structures::ILocationPathfinder {
+public:
+    using Injection = Platform::Di::Interfaces<Ecs::Structures::ILocationPathfinder>;
+    Ecs::Structures::LocationPath GetPath(const Platform::Vector3&, const InstanceId&,
+                                          const Ecs::Structures::LocationAddress&) override {
+        return {};
+    }
+};
+
+} // namespace
+
 void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     auto& container = scene.container;
     // The touch panels over the game's movement axis and the interface input switch.
@@ -63,7 +76,7 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.BindInstance(contexts.structure());
     container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
     container.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
-    container.Bind<Ecs::Structures::LocationPathfinder>();
+    container.Bind<NoRoutes>();
     container.Bind<Ecs::Structures::OptimalExitFinder>();
     container.Bind<Ui::Hud::FindExitPathAnalytics>();
     container.Bind<Ui::Hud::PlayerGoToExitPresenter>();

@@ -89,4 +89,19 @@ TEST_F(PlayerGoToExitButton, TheButtonShowsOnlyWhileItsElementIsActiveWithBoolea
     }
 }
 
+TEST_F(PlayerGoToExitButton, AButtonHiddenWhileItsWindowWasAwayShowsWhenItsElementIsActiveAgain) {
+    DuderoEntity& button = *hud.Find(Button);
+    Platform::Engine::SceneObject& object = View().ButtonElement.Get()->Owner();
+    auto& panel = hud.Get<Ui::Hud::PlayerGoToExitPanel>();
+    // The Boolean is told while another window is the current one: the button hides.
+    button.isActive(false);
+    panel.OnBooleanChanged(button);
+    EXPECT_FALSE(object.ActiveSelf());
+    // The window comes back and gives the element Active: its listener shows the button again.
+    button.isActive(true);
+    ASSERT_TRUE(button.hasOnActiveChangedListener());
+    button.onActiveChangedListener().Reference->OnActiveChanged(button);
+    EXPECT_TRUE(object.ActiveSelf());
+}
+
 } // namespace

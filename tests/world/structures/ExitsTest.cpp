@@ -221,11 +221,21 @@ TEST_F(Exits, TheGoToMapButtonFollowsWhetherLeavingIsAllowed) {
     EXPECT_FALSE(button.isSelectable());
 }
 
+// Knows no room: every address is unreachable.
+class NoRoutes final : public Ecs::Structures::ILocationPathfinder {
+public:
+    using Injection = Platform::Di::Interfaces<Ecs::Structures::ILocationPathfinder>;
+    Ecs::Structures::LocationPath GetPath(const Platform::Vector3&, const InstanceId&,
+                                          const Ecs::Structures::LocationAddress&) override {
+        return {};
+    }
+};
+
 // Distances by exit name; missing names are unreachable.
 class FakePathfinder final : public ILocationPathfinder {
 public:
     LocationPath GetPath(const Platform::Vector3&, const InstanceId&, const LocationAddress& address) override {
-        asked.push_back(address.Target + "@" + address.Location);
+        asked.push_back(address.Target + "@" + address.Location.ToString());
         const auto found = distances.find(address.Target);
         return {found != distances.end() ? found->second : -1.0f, {}};
     }
@@ -258,8 +268,8 @@ TEST_F(Exits, TheFinderTakesTheShortestReachableExitWithAColliderAndTheFirstOfEq
     EXPECT_EQ(answer, expected);
     EXPECT_EQ(paths.asked.front(), "Outdoor.Far@Location.City");
 
-    // The least path finder reaches nothing.
-    LocationPathfinder none;
+    // A path finder that reaches nothing.
+    NoRoutes none;
     OptimalExitFinder blind({none, structures, shared});
     blind.OnLocationLoaded();
     EXPECT_EQ(blind.FindOptimalExit(creature), Platform::Vector3{});

@@ -53,6 +53,7 @@ DuderoEntity* PlayerGoToExitPanel::BuildHierarchy(DuderoContext& context, Dudero
     if (!button.hasOnClickedSubscribers()) button.AddOnClickedSubscribers({});
     DuderoContextExtensions::SubscribeOnClick(button, [this](DuderoEntity& clicked) { OnClicked(clicked); });
     button.ReplaceOnBooleanChangedListener(this);
+    button.ReplaceOnActiveChangedListener(this);
     button.ReplaceBoolean(true);
 
     if (Platform::Ui::Button* engineButton = view.Button.Get()) {

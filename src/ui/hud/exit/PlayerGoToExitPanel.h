@@ -55,6 +55,7 @@ struct PlayerGoToExitPanelNeeds {
 class PlayerGoToExitPanel final : public Tarvesk::Windows::APanelBuilder,
                                   public Platform::Di::IDisposable,
                                   public Ecs::Duderos::IOnBooleanChangedListener,
+                                  public Ecs::Duderos::IOnActiveChangedListener,
                                   private Platform::Di::Keeps<PlayerGoToExitPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
@@ -70,6 +71,9 @@ public:
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     // The button shows exactly while its element is active and its Boolean true.
     void OnBooleanChanged(DuderoEntity& element) override;
+    // The same rule when the element's window comes back: a Boolean told while the window was not
+    // the current one hid the button, and only this shows it again.
+    void OnActiveChanged(DuderoEntity& element) override { OnBooleanChanged(element); }
     void Dispose() override;
 
 private:

@@ -156,6 +156,16 @@ TEST_F(HudExitWorld, ASignalDeclaredBeforeTheListenerIsHeardAndADisposedListener
 
 // ---- The go-to-exit model ----
 
+// Knows no room: every address is unreachable.
+class NoRoutes final : public Ecs::Structures::ILocationPathfinder {
+public:
+    using Injection = Platform::Di::Interfaces<Ecs::Structures::ILocationPathfinder>;
+    Ecs::Structures::LocationPath GetPath(const Platform::Vector3&, const InstanceId&,
+                                          const Ecs::Structures::LocationAddress&) override {
+        return {};
+    }
+};
+
 class CountingStatistics final : public Support::Analytics::NullStatistics {
 public:
     void IncrementValue(const std::string& key, double amount) override {
@@ -186,7 +196,7 @@ struct GotoModelWorld : ::testing::Test {
     ::Contexts contexts;
     GameEntity& player = *contexts.game().CreateEntity();
     ::Shared::SharedContextProvider shared{contexts.shared()};
-    Ecs::Structures::LocationPathfinder paths; // knows no room: no exit is reachable
+    NoRoutes paths; // no exit is reachable
     Ecs::Structures::OptimalExitFinder exits{{paths, contexts.structure(), shared}};
     Support::Analytics::RecordingAnalyticsProvider provider;
     Platform::Engine::EngineTime time;

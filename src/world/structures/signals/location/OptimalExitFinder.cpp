@@ -25,17 +25,17 @@ Platform::Vector3 OptimalExitFinder::FindOptimalExit(GameEntity& creature) {
     float best = std::numeric_limits<float>::max();
     Platform::Vector3 answer;
     SharedEntity* player = _shared.Context().playerEntity();
-    const std::string location =
-        player != nullptr && player->hasCurrentLocation() ? player->currentLocation().Name.ToString() : std::string();
+    const Plan::LocationId location =
+        player != nullptr && player->hasCurrentLocation() ? player->currentLocation().Name : Plan::LocationId();
     const Platform::Vector3 start = creature.hasPosition() ? creature.position().Vector : Platform::Vector3{};
     const InstanceId room = creature.hasCoordinate() ? creature.coordinate().Current : InstanceId::None();
     for (const Exit& exit : _exits) {
         const LocationPath path =
             _locationPathfinder.GetPath(start, room, {exit.Name, location, Ecs::Shared::EAddressType::Structure});
-        if (path.Distance < 0.0f || !(path.Distance < best)) continue;
+        if (path.Cost < 0.0f || !(path.Cost < best)) continue;
         Platform::Physics::ACollider* collider = exit.Collider.Get();
         if (collider == nullptr) continue;
-        best = path.Distance;
+        best = path.Cost;
         answer = collider->WorldBounds().center;
     }
     return answer;

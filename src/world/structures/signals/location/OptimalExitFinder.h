@@ -10,7 +10,7 @@
 #include "platform/di/Kernel.h"
 #include "platform/math/Vector3.h"
 #include "ui/services/SmallServices.h"
-#include "world/structures/signals/location/LocationPathfinder.h"
+#include "world/structures/signals/location/ILocationPathfinder.h"
 
 #include <string>
 #include <vector>

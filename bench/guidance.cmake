@@ -1,0 +1,1 @@
+varnholt_bench(guidance_bench guidance_bench.cpp LIBS varnholt_guidance)
