@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Zelk::LocalNotification {
 
@@ -21,6 +22,21 @@ enum class ENotificationType : std::int32_t {
     MutantsAtBase = 7,
     PetFoodRefill = 8,
 };
+
+// The member's name ("CraftSuccess"); empty for a value that is none of them.
+constexpr std::string_view ToString(ENotificationType type) {
+    constexpr std::string_view names[] = {"None",
+                                          "Walking",
+                                          "DailyReward",
+                                          "CraftSuccess",
+                                          "EnergyFill",
+                                          "StationUpgradeComplete",
+                                          "ScoutSearchComplete",
+                                          "MutantsAtBase",
+                                          "PetFoodRefill"};
+    const auto index = static_cast<std::int32_t>(type);
+    return index >= 0 && index < 9 ? names[index] : std::string_view();
+}
 
 using LocalDateTime = Platform::Services::LocalDateTime;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace Zelk::LocalNotification {
 namespace {
 
@@ -92,6 +94,32 @@ TEST_F(LocalNotificationsSenderTest, ALateEveningReminderSurvivesTheBackgroundPa
     ASSERT_EQ(stack.service.Scheduled().size(), 1u);
     EXPECT_EQ(stack.service.Scheduled()[0].record.fireTime, At(1, 23, 30));
     EXPECT_EQ(stack.service.Scheduled()[0].record.intentData, "T");
+}
+
+// A feature's reminder reaches the phone at the background pass, survives a restart through the
+// file and is queued again on return, its texts and intent data kept.
+TEST_F(LocalNotificationsSenderTest, AReminderSurvivesARestartThroughTheFile) {
+    const auto folder = std::filesystem::temp_directory_path() / "w303-sender-restart";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "notifications.bin";
+    {
+        NotificationStack stack(shared, EOperatingMode::QueueClearAndReschedule, file, At(1, 14));
+        (void)stack.sender->SendFormattedBody("Craft.Title", "Craft.Body", {"Machete"}, 600,
+                                              ENotificationType::CraftSuccess, "Craft.Title");
+        stack.Focus(false);
+        ASSERT_EQ(stack.service.Scheduled().size(), 1u);
+    }
+    NotificationStack restarted(shared, EOperatingMode::QueueClearAndReschedule, file, At(1, 14, 5));
+    ASSERT_EQ(restarted.Pending(ENotificationType::CraftSuccess).size(), 1u);
+    const auto again = restarted.Pending(ENotificationType::CraftSuccess)[0];
+    EXPECT_EQ(again->Notification().Title(), "Craft.Title");
+    EXPECT_EQ(again->Notification().DeliveryTime(), At(1, 14, 10));
+    EXPECT_TRUE(again->Reschedule());
+    restarted.Focus(false);
+    ASSERT_EQ(restarted.service.Scheduled().size(), 1u);
+    EXPECT_EQ(restarted.service.Scheduled()[0].record.intentData, "Craft.Title");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LocalNotificationsSenderTest, FormattedSendsFillTheirTemplates) {
