@@ -242,8 +242,22 @@ TEST_F(LocalNotificationsControllerTest, ADeliveryWhileOpenIsToldAndTakenOff) {
 TEST_F(LocalNotificationsControllerTest, ADamagedFileAtStartGivesAnEmptyListAndABackup) {
     const std::string damaged("\x04\x01\x00\x00\x00\x00\x05Hel", 10);
     ASSERT_TRUE(Files::WriteAtomically(file, damaged));
-    NotificationStack stack(shared, EOperatingMode::QueueClearAndReschedule, file);
+    NotificationStack stack(shared, EOperatingMode::QueueClearAndReschedule, file,
+                            Platform::Services::LocalDateTime::From(2026, 6, 1, 12), false);
+    Platform::Services::NotificationRecord later;
+    later.fireTime = stack.clock.Now().AddSeconds(3600);
+    stack.service.Send({}, "game", 77); // from the file before: it can't be trusted either
+    stack.service.Send(later, "game", 78);
+    stack.service.InBackground(true);
+    stack.clock.Advance(1);
+    stack.service.Step(); // one of them shown
+    stack.service.InBackground(false);
+    ASSERT_FALSE(stack.service.Shown().empty());
+    ASSERT_FALSE(stack.service.Scheduled().empty());
+    stack.controller->Initialize();
     EXPECT_TRUE(stack.Pending().Empty());
+    EXPECT_TRUE(stack.service.Scheduled().empty());
+    EXPECT_TRUE(stack.service.Shown().empty());
     std::filesystem::path backup = file;
     backup += ".bak";
     EXPECT_EQ(Files::ReadWhole(backup).Value(), damaged);

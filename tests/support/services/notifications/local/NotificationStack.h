@@ -60,7 +60,8 @@ struct NotificationStack {
     explicit NotificationStack(SharedContext& shared, Mode mode = Mode::QueueClearAndReschedule,
                                std::optional<std::filesystem::path> file = std::nullopt,
                                Platform::Services::LocalDateTime now = Platform::Services::LocalDateTime::From(2026, 6,
-                                                                                                               1, 12))
+                                                                                                               1, 12),
+                               bool start = true)
         : clock(now), service(clock), sharedProvider(shared),
           platform({service},
                    Zelk::LocalNotification::Android::AndroidNotificationsPlatformSettings{
@@ -77,7 +78,8 @@ struct NotificationStack {
         sender = std::make_unique<Zelk::LocalNotification::Android::AndroidLocalNotifications>(
             Zelk::LocalNotification::ALocalNotificationsNeeds{localization, *controller, formatter, clock},
             sharedProvider);
-        controller->Initialize();
+        // A test that sets the phone up first starts the manager itself.
+        if (start) controller->Initialize();
     }
     ~NotificationStack() { controller->Dispose(); }
 
