@@ -19,7 +19,8 @@ class LocalNotificationsControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("w303-manager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("varnholt-notifications-manager-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         file = folder / "notifications.bin";

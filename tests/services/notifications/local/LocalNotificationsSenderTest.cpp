@@ -99,7 +99,7 @@ TEST_F(LocalNotificationsSenderTest, ALateEveningReminderSurvivesTheBackgroundPa
 // A feature's reminder reaches the phone at the background pass, survives a restart through the
 // file and is queued again on return, its texts and intent data kept.
 TEST_F(LocalNotificationsSenderTest, AReminderSurvivesARestartThroughTheFile) {
-    const auto folder = std::filesystem::temp_directory_path() / "w303-sender-restart";
+    const auto folder = std::filesystem::temp_directory_path() / "varnholt-notifications-sender-restart";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto file = folder / "notifications.bin";
