@@ -35,6 +35,7 @@
 #include "platform/ecs/EntityIndex.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/EQuestCondition.h"
+#include "services/notifications/local/LocalNotificationsController.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "world/map/keys/EMapPointPathType.h"
@@ -289,6 +290,19 @@ Platform::Result<std::vector<Script::Character>> GameQueries::Characters() const
         characters.push_back(std::move(character));
     }
     return characters;
+}
+
+Platform::Result<std::vector<std::string>> GameQueries::PendingNotifications() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    std::vector<std::string> kinds;
+    for (const auto& entry :
+         project->Resolve<Zelk::LocalNotification::ILocalNotificationsManager>().PendingNotifications()) {
+        const auto type = static_cast<Zelk::LocalNotification::ENotificationType>(entry->Notification().Type());
+        const std::string_view name = Zelk::LocalNotification::ToString(type);
+        kinds.push_back(name.empty() ? std::to_string(entry->Notification().Type()) : std::string(name));
+    }
+    return kinds;
 }
 
 Platform::Result<Script::Trip> GameQueries::PlayerTrip() const {

@@ -33,6 +33,7 @@ public:
     Platform::Result<std::vector<Script::StoredContainer>> LocationContainers() const override;
     Platform::Result<std::vector<Script::Character>> Characters() const override;
     Platform::Result<Script::Trip> PlayerTrip() const override;
+    Platform::Result<std::vector<std::string>> PendingNotifications() const override;
     Platform::Result<Script::PlayerMotion> Player() const override;
     Platform::Result<std::optional<Platform::Vector3>> WhereIs(std::string_view name) const override;
     Platform::Result<std::vector<std::string>> ActionNames() const override;

@@ -2,6 +2,7 @@
 
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/IncidentInstaller.h"
+#include "composition/LocalNotificationInstaller.h"
 #include "composition/LootboxInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
 #include "composition/PopupMonoInstaller.h"
@@ -28,6 +29,9 @@ void RegisterComposition(Composition::Registry& registry) {
     registry.Add<Zelk::Statistics::StatisticsInstaller>("StatisticsInstaller");
     registry.Add<Ecs::PopupMonoInstaller>("PopupMonoInstaller");
     registry.Add<Ecs::PopupUiPrefabsInstaller>("PopupUiPrefabsInstaller");
+    registry.Add<Zelk::LocalNotification::LocalNotificationInstaller>("LocalNotificationInstaller");
+    registry.Add<Zelk::LocalNotification::LocalNotificationSettingsAsset>(
+        "Zelk.LocalNotification.LocalNotificationSettingsAsset");
 }
 
 } // namespace Registries

@@ -14,6 +14,7 @@
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
+#include "composition/LocalNotificationInstaller.h"
 #include "composition/SettingsRecords.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/NoiseSourcesDatabase.h"
@@ -155,6 +156,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Miscellaneous = record("startup", SettingsRecords::MiscellaneousFile, &SettingsRecords::ReadMiscellaneous);
     loaded.PlatformSpecific =
         record("startup", SettingsRecords::PlatformSpecificFile, &SettingsRecords::ReadPlatformSpecific);
+    loaded.LocalNotifications = record("startup", Zelk::LocalNotification::LocalNotificationSettingsAsset::FileName,
+                                       &Zelk::LocalNotification::LocalNotificationSettingsAsset::Read);
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
     loaded.Radar = record("ui", SettingsRecords::RadarFile, &SettingsRecords::ReadRadar);
     loaded.ScaleAnimation = record("ui", SettingsRecords::ScaleAnimationFile, &SettingsRecords::ReadScaleAnimation);
@@ -223,6 +226,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_refillingItems", RefillingItems);
     settings.Set("_miscellaneousSettings", Miscellaneous);
     settings.Set("_platformSpecificSettings", PlatformSpecific);
+    settings.Set("_localNotificationSettings", LocalNotifications);
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
     // Nor any locomotion blends: the class's own.

@@ -83,6 +83,9 @@ class LocationsDatabase;
 namespace Platform::Ui {
 class ViewTemplates;
 }
+namespace Zelk::LocalNotification {
+struct LocalNotificationSettingsAsset;
+}
 namespace RefillingItems {
 class RefillingItemDatabase;
 }
@@ -182,6 +185,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
     // "offers/refilling_items.json": the trade items that refill by themselves; the energy must be there.
     std::shared_ptr<RefillingItems::RefillingItemDatabase> RefillingItems;
+    // "startup/notification_settings.json": the local notifications' mode, badging and channels.
+    std::shared_ptr<Zelk::LocalNotification::LocalNotificationSettingsAsset> LocalNotifications;
     // "startup/": the miscellaneous tuning values and the sign-in button's platform data.
     std::shared_ptr<GameSettings::MiscellaneousSettings> Miscellaneous;
     std::shared_ptr<GameSettings::PlatformSpecificSettings> PlatformSpecific;

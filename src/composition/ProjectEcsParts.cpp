@@ -15,7 +15,6 @@
 #include "progression/quests/PendingQuests.h"
 #include "services/analytics/DebugConsole.h"
 #include "services/localization/tags/QuestInfoBbFormatter.h"
-#include "services/notifications/LocalNotifications.h"
 #include "startup/MainBootstrap.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
 #include "world/map/EnergyAnalytics.h"
@@ -57,9 +56,6 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Saves::NoActiveIncidents>();
     container.Bind<Saves::NoRaidHost>();
     container.Bind<Ui::LocationResult::NoCurrentRaidCamp>();
-    // The phone's local notifications: headless there is no phone, so what would be scheduled is
-    // recorded.
-    container.Bind<Zelk::Notifications::RecordingLocalNotifications>().As<Zelk::Notifications::ILocalNotifications>();
     // The coin-spending reports the map's energy purchases send, until the store's analytics bind
     // them with the shop's own.
     container.Bind<Maps::PurchaseCurrencyAnalytics>();

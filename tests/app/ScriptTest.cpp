@@ -81,6 +81,7 @@ TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
         {"creature Npc.Mutant dead", ECheck::CreatureDead, "Npc.Mutant", 0, "", "", false},
         {"experience 20", ECheck::Experience, "", 20, "", "", false},
         {"level 1", ECheck::Level, "", 1, "", "", false},
+        {"notification CraftSuccess 1", ECheck::Notification, "CraftSuccess", 1, "", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -135,6 +136,8 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
     };
     const Case cases[] = {
         {"dance", "line 1: no command 'dance'"},
+        {"expect notification Crafted 1", "line 1: no notification type 'Crafted'"},
+        {"expect notification CraftSuccess", "line 1: the check is 'notification TYPE COUNT'"},
         {"wait 1\n\nWAIT 1", "line 3: no command 'WAIT'"},
         {"walk-to", "line 1: the command is 'walk-to NAME [RADIUS]'"},
         {"walk-to A 1 2", "line 1: the command is 'walk-to NAME [RADIUS]'"},

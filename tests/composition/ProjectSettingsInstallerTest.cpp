@@ -4,6 +4,7 @@
 #include "ai/navigation/GoToPointSettings.h"
 #include "combat/weapons/WeaponSettings.h"
 #include "composition/ImraUiSceneInstaller.h"
+#include "composition/LocalNotificationInstaller.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
@@ -35,7 +36,7 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
         fields.push_back(detail.substr(0, detail.find(' ')));
         EXPECT_NE(detail.find("self-only"), std::string::npos) << row.className;
     }
-    ASSERT_EQ(fields.size(), 21u);
+    ASSERT_EQ(fields.size(), 22u);
     EXPECT_EQ(fields[5], "_switchWeapon");
     EXPECT_EQ(fields[18], "_goToPointSettings");
     EXPECT_EQ(fields[8], "_helpMessagesSettings");
@@ -61,6 +62,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto miscellaneous = std::make_shared<GameSettings::MiscellaneousSettings>();
     auto platform = std::make_shared<GameSettings::PlatformSpecificSettings>(GameSettings::PlatformSpecificData{},
                                                                              GameSettings::PlatformSpecificData{});
+    auto notifications = std::make_shared<Zelk::LocalNotification::LocalNotificationSettingsAsset>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -92,6 +94,9 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<GameSettings::MiscellaneousSettings>(); }, miscellaneous.get()},
         {"_platformSpecificSettings", [&] { installer->Set("_platformSpecificSettings", platform); },
          [&] { return &project.Resolve<GameSettings::PlatformSpecificSettings>(); }, platform.get()},
+        {"_localNotificationSettings", [&] { installer->Set("_localNotificationSettings", notifications); },
+         [&] { return &project.Resolve<Zelk::LocalNotification::LocalNotificationSettingsAsset>(); },
+         notifications.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

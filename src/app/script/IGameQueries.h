@@ -128,6 +128,8 @@ public:
     virtual Platform::Result<std::vector<Character>> Characters() const = 0;
     // The player's trip on the map; fails while no map is loaded.
     virtual Platform::Result<Trip> PlayerTrip() const = 0;
+    // The kind of each local notification pending on the phone's list ("CraftSuccess"), in order.
+    virtual Platform::Result<std::vector<std::string>> PendingNotifications() const = 0;
 
     // What the walk and the touches read.
     virtual Platform::Result<PlayerMotion> Player() const = 0;

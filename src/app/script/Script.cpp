@@ -1,6 +1,7 @@
 #include "app/script/Script.h"
 
 #include "items/storekeeper/EContainerType.h"
+#include "services/notifications/LocalNotification.h"
 
 #include <algorithm>
 #include <charconv>
@@ -140,6 +141,21 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         if (words[2] != "done") return Bad("a " + std::string(kind) + " check is 'done', got " + Quoted(words[2]));
         check.Kind = craft ? ECheck::CraftDone : ECheck::TripDone;
         check.Id = std::string(words[1]);
+        return check;
+    }
+    if (kind == "notification") {
+        if (auto ok = arity(2, 2, "notification TYPE COUNT"); !ok) return Bad(ok.Error());
+        bool known = false;
+        for (std::int32_t type = 0;
+             type <= static_cast<std::int32_t>(Zelk::LocalNotification::ENotificationType::PetFoodRefill); ++type)
+            known = known || Zelk::LocalNotification::ToString(
+                                 static_cast<Zelk::LocalNotification::ENotificationType>(type)) == words[1];
+        if (!known) return Bad("no notification type " + Quoted(words[1]));
+        const auto count = Count(kind, words[2]);
+        if (!count) return Bad(count.Error());
+        check.Kind = ECheck::Notification;
+        check.Id = std::string(words[1]);
+        check.Count = *count;
         return check;
     }
     if (kind == "experience" || kind == "level") {
@@ -299,6 +315,8 @@ std::string Describe(const Check& check) {
         return "craft " + check.Id + " done";
     case ECheck::TripDone:
         return "trip " + check.Id + " done";
+    case ECheck::Notification:
+        return "notification " + check.Id + " " + std::to_string(check.Count);
     }
     return {};
 }

@@ -22,13 +22,14 @@ enum class ECheck : std::uint8_t {
     Level,        // level N
     CraftDone,    // craft STATION done
     TripDone,     // trip LOCATION done
+    Notification, // notification TYPE COUNT
 };
 
 struct Check {
     ECheck Kind = ECheck::Location;
     // The location, item, quest, element, creature or station named; empty for experience and level.
     std::string Id;
-    // Item, trade, experience and level: the number expected.
+    // Item, trade, experience, level and notification: the number expected.
     std::int64_t Count = 0;
     // Item: one container of the player's by its type name ("Pockets"); empty for all of them.
     std::string Container;

@@ -38,6 +38,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CraftDone(check);
     case ECheck::TripDone:
         return TripDone(check);
+    case ECheck::Notification:
+        return Notification(check);
     }
     return Saw("an unknown check");
 }
@@ -110,6 +112,14 @@ CheckResult ScriptChecks::CreatureDead(const Check& check) {
     if (creatures->Living == 0 && (creatures->Dead > 0 || _seenCreatures.contains(check.Id))) return Pass();
     if (creatures->Living == 0) return Saw("no creature " + check.Id);
     return Saw(std::to_string(creatures->Living) + " " + check.Id + " alive");
+}
+
+CheckResult ScriptChecks::Notification(const Check& check) {
+    const auto pending = _game.PendingNotifications();
+    if (!pending) return Saw(pending.Error());
+    const auto count = std::count(pending->begin(), pending->end(), check.Id);
+    if (count == check.Count) return Pass();
+    return Saw(std::to_string(count) + " " + check.Id + " notifications pending of " + std::to_string(pending->size()));
 }
 
 CheckResult ScriptChecks::Progress(const Check& check) {

@@ -17,7 +17,7 @@
 
 namespace Ecs::Maps {
 
-using Zelk::Notifications::ENotificationType;
+using Zelk::LocalNotification::ENotificationType;
 
 MapEntity& PlayerPathCreator::Marker(const Plan::LocationId& location) const {
     MapEntity* marker = ::GetEntityWithName(_scene, location.Value());

@@ -20,7 +20,7 @@ class IClock;
 namespace Trade {
 class IInventory;
 }
-namespace Zelk::Notifications {
+namespace Zelk::LocalNotification {
 class ILocalNotifications;
 }
 
@@ -35,7 +35,7 @@ struct PlayerPathCreatorNeeds {
     MapContext& _scene;
     ::Shared::MapContextProvider& _map;
     IClock& _clock;
-    Zelk::Notifications::ILocalNotifications& _notifications;
+    Zelk::LocalNotification::ILocalNotifications& _notifications;
 };
 
 class PlayerPathCreator final : public IRunPathControllerListener, private Platform::Di::Keeps<PlayerPathCreatorNeeds> {

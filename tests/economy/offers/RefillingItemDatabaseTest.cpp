@@ -11,7 +11,7 @@
 namespace {
 
 using RefillingItems::RefillingItemDatabase;
-using Zelk::Notifications::ENotificationType;
+using Zelk::LocalNotification::ENotificationType;
 
 TEST(RefillingItemDatabase, ReadsEachItemsNotificationsInOrder) {
     const auto database = RefillingItemDatabase::Read(nlohmann::json::parse(R"({"Items": [

@@ -8,6 +8,7 @@
 #include "platform/core/LogSink.h"
 #include "support/core/StillClock.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/services/notifications/local/NotificationStack.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,7 +29,7 @@ using RefillingItems::RefillingItem;
 using RefillingItems::RefillingItemDatabase;
 using RefillingItems::RefillingItemSystem;
 using RefillingItems::RefillingItemTimestampSave;
-using Zelk::Notifications::ENotificationType;
+using Zelk::LocalNotification::ENotificationType;
 
 const Trade::TradeItemId Energy("Currency.Energy");
 const Trade::TradeItemId Food("Pet.Food");
@@ -70,16 +71,17 @@ RefillingItem Item(const Trade::TradeItemId& id, std::int32_t maximum, std::int3
 struct Refills {
     CoreTests::StillClock clock;
     Support::Persistence::MemoryDataService data;
-    Zelk::Notifications::RecordingLocalNotifications notifications;
     RefillingItemDatabase database;
     SharedContext shared;
+    Support::Notifications::NotificationStack notifications{shared};
     ::Shared::SharedContextProvider provider{shared};
     Holdings inventory;
     std::unique_ptr<RefillingItemSystem> system;
 
     RefillingItemSystem& Start() {
         system = std::make_unique<RefillingItemSystem>(
-            RefillingItems::RefillingItemSystemNeeds{inventory, data, clock, notifications, database}, provider);
+            RefillingItems::RefillingItemSystemNeeds{inventory, data, clock, *notifications.sender, database},
+            provider);
         system->Initialize();
         return *system;
     }
@@ -177,6 +179,8 @@ TEST(RefillingItemSystem, TheFillAtStartCountsWholePeriodsUpToTheMaximum) {
         refills.inventory.counts["Currency.Energy"] = row.count;
         const std::int64_t now = refills.clock.now;
         refills.Stored(now - 10, {{"Currency.Energy", now - row.startedAgo}});
+        // A reminder an earlier fill scheduled.
+        (void)refills.notifications.sender->Send("Seed", "Seed", 7, ENotificationType::EnergyFill, "");
         refills.Start();
 
         EXPECT_EQ(refills.inventory.Count(Energy), row.expected);
@@ -189,19 +193,26 @@ TEST(RefillingItemSystem, TheFillAtStartCountsWholePeriodsUpToTheMaximum) {
         EXPECT_EQ(refills.shared.refilling().Timestamp, now);
 
         // Requests wait for the next frame.
-        EXPECT_TRUE(refills.notifications.PendingNotifications().empty());
+        for (const auto& each : refills.notifications.PendingNotifications()) EXPECT_EQ(each.Title, "Seed");
         refills.system->Execute();
-        const auto& pending = refills.notifications.PendingNotifications();
+        std::vector<Support::Notifications::NotificationStack::Sent> pending;
+        bool seedLeft = false;
+        for (const auto& each : refills.notifications.PendingNotifications()) {
+            if (each.Title == "Seed")
+                seedLeft = true;
+            else
+                pending.push_back(each);
+        }
         ASSERT_EQ(pending.size(), row.delay >= 0 ? 1u : 0u);
         if (row.delay >= 0) {
             EXPECT_EQ(pending[0].DeliveryTimeOffset, row.delay);
-            EXPECT_EQ(pending[0].TitleKey, "Push.Full.Title");
-            EXPECT_EQ(pending[0].BodyKey, "Push.Full.Body");
+            EXPECT_EQ(pending[0].Title, "Push.Full.Title");
+            EXPECT_EQ(pending[0].Body, "Push.Full.Body");
             EXPECT_EQ(pending[0].Type, ENotificationType::EnergyFill);
             EXPECT_EQ(pending[0].IntentData, "intent");
         }
-        const bool removed = row.delay < 0 && !refills.notifications.Removals().empty();
-        EXPECT_EQ(removed, row.removed);
+        // A new reminder replaces the earlier one; a fuller item takes it away without one.
+        EXPECT_EQ(seedLeft, row.delay < 0 && !row.removed);
 
         // The new period start is stored only when a count changed.
         const bool changed = row.expected != row.count;
@@ -278,7 +289,7 @@ TEST(RefillingItemSystem, ANotificationIsScheduledAgainOnlyWhenItsDelayMovesByTh
     auto delays = [&] {
         std::vector<std::pair<ENotificationType, std::int32_t>> result;
         for (const auto& each : refills.notifications.PendingNotifications())
-            result.emplace_back(each.Type, each.DeliveryTimeOffset);
+            result.emplace_back(each.Type, static_cast<std::int32_t>(each.DeliveryTimeOffset));
         return result;
     };
     using Delays = std::vector<std::pair<ENotificationType, std::int32_t>>;
@@ -394,9 +405,9 @@ TEST(RefillingItemSystem, RefusesATableItCouldNotFollow) {
         Refills refills;
         refills.database.Items = {Item(Energy, 20, period)};
         refills.database.Items[0].PerPeriod = perPeriod;
-        EXPECT_THROW((void)RefillingItemSystem(
-                         {refills.inventory, refills.data, refills.clock, refills.notifications, refills.database},
-                         refills.provider),
+        EXPECT_THROW((void)RefillingItemSystem({refills.inventory, refills.data, refills.clock,
+                                                *refills.notifications.sender, refills.database},
+                                               refills.provider),
                      Platform::Exception);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "composition/ProjectInstaller.h"
 #include "composition/InstallerManifest.h"
+#include "composition/LocalNotificationInstaller.h"
 #include "composition/ProjectEcsInstaller.h"
 #include "composition/StatisticsInstaller.h"
 #include "platform/di/Container.h"
@@ -13,6 +14,7 @@
 #include "services/analytics/statistics/StatisticsEventHandler.h"
 #include "services/analytics/statistics/StatisticsManager.h"
 #include "startup/project/EngineBindingsInstaller.h"
+#include "support/services/localization/TextTable.h"
 #include "support/startup/ProjectFixture.h"
 #include "ui/framework/styles/StyleConfig.h"
 
@@ -54,6 +56,8 @@ std::vector<DumpLine> Lines(const std::string& dump) {
 struct ProjectInstallerRows : ::testing::TestWithParam<bool> {
     ProjectInstallerRows() : engine("1.6.7", GetParam()) {
         project.Install(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
+        // What the localization part binds before this list: the sender of local notifications needs it.
+        project.BindInstance<Zelk::Localization::ILocalization>(texts);
         project.Install(std::make_shared<Ecs::ProjectEcsInstaller>());
         first = project.BindingCount();
         project.Install(std::make_shared<Ecs::ProjectInstaller>());
@@ -74,6 +78,7 @@ struct ProjectInstallerRows : ::testing::TestWithParam<bool> {
     }
 
     Support::Startup::StartupEngine engine;
+    Testing::TextTable texts;
     Platform::Di::Container project{"ProjectContext"};
     std::size_t first = 0;
     std::size_t last = 0;
@@ -84,6 +89,8 @@ std::vector<DumpLine> SubInstallerLines(std::string_view className) {
     Platform::Di::Container scratch{"Scratch"};
     if (className == "StatisticsInstaller") {
         Zelk::Statistics::StatisticsInstaller::Install(scratch);
+    } else if (className == "LocalNotificationInstaller") {
+        Zelk::LocalNotification::LocalNotificationInstaller::Install(scratch);
     } else {
         ADD_FAILURE() << "no sub-installer named " << className << " is known to this test";
     }

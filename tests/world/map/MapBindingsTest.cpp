@@ -34,6 +34,7 @@
 #include "services/notifications/LocalNotifications.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/notifications/local/NotificationStack.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(MapBindings, TheProjectFillsItsMapAndTheMapSceneResolvesEverySystem) {
     MapTests::RecordingShopOpener shop;
     MapTests::RecordingWindowOpener windows;
     TradeImplementation::InventoryController inventory{world.data};
-    Zelk::Notifications::RecordingLocalNotifications notifications;
+    Support::Notifications::NotificationStack notifications{world.shared};
     Support::Analytics::RecordingAnalyticsProvider provider;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
@@ -64,7 +65,7 @@ TEST(MapBindings, TheProjectFillsItsMapAndTheMapSceneResolvesEverySystem) {
     project.BindInstance<TradeImplementation::IProductDatabase>(catalogue.products);
     project.BindInstance<TradeImplementation::IProductAliasController>(catalogue);
     project.BindInstance<Trade::IInventory>(inventory);
-    project.BindInstance<Zelk::Notifications::ILocalNotifications>(notifications);
+    project.BindInstance<Zelk::LocalNotification::ILocalNotifications>(*notifications.sender);
     project.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
     project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
     // What the shared map installer binds, in its order.

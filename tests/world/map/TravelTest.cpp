@@ -24,6 +24,7 @@
 
 #include "platform/core/LogSink.h"
 #include "services/notifications/LocalNotifications.h"
+#include "support/services/notifications/local/NotificationStack.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ namespace {
 using Ecs::Maps::EMapPointPathType;
 using Plan::LocationId;
 using Trade::EPurchaseResult;
-using Zelk::Notifications::ENotificationType;
+using Zelk::LocalNotification::ENotificationType;
 namespace Keys = Trade::ProductAliasIdKeys;
 
 class Travel : public ::testing::Test {
@@ -53,7 +54,7 @@ protected:
     }
 
     const std::vector<Ecs::Maps::MapPointPath>& Queue() { return world.project.mapPathPoints().Points; }
-    const auto& Pending() const { return notifications.PendingNotifications(); }
+    auto Pending() const { return notifications.PendingNotifications(); }
     Plan::LocationId PlayerLocation() { return world.shared.playerEntity()->location().Name; }
 
     // What the map scene makes of a queued path point until its path systems are built: the path
@@ -75,10 +76,10 @@ protected:
     MapTests::Catalogue catalogue;
     MapTests::RecordingStore store;
     TradeImplementation::InventoryController inventory{world.data};
-    Zelk::Notifications::RecordingLocalNotifications notifications;
+    Support::Notifications::NotificationStack notifications{world.shared};
     Ecs::Maps::SimpleMapPathCalculator calculator;
     Ecs::Maps::PlayerPathCreator creator{
-        {inventory, calculator, world.scene, world.provider, world.clock, notifications}, world.sharedProvider};
+        {inventory, calculator, world.scene, world.provider, world.clock, *notifications.sender}, world.sharedProvider};
     Ecs::Maps::RunController run{
         {inventory, world.data, calculator, world.scene, world.provider, store, catalogue, catalogue.products, creator},
         world.sharedProvider};
@@ -127,34 +128,34 @@ TEST_F(Travel, TheEnergyFullNotificationCountsTheUnitsMissing) {
     const MapEntity& forest = *::GetEntityWithName(world.scene, "Location.Forest");
     for (const Case& each : cases) {
         SCOPED_TRACE(each.energy);
-        Zelk::Notifications::RecordingLocalNotifications fresh;
-        Ecs::Maps::PlayerPathCreator quiet{{inventory, calculator, world.scene, world.provider, world.clock, fresh},
-                                           world.sharedProvider};
+        Support::Notifications::NotificationStack fresh{world.shared};
+        Ecs::Maps::PlayerPathCreator quiet{
+            {inventory, calculator, world.scene, world.provider, world.clock, *fresh.sender}, world.sharedProvider};
+        // An earlier reminder: replaced by a new one, left alone when none is due.
+        (void)fresh.sender->Send("Old", "Old", 7, ENotificationType::EnergyFill, "Old");
         inventory.Set(Trade::TradeItemIdKeys::Energy, each.energy);
         quiet.SendNotification(4, true, forest);
+        const auto pending = fresh.PendingNotifications();
+        ASSERT_EQ(pending.size(), 1u);
         if (each.delay < 0) {
-            EXPECT_TRUE(fresh.PendingNotifications().empty());
-            EXPECT_TRUE(fresh.Removals().empty());
+            EXPECT_EQ(pending[0].Title, "Old");
             continue;
         }
-        ASSERT_EQ(fresh.PendingNotifications().size(), 1u);
-        const auto& pending = fresh.PendingNotifications()[0];
-        EXPECT_EQ(pending.DeliveryTimeOffset, each.delay);
-        EXPECT_EQ(pending.TitleKey, "Push.Energy.Full.Title");
-        EXPECT_EQ(pending.BodyKey, "Push.Energy.Full.Body");
-        EXPECT_EQ(pending.IntentData, "Push.Energy.Full.Title");
-        EXPECT_EQ(fresh.Removals(), std::vector<ENotificationType>{ENotificationType::EnergyFill});
+        EXPECT_EQ(pending[0].DeliveryTimeOffset, each.delay);
+        EXPECT_EQ(pending[0].Title, "Push.Energy.Full.Title");
+        EXPECT_EQ(pending[0].Body, "Push.Energy.Full.Body");
+        EXPECT_EQ(pending[0].IntentData, "Push.Energy.Full.Title");
     }
 }
 
 TEST_F(Travel, AWalkSchedulesItsArrivalTenSecondsAfterItsDuration) {
-    notifications.SendFormattedBody("Old", "Old", {}, 5, ENotificationType::Walking, "Old");
+    (void)notifications.sender->SendFormattedBody("Old", "Old", {}, 5, ENotificationType::Walking, "Old");
+    notifications.localization.Set("Push.Moving.Finished.Body", "Arrived at {0}");
     creator.SendNotification(37, false, *::GetEntityWithName(world.scene, "Location.Forest"));
     ASSERT_EQ(Pending().size(), 1u) << "the earlier arrival is taken back";
     EXPECT_EQ(Pending()[0].DeliveryTimeOffset, 47);
-    EXPECT_EQ(Pending()[0].TitleKey, "Push.Moving.Finished.Title");
-    EXPECT_EQ(Pending()[0].BodyKey, "Push.Moving.Finished.Body");
-    EXPECT_EQ(Pending()[0].BodyArguments, std::vector<std::string>{"Location.Forest"});
+    EXPECT_EQ(Pending()[0].Title, "Push.Moving.Finished.Title");
+    EXPECT_EQ(Pending()[0].Body, "Arrived at Location.Forest");
     EXPECT_EQ(Pending()[0].Type, ENotificationType::Walking);
 }
 
@@ -190,13 +191,17 @@ TEST_F(Travel, ADestinationWithoutTravelCostIsBoughtInQuantityZero) {
 }
 
 TEST_F(Travel, ARefusedOrFailedPurchaseLeavesNoTrace) {
+    // Reminders already pending stay as they are.
+    (void)notifications.sender->Send("Energy", "Old", 60, ENotificationType::EnergyFill, "");
+    (void)notifications.sender->Send("Walk", "Old", 60, ENotificationType::Walking, "");
     for (const EPurchaseResult result : {EPurchaseResult::NotEnoughCurrency, EPurchaseResult::Failure}) {
         store.result = result;
         inventory.Set(Trade::TradeItemId("Map.Movement.Step"), 5);
         run.RunToIfCan(LocationId("Location.Forest"));
         EXPECT_TRUE(Queue().empty());
-        EXPECT_TRUE(Pending().empty());
-        EXPECT_TRUE(notifications.Removals().empty());
+        ASSERT_EQ(Pending().size(), 2u);
+        EXPECT_EQ(Pending()[0].Title, "Energy");
+        EXPECT_EQ(Pending()[1].Title, "Walk");
         EXPECT_EQ(inventory.Count(Trade::TradeItemId("Map.Movement.Step")), 5);
         EXPECT_FALSE(world.shared.playerEntity()->isSaveRequested());
     }

@@ -19,6 +19,7 @@
 #include "services/notifications/LocalNotifications.h"
 #include "support/core/ManualTime.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/notifications/local/NotificationStack.h"
 #include "world/stations/craft/BlueprintCraft.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/databases/StationsDatabase.h"
@@ -83,7 +84,7 @@ struct BaseWorld::Impl {
     Stations::StationsDatabaseAsset stationsAsset;
     TradeImplementation::Assets::ProductsDatabaseAsset products;
     Stations::StationsDatabase stations{{products}, stationsAsset};
-    Zelk::Notifications::RecordingLocalNotifications notifications;
+    Support::Notifications::NotificationStack notifications{shared};
 };
 
 BaseWorld::BaseWorld()

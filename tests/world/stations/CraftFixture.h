@@ -68,8 +68,8 @@ class TemporaryMessageRecorder;
 namespace Zelk::Analytics {
 class AnalyticsController;
 }
-namespace Zelk::Notifications {
-class RecordingLocalNotifications;
+namespace Support::Notifications {
+struct NotificationStack;
 }
 
 namespace StationTests {
@@ -223,7 +223,7 @@ public:
     Stations::StationsDatabaseAsset& stationsAsset;
     TradeImplementation::Assets::ProductsDatabaseAsset& products;
     Stations::StationsDatabase& stations;
-    Zelk::Notifications::RecordingLocalNotifications& notifications;
+    Support::Notifications::NotificationStack& notifications;
 };
 
 class BaseFixture : public ::testing::Test, public BaseWorld {};

@@ -12,6 +12,7 @@
 #include "platform/ecs/Systems.h"
 #include "services/notifications/LocalNotifications.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/notifications/local/NotificationStack.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/queue/StationNotifications.h"
 #include "world/stations/queue/StationQueueSystems.h"
@@ -25,7 +26,7 @@ using namespace StationTests;
 using Blueprints::BlueprintId;
 using Blueprints::ECanProduce;
 using ::testing::HasSubstr;
-using Zelk::Notifications::ENotificationType;
+using Zelk::LocalNotification::ENotificationType;
 
 void Tick(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
 
@@ -50,7 +51,7 @@ protected:
 
     // The systems exist before the first queue change, as they do in a scene.
     Stations::StationQueueChangedSystem timing{{clock, stations}, structures};
-    Stations::StationLastCraftKeeper keeper{{clock, notifications}};
+    Stations::StationLastCraftKeeper keeper{{clock, *notifications.sender}};
     Stations::StationCraftNotificationSystem production{{structures, keeper}};
 
     Blueprints::BlueprintRef axe, bandage, upgrade;
@@ -224,52 +225,58 @@ TEST_F(CraftQueue, AStationWithoutADefinitionOrAnUnknownElementIsLoggedOnceAndLe
 }
 
 TEST_F(CraftQueue, TheKeeperSchedulesOnlyANewFutureEnd) {
+    notifications.localization.Set("Push.Production.Completed.Body", "{0} is ready");
     Queue(*workbench).push_back({BlueprintId("A"), static_cast<double>(clock.now), 0.5, false});
     keeper.SendNotify(workbench);
     ASSERT_EQ(notifications.PendingNotifications().size(), 1u);
-    const auto& first = notifications.PendingNotifications()[0];
-    EXPECT_EQ(first.TitleKey, "Push.Production.Completed.Title");
-    EXPECT_EQ(first.BodyKey, "Push.Production.Completed.Body");
-    EXPECT_EQ(first.BodyArguments, std::vector<std::string>{"Axe"});
+    const auto first = notifications.PendingNotifications()[0];
+    EXPECT_EQ(first.Title, "Push.Production.Completed.Title");
+    EXPECT_EQ(first.Body, "Axe is ready");
     EXPECT_EQ(first.DeliveryTimeOffset, 59); // 59.5 s, the fraction dropped
     EXPECT_EQ(first.Type, ENotificationType::CraftSuccess);
     EXPECT_EQ(first.IntentData, "Push.Production.Completed.Title");
+    const auto* scheduled = notifications.Pending()[0].get();
 
-    keeper.SendNotify(workbench); // the same end: nothing
-    EXPECT_EQ(notifications.Removals().size(), 1u);
+    keeper.SendNotify(workbench); // the same end: nothing, the first entry stays
+    ASSERT_EQ(notifications.Pending().Size(), 1u);
+    EXPECT_EQ(notifications.Pending()[0].get(), scheduled);
 
     Queue(*workbench)[0].BoostedDuration = 10; // a new end: removed, then scheduled
     keeper.SendNotify(workbench);
-    EXPECT_EQ(notifications.Removals().size(), 2u);
     ASSERT_EQ(notifications.PendingNotifications().size(), 1u);
     EXPECT_EQ(notifications.PendingNotifications()[0].DeliveryTimeOffset, 50);
+    scheduled = notifications.Pending()[0].get();
 
     clock.now += 100; // a past end: nothing
     Queue(*workbench)[0].BoostedDuration = 20;
     keeper.SendNotify(workbench);
-    EXPECT_EQ(notifications.Removals().size(), 2u);
+    ASSERT_EQ(notifications.Pending().Size(), 1u);
+    EXPECT_EQ(notifications.Pending()[0].get(), scheduled);
     keeper.SendNotify(nullptr);
 }
 
 TEST_F(CraftQueue, ScoutAndOtherStationsUseTheirKeys) {
+    notifications.localization.Set("Push.Scout.Search.Complete.Body", "{0} is back");
     StructureEntity& scout = Station(Definition("Station.Scout.Dog", {bandage}, Stations::EStationType::Scout));
     Queue(scout).push_back({BlueprintId("B"), static_cast<double>(clock.now), 0.0, false});
     keeper.SendNotify(&scout);
     ASSERT_EQ(notifications.PendingNotifications().size(), 1u);
-    EXPECT_EQ(notifications.PendingNotifications()[0].TitleKey, "Push.Scout.Search.Complete.Title");
-    EXPECT_EQ(notifications.PendingNotifications()[0].BodyArguments, std::vector<std::string>{"Station.Scout.Dog"});
+    EXPECT_EQ(notifications.PendingNotifications()[0].Title, "Push.Scout.Search.Complete.Title");
+    EXPECT_EQ(notifications.PendingNotifications()[0].Body, "Station.Scout.Dog is back");
     EXPECT_EQ(notifications.PendingNotifications()[0].Type, ENotificationType::ScoutSearchComplete);
 
     StructureEntity& bed = Station(Definition("Station.Bed", {bandage}, Stations::EStationType::Bed));
     Queue(bed).push_back({BlueprintId("B"), static_cast<double>(clock.now), 0.0, false});
     keeper.SendNotify(&bed);
     ASSERT_EQ(notifications.PendingNotifications().size(), 2u);
-    EXPECT_EQ(notifications.PendingNotifications()[1].TitleKey, "");
+    EXPECT_EQ(notifications.PendingNotifications()[1].Title, "");
     EXPECT_EQ(notifications.PendingNotifications()[1].Type, ENotificationType::None);
 }
 
 TEST_F(CraftQueue, UpgradeNoticesNameVehicleRepairsApart) {
-    Stations::StationUpdateNotificationSystem updates{{clock, notifications}, structures};
+    notifications.localization.Set("Push.Station.Upgrade.Complete.Body", "{0}");
+    notifications.localization.Set("Push.Repair.Complete.Body", "{0}");
+    Stations::StationUpdateNotificationSystem updates{{clock, *notifications.sender}, structures};
     StructureEntity& car = Station(Definition("Station.Car", {upgrade}, Stations::EStationType::Vehicle));
     Queue(car).push_back({BlueprintId("Up"), static_cast<double>(clock.now), 30.0, false});
     Queue(*workbench).push_back({BlueprintId("Up"), static_cast<double>(clock.now), 30.0, false});
@@ -277,12 +284,11 @@ TEST_F(CraftQueue, UpgradeNoticesNameVehicleRepairsApart) {
     workbench->isPushNotification(true);
     Tick(updates);
     ASSERT_EQ(notifications.PendingNotifications().size(), 1u); // each run removes the last one first
-    const auto& notice = notifications.PendingNotifications()[0];
+    const auto notice = notifications.PendingNotifications()[0];
     EXPECT_EQ(notice.Type, ENotificationType::StationUpgradeComplete);
     EXPECT_EQ(notice.DeliveryTimeOffset, 100); // its boost is not taken off
-    EXPECT_EQ(notifications.Removals().size(), 2u);
-    const bool carLast = notice.BodyArguments == std::vector<std::string>{"Station.Car"};
-    EXPECT_EQ(notice.TitleKey, carLast ? "Push.Repair.Complete.Title" : "Push.Station.Upgrade.Complete.Title");
+    const bool carLast = notice.Body == "Station.Car";
+    EXPECT_EQ(notice.Title, carLast ? "Push.Repair.Complete.Title" : "Push.Station.Upgrade.Complete.Title");
 }
 
 TEST_F(CraftQueue, UpgradingStationsAreRefreshedEveryTenthOfASecond) {

@@ -18,7 +18,7 @@ namespace RefillingItems {
 struct RefillingItemNotification {
     std::string Title;
     std::string Body;
-    Zelk::Notifications::ENotificationType Type = Zelk::Notifications::ENotificationType::None;
+    Zelk::LocalNotification::ENotificationType Type = Zelk::LocalNotification::ENotificationType::None;
     std::string IntentData;
 };
 

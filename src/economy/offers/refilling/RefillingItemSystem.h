@@ -23,7 +23,7 @@ struct RefillingItemSystemNeeds {
     Trade::IInventory& _inventory;
     Zelk::DataService::IDataService& _dataService;
     Ecs::IClock& _clock;
-    Zelk::Notifications::ILocalNotifications& _notifications;
+    Zelk::LocalNotification::ILocalNotifications& _notifications;
     const RefillingItemDatabase& _database;
 };
 
@@ -73,7 +73,7 @@ private:
     Records _records;
     std::vector<NotificationRequest> _requests;
     // The delay last scheduled per kind of notification, for this run only.
-    Platform::InsertionOrderedMap<Zelk::Notifications::ENotificationType, std::int32_t> _scheduled;
+    Platform::InsertionOrderedMap<Zelk::LocalNotification::ENotificationType, std::int32_t> _scheduled;
 };
 
 } // namespace RefillingItems

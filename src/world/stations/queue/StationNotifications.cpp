@@ -14,7 +14,7 @@ namespace Stations {
 
 namespace {
 
-using ::Zelk::Notifications::ENotificationType;
+using ::Zelk::LocalNotification::ENotificationType;
 
 // Whole seconds, the fraction dropped; a delay beyond what a count can say is held at its ends.
 std::int32_t WholeSeconds(double delay) {

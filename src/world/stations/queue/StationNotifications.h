@@ -15,7 +15,7 @@ namespace Stations {
 // What StationLastCraftKeeper keeps.
 struct StationLastCraftKeeperNeeds {
     ::Ecs::IClock& _clock;
-    ::Zelk::Notifications::ILocalNotifications& _notifications;
+    ::Zelk::LocalNotification::ILocalNotifications& _notifications;
 };
 
 // The end time last scheduled per notification type, so an unchanged end is not scheduled again.
@@ -27,7 +27,7 @@ public:
     void SendNotify(const StructureEntity* station);
 
 private:
-    Platform::InsertionOrderedMap<::Zelk::Notifications::ENotificationType, double> _ends;
+    Platform::InsertionOrderedMap<::Zelk::LocalNotification::ENotificationType, double> _ends;
 };
 
 // What StationCraftNotificationSystem keeps.
@@ -50,7 +50,7 @@ protected:
 // What StationUpdateNotificationSystem keeps.
 struct StationUpdateNotificationSystemNeeds {
     ::Ecs::IClock& _clock;
-    ::Zelk::Notifications::ILocalNotifications& _notifications;
+    ::Zelk::LocalNotification::ILocalNotifications& _notifications;
 };
 
 // Schedules the notice of a finished upgrade or repair when the upgrade flow asks for it.

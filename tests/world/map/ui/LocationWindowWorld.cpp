@@ -37,6 +37,7 @@
 #include "services/notifications/LocalNotifications.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/notifications/local/NotificationStack.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
@@ -147,10 +148,9 @@ struct LocationWindowWorld::Impl {
           popupProcessor{shop, w.store, w.catalogue.products, blueprints, currencyAnalytics, offers, w.catalogue},
           popupFiller{deferred,       bbCode,        popupWindows,   w.catalogue.products, paid,
                       popupProcessor, w.world.clock, w.localization, w.world.shared},
-          incidentProvider(w.world.incidents) {}
+          incidentProvider(w.world.incidents), notifications(w.world.shared) {}
 
     MapTests::RecordingShopOpener shop;
-    Zelk::Notifications::RecordingLocalNotifications notifications;
     Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
     Zelk::Analytics::AnalyticsController analytics;
     Support::Analytics::NullStatistics statistics;
@@ -183,6 +183,7 @@ struct LocationWindowWorld::Impl {
     Ui::Windows::PopupFiller popupFiller;
     ::Shared::IncidentContextProvider& incidentProvider;
     std::unique_ptr<Ecs::Npc::NpcDatabase> npcs = Npcs();
+    Support::Notifications::NotificationStack notifications;
 };
 
 LocationWindowWorld::LocationWindowWorld() : _impl(std::make_unique<Impl>(*this)), sounds(_impl->sounds) {
@@ -215,7 +216,7 @@ void LocationWindowWorld::BindInstances(Platform::Di::Container& c) {
     c.BindInstance<TradeImplementation::IProductDatabase>(catalogue.products);
     c.BindInstance<TradeImplementation::IProductAliasController>(catalogue);
     c.BindInstance<Trade::IInventory>(inventory);
-    c.BindInstance<Zelk::Notifications::ILocalNotifications>(_impl->notifications);
+    c.BindInstance<Zelk::LocalNotification::ILocalNotifications>(*_impl->notifications.sender);
     c.BindInstance<Zelk::Analytics::IAnalytics>(_impl->analytics);
     c.BindInstance<Zelk::Statistics::IStatistics>(_impl->statistics);
     c.BindInstance<Ui::IIconDatabase>(icons);
