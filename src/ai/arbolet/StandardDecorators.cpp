@@ -82,9 +82,7 @@ std::string Guard::OnAfterLoad() { return ResolveLinks(*this, linkedIndices, lin
 
 void Guard::OnCopy() { linkedGuards = InstanceVersions(Tree(), linkedGuards); }
 
-std::vector<BehaviourNode*> Guard::GetReferencedNodes() const {
-    return {linkedGuards.begin(), linkedGuards.end()};
-}
+std::vector<BehaviourNode*> Guard::GetReferencedNodes() const { return {linkedGuards.begin(), linkedGuards.end()}; }
 
 void Guard::Description(std::string& builder) const {
     builder += "Guarding " + std::to_string(linkedGuards.size()) + "\n";

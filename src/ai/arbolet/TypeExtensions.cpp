@@ -28,7 +28,8 @@ constexpr std::size_t AlternativeOf() {
     std::size_t index = 0;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         ((std::is_same_v<std::variant_alternative_t<I, Value>, T> ? (index = I, true) : false) || ...);
-    }(std::make_index_sequence<std::variant_size_v<Value>>{});
+    }
+    (std::make_index_sequence<std::variant_size_v<Value>>{});
     return index;
 }
 

@@ -171,7 +171,8 @@ TEST(StandardComposites, RandomSelectorStopsAtTheFirstSuccessInItsOrder) {
 // A task whose utility the test sets; it runs until told otherwise.
 class UtilityTask final : public Journaled<Arbolet::Core::Task> {
 public:
-    UtilityTask(std::string name, Journal* journal, float utility) : Journaled(std::move(name), journal), Utility(utility) {}
+    UtilityTask(std::string name, Journal* journal, float utility)
+        : Journaled(std::move(name), journal), Utility(utility) {}
     std::unique_ptr<BehaviourNode> Copy() const override { return std::make_unique<UtilityTask>(*this); }
     Status Run() override { return Status::Running; }
     float UtilityValue() override { return Utility; }

@@ -348,9 +348,9 @@ TEST(StandardDecorators, ConditionsOverEntries) {
     struct Case {
         const char* name;
         std::function<void(Arbolet::Core::Blackboard&)> fill;
-        bool equal;     // CompareEntries of "a" and "b"
-        bool set;       // IsValueSet of "a"
-        bool isFloat;   // IsValueOfType of "a", System.Single
+        bool equal;   // CompareEntries of "a" and "b"
+        bool set;     // IsValueSet of "a"
+        bool isFloat; // IsValueOfType of "a", System.Single
     };
     const std::vector<Case> cases = {
         {"both absent", [](auto&) {}, false, false, false},
