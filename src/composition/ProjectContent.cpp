@@ -4,6 +4,7 @@
 #include "ai/fsm/FsmBlueprintReaders.h"
 #include "ai/fsm/FsmBlueprintsDatabase.h"
 #include "ai/fsm/FsmDependencies.h"
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/conditions/ConditionReaders.h"
@@ -79,6 +80,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
                                                     content / "startup" / "container_settings.json",
                                                     content / "startup" / "cell_products.json");
     loaded.FsmDependencies = std::make_shared<Ecs::Fsm::FsmDependencies>();
+    loaded.TreeDependencies = std::make_shared<Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies>();
     Ecs::Fsm::FsmBlueprintReaders readers;
     Ecs::Fsm::RegisterFrameworkReaders(readers);
     Ecs::Fsm::RegisterNpcStateReaders(readers);
