@@ -1,6 +1,7 @@
 #include "composition/ProjectComposition.h"
 
 #include "ai/fsm/FsmDependencies.h"
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "composition/ContentLocalization.h"
 #include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
@@ -47,6 +48,7 @@ std::vector<ProjectPart> ProjectParts(const ProjectInputs& inputs) {
         {"LegacyStore", inputs.Project.LegacyStore},
         // The blueprints' conditions keep a reference to the dependencies they were read against.
         {"FsmDependencies", inputs.Project.FsmDependencies},
+        {"TreeDependencies", inputs.Project.TreeDependencies},
         {"Actions", inputs.Project.Actions},
         {"Animations", inputs.Project.Animations},
         {"SceneList", inputs.SceneList},

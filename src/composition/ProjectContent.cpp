@@ -8,6 +8,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/conditions/ConditionReaders.h"
 #include "ai/npc/states/NpcStateReaders.h"
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
@@ -80,6 +81,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
                                                     content / "startup" / "container_settings.json",
                                                     content / "startup" / "cell_products.json");
     loaded.FsmDependencies = std::make_shared<Ecs::Fsm::FsmDependencies>();
+    loaded.TreeDependencies = std::make_shared<Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies>();
     Ecs::Fsm::FsmBlueprintReaders readers;
     Ecs::Fsm::RegisterFrameworkReaders(readers);
     Ecs::Fsm::RegisterNpcStateReaders(readers);

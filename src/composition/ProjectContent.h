@@ -33,6 +33,9 @@ namespace Ecs::Fsm {
 class FsmBlueprintsDatabase;
 class FsmDependencies;
 } // namespace Ecs::Fsm
+namespace Ecs::Npc::Ai::BehaviourTrees {
+class BehaviourTreeDependencies;
+}
 namespace Ecs::Games {
 struct AnimationsDatabase;
 class NoiseSourcesDatabase;
@@ -155,6 +158,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
     // What the blueprints' conditions and values read of the running scene; it binds itself too.
     std::shared_ptr<Ecs::Fsm::FsmDependencies> FsmDependencies;
+    // What the game's behaviour-tree tasks read of the running scene; it binds itself too.
+    std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies> TreeDependencies;
     // "structures/": every action set and action kind; it binds itself, for every scene to read.
     std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
     // "animation/animations.json": the humans' clips by action; it binds itself too.

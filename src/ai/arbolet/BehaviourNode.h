@@ -63,6 +63,9 @@ public:
     virtual std::int32_t ChildCount() const = 0;
     virtual std::int32_t MaxChildCount() const = 0;
     virtual void Description(std::string& /*builder*/) const {}
+    // Once a read tree holds all its nodes: links to other nodes resolved, loaded fields settled.
+    // A refusal is the reason, an empty text is none.
+    virtual std::string OnAfterLoad() { return {}; }
 
     BehaviourNode* Parent = nullptr;
     BehaviourIterator* Iterator = nullptr;

@@ -88,6 +88,7 @@ public:
     void SetBlackboard(std::unique_ptr<Blackboard> board) { blackboard = std::move(board); }
     const BehaviourIterator* MainIterator() const { return mainIterator.has_value() ? &*mainIterator : nullptr; }
     Platform::IRandom& Random() const { return *_random; }
+    const Platform::Engine::ITime& Time() const { return *_time; }
 
     Platform::Engine::Ref<Platform::Engine::SceneObject> actor;
     std::int32_t Height = 0;

@@ -138,6 +138,12 @@ BehaviourTreeHandle ReadTree(const nlohmann::json& document, std::string_view fi
     board->OnAfterDeserialize();
     tree->SetBlackboard(std::move(board));
     tree->SetNodes(std::move(nodes));
+    for (int i = 0; i < tree->NodeCount(); ++i) {
+        const std::string refusal = tree->GetNode(i)->OnAfterLoad();
+        if (refusal.empty()) continue;
+        fields.Entry(NodeName(static_cast<std::size_t>(i), {}));
+        fields.Fail(refusal);
+    }
     return tree;
 }
 
@@ -147,10 +153,24 @@ TreeAssets::TreeAssets(const NodeKinds& kinds, const Platform::Engine::ITime& ti
 void TreeAssets::LoadFolder(const std::filesystem::path& folder) {
     auto files = Platform::Engine::Files::ListFiles(folder, ".json");
     if (!files.Ok()) throw Platform::DataException(std::string(Tag) + " " + folder.string() + ": " + files.Error());
-    for (const auto& file : *files) LoadFile(file);
+    std::vector<std::string> loaded;
+    for (const auto& file : *files) {
+        LoadOne(file);
+        loaded.push_back(file.stem().string());
+    }
+    for (const auto& name : loaded) Check(*Find(name));
+}
+
+void TreeAssets::Check(const BehaviourTree& tree) const {
+    for (const auto& check : _kinds.AssetChecks()) check(tree, *this);
 }
 
 void TreeAssets::LoadFile(const std::filesystem::path& file) {
+    LoadOne(file);
+    Check(*Find(file.stem().string()));
+}
+
+void TreeAssets::LoadOne(const std::filesystem::path& file) {
     const std::string fileName = file.filename().string();
     auto bytes = Platform::Engine::Files::ReadWhole(file, 4u * 1024u * 1024u);
     if (!bytes.Ok()) throw Platform::DataException(std::string(Tag) + " " + fileName + ": " + bytes.Error());

@@ -4,6 +4,7 @@
 #include "support/startup/ProjectFixture.h"
 
 #include "ai/fsm/FsmDependencies.h"
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "composition/ProjectComposition.h"
 #include "composition/ProjectContent.h"
 #include "composition/ProjectPrefabsInstaller.h"
@@ -33,16 +34,19 @@ public:
         const Ecs::Bootstrap::ProjectContent content = Ecs::Bootstrap::ProjectContent::Load(ContentFolder());
         content.FillPrefabs(*_prefabs);
         _dependencies = content.FsmDependencies;
+        _treeDependencies = content.TreeDependencies;
     }
 
     void InstallBindings(Platform::Di::Container& container) override {
         _prefabs->InstallBindings(container);
         _dependencies->InstallBindings(container);
+        _treeDependencies->InstallBindings(container);
     }
 
 private:
     std::shared_ptr<Ecs::ProjectPrefabsInstaller> _prefabs = std::make_shared<Ecs::ProjectPrefabsInstaller>();
     std::shared_ptr<Ecs::Fsm::FsmDependencies> _dependencies;
+    std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies> _treeDependencies;
 };
 
 // The location's physics for a project whose test builds no world of its own: an empty world over
