@@ -139,7 +139,8 @@ void SliderWidget::Update() {
     const double elapsed = _loop.Time().RealtimeSinceStartup() - _timestamp;
     // Something else moved the slider after the animation ended: it is let be.
     if (elapsed > 2.0 * _reaction && std::fabs(slider->Value() - _currentValue) > 0.01f) return;
-    const float time = std::clamp(static_cast<float>(elapsed / _reaction), 0.0f, 1.0f);
+    // A reaction of no time (set without the authoring check) is over at once, never a NaN.
+    const float time = _reaction > 0.0f ? std::clamp(static_cast<float>(elapsed / _reaction), 0.0f, 1.0f) : 1.0f;
     const float factor = std::clamp(_curve.Evaluate(time), 0.0f, 1.0f);
     _currentValue = _previousValue + (_targetValue - _previousValue) * factor;
     slider->Value(_currentValue);
