@@ -9,6 +9,7 @@
 #include "ui/framework/pooledlist/IPooledScrollRectMediator.h"
 #include "ui/framework/pooledlist/ScrollListParts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -119,18 +120,17 @@ protected:
         switch (method) {
         case ReorientMethod::TopToBottom:
             for (std::int32_t i = 0; i < step; ++i) {
-                IElementDrawer<T>* element = active.front();
-                active.erase(active.begin());
-                active.push_back(element);
+                // The first element goes last, the list keeping its storage.
+                std::rotate(active.begin(), active.begin() + 1, active.end());
+                IElementDrawer<T>* element = active.back();
                 element->SetSiblingIndex(active[static_cast<std::size_t>(n - 2)]->GetSiblingIndex() + 1);
                 _mediator->RedrawElement(*element, elementsCulledAbove + i + n - step);
             }
             return;
         case ReorientMethod::BottomToTop:
             for (std::int32_t i = 0; i < step; ++i) {
-                IElementDrawer<T>* element = active.back();
-                active.pop_back();
-                active.insert(active.begin(), element);
+                std::rotate(active.rbegin(), active.rbegin() + 1, active.rend());
+                IElementDrawer<T>* element = active.front();
                 element->SetSiblingIndex(active[1]->GetSiblingIndex());
                 _mediator->RedrawElement(*element, elementsCulledAbove + step - 1 - i);
             }

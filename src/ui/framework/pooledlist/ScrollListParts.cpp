@@ -64,6 +64,9 @@ void AdjustContentSize(const Platform::Ui::ScrollRect& scroll, float size, float
     if (content == nullptr) return;
     const bool vertical = scroll.Vertical();
     const float value = size - spacing + (vertical ? padding.Vertical() : padding.Horizontal());
+    // Every scroll step asks; a resize that changes nothing would still tell every child.
+    const Platform::Rect rect = content->GetRect();
+    if ((vertical ? rect.height : rect.width) == value) return;
     content->SetSizeWithCurrentAnchors(AxisOf(scroll), value);
 }
 
