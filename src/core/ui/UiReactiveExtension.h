@@ -3,8 +3,10 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/InputField.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace Zelk::Extensions {
@@ -26,6 +28,22 @@ private:
     Platform::Event<>::Token _token = 0;
 };
 
+// One end-of-edit listener of a text field, with the same lifetime rules as a click subscription.
+class TextSubscription {
+public:
+    TextSubscription() = default;
+    TextSubscription(Platform::Engine::Ref<Platform::Ui::InputField> field,
+                     Platform::Event<const std::string&>::Token token)
+        : _field(std::move(field)), _token(token) {}
+
+    void Dispose() const;
+    void AddTo(Platform::CompositeDisposable& disposable) const;
+
+private:
+    Platform::Engine::Ref<Platform::Ui::InputField> _field;
+    Platform::Event<const std::string&>::Token _token = 0;
+};
+
 // Subscriptions of interface controls. Listeners added here are run-time listeners: the ones a
 // button's asset set up are never touched.
 namespace UiReactiveExtension {
@@ -43,6 +61,10 @@ template <typename T, typename TCallback>
     return OnClickSubscribeDisposable(
         button, [callback = std::move(callback), value = std::move(value)]() mutable { callback(value); });
 }
+
+// Each end of editing passes the field's text.
+[[nodiscard]] TextSubscription OnTextSubscribeDisposable(Platform::Ui::InputField& field,
+                                                         std::function<void(const std::string&)> callback);
 
 } // namespace UiReactiveExtension
 } // namespace Zelk::Extensions

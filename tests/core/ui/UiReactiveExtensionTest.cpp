@@ -1,9 +1,11 @@
-// Click subscriptions of buttons: run-time listeners only, disposable one by one or all at once.
+// Click subscriptions of buttons: run-time listeners only, disposable one by one or all at once;
+// end-of-edit subscriptions of text fields.
 
 #include "core/ui/UiReactiveExtension.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/InputField.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,35 @@ TEST_F(UiReactiveExtensionTest, DisposingAfterTheButtonIsDestroyedIsSafe) {
     host.CollectDestroyed();
     disposable.Dispose();
     EXPECT_TRUE(calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextSubscription, EachEndOfEditingPassesTheTextUntilDisposedOrTheFieldGoes) {
+    Platform::Engine::SceneHost host;
+    Platform::Engine::SceneObject& object = host.CreateObject("Field");
+    auto& field = object.AddBehaviour<Platform::Ui::InputField>();
+    std::vector<std::string> seen;
+    Platform::CompositeDisposable disposable;
+    Reactive::OnTextSubscribeDisposable(field, [&](const std::string& text) {
+        seen.push_back(text);
+    }).AddTo(disposable);
+    const auto kept =
+        Reactive::OnTextSubscribeDisposable(field, [&](const std::string& text) { seen.push_back("+" + text); });
+    field.OnSelect();
+    field.OnTextInput("ab\n");
+    field.Text("typed, not ended"); // a value change is no end of editing
+    EXPECT_EQ(seen, (std::vector<std::string>{"ab", "+ab"}));
+
+    disposable.Dispose();
+    field.OnSelect();
+    field.OnDeselect();
+    EXPECT_EQ(seen, (std::vector<std::string>{"ab", "+ab", "+typed, not ended"}));
+
+    object.Destroy();
+    kept.Dispose(); // nothing left to take off
 }
 
 } // namespace
