@@ -24,7 +24,7 @@ struct CatalogWorld : DownloadWorld {
             Ecs::RemoteContent::DownloadCatalogSystemNeeds{assets, scheduler, network, device, time}, application,
             settings, shared);
     }
-    Ecs::RemoteContent::RemoteContentSettings settings{"https://content.test/"};
+    Ecs::RemoteContent::RemoteContentSettings settings{"https://content.test/", {}};
 };
 
 TEST(DownloadCatalogSystemTest, TheAddressIsTheBaseThenTheBuildsFolderAndTheVersionsCatalogue) {

@@ -1,5 +1,7 @@
+#include "platform/core/Exception.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/remotecontent/RemoteContentExtensions.h"
+#include "startup/remotecontent/RemoteContentSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,44 @@ TEST(AssetReferencesDatabaseTest, AnItemIdThatIsAlsoANamedIdFails) {
             "Items": [{"Ids": ["Item.Axe"], "Reference": "Weapons/Axe"}]})",
         "asset_references.json");
     EXPECT_ANY_THROW((Ecs::RemoteContent::AssetReferencesDatabase{{*asset}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RemoteContentSettingsTest, TheServerAndItsGroupsAreReadAndBadOnesNamed) {
+    const auto settings = Ecs::RemoteContent::RemoteContentSettings::Read(
+        R"({"ServerAddress": "https://cdn.test/", "Groups": [{"Label": "Preload", "Bytes": 1024}]})", "rc.json");
+    EXPECT_EQ(settings->ServerAddress, "https://cdn.test/");
+    ASSERT_EQ(settings->Groups.size(), 1u);
+    EXPECT_EQ(settings->Groups[0].Label, "Preload");
+    EXPECT_EQ(settings->Groups[0].Bytes, 1024);
+
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {R"({"Groups": []})", "ServerAddress"},
+        {R"({"ServerAddress": ""})", "ServerAddress"},
+        {R"({"ServerAddress": "https://cdn.test"})", "ending with"},
+        {R"({"ServerAddress": "cdn.test/"})", "scheme"},
+        {R"({"ServerAddress": "https://cdn.test/", "Groups": [{"Label": "A", "Bytes": -1}]})", "negative"},
+        {R"({"ServerAddress": "https://cdn.test/", "Groups": [{"Label": "A", "Bytes": 1}, {"Label": "A", "Bytes": 2}]})",
+         "given twice"},
+        {R"({"ServerAddress": "https://cdn.test/", "Extra": 1})", "Extra"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            (void)Ecs::RemoteContent::RemoteContentSettings::Read(c.text, "rc.json");
+            ADD_FAILURE() << "read";
+        } catch (const Platform::DataException& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("rc.json"), std::string::npos) << error.what();
+        }
+    }
 }
 
 } // namespace
