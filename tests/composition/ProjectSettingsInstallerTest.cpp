@@ -14,6 +14,8 @@
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 
+#include "startup/remotecontent/RemoteContentSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +37,8 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
         fields.push_back(detail.substr(0, detail.find(' ')));
         EXPECT_NE(detail.find("self-only"), std::string::npos) << row.className;
     }
-    ASSERT_EQ(fields.size(), 21u);
+    ASSERT_EQ(fields.size(), 22u);
+    EXPECT_EQ(fields[21], "_remoteContentSettings");
     EXPECT_EQ(fields[5], "_switchWeapon");
     EXPECT_EQ(fields[18], "_goToPointSettings");
     EXPECT_EQ(fields[8], "_helpMessagesSettings");
@@ -61,6 +64,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto miscellaneous = std::make_shared<GameSettings::MiscellaneousSettings>();
     auto platform = std::make_shared<GameSettings::PlatformSpecificSettings>(GameSettings::PlatformSpecificData{},
                                                                              GameSettings::PlatformSpecificData{});
+    auto remoteContent = std::make_shared<Ecs::RemoteContent::RemoteContentSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -92,6 +96,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<GameSettings::MiscellaneousSettings>(); }, miscellaneous.get()},
         {"_platformSpecificSettings", [&] { installer->Set("_platformSpecificSettings", platform); },
          [&] { return &project.Resolve<GameSettings::PlatformSpecificSettings>(); }, platform.get()},
+        {"_remoteContentSettings", [&] { installer->Set("_remoteContentSettings", remoteContent); },
+         [&] { return &project.Resolve<Ecs::RemoteContent::RemoteContentSettings>(); }, remoteContent.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),
