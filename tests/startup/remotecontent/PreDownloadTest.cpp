@@ -1,5 +1,7 @@
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/di/Container.h"
 #include "platform/engine/AssetSystem.h"
+#include "startup/remotecontent/DownloadCatalogSystem.h"
 #include "startup/remotecontent/DownloadWorld.h"
 #include "startup/remotecontent/PreDownloadBundleSystem.h"
 #include "startup/remotecontent/TestDownloadingController.h"
@@ -203,6 +205,48 @@ TEST(TestDownloadingControllerTest, ClearingIsPlayingStopsIt) {
     EXPECT_TRUE(run.IsDone());
     EXPECT_EQ(world.State(), "None off");
     EXPECT_LT(world.controller.progressTimes.size(), 20u);
+}
+
+} // namespace
+
+namespace {
+
+// The project container as the manifest binds the three, disposed and destroyed mid-download.
+TEST(PreDownloadContainerTest, DisposingTheProjectContainerMidDownloadEndsEveryWait) {
+    Support::RemoteContent::DownloadWorld world;
+    world.assets.RegisterContentGroup("Preload", 8ll << 20);
+    world.assets.DownloadFrames(100);
+    Ecs::RemoteContent::RemoteContentSettings settings{"https://content.test/", {}};
+    {
+        Platform::Di::Container project("Project");
+        project.BindInstance<Platform::Engine::AssetSystem>(world.assets);
+        project.BindInstance(world.scheduler);
+        project.BindInstance<Platform::Engine::INetworkStatus>(world.network);
+        project.BindInstance<Platform::Engine::IDeviceInfo>(world.device);
+        project.BindInstance<Platform::Engine::ITime>(world.time);
+        project.BindInstance<Platform::Engine::IApplication>(world.application);
+        project.BindInstance(settings);
+        project.BindInstance(world.shared);
+        project.BindInstance<Zelk::Analytics::IAnalytics>(world.analytics);
+        // The world's own download entity stands for the one the project's controller makes.
+        project.BindInstance<Ecs::RemoteContent::IPreDownloadingController>(world.controller);
+        project.Bind<Ecs::RemoteContent::DownloadCatalogSystem>();
+        project.Bind<Ecs::RemoteContent::PreDownloadBundleSystem>();
+        project.Build();
+        project.Kernel().Initialize();
+        project.Resolve<Ecs::RemoteContent::IPreDownloadBundleSystem>().StartLoad();
+        world.Frames(20);
+        ASSERT_TRUE(world.Entity().isCatalogInitialized());
+        ASSERT_EQ(world.State(), "InProgress on");
+        ASSERT_EQ(world.assets.PendingCount(), 1u);
+        project.Kernel().Dispose();
+    }
+    const std::size_t writes = world.StatusWrites().size();
+    world.Frames(150);
+    EXPECT_EQ(world.StatusWrites().size(), writes);
+    EXPECT_EQ(world.assets.PendingCount(), 0u);
+    EXPECT_EQ(world.scheduler.WaitingCount(), 0u);
+    EXPECT_FALSE(world.assets.IsGroupOnDevice("Preload"));
 }
 
 } // namespace
