@@ -41,7 +41,7 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
             }
         }
         const bool takesValue = name == "--frames" || name == "--data-dir" || name == "--content-dir" ||
-                                name == "--clock" || name == "--script";
+                                name == "--clock" || name == "--script" || name == "--download-frames";
         if (!takesValue) {
             if (value) return Refused("option '" + std::string(name) + "' takes no value");
             if (name == "--help" || name == "-h") {
@@ -79,6 +79,14 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
             }
             result.Options.Frames = *frames;
             framesGiven = true;
+        } else if (name == "--download-frames") {
+            const auto frames = ParseCount(*value);
+            if (!frames || *frames > std::numeric_limits<std::int32_t>::max()) {
+                return Refused("option '--download-frames' needs a whole number of frames from 0 to " +
+                               std::to_string(std::numeric_limits<std::int32_t>::max()) + ", got '" +
+                               std::string(*value) + "'");
+            }
+            result.Options.DownloadFrames = static_cast<std::int32_t>(*frames);
         } else if (name == "--script") {
             if (value->empty()) return Refused("option '--script' needs a file");
             result.Options.Script = std::filesystem::path(*value);
@@ -124,6 +132,8 @@ std::string CommandLine::HelpText() {
            "                    beside the varnholt executable)\n"
            "  --clock KIND      headless: fixed steps as fast as possible (default);\n"
            "                    paced: real time at the game's frame rate\n"
+           "  --download-frames N  frames each content download takes, as over a slow connection\n"
+           "                    (default: at once, in a frame)\n"
            "  --strict          stop at the first unhandled error of a frame, as a failure (without\n"
            "                    it such errors are logged and counted, and the game goes on)\n"
            "  --verbose         every log line on the error stream, not only warnings and errors\n"

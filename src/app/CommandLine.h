@@ -30,6 +30,8 @@ struct GameOptions {
     bool Verbose = false;
     // A script of player inputs and checks, played after the start instead of the fixed frames.
     std::optional<std::filesystem::path> Script;
+    // Frames each content group download takes, as over a slow connection; 0: the asset system's own.
+    std::int32_t DownloadFrames = 0;
 };
 
 // What the command line asks for. Options take their value as the next argument or after "=".

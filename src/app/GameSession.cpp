@@ -68,6 +68,7 @@ GameApplication::Session::Session(const GameApplication::Settings& settings, con
               MakeClock(options.Clock)),
       _savePath(dataFolder / Zelk::DataService::FileDataService::FileName), _stopRequested(settings.StopRequested) {
     _engine.loop.IsStrict(options.Strict);
+    _engine.assets.DownloadFrames(options.DownloadFrames);
 }
 
 GameApplication::Session::~Session() = default;

@@ -5,6 +5,8 @@
 #include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "startup/pools/AssetReferencesDatabase.h"
+#include "startup/remotecontent/RemoteContentSettings.h"
+#include "ui/download/DownloadPanelTemplate.h"
 #include "ui/framework/popups/PopupWidgetTemplates.h"
 #include "ui/framework/popups/generic/GenericPopupTemplates.h"
 #include "ui/framework/styles/StyleConfig.h"
@@ -33,6 +35,10 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Windows::RegisterGenericPopupPanels(assets, tweens, scheduler, project.Styles);
     ::Ui::Popup::RegisterPopupPanel(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);
+    ::Ui::Download::RegisterDownloadPanel(assets, project.DownloadPanelViews, tweens, scheduler);
+    // What the content server offers this build, as the headless asset system serves it.
+    if (project.RemoteContent)
+        for (const auto& group : project.RemoteContent->Groups) assets.RegisterContentGroup(group.Label, group.Bytes);
 }
 
 } // namespace Ecs::Scenes

@@ -20,6 +20,7 @@
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/pools/AssetReferencesDatabase.h"
+#include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/SceneNames.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
@@ -302,6 +303,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"Locations", Scenes::Named(project.Locations)},
         {"Inventory", Scenes::Named(project.Inventory)},
         {"AssetReferences", Scenes::Named(project.AssetReferences)},
+        {"PrewarmObjects", Scenes::Named(project.PrewarmObjects)},
         {"Dialogues", Scenes::Named(project.Dialogues)},
         {"UpdateGameVersionInfo", Scenes::Named(project.UpdateGameVersionInfo)},
         {"MapLocationButtonStyles", Scenes::Named(project.MapLocationButtonStyles)},

@@ -37,14 +37,18 @@
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
+#include "services/databases/ContentFields.h"
 #include "services/databases/ContentTable.h"
 #include "services/settings/GameSettings.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/pools/AssetReferencesDatabase.h"
+#include "startup/pools/PrewarmObjectsDatabase.h"
+#include "startup/remotecontent/RemoteContentSettings.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/UiPrefabs.h"
 #include "ui/controls/MoveDoubleAxis.h"
+#include "ui/download/DownloadPanelTemplate.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
@@ -151,6 +155,10 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.RefillingItems = RefillingItems::RefillingItemDatabase::Read(
         ::Databases::Content::ReadFile(refills), refills.generic_string(), {Trade::TradeItemIdKeys::EnergyId});
     loaded.CommonPanelViews = Ui::Hud::LoadCommonPanelViews(content / "ui");
+    loaded.DownloadPanelViews = Ui::Download::LoadDownloadPanelView(content / "ui");
+    loaded.RemoteContent = Ecs::RemoteContent::RemoteContentSettings::Load(
+        content / "startup" / Ecs::RemoteContent::RemoteContentSettings::FileName);
+    loaded.PrewarmObjects = ReadPrewarmObjects(content / "scenes" / "prewarm_objects.json");
     const auto record = [&content](const char* folder, const char* file, auto read) {
         const std::filesystem::path path = content / folder / file;
         return read(::Databases::Content::ReadFile(path), path.generic_string());
@@ -170,6 +178,16 @@ std::shared_ptr<Dialogs::DialogsDatabase> ProjectContent::LoadDialogues(const st
                                                                         const std::filesystem::path& resources) {
     if (resources.empty()) return std::make_shared<Dialogs::DialogsDatabase>();
     return Dialogs::DialogsDatabase::Load(list, Platform::Engine::FolderResources(resources));
+}
+
+std::shared_ptr<Ecs::RemoteContent::PrewarmObjectsDatabase>
+ProjectContent::ReadPrewarmObjects(const std::filesystem::path& file) {
+    const nlohmann::json document = ::Databases::Content::ReadFile(file);
+    auto database = std::make_shared<Ecs::RemoteContent::PrewarmObjectsDatabase>();
+    ::Databases::Content::Fields fields(document, file.generic_string());
+    fields.Required("All", database->All);
+    fields.Done();
+    return database;
 }
 
 std::shared_ptr<Ui::Windows::OptionsLinks> ProjectContent::ReadOptionsLinks(const std::filesystem::path& file) {
@@ -229,6 +247,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_miscellaneousSettings", Miscellaneous);
     settings.Set("_platformSpecificSettings", PlatformSpecific);
     settings.Set("_localNotificationSettings", LocalNotifications);
+    settings.Set("_remoteContentSettings", RemoteContent);
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
     // Nor any locomotion blends: the class's own.

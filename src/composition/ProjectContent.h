@@ -57,7 +57,9 @@ class QuestsDatabase;
 }
 namespace Ecs::RemoteContent {
 struct AssetReferencesDatabaseAsset;
-}
+struct PrewarmObjectsDatabase;
+struct RemoteContentSettings;
+} // namespace Ecs::RemoteContent
 namespace Ecs::Sound {
 class SoundDatabaseAsset;
 }
@@ -202,6 +204,12 @@ struct ProjectContent {
     std::shared_ptr<Ui::Hud::ScaleAnimationSettings> ScaleAnimation;
     // "ui/<Panel>.json": the views of the panels the full-screen windows share.
     std::shared_ptr<const Platform::Ui::ViewTemplates> CommonPanelViews;
+    // "ui/DownloadPanel.json": the content download window's panel.
+    std::shared_ptr<const Platform::Ui::ViewTemplates> DownloadPanelViews;
+    // "startup/remote_content.json": the content server's address and the groups it offers.
+    std::shared_ptr<Ecs::RemoteContent::RemoteContentSettings> RemoteContent;
+    // "scenes/prewarm_objects.json": the pooled objects a gameplay scene loads in advance.
+    std::shared_ptr<Ecs::RemoteContent::PrewarmObjectsDatabase> PrewarmObjects;
 
     static ProjectContent Load(const std::filesystem::path& content, const std::filesystem::path& resources = {});
 
@@ -209,6 +217,9 @@ struct ProjectContent {
                                                                    const std::filesystem::path& resources);
 
     // Both addresses are required: a text links to them.
+    // {"All": [name, ...]}.
+    static std::shared_ptr<Ecs::RemoteContent::PrewarmObjectsDatabase>
+    ReadPrewarmObjects(const std::filesystem::path& file);
     static std::shared_ptr<Ui::Windows::OptionsLinks> ReadOptionsLinks(const std::filesystem::path& file);
 
     void FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) const;

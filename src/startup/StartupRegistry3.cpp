@@ -5,6 +5,7 @@
 #include "startup/pools/CompoundPrefabProvider.h"
 #include "startup/pools/InstancePoolProvider.h"
 #include "startup/pools/PrewarmObjectInitializer.h"
+#include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/SceneProviders.h"
@@ -18,6 +19,7 @@ void RegisterStartup3(Composition::Registry& registry) {
     registry.Add<Ecs::PrewarmObjectInitializer>("PrewarmObjectInitializer");
     registry.Add<Ecs::RemoteContent::AssetReferencesDatabaseAsset>("AssetReferencesDatabaseAsset");
     registry.Add<Ecs::RemoteContent::AssetReferencesDatabase>("AssetReferencesDatabase");
+    registry.Add<Ecs::RemoteContent::PrewarmObjectsDatabase>("PrewarmObjectsDatabase");
     registry.Add<Ecs::CompoundPrefabProvider>("CompoundPrefabProvider");
     registry.Add<Ecs::Installers::ScenesDatabase>("ScenesDatabase");
     registry.Add<Plan::LocationsDatabase>("LocationsDatabase");

@@ -98,6 +98,8 @@ TEST(CommandLineTest, RefusedFormsExitWithTwoAndSayWhy) {
         {{"--script="}, "option '--script' needs a file"},
         {{"--script", "a.script", "--frames", "5"}, "options '--frames' and '--script' exclude each other"},
         {{"--frames=0", "--script=a.script"}, "options '--frames' and '--script' exclude each other"},
+        {{"--download-frames", "-3"}, "option '--download-frames' needs a whole number of frames"},
+        {{"--download-frames", "2147483648"}, "got '2147483648'"},
     };
     for (const Refused& c : cases) {
         std::string shown;
@@ -115,6 +117,14 @@ TEST(CommandLineTest, RefusedFormsExitWithTwoAndSayWhy) {
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_NE(err.str().find("see --help"), std::string::npos);
     }
+}
+
+TEST(CommandLineTest, DownloadFramesSlowTheContentDownloads) {
+    const std::string_view arguments[] = {"--download-frames", "1800", "--frames", "3"};
+    const CommandLine parsed = CommandLine::Parse(arguments);
+    ASSERT_EQ(parsed.Action, EAction::Play) << parsed.Error;
+    EXPECT_EQ(parsed.Options.DownloadFrames, 1800);
+    EXPECT_EQ(CommandLine::Parse(std::span<const std::string_view>{}).Options.DownloadFrames, 0);
 }
 
 TEST(CommandLineTest, ContentDirNamesTheFolderTheGameReads) {

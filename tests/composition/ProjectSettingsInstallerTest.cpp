@@ -15,6 +15,8 @@
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 
+#include "startup/remotecontent/RemoteContentSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +38,9 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
         fields.push_back(detail.substr(0, detail.find(' ')));
         EXPECT_NE(detail.find("self-only"), std::string::npos) << row.className;
     }
-    ASSERT_EQ(fields.size(), 22u);
+    ASSERT_EQ(fields.size(), 23u);
+    EXPECT_EQ(fields[21], "_localNotificationSettings");
+    EXPECT_EQ(fields[22], "_remoteContentSettings");
     EXPECT_EQ(fields[5], "_switchWeapon");
     EXPECT_EQ(fields[18], "_goToPointSettings");
     EXPECT_EQ(fields[8], "_helpMessagesSettings");
@@ -63,6 +67,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto platform = std::make_shared<GameSettings::PlatformSpecificSettings>(GameSettings::PlatformSpecificData{},
                                                                              GameSettings::PlatformSpecificData{});
     auto notifications = std::make_shared<Zelk::LocalNotification::LocalNotificationSettingsAsset>();
+    auto remoteContent = std::make_shared<Ecs::RemoteContent::RemoteContentSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -97,6 +102,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
         {"_localNotificationSettings", [&] { installer->Set("_localNotificationSettings", notifications); },
          [&] { return &project.Resolve<Zelk::LocalNotification::LocalNotificationSettingsAsset>(); },
          notifications.get()},
+        {"_remoteContentSettings", [&] { installer->Set("_remoteContentSettings", remoteContent); },
+         [&] { return &project.Resolve<Ecs::RemoteContent::RemoteContentSettings>(); }, remoteContent.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

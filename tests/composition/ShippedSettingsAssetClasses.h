@@ -14,7 +14,9 @@
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "startup/pools/AssetReferencesDatabase.h"
+#include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "ui/download/DownloadPanel.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
@@ -108,6 +110,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
         return whole;
     };
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
+    const std::string prewarm{TypeName<Ecs::RemoteContent::PrewarmObjectsDatabase>()};
+    // The content download's window panel.
+    const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
@@ -185,7 +190,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // factory and itself.
     return {
         {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
-                                            popupPresenter, assetReferences, lootSpawn, radar, animations})},
+                                            popupPresenter, assetReferences, prewarm, lootSpawn, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           uiButton,
@@ -196,6 +201,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           locationResult,
           panelFactory,
           rootButtonSimple,
+          panelFactory,
+          download,
           panelFactory,
           organizerBackground,
           purchaseCover,
@@ -267,17 +274,62 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
                                        popupPresenter, assetReferences})},
-        {"MapUiPrefabs", {helpMessage,    uiButton,       uiButtonLocalized, panelFactory,       organizerBackground,
-                          purchaseCover,  panelFactory,   rootButton,        panelFactory,       rootButtonSimple,
-                          panelFactory,   topBorder,      panelFactory,      fullscreenGeneric,  panelFactory,
-                          popUp,          panelFactory,   popupGeneric,      panelFactory,       topLabelUnlocalized,
-                          panelFactory,   currency,       panelFactory,      animatedBackground, panelFactory,
-                          backgroundBack, panelFactory,   background,        panelFactory,       backgroundRoot,
-                          panelFactory,   movieMode,      panelFactory,      organizer,          panelFactory,
-                          storageButton,  panelFactory,   tapToGo,           panelFactory,       blackFade,
-                          panelFactory,   topLabel,       canvases,          filterButton,       panelFactory,
-                          questColumn,    locationMarker, panelFactory,      locationPanel,      panelFactory,
-                          mapIcons,       panelFactory,   mapTouch}},
+        {"MapUiPrefabs",
+         {helpMessage,
+          uiButton,
+          uiButtonLocalized,
+          panelFactory,
+          download,
+          panelFactory,
+          organizerBackground,
+          purchaseCover,
+          panelFactory,
+          rootButton,
+          panelFactory,
+          rootButtonSimple,
+          panelFactory,
+          topBorder,
+          panelFactory,
+          fullscreenGeneric,
+          panelFactory,
+          popUp,
+          panelFactory,
+          popupGeneric,
+          panelFactory,
+          topLabelUnlocalized,
+          panelFactory,
+          currency,
+          panelFactory,
+          animatedBackground,
+          panelFactory,
+          backgroundBack,
+          panelFactory,
+          background,
+          panelFactory,
+          backgroundRoot,
+          panelFactory,
+          movieMode,
+          panelFactory,
+          organizer,
+          panelFactory,
+          storageButton,
+          panelFactory,
+          tapToGo,
+          panelFactory,
+          blackFade,
+          panelFactory,
+          topLabel,
+          canvases,
+          filterButton,
+          panelFactory,
+          questColumn,
+          locationMarker,
+          panelFactory,
+          locationPanel,
+          panelFactory,
+          mapIcons,
+          panelFactory,
+          mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

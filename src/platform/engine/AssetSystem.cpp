@@ -44,9 +44,9 @@ bool AssetSystem::IsGroupOnDevice(std::string_view label) const {
     return it != _groups.end() && it->second.onDevice;
 }
 
-LoadPlan AssetSystem::Plan(EAssetOperation /*operation*/, std::string_view /*key*/) {
+LoadPlan AssetSystem::Plan(EAssetOperation operation, std::string_view /*key*/) {
     LoadPlan plan;
-    plan.frames = _defaultFrames;
+    plan.frames = operation == EAssetOperation::DownloadGroup && _downloadFrames > 0 ? _downloadFrames : _defaultFrames;
     return plan;
 }
 
@@ -258,13 +258,23 @@ AsyncHandle<Ref<SceneObject>> AssetSystem::InstantiateAsync(std::string_view key
 
 AsyncHandle<std::string> AssetSystem::LoadContentCatalogAsync(std::string_view address) {
     std::string name(address);
-    return Start<std::string>(
-        EAssetOperation::LoadCatalog, address, 100, [this, name](AsyncResultState<std::string>& state) {
+    const std::int64_t total = _catalogBytes;
+    auto handle = Start<std::string>(
+        EAssetOperation::LoadCatalog, address, 100, [this, name, total](AsyncResultState<std::string>& state) {
             if (_network != nullptr && !_network->IsReachable()) {
                 throw Exception("Unable to load the content catalogue " + Quoted(name) + ": no network");
             }
+            if (_device != nullptr && (total >> 20) > _device->FreeStorageMegabytes()) {
+                throw Exception("Unable to load the content catalogue " + Quoted(name) + ": not enough free storage");
+            }
             state.result = name;
+            state.download.downloadedBytes = total;
         });
+    if (AsyncState* state = handle.State(); state != nullptr) {
+        state->download.totalBytes = total;
+        if (state->done && state->status == EAsyncStatus::Succeeded) state->download.downloadedBytes = total;
+    }
+    return handle;
 }
 
 AsyncHandle<std::int64_t> AssetSystem::GetDownloadSizeAsync(std::string_view label) {

@@ -72,6 +72,10 @@ public:
     bool IsGroupOnDevice(std::string_view label) const;
     // Frames an operation takes unless Plan says otherwise.
     void DefaultFrames(int frames) { _defaultFrames = frames < 0 ? 0 : frames; }
+    // Frames a group download takes, as a slow connection would; 0 or less: the default frames.
+    void DownloadFrames(int frames) { _downloadFrames = frames < 0 ? 0 : frames; }
+    // The bytes a catalogue load reports to download.
+    void ContentCatalogBytes(std::int64_t bytes) { _catalogBytes = bytes < 0 ? 0 : bytes; }
 
     // Loads a registered scene. Activated on load, the scene joins the host when the load is done
     // (in Single mode after every other scene was unloaded); otherwise ActivateAsync adds it.
@@ -134,6 +138,8 @@ private:
     const INetworkStatus* _network;
     const IDeviceInfo* _device;
     int _defaultFrames = 1;
+    int _downloadFrames = 0;
+    std::int64_t _catalogBytes = 0;
     std::map<std::string, SceneDescription, std::less<>> _scenes;
     std::map<std::string, std::any, std::less<>> _assets;
     std::map<std::string, std::function<void(SceneObject&)>, std::less<>> _templates;

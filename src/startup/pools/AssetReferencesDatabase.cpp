@@ -51,10 +51,10 @@ std::shared_ptr<AssetReferencesDatabaseAsset> AssetReferencesDatabaseAsset::Load
 
 AssetReferencesDatabase::AssetReferencesDatabase(const AssetReferencesDatabaseNeeds& needs)
     : AContainerDatabase("Ecs.RemoteContent.AssetReferencesDatabase"), Keeps(needs) {
+    for (const AssetReferenceEntry& entry : _asset.All) Add(entry.Id, entry.Reference);
     for (const ItemAssetReferenceEntry& entry : _asset.Items) {
         for (const std::string& id : entry.Ids) Add(id, entry.Reference);
     }
-    for (const AssetReferenceEntry& entry : _asset.All) Add(entry.Id, entry.Reference);
 }
 
 } // namespace Ecs::RemoteContent

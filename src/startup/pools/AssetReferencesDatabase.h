@@ -1,7 +1,6 @@
 #pragma once
 
-// Least stand-in over the engine's asset system: the scene's table of asset references by name,
-// read from content until the content download ships its own.
+// The scene's table of asset references by name, over the engine's asset system, read from content.
 
 #include "core/databases/AContainerDatabase.h"
 #include "platform/di/Injection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Least stand-in: the content download's settings complete it and its installer binds it.
+// The scene prefabs asset gives it from content (scenes/prewarm_objects.json).
 
 #include <string>
 #include <vector>

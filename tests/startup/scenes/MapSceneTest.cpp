@@ -147,6 +147,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem",
         "Ecs::Storekeeper::ClothChangedContainerSystem", "Ecs::Storekeeper::ItemChangedContainerSystem",
         "Tarvesk::Windows::MessagePanelParentInitializer", "Dialogs::DialogueExecuteSystem",
+        "Ui::Download::ChangeDownloadProgressSystem", "Ui::Download::ChangeDownloadSizeSystem",
+        "Ui::Download::ChangeInternetConnectionStatusSystem", "Ui::Download::StartDownloadSystem",
         "Ecs::Quests::QuestCompleteSystem", "Ecs::Maps::PathCompleteSystem", "Ecs::Maps::ActualizeLocationSystem",
         "Ecs::Maps::ChangeAvailableSystem", "Ecs::Maps::SetInvisiblePathSystem", "Ecs::Maps::VisiblePathSystem",
         "Ecs::Maps::MarkLocationSelectedSystem", "Ecs::DeferredMessage::DeferredMessageDestroyedSystem",

@@ -4,7 +4,6 @@
 #include "ui/framework/popups/filler/PopupFiller.h"
 #include "ui/framework/popups/filler/PopupFillerProcessor.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
-#include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/EnterNodeController.h"
 #include "world/map/ui/LocationDrawers.h"
 #include "world/map/ui/LocationHeaders.h"
@@ -36,7 +35,6 @@ void RegisterMapUi(Composition::Registry& registry) {
     registry.Add<Map::Ui::MapUpdateDrawer>("MapUpdateDrawer");
     registry.Add<Ui::Windows::PopupFiller>("PopupFiller");
     registry.Add<Ui::Windows::PopupFillerProcessor>("PopupFillerProcessor");
-    registry.Add<Map::Ui::DownloadWindow>("DownloadWindow");
 }
 
 } // namespace Registries

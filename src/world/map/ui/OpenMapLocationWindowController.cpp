@@ -7,10 +7,11 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
+#include "ui/download/DownloadPanel.h"
+#include "ui/download/keys/DownloadKeys.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "ui/framework/popups/filler/PopupFiller.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/EnterNodeController.h"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ bool OpenMapLocationWindowController::HasBoat() {
 bool OpenMapLocationWindowController::CheckDownloading(MapEntity& marker) {
     SharedEntity* downloads = _shared.downloadBundlesEntity();
     if (downloads == nullptr || !downloads->isDownloading()) return false;
-    if (marker.hasScene() && DownloadKeys::IsLocal(marker.scene().Name.Value())) return false;
-    _windows.OpenWindow<DownloadWindow>(Tarvesk::Windows::EOpenWindowType::Default);
+    if (marker.hasScene() && ::Ui::Download::DownloadKeys::IsLocal(marker.scene().Name.Value())) return false;
+    _windows.OpenWindow<::Ui::Download::DownloadWindow>(Tarvesk::Windows::EOpenWindowType::Default);
     return true;
 }
 

@@ -18,6 +18,10 @@
 #include "startup/splash/GdprPanel.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "ui/download/DownloadPanel.h"
+#include "ui/download/DownloadPanelModel.h"
+#include "ui/download/DownloadPanelTemplate.h"
+#include "ui/download/DownloadPresenters.h"
 #include "ui/elements/WindowOpenerFacade.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
@@ -32,7 +36,6 @@
 #include "world/map/RunController.h"
 #include "world/map/SimpleMapPathCalculator.h"
 #include "world/map/markers/LocationPreviewSettings.h"
-#include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/EnterNodeController.h"
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/LocationPanelTemplate.h"
@@ -42,6 +45,7 @@
 #include "world/map/ui/OpenMapLocationWindowController.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include <map>
@@ -72,7 +76,10 @@ void LocationWindowWorld::Bind() {
     c.Bind<Map::Ui::EnterNodeController>();
     BindHeaders(c);
     c.Bind<Map::Ui::MapLocationWindow>();
-    c.Bind<Map::Ui::DownloadWindow>();
+    // The download screen the map opens instead of the window while a scene downloads.
+    c.Bind<Ui::Download::DownloadPanelPresenter>();
+    c.Bind<Ui::Download::DownloadPanelModel>();
+    c.Bind<Ui::Download::DownloadWindow>();
     BindDrawers(c);
     c.Bind<Map::Ui::LocationPanelPresenter>();
     // The map's main window, which the window goes back to.
@@ -92,6 +99,16 @@ void LocationWindowWorld::Bind() {
     headers.Bind(scene);
     BindQuestColumn(c);
     scene.BindPanel<Ui::Hud::BackgroundPanel>(BackgroundAddress);
+    scene.BindPanel<Ui::Hud::BackgroundBackPanel>("Ui/BackgroundBackPanel");
+    scene.BindPanel<Ui::Download::DownloadPanel>(std::string(Ui::Download::DownloadPanelAddress));
+    scene.engine.assets.RegisterTemplate("Ui/BackgroundBackPanel", [this](Platform::Engine::SceneObject& object) {
+        object.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& back = object.AddBehaviour<Ui::Hud::BackgroundBackPanelView>(scene.tweens, scene.scheduler);
+        back.Button = object.GetBehaviourRefTo(object.AddBehaviour<Platform::Ui::Button>());
+    });
+    Ui::Download::RegisterDownloadPanel(
+        scene.engine.assets, Ui::Download::LoadDownloadPanelView(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "ui"),
+        scene.tweens, scene.scheduler);
     scene.BindPanel<Map::Ui::LocationPanel>(PanelAddress);
     scene.engine.assets.RegisterTemplate(BackgroundAddress, [this](Platform::Engine::SceneObject& object) {
         object.AddBehaviour<Platform::Ui::RectTransform>();

@@ -98,6 +98,10 @@ TEST_F(LocationWindowTest, ATapAnswersByTheChecksInOrder) {
              t.markers.at("Location.Base")->ReplaceScene(Zelk::Scenes::SceneId("City"));
              SharedEntity* downloads = t.world.shared.CreateEntity();
              downloads->isDownloadBundles(true);
+             // The download window reads the whole download entity as it opens.
+             downloads->AddDownloadStatus(Ecs::RemoteContent::EDownloadStatus::InProgress);
+             downloads->AddDownloadSize(50.0f);
+             downloads->AddDownloadProgress(0.0f);
              downloads->isDownloading(true);
          },
          "window Download"},
@@ -105,6 +109,10 @@ TEST_F(LocationWindowTest, ATapAnswersByTheChecksInOrder) {
          [](TapWorld& t) {
              SharedEntity* downloads = t.world.shared.CreateEntity();
              downloads->isDownloadBundles(true);
+             // The download window reads the whole download entity as it opens.
+             downloads->AddDownloadStatus(Ecs::RemoteContent::EDownloadStatus::InProgress);
+             downloads->AddDownloadSize(50.0f);
+             downloads->AddDownloadProgress(0.0f);
              downloads->isDownloading(true);
          },
          "window MapLocation"},
@@ -113,6 +121,10 @@ TEST_F(LocationWindowTest, ATapAnswersByTheChecksInOrder) {
              t.markers.at("Location.Forest")->ReplaceScene(Zelk::Scenes::SceneId("Swamp"));
              SharedEntity* downloads = t.world.shared.CreateEntity();
              downloads->isDownloadBundles(true);
+             // The download window reads the whole download entity as it opens.
+             downloads->AddDownloadStatus(Ecs::RemoteContent::EDownloadStatus::InProgress);
+             downloads->AddDownloadSize(50.0f);
+             downloads->AddDownloadProgress(0.0f);
              downloads->isDownloading(true);
          },
          "window Download"},

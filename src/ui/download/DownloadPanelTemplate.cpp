@@ -1,0 +1,89 @@
+#include "ui/download/DownloadPanelTemplate.h"
+
+#include "platform/core/Exception.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TemplateParts.h"
+#include "platform/ui/ViewTemplate.h"
+#include "ui/download/DownloadPanel.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/IconWidgets.h"
+#include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/TextWidgets.h"
+
+#include <string>
+
+namespace Ui::Download {
+
+namespace {
+
+using Platform::Engine::SceneObject;
+
+SceneObject& Part(SceneObject& object, std::string_view name) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (object.Child(i).Name() == name) return object.Child(i);
+    throw Platform::DataException("[DownloadPanel] The layout has no part \"" + std::string(name) + "\"");
+}
+
+template <typename T>
+T& Component(SceneObject& part, std::string_view what) {
+    T* component = part.GetBehaviour<T>();
+    if (component == nullptr)
+        throw Platform::DataException("[DownloadPanel] The part \"" + part.Name() + "\" has no " + std::string(what));
+    return *component;
+}
+
+template <typename TWidget>
+TWidget& Widget(DownloadPanelView& view, SceneObject& part) {
+    auto& widget = part.AddBehaviour<TWidget>();
+    view.Elements.push_back(Platform::Ui::TemplateParts::RefTo<Dudero::AUiElementBehaviour>(widget));
+    return widget;
+}
+
+} // namespace
+
+std::shared_ptr<const Platform::Ui::ViewTemplates> LoadDownloadPanelView(const std::filesystem::path& folder) {
+    auto views = std::make_shared<Platform::Ui::ViewTemplates>();
+    views->AddFile(folder / (std::string(DownloadPanelViewName) + ".json"));
+    return views;
+}
+
+DownloadPanelView& BuildDownloadPanelView(SceneObject& object, const Platform::Ui::ViewTemplates& views,
+                                          Platform::Tween::TweenManager& tweens,
+                                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    views.BuildOn(DownloadPanelViewName, object);
+    auto& view = object.AddBehaviour<DownloadPanelView>(tweens, scheduler);
+    SceneObject& icon = Part(object, "Icon");
+    Widget<Ecs::Duderos::IconWidget>(view, icon).SetIcon(Component<Platform::Ui::Image>(icon, "image"));
+    for (const char* name : {"Caption", "Description"}) {
+        SceneObject& part = Part(object, name);
+        Widget<Ecs::Duderos::LocalizedWidget>(view, part).SetLabel(Component<Platform::Ui::Label>(part, "text"));
+    }
+    for (const char* name : {"DownloadSpeed", "DownloadSize"}) {
+        SceneObject& part = Part(object, name);
+        Widget<Dudero::StringLabelWidget>(view, part).SetLabel(Component<Platform::Ui::Label>(part, "text"));
+    }
+    SceneObject& timer = Part(object, "Timer");
+    Widget<Dudero::ClockWidget>(view, timer).SetLabel(Component<Platform::Ui::Label>(timer, "text"));
+    SceneObject& progress = Part(object, "Progress");
+    Widget<DownloadProgressWidget>(view, progress).SetImage(Component<Platform::Ui::Image>(progress, "image"));
+    for (const char* name : {"OkButton", "CloseButton"}) {
+        SceneObject& part = Part(object, name);
+        Widget<Dudero::ButtonWidget>(view, part).SetButton(Component<Platform::Ui::Button>(part, "button"));
+    }
+    return view;
+}
+
+void RegisterDownloadPanel(Platform::Engine::AssetSystem& assets,
+                           std::shared_ptr<const Platform::Ui::ViewTemplates> views,
+                           Platform::Tween::TweenManager& tweens, Platform::Tasks::MainThreadScheduler& scheduler) {
+    if (!views) throw Platform::Exception("[DownloadPanelTemplate] No view file to register");
+    assets.RegisterTemplate(std::string(DownloadPanelAddress), [views, &tweens, &scheduler](SceneObject& object) {
+        BuildDownloadPanelView(object, *views, tweens, scheduler);
+    });
+}
+
+} // namespace Ui::Download
