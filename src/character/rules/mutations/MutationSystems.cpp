@@ -71,10 +71,11 @@ void MutationSystem::Process(UmpireEntity& entity) {
 }
 
 MutationModificationSystem::MutationModificationSystem(const MutationModificationSystemNeeds& needs)
-    : Keeps(needs), _group(needs._umpire.GetGroup(
-                        Platform::Ecs::Matcher()
-                            .AnyOf({UmpireComponentsLookup::MutationModifications, UmpireComponentsLookup::BaseCharacter})
-                            .WithComponentNames(&UmpireComponentsLookup::componentNames()))) {
+    : Keeps(needs),
+      _group(needs._umpire.GetGroup(
+          Platform::Ecs::Matcher()
+              .AnyOf({UmpireComponentsLookup::MutationModifications, UmpireComponentsLookup::BaseCharacter})
+              .WithComponentNames(&UmpireComponentsLookup::componentNames()))) {
     _entities.reserve(ProcessingCapacity);
     _collected.reserve(ProcessingCapacity);
 }

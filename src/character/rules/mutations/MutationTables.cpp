@@ -50,7 +50,8 @@ public:
         _known.emplace_back(name);
         const auto found = _object.find(name);
         if (found == _object.end()) return nullptr;
-        if (!found->is_array()) Fail("field \"" + std::string(name) + "\": expected array, found " + Content::Found(*found));
+        if (!found->is_array())
+            Fail("field \"" + std::string(name) + "\": expected array, found " + Content::Found(*found));
         return &*found;
     }
 
@@ -186,7 +187,8 @@ Mutations::Mutations(Platform::Di::ByHand, const nlohmann::json& all, const std:
         if (const nlohmann::json* levels = fields.Array("Levels")) {
             row.Levels.reserve(levels->size());
             for (std::size_t i = 0; i < levels->size(); ++i)
-                row.Levels.push_back(ReadLevel((*levels)[i], fields.Where() + ".Levels [" + std::to_string(i) + "]", id));
+                row.Levels.push_back(
+                    ReadLevel((*levels)[i], fields.Where() + ".Levels [" + std::to_string(i) + "]", id));
         }
         fields.CheckUnknown();
         _rows.push_back(std::move(row));

@@ -72,9 +72,7 @@ bool MutationUpgradeProcessor::IsApplicable(const UmpireEntity& entity, const Mu
 namespace {
 
 // The held level + 1, without overflowing past a level no row can have anyway.
-std::int32_t NextLevel(std::int32_t held) {
-    return held == std::numeric_limits<std::int32_t>::max() ? held : held + 1;
-}
+std::int32_t NextLevel(std::int32_t held) { return held == std::numeric_limits<std::int32_t>::max() ? held : held + 1; }
 
 } // namespace
 
@@ -176,8 +174,8 @@ void MutationUpgradeProcessor::OnBuy(const std::shared_ptr<Purchase>& purchase, 
         if (target) {
             UpgradeMutation(*target, purchase->element);
         } else {
-            D::Warning("[MutationUpgradeController]", "No player takes the bought level", purchase->element.Level,
-                       "of", purchase->element.Name.Value(), "(product", purchase->product.Value() + ")",
+            D::Warning("[MutationUpgradeController]", "No player takes the bought level", purchase->element.Level, "of",
+                       purchase->element.Name.Value(), "(product", purchase->product.Value() + ")",
                        "yet; it waits for the next player");
             _pending.push_back(purchase->element);
         }
@@ -205,8 +203,8 @@ void MutationUpgradeProcessor::OnNotEnoughCurrency() {
 void MutationUpgradeProcessor::UpgradeMutation(UmpireEntity& entity, const Shared::MutationElement& element) {
     // In place and not set again: the request rule reads the list every frame.
     if (!entity.hasImposedMutations() || !entity.imposedMutations().List) {
-        D::Error("[MutationUpgradeController]", "The character has no request list for the level", element.Level,
-                 "of", element.Name.Value());
+        D::Error("[MutationUpgradeController]", "The character has no request list for the level", element.Level, "of",
+                 element.Name.Value());
         return;
     }
     entity.imposedMutations().List->push_back(element);

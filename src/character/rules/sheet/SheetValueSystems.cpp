@@ -68,7 +68,8 @@ StationCraftSpeedModificationSystem::StationCraftSpeedModificationSystem(UmpireC
 void StationCraftSpeedModificationSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const float value = Sheet(*entity).AdditionalStationCraftSpeed;
-        if (Moved(value, entity->additionalStationCraftSpeed().Value)) entity->ReplaceAdditionalStationCraftSpeed(value);
+        if (Moved(value, entity->additionalStationCraftSpeed().Value))
+            entity->ReplaceAdditionalStationCraftSpeed(value);
     }
 }
 
