@@ -1,14 +1,17 @@
 // The mutation and branch tables: rows, levels and parents as read, and the rows a load refuses.
 
 #include "character/rules/mutations/MutationTables.h"
+#include "character/CharacterDatabase.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "services/databases/ContentTable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -22,8 +25,8 @@ TEST(MutationTables, LevelsNeedNotStartAtOneNorFollowEachOther) {
     const Mutations table = Table(R"([
       {"Id": "Claws", "IsFinalTier": true, "Levels": [
         {"Level": 2, "ProductId": "P.2", "Effects": [{"Parameter": "Attack", "Multiplier": 0.5, "Add": 3}]},
-        {"Level": 5, "ProductId": "P.5"},
-        {"Level": 2, "ProductId": "P.2b"}]},
+        {"Level": 5, "ProductId": "P.5", "Effects": [{"Parameter": "Health"}]},
+        {"Level": 2, "ProductId": "P.2b", "Effects": [{"Parameter": "Health"}]}]},
       {"Id": "Bare"}])");
     const MutationsEntry* claws = table.Get(MutationId("Claws"));
     ASSERT_NE(claws, nullptr);
@@ -67,6 +70,8 @@ TEST(MutationTables, RefusedRowsNameTheirPlace) {
         {R"([{"Id": "Claws", "Levels": [{"Level": 1, "Effects": [{"Parameter": "Nope"}]}]}])", "Effects [0]"},
         {R"([{"Id": "Claws", "Level": 1}])", "field \"Level\": unknown field"},
         {R"([{"Id": ""}])", "empty id"},
+        // Held levels come from active effects: one without any would be requested every frame.
+        {R"([{"Id": "Claws", "Levels": [{"Level": 1, "Effects": []}]}])", "the level 1 of the mutation \"Claws\" has no effects"},
         {R"({"Id": "Claws"})", "expected an array"},
     };
     for (const Case& c : cases) {
@@ -80,7 +85,7 @@ TEST(MutationTables, RefusedRowsNameTheirPlace) {
         }
     }
     // 0 and 255 are the edges a byte holds.
-    EXPECT_NO_THROW(Table(R"([{"Id": "Claws", "Levels": [{"Level": 0}, {"Level": 255}]}])"));
+    EXPECT_NO_THROW(Table(R"([{"Id": "Claws", "Levels": [{"Level": 0, "Effects": [{"Parameter": "Health"}]}, {"Level": 255, "Effects": [{"Parameter": "Health"}]}]}])"));
 }
 
 TEST(MutationTables, BranchesGiveTheirMutationsAndAnEmptyElementForOneTheyLack) {
@@ -113,6 +118,36 @@ TEST(MutationIds, BranchTextIsEmptyWithoutAString) {
     EXPECT_EQ(BranchId().ToString(), "");
     EXPECT_EQ(BranchId("Beast").ToString(), "Beast");
     EXPECT_FALSE(BranchId() == BranchId(""));
+}
+
+} // namespace
+
+namespace {
+
+// The shipped tables: every level is sold by a product of the shipped catalogue, and every branch
+// element and parent names a row of the mutation table.
+TEST(ShippedMutations, LevelsHaveProductsAndBranchesNameKnownMutations) {
+    const auto characters = CharacterDatabase::Load(std::string(VARNHOLT_CONTENT_DIR) + "/characters/characters.json");
+    const Mutations table(*characters);
+    const MutationsBranches branches(*characters);
+    const nlohmann::json catalogue =
+        Databases::Content::ReadFile(std::string(VARNHOLT_CONTENT_DIR) + "/store/products.json");
+    std::set<std::string> products;
+    for (const auto& product : catalogue.at("ProductEntries")) products.insert(product.at("Id").get<std::string>());
+    ASSERT_FALSE(table.All().empty());
+    for (const auto& [id, row] : table.All()) {
+        for (const MutationEntry& level : row->Levels) {
+            SCOPED_TRACE(id.Value() + " " + std::to_string(level.Level));
+            EXPECT_TRUE(products.contains(level.ProductId.Value()));
+            EXPECT_FALSE(level.Effects.empty());
+        }
+    }
+    for (const auto& [id, branch] : branches.All()) {
+        for (const auto& mutation : branch->Mutations) {
+            EXPECT_TRUE(table.Has(mutation.Id)) << mutation.Id.Value();
+            for (const auto& parent : mutation.Parents) EXPECT_TRUE(table.Has(parent.Id)) << parent.Id.Value();
+        }
+    }
 }
 
 } // namespace

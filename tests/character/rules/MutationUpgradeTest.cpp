@@ -108,8 +108,9 @@ TEST_F(MutationUpgrade, AMutationTheBranchDoesNotListHasNoParents) {
 
 TEST_F(MutationUpgrade, APriceDropsItsFractionAndSaturates) {
     EXPECT_EQ(world.upgrades.GetPrice(MutationId("Claws"), 1), 100);
-    MutationWorld priced(R"([{"Id": "Gold", "Levels": [{"Level": 1, "ProductId": "Product.Huge"},
-                                                       {"Level": 2, "ProductId": "Product.Missing"}]}])",
+    MutationWorld priced(R"([{"Id": "Gold", "Levels": [
+                             {"Level": 1, "ProductId": "Product.Huge", "Effects": [{"Parameter": "Health"}]},
+                             {"Level": 2, "ProductId": "Product.Missing", "Effects": [{"Parameter": "Health"}]}]}])",
                          "[]");
     priced.products.Add(Trade::ProductId("Product.Huge"),
                         std::make_shared<PopupTests::PricedProduct>("Product.Huge", 1e12));

@@ -135,7 +135,7 @@ inline const char* DefaultMutations = R"([
     {"Level": 1, "ProductId": "Product.Hide.1", "Effects": [{"Parameter": "Defense", "Add": 1}]},
     {"Level": 2, "ProductId": "Product.Hide.2", "Effects": [{"Parameter": "Defense", "Add": 2}]},
     {"Level": 3, "ProductId": "Product.Hide.3", "Effects": [{"Parameter": "Defense", "Add": 3}]}]},
-  {"Id": "Skin", "Levels": [{"Level": 1, "ProductId": "Product.Skin.1", "Effects": []}]},
+  {"Id": "Skin", "Levels": [{"Level": 1, "ProductId": "Product.Skin.1", "Effects": [{"Parameter": "Health"}]}]},
   {"Id": "Heart", "IsFinalTier": true,
    "Levels": [{"Level": 1, "ProductId": "Product.Heart.1", "Effects": [{"Parameter": "Health", "Add": 10}]}]}
 ])";

@@ -111,6 +111,10 @@ MutationEntry ReadLevel(const nlohmann::json& json, const std::string& where, co
         for (std::size_t i = 0; i < effects->size(); ++i)
             entry.Effects.push_back(ReadEffect((*effects)[i], where + ".Effects [" + std::to_string(i) + "]"));
     }
+    // Held levels are read off the active effects: a level without one would be requested (and
+    // paid for) again every frame and never held.
+    if (entry.Effects.empty())
+        fields.Fail("the level " + std::to_string(level) + " of the mutation \"" + mutation + "\" has no effects");
     fields.CheckUnknown();
     return entry;
 }

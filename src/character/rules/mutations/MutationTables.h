@@ -109,8 +109,8 @@ public:
 };
 
 // Filled once from the character table's "Mutations" array. Throws Platform::DataException, naming
-// the row, for a repeated id, a malformed row, or a level outside 0 to 255 (a saved level is one
-// byte, so a larger one would come back wrong after a restart).
+// the row, for a repeated id, a malformed row, a level without effects, or a level outside 0 to
+// 255 (a saved level is one byte, so a larger one would come back wrong after a restart).
 class Mutations final : public Databases::AContainerDatabase<MutationId, const MutationsEntry*>, public IMutations {
 public:
     using Entry = MutationsEntry;
