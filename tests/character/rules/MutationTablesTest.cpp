@@ -71,7 +71,8 @@ TEST(MutationTables, RefusedRowsNameTheirPlace) {
         {R"([{"Id": "Claws", "Level": 1}])", "field \"Level\": unknown field"},
         {R"([{"Id": ""}])", "empty id"},
         // Held levels come from active effects: one without any would be requested every frame.
-        {R"([{"Id": "Claws", "Levels": [{"Level": 1, "Effects": []}]}])", "the level 1 of the mutation \"Claws\" has no effects"},
+        {R"([{"Id": "Claws", "Levels": [{"Level": 1, "Effects": []}]}])",
+         "the level 1 of the mutation \"Claws\" has no effects"},
         {R"({"Id": "Claws"})", "expected an array"},
     };
     for (const Case& c : cases) {
@@ -85,7 +86,8 @@ TEST(MutationTables, RefusedRowsNameTheirPlace) {
         }
     }
     // 0 and 255 are the edges a byte holds.
-    EXPECT_NO_THROW(Table(R"([{"Id": "Claws", "Levels": [{"Level": 0, "Effects": [{"Parameter": "Health"}]}, {"Level": 255, "Effects": [{"Parameter": "Health"}]}]}])"));
+    EXPECT_NO_THROW(Table(
+        R"([{"Id": "Claws", "Levels": [{"Level": 0, "Effects": [{"Parameter": "Health"}]}, {"Level": 255, "Effects": [{"Parameter": "Health"}]}]}])"));
 }
 
 TEST(MutationTables, BranchesGiveTheirMutationsAndAnEmptyElementForOneTheyLack) {
