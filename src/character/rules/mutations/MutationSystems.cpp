@@ -42,9 +42,9 @@ void MutationSystem::Execute() {
 }
 
 void MutationSystem::Process(UmpireEntity& entity) {
-    const auto& requests = entity.imposedMutations().List;
+    const auto requests = entity.imposedMutations().List;
     if (!requests || requests->empty()) return;
-    // Copied by value: the processor may set the lists again while we walk them.
+    // Held, and each request copied, while the processor sets the other lists again.
     for (std::size_t i = 0; i < requests->size(); ++i) {
         const Shared::MutationElement request = (*requests)[i];
         bool held = false;
