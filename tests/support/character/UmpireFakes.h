@@ -35,7 +35,11 @@ class FakeMutation : public Ecs::Umpire::IMutation {
 public:
     FakeMutation(std::string name, std::int32_t level) : _name(std::move(name)), _level(level) {}
     const Ecs::Umpire::MutationId& Name() const override { return _name; }
+    bool IsUnique() const override { return false; }
     std::int32_t Level() const override { return _level; }
+    void Add(InstanceId, UmpireEntity&) override {}
+    void Refresh(UmpireEntity&) override {}
+    void Remove(UmpireEntity&) override {}
 
 private:
     Ecs::Umpire::MutationId _name;

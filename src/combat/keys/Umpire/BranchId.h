@@ -1,13 +1,13 @@
 #pragma once
 
-// Least stand-in: the Dudero components need this type now; the mutation screens complete it.
-
 #include "core/ids/AId.h"
+
+#include <string>
 
 namespace Ecs::Umpire {
 
-// Names a mutation branch.
-struct BranchId : Gaming::AId<BranchId, std::string> {
+// Names a mutation branch: a row of the branch table. An id without a string prints as the empty text.
+struct BranchId : Gaming::AId<BranchId, std::string, Gaming::EIdValue::Optional> {
     using AId::AId;
 };
 

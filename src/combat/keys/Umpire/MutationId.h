@@ -1,11 +1,12 @@
 #pragma once
 
-// Least stand-in: the entity indices need this key type now; its subsystem completes it.
-
 #include "core/ids/AId.h"
+
+#include <string>
 
 namespace Ecs::Umpire {
 
+// Names a mutation: a row of the mutation table. Prints as its string.
 struct MutationId : Gaming::AId<MutationId, std::string> {
     using AId::AId;
 };
