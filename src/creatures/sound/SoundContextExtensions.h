@@ -1,7 +1,7 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
-#include "creatures/keys/Sound/ESoundType.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Sound/ESoundType.h"
 #include "platform/math/Vector3.h"
 
 #include <cstddef>

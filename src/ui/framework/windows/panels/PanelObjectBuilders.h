@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-// Least stand-in: the Game components need this type now; its subsystem completes it.
-
 #include "core/ids/AId.h"
+
+#include <string>
 
 namespace Audio {
 
-// Names a row of the sound table; None is "None".
+// Names a row of the sound table. Compared by ordinal text; None is "None".
 struct SoundId : Gaming::AId<SoundId, std::string> {
     using AId::AId;
 
