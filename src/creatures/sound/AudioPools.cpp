@@ -31,6 +31,7 @@ AAudioPool::AAudioPool(const AudioPoolNeeds& needs, Ecs::Sound::ESoundType type)
     _vacant.reserve(static_cast<std::size_t>(std::max(0, _settings.BufferSize)));
     _occupied.reserve(_vacant.capacity());
     _buffer.reserve(_vacant.capacity());
+    const std::shared_ptr<Platform::Audio::AudioMixerGroup> group = _mixer.FindGroup(Ecs::Sound::ToString(type));
     for (int i = 0; i < _settings.BufferSize; ++i) {
         // The source template: an engine source and the behaviour that names its channel.
         Platform::Engine::SceneObject& object = _parent->CreateChild(name);
@@ -38,6 +39,7 @@ AAudioPool::AAudioPool(const AudioPoolNeeds& needs, Ecs::Sound::ESoundType type)
         auto& source = object.AddBehaviour<Platform::Audio::AudioSource>();
         auto& behaviour = object.AddBehaviour<AudioSourceBehaviour>(source, type, _tweens);
         source.PlayOnAwake = false;
+        source.OutputAudioMixerGroup = group;
         object.SetActive(true);
         for (Platform::Audio::AudioEngine* engine : _engines) engine->Add(source);
         for (IAudioSourceOnCreated* hook : _hooks) hook->Process(behaviour);

@@ -58,6 +58,8 @@ class IMusicPool : public virtual IAudioPool {};
 
 struct AudioPoolNeeds {
     const ISoundDatabase& _sounds;
+    // The sources play through the group named after their channel ("Music", "Sound").
+    Platform::Audio::AudioMixer& _mixer;
     Platform::Engine::SceneHost& _host;
     Platform::Tween::TweenManager& _tweens;
     std::vector<IAudioSourceOnCreated*> _hooks;
@@ -68,7 +70,9 @@ struct AudioPoolNeeds {
 // A fixed set of one channel's sources, made once and lent out again and again. The sources live
 // under the pool's object, itself under the "AudioPool" root that every pool shares, kept across
 // scene loads.
-class AAudioPool : public virtual IAudioPool, public Platform::Di::IDisposable, private Platform::Di::Keeps<AudioPoolNeeds> {
+class AAudioPool : public virtual IAudioPool,
+                   public Platform::Di::IDisposable,
+                   private Platform::Di::Keeps<AudioPoolNeeds> {
 public:
     static constexpr const char* RootName = "AudioPool";
     static constexpr const char* ExhaustedText =
@@ -101,7 +105,8 @@ private:
 class GameplaySoundsPool final : public AAudioPool, public IGameplaySoundsPool {
 public:
     using Injection = Platform::Di::Interfaces<IGameplaySoundsPool, IAudioPool, Platform::Di::IDisposable>;
-    explicit GameplaySoundsPool(const ::Audio::AudioPoolNeeds& needs) : AAudioPool(needs, Ecs::Sound::ESoundType::Sound) {}
+    explicit GameplaySoundsPool(const ::Audio::AudioPoolNeeds& needs)
+        : AAudioPool(needs, Ecs::Sound::ESoundType::Sound) {}
     Ecs::Sound::ESoundType Type() const override { return Ecs::Sound::ESoundType::Sound; }
 };
 

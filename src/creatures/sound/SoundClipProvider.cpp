@@ -26,7 +26,8 @@ const Platform::Engine::AssetReference* SoundClipProvider::FindReference(const S
     const AudioClipReference* reference = nullptr;
     if (_references.TryGet(id, reference)) return IsReference(reference->Reference) ? &reference->Reference : nullptr;
     const AudioClipEntry* row = nullptr;
-    if (_sounds.TryGet(SoundId(id.Value()), row)) return IsReference(row->ClipReference) ? &row->ClipReference : nullptr;
+    if (_sounds.TryGet(SoundId(id.Value()), row))
+        return IsReference(row->ClipReference) ? &row->ClipReference : nullptr;
     return nullptr;
 }
 
@@ -45,7 +46,8 @@ Platform::Tasks::Task<ClipPtr> SoundClipProvider::GetClip(SoundClipId id) {
 }
 
 ClipPtr SoundClipProvider::Finish(const SoundClipId& id, const Platform::Engine::AsyncHandle<std::any>& handle) {
-    if (handle.IsValid() && handle.IsDone() && handle.Succeeded()) return Platform::Audio::ClipFromAsset(handle.Result());
+    if (handle.IsValid() && handle.IsDone() && handle.Succeeded())
+        return Platform::Audio::ClipFromAsset(handle.Result());
     const std::string why = !handle.IsValid() ? "the load was released" : handle.Error();
     // Only this load goes: a newer one started meanwhile for the same clip stays.
     if (auto held = _handles.find(id); held != _handles.end() && held->second.State() == handle.State())

@@ -37,7 +37,6 @@ const TableSchema<SettingsRow>& SettingsSchema() {
     return schema;
 }
 
-
 const TableSchema<::Audio::AudioClipEntry>& ClipSchema() {
     using Row = ::Audio::AudioClipEntry;
     static const auto schema = TableSchema<Row>()
@@ -56,19 +55,20 @@ const TableSchema<::Audio::AudioClipEntry>& ClipSchema() {
 
 const TableSchema<::Audio::AudioClipReference>& ReferenceSchema() {
     using Row = ::Audio::AudioClipReference;
-    static const auto schema = TableSchema<Row>()
-                                   .Id("Id", &Row::Id,
-                                       Content::Rule<::Audio::SoundClipId>([](const ::Audio::SoundClipId& id) {
-                                           return Content::NotEmpty(id.Value());
-                                       }))
-                                   .Field("Reference", &Row::Reference);
+    static const auto schema =
+        TableSchema<Row>()
+            .Id("Id", &Row::Id, Content::Rule<::Audio::SoundClipId>([](const ::Audio::SoundClipId& id) {
+                    return Content::NotEmpty(id.Value());
+                }))
+            .Field("Reference", &Row::Reference);
     return schema;
 }
 
 const TableSchema<::Audio::AudioMixerEntry>& MixerSchema() {
     using Row = ::Audio::AudioMixerEntry;
-    static const auto schema =
-        TableSchema<Row>().Id("Type", &Row::Type).Field("Mixer", &Row::Mixer, Content::Rule<std::string>(Content::NotEmpty));
+    static const auto schema = TableSchema<Row>()
+                                   .Id("Type", &Row::Type)
+                                   .Field("Mixer", &Row::Mixer, Content::Rule<std::string>(Content::NotEmpty));
     return schema;
 }
 
@@ -101,8 +101,8 @@ const TableSchema<WindowSoundsTypes::Entry>& WindowSoundsSchema() {
     return schema;
 }
 
-constexpr std::string_view Tables[] = {"AudioSettings", "All", "References", "AudioMixers", "RandomGenerator",
-                                       "SceneSounds", "WindowSounds"};
+constexpr std::string_view Tables[] = {"AudioSettings",   "All",         "References",  "AudioMixers",
+                                       "RandomGenerator", "SceneSounds", "WindowSounds"};
 
 } // namespace
 
@@ -127,8 +127,10 @@ std::shared_ptr<SoundDatabaseAsset> SoundDatabaseAsset::Read(const nlohmann::jso
                 {row.Type, {std::move(row.Name), row.BufferSize, {std::move(row.Prefab)}, row.StrictExceptionMode}});
     }
     if (const auto* rows = table("All")) asset->All = ClipSchema().Rows(*rows, fileName + " All");
-    if (const auto* rows = table("References")) asset->References = ReferenceSchema().Rows(*rows, fileName + " References");
-    if (const auto* rows = table("AudioMixers")) asset->AudioMixers = MixerSchema().Rows(*rows, fileName + " AudioMixers");
+    if (const auto* rows = table("References"))
+        asset->References = ReferenceSchema().Rows(*rows, fileName + " References");
+    if (const auto* rows = table("AudioMixers"))
+        asset->AudioMixers = MixerSchema().Rows(*rows, fileName + " AudioMixers");
     if (const auto* rows = table("RandomGenerator"))
         asset->RandomGenerator = RandomSchema().Rows(*rows, fileName + " RandomGenerator");
     if (const auto* rows = table("SceneSounds"))

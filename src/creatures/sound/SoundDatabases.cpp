@@ -26,8 +26,7 @@ SoundDatabase::SoundDatabase(const SoundDatabaseNeeds& needs) : Keeps(needs) {
 }
 
 const AudioSettings& SoundDatabase::GetSettings(Ecs::Sound::ESoundType type) const {
-    if (!IsChannel(type) || _settings[Slot(type)] == nullptr)
-        Databases::ThrowMissingKey(Ecs::Sound::ToString(type));
+    if (!IsChannel(type) || _settings[Slot(type)] == nullptr) Databases::ThrowMissingKey(Ecs::Sound::ToString(type));
     return *_settings[Slot(type)];
 }
 

@@ -59,8 +59,7 @@ struct SequenceSoundGeneratorNeeds {
 
 // The next clip of the row's list, by one counter shared by every request of the run; a request
 // with its own Index takes that position and leaves the counter.
-class SequenceSoundGenerator final : public ISoundGenerator,
-                                     private Platform::Di::Keeps<SequenceSoundGeneratorNeeds> {
+class SequenceSoundGenerator final : public ISoundGenerator, private Platform::Di::Keeps<SequenceSoundGeneratorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ISoundGenerator>;
     using Keeps::Keeps;

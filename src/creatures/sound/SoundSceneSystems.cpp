@@ -35,8 +35,9 @@ void StopSceneThemeSystem::OnSceneStateChanged(SceneEntity&, ::Zelk::Scenes::ESc
         SoundContextExtensions::Mute(_music, 1.0f);
         return;
     }
-    throw Platform::Exception("Specified argument was out of the range of valid values. (Parameter 'state')\nActual value was " +
-                              std::to_string(static_cast<int>(state)) + ".");
+    throw Platform::Exception(
+        "Specified argument was out of the range of valid values. (Parameter 'state')\nActual value was " +
+        std::to_string(static_cast<int>(state)) + ".");
 }
 
 ChangeSoundVolumeSystem::ChangeSoundVolumeSystem(const ChangeSoundVolumeSystemNeeds& needs,

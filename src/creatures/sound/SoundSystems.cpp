@@ -120,8 +120,8 @@ void CreateClipSystem::React(std::vector<SoundEntity*>& entities) {
     for (SoundEntity* request : entities) Complete(*request, _sounds, _generators);
 }
 
-ReplaceActionSoundNameWithSoundIdSystem::ReplaceActionSoundNameWithSoundIdSystem(
-    const CreateClipSystemNeeds& needs, ::Shared::SoundContextProvider& sound)
+ReplaceActionSoundNameWithSoundIdSystem::ReplaceActionSoundNameWithSoundIdSystem(const CreateClipSystemNeeds& needs,
+                                                                                 ::Shared::SoundContextProvider& sound)
     : AReactiveSystem(sound.Context().CreateCollector(SoundMatcher::ActionSound())), Keeps(needs) {}
 
 void ReplaceActionSoundNameWithSoundIdSystem::React(std::vector<SoundEntity*>& entities) {
@@ -161,9 +161,7 @@ MusicSoundProvider::MusicSoundProvider(const MusicSoundProviderNeeds& needs, ::S
     : Keeps(needs), _context(sound), _free(_context.GetGroup(FreeSources(SoundComponentsLookup::MusicSound))),
       _reserved(_context.GetGroup(ReservedSources(SoundComponentsLookup::MusicSound))) {}
 
-bool MusicSoundProvider::Accepts(SoundEntity& request) {
-    return request.audioSourceType().Type == ESoundType::Music;
-}
+bool MusicSoundProvider::Accepts(SoundEntity& request) { return request.audioSourceType().Type == ESoundType::Music; }
 
 void MusicSoundProvider::Play(SoundEntity& request) {
     _context.ReplaceCurrentMusic(request.clip().Value);

@@ -155,8 +155,7 @@ struct GameplaySoundProviderNeeds {
 };
 
 // Gameplay requests while the sound switch is on, each on the first free source of the frame.
-class GameplaySoundProvider final :
-                                    public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem, ISoundProvider>,
+class GameplaySoundProvider final : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem, ISoundProvider>,
                                     private Platform::Di::Keeps<GameplaySoundProviderNeeds> {
 public:
     GameplaySoundProvider(const GameplaySoundProviderNeeds& needs, ::Shared::SoundContextProvider& sound);
@@ -177,8 +176,7 @@ struct MusicSoundProviderNeeds {
 };
 
 // Music requests: each becomes the current music; it plays while the music switch is on.
-class MusicSoundProvider final :
-                                 public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem, ISoundProvider>,
+class MusicSoundProvider final : public ::Ecs::ASystem<Platform::Ecs::ICleanupSystem, ISoundProvider>,
                                  private Platform::Di::Keeps<MusicSoundProviderNeeds> {
 public:
     MusicSoundProvider(const MusicSoundProviderNeeds& needs, ::Shared::SoundContextProvider& sound);

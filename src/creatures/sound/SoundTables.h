@@ -60,10 +60,14 @@ struct AudioMixerEntry {
 };
 
 inline bool TryParse(std::string_view name, ESoundGenerator& value) {
-    if (name == "None") value = ESoundGenerator::None;
-    else if (name == "Random") value = ESoundGenerator::Random;
-    else if (name == "Sequence") value = ESoundGenerator::Sequence;
-    else return false;
+    if (name == "None")
+        value = ESoundGenerator::None;
+    else if (name == "Random")
+        value = ESoundGenerator::Random;
+    else if (name == "Sequence")
+        value = ESoundGenerator::Sequence;
+    else
+        return false;
     return true;
 }
 
@@ -72,17 +76,24 @@ inline bool TryParse(std::string_view name, ESoundGenerator& value) {
 namespace Ecs::Sound {
 
 inline bool TryParse(std::string_view name, ESoundType& value) {
-    if (name == "Music") value = ESoundType::Music;
-    else if (name == "Sound") value = ESoundType::Sound;
-    else return false;
+    if (name == "Music")
+        value = ESoundType::Music;
+    else if (name == "Sound")
+        value = ESoundType::Sound;
+    else
+        return false;
     return true;
 }
 
 inline bool TryParse(std::string_view name, ESoundMixerType& value) {
-    if (name == "Ui") value = ESoundMixerType::Ui;
-    else if (name == "Gameplay") value = ESoundMixerType::Gameplay;
-    else if (name == "Music") value = ESoundMixerType::Music;
-    else return false;
+    if (name == "Ui")
+        value = ESoundMixerType::Ui;
+    else if (name == "Gameplay")
+        value = ESoundMixerType::Gameplay;
+    else if (name == "Music")
+        value = ESoundMixerType::Music;
+    else
+        return false;
     return true;
 }
 

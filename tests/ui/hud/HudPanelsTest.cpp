@@ -2,8 +2,8 @@
 // in when built, the rename through the name entry, and the combat-power button.
 
 #include "HudScene.h"
-#include "creatures/keys/Audio/SoundId.h"
-#include "creatures/keys/Sound/ESoundType.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Sound/ESoundType.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
