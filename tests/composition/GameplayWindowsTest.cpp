@@ -5,6 +5,7 @@
 
 #include "composition/GameplayInstaller.h"
 #include "composition/ProjectContent.h"
+#include "platform/audio/AudioEngine.h"
 #include "composition/TalmisInstaller.h"
 #include "core/views/ParentProvider.h"
 #include "creatures/IOnCreatePlayerListener.h"
@@ -169,30 +170,37 @@ TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATi
 // Every change of the current window to one with a row in the window sound table requests its open
 // sound, going back to it too; the others are silent.
 TEST_F(GameplayWindows, AWindowWithAnOpenSoundRequestsItEachTimeItBecomesCurrent) {
-    const auto& requests = project.Resolve<Ecs::Sound::SoundContextExtensions>().Requests();
+    // What the audio device started, by clip: the requests ran through the sound pipeline.
+    const auto heard = [this] {
+        std::vector<std::string> names;
+        for (const auto& event : project.Resolve<Platform::Audio::AudioEngine>().Events())
+            if (event.kind == Platform::Audio::EAudioEvent::Started && event.clip) names.push_back(event.clip->name);
+        return names;
+    };
     scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
     Frames();
-    EXPECT_TRUE(requests.empty()); // the Hud has no row
+    const std::vector<std::string> before = heard(); // the Hud has no row
+    const auto since = [&] {
+        std::vector<std::string> all = heard();
+        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(before.size()));
+        return all;
+    };
 
     Opener().OpenWindow<InventoryElementWindow>(EOpenWindowType::Default);
     Frames();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].Clip, Audio::SoundId("Ui.Inventory.Open"));
-    EXPECT_EQ(requests[0].Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(requests[0].Delay, 0.0f);
+    EXPECT_EQ(since(), std::vector<std::string>{"Ui.Inventory.Open"});
 
     Opener().OpenWindow<PopupElementWindow>(EOpenWindowType::Default);
     Frames();
-    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(since().size(), 1u);
 
     Opener().BackWindow();
     Frames();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].Clip, Audio::SoundId("Ui.Inventory.Open"));
+    EXPECT_EQ(since(), (std::vector<std::string>{"Ui.Inventory.Open", "Ui.Inventory.Open"}));
 
     Opener().RootWindow();
     Frames();
-    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_EQ(since().size(), 2u);
 }
 
 // The dialogue window binds at its row with its panel over the scene's interface asset; its panel

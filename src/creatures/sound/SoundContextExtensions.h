@@ -18,7 +18,8 @@ namespace Ecs::Sound {
 
 // How features ask for a sound: one request entity in the project's Sound context, which the
 // frame's sound systems complete, play and end. A caller may change the request before they run.
-struct SoundContextExtensions {
+class SoundContextExtensions {
+public:
     // A new entity with a new Id.
     static SoundEntity& Create(SoundContext& context);
     static SoundEntity& Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, float delay);

@@ -32,6 +32,7 @@
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
+#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST_F(MapScene, ANewPanelViewGetsItsServicesFromTheBuilders) {
     map->Resolve<Tarvesk::Windows::PanelObjectBuilderProvider>().Build(view);
     ASSERT_TRUE(button.onClick);
     button.onClick();
-    const auto& requests = map->Resolve<Ecs::Sound::SoundContextExtensions>().Requests();
+    const auto requests = Support::Sound::Requests(map->Resolve<::Shared::SoundContextProvider>().Context());
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().Clip, Audio::SoundId("Click"));
     EXPECT_EQ(requests.back().Type, Ecs::Sound::ESoundType::Sound);

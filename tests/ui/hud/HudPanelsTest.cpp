@@ -18,6 +18,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -121,16 +122,16 @@ TEST_F(HudPanels, TheRenameButtonIsFoundByItsTutorialNameAndOpensTheNameEntry) {
     EXPECT_EQ(opened.Target, "Player");
     EXPECT_EQ(opened.CurrentName, "Ann");
     EXPECT_EQ(opened.CloseType, Ui::Organizers::ECloseType::Back);
-    ASSERT_EQ(hud.sounds.Requests().size(), 1u);
-    EXPECT_EQ(hud.sounds.Requests().front().Clip, Audio::SoundId("SimpleBtn"));
-    EXPECT_EQ(hud.sounds.Requests().front().Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(hud.sounds.Requests().front().Delay, 0.0f);
+    ASSERT_EQ(Support::Sound::Requests(hud.contexts.sound()).size(), 1u);
+    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Clip, Audio::SoundId("SimpleBtn"));
+    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Type, Ecs::Sound::ESoundType::Sound);
+    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Delay, 0.0f);
 }
 
 TEST_F(HudPanels, ACancelledRenameKeepsTheNameAndTheSoundPlayedOnce) {
     PressRename().Action(Ui::EnterNameResult{false, "Bob"});
     EXPECT_EQ(Ecs::Shared::SharedContextExtensions::GetPlayerName(hud.contexts.shared()), "Ann");
-    EXPECT_EQ(hud.sounds.Requests().size(), 1u);
+    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).size(), 1u);
 }
 
 TEST_F(HudPanels, AnAcceptedRenameReachesThePanelThroughTheNameFeed) {

@@ -24,6 +24,7 @@
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/scene/SceneElementSystems.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
+#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -133,10 +134,10 @@ TEST_F(Scene, EachClickOfAnElementWithASoundAsksForItOnce) {
     loud->isClicked(false);
     loud->isClicked(true);
     clicks.Execute();
-    ASSERT_EQ(sounds.Requests().size(), 2u);
-    EXPECT_EQ(sounds.Requests()[0].Clip, Audio::SoundId("Click"));
-    EXPECT_EQ(sounds.Requests()[0].Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(sounds.Requests()[0].Delay, 0.0f);
+    ASSERT_EQ(Support::Sound::Requests(contexts.sound()).size(), 2u);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Clip, Audio::SoundId("Click"));
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Type, Ecs::Sound::ESoundType::Sound);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Delay, 0.0f);
 }
 
 TEST_F(Scene, SmallBehavioursPlaceTheirObjects) {
