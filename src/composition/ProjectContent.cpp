@@ -58,8 +58,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <string_view>
 #include <memory>
+#include <string_view>
 
 namespace Ecs::Bootstrap {
 
@@ -114,7 +114,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Sound =
         Ecs::Sound::SoundDatabaseAsset::Read(::Databases::Content::ReadFile(sounds), sounds.generic_string());
     const std::filesystem::path audio = content / "sound" / "audio.json";
-    loaded.Audio = Platform::Audio::ReadAudioContent(audio.generic_string(), ::Databases::Content::ReadFile(audio).dump());
+    loaded.Audio =
+        Platform::Audio::ReadAudioContent(audio.generic_string(), ::Databases::Content::ReadFile(audio).dump());
     for (const auto& [key, asset] : loaded.Audio) {
         if (key == MainAudioMixerKey) loaded.AudioMixer = Platform::Audio::MixerFromAsset(asset);
     }

@@ -5,7 +5,6 @@
 
 #include "composition/GameplayInstaller.h"
 #include "composition/ProjectContent.h"
-#include "platform/audio/AudioEngine.h"
 #include "composition/TalmisInstaller.h"
 #include "core/views/ParentProvider.h"
 #include "creatures/IOnCreatePlayerListener.h"
@@ -16,6 +15,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/ProjectContextProviders.h"
 #include "items/configuration/InventoryDatabase.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectTemplate.h"

@@ -22,6 +22,7 @@ enum class ECheck : std::uint8_t {
     Level,        // level N
     CraftDone,    // craft STATION done
     TripDone,     // trip LOCATION done
+    SoundHeard,   // sound CLIP heard
 };
 
 struct Check {

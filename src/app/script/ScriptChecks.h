@@ -40,6 +40,7 @@ private:
     CheckResult Progress(const Check& check);
     CheckResult CraftDone(const Check& check);
     CheckResult TripDone(const Check& check);
+    CheckResult SoundHeard(const Check& check);
 
     std::set<std::string, std::less<>> _seenCreatures;
 };

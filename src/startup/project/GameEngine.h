@@ -63,8 +63,8 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time,    host,   assets, preferences, scheduler,  random,        network,
-                mediation,   billing, device, tweens, input,       localClock, notifications, logHook, audio};
+        return {application, time,   host,   assets, preferences, scheduler,     random,  network, mediation,
+                billing,     device, tweens, input,  localClock,  notifications, logHook, audio};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;

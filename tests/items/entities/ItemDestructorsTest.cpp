@@ -20,9 +20,9 @@
 #include "items/entities/tools/InstrumentsChange.h"
 #include "platform/tasks/Task.h"
 #include "support/items/ContainerWorld.h"
+#include "support/sound/SoundRequests.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
-#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 

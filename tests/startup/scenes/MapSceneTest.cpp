@@ -24,6 +24,7 @@
 #include "startup/MainBootstrap.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/scenes/InitializeMainCamera.h"
+#include "support/sound/SoundRequests.h"
 #include "support/startup/BootedProject.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"
@@ -32,7 +33,6 @@
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
-#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 

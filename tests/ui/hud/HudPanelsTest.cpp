@@ -2,13 +2,14 @@
 // in when built, the rename through the name entry, and the combat-power button.
 
 #include "HudScene.h"
+#include "creatures/sound/SoundContextExtensions.h"
 #include "creatures/sound/keys/Audio/SoundId.h"
 #include "creatures/sound/keys/Sound/ESoundType.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "support/sound/SoundRequests.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/properties/Delegate.h"
 #include "ui/framework/windows/WindowsController.h"
@@ -18,7 +19,6 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
-#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 

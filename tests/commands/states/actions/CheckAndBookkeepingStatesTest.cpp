@@ -4,8 +4,8 @@
 #include "ecs/Game/GameMatcher.h"
 #include "platform/core/LogSink.h"
 #include "services/logging/D.h"
-#include "world/stations/keys/StationId.h"
 #include "support/sound/SoundRequests.h"
+#include "world/stations/keys/StationId.h"
 
 #include <gtest/gtest.h>
 

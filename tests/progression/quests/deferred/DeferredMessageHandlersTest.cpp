@@ -18,9 +18,9 @@
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/sound/SoundRequests.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "world/structures/signals/location/ExitCommands.h"
-#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 

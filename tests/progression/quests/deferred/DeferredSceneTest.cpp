@@ -23,6 +23,7 @@
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/sound/SoundRequests.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/WindowOpenerFacade.h"
@@ -30,7 +31,6 @@
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 

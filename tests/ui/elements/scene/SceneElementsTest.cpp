@@ -19,12 +19,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "startup/scenes/SceneNames.h"
+#include "support/sound/SoundRequests.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/PanelGeneration.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/scene/SceneElementSystems.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
-#include "support/sound/SoundRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "ui/hud/exit/PlayerGotoModel.h"
 
 #include "creatures/sound/SoundContextExtensions.h"
-#include "support/sound/SoundRequests.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
@@ -26,6 +25,7 @@
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
 #include "startup/scenes/ScenePreloadSystem.h"
+#include "support/sound/SoundRequests.h"
 #include "world/structures/signals/location/ExitCommands.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"
 

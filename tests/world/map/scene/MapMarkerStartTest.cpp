@@ -13,8 +13,8 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
-#include "world/map/BuildingMapElement.h"
 #include "support/sound/SoundRequests.h"
+#include "world/map/BuildingMapElement.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,8 @@ TEST_F(MarkerStart, AnEnterButtonPlaysTheSoundAndFlagsTheLocationClicked) {
         second.OnClick().Fire();
         EXPECT_TRUE(forest.isClicked());
         ASSERT_EQ(Support::Sound::Requests(soundProvider.Context()).size(), 1u);
-        EXPECT_EQ(Support::Sound::Requests(soundProvider.Context()).back().Clip, ::Audio::SoundId(CreateLocationButtonSystem::ClickSound));
+        EXPECT_EQ(Support::Sound::Requests(soundProvider.Context()).back().Clip,
+                  ::Audio::SoundId(CreateLocationButtonSystem::ClickSound));
         EXPECT_EQ(Support::Sound::Requests(soundProvider.Context()).back().Type, Ecs::Sound::ESoundType::Sound);
 
         // A location gone since is left alone; the sound still plays.

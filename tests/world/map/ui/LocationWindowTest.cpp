@@ -14,7 +14,6 @@
 
 #include "character/CharacterDatabase.h"
 #include "creatures/sound/SoundContextExtensions.h"
-#include "support/sound/SoundRequests.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "startup/splash/LocationLoadingScreenBehaviour.h"
 #include "startup/splash/SplashWidgets.h"
+#include "support/sound/SoundRequests.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"

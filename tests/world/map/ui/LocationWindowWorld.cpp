@@ -185,7 +185,8 @@ struct LocationWindowWorld::Impl {
     std::unique_ptr<Ecs::Npc::NpcDatabase> npcs = Npcs();
 };
 
-LocationWindowWorld::LocationWindowWorld() : _impl(std::make_unique<Impl>(*this)), sounds(_impl->sounds), sound(_impl->soundProvider.Context()) {
+LocationWindowWorld::LocationWindowWorld()
+    : _impl(std::make_unique<Impl>(*this)), sounds(_impl->sounds), sound(_impl->soundProvider.Context()) {
     world.Player("Location.Base");
     world.Fill();
     inventory.Add(Trade::TradeItemIdKeys::Energy, 10);
