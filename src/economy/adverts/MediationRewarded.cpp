@@ -1,7 +1,7 @@
 #include "economy/adverts/MediationRewarded.h"
 
-#include "economy/adverts/AdvertisePaidHandlers.h"
 #include "creatures/sound/AudioControllers.h"
+#include "economy/adverts/AdvertisePaidHandlers.h"
 
 #include <string>
 #include <utility>
