@@ -16,6 +16,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
