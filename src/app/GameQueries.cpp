@@ -3,6 +3,7 @@
 #include "app/script/GameState.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptGame.h"
+#include "platform/audio/AudioEngine.h"
 
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "economy/store/keys/IInventory.h"
@@ -360,6 +361,16 @@ Platform::Result<std::vector<std::string>> GameQueries::ActionNames() const {
     std::vector<std::string> names;
     for (ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
         if (action->hasName()) names.push_back(action->name().Value);
+    }
+    return names;
+}
+
+Platform::Result<std::vector<std::string>> GameQueries::ClipsHeard() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail("no project");
+    std::vector<std::string> names;
+    for (const Platform::Audio::AudioEventRecord& event : project->Resolve<Platform::Audio::AudioEngine>().Events()) {
+        if (event.kind == Platform::Audio::EAudioEvent::Started && event.clip) names.push_back(event.clip->name);
     }
     return names;
 }

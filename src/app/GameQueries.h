@@ -37,6 +37,7 @@ public:
     Platform::Result<Script::PlayerMotion> Player() const override;
     Platform::Result<std::optional<Platform::Vector3>> WhereIs(std::string_view name) const override;
     Platform::Result<std::vector<std::string>> ActionNames() const override;
+    Platform::Result<std::vector<std::string>> ClipsHeard() const override;
     Platform::Result<std::optional<std::string>> PrimaryAction() const override;
 };
 

@@ -2,6 +2,8 @@
 
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
+#include "composition/ProjectContent.h"
+#include "platform/audio/AudioContent.h"
 #include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "startup/pools/AssetReferencesDatabase.h"
@@ -23,6 +25,7 @@ namespace Ecs::Scenes {
 void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                         Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
                         const Bootstrap::ProjectContent& project) {
+    Platform::Audio::RegisterAudioContent(assets, project.Audio);
     Games::Weapons::RegisterWeaponModelTemplates(assets, *project.AssetReferences);
     Loot::RegisterLootTemplates(assets);
     ::Dialogs::RegisterDialoguePanel(assets, tweens, scheduler, loop, project.Styles);

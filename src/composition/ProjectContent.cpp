@@ -65,8 +65,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace Ecs::Bootstrap {
+
+namespace {
+
+// The main mixer among the audio content: the one the master level and the channels' levels drive.
+constexpr std::string_view MainAudioMixerKey = "Audio/Main";
+
+} // namespace
 
 ProjectContent ProjectContent::Load(const std::filesystem::path& content, const std::filesystem::path& resources) {
     ProjectContent loaded;
@@ -112,6 +120,14 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     const std::filesystem::path sounds = content / "sound" / Ecs::Sound::SoundDatabaseAsset::FileName;
     loaded.Sound =
         Ecs::Sound::SoundDatabaseAsset::Read(::Databases::Content::ReadFile(sounds), sounds.generic_string());
+    const std::filesystem::path audio = content / "sound" / "audio.json";
+    loaded.Audio =
+        Platform::Audio::ReadAudioContent(audio.generic_string(), ::Databases::Content::ReadFile(audio).dump());
+    for (const auto& [key, asset] : loaded.Audio) {
+        if (key == MainAudioMixerKey) loaded.AudioMixer = Platform::Audio::MixerFromAsset(asset);
+    }
+    if (!loaded.AudioMixer)
+        throw Platform::DataException(audio.generic_string() + ": no mixer \"" + std::string(MainAudioMixerKey) + "\"");
     loaded.NoiseSources =
         Ecs::Games::NoiseSourcesDatabase::Load(content / "sound" / Ecs::Games::NoiseSourcesDatabase::FileName);
     loaded.AssetReferences = Ecs::RemoteContent::AssetReferencesDatabaseAsset::Load(
@@ -218,6 +234,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_locations", Locations);
     prefabs.Set("_character", Characters);
     prefabs.Set("_sound", Sound);
+    prefabs.Set("_audioMixer", AudioMixer);
     prefabs.Set("_npc", Npcs);
     prefabs.Set("_aliasConfig", AliasConfig);
     prefabs.Set("_quests", Quests);

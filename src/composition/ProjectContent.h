@@ -4,6 +4,7 @@
 // them, and what reads a table includes its header.
 
 #include "economy/adverts/AdvertSettings.h"
+#include "platform/audio/AudioContent.h"
 
 #include <filesystem>
 #include <memory>
@@ -144,6 +145,10 @@ struct ProjectContent {
     std::shared_ptr<::Aliases::AliasConfig> AliasConfig;
     // "sound/sounds.json": the sound tables.
     std::shared_ptr<Ecs::Sound::SoundDatabaseAsset> Sound;
+    // "sound/audio.json": the clips and mixers, registered with the asset system at start, and the
+    // game's main mixer ("Audio/Main") among them.
+    Platform::Audio::AudioAssets Audio;
+    std::shared_ptr<Platform::Audio::AudioMixer> AudioMixer;
     // "sound/noise_sources.json": the noises weapons and tools make, which creatures hear.
     std::shared_ptr<Ecs::Games::NoiseSourcesDatabase> NoiseSources;
     // "scenes/asset_references.json": the object templates the scenes instantiate by name, the

@@ -39,7 +39,7 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Extensions::NavGraphPathExtensions>();
     container.Bind<Games::Agents::RaycastPathModifierBuffers>();
     container.Bind<Games::Agents::AgentPathPool>();
-    // The sound requests of the whole run, recorded until the sound systems play them.
+    // How features make sound requests: it keeps nothing; bound for the features that take it.
     container.Bind<Sound::SoundContextExtensions>();
     // The time of the consumables' tick, one for the whole run, handed to each scene's evaluator.
     container.Bind<::Storekeeper::ConsumableTickTime>();

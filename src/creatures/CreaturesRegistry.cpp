@@ -1,8 +1,6 @@
 #include "creatures/CreatureSettings.h"
 #include "creatures/GameListenerSystems.h"
 #include "creatures/NoiseSourcesDatabase.h"
-#include "creatures/sound/SoundDatabaseAsset.h"
-#include "creatures/sound/WindowSounds.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -25,9 +23,7 @@ void RegisterCreatures(Composition::Registry& registry) {
     registry.Add<Ecs::Games::OnCharacterStanceChangedGameSystem>("OnCharacterStanceChangedGameSystem");
     registry.Add<Ecs::Games::OnSkinChangedGameSystem>("OnSkinChangedGameSystem");
     registry.Add<Ecs::Games::OnClothesChangedGameSystem>("OnClothesChangedGameSystem");
-    registry.Add<Ecs::Sound::SoundDatabaseAsset>("SoundDatabaseAsset");
     registry.Add<Ecs::Games::NoiseSourcesDatabase>("NoiseSourcesDatabase");
-    registry.Add<Ecs::Sound::WindowSounds>("WindowSounds");
     registry.Add<Ecs::Games::HotkeysProcessor>("HotkeysProcessor");
     registry.Add<Ecs::Games::PetCompanionSettings>("PetCompanionSettings");
     registry.Add<Ecs::Games::RadarSettings>("RadarSettings");

@@ -22,6 +22,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "support/sound/SoundRequests.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/SceneAssets.h"
 #include "support/startup/StartupEngine.h"
@@ -169,30 +170,33 @@ TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATi
 // Every change of the current window to one with a row in the window sound table requests its open
 // sound, going back to it too; the others are silent.
 TEST_F(GameplayWindows, AWindowWithAnOpenSoundRequestsItEachTimeItBecomesCurrent) {
-    const auto& requests = project.Resolve<Ecs::Sound::SoundContextExtensions>().Requests();
+    // The requests wait in the project's Sound context: this fixture runs no sound systems.
+    const auto requests = [this] {
+        return Support::Sound::Requests(project.Resolve<Shared::SoundContextProvider>().Context());
+    };
     scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
     Frames();
-    EXPECT_TRUE(requests.empty()); // the Hud has no row
+    EXPECT_TRUE(requests().empty()); // the Hud has no row
 
     Opener().OpenWindow<InventoryElementWindow>(EOpenWindowType::Default);
     Frames();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].Clip, Audio::SoundId("Ui.Inventory.Open"));
-    EXPECT_EQ(requests[0].Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(requests[0].Delay, 0.0f);
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0].Clip, Audio::SoundId("Ui.Inventory.Open"));
+    EXPECT_EQ(requests()[0].Type, Ecs::Sound::ESoundType::Sound);
+    EXPECT_EQ(requests()[0].Delay, 0.0f);
 
     Opener().OpenWindow<PopupElementWindow>(EOpenWindowType::Default);
     Frames();
-    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests().size(), 1u);
 
     Opener().BackWindow();
     Frames();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].Clip, Audio::SoundId("Ui.Inventory.Open"));
+    ASSERT_EQ(requests().size(), 2u);
+    EXPECT_EQ(requests()[1].Clip, Audio::SoundId("Ui.Inventory.Open"));
 
     Opener().RootWindow();
     Frames();
-    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests().size(), 2u);
 }
 
 // The dialogue window binds at its row with its panel over the scene's interface asset; its panel

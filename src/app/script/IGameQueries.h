@@ -138,6 +138,8 @@ public:
     virtual Platform::Result<std::optional<Platform::Vector3>> WhereIs(std::string_view name) const = 0;
     // The names of the actions the location has, in the game's order.
     virtual Platform::Result<std::vector<std::string>> ActionNames() const = 0;
+    // The clips the audio device started since the run began, in order, by name.
+    virtual Platform::Result<std::vector<std::string>> ClipsHeard() const = 0;
     // The name of the HUD's primary action; empty while none is offered (or it has no name).
     virtual Platform::Result<std::optional<std::string>> PrimaryAction() const = 0;
 };

@@ -158,6 +158,13 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Count = *count;
         return check;
     }
+    if (kind == "sound") {
+        if (auto ok = arity(2, 2, "sound CLIP heard"); !ok) return Bad(ok.Error());
+        if (words[2] != "heard") return Bad("a sound check is 'heard', got " + Quoted(words[2]));
+        check.Kind = ECheck::SoundHeard;
+        check.Id = std::string(words[1]);
+        return check;
+    }
     if (kind == "experience" || kind == "level") {
         if (auto ok = arity(1, 1, std::string(kind) + " N"); !ok) return Bad(ok.Error());
         const auto count = Count(kind, words[1]);
@@ -309,6 +316,8 @@ std::string Describe(const Check& check) {
         return "creature " + check.Id + " dead";
     case ECheck::Experience:
         return "experience " + std::to_string(check.Count);
+    case ECheck::SoundHeard:
+        return "sound " + check.Id + " heard";
     case ECheck::Level:
         return "level " + std::to_string(check.Count);
     case ECheck::CraftDone:

@@ -23,6 +23,7 @@ enum class ECheck : std::uint8_t {
     CraftDone,    // craft STATION done
     TripDone,     // trip LOCATION done
     Notification, // notification TYPE COUNT
+    SoundHeard,   // sound CLIP heard
 };
 
 struct Check {

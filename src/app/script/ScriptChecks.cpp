@@ -40,8 +40,19 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return TripDone(check);
     case ECheck::Notification:
         return Notification(check);
+    case ECheck::SoundHeard:
+        return SoundHeard(check);
     }
     return Saw("an unknown check");
+}
+
+CheckResult ScriptChecks::SoundHeard(const Check& check) {
+    const auto heard = _game.ClipsHeard();
+    if (!heard) return Saw(heard.Error());
+    for (const std::string& clip : *heard) {
+        if (clip == check.Id) return Pass();
+    }
+    return Saw(heard->empty() ? std::string("no clip heard") : "last clip heard " + heard->back());
 }
 
 CheckResult ScriptChecks::Location(const Check& check) {

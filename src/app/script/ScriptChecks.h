@@ -41,6 +41,7 @@ private:
     CheckResult CraftDone(const Check& check);
     CheckResult TripDone(const Check& check);
     CheckResult Notification(const Check& check);
+    CheckResult SoundHeard(const Check& check);
 
     std::set<std::string, std::less<>> _seenCreatures;
 };

@@ -2,8 +2,8 @@
 
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
 #include "core/ids/InstanceId.h"
-#include "creatures/keys/Sound/EActionSoundName.h"
-#include "creatures/keys/Sound/EAgentSoundName.h"
+#include "creatures/sound/keys/Sound/EActionSoundName.h"
+#include "creatures/sound/keys/Sound/EAgentSoundName.h"
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Game/GameFwd.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
-#include "creatures/keys/Sound/EActionSoundName.h"
-#include "creatures/keys/Sound/EActionSoundType.h"
 #include "creatures/sound/SoundTable.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Sound/EActionSoundName.h"
+#include "creatures/sound/keys/Sound/EActionSoundType.h"
 #include "platform/di/Injection.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
-#include "creatures/keys/Sound/EAgentSoundName.h"
-#include "creatures/keys/Sound/EAgentSoundType.h"
 #include "creatures/sound/SoundTable.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Sound/EAgentSoundName.h"
+#include "creatures/sound/keys/Sound/EAgentSoundType.h"
 #include "platform/di/Injection.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "combat/keys/Weapons/EItemSoundName.h"
 #include "combat/keys/Weapons/EItemSoundType.h"
-#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
 #include "platform/di/Injection.h"
 
 #include <array>

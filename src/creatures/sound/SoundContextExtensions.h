@@ -1,55 +1,45 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
-#include "creatures/keys/Sound/ESoundType.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Sound/EActionSoundName.h"
+#include "creatures/sound/keys/Sound/ESoundType.h"
 #include "platform/math/Vector3.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <deque>
-#include <optional>
+#include <string>
 
 class SoundContext;
+class SoundEntity;
+
+namespace Audio {
+class IMusicController;
+}
 
 namespace Ecs::Sound {
 
-// One request to play a clip.
-struct SoundRequest {
-    ::Audio::SoundId Clip;
-    ESoundType Type = ESoundType::Sound;
-    float Delay = 0.0f;
-    // Where the sound plays; none for a sound heard everywhere alike.
-    std::optional<Platform::Vector3> Position;
-    // Stopped by a stop of every sound since it was asked for.
-    bool Stopped = false;
-};
-
-// How features ask for a sound. Until the sound systems that play requests from the Sound context
-// exist, a request is recorded here and logged; one instance serves the whole run.
-class SoundContextExtensions final {
+// How features ask for a sound: one request entity in the project's Sound context, which the
+// frame's sound systems complete, play and end. A caller may change the request before they run.
+class SoundContextExtensions {
 public:
-    // The most recent requests kept; older ones are dropped so a long session stays bounded.
-    static constexpr std::size_t Kept = 256;
+    // A new entity with a new Id.
+    static SoundEntity& Create(SoundContext& context);
+    static SoundEntity& Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, float delay);
+    static SoundEntity& Play(SoundContext& context, const std::string& clip, ESoundType type, float delay);
+    // Heard from a place in the world: fully 3D.
+    static SoundEntity& Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type,
+                             const Platform::Vector3& position, float delay);
+    // By what happened rather than by sound id; it carries no Clip.
+    static SoundEntity& Play(SoundContext& context, EActionSoundName action, ESoundType type,
+                             const Platform::Vector3& position, float delay);
 
-    void Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, float delay);
-    // The same, heard from a place in the world.
-    void Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, const Platform::Vector3& position,
-              float delay);
+    // The music level to silence (-80 dB) and back to normal (-8.5 dB) over the seconds.
+    static ::Audio::IMusicController& Mute(::Audio::IMusicController& controller, float duration);
+    static ::Audio::IMusicController& Unmute(::Audio::IMusicController& controller, float duration);
 
-    // Every playing sound is stopped: each kept request is marked so, and the stop is counted.
-    void StopAll(SoundContext& context);
-    std::size_t StopCount() const { return _stops; }
+    // Every pooled source is stopped anew.
+    static SoundContext& StopAllSounds(SoundContext& context);
 
-    // Oldest first.
-    const std::deque<SoundRequest>& Requests() const { return _requests; }
-    void Reset() {
-        _requests.clear();
-        _stops = 0;
-    }
-
-private:
-    std::deque<SoundRequest> _requests;
-    std::size_t _stops = 0;
+    static constexpr float MutedDecibels = -80.0f;
+    static constexpr float MusicDecibels = -8.5f;
 };
 
 } // namespace Ecs::Sound

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/sound/SoundTables.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -24,16 +25,24 @@ struct Data {
 
 } // namespace WindowSoundsTypes
 
-// The sound configuration asset. So far it carries the window sound table only; the other sound
-// tables join it with the sound systems.
+// The sound configuration asset: its tables in their declared order. The creature, item and action
+// tables are filled in code by their own classes until their rows ship.
 class SoundDatabaseAsset final {
 public:
     static constexpr const char* FileName = "sounds.json";
 
+    std::vector<::Audio::AudioSettingsEntry> AudioSettings;
+    std::vector<::Audio::AudioClipEntry> All;
+    std::vector<::Audio::AudioClipReference> References;
+    std::vector<::Audio::AudioMixerEntry> AudioMixers;
+    std::vector<::Audio::RandomAudioClip> RandomGenerator;
+    SceneSoundsTypes::Data SceneSounds;
     WindowSoundsTypes::Data WindowSounds;
 
-    // {"WindowSounds": [{"Window": window name, "Open": sound id}]}, one row per window. Throws
-    // Platform::DataException naming the file, the row and the field at the first fault.
+    // {"AudioSettings": [...], "All": [...], "References": [...], "AudioMixers": [...],
+    //  "RandomGenerator": [...], "SceneSounds": [...], "WindowSounds": [...]}, each table optional.
+    // Throws Platform::DataException naming the file, the table, the row and the field at the first
+    // fault; a random-clip row without clips is one.
     static std::shared_ptr<SoundDatabaseAsset> Read(const nlohmann::json& document, const std::string& fileName);
 };
 

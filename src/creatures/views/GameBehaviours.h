@@ -3,8 +3,8 @@
 // The root views of creatures, structures and cameras: the behaviour a Game entity's scene object
 // carries, linked to the entity before the child behaviours listed in it.
 
-#include "creatures/keys/Sound/EAgentSoundType.h"
 #include "creatures/keys/ViewReferences.h"
+#include "creatures/sound/keys/Sound/EAgentSoundType.h"
 #include "creatures/views/CharacterTrigger.h"
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/AEcsBehaviour.h"

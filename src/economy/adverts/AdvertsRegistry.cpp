@@ -3,7 +3,6 @@
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/AdvertisePaidHandlers.h"
 #include "economy/adverts/CheckInterstitialAllowanceSystem.h"
-#include "economy/adverts/MainAudioMixerController.h"
 #include "economy/adverts/MediationAdvertise.h"
 #include "economy/adverts/MediationRewarded.h"
 #include "economy/adverts/RewardedAdvertiseProviders.h"
@@ -22,7 +21,6 @@ void RegisterAdverts(Composition::Registry& registry) {
     registry.Add<Advertising::AdNetwork::AdNetworkSettings>("Advertising.AdNetwork.AdNetworkSettings");
     registry.Add<Advertising::Mediation::MediationAdvertise::Settings>(
         "Advertising.Mediation.MediationAdvertise.Settings");
-    registry.Add<Audio::Controllers::MainAudioMixerController>("MainAudioMixerController");
 }
 
 } // namespace Registries

@@ -1,7 +1,7 @@
 #include "economy/adverts/MediationRewarded.h"
 
+#include "creatures/sound/AudioControllers.h"
 #include "economy/adverts/AdvertisePaidHandlers.h"
-#include "economy/adverts/MainAudioMixerController.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

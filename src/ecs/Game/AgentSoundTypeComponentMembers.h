@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/keys/Sound/EAgentSoundType.h"
+#include "creatures/sound/keys/Sound/EAgentSoundType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

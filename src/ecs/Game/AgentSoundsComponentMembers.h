@@ -1,7 +1,7 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
-#include "creatures/keys/Sound/EAgentSoundName.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Sound/EAgentSoundName.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/ecs/Component.h"
 

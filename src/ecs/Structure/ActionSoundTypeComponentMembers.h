@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/keys/Sound/EActionSoundType.h"
+#include "creatures/sound/keys/Sound/EActionSoundType.h"
 #include "ecs/Structure/StructureTexts.h"
 #include "platform/ecs/Component.h"
 

@@ -5,7 +5,7 @@
 
 #include "commands/keys/Plan/EActionType.h"
 #include "core/text/EnumText.h"
-#include "creatures/keys/Sound/EActionSoundType.h"
+#include "creatures/sound/keys/Sound/EActionSoundType.h"
 #include "items/storekeeper/Tools/EToolType.h"
 #include "world/stations/keys/EStationType.h"
 #include "world/structures/keys/EActionVisibility.h"

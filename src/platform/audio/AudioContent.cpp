@@ -11,6 +11,14 @@
 namespace Platform::Audio {
 
 void RegisterAudioContent(Engine::AssetSystem& assets, std::string_view fileName, std::string_view json) {
+    RegisterAudioContent(assets, ReadAudioContent(fileName, json));
+}
+
+void RegisterAudioContent(Engine::AssetSystem& assets, const AudioAssets& read) {
+    for (const auto& [key, asset] : read) assets.RegisterAsset(key, asset);
+}
+
+AudioAssets ReadAudioContent(std::string_view fileName, std::string_view json) {
     using Json = nlohmann::json;
     Platform::Json::FieldReader reader("[AudioContent]", fileName);
     const Json root = Platform::Json::Parse(json, fileName);
@@ -22,7 +30,7 @@ void RegisterAudioContent(Engine::AssetSystem& assets, std::string_view fileName
     };
 
     // Everything is read before anything is registered, so a bad file leaves no half of itself.
-    std::vector<std::pair<std::string, std::any>> read;
+    AudioAssets read;
     for (const Json& entry : reader.List(root, "clips")) {
         reader.Entry("a clip");
         reader.Object(entry, "a clip");
@@ -65,7 +73,7 @@ void RegisterAudioContent(Engine::AssetSystem& assets, std::string_view fileName
         }
         read.emplace_back(key, std::move(mixer));
     }
-    for (auto& [key, asset] : read) assets.RegisterAsset(key, std::move(asset));
+    return read;
 }
 
 std::shared_ptr<const AudioClip> ClipFromAsset(const std::any& asset) {

@@ -2,6 +2,7 @@
 
 #include "core/scene/SceneObjectExtensions.h"
 #include "platform/analytics/ProductAnalyticsSdk.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/UrlOpener.h"
 #include "platform/services/AttributionSdk.h"
@@ -25,6 +26,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.preferences);
     container.BindInstance(_services.scheduler);
     container.BindInstance(_services.random);
+    container.BindInstance(_services.audio);
     container.BindInstance(_services.network);
     container.BindInstance(_services.mediation);
     container.BindInstance(_services.billing);

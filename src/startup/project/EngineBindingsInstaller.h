@@ -17,6 +17,10 @@ namespace Platform::Tween {
 class TweenManager;
 }
 
+namespace Platform::Audio {
+class AudioEngine;
+}
+
 namespace Platform::Services {
 class ILocalClock;
 class INotificationService;
@@ -47,6 +51,7 @@ struct EngineServices {
     Platform::Services::ILocalClock& localClock;
     Platform::Services::INotificationService& notifications;
     Platform::Services::EngineLogHook& logHook;
+    Platform::Audio::AudioEngine& audio;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimationClock.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/billing/BillingClient.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/core/Exception.h"
@@ -62,8 +63,8 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time,    host,   assets, preferences, scheduler,  random,        network,
-                mediation,   billing, device, tweens, input,       localClock, notifications, logHook};
+        return {application, time,   host,   assets, preferences, scheduler,     random,  network, mediation,
+                billing,     device, tweens, input,  localClock,  notifications, logHook, audio};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
@@ -95,6 +96,8 @@ struct GameEngine {
     Platform::Services::HeadlessNotifications notifications;
     // Every log line, handed to the SDKs that collect them on the main thread.
     Platform::Services::EngineLogHook logHook;
+    // The audio device: advances the pooled sources and records what would be heard.
+    Platform::Audio::AudioEngine audio{loop, time};
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {

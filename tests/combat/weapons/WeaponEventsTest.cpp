@@ -16,11 +16,13 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
+#include "support/sound/SoundRequests.h"
 
 namespace WeaponsTests {
 namespace {
@@ -121,15 +123,15 @@ TEST_F(Strikes, ASwingWithoutAnAttackOrATargetMakesNoRequestButItsSoundAndThePla
     for (const bool attacks : {false, true}) {
         SCOPED_TRACE(attacks ? "attacking without a target" : "not attacking");
         combat.DestroyAllEntities();
-        player.Reset();
+        soundContext.Context().DestroyAllEntities();
         GameEntity& agent = Holding("Weapon.Fists", EWeaponType::Fists, Ecs::Games::Weapons::EItemSoundType::Punch);
         agent.isPlayer(true);
         agent.isAttacks(attacks);
         const std::size_t noisesBefore = NoiseSources();
         Fire(agent, {"Contact"});
         EXPECT_TRUE(Made(ECombatEffectType::Projectile).empty());
-        ASSERT_EQ(player.Requests().size(), 1u);
-        EXPECT_EQ(player.Requests().front().Clip, Audio::SoundId("Punch.Hit"));
+        ASSERT_EQ(Support::Sound::Requests(soundContext.Context()).size(), 1u);
+        EXPECT_EQ(Support::Sound::Requests(soundContext.Context()).front().Clip, Audio::SoundId("Punch.Hit"));
         EXPECT_EQ(NoiseSources(), noisesBefore + 1);
         agent.isPlayer(false);
     }

@@ -2,11 +2,12 @@
 // sound, the impressions and their handlers (also from another thread), and starting the SDK.
 
 #include "economy/adverts/MediationRewarded.h"
+#include "creatures/sound/AudioControllers.h"
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/AdvertSettings.h"
 #include "economy/adverts/AdvertisePaidHandlers.h"
-#include "economy/adverts/MainAudioMixerController.h"
 #include "economy/adverts/MediationAdvertise.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
@@ -27,6 +28,19 @@ namespace {
 using Advertising::EShowResult;
 using Advertising::Mediation::MediationRewarded;
 
+// The main mixer with its master level, in decibels.
+std::shared_ptr<Platform::Audio::AudioMixer> MainMixer() {
+    auto mixer = Platform::Audio::AudioMixer::Create("Main");
+    mixer->ExposeParameter("MasterVolume", "Master");
+    return mixer;
+}
+
+float Master(const Platform::Audio::AudioMixer& mixer) {
+    float decibels = 1000.0f;
+    (void)mixer.GetFloat("MasterVolume", decibels);
+    return decibels;
+}
+
 class RecordingHandler final : public Advertising::IRewardedAdvertisePaidHandler {
 public:
     RecordingHandler(std::string name, std::vector<std::string>& calls) : _name(std::move(name)), _calls(calls) {}
@@ -42,7 +56,7 @@ private:
 class Rewarded : public ::testing::Test {
 protected:
     Rewarded() {
-        mixer.MasterVolume(-10.0f);
+        (void)mainMixer->SetFloat("MasterVolume", -10.0f);
         rewarded.Subscribe();
         sdk.RaiseAvailabilityChanged(true);
     }
@@ -52,7 +66,8 @@ protected:
     }
 
     Support::Ads::FakeMediation sdk;
-    Audio::Controllers::MainAudioMixerController mixer;
+    std::shared_ptr<Platform::Audio::AudioMixer> mainMixer = MainMixer();
+    Audio::Controllers::MainAudioMixerController mixer{{*mainMixer}};
     std::vector<std::string> paid;
     RecordingHandler first{"first", paid};
     RecordingHandler second{"second", paid};
@@ -77,14 +92,14 @@ TEST_F(Rewarded, AShowingEndsOnTheFrameAfterItsResult) {
         SCOPED_TRACE(c.name);
         heard.clear();
         rewarded.Show(Record());
-        EXPECT_EQ(mixer.MasterVolume(), Audio::Controllers::MainAudioMixerController::SilenceDecibels);
+        EXPECT_EQ(Master(*mainMixer), Platform::Audio::SilentDecibels);
         rewarded.Tick();
         EXPECT_TRUE(heard.empty());
         for (const auto& raise : c.events) raise(sdk);
         EXPECT_TRUE(heard.empty());
         rewarded.Tick();
         EXPECT_EQ(heard, std::vector<EShowResult>{c.result});
-        EXPECT_EQ(mixer.MasterVolume(), -10.0f);
+        EXPECT_EQ(Master(*mainMixer), -10.0f);
         EXPECT_FALSE(rewarded.InProgress());
         rewarded.Tick();
         EXPECT_EQ(heard.size(), 1u);
@@ -122,7 +137,7 @@ TEST_F(Rewarded, ACallbackThatShowsAgainKeepsThatShowing) {
     sdk.RaiseClosed();
     rewarded.Tick();
     EXPECT_EQ(heard, std::vector<EShowResult>{EShowResult::Finished});
-    EXPECT_EQ(mixer.MasterVolume(), -10.0f);
+    EXPECT_EQ(Master(*mainMixer), -10.0f);
 }
 
 TEST_F(Rewarded, ImpressionsReachEveryHandlerInHandlerOrder) {
@@ -165,7 +180,8 @@ TEST_F(Rewarded, DisposalDropsTheCallbackAndStopsListening) {
 
 TEST(MediationAdvertise, InitializeStartsTheSdkOnceAndForwardsPauses) {
     Support::Ads::FakeMediation sdk;
-    Audio::Controllers::MainAudioMixerController mixer;
+    const std::shared_ptr<Platform::Audio::AudioMixer> mainMixer = MainMixer();
+    Audio::Controllers::MainAudioMixerController mixer{{*mainMixer}};
     MediationRewarded rewarded{{sdk, mixer, {}}};
     const Advertising::Mediation::MediationAdvertise::Settings settings{"android-key", "ios-key"};
     // The engine's order: the application outlives the scenes and their behaviours.

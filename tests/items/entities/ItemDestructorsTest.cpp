@@ -20,6 +20,7 @@
 #include "items/entities/tools/InstrumentsChange.h"
 #include "platform/tasks/Task.h"
 #include "support/items/ContainerWorld.h"
+#include "support/sound/SoundRequests.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
@@ -169,16 +170,16 @@ TEST_F(Destructors, TheDestroySoundPlaysOnlyWhileTheMainWindowIsCurrent) {
     first.ReplaceItemSoundType(Ecs::Games::Weapons::EItemSoundType::Melee);
     first.isDestroyed(true);
     cleaner.Cleanup();
-    EXPECT_TRUE(player.Requests().empty()) << "the flag starts false";
+    EXPECT_TRUE(Support::Sound::Requests(soundProvider.Context()).empty()) << "the flag starts false";
 
     destroySound.OnWindowChange(&main);
     ItemsEntity& second = Give("backpack", 0, "Knife");
     second.ReplaceItemSoundType(Ecs::Games::Weapons::EItemSoundType::Melee);
     second.isDestroyed(true);
     cleaner.Cleanup();
-    ASSERT_EQ(player.Requests().size(), 1u);
-    EXPECT_EQ(player.Requests()[0].Clip, Audio::SoundId("KnifeBreaks"));
-    EXPECT_EQ(player.Requests()[0].Type, Ecs::Sound::ESoundType::Sound);
+    ASSERT_EQ(Support::Sound::Requests(soundProvider.Context()).size(), 1u);
+    EXPECT_EQ(Support::Sound::Requests(soundProvider.Context())[0].Clip, Audio::SoundId("KnifeBreaks"));
+    EXPECT_EQ(Support::Sound::Requests(soundProvider.Context())[0].Type, Ecs::Sound::ESoundType::Sound);
 
     // From an open inventory window, and for a family without sounds, nothing plays.
     destroySound.OnWindowChange(&inventory);
@@ -191,7 +192,7 @@ TEST_F(Destructors, TheDestroySoundPlaysOnlyWhileTheMainWindowIsCurrent) {
     fourth.ReplaceItemSoundType(Ecs::Games::Weapons::EItemSoundType::Axe);
     fourth.isDestroyed(true);
     cleaner.Cleanup();
-    EXPECT_EQ(player.Requests().size(), 1u);
+    EXPECT_EQ(Support::Sound::Requests(soundProvider.Context()).size(), 1u);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "startup/MainBootstrap.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/scenes/InitializeMainCamera.h"
+#include "support/sound/SoundRequests.h"
 #include "support/startup/BootedProject.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"
@@ -216,7 +217,7 @@ TEST_F(MapScene, ANewPanelViewGetsItsServicesFromTheBuilders) {
     map->Resolve<Tarvesk::Windows::PanelObjectBuilderProvider>().Build(view);
     ASSERT_TRUE(button.onClick);
     button.onClick();
-    const auto& requests = map->Resolve<Ecs::Sound::SoundContextExtensions>().Requests();
+    const auto requests = Support::Sound::Requests(map->Resolve<::Shared::SoundContextProvider>().Context());
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().Clip, Audio::SoundId("Click"));
     EXPECT_EQ(requests.back().Type, Ecs::Sound::ESoundType::Sound);

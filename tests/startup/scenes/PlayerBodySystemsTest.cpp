@@ -18,6 +18,7 @@
 #include "platform/physics/Collider.h"
 #include "startup/scenes/PlayerStartedPositionProvider.h"
 #include "support/physics/PhysicsWorlds.h"
+#include "support/sound/SoundRequests.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -308,10 +309,10 @@ TEST_F(PlayerBody, OtherHumansStepAloudAndOnlyFootstepsAreKnown) {
     GameEntity& player = Body(Vector3{}, 1);
     player.isPlayer(true);
     state.Process(player, "Footstep");
-    ASSERT_EQ(sounds.Requests().size(), 2u);
-    EXPECT_EQ(sounds.Requests()[0].Clip.Value(), "Footstep");
-    EXPECT_EQ(sounds.Requests()[0].Delay, 0.0f);
-    EXPECT_EQ(sounds.Requests()[1].Clip.Value(), "FootstepCrouch");
+    ASSERT_EQ(Support::Sound::Requests(contexts.sound()).size(), 2u);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Clip.Value(), "Footstep");
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Delay, 0.0f);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[1].Clip.Value(), "FootstepCrouch");
     try {
         state.Process(npc, "Jump");
         ADD_FAILURE() << "no throw";

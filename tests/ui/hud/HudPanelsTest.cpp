@@ -2,13 +2,14 @@
 // in when built, the rename through the name entry, and the combat-power button.
 
 #include "HudScene.h"
-#include "creatures/keys/Audio/SoundId.h"
-#include "creatures/keys/Sound/ESoundType.h"
 #include "creatures/sound/SoundContextExtensions.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Sound/ESoundType.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "support/sound/SoundRequests.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/properties/Delegate.h"
 #include "ui/framework/windows/WindowsController.h"
@@ -121,16 +122,16 @@ TEST_F(HudPanels, TheRenameButtonIsFoundByItsTutorialNameAndOpensTheNameEntry) {
     EXPECT_EQ(opened.Target, "Player");
     EXPECT_EQ(opened.CurrentName, "Ann");
     EXPECT_EQ(opened.CloseType, Ui::Organizers::ECloseType::Back);
-    ASSERT_EQ(hud.sounds.Requests().size(), 1u);
-    EXPECT_EQ(hud.sounds.Requests().front().Clip, Audio::SoundId("SimpleBtn"));
-    EXPECT_EQ(hud.sounds.Requests().front().Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(hud.sounds.Requests().front().Delay, 0.0f);
+    ASSERT_EQ(Support::Sound::Requests(hud.contexts.sound()).size(), 1u);
+    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Clip, Audio::SoundId("SimpleBtn"));
+    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Type, Ecs::Sound::ESoundType::Sound);
+    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Delay, 0.0f);
 }
 
 TEST_F(HudPanels, ACancelledRenameKeepsTheNameAndTheSoundPlayedOnce) {
     PressRename().Action(Ui::EnterNameResult{false, "Bob"});
     EXPECT_EQ(Ecs::Shared::SharedContextExtensions::GetPlayerName(hud.contexts.shared()), "Ann");
-    EXPECT_EQ(hud.sounds.Requests().size(), 1u);
+    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).size(), 1u);
 }
 
 TEST_F(HudPanels, AnAcceptedRenameReachesThePanelThroughTheNameFeed) {

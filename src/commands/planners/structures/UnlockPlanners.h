@@ -5,7 +5,7 @@
 
 #include "commands/keys/Plan/EActionType.h"
 #include "commands/planners/structures/StructureWork.h"
-#include "creatures/keys/Sound/EActionSoundName.h"
+#include "creatures/sound/keys/Sound/EActionSoundName.h"
 #include "platform/di/Injection.h"
 
 #include <initializer_list>

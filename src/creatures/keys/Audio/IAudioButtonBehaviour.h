@@ -2,7 +2,7 @@
 
 // Least stand-in: the panel object builders serve this component now; its subsystem completes it.
 
-#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 #include "ecs/Game/GameMatcher.h"
 #include "platform/core/LogSink.h"
 #include "services/logging/D.h"
+#include "support/sound/SoundRequests.h"
 #include "world/stations/keys/StationId.h"
 
 #include <gtest/gtest.h>
@@ -308,7 +309,7 @@ TEST_F(ActionStatesWorld, TheStructuresSoundPlaysAtItAfterTheDelay) {
     };
     for (const ActionSoundCase& c : cases) {
         SCOPED_TRACE(c.name);
-        player.Reset();
+        soundContext.Context().DestroyAllEntities();
         GameEntity& agent = Agent({1, 0, 1});
         StructureEntity& tree = Structure({3, 0, 4});
         if (c.type) tree.AddActionSoundType(*c.type);
@@ -321,11 +322,11 @@ TEST_F(ActionStatesWorld, TheStructuresSoundPlaysAtItAfterTheDelay) {
 
         EXPECT_EQ(StatusOf(command), EStateStatus::Success);
         if (c.clip.empty()) {
-            EXPECT_TRUE(player.Requests().empty());
+            EXPECT_TRUE(Support::Sound::Requests(soundContext.Context()).empty());
             continue;
         }
-        ASSERT_EQ(player.Requests().size(), 1u);
-        const Ecs::Sound::SoundRequest& played = player.Requests()[0];
+        ASSERT_EQ(Support::Sound::Requests(soundContext.Context()).size(), 1u);
+        const Support::Sound::Request played = Support::Sound::Requests(soundContext.Context())[0];
         EXPECT_EQ(played.Clip, SoundId(c.clip));
         EXPECT_EQ(played.Type, Ecs::Sound::ESoundType::Sound);
         EXPECT_FLOAT_EQ(played.Delay, c.delayPlayed);
@@ -350,7 +351,7 @@ TEST_F(ActionStatesWorld, TheVoiceIsTheActionsCreaturesNotTheAgents) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player.Reset();
+        soundContext.Context().DestroyAllEntities();
         GameEntity& agent = Agent({1, 0, 1});
         agent.AddAgentSoundType(EAgentSoundType::Player);
         GameEntity& boar = *game.CreateEntity();
@@ -366,14 +367,14 @@ TEST_F(ActionStatesWorld, TheVoiceIsTheActionsCreaturesNotTheAgents) {
 
         EXPECT_EQ(StatusOf(command), EStateStatus::Success);
         if (c.clip.empty()) {
-            EXPECT_TRUE(player.Requests().empty());
+            EXPECT_TRUE(Support::Sound::Requests(soundContext.Context()).empty());
             continue;
         }
-        ASSERT_EQ(player.Requests().size(), 1u);
-        EXPECT_EQ(player.Requests()[0].Clip, SoundId(c.clip));
-        EXPECT_FLOAT_EQ(player.Requests()[0].Delay, 0.2f);
-        ASSERT_TRUE(player.Requests()[0].Position.has_value());
-        EXPECT_EQ(*player.Requests()[0].Position, Vector3(5, 0, 1));
+        ASSERT_EQ(Support::Sound::Requests(soundContext.Context()).size(), 1u);
+        EXPECT_EQ(Support::Sound::Requests(soundContext.Context())[0].Clip, SoundId(c.clip));
+        EXPECT_FLOAT_EQ(Support::Sound::Requests(soundContext.Context())[0].Delay, 0.2f);
+        ASSERT_TRUE(Support::Sound::Requests(soundContext.Context())[0].Position.has_value());
+        EXPECT_EQ(*Support::Sound::Requests(soundContext.Context())[0].Position, Vector3(5, 0, 1));
     }
 }
 
@@ -463,7 +464,7 @@ TEST_F(ActionStatesWorld, AFailedBatchChargesCountsAndPlaysNothing) {
     EXPECT_TRUE(EntriesOf(consumables, agent).empty());
     EXPECT_TRUE(log.ConsumeLogs.empty());
     EXPECT_TRUE(counters.counters.empty());
-    EXPECT_TRUE(player.Requests().empty());
+    EXPECT_TRUE(Support::Sound::Requests(soundContext.Context()).empty());
     EXPECT_FALSE(agent.hasCurrentCommand());
 }
 
@@ -502,7 +503,7 @@ TEST_F(ActionStatesWorld, EverySettlingStateSkipsAFailedCommand) {
     EXPECT_TRUE(EntriesOf(consumables, agent).empty());
     EXPECT_TRUE(log.ConsumeLogs.empty());
     EXPECT_TRUE(counters.counters.empty());
-    EXPECT_TRUE(player.Requests().empty());
+    EXPECT_TRUE(Support::Sound::Requests(soundContext.Context()).empty());
     EXPECT_TRUE(Said(agent).empty());
 }
 

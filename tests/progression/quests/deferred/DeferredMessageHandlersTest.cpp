@@ -18,6 +18,7 @@
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/sound/SoundRequests.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
@@ -386,10 +387,10 @@ TEST_F(HandlersTest, LevelUpPlaysItsSoundThenGivesThePlayerTheEffect) {
     DeferredMessageEntity& message = Message(EDeferredMessageType::LevelUp);
     EXPECT_TRUE(levelUp.Accept(message));
     levelUp.Apply(message);
-    ASSERT_EQ(sounds.Requests().size(), 1u);
-    EXPECT_EQ(sounds.Requests()[0].Clip.Value(), "NewLvl");
-    EXPECT_EQ(sounds.Requests()[0].Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(sounds.Requests()[0].Delay, 0.0f);
+    ASSERT_EQ(Support::Sound::Requests(contexts.sound()).size(), 1u);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Clip.Value(), "NewLvl");
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Type, Ecs::Sound::ESoundType::Sound);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Delay, 0.0f);
     ASSERT_TRUE(player->hasCharacterEffect());
     EXPECT_EQ(player->characterEffect().Value, "PlayerLevelUpEffect");
     EXPECT_FALSE(levelUp.InProgress());
@@ -403,8 +404,8 @@ TEST_F(HandlersTest, SoundPlaysTheMessagesSound) {
     message.AddSound(Audio::SoundId("Coins"));
     EXPECT_TRUE(handler.Accept(message));
     handler.Apply(message);
-    ASSERT_EQ(sounds.Requests().size(), 1u);
-    EXPECT_EQ(sounds.Requests()[0].Clip.Value(), "Coins");
+    ASSERT_EQ(Support::Sound::Requests(contexts.sound()).size(), 1u);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Clip.Value(), "Coins");
     EXPECT_THROW(handler.Apply(Message(EDeferredMessageType::Sound)), Platform::Exception);
 }
 

@@ -23,6 +23,7 @@
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/sound/SoundRequests.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/WindowOpenerFacade.h"
@@ -220,9 +221,9 @@ TEST(DeferredScene, MessagesPostedBeforeThePlayerShowOneAtATimeOnceItExists) {
 
     game.Opener().BackWindow();
     game.UntilCurrent("none");
-    ASSERT_EQ(game.sounds.Requests().size(), 2u) << "the sound, then the level-up";
-    EXPECT_EQ(game.sounds.Requests()[0].Clip.Value(), "Coins");
-    EXPECT_EQ(game.sounds.Requests()[1].Clip.Value(), "NewLvl");
+    ASSERT_EQ(Support::Sound::Requests(game.contexts.sound()).size(), 2u) << "the sound, then the level-up";
+    EXPECT_EQ(Support::Sound::Requests(game.contexts.sound())[0].Clip.Value(), "Coins");
+    EXPECT_EQ(Support::Sound::Requests(game.contexts.sound())[1].Clip.Value(), "NewLvl");
     EXPECT_EQ(game.contexts.game().playerEntity()->characterEffect().Value, "PlayerLevelUpEffect");
     EXPECT_TRUE(game.contexts.deferredMessage().queue().List.empty());
     EXPECT_EQ(game.contexts.deferredMessage().count(), 1) << "only the queue entity is left";
@@ -258,7 +259,7 @@ TEST(DeferredScene, AMessageWithoutHandlerIsReportedOnceAndTheNextStillShows) {
     game.scene.Frames(30);
     ASSERT_EQ(game.errors.size(), 1u);
     EXPECT_NE(game.errors[0].find("Discord"), std::string::npos) << game.errors[0];
-    ASSERT_EQ(game.sounds.Requests().size(), 1u);
+    ASSERT_EQ(Support::Sound::Requests(game.contexts.sound()).size(), 1u);
     EXPECT_EQ(game.contexts.deferredMessage().count(), 1);
 }
 

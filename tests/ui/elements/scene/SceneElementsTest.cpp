@@ -19,6 +19,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "startup/scenes/SceneNames.h"
+#include "support/sound/SoundRequests.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/PanelGeneration.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
@@ -133,10 +134,10 @@ TEST_F(Scene, EachClickOfAnElementWithASoundAsksForItOnce) {
     loud->isClicked(false);
     loud->isClicked(true);
     clicks.Execute();
-    ASSERT_EQ(sounds.Requests().size(), 2u);
-    EXPECT_EQ(sounds.Requests()[0].Clip, Audio::SoundId("Click"));
-    EXPECT_EQ(sounds.Requests()[0].Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(sounds.Requests()[0].Delay, 0.0f);
+    ASSERT_EQ(Support::Sound::Requests(contexts.sound()).size(), 2u);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Clip, Audio::SoundId("Click"));
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Type, Ecs::Sound::ESoundType::Sound);
+    EXPECT_EQ(Support::Sound::Requests(contexts.sound())[0].Delay, 0.0f);
 }
 
 TEST_F(Scene, SmallBehavioursPlaceTheirObjects) {

@@ -25,6 +25,7 @@
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
 #include "startup/scenes/ScenePreloadSystem.h"
+#include "support/sound/SoundRequests.h"
 #include "world/structures/signals/location/ExitCommands.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"
 
@@ -74,7 +75,7 @@ struct HudExitWorld : ::testing::Test {
 };
 
 TEST_F(HudExitWorld, TwoRequestsInOneFrameLoadOnlyTheFirstTarget) {
-    sounds.Play(contexts.sound(), Audio::SoundId("Music.City"), Ecs::Sound::ESoundType::Music, 0.0f);
+    SoundEntity& source = Support::Sound::Source(contexts.sound());
     bus.Fire(OnGotoLocation{LocationId("Location.Forest")});
     bus.Fire(OnGotoLocation{LocationId("Location.MapWorld")});
     ASSERT_NE(Marked(), nullptr);
@@ -82,8 +83,7 @@ TEST_F(HudExitWorld, TwoRequestsInOneFrameLoadOnlyTheFirstTarget) {
     EXPECT_EQ(SharedPlayer().location().Name, LocationId("Location.Forest"));
     EXPECT_EQ(SharedPlayer().currentLocation().Name, LocationId("Location.Forest"));
     EXPECT_TRUE(listener.IsBlocked());
-    EXPECT_EQ(sounds.StopCount(), 1u) << "the sounds stop once";
-    EXPECT_TRUE(sounds.Requests().front().Stopped);
+    EXPECT_TRUE(source.isStopped()) << "the sounds stop";
 }
 
 TEST_F(HudExitWorld, NoneOrTheMapLoadsTheMapAndKeepsTheLocationLeft) {
@@ -111,6 +111,7 @@ TEST_F(HudExitWorld, NoneOrTheMapLoadsTheMapAndKeepsTheLocationLeft) {
 }
 
 TEST_F(HudExitWorld, ALocationWithoutASceneRaisesAndLeavesThePlayerFreeAndTheStateAsItWas) {
+    SoundEntity& source = Support::Sound::Source(contexts.sound());
     EXPECT_THROW(
         {
             try {
@@ -125,7 +126,7 @@ TEST_F(HudExitWorld, ALocationWithoutASceneRaisesAndLeavesThePlayerFreeAndTheSta
     EXPECT_EQ(SharedPlayer().location().Name, LocationId("Location.City"));
     EXPECT_EQ(SharedPlayer().currentLocation().Name, LocationId("Location.City"));
     EXPECT_EQ(Marked(), nullptr);
-    EXPECT_EQ(sounds.StopCount(), 0u);
+    EXPECT_FALSE(source.isStopped());
     // Not locked in: the next request goes through.
     bus.Fire(OnGotoLocation{LocationId("Location.Forest")});
     ASSERT_NE(Marked(), nullptr);

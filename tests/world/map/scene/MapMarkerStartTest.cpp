@@ -13,6 +13,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
+#include "support/sound/SoundRequests.h"
 #include "world/map/BuildingMapElement.h"
 
 #include <gtest/gtest.h>
@@ -130,18 +131,19 @@ TEST_F(MarkerStart, AnEnterButtonPlaysTheSoundAndFlagsTheLocationClicked) {
         EXPECT_FALSE(forest.isClicked());
         second.OnClick().Fire();
         EXPECT_TRUE(forest.isClicked());
-        ASSERT_EQ(sounds.Requests().size(), 1u);
-        EXPECT_EQ(sounds.Requests().back().Clip, ::Audio::SoundId(CreateLocationButtonSystem::ClickSound));
-        EXPECT_EQ(sounds.Requests().back().Type, Ecs::Sound::ESoundType::Sound);
+        ASSERT_EQ(Support::Sound::Requests(soundProvider.Context()).size(), 1u);
+        EXPECT_EQ(Support::Sound::Requests(soundProvider.Context()).back().Clip,
+                  ::Audio::SoundId(CreateLocationButtonSystem::ClickSound));
+        EXPECT_EQ(Support::Sound::Requests(soundProvider.Context()).back().Type, Ecs::Sound::ESoundType::Sound);
 
         // A location gone since is left alone; the sound still plays.
         forest.Destroy();
         first.OnClick().Fire();
-        EXPECT_EQ(sounds.Requests().size(), 2u);
+        EXPECT_EQ(Support::Sound::Requests(soundProvider.Context()).size(), 2u);
         buttons.Dispose();
     }
     first.OnClick().Fire();
-    EXPECT_EQ(sounds.Requests().size(), 2u) << "the subscriptions went with the system";
+    EXPECT_EQ(Support::Sound::Requests(soundProvider.Context()).size(), 2u) << "the subscriptions went with the system";
 }
 
 TEST_F(MarkerStart, AnIconThatIsNoMarkerIsNotWired) {

@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "startup/splash/LocationLoadingScreenBehaviour.h"
 #include "startup/splash/SplashWidgets.h"
+#include "support/sound/SoundRequests.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
@@ -360,6 +361,7 @@ TEST(LocationPanelView, ElementsShowWhenTheirMaskHoldsEveryBitOfTheState) {
 // ---- entering
 
 TEST_F(LocationWindowTest, EnteringShowsTheCoverWithTheLocationAndThePlayersNeeds) {
+    SoundEntity& source = Support::Sound::Source(sound);
     SharedEntity& player = *world.shared.playerEntity();
     player.AddSaveCharacter(2, 100.0f, 0.0f, 30.0f, 40.0f, 50.0f, 20.0f, {});
     Location("Location.Forest").ReplaceDanger(3);
@@ -373,7 +375,7 @@ TEST_F(LocationWindowTest, EnteringShowsTheCoverWithTheLocationAndThePlayersNeed
     EXPECT_EQ(loadingScreen->DangerLevel->Level(), 3);
     EXPECT_TRUE(loadingContainer->ActiveSelf());
     EXPECT_FALSE(gameName->ActiveSelf());
-    EXPECT_EQ(sounds.StopCount(), 1u);
+    EXPECT_TRUE(source.isStopped());
 }
 
 TEST_F(LocationWindowTest, EnteringFliesTheCameraAndAsksForTheLocationHalfASecondLaterInRealTime) {
@@ -396,12 +398,13 @@ TEST_F(LocationWindowTest, EnteringFliesTheCameraAndAsksForTheLocationHalfASecon
 }
 
 TEST_F(LocationWindowTest, ASecondEntryDoesNothingButTapsStillReachTheController) {
+    SoundEntity& source = Support::Sound::Source(sound);
     Start();
     Enter().Open("Location.Forest");
     Enter().Open("Location.House");
     scene.Frames(60);
     EXPECT_EQ(gotos, std::vector<std::string>{"Location.Forest"});
-    EXPECT_EQ(sounds.StopCount(), 1u);
+    EXPECT_TRUE(source.isStopped());
     world.Player("Location.House");
     Tap("Location.Forest");
     EXPECT_TRUE(WindowShows()) << "other markers still open the window";

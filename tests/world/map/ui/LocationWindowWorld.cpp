@@ -186,7 +186,8 @@ struct LocationWindowWorld::Impl {
     Support::Notifications::NotificationStack notifications;
 };
 
-LocationWindowWorld::LocationWindowWorld() : _impl(std::make_unique<Impl>(*this)), sounds(_impl->sounds) {
+LocationWindowWorld::LocationWindowWorld()
+    : _impl(std::make_unique<Impl>(*this)), sounds(_impl->sounds), sound(_impl->soundProvider.Context()) {
     world.Player("Location.Base");
     world.Fill();
     inventory.Add(Trade::TradeItemIdKeys::Energy, 10);

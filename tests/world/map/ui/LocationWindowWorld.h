@@ -39,6 +39,8 @@ class RunController;
 namespace Ecs::Npc {
 class NpcDatabase;
 }
+class SoundContext;
+
 namespace Ecs::Sound {
 class SoundContextExtensions;
 }
@@ -173,6 +175,8 @@ private:
 
 public:
     Ecs::Sound::SoundContextExtensions& sounds;
+    // The project's Sound context the scene's sound requests go to.
+    SoundContext& sound;
     Zelk::LocationLoadingScreenBehaviour* loadingScreen = nullptr;
     Platform::Engine::SceneObject* loadingContainer = nullptr;
     Platform::Engine::SceneObject* gameName = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
 #include "economy/offers/keys/EDiscount.h"
 #include "ui/framework/popups/blocks/APopupBlockBuilder.h"
 #include "ui/framework/popups/blocks/PopupBlockPositions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "creatures/keys/Audio/SoundId.h"
 #include "creatures/sound/SoundContextExtensions.h"
+#include "creatures/sound/keys/Audio/SoundId.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
