@@ -3,12 +3,20 @@
 #include "services/analytics/CompoundAnalyticsProvider.h"
 #include "services/analytics/DebugAnalyticsController.h"
 #include "services/analytics/InventoryAnalytics.h"
+#include "services/analytics/gdpr/GdprProvider.h"
+#include "services/analytics/gdpr/GeoServiceSettings.h"
+#include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "services/analytics/wrappers/ProductAnalyticsWrapper.h"
 
 namespace Registries {
 
 void RegisterAnalytics(Composition::Registry& registry) {
-    registry.Add<Zelk::Analytics::Wrappers::ProductAnalyticsWrapper>("ProductAnalyticsWrapper");
+    registry.Add<Zelk::Analytics::Gdpr::GdprProvider>("GdprProvider");
+    registry.Add<Zelk::Analytics::Gdpr::GeoServiceSettings>("Zelk.Analytics.Gdpr.GeoServiceSettings");
+    // The project settings' row names the settings class ProductAnalyticsApiSettings.
+    registry.Add<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>(
+        "Zelk.Analytics.Wrappers.ProductAnalyticsApiSettings");
+    registry.Add<::ProductAnalyticsWrapper>("ProductAnalyticsWrapper");
     registry.Add<Zelk::Analytics::CompoundAnalyticsProvider>("CompoundAnalyticsProvider");
     registry.Add<Zelk::Analytics::DebugAnalyticsController>("DebugAnalyticsController");
     registry.Add<Zelk::Analytics::AnalyticsController>("AnalyticsController");

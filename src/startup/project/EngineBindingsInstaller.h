@@ -17,6 +17,10 @@ namespace Platform::Tween {
 class TweenManager;
 }
 
+namespace Platform::Http {
+class IHttpClient;
+}
+
 namespace Platform::Services {
 class ILocalClock;
 class INotificationService;
@@ -47,6 +51,7 @@ struct EngineServices {
     Platform::Services::ILocalClock& localClock;
     Platform::Services::INotificationService& notifications;
     Platform::Services::EngineLogHook& logHook;
+    Platform::Http::IHttpClient& http;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {
@@ -55,8 +60,8 @@ public:
     // Also the run-long scene-object helpers (the main scene's name), the engine's input under
     // its interface (what the scripted player touches, the interface and the camera kit read),
     // and the headless stand-ins of the
-    // product-analytics SDK, of the attribution SDK, of the consent geo look-up and of the device's
-    // opening of web addresses.
+    // product-analytics SDK, of the attribution SDK and of the device's opening of web addresses;
+    // the consent geo look-up over the engine's web client.
     void InstallBindings(Platform::Di::Container& container) override;
 
 private:

@@ -14,6 +14,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "platform/services/EngineLogHook.h"
 #include "platform/services/LocalTime.h"
 #include "platform/services/Notifications.h"
@@ -46,7 +47,7 @@ struct GameEngine {
           mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
           billing(billingStore, time), device(application.PersistentDataPath()), animations(loop), tweens(time),
           cameraRig(loop, host, time), ui(host, input, time), localClock(time), notifications(localClock),
-          logHook(loop) {
+          logHook(loop), http(loop, network, Platform::Http::HttpSettings{}) {
         loop.Tweens(&tweens);
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
@@ -62,8 +63,8 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time,    host,   assets, preferences, scheduler,  random,        network,
-                mediation,   billing, device, tweens, input,       localClock, notifications, logHook};
+        return {application, time,   host,   assets, preferences, scheduler,     random,  network, mediation,
+                billing,     device, tweens, input,  localClock,  notifications, logHook, http};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
@@ -95,6 +96,9 @@ struct GameEngine {
     Platform::Services::HeadlessNotifications notifications;
     // Every log line, handed to the SDKs that collect them on the main thread.
     Platform::Services::EngineLogHook logHook;
+    // The web exchanges the game makes (the start's consent look-up); it goes first, joining its
+    // threads while the loop and the network status are still here.
+    Platform::Http::HttpClient http;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {

@@ -26,7 +26,7 @@
 namespace {
 
 using Zelk::Analytics::CompoundAnalyticsProvider;
-using Zelk::Analytics::Wrappers::ProductAnalyticsWrapper;
+using ::ProductAnalyticsWrapper;
 
 struct DumpLine {
     std::size_t index;
