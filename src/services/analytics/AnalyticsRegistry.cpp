@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AttributionInitializer.h"
 #include "services/analytics/CompoundAnalyticsProvider.h"
 #include "services/analytics/DebugAnalyticsController.h"
 #include "services/analytics/InventoryAnalytics.h"
@@ -18,6 +19,7 @@ void RegisterAnalytics(Composition::Registry& registry) {
         "Zelk.Analytics.Wrappers.ProductAnalyticsApiSettings");
     registry.Add<::ProductAnalyticsWrapper>("ProductAnalyticsWrapper");
     registry.Add<Zelk::Analytics::CompoundAnalyticsProvider>("CompoundAnalyticsProvider");
+    registry.Add<Ecs::Analytics::AttributionInitializer>("AttributionInitializer");
     registry.Add<Zelk::Analytics::DebugAnalyticsController>("DebugAnalyticsController");
     registry.Add<Zelk::Analytics::AnalyticsController>("AnalyticsController");
     registry.Add<Zelk::Analytics::InventoryAnalytics>("InventoryAnalytics");
