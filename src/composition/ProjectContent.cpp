@@ -199,7 +199,8 @@ std::shared_ptr<Ui::Windows::OptionsLinks> ProjectContent::ReadOptionsLinks(cons
 std::shared_ptr<Zelk::Analytics::Gdpr::GeoServiceSettings>
 ProjectContent::ReadGeoService(const std::filesystem::path& file) {
     const std::string name = file.generic_string();
-    ::Databases::Content::Fields fields(::Databases::Content::ReadFile(file), name);
+    const nlohmann::json document = ::Databases::Content::ReadFile(file);
+    ::Databases::Content::Fields fields(document, name);
     auto settings = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
     fields.Read("BaseUrl", settings->BaseUrl);
     std::int32_t maxBody = static_cast<std::int32_t>(settings->MaxBodyBytes);
@@ -213,7 +214,8 @@ ProjectContent::ReadGeoService(const std::filesystem::path& file) {
 std::shared_ptr<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>
 ProjectContent::ReadProductAnalytics(const std::filesystem::path& file) {
     const std::string name = file.generic_string();
-    ::Databases::Content::Fields fields(::Databases::Content::ReadFile(file), name);
+    const nlohmann::json document = ::Databases::Content::ReadFile(file);
+    ::Databases::Content::Fields fields(document, name);
     auto settings = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
     fields.Read("ExceptionsReporting", settings->ExceptionsReporting);
     fields.Read("AndroidKey", settings->AndroidKey);

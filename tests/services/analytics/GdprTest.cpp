@@ -134,9 +134,9 @@ TEST_P(GdprFirstStart, StoresOnlyAnAnswerAndAsksForConsentOtherwise) {
     EXPECT_EQ(provider.AnalyticsAllowed(), c.allowed);
     EXPECT_EQ(install.Stored(), c.stored);
     EXPECT_EQ(install.Requests(), 1u);
-    if (!c.stored) {
-        EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 1u);
-    }
+    std::size_t told = 0;
+    for (const auto& line : log.Lines()) told += line.text.find("GdprProvider") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(told, c.stored ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, GdprFirstStart, testing::ValuesIn(FirstStarts),
@@ -215,6 +215,7 @@ TEST(GdprProvider, OfflineOrWithoutAnAddressTheLookUpFailsAtOnce) {
     unset.settings.BaseUrl.clear();
     EXPECT_FALSE(unset.Start().AnalyticsAllowed());
     EXPECT_EQ(unset.Requests(), 0u);
+    EXPECT_EQ(unset.web->Geo().country, "") << "no service known: no country, no failure";
 }
 
 TEST(GdprWebProvider, GetGdprIsFalseOnFailureAndGeoIsKeptOnlyAfterASuccess) {

@@ -25,8 +25,8 @@
 
 namespace {
 
-using Zelk::Analytics::CompoundAnalyticsProvider;
 using ::ProductAnalyticsWrapper;
+using Zelk::Analytics::CompoundAnalyticsProvider;
 
 struct DumpLine {
     std::size_t index;

@@ -10,7 +10,7 @@ void GdprProvider::Initialize() {
     case EGdprStatus::NotInitialized: {
         const auto geo = _web.GetWebData();
         if (!geo) {
-            D::Warning("[GdprProvider]", "The geo look-up failed (" + geo.Error() + "); consent is asked this run");
+            D::Log("[GdprProvider]", "The geo look-up failed (" + geo.Error() + "); consent is asked this run");
             _isGdpr = true;
             _analyticsAllowed = false;
         } else if (geo->gdpr) {

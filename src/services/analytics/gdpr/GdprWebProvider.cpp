@@ -35,6 +35,8 @@ Platform::Result<GeoData> GdprWebProvider::GetWebData(const std::string& url) {
 
 GeoData GdprWebProvider::Geo() {
     if (_geo) return *_geo;
+    // No service is known to this build: there is no country to tell, which is no failure.
+    if (Url().empty()) return {};
     auto data = GetWebData();
     if (!data) throw Platform::Exception("The geo look-up failed: " + data.Error());
     _geo = *data;

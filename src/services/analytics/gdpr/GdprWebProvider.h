@@ -54,7 +54,8 @@ public:
     // status, an over-long or malformed body).
     Platform::Result<GeoData> GetWebData();
     Platform::Result<GeoData> GetWebData(const std::string& url);
-    // The first successful answer, kept for the run; a failure throws and keeps nothing.
+    // The first successful answer, kept for the run; a failure throws and keeps nothing. Without a
+    // base address it answers no country.
     GeoData Geo() override;
 
     // The answer's members that matter; others are ignored and a missing one keeps its default.

@@ -11,8 +11,8 @@ class GeoServiceSettings {
 public:
     static constexpr const char* FileName = "geo_service.json";
 
-    // The service's base address; the look-up's path is appended. Empty: no service is known,
-    // so every look-up fails at once.
+    // The service's base address; the look-up's path is appended. Empty: no service is known, so
+    // the consent look-up fails at once and the country is unknown.
     std::string BaseUrl;
     // A longer answer is a failed look-up.
     std::size_t MaxBodyBytes = 64u * 1024u;
