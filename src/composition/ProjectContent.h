@@ -208,7 +208,7 @@ struct ProjectContent {
     static std::shared_ptr<Dialogs::DialogsDatabase> LoadDialogues(const std::filesystem::path& list,
                                                                    const std::filesystem::path& resources);
 
-    // Both addresses are required: a text links to them.
+    // Every address is required: texts and the options window link to them.
     static std::shared_ptr<Ui::Windows::OptionsLinks> ReadOptionsLinks(const std::filesystem::path& file);
     // Every field is optional; an unknown one is refused.
     static std::shared_ptr<Zelk::Analytics::Gdpr::GeoServiceSettings> ReadGeoService(const std::filesystem::path& file);
