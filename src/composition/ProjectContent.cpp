@@ -180,7 +180,8 @@ std::shared_ptr<Ui::Windows::OptionsLinks> ProjectContent::ReadOptionsLinks(cons
         throw Platform::DataException(name + ": expected an object, found " + ::Databases::Content::Found(document));
     auto links = std::make_shared<Ui::Windows::OptionsLinks>();
     for (const auto& [field, member] :
-         {std::pair{"Terms", &Ui::Windows::OptionsLinks::Terms}, std::pair{"Policy", &Ui::Windows::OptionsLinks::Policy},
+         {std::pair{"Terms", &Ui::Windows::OptionsLinks::Terms},
+          std::pair{"Policy", &Ui::Windows::OptionsLinks::Policy},
           std::pair{"Discord", &Ui::Windows::OptionsLinks::Discord},
           std::pair{"AndroidSubscriptions", &Ui::Windows::OptionsLinks::AndroidSubscriptions}}) {
         const auto found = document.find(field);

@@ -85,7 +85,7 @@ TEST_F(GameContentTest, TheShippedContentLoads) {
     EXPECT_FALSE(content.Project.OptionsLinks->Terms.empty());
 }
 
-TEST_F(GameContentTest, TheOptionsLinksNeedBothPageAddresses) {
+TEST_F(GameContentTest, TheOptionsLinksNeedEveryPageAddress) {
     const std::string file = File("ui/options_links.json");
     const struct {
         const char* text;
@@ -97,6 +97,8 @@ TEST_F(GameContentTest, TheOptionsLinksNeedBothPageAddresses) {
          file + ": field \"Terms\": expected a page address, found an empty string"},
         {R"({"Terms": 7, "Policy": "https://a.example"})",
          file + ": field \"Terms\": expected a page address, found integer"},
+        {R"({"Terms": "https://a.example", "Policy": "https://a.example", "Discord": "https://a.example"})",
+         file + ": field \"AndroidSubscriptions\": expected a page address, found nothing"},
     };
     for (const auto& c : cases) {
         Write("ui/options_links.json", c.text);

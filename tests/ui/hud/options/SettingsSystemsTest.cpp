@@ -1,9 +1,9 @@
 // The graphics and frame-rate choices reach the engine whenever the settings entity gets them.
 
+#include "ui/hud/options/SettingsSystems.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/engine/Application.h"
-#include "ui/hud/options/SettingsSystems.h"
 
 #include <gtest/gtest.h>
 
