@@ -8,6 +8,8 @@
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
+#include "services/analytics/gdpr/GeoServiceSettings.h"
+#include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "services/settings/GameSettings.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
@@ -35,11 +37,12 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
         fields.push_back(detail.substr(0, detail.find(' ')));
         EXPECT_NE(detail.find("self-only"), std::string::npos) << row.className;
     }
-    ASSERT_EQ(fields.size(), 21u);
+    ASSERT_EQ(fields.size(), 22u);
     EXPECT_EQ(fields[5], "_switchWeapon");
     EXPECT_EQ(fields[18], "_goToPointSettings");
     EXPECT_EQ(fields[8], "_helpMessagesSettings");
     EXPECT_EQ(fields[9], "_refillingItems");
+    EXPECT_EQ(fields[21], "_geoServiceSettings");
 }
 
 // Every field that exists gets its asset here; a new settings class joins this table, so the
@@ -61,6 +64,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto miscellaneous = std::make_shared<GameSettings::MiscellaneousSettings>();
     auto platform = std::make_shared<GameSettings::PlatformSpecificSettings>(GameSettings::PlatformSpecificData{},
                                                                              GameSettings::PlatformSpecificData{});
+    auto productAnalytics = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
+    auto geoService = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -92,6 +97,11 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<GameSettings::MiscellaneousSettings>(); }, miscellaneous.get()},
         {"_platformSpecificSettings", [&] { installer->Set("_platformSpecificSettings", platform); },
          [&] { return &project.Resolve<GameSettings::PlatformSpecificSettings>(); }, platform.get()},
+        {"_productAnalyticsApiSettings", [&] { installer->Set("_productAnalyticsApiSettings", productAnalytics); },
+         [&] { return &project.Resolve<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>(); },
+         productAnalytics.get()},
+        {"_geoServiceSettings", [&] { installer->Set("_geoServiceSettings", geoService); },
+         [&] { return &project.Resolve<Zelk::Analytics::Gdpr::GeoServiceSettings>(); }, geoService.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),
