@@ -32,15 +32,15 @@ Platform::CompositeDisposable::Disposer Subscribe(const Platform::Engine::Ref<Pl
 GdprPanel::~GdprPanel() { Dispose(); }
 
 void GdprPanel::Initialize(GdprPanelView* view, std::function<void()> onGdpr) {
-    _view = view;
     _onGdpr = std::move(onGdpr);
-    if (_view == nullptr) return;
-    if (auto* accept = _view->Accept.Get()) _acceptToken = accept->OnClick().Subscribe([this] { OnAccept(); });
+    if (view == nullptr) return;
+    _view = view->Owner().GetBehaviourRefTo(*view);
+    if (auto* accept = view->Accept.Get()) _acceptToken = accept->OnClick().Subscribe([this] { OnAccept(); });
     const auto open = [this](const std::string& address) {
         if (!_browser.OpenURL(address)) D::Error("[GdprPanel]", "The page could not be opened:", address);
     };
-    _disposables.Add(Subscribe(_view->Terms, [this, open] { open(_links.Terms); }));
-    _disposables.Add(Subscribe(_view->Policy, [this, open] { open(_links.Policy); }));
+    _disposables.Add(Subscribe(view->Terms, [this, open] { open(_links.Terms); }));
+    _disposables.Add(Subscribe(view->Policy, [this, open] { open(_links.Policy); }));
 }
 
 void GdprPanel::TryShow() {
@@ -77,7 +77,7 @@ void GdprPanel::ApplyGdpr() {
 }
 
 void GdprPanel::Show(bool shown) {
-    if (_view != nullptr) _view->Owner().SetActive(shown);
+    if (auto* view = _view.Get()) view->Owner().SetActive(shown);
 }
 
 void GdprPanel::Continue() {
@@ -85,8 +85,8 @@ void GdprPanel::Continue() {
 }
 
 void GdprPanel::Dispose() {
-    if (_acceptToken != 0 && _view != nullptr) {
-        if (auto* accept = _view->Accept.Get()) accept->OnClick().Unsubscribe(_acceptToken);
+    if (auto* view = _acceptToken != 0 ? _view.Get() : nullptr) {
+        if (auto* accept = view->Accept.Get()) accept->OnClick().Unsubscribe(_acceptToken);
     }
     _acceptToken = 0;
     _disposables.Dispose();

@@ -71,7 +71,8 @@ private:
 
     bool _isInitialized = false;
     std::function<void()> _onGdpr;
-    GdprPanelView* _view = nullptr; // part of the cover, which outlives the splash's use of it
+    // Part of the cover; read as gone should the cover go first.
+    Platform::Engine::Ref<GdprPanelView> _view;
     Platform::CompositeDisposable _disposables;
     Platform::Event<>::Token _acceptToken = 0;
 };

@@ -147,4 +147,13 @@ TEST(GdprPanel, TheLinksOpenTheirPagesUntilTheConsentIsApplied) {
     EXPECT_EQ(fixture.browser.Opened().size(), 2u);
 }
 
+TEST(GdprPanel, ACoverGoneFirstLeavesThePanelNothingToTouch) {
+    ConsentFixture fixture(1);
+    fixture.View().Owner().Parent()->Destroy();
+    fixture.engine.loop.RunFrames(1);
+    fixture.panel.TryShow(); // would show a view that is no more
+    fixture.panel.Dispose(); // would let go of buttons that are no more
+    EXPECT_EQ(fixture.continued, 0);
+}
+
 } // namespace
