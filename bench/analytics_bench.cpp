@@ -4,10 +4,10 @@
 #include "persistence/binary/NetDataWriter.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/IAnalyticsProvider.h"
 #include "services/analytics/statistics/StatisticsDatabase.h"
 #include "services/analytics/statistics/StatisticsEventHandler.h"
 #include "services/analytics/statistics/StatisticsManager.h"
-#include "services/analytics/wrappers/ProductAnalyticsWrapper.h"
 #include "support/persistence/MemoryDataService.h"
 
 #include <benchmark/benchmark.h>
@@ -71,8 +71,18 @@ void BM_IncrementValue_StdUnorderedMap(benchmark::State& state) {
 }
 BENCHMARK(BM_IncrementValue_StdUnorderedMap);
 
+// A back end that drops every event, so that only the builder is measured.
+class DroppingProvider final : public Zelk::Analytics::IAnalyticsProvider {
+public:
+    void Log(const std::string&) override {}
+    void Log(const std::string&, const Zelk::Analytics::AnalyticsParameters&) override {}
+    void Revenue(const std::string&, double, const std::string&, const std::string&) override {}
+    void AdRevenue(const std::string&, double, const std::string&) override {}
+    void AllowStatisticsSending(bool) override {}
+};
+
 void BM_CreateSetParameterFlush(benchmark::State& state) {
-    Zelk::Analytics::Wrappers::ProductAnalyticsWrapper provider;
+    DroppingProvider provider;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics(provider, time);
     std::int32_t value = 0;

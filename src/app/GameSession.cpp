@@ -24,6 +24,9 @@
 #include "platform/engine/Files.h"
 #include "services/localization/ILocalization.h"
 #include "startup/project/LoadSceneBehaviour.h"
+#include "startup/splash/GdprPanel.h"
+#include "startup/splash/SplashScreenBehaviour.h"
+#include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/SplashState.h"
 
 #include <algorithm>
@@ -97,6 +100,10 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
     Platform::Anim::AnimationTable::Register(_engine.assets, std::string(AnimationTableKey), content.Animations);
     // Only the scripted player touches the interface.
     if (script != nullptr) _engine.ui.Attach(_engine.loop);
+    // A script says every tap of its player, the consent's too; a run of frames alone has no one to
+    // ask, so it plays a player who accepts.
+    _acceptConsent =
+        script == nullptr || (!script->empty() && script->front().Step.Kind == Script::ECommand::AcceptConsent);
     const bool started = Start();
     if (TryPreviousSave()) return ExitFailed;
     bool played = started && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
@@ -190,6 +197,7 @@ bool GameApplication::Session::Start() {
     while (_engine.time.FrameCount() < MaxStartFrames) {
         if (!RunFrame("start-up failed")) return false;
         if (!loadRequested) loadRequested = RequestFirstScene();
+        FollowConsent();
         if (!projectStarted && _containers.Project() != nullptr) {
             projectStarted = true;
             OnProjectStarted();
@@ -215,6 +223,26 @@ bool GameApplication::Session::RequestFirstScene() {
         if (auto* load = object->GetBehaviour<Zelk::LoadSceneBehaviour>()) load->LoadScene();
     }
     return true;
+}
+
+void GameApplication::Session::FollowConsent() {
+    if (_consentAccepted) return;
+    const Platform::Engine::SceneObject* cover =
+        _engine.host.PersistentScene().FindRoot([](const Platform::Engine::SceneObject& root) {
+            return root.Name() == Zelk::SplashScreenTemplate::ObjectName;
+        });
+    const auto* splash = cover != nullptr ? cover->GetBehaviour<Zelk::SplashScreenBehaviour>() : nullptr;
+    Ui::Windows::GdprPanelView* consent = splash != nullptr ? splash->GdprView() : nullptr;
+    if (consent == nullptr || !consent->Owner().ActiveInHierarchy()) return;
+    if (!_acceptConsent) {
+        _startStage = "the consent panel waits for the player's accept";
+        return;
+    }
+    Platform::Ui::Button* accept = consent->Accept.Get();
+    if (accept == nullptr) return;
+    Step("consent panel shown: accept tapped");
+    _consentAccepted = true;
+    accept->Click();
 }
 
 void GameApplication::Session::OnProjectStarted() {

@@ -77,6 +77,8 @@ private:
     void BuildStartScene(Platform::Engine::Scene& scene);
     bool Start();
     bool RequestFirstScene();
+    // While the start cover's consent panel shows: taps its accept when the script asks to.
+    void FollowConsent();
     void OnProjectStarted();
     bool FollowFirstLocation();
     // The walkable mesh of the location now current, read once as it becomes current.
@@ -123,6 +125,10 @@ private:
     // Whether the log file opened, so that a message may send the reader there.
     bool _hasLog = false;
     bool _splashHidden = false;
+    // Whether the cover's accept is tapped while the consent panel shows: a script opening with
+    // accept-consent, or a run with no script.
+    bool _acceptConsent = false;
+    bool _consentAccepted = false;
     // How far the first location got, for the message of a start that got stuck.
     std::string _startStage = "no location was requested";
     std::string _location;

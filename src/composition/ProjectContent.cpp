@@ -37,6 +37,8 @@
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
+#include "services/analytics/gdpr/GeoServiceSettings.h"
+#include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "services/databases/ContentFields.h"
 #include "services/databases/ContentTable.h"
 #include "services/settings/GameSettings.h"
@@ -148,6 +150,9 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.TutorialSteps =
         Ecs::Duderos::Tutorial::TutorialStepsData::Read(::Databases::Content::ReadFile(steps), steps.generic_string());
     loaded.OptionsLinks = ReadOptionsLinks(content / "ui" / Ui::Windows::OptionsLinks::FileName);
+    loaded.GeoService = ReadGeoService(content / "startup" / Zelk::Analytics::Gdpr::GeoServiceSettings::FileName);
+    loaded.ProductAnalytics =
+        ReadProductAnalytics(content / "startup" / Zelk::Analytics::Wrappers::ProductAnalyticsSettings::FileName);
     loaded.Products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
         content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
     loaded.Adverts = Advertising::AdvertSettings::Load(content / "store" / Advertising::AdvertSettings::FileName);
@@ -212,8 +217,11 @@ std::shared_ptr<Ui::Windows::OptionsLinks> ProjectContent::ReadOptionsLinks(cons
     if (!document.is_object())
         throw Platform::DataException(name + ": expected an object, found " + ::Databases::Content::Found(document));
     auto links = std::make_shared<Ui::Windows::OptionsLinks>();
-    for (const auto& [field, member] : {std::pair{"Terms", &Ui::Windows::OptionsLinks::Terms},
-                                        std::pair{"Policy", &Ui::Windows::OptionsLinks::Policy}}) {
+    for (const auto& [field, member] :
+         {std::pair{"Terms", &Ui::Windows::OptionsLinks::Terms},
+          std::pair{"Policy", &Ui::Windows::OptionsLinks::Policy},
+          std::pair{"Discord", &Ui::Windows::OptionsLinks::Discord},
+          std::pair{"AndroidSubscriptions", &Ui::Windows::OptionsLinks::AndroidSubscriptions}}) {
         const auto found = document.find(field);
         std::string wrong;
         if (found == document.end())
@@ -227,6 +235,39 @@ std::shared_ptr<Ui::Windows::OptionsLinks> ProjectContent::ReadOptionsLinks(cons
         (*links).*member = found->get<std::string>();
     }
     return links;
+}
+
+std::shared_ptr<Zelk::Analytics::Gdpr::GeoServiceSettings>
+ProjectContent::ReadGeoService(const std::filesystem::path& file) {
+    const std::string name = file.generic_string();
+    const nlohmann::json document = ::Databases::Content::ReadFile(file);
+    ::Databases::Content::Fields fields(document, name);
+    auto settings = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
+    fields.Read("BaseUrl", settings->BaseUrl);
+    std::int32_t maxBody = static_cast<std::int32_t>(settings->MaxBodyBytes);
+    fields.Read("MaxBodyBytes", maxBody);
+    if (maxBody <= 0) fields.Refuse("MaxBodyBytes", "expected a positive byte count");
+    settings->MaxBodyBytes = static_cast<std::size_t>(maxBody);
+    fields.Done();
+    return settings;
+}
+
+std::shared_ptr<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>
+ProjectContent::ReadProductAnalytics(const std::filesystem::path& file) {
+    const std::string name = file.generic_string();
+    const nlohmann::json document = ::Databases::Content::ReadFile(file);
+    ::Databases::Content::Fields fields(document, name);
+    auto settings = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
+    fields.Read("ExceptionsReporting", settings->ExceptionsReporting);
+    fields.Read("AndroidKey", settings->AndroidKey);
+    fields.Read("IosKey", settings->IosKey);
+    fields.Read("SessionTimeoutSec", settings->SessionTimeoutSec);
+    fields.Read("Logs", settings->Logs);
+    fields.Read("HandleFirstActivationAsUpdate", settings->HandleFirstActivationAsUpdate);
+    fields.Read("StatisticsSending", settings->StatisticsSending);
+    fields.Read("LocationTracking", settings->LocationTracking);
+    fields.Done();
+    return settings;
 }
 
 void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) const {
@@ -257,6 +298,8 @@ void ProjectContent::FillTrade(Composition::ASettingsAssetInstaller& trade) cons
 void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings) const {
     settings.Set("_containerSettingsDatabase", ContainerSettings);
     settings.Set("_options", OptionsLinks);
+    settings.Set("_geoServiceSettings", GeoService);
+    settings.Set("_productAnalyticsApiSettings", ProductAnalytics);
     settings.Set("_locationPreviewSettings", LocationPreviews);
     settings.Set("_mediationSettings", Adverts.Mediation);
     settings.Set("_adNetworkSettings", Adverts.AdNetwork);

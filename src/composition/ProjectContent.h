@@ -124,6 +124,12 @@ class UpdateGameVersionInfoDatabase;
 namespace Ui::Windows {
 class OptionsLinks;
 }
+namespace Zelk::Analytics::Gdpr {
+class GeoServiceSettings;
+}
+namespace Zelk::Analytics::Wrappers {
+class ProductAnalyticsSettings;
+}
 
 namespace Ecs::Bootstrap {
 
@@ -176,6 +182,10 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Duderos::Tutorial::TutorialStepsData> TutorialSteps;
     // "ui/options_links.json": the addresses of the pages the options screens and texts link to.
     std::shared_ptr<Ui::Windows::OptionsLinks> OptionsLinks;
+    // "startup/geo_service.json": where the consent look-up asks; "startup/product_analytics.json":
+    // how the product-analytics SDK starts.
+    std::shared_ptr<Zelk::Analytics::Gdpr::GeoServiceSettings> GeoService;
+    std::shared_ptr<Zelk::Analytics::Wrappers::ProductAnalyticsSettings> ProductAnalytics;
     // "store/products.json": the store's catalogue, which the trade installer fills its tables from.
     std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> Products;
     // "store/adverts.json": the advert service's application keys and rewarded units.
@@ -221,11 +231,15 @@ struct ProjectContent {
     static std::shared_ptr<Dialogs::DialogsDatabase> LoadDialogues(const std::filesystem::path& list,
                                                                    const std::filesystem::path& resources);
 
-    // Both addresses are required: a text links to them.
     // {"All": [name, ...]}.
     static std::shared_ptr<Ecs::RemoteContent::PrewarmObjectsDatabase>
     ReadPrewarmObjects(const std::filesystem::path& file);
+    // Every address is required: texts and the options window link to them.
     static std::shared_ptr<Ui::Windows::OptionsLinks> ReadOptionsLinks(const std::filesystem::path& file);
+    // Every field is optional; an unknown one is refused.
+    static std::shared_ptr<Zelk::Analytics::Gdpr::GeoServiceSettings> ReadGeoService(const std::filesystem::path& file);
+    static std::shared_ptr<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>
+    ReadProductAnalytics(const std::filesystem::path& file);
 
     void FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) const;
     void FillTrade(Composition::ASettingsAssetInstaller& trade) const;

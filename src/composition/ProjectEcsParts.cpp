@@ -5,7 +5,6 @@
 #include "ai/navigation/RaycastPathModifier.h"
 #include "core/views/DefaultParentBehaviour.h"
 #include "creatures/sound/SoundContextExtensions.h"
-#include "economy/adverts/ConsentAdsInitializer.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/ContextsInstaller.h"
 #include "items/entities/consumables/ConsumableEvaluators.h"
@@ -61,8 +60,6 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Maps::PurchaseCurrencyAnalytics>();
     // The popups' way to a blueprint, refused and logged until the blueprints window is built.
     container.Bind<Ui::Windows::RefusingBlueprintWindowOpener>();
-    // Until the consent screen starts the advert service, the project starts it.
-    container.Bind<Advertising::ConsentAdsInitializer>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

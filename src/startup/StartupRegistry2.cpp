@@ -16,7 +16,6 @@
 #include "startup/scenes/SceneProviders.h"
 #include "startup/scenes/SceneStateFanOut.h"
 #include "startup/scenes/ScenesInitializeSystem.h"
-#include "startup/splash/GdprPanel.h"
 #include "startup/splash/LoadedSplashScreen.h"
 #include "startup/splash/SplashScreenController.h"
 #include "startup/splash/SplashScreenProvider.h"
@@ -44,7 +43,6 @@ void RegisterStartup2(Composition::Registry& registry) {
     registry.Add<Ecs::Views::InventoryCameraSystem>("InventoryCameraSystem");
     registry.Add<Ecs::Games::GameDestroyedSystem>("GameDestroyedSystem");
     registry.Add<Zelk::SplashScreenController>("SplashScreenController");
-    registry.Add<Ui::Windows::GdprPanel>("GdprPanel");
     registry.Add<Zelk::LoadedSplashScreen>("SplashScreenBehaviour");
     registry.Add<Zelk::SplashScreenProvider>("SplashScreenProvider");
     registry.Add<Zelk::PoolFactoryProcessor>("PoolFactoryProcessor");

@@ -44,6 +44,7 @@ TEST_F(MainJob, FirstStartReachesTheBaseSavesAndQuitsInFrameOrder) {
                                                  "walkable mesh of \"Base\": 1 graph, 2 triangles from ",
                                                  "main camera ready",
                                                  "interface root and scene element built",
+                                                 "consent panel shown: accept tapped",
                                                  "player and camera shown",
                                                  "splash hidden",
                                                  "played 30 frames",

@@ -70,7 +70,8 @@ protected:
 
 TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     const QuitPlace& place = GetParam();
-    const GameRun first = Play({"--script", Script("first.script", place.script + "save-and-quit\n")});
+    const GameRun first =
+        Play({"--script", Script("first.script", "accept-consent\n" + place.script + "save-and-quit\n")});
     ASSERT_EQ(first.exitCode, GameApplication::ExitPlayed) << Failed(first);
     ASSERT_TRUE(first.Has("save written")) << Failed(first);
 

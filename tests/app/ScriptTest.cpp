@@ -55,6 +55,7 @@ TEST(ScriptTest, CommandsReadTheirArguments) {
     EXPECT_EQ(until.Step.Condition.Container, "Pockets");
 
     EXPECT_EQ(Only("save-and-quit").Step.Kind, ECommand::SaveAndQuit);
+    EXPECT_EQ(Only("accept-consent").Step.Kind, ECommand::AcceptConsent);
 }
 
 TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
@@ -154,6 +155,9 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"wait 100000", "got '100000'"},
         {"wait 1 2", "the command is 'wait SECONDS'"},
         {"tap", "line 1: the command is 'tap ELEMENT'"},
+        {"accept-consent now", "line 1: the command is 'accept-consent'"},
+        {"wait 1\naccept-consent",
+         "line 2: accept-consent can only open the script: the consent panel shows during the start"},
         {"tap-action a b", "line 1: the command is 'tap-action NAME'"},
         // A whole check with no timeout after it.
         {"wait-until level 1", "line 1: wait-until has no TIMEOUT after its check"},

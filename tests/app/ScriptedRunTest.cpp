@@ -69,36 +69,43 @@ TEST_F(ScriptedRun, AScriptThatDoesNotReadOrParseFailsBeforeAnythingPlays) {
 }
 
 TEST_F(ScriptedRun, LinesRunAfterTheStartAndTheFirstFailureEndsTheRunBeforeTheSave) {
-    const GameRun run = Play({"--script", Script("fail.script", "expect location Location.Base\n"
+    const GameRun run = Play({"--script", Script("fail.script", "accept-consent\n"
+                                                                "expect location Location.Base\n"
                                                                 "wait 0.5\n"
                                                                 "expect level 7\n"
                                                                 "wait 1\n")});
     EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
-    EXPECT_EQ(Lines(run), (std::vector<std::string>{"line 1 ok: expect location Location.Base", "line 2 ok: wait 0.5",
-                                                    "line 3 failed: expect level 7: saw level 1"}));
+    EXPECT_EQ(Lines(run),
+              (std::vector<std::string>{"line 1 ok: accept-consent", "line 2 ok: expect location Location.Base",
+                                        "line 3 ok: wait 0.5", "line 4 failed: expect level 7: saw level 1"}));
+    // The consent was tapped during the start, before the splash could go.
+    EXPECT_LT(run.Find("consent panel shown: accept tapped").frame, run.Find("splash hidden").frame);
     // Half a second of the headless clock's fixed step, from the hidden splash on.
-    EXPECT_EQ(run.Find("line 2 ok").frame, run.Find("splash hidden").frame + 30);
+    EXPECT_EQ(run.Find("line 3 ok").frame, run.Find("splash hidden").frame + 30);
     EXPECT_FALSE(run.Has("played "));
     EXPECT_FALSE(run.Has("save written"));
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }
 
 TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoading) {
-    const std::string script = Script("save.script", "expect location Location.Base\nsave-and-quit\n");
+    const std::string script = Script("save.script", "accept-consent\nexpect location Location.Base\nsave-and-quit\n");
     const GameRun first = Play({"--script", script});
     ASSERT_EQ(first.exitCode, GameApplication::ExitPlayed);
     EXPECT_EQ(Lines(first),
-              (std::vector<std::string>{"line 1 ok: expect location Location.Base", "line 2 ok: save-and-quit"}));
+              (std::vector<std::string>{"line 1 ok: accept-consent", "line 2 ok: expect location Location.Base",
+                                        "line 3 ok: save-and-quit"}));
     EXPECT_TRUE(first.Has("save written"));
-    EXPECT_GT(first.Find("line 2 ok").frame, first.Find("save written").frame);
+    EXPECT_GT(first.Find("line 3 ok").frame, first.Find("save written").frame);
     // A new game prints its digest only at its quit.
     const auto saved = Digests(first);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].front(), "digest location Location.Base");
 
+    // The consent given is kept: the second start shows no panel, and the step has nothing to tap.
     const GameRun second = Play({"--script", script});
     ASSERT_EQ(second.exitCode, GameApplication::ExitPlayed);
     EXPECT_TRUE(second.Has("save file loaded"));
+    EXPECT_FALSE(second.Has("consent panel shown"));
     const auto loaded = Digests(second);
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0], saved[0]) << "after loading";
@@ -118,8 +125,11 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     EXPECT_NE(cityMesh.text.find("City.navcache.json"), std::string::npos) << cityMesh.text;
     EXPECT_GT(cityMesh.frame, loop.Find("walkable mesh of \"Base\": ").frame);
 
+    EXPECT_TRUE(loop.Has("consent panel shown: accept tapped"));
+
     const GameRun after = Play({"--script", (content / "scripts" / "after-restart.script").string()});
     EXPECT_EQ(after.exitCode, GameApplication::ExitPlayed);
+    EXPECT_FALSE(after.Has("consent panel shown"));
     for (const std::string& line : Lines(after)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
     EXPECT_TRUE(after.Has("save file loaded"));
 

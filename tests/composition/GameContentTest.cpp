@@ -9,6 +9,8 @@
 #include "items/configuration/weapons/ImpulseDatabase.h"
 #include "platform/core/Exception.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "services/analytics/gdpr/GeoServiceSettings.h"
+#include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "support/engine/TempFolder.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 
@@ -83,9 +85,35 @@ TEST_F(GameContentTest, TheShippedContentLoads) {
     EXPECT_NE(content.Project.Projectiles->Find(Ecs::Combat::ProjectileId("Bullet")), nullptr);
     EXPECT_FALSE(content.Project.OptionsLinks->Policy.empty());
     EXPECT_FALSE(content.Project.OptionsLinks->Terms.empty());
+    // The shipped build knows no geo service; the SDK reports crashes and asks consent to send.
+    EXPECT_EQ(content.Project.GeoService->BaseUrl, "");
+    EXPECT_EQ(content.Project.GeoService->MaxBodyBytes, 64u * 1024u);
+    EXPECT_TRUE(content.Project.ProductAnalytics->ExceptionsReporting);
+    EXPECT_FALSE(content.Project.ProductAnalytics->StatisticsSending);
 }
 
-TEST_F(GameContentTest, TheOptionsLinksNeedBothPageAddresses) {
+TEST_F(GameContentTest, TheAnalyticsSettingsRefuseWhatTheyDoNotKnow) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"startup/geo_service.json", R"({"BaseUrl": 5})", "field \"BaseUrl\": expected string"},
+        {"startup/geo_service.json", R"({"MaxBodyBytes": 0})",
+         "field \"MaxBodyBytes\": expected a positive byte count"},
+        {"startup/geo_service.json", R"({"Base": "http://a.example"})", "field \"Base\": unknown field"},
+        {"startup/product_analytics.json", R"({"Logs": "yes"})", "field \"Logs\": expected boolean"},
+    };
+    for (const auto& c : cases) {
+        Write(c.file, c.text);
+        const std::string error = LoadError();
+        EXPECT_NE(error.find(File(c.file)), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        Write(c.file, R"({})");
+    }
+}
+
+TEST_F(GameContentTest, TheOptionsLinksNeedEveryPageAddress) {
     const std::string file = File("ui/options_links.json");
     const struct {
         const char* text;
@@ -97,6 +125,8 @@ TEST_F(GameContentTest, TheOptionsLinksNeedBothPageAddresses) {
          file + ": field \"Terms\": expected a page address, found an empty string"},
         {R"({"Terms": 7, "Policy": "https://a.example"})",
          file + ": field \"Terms\": expected a page address, found integer"},
+        {R"({"Terms": "https://a.example", "Policy": "https://a.example", "Discord": "https://a.example"})",
+         file + ": field \"AndroidSubscriptions\": expected a page address, found nothing"},
     };
     for (const auto& c : cases) {
         Write("ui/options_links.json", c.text);

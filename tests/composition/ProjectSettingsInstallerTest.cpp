@@ -9,6 +9,8 @@
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
+#include "services/analytics/gdpr/GeoServiceSettings.h"
+#include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "services/settings/GameSettings.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
@@ -38,13 +40,15 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
         fields.push_back(detail.substr(0, detail.find(' ')));
         EXPECT_NE(detail.find("self-only"), std::string::npos) << row.className;
     }
-    ASSERT_EQ(fields.size(), 23u);
+    ASSERT_EQ(fields.size(), 24u);
     EXPECT_EQ(fields[21], "_localNotificationSettings");
     EXPECT_EQ(fields[22], "_remoteContentSettings");
+    EXPECT_EQ(fields[23], "_geoServiceSettings");
     EXPECT_EQ(fields[5], "_switchWeapon");
     EXPECT_EQ(fields[18], "_goToPointSettings");
     EXPECT_EQ(fields[8], "_helpMessagesSettings");
     EXPECT_EQ(fields[9], "_refillingItems");
+    EXPECT_EQ(fields[21], "_geoServiceSettings");
 }
 
 // Every field that exists gets its asset here; a new settings class joins this table, so the
@@ -68,6 +72,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
                                                                              GameSettings::PlatformSpecificData{});
     auto notifications = std::make_shared<Zelk::LocalNotification::LocalNotificationSettingsAsset>();
     auto remoteContent = std::make_shared<Ecs::RemoteContent::RemoteContentSettings>();
+    auto productAnalytics = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
+    auto geoService = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -104,6 +110,11 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          notifications.get()},
         {"_remoteContentSettings", [&] { installer->Set("_remoteContentSettings", remoteContent); },
          [&] { return &project.Resolve<Ecs::RemoteContent::RemoteContentSettings>(); }, remoteContent.get()},
+        {"_productAnalyticsApiSettings", [&] { installer->Set("_productAnalyticsApiSettings", productAnalytics); },
+         [&] { return &project.Resolve<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>(); },
+         productAnalytics.get()},
+        {"_geoServiceSettings", [&] { installer->Set("_geoServiceSettings", geoService); },
+         [&] { return &project.Resolve<Zelk::Analytics::Gdpr::GeoServiceSettings>(); }, geoService.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

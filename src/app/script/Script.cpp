@@ -255,6 +255,11 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Kind = ECommand::SaveAndQuit;
         return command;
     }
+    if (name == "accept-consent") {
+        if (arguments != 0) return usage("accept-consent");
+        command.Kind = ECommand::AcceptConsent;
+        return command;
+    }
     return Bad("no command " + Quoted(name));
 }
 
@@ -287,6 +292,9 @@ Platform::Result<std::vector<Line>> Parse(std::string_view text) {
         }
         auto command = ParseCommand(words);
         if (!command) return failed(command.Error());
+        if (command->Kind == ECommand::AcceptConsent && !lines.empty()) {
+            return failed("accept-consent can only open the script: the consent panel shows during the start");
+        }
         std::string shown;
         for (const std::string_view word : words) shown += (shown.empty() ? "" : " ") + std::string(word);
         lines.push_back(Line{number, std::move(shown), std::move(*command)});

@@ -40,7 +40,21 @@ struct Check {
     bool Active = false;
 };
 
-enum class ECommand : std::uint8_t { WalkTo, Joystick, TapAction, Fight, Tap, Wait, WaitUntil, Expect, SaveAndQuit };
+// AcceptConsent taps the start cover's accept button if the consent panel shows during the start
+// (a consent given at an earlier start shows none); it may only open a script, as the panel shows
+// before the first location does.
+enum class ECommand : std::uint8_t {
+    WalkTo,
+    Joystick,
+    TapAction,
+    Fight,
+    Tap,
+    Wait,
+    WaitUntil,
+    Expect,
+    SaveAndQuit,
+    AcceptConsent
+};
 
 struct Command {
     ECommand Kind = ECommand::Wait;

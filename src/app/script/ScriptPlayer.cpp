@@ -152,6 +152,10 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         _quitted = saved.Ok();
         return saved;
     }
+    case ECommand::AcceptConsent:
+        // Played by the start, before the first location showed: where the consent was given at
+        // an earlier start, no panel showed and there was nothing to tap.
+        return {};
     }
     return Platform::Fail("an unknown command");
 }

@@ -21,6 +21,10 @@ public:
     // Seconds without input before the screen dims; -1 never, -2 the system setting.
     virtual int SleepTimeout() const = 0;
     virtual void SleepTimeout(int value) = 0;
+    // The graphics quality level; the flag lets a change that costs a frame hitch (anti-aliasing)
+    // apply at once. Headless there is nothing to draw: the level and the flag are kept.
+    virtual int QualityLevel() const = 0;
+    virtual void SetQualityLevel(int level, bool applyExpensiveChanges) = 0;
 
     virtual const std::string& Version() const = 0;
     virtual bool IsDebugBuild() const = 0;
@@ -58,6 +62,13 @@ public:
     void VSyncCount(int value) override;
     int SleepTimeout() const override { return _sleepTimeout; }
     void SleepTimeout(int value) override { _sleepTimeout = value; }
+    int QualityLevel() const override { return _qualityLevel; }
+    void SetQualityLevel(int level, bool applyExpensiveChanges) override {
+        _qualityLevel = level;
+        _expensiveChangesApplied = applyExpensiveChanges;
+    }
+    // Whether the last level change was allowed its expensive part.
+    bool ExpensiveChangesApplied() const { return _expensiveChangesApplied; }
 
     const std::string& Version() const override { return _settings.version; }
     bool IsDebugBuild() const override { return _settings.debugBuild; }
@@ -83,6 +94,8 @@ private:
     int _targetFrameRate;
     int _vSyncCount = 1;
     int _sleepTimeout = -2;
+    int _qualityLevel = 1;
+    bool _expensiveChangesApplied = false;
     bool _paused = false;
     bool _focused = true;
     bool _quitRequested = false;

@@ -403,13 +403,15 @@ void HttpClient::Step() {
     });
 }
 
-HttpResponse HttpClient::BlockingGet(const std::string& url, double limitSeconds) {
+HttpResponse HttpClient::BlockingGet(const std::string& url, double limitSeconds, std::size_t maxBytes) {
     if (!_network.IsReachable()) return Failed(EHttpError::Connection, "the network is not reachable");
     HttpRequest request;
     request.url = url;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(std::max(limitSeconds, 0.0)));
-    return Perform(std::move(request), _settings, Shared{}, deadline);
+    HttpSettings settings = _settings;
+    if (maxBytes != 0) settings.maxResponseBytes = std::min(settings.maxResponseBytes, maxBytes);
+    return Perform(std::move(request), settings, Shared{}, deadline);
 }
 
 } // namespace Platform::Http

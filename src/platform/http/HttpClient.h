@@ -4,6 +4,7 @@
 #include "platform/engine/AsyncHandle.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -98,8 +99,10 @@ public:
     virtual ~IHttpClient() = default;
     virtual HttpHandle Send(HttpRequest request) = 0;
     // Runs on the calling thread and returns within the limit: for the one start-up look-up
-    // that waits on purpose.
-    virtual HttpResponse BlockingGet(const std::string& url, double limitSeconds) = 0;
+    // that waits on purpose. A body over maxBytes (when not 0) fails as data, also when the
+    // client's own cap is larger.
+    virtual HttpResponse BlockingGet(const std::string& url, double limitSeconds, std::size_t maxBytes) = 0;
+    HttpResponse BlockingGet(const std::string& url, double limitSeconds) { return BlockingGet(url, limitSeconds, 0); }
 
     HttpHandle Get(std::string url, double timeoutSeconds = 30.0);
     HttpHandle PostForm(std::string url, std::vector<std::pair<std::string, std::string>> fields,
@@ -130,7 +133,8 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     HttpHandle Send(HttpRequest request) override;
-    HttpResponse BlockingGet(const std::string& url, double limitSeconds) override;
+    using IHttpClient::BlockingGet;
+    HttpResponse BlockingGet(const std::string& url, double limitSeconds, std::size_t maxBytes) override;
 
     // Exchanges whose handle has not completed yet.
     std::size_t PendingCount() const { return _jobs.size(); }

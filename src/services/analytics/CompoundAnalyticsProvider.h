@@ -16,7 +16,7 @@ class CompoundAnalyticsProvider final : public IAnalyticsProvider, public Platfo
 public:
     using Injection = Platform::Di::Interfaces<IAnalyticsProvider, Platform::Di::IInitializable>;
 
-    explicit CompoundAnalyticsProvider(Wrappers::ProductAnalyticsWrapper& wrapper) : _analytics{&wrapper} {}
+    explicit CompoundAnalyticsProvider(::ProductAnalyticsWrapper& wrapper) : _analytics{&wrapper} {}
     // Over the given providers, in order; none may be null.
     explicit CompoundAnalyticsProvider(std::initializer_list<IAnalyticsProvider*> providers);
 

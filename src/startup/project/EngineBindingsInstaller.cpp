@@ -5,6 +5,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/UrlOpener.h"
+#include "platform/http/HttpClient.h"
 #include "platform/services/AttributionSdk.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/EngineLogHook.h"
@@ -45,7 +46,8 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.Bind<Platform::Services::RecordingAttributionSdk>().As<Platform::Services::IAttributionSdk>();
     container.Bind<Platform::Services::CrashReportStore>().As<Platform::Services::ICrashReports>();
     container.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();
-    container.Bind<Zelk::Analytics::Gdpr::HeadlessGdprWebProvider>().As<Zelk::Analytics::Gdpr::IGdprWebProvider>();
+    container.BindInstance(_services.http);
+    container.Bind<Zelk::Analytics::Gdpr::GdprWebProvider>();
 }
 
 } // namespace Ecs::Bootstrap

@@ -21,6 +21,10 @@ namespace Platform::Audio {
 class AudioEngine;
 }
 
+namespace Platform::Http {
+class IHttpClient;
+}
+
 namespace Platform::Services {
 class ILocalClock;
 class INotificationService;
@@ -52,6 +56,7 @@ struct EngineServices {
     Platform::Services::INotificationService& notifications;
     Platform::Services::EngineLogHook& logHook;
     Platform::Audio::AudioEngine& audio;
+    Platform::Http::IHttpClient& http;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {
@@ -60,8 +65,8 @@ public:
     // Also the run-long scene-object helpers (the main scene's name), the engine's input under
     // its interface (what the scripted player touches, the interface and the camera kit read),
     // and the headless stand-ins of the
-    // product-analytics SDK, of the attribution SDK, of the consent geo look-up and of the device's
-    // opening of web addresses.
+    // product-analytics SDK, of the attribution SDK and of the device's opening of web addresses;
+    // the consent geo look-up over the engine's web client.
     void InstallBindings(Platform::Di::Container& container) override;
 
 private:

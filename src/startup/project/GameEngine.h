@@ -15,6 +15,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
+#include "platform/http/HttpClient.h"
 #include "platform/services/EngineLogHook.h"
 #include "platform/services/LocalTime.h"
 #include "platform/services/Notifications.h"
@@ -47,7 +48,7 @@ struct GameEngine {
           mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
           billing(billingStore, time), device(application.PersistentDataPath()), animations(loop), tweens(time),
           cameraRig(loop, host, time), ui(host, input, time), localClock(time), notifications(localClock),
-          logHook(loop) {
+          logHook(loop), http(loop, network, Platform::Http::HttpSettings{}) {
         loop.Tweens(&tweens);
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
@@ -64,7 +65,7 @@ struct GameEngine {
 
     EngineServices Services() {
         return {application, time,   host,   assets, preferences, scheduler,     random,  network, mediation,
-                billing,     device, tweens, input,  localClock,  notifications, logHook, audio};
+                billing,     device, tweens, input,  localClock,  notifications, logHook, audio,   http};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
@@ -98,6 +99,9 @@ struct GameEngine {
     Platform::Services::EngineLogHook logHook;
     // The audio device: advances the pooled sources and records what would be heard.
     Platform::Audio::AudioEngine audio{loop, time};
+    // The web exchanges the game makes (the start's consent look-up); it goes first, joining its
+    // threads while the loop and the network status are still here.
+    Platform::Http::HttpClient http;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {

@@ -1,37 +1,29 @@
 #pragma once
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Controls.h"
 
 #include <functional>
-#include <utility>
 
-// Least form of the consent step: the headless game asks no consent, so the step ends at once. The
-// HUD's consent panel replaces it.
+// The consent step of the splash screen. The step itself (the consent panel) sits above the
+// splash, where it reaches the advert and attribution services; the splash only runs it.
 namespace Ui::Windows {
 
-// The consent panel's view, part of the cover.
-class GdprPanelView final : public Platform::Engine::ABehaviour {};
-
-class GdprPanel {
+// The consent panel's view, part of the cover: shown while the player is asked.
+class GdprPanelView final : public Platform::Engine::ABehaviour {
 public:
-    virtual ~GdprPanel() = default;
+    Platform::Engine::Ref<Platform::Ui::Button> Accept;
+    Platform::Engine::Ref<Platform::Ui::Button> Terms;
+    Platform::Engine::Ref<Platform::Ui::Button> Policy;
+};
 
-    // Keeps the view and the callback that ends the step.
-    void Initialize(GdprPanelView* view, std::function<void()> callback) {
-        _view = view;
-        _callback = std::move(callback);
-    }
-
-    // Runs the step; with no consent to ask it calls back at once.
-    virtual void TryShow() {
-        if (_callback) _callback();
-    }
-
-    GdprPanelView* View() const { return _view; }
-
-protected:
-    GdprPanelView* _view = nullptr; // part of the cover, which outlives the panel's use of it
-    std::function<void()> _callback;
+class IGdprPanel {
+public:
+    virtual ~IGdprPanel() = default;
+    // Keeps the view and the continuation that ends the step; called when the splash initializes.
+    virtual void Initialize(GdprPanelView* view, std::function<void()> onGdpr) = 0;
+    // Runs the step: at once, or once the player has accepted.
+    virtual void TryShow() = 0;
 };
 
 } // namespace Ui::Windows

@@ -25,7 +25,7 @@ class SplashScreenProvider;
 struct SplashScreenControllerNeeds {
     Platform::Di::SignalBus& _bus;
     SplashScreenProvider& _provider;
-    Ui::Windows::GdprPanel& _gdprPanel;
+    Ui::Windows::IGdprPanel& _gdprPanel;
     Ecs::Upgrade::IUpdateVersionProvider& _versionProvider;
 };
 

@@ -36,6 +36,12 @@ SplashScreenBehaviour& SplashScreenTemplate::Build(Platform::Engine::SceneObject
                                                    Platform::Engine::FrameLoop& loop) {
     SplashScreenParts parts;
     parts.GdprView = Part<Ui::Windows::GdprPanelView>(cover, "Gdpr");
+    // The consent panel shows only while the player is asked.
+    Platform::Engine::SceneObject& gdpr = parts.GdprView->Owner();
+    parts.GdprView->Accept = Part<Platform::Ui::Button>(gdpr, "Accept");
+    parts.GdprView->Terms = Part<Platform::Ui::Button>(gdpr, "Terms");
+    parts.GdprView->Policy = Part<Platform::Ui::Button>(gdpr, "Policy");
+    gdpr.SetActive(false);
     parts.Overground = Part<Platform::Ui::CanvasGroup>(cover, "Overground");
     Platform::Engine::SceneObject& loading = cover.CreateChild("Loading");
     loading.AddBehaviour<Platform::Ui::CanvasGroup>();

@@ -194,6 +194,16 @@ TEST(HttpClient, TheBlockingGetAnswersInTimeAndKeepsItsLimit) {
     EXPECT_LT(took, 300ms + 400ms);
 }
 
+TEST(HttpClient, TheBlockingGetsOwnCapRefusesALargerBody) {
+    LoopbackServer server;
+    server.Answer("/big", Text(std::string(2048, 'b')));
+    ClientFixture fixture;
+    EXPECT_EQ(fixture.client.BlockingGet(server.Url("/big"), 7.0, 1024).error, EHttpError::Data);
+    const auto within = fixture.client.BlockingGet(server.Url("/big"), 7.0, 4096);
+    EXPECT_EQ(within.error, EHttpError::None);
+    EXPECT_EQ(within.body.size(), 2048u);
+}
+
 TEST(HttpClient, CancelledOrReleasedExchangesDeliverNothingAfter) {
     LoopbackServer server;
     ScriptedAnswer slow = Text(std::string(100, 's'));

@@ -27,8 +27,8 @@
 
 namespace {
 
+using ::ProductAnalyticsWrapper;
 using Zelk::Analytics::CompoundAnalyticsProvider;
-using Zelk::Analytics::Wrappers::ProductAnalyticsWrapper;
 
 struct DumpLine {
     std::size_t index;

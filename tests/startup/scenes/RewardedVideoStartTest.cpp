@@ -1,5 +1,6 @@
-// A rewarded video in the headless game: the project starts the mediation, and a video shown through
-// the City's advertise provider plays over the offline mediation and ends Finished.
+// A rewarded video in the headless game: the splash's consent step starts the mediation once the
+// first location shows, and a video shown through the City's advertise provider plays over the
+// offline mediation and ends Finished.
 
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "support/startup/BootedProject.h"
@@ -15,12 +16,13 @@ using Advertising::EShowResult;
 struct RewardedVideoStart : Support::Startup::BootedProject {};
 
 TEST_F(RewardedVideoStart, AVideoShownThroughTheAdvertiseProviderEndsFinished) {
-    EXPECT_TRUE(engine.mediation.IsStarted());
+    EXPECT_FALSE(engine.mediation.IsStarted()) << "not before the consent step";
     ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
     Platform::Di::Container* manager = ManagerContainer();
     ASSERT_NE(manager, nullptr);
     auto& advert = manager->Resolve<TradeImplementation::IRewardedAdvertise>();
     for (int i = 0; i < 100 && !advert.IsReady(); ++i) engine.loop.RunFrames(1);
+    EXPECT_TRUE(engine.mediation.IsStarted());
     ASSERT_TRUE(advert.IsReady());
 
     std::vector<EShowResult> heard;

@@ -11,8 +11,12 @@
 #include "support/engine/HeadlessEngine.h"
 #include "support/startup/FixedVersionProvider.h"
 
+#include "support/startup/ImmediateConsent.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,11 +27,19 @@ using Zelk::Scenes::ESceneState;
 namespace W = Zelk::Widgets;
 
 // Holds the consent step until the test ends it.
-class ManualConsent final : public Ui::Windows::GdprPanel {
+class ManualConsent final : public Ui::Windows::IGdprPanel {
 public:
+    void Initialize(Ui::Windows::GdprPanelView* view, std::function<void()> onGdpr) override {
+        shown = view;
+        _callback = std::move(onGdpr);
+    }
     void TryShow() override { ++asked; }
     void Agree() { _callback(); }
     int asked = 0;
+    Ui::Windows::GdprPanelView* shown = nullptr;
+
+private:
+    std::function<void()> _callback;
 };
 
 template <typename T>
@@ -155,7 +167,7 @@ TEST_F(SplashScreenTest, StartsShownAtOnceWithoutSignalsAndRegistersWithTheProvi
     EXPECT_TRUE(states.empty());
     EXPECT_EQ(&provider.GetSplash(), controller.get());
     EXPECT_EQ(&found->View(), view);
-    EXPECT_EQ(consent.View(), view->GdprView());
+    EXPECT_EQ(consent.shown, view->GdprView());
 }
 
 TEST_F(SplashScreenTest, ShownProgressMovesAQuarterOfTheWayEachFrame) {
@@ -291,7 +303,7 @@ TEST(SplashScreenControllerTest, DeclaresItsSignalOnTheParentBusAndBindsInAConta
     scene.Bind<Zelk::LoadedSplashScreen>();
     scene.BindInstance<Ecs::Upgrade::IUpdateVersionProvider>(versionProvider);
     scene.Bind<Zelk::SplashScreenProvider>();
-    scene.Bind<Ui::Windows::GdprPanel>();
+    scene.Bind<Support::Startup::ImmediateConsent>();
     scene.Bind<Zelk::SplashScreenController>();
     scene.Build();
     scene.Kernel().Initialize();

@@ -25,6 +25,7 @@
 #include "startup/splash/SplashScreenProvider.h"
 #include "startup/splash/SplashScreenTemplate.h"
 #include "support/startup/FixedVersionProvider.h"
+#include "support/startup/ImmediateConsent.h"
 
 #include <exception>
 #include <utility>
@@ -82,7 +83,7 @@ SceneWorld::SceneWorld(ESplash kind) {
         AddSplashCover(engine);
         project.Bind<FixedVersionProvider>();
         project.Bind<Zelk::SplashScreenController>();
-        project.Bind<Ui::Windows::GdprPanel>();
+        project.Bind<Support::Startup::ImmediateConsent>();
         project.Bind<Zelk::LoadedSplashScreen>();
         project.Bind<Zelk::SplashScreenProvider>();
     }

@@ -3,7 +3,16 @@
 // The consent service's geo look-up: the player's country and whether a data-protection consent law
 // applies there.
 
+#include "platform/core/Result.h"
+#include "platform/di/Injection.h"
+#include "services/analytics/gdpr/GeoServiceSettings.h"
+
+#include <optional>
 #include <string>
+
+namespace Platform::Http {
+class IHttpClient;
+}
 
 namespace Zelk::Analytics::Gdpr {
 
@@ -20,10 +29,40 @@ public:
     virtual GeoData Geo() = 0;
 };
 
-// No geo service is reachable headless: it answers no country.
-class HeadlessGdprWebProvider final : public IGdprWebProvider {
+// What GdprWebProvider keeps.
+struct GdprWebProviderNeeds {
+    Platform::Http::IHttpClient& _http;
+    const GeoServiceSettings& _settings;
+};
+
+// Asks the geo service on the calling thread: the whole exchange, body included, is bounded by the
+// settings' time-out and the body by their cap, so a slow or endless answer fails.
+class GdprWebProvider final : public IGdprWebProvider, private Platform::Di::Keeps<GdprWebProviderNeeds> {
 public:
-    GeoData Geo() override { return {}; }
+    using Injection = Platform::Di::Interfaces<IGdprWebProvider>;
+
+    static constexpr const char* Path = "/geodb/api/geo";
+
+    using Keeps::Keeps;
+
+    // The base address with the look-up's path; empty when no base address is set.
+    std::string Url() const;
+
+    // True when the service says the consent law applies; false on any failure.
+    bool GetGdpr();
+    // The look-up, uncached: the parsed answer or why there is none (time-out, no network, a bad
+    // status, an over-long or malformed body).
+    Platform::Result<GeoData> GetWebData();
+    Platform::Result<GeoData> GetWebData(const std::string& url);
+    // The first successful answer, kept for the run; a failure throws and keeps nothing. Without a
+    // base address it answers no country.
+    GeoData Geo() override;
+
+    // The answer's members that matter; others are ignored and a missing one keeps its default.
+    static Platform::Result<GeoData> Parse(const std::string& body);
+
+private:
+    std::optional<GeoData> _geo;
 };
 
 } // namespace Zelk::Analytics::Gdpr

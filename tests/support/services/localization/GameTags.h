@@ -42,7 +42,8 @@ struct GameTags {
     ::SharedContext shared;
     TextTable texts;
     Ui::Styles::StyleConfig styles = Styles();
-    Ui::Windows::OptionsLinks links{"https://example.org/terms", "https://example.org/policy"};
+    Ui::Windows::OptionsLinks links{"https://example.org/terms", "https://example.org/policy",
+                                    "https://example.org/community", "https://example.org/subscriptions"};
     Zelk::BbCode::GameInfoBbFormatter gameInfo{shared};
     Zelk::BbCode::LocalizeBbFormatter localize{texts};
     Zelk::BbCode::NpcBbFormatter npc{texts};

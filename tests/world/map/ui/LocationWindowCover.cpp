@@ -30,9 +30,10 @@ Platform::Engine::Ref<T> RefTo(T& behaviour) {
     return behaviour.Owner().GetBehaviourRefTo(behaviour);
 }
 
-// Says yes at once.
-class NoConsent final : public Ui::Windows::GdprPanel {
+// Never ends the step: the cover's states here come from the scene changes alone.
+class NoConsent final : public Ui::Windows::IGdprPanel {
 public:
+    void Initialize(Ui::Windows::GdprPanelView*, std::function<void()>) override {}
     void TryShow() override {}
 };
 
