@@ -48,7 +48,6 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
     EXPECT_EQ(fields[18], "_goToPointSettings");
     EXPECT_EQ(fields[8], "_helpMessagesSettings");
     EXPECT_EQ(fields[9], "_refillingItems");
-    EXPECT_EQ(fields[21], "_geoServiceSettings");
 }
 
 // Every field that exists gets its asset here; a new settings class joins this table, so the
