@@ -68,6 +68,7 @@ void ComponentPool::TakeBack(IComponent* component) {
 
 void ReleaseComponent(IComponent* component) {
     if (--component->_refCount > 0) return;
+    component->OnReleased();
     if (ComponentPool* pool = component->_pool) {
         pool->TakeBack(component);
     } else {

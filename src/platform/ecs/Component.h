@@ -26,6 +26,12 @@ public:
 
     int refCount() const { return _refCount; }
 
+protected:
+    // Called when the last holder lets go, before the object waits in its pool (constructed as it was
+    // left) or is deleted: a component that owns something it must not keep while pooled lets go of
+    // it here.
+    virtual void OnReleased() {}
+
 private:
     friend class ComponentPool;
     friend void RetainComponent(IComponent* component);

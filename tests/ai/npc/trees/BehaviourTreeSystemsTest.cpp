@@ -56,10 +56,7 @@ struct World {
     BehaviourTreeCreateSystem create{{game, dependencies}};
     BehaviourTreeRunSystem run{{game}};
 
-    // A tree's "Owner" retains its entity, which holds the tree: the trees go first.
     ~World() {
-        for (GameEntity* entity : game.GetEntities())
-            if (entity->hasBehaviourTree()) entity->ReplaceBehaviourTree(nullptr);
         create.Execute();
         game.DestroyAllEntities();
     }
@@ -103,6 +100,21 @@ TEST(BehaviourTreeSystems, AGivenTreeStartsWithItsOwnerAndIsSteppedEachFrame) {
     w.run.Execute();
     w.run.Execute();
     EXPECT_EQ(task->Runs, 2);
+}
+
+TEST(BehaviourTreeSystems, ADestroyedCreatureIsNotKeptByItsOwnTree) {
+    World w;
+    CountingTask* task;
+    GameEntity* entity = w.game.CreateEntity();
+    entity->AddBehaviourTree(w.Tree(&task));
+    w.Frame();
+    ASSERT_EQ(entity->behaviourTree().Reference->GetBlackboard()->Get<GameEntity*>("Owner"), entity);
+    // The tree's "Owner" retains the creature, which holds the tree: its component lets the tree go
+    // when the creature ends, so nothing keeps the creature.
+    entity->Destroy();
+    w.create.Execute();
+    EXPECT_EQ(w.game.retainedEntitiesCount(), 0);
+    EXPECT_NO_THROW(w.game.Reset());
 }
 
 TEST(BehaviourTreeSystems, AReplacedTreeRestartsAndTheOldOneIsNoLongerStepped) {
