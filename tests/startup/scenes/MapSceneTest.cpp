@@ -15,6 +15,7 @@
 #include "economy/store/keys/IInventory.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
 #include "persistence/saves/SaveEnabler.h"
