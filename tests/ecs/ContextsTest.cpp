@@ -59,7 +59,7 @@ TEST(Contexts, SchemaReport) {
         {"ScenarioFsmState", 2, 15, false},
         {"Scene", 7, 7, true},
         {"Shared", 89, 89, true},
-        {"Sound", 3, 25, false},
+        {"Sound", 25, 25, true},
         {"Storage", 11, 11, true},
         {"Storekeeper", 28, 28, true},
         {"Structure", 173, 173, true},

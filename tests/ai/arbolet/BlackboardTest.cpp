@@ -176,7 +176,8 @@ TEST(Blackboard, IdsCompareByTheirText) {
     EXPECT_EQ(BlackboardId::None(), BlackboardId("-1"));
     EXPECT_NE(BlackboardId("Owner"), BlackboardId("Target"));
     EXPECT_EQ(std::hash<BlackboardId>{}(BlackboardId("Owner")), std::hash<std::string>{}("Owner"));
-    const std::string& text = BlackboardId("Owner");
+    const BlackboardId owner("Owner");
+    const std::string& text = owner;
     EXPECT_EQ(text, "Owner");
 }
 
