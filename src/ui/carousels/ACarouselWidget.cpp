@@ -9,12 +9,6 @@
 
 namespace Ui::Behaviours {
 
-namespace {
-
-float SignOf(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
-
-} // namespace
-
 float ACarouselWidget::CarouselItem::GetOffset(float angle) { return std::fabs(90.0f - angle); }
 
 std::string ACarouselWidget::CarouselItem::Name() const {
@@ -132,21 +126,17 @@ void ACarouselWidget::RefreshAll() {
 
 void ACarouselWidget::ScrollToTarget() {
     if (!_isTargetAngle) return;
-    const float low = std::min(_offset, _lastOffset);
-    const float high = std::max(_offset, _lastOffset);
-    if (_targetAngle >= low && _targetAngle <= high) {
+    if (CarouselParts::PassedTarget(_offset, _lastOffset, _targetAngle)) {
         _offset = _targetAngle;
         StopScroll();
         return;
     }
-    const float a = _additiveDragSpeed * (_targetAngle - _offset);
-    _inertialDrag = SignOf(a) * std::max(std::fabs(a), _minimalDrag);
+    _inertialDrag = CarouselParts::DragTowards(_offset, _targetAngle, _additiveDragSpeed, _minimalDrag);
 }
 
 void ACarouselWidget::ProcessInertialDrag() {
     if (_inertialDrag == 0.0f) return;
-    _offset += _inertialDrag;
-    _inertialDrag -= _loop.Time().DeltaTime() * _inertialDrag * (1.0f - _inertia);
+    CarouselParts::StepInertialDrag(_offset, _inertialDrag, _loop.Time().DeltaTime(), _inertia);
     TryScrollToCenter();
 }
 
@@ -254,6 +244,20 @@ void SortForDrawing(std::vector<ACarouselWidget::CarouselItem>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (Platform::Ui::RectTransform* rect = items[i].Item.Get()) rect->Owner().SetSiblingIndex(i);
     }
+}
+
+bool PassedTarget(float position, float lastPosition, float target) {
+    return target >= std::min(position, lastPosition) && target <= std::max(position, lastPosition);
+}
+
+float DragTowards(float position, float target, float additiveDragSpeed, float minimalDrag) {
+    const float drag = additiveDragSpeed * (target - position);
+    return (drag >= 0.0f ? 1.0f : -1.0f) * std::max(std::fabs(drag), minimalDrag);
+}
+
+void StepInertialDrag(float& position, float& inertialDrag, float deltaTime, float inertia) {
+    position += inertialDrag;
+    inertialDrag -= deltaTime * inertialDrag * (1.0f - inertia);
 }
 
 } // namespace CarouselParts

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float DegreesToRadians = 0.017453292f;
 
-float SignOf(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
-
 float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
@@ -120,19 +118,17 @@ void CarouselWidget::RefreshAll() {
 
 void CarouselWidget::ScrollToTarget() {
     if (!_isTargetAngle) return;
-    if (_targetAngle >= std::min(_angle, _lastAngle) && _targetAngle <= std::max(_angle, _lastAngle)) {
+    if (CarouselParts::PassedTarget(_angle, _lastAngle, _targetAngle)) {
         _angle = _targetAngle;
         StopScroll();
         return;
     }
-    const float a = _additiveDragSpeed * (_targetAngle - _angle);
-    _inertialDrag = SignOf(a) * std::max(std::fabs(a), _minimalDrag);
+    _inertialDrag = CarouselParts::DragTowards(_angle, _targetAngle, _additiveDragSpeed, _minimalDrag);
 }
 
 void CarouselWidget::ProcessInertialDrag() {
     if (_inertialDrag == 0.0f) return;
-    _angle += _inertialDrag;
-    _inertialDrag -= _loop.Time().DeltaTime() * _inertialDrag * (1.0f - _inertia);
+    CarouselParts::StepInertialDrag(_angle, _inertialDrag, _loop.Time().DeltaTime(), _inertia);
     TryScrollToCenter();
 }
 
