@@ -42,6 +42,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace Ecs::Bootstrap {
 
@@ -249,6 +250,14 @@ private:
                                                         "Rewards[" + std::to_string(i) + "].ItemId"),
                             lists[row].Rewards[i].ItemId.Value());
         }
+        const auto& locations = _content.Project.Locations->Locations;
+        for (std::size_t row = 0; row < locations.size(); ++row)
+            for (std::size_t p = 0; p < locations[row].Presets.size(); ++p)
+                for (std::size_t t = 0; t < locations[row].Presets[p].Tools.size(); ++t)
+                    require(::Databases::Content::Where(_locations, row, Quoted(locations[row].Id.ToString()),
+                                                        "Presets[" + std::to_string(p) + "].Tools[" +
+                                                            std::to_string(t) + "].Id"),
+                            locations[row].Presets[p].Tools[t].Id.Value());
         const auto& sets = *inventory._bonusSets;
         const std::string file = File("items/" + std::string(::Storekeeper::InventoryDatabase::BonusSetsFile));
         for (std::size_t row = 0; row < sets.size(); ++row)
@@ -300,6 +309,32 @@ private:
             for (std::size_t row = 0; row < impulses.size(); ++row)
                 check(where("impulses.json", row, impulses[row].Id.Value(), "Duration"), impulses[row].Impulse.Duration,
                       false);
+        }
+        const auto& locations = _content.Project.Locations->Locations;
+        for (std::size_t row = 0; row < locations.size(); ++row)
+            for (std::size_t p = 0; p < locations[row].Presets.size(); ++p)
+                check(::Databases::Content::Where(_locations, row, Quoted(locations[row].Id.ToString()),
+                                                  "Presets[" + std::to_string(p) + "].ResetDuration"),
+                      locations[row].Presets[p].ResetDuration, true);
+        if (_content.Project.Npcs != nullptr) {
+            const auto& npcs = _content.Project.Npcs->List();
+            const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
+            for (std::size_t row = 0; row < npcs.size(); ++row) {
+                for (std::size_t level = 0; level < npcs[row].Settings.size(); ++level) {
+                    const auto& settings = *npcs[row].Settings[level];
+                    const std::pair<std::string_view, float> times[] = {
+                        {"AttackCooldown", settings.AttackCooldown},
+                        {"VisionReactionTime", settings.VisionReactionTime},
+                        {"VisionCooldown", settings.VisionCooldown},
+                        {"HearingReactionTime", settings.HearingReactionTime},
+                        {"HearingCooldown", settings.HearingCooldown},
+                        {"IdleDuration", settings.IdleDuration}};
+                    for (const auto& [name, value] : times)
+                        check(file + ": field \"List[" + std::to_string(row) + "].Settings[" + std::to_string(level) +
+                                  "]." + std::string(name) + "\" (id " + Quoted(npcs[row].Id.ToString()) + "): ",
+                              value, true);
+                }
+            }
         }
         if (_content.Project.Actions != nullptr) {
             const std::string file = File("structures/" + std::string(Ecs::Structures::ActionsDatabase::FileName));

@@ -247,6 +247,17 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("items/bonus_sets.json") +
              R"(: row [0] (id "BonusSet.Scout"), field "Items[1]": names the item "Ghost", which )" +
              File("items/items.json") + items},
+        {"locations/locations.json", R"("Tools": [{"Id": "Axe"}])", R"("Tools": [{"Id": "Ghost"}])",
+         File("locations/locations.json") +
+             R"(: row [0] (id "Location.City"), field "Presets[0].Tools[0].Id": names the item "Ghost", which )" +
+             File("items/items.json") + items},
+        {"locations/locations.json", R"("ResetDuration": 86400)", R"("ResetDuration": -1)",
+         File("locations/locations.json") +
+             R"(: row [0] (id "Location.City"), field "Presets[0].ResetDuration": expected a duration of at least 0, )" +
+             "found -1"},
+        {"npc/npcs.json", R"("IdleDuration": 2)", R"("IdleDuration": -2)",
+         File("npc/npcs.json") +
+             R"(: field "List[2].Settings[0].IdleDuration" (id "Wolf"): expected a duration of at least 0, found -2.0)"},
         {"items/boosters.json", R"("Duration": 600)", R"("Duration": 0)",
          File("items/boosters.json") +
              R"(: row [0] (id "Booster.Hammer"), field "Duration": expected a duration above 0, found 0)"},
