@@ -12,6 +12,7 @@
 #include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
@@ -249,6 +250,26 @@ private:
                     require(::Databases::Content::Where(file, row, Quoted(lists[row].ListId),
                                                         "Rewards[" + std::to_string(i) + "].ItemId"),
                             lists[row].Rewards[i].ItemId.Value());
+        }
+        // What a product gives is a trade item of the store's own table: the store is built from it
+        // when the project starts, and would stop the start there with no file or row to go by.
+        if (_content.Project.Products != nullptr) {
+            const auto& products = *_content.Project.Products;
+            std::set<std::string, std::less<>> tradeItems;
+            for (const auto& entry : products.TradeItemEntries) tradeItems.insert(entry.Id.Value());
+            const std::string file =
+                File("store/" + std::string(TradeImplementation::Assets::ProductsDatabaseAsset::FileName));
+            for (std::size_t row = 0; row < products.ProductEntries.size(); ++row) {
+                const auto& product = products.ProductEntries[row];
+                for (std::size_t i = 0; i < product.Items.size(); ++i) {
+                    const std::string& item = product.Items[i].Item.Value();
+                    if (tradeItems.contains(item)) continue;
+                    throw Platform::DataException(
+                        ::Databases::Content::Where(file + ", ProductEntries", row, Quoted(product.Id.Value()),
+                                                    "Items[" + std::to_string(i) + "].Item") +
+                        "names the trade item " + Quoted(item) + ", which its \"TradeItemEntries\" do not list");
+                }
+            }
         }
         const auto& locations = _content.Project.Locations->Locations;
         for (std::size_t row = 0; row < locations.size(); ++row)

@@ -258,6 +258,11 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
         {"npc/npcs.json", R"("IdleDuration": 2)", R"("IdleDuration": -2)",
          File("npc/npcs.json") +
              R"(: field "List[2].Settings[0].IdleDuration" (id "Wolf"): expected a duration of at least 0, found -2.0)"},
+        {"store/products.json", R"({"Item": "Currency.Energy", "Quantity": 10})",
+         R"({"Item": "Currency.Ghost", "Quantity": 10})",
+         File("store/products.json") +
+             R"(, ProductEntries: row [3] (id "Product.Energy.Refill"), field "Items[0].Item": names the trade item )" +
+             R"("Currency.Ghost", which its "TradeItemEntries" do not list)"},
         {"items/boosters.json", R"("Duration": 600)", R"("Duration": 0)",
          File("items/boosters.json") +
              R"(: row [0] (id "Booster.Hammer"), field "Duration": expected a duration above 0, found 0)"},
