@@ -14,6 +14,7 @@ namespace Registries {
 
 void RegisterCharacterRules(Composition::Registry& registry) {
     using namespace Ecs::Umpire;
+    registry.Add<ChangePlayerBackpackSizeSystem>("ChangePlayerBackpackSizeSystem");
     registry.Add<ToolMaxDurabilityModificationSystem>("ToolMaxDurabilityModificationSystem");
     registry.Add<WeaponMaxMagazineModificationSystem>("WeaponMaxMagazineModificationSystem");
     registry.Add<WeaponMaxDurabilityModificationSystem>("WeaponMaxDurabilityModificationSystem");
