@@ -176,12 +176,21 @@ inline std::unique_ptr<Ecs::Umpire::CharacterDatabase> CharactersWith(const char
         "characters.json");
 }
 
+// The store side a world may take from a test instead of its own fakes.
+struct StoreLinks {
+    Trade::IStore* store = nullptr;
+    Trade::IPurchaseHolds* holds = nullptr;
+    Trade::IInventory* inventory = nullptr;
+    const TradeImplementation::IProductDatabase* products = nullptr;
+};
+
 class MutationWorld {
 public:
-    explicit MutationWorld(const char* mutations = DefaultMutations, const char* branches = DefaultBranches)
-        : table(Platform::Di::byHand, nlohmann::json::parse(mutations), "mutations.json"),
+    explicit MutationWorld(const char* mutations = DefaultMutations, const char* branches = DefaultBranches,
+                           StoreLinks linked = {})
+        : links(linked), table(Platform::Di::byHand, nlohmann::json::parse(mutations), "mutations.json"),
           tree(Platform::Di::byHand, nlohmann::json::parse(branches), "branches.json"),
-          characters(CharactersWith(mutations)), grants({*characters, inventory}) {
+          characters(CharactersWith(mutations)), grants({*characters, Inventory()}) {
         for (const char* id : {"Product.Claws.1", "Product.Claws.2", "Product.Claws.3", "Product.Hide.1",
                                "Product.Hide.2", "Product.Hide.3", "Product.Skin.1", "Product.Heart.1"})
             products.Add(Trade::ProductId(id), std::make_shared<PopupTests::PricedProduct>(id, 100.75));
@@ -244,6 +253,9 @@ public:
     Indexed<OffersContext> offers;
     Indexed<DeferredMessageContext> deferred;
     Indexed<SharedContext> shared;
+    Trade::IInventory& Inventory() { return links.inventory ? *links.inventory : inventory; }
+
+    StoreLinks links;
     Ecs::Umpire::Mutations table;
     Ecs::Umpire::MutationsBranches tree;
     AnsweringStore store;
@@ -273,8 +285,9 @@ public:
     Support::Analytics::NullStatistics statistics;
     RecordingMutationAnalytics analytics{analyticsController, statistics};
     Ecs::Umpire::MutationUpgradePanelPresenter presenter;
-    Ecs::Umpire::MutationUpgradeProcessor upgrades{
-        {table, store, shop, inventory, products, tree, offers, popups, analytics, umpire, grants, store}};
+    Ecs::Umpire::MutationUpgradeProcessor upgrades{{table, links.store ? *links.store : store, shop, Inventory(),
+                                                    links.products ? *links.products : products, tree, offers, popups,
+                                                    analytics, umpire, grants, links.holds ? *links.holds : store}};
 
     Platform::Ecs::Systems systems;
     std::vector<std::unique_ptr<Platform::Ecs::ISystem>> owned;
