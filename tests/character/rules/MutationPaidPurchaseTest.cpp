@@ -4,8 +4,8 @@
 
 #include "MutationWorld.h"
 
-#include "economy/store/purchase/PaidPurchaser.h"
 #include "economy/store/purchase/OutcomeFillers.h"
+#include "economy/store/purchase/PaidPurchaser.h"
 #include "economy/store/purchase/PurchaseWorld.h"
 #include "platform/billing/BillingClient.h"
 #include "platform/billing/FakeBillingStore.h"
