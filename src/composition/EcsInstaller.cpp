@@ -9,6 +9,9 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/views/DefaultParentBehaviour.h"
 #include "core/views/ParentProvider.h"
+#include "creatures/sound/SoundDatabases.h"
+#include "creatures/sound/SoundSceneSystems.h"
+#include "creatures/sound/SoundSystems.h"
 #include "economy/store/inventory/TradeInventorySceneListener.h"
 #include "ecs/ContextsInstaller.h"
 #include "platform/engine/Application.h"
@@ -90,7 +93,14 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
 
 void ComicsEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindComicsHelpers(container);
-    // The scene's sound systems and providers join here once the sound feature exists.
+    // The scene's theme, then its request chain over the project's Sound context; no stop of sounds.
+    container.Bind<Sound::SceneSounds>();
+    container.Bind<Sound::PlaySceneThemeSystem>();
+    container.Bind<Sound::CreateClipSystem>();
+    container.Bind<Sound::SoundPlaySystem>();
+    container.Bind<Sound::SoundPlayFacade>();
+    container.Bind<Sound::MusicSoundProvider>();
+    container.Bind<Sound::GameplaySoundProvider>();
 }
 
 void CharacterInstaller::InstallSystems(Platform::Di::Container& container, bool) { TurnOffVerticalSync(container); }

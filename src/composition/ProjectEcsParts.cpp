@@ -4,7 +4,6 @@
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/navigation/RaycastPathModifier.h"
 #include "core/views/DefaultParentBehaviour.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/ContextsInstaller.h"
 #include "items/entities/consumables/ConsumableEvaluators.h"
@@ -38,8 +37,6 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Extensions::NavGraphPathExtensions>();
     container.Bind<Games::Agents::RaycastPathModifierBuffers>();
     container.Bind<Games::Agents::AgentPathPool>();
-    // How features make sound requests: it keeps nothing; bound for the features that take it.
-    container.Bind<Sound::SoundContextExtensions>();
     // The time of the consumables' tick, one for the whole run, handed to each scene's evaluator.
     container.Bind<::Storekeeper::ConsumableTickTime>();
     // The incident tag's quests until incidents keep their quest and the quests table can be asked.

@@ -8,13 +8,15 @@
 #include "composition/TalmisInstaller.h"
 #include "core/views/ParentProvider.h"
 #include "creatures/IOnCreatePlayerListener.h"
-#include "creatures/sound/SoundContextExtensions.h"
+#include "creatures/sound/SoundSystems.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
 #include "items/configuration/InventoryDatabase.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectTemplate.h"
@@ -167,36 +169,62 @@ TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATi
     EXPECT_FALSE(Paused());
 }
 
-// Every change of the current window to one with a row in the window sound table requests its open
-// sound, going back to it too; the others are silent.
-TEST_F(GameplayWindows, AWindowWithAnOpenSoundRequestsItEachTimeItBecomesCurrent) {
-    // The requests wait in the project's Sound context: this fixture runs no sound systems.
-    const auto requests = [this] {
-        return Support::Sound::Requests(project.Resolve<Shared::SoundContextProvider>().Context());
+// Every change of the current window to one with a row in the window sound table plays its open
+// sound on the audio device, going back to it too; the others are silent. The request runs through
+// the scene's and the project's sound rows, as their runners order them.
+TEST_F(GameplayWindows, AWindowWithAnOpenSoundIsHeardEachTimeItBecomesCurrent) {
+    namespace Sound = Ecs::Sound;
+    // Made before any request, as the runners make them: their collectors see every request.
+    auto& createClip = static_cast<Platform::Ecs::IExecuteSystem&>(scene.Resolve<Sound::CreateClipSystem>());
+    auto& play = static_cast<Platform::Ecs::IExecuteSystem&>(scene.Resolve<Sound::SoundPlaySystem>());
+    auto& isPlaying = static_cast<Platform::Ecs::IExecuteSystem&>(project.Resolve<Sound::IsPlayingAudioSourceSystem>());
+    std::vector<Platform::Ecs::ICleanupSystem*> cleanups{&scene.Resolve<Sound::MusicSoundProvider>(),
+                                                         &scene.Resolve<Sound::GameplaySoundProvider>()};
+    for (Platform::Ecs::ICleanupSystem* system : project.ResolveAll<Platform::Ecs::ICleanupSystem>()) {
+        if (dynamic_cast<Sound::SoundCleanSystem*>(system) != nullptr) cleanups.push_back(system);
+    }
+    ASSERT_EQ(cleanups.size(), 3u) << "the project's clean-up of ended requests";
+    SoundContext& sound = project.Resolve<Shared::SoundContextProvider>().Context();
+    const auto heard = [this] {
+        std::vector<std::string> clips;
+        for (const auto& event : project.Resolve<Platform::Audio::AudioEngine>().Events()) {
+            if (event.kind == Platform::Audio::EAudioEvent::Started && event.clip) clips.push_back(event.clip->name);
+        }
+        return clips;
     };
+    const auto soundFrames = [&](int count = 3) {
+        for (int i = 0; i < count; ++i) {
+            isPlaying.Execute();
+            createClip.Execute();
+            play.Execute();
+            for (Platform::Ecs::ICleanupSystem* system : cleanups) system->Cleanup();
+            Frames(1);
+        }
+    };
+    const std::vector<std::string> inventoryOpen{"Ui.Inventory.Open"};
+    // The player's switches as a new game has them: this fixture loads no save.
+    project.Resolve<Shared::SharedContextProvider>().Context().SetGameSettings(true, true, true, 0);
+
     scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
-    Frames();
-    EXPECT_TRUE(requests().empty()); // the Hud has no row
+    soundFrames();
+    EXPECT_TRUE(heard().empty()); // the Hud has no row
 
     Opener().OpenWindow<InventoryElementWindow>(EOpenWindowType::Default);
-    Frames();
-    ASSERT_EQ(requests().size(), 1u);
-    EXPECT_EQ(requests()[0].Clip, Audio::SoundId("Ui.Inventory.Open"));
-    EXPECT_EQ(requests()[0].Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(requests()[0].Delay, 0.0f);
+    soundFrames();
+    EXPECT_EQ(heard(), inventoryOpen);
+    EXPECT_TRUE(Support::Sound::Requests(sound).empty()) << "a request ends in the frame it was offered";
 
     Opener().OpenWindow<PopupElementWindow>(EOpenWindowType::Default);
-    Frames();
-    EXPECT_EQ(requests().size(), 1u);
+    soundFrames();
+    EXPECT_EQ(heard(), inventoryOpen);
 
     Opener().BackWindow();
-    Frames();
-    ASSERT_EQ(requests().size(), 2u);
-    EXPECT_EQ(requests()[1].Clip, Audio::SoundId("Ui.Inventory.Open"));
+    soundFrames();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"Ui.Inventory.Open", "Ui.Inventory.Open"}));
 
     Opener().RootWindow();
-    Frames();
-    EXPECT_EQ(requests().size(), 2u);
+    soundFrames();
+    EXPECT_EQ(heard().size(), 2u);
 }
 
 // The dialogue window binds at its row with its panel over the scene's interface asset; its panel

@@ -175,7 +175,7 @@ void ASoundWeaponEventsProcessor::Play(const ItemsEntity& item, EItemSoundName s
     if (!_sounds.Has(type)) return;
     const ::Audio::SoundId& sound = _sounds.Get(type).Get(slot);
     if (sound.Value().empty() || sound == ::Audio::SoundId::None()) return;
-    _player.Play(_context.Context(), sound, Sound::ESoundType::Sound, 0.0f);
+    Sound::SoundContextExtensions::Play(_context.Context(), sound, Sound::ESoundType::Sound, 0.0f);
 }
 
 void FistsSoundWeaponEventsProcessor::ProcessEvent(GameEntity& /*agent*/, ItemsEntity& item, const std::string& key) {

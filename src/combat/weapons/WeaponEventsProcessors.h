@@ -23,8 +23,7 @@ class SoundContextProvider;
 
 namespace Ecs::Sound {
 class IItemSounds;
-class SoundContextExtensions;
-} // namespace Ecs::Sound
+}
 
 namespace Ecs::Games {
 class INoiseSourcesDatabase;
@@ -97,9 +96,8 @@ public:
 // ordinary sound.
 class ASoundWeaponEventsProcessor : public IWeaponEventsProcessor {
 public:
-    ASoundWeaponEventsProcessor(const Sound::IItemSounds& sounds, ::Shared::SoundContextProvider& context,
-                                Sound::SoundContextExtensions& player)
-        : _sounds(sounds), _context(context), _player(player) {}
+    ASoundWeaponEventsProcessor(const Sound::IItemSounds& sounds, ::Shared::SoundContextProvider& context)
+        : _sounds(sounds), _context(context) {}
 
 protected:
     void Play(const ItemsEntity& item, EItemSoundName slot);
@@ -107,7 +105,6 @@ protected:
 private:
     const Sound::IItemSounds& _sounds;
     ::Shared::SoundContextProvider& _context;
-    Sound::SoundContextExtensions& _player;
 };
 
 using SoundProcessorInjection = WeaponEventsProcessorInterfaces;

@@ -98,7 +98,9 @@ struct SoundPlayFacadeNeeds {
 // Ends the request this frame and offers it to every provider that accepts it, in binding order.
 class SoundPlayFacade final : private Platform::Di::Keeps<SoundPlayFacadeNeeds> {
 public:
-    using Keeps::Keeps;
+    // Spelled out: the inherited constructor also takes no arguments, and the container would build
+    // the facade with that one and an empty list of providers.
+    explicit SoundPlayFacade(const SoundPlayFacadeNeeds& needs) : Keeps(needs) {}
     void Play(SoundEntity& request);
 };
 

@@ -5,9 +5,25 @@
 #include "platform/engine/WorldPose.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 namespace Platform::Audio {
+
+namespace {
+
+// The recording keeps the newest starts and stops only, so a long run never grows it for good. Once
+// full, the older half goes at once: the rest stays one array in order, and a step allocates nothing.
+constexpr std::size_t KeptEvents = 4096;
+
+void Record(std::vector<AudioEventRecord>& events, AudioEventRecord event) {
+    if (events.size() >= KeptEvents)
+        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(KeptEvents / 2));
+    events.push_back(std::move(event));
+}
+
+} // namespace
 
 AudioEngine::AudioEngine(Engine::FrameLoop& loop, const Engine::ITime& time)
     : _loop(loop), _time(time), _token(loop.OnUpdate().Subscribe([this] { Step(); })) {}
@@ -84,10 +100,10 @@ void AudioEngine::Step() {
         const std::shared_ptr<const AudioClip> clip = source.Clip;
         const AudioSource::Step step = source.Advance(seconds);
         const std::int32_t id = source.Owner().InstanceId();
-        if (step.endedEarlier) _events.push_back({_frame, EAudioEvent::Stopped, id, clip});
-        if (step.started) _events.push_back({_frame, EAudioEvent::Started, id, clip});
+        if (step.endedEarlier) Record(_events, {_frame, EAudioEvent::Stopped, id, clip});
+        if (step.started) Record(_events, {_frame, EAudioEvent::Started, id, clip});
         // A clip shorter than the step starts and ends in it.
-        if (step.ended) _events.push_back({_frame, EAudioEvent::Stopped, id, clip});
+        if (step.ended) Record(_events, {_frame, EAudioEvent::Stopped, id, clip});
     }
     _audible.clear();
     const AudioListener* listener = ActiveListener();

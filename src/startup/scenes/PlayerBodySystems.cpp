@@ -204,8 +204,9 @@ void StructureAliasEnableSystem::React(std::vector<StructureEntity*>& entities) 
 void PlayerCharacterState::Process(GameEntity& entity, const std::string& key) {
     if (key != "Footstep") ThrowUnknownAnimationKey(key);
     if (entity.isPlayer()) return;
-    _sounds.Play(_context.Context(), ::Audio::SoundId(entity.isCrouch() ? "FootstepCrouch" : "Footstep"),
-                 Sound::ESoundType::Sound, 0.0f);
+    Sound::SoundContextExtensions::Play(_context.Context(),
+                                        ::Audio::SoundId(entity.isCrouch() ? "FootstepCrouch" : "Footstep"),
+                                        Sound::ESoundType::Sound, 0.0f);
 }
 
 } // namespace Ecs::Games

@@ -23,10 +23,6 @@ class SharedContextProvider;
 class SoundContextProvider;
 } // namespace Shared
 
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
-
 namespace Ecs::Games::Weapons {
 class IWeaponChangeHelper;
 }
@@ -194,7 +190,6 @@ protected:
 // What PlayerCharacterState keeps.
 struct PlayerCharacterStateNeeds {
     ::Shared::SoundContextProvider& _context;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 // Footsteps of the humans other than the player, whose own steps sound elsewhere.

@@ -9,7 +9,6 @@
 #include "combat/weapons/WeaponSystems.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "creatures/sound/ItemSounds.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Combat/CombatEntity.h"
@@ -73,14 +72,13 @@ struct WeaponsWorld::Impl {
     Noises noises;
     Ecs::Sound::ItemSounds sounds;
     Shared::SoundContextProvider soundContext{contexts};
-    Ecs::Sound::SoundContextExtensions player;
 
     FistsEffectsWeaponEventsProcessor fistsEffects{combat};
     MeleeEffectsWeaponEventsProcessor meleeEffects{combat};
     FirearmEffectsWeaponEventsProcessor firearmEffects{combat};
-    FistsSoundWeaponEventsProcessor fistsSound{sounds, soundContext, player};
-    MeleeSoundWeaponEventsProcessor meleeSound{sounds, soundContext, player};
-    FirearmSoundWeaponEventsProcessor firearmSound{sounds, soundContext, player};
+    FistsSoundWeaponEventsProcessor fistsSound{sounds, soundContext};
+    MeleeSoundWeaponEventsProcessor meleeSound{sounds, soundContext};
+    FirearmSoundWeaponEventsProcessor firearmSound{sounds, soundContext};
     IkWeaponEventsProcessor ik;
     WeaponEventsMakeNoiseProcessor noise{game, weapons, noises, time};
     MeleeWeaponState melee{animations, items, meleeEffects, meleeSound, ik, noise, settings, time};
@@ -100,12 +98,11 @@ WeaponsWorld::WeaponsWorld()
     : _impl(std::make_unique<Impl>()), host(_impl->host), contexts(_impl->contexts), game(_impl->game),
       items(_impl->items), combat(_impl->combat), time(_impl->time), settings(_impl->settings), asset(_impl->asset),
       animations(_impl->animations), weapons(_impl->weapons), noises(_impl->noises), sounds(_impl->sounds),
-      soundContext(_impl->soundContext), player(_impl->player), fistsEffects(_impl->fistsEffects),
-      meleeEffects(_impl->meleeEffects), firearmEffects(_impl->firearmEffects), fistsSound(_impl->fistsSound),
-      meleeSound(_impl->meleeSound), firearmSound(_impl->firearmSound), ik(_impl->ik), noise(_impl->noise),
-      melee(_impl->melee), fists(_impl->fists), firearm(_impl->firearm), parameters(_impl->parameters), fsm(_impl->fsm),
-      triggers(_impl->triggers), change(_impl->change), apply(_impl->apply), pass(_impl->pass),
-      refresh(_impl->refresh) {}
+      soundContext(_impl->soundContext), fistsEffects(_impl->fistsEffects), meleeEffects(_impl->meleeEffects),
+      firearmEffects(_impl->firearmEffects), fistsSound(_impl->fistsSound), meleeSound(_impl->meleeSound),
+      firearmSound(_impl->firearmSound), ik(_impl->ik), noise(_impl->noise), melee(_impl->melee), fists(_impl->fists),
+      firearm(_impl->firearm), parameters(_impl->parameters), fsm(_impl->fsm), triggers(_impl->triggers),
+      change(_impl->change), apply(_impl->apply), pass(_impl->pass), refresh(_impl->refresh) {}
 
 WeaponsWorld::~WeaponsWorld() = default;
 

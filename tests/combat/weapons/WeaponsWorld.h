@@ -38,8 +38,7 @@ struct AnimationsDatabase;
 }
 namespace Ecs::Sound {
 class ItemSounds;
-class SoundContextExtensions;
-} // namespace Ecs::Sound
+}
 namespace Platform::Anim {
 class AnimationTable;
 }
@@ -148,7 +147,6 @@ public:
     Noises& noises;
     Ecs::Sound::ItemSounds& sounds;
     Shared::SoundContextProvider& soundContext;
-    Ecs::Sound::SoundContextExtensions& player;
 
     FistsEffectsWeaponEventsProcessor& fistsEffects;
     MeleeEffectsWeaponEventsProcessor& meleeEffects;

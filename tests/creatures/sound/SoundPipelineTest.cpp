@@ -1,9 +1,13 @@
 // The request pipeline, frame by frame: requests completed from the table, offered to the
 // providers, started on pooled sources, and ended at the end of their frame.
 #include "SoundWorld.h"
+#include "platform/di/Container.h"
 #include "platform/engine/WorldPose.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -170,6 +174,44 @@ TEST(SoundPipeline, APooledSourceIsPlayingFromTheNextRefreshUntilItEnds) {
     playing = 0;
     for (SoundEntity* entity : world.sound.GetGroup(SoundMatcher::GameplaySound())) playing += entity->isPlaying();
     EXPECT_EQ(playing, 0);
+}
+
+// A provider that notes each request it is offered.
+class NotingProvider final : public Ecs::Sound::ISoundProvider {
+public:
+    using Injection = Platform::Di::Interfaces<Ecs::Sound::ISoundProvider>;
+    NotingProvider(std::vector<std::string>& notes, std::string name, bool accepts)
+        : _notes(notes), _name(std::move(name)), _accepts(accepts) {}
+    bool Accepts(SoundEntity&) override {
+        _notes.push_back(_name + ".Accepts");
+        return _accepts;
+    }
+    void Play(SoundEntity& request) override {
+        _notes.push_back(_name + ".Play:" + std::to_string(request.isDestroyed()));
+    }
+
+private:
+    std::vector<std::string>& _notes;
+    std::string _name;
+    bool _accepts;
+};
+
+// Built by a scene's container, the facade holds every provider bound beside it, in binding order:
+// with none, no request would ever reach a source.
+TEST(SoundPipeline, TheFacadeAContainerBuildsAsksEveryProviderBoundBesideItInBindingOrder) {
+    std::vector<std::string> notes;
+    NotingProvider music(notes, "Music", false);
+    NotingProvider gameplay(notes, "Gameplay", true);
+    Platform::Di::Container scene("Gameplay");
+    scene.BindInstance(music);
+    scene.BindInstance(gameplay);
+    scene.Bind<Ecs::Sound::SoundPlayFacade>();
+    SoundContext sound;
+    SoundEntity& request = SoundContextExtensions::Play(sound, SoundId("Ui.Click"), ESoundType::Sound, 0.0f);
+
+    scene.Resolve<Ecs::Sound::SoundPlayFacade>().Play(request);
+    EXPECT_EQ(notes, (std::vector<std::string>{"Music.Accepts", "Gameplay.Accepts", "Gameplay.Play:1"}))
+        << "the request is ended before any provider sees it";
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "character/entities/buffs/ClothBuffs.h"
 #include "creatures/IWeaponChangeHelper.h"
 #include "creatures/sound/ItemSounds.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -102,12 +101,11 @@ struct Destructors : ::testing::Test, Scene {
     ::Contexts contexts;
     ::Shared::SoundContextProvider soundProvider{contexts};
     Ecs::Sound::ItemSounds sounds;
-    Ecs::Sound::SoundContextExtensions player;
 
     Ecs::Storekeeper::ReplaceableItemDestructor replaceable{world.storekeeper, give};
     Ecs::Storekeeper::WeaponItemDestructor weapon{game, weapons, modificators};
     Ecs::Storekeeper::ClothItemDestructor cloth{bonusSets, modificators};
-    Ecs::Storekeeper::ItemDestroySound destroySound{soundProvider, sounds, player};
+    Ecs::Storekeeper::ItemDestroySound destroySound{soundProvider, sounds};
     Ecs::Storekeeper::ItemsCleanerSystem cleaner{
         {world.items, world.cells, {&replaceable, &weapon, &cloth, &destroySound}, world.storekeeper}};
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -78,6 +79,41 @@ TEST(AudioEngine, AFrameOfSixtyFourPlayingSourcesAllocatesNothing) {
     fixture.Frames(20);
     EXPECT_EQ(scope.Count(), 0u);
     EXPECT_EQ(fixture.audio.Audible().size(), 64u);
+}
+
+// A long run keeps only the newest starts and stops, still in order, and once the recording is full
+// a step that records allocates nothing.
+TEST(AudioEngine, ALongRunKeepsTheNewestEventsInOrder) {
+    Support::Audio::AudioFixture fixture;
+    fixture.Frames(1);
+    // Shorter than a step: each play starts and ends within one step, two events a frame.
+    AudioSource& blip = fixture.Source(
+        "Blip", std::make_shared<const Platform::Audio::AudioClip>(Platform::Audio::AudioClip{"Blip", 0.05f}));
+    const auto playFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            blip.Play();
+            fixture.Frames(1);
+        }
+    };
+    playFrames(3000);
+    const auto events = fixture.audio.Events();
+    ASSERT_GE(events.size(), 2048u);
+    EXPECT_LT(events.size(), 6000u) << "the oldest went";
+    EXPECT_GT(events.front().frame, 2u);
+    EXPECT_EQ(events.back().frame, fixture.audio.Frame());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) {
+            ASSERT_GE(events[i].frame, events[i - 1].frame);
+        }
+        ASSERT_EQ(events[i].kind,
+                  i % 2 == 0 ? Platform::Audio::EAudioEvent::Started : Platform::Audio::EAudioEvent::Stopped);
+    }
+
+    const Support::Counting::Scope scope;
+    playFrames(2000);
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(fixture.audio.Events().back().frame, fixture.audio.Frame());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "composition/EcsInstaller.h"
 #include "composition/ProjectContent.h"
 #include "core/views/DefaultParentBehaviour.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "creatures/sound/SoundSystems.h"
 #include "creatures/views/GameTemplates.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
@@ -13,6 +15,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/saves/keys/IContainerSettings.h"
 #include "persistence/saves/upgrade/IUpdateVersionProvider.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/di/ProjectTemplate.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/pools/PoolFactoryProcessor.h"
@@ -178,14 +181,25 @@ TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
         std::vector<std::shared_ptr<Platform::Di::IInstaller>> installers;
         bool camera;
         bool windowHelpers; // the pool factory and the local window layer's signals
+        bool sounds;        // the request chain over the project's Sound context
     } kinds[] = {
         {"Map", ManagerScene({std::make_shared<MapEcsInstaller>("Map"), content.UiPrefabs}, settings, "MapManager"),
-         true, true},
+         true, true, true},
         {"Comics",
          {std::make_shared<ComicsEcsInstaller>("Comics"), std::make_shared<ComicsUiInstaller>()},
          false,
-         false},
-        {"CharacterCreation", {std::make_shared<CharacterInstaller>("Character")}, false, false},
+         false,
+         true},
+        {"CharacterCreation", {std::make_shared<CharacterInstaller>("Character")}, false, false, false},
+    };
+    SoundContext& sound = Project().Resolve<Shared::SoundContextProvider>().Context();
+    const auto clicksHeard = [this] {
+        std::size_t clicks = 0;
+        for (const auto& event : Project().Resolve<Platform::Audio::AudioEngine>().Events()) {
+            if (event.kind == Platform::Audio::EAudioEvent::Started && event.clip && event.clip->name == "Ui.Click")
+                ++clicks;
+        }
+        return clicks;
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.address);
@@ -212,6 +226,14 @@ TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
         projectProbe.Frames.clear();
         engine.loop.RunFrames(2);
         EXPECT_EQ(projectProbe.Frames.size(), 2u);
+
+        // A click asked for while the scene runs is heard, through its own providers.
+        EXPECT_EQ(container->ResolveAll<Ecs::Sound::ISoundProvider>().size(), kind.sounds ? 2u : 0u);
+        const std::size_t before = clicksHeard();
+        Ecs::Sound::SoundContextExtensions::Play(sound, Audio::SoundId("SimpleBtn"), Ecs::Sound::ESoundType::Sound,
+                                                 0.0f);
+        engine.loop.RunFrames(4);
+        EXPECT_EQ(clicksHeard(), before + (kind.sounds ? 1u : 0u));
     }
 }
 

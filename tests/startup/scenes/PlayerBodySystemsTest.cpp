@@ -4,7 +4,6 @@
 #include "startup/scenes/PlayerBodySystems.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/IWeaponChangeHelper.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/ProjectContextProviders.h"
@@ -300,8 +299,7 @@ TEST_F(PlayerBody, AStructuresAliasesFollowItsActionRadius) {
 TEST_F(PlayerBody, OtherHumansStepAloudAndOnlyFootstepsAreKnown) {
     ::Contexts contexts;
     Shared::SoundContextProvider soundProvider{contexts};
-    Ecs::Sound::SoundContextExtensions sounds;
-    G::PlayerCharacterState state(soundProvider, sounds);
+    G::PlayerCharacterState state(soundProvider);
     GameEntity& npc = Body(Vector3{1.0f, 0.0f, 2.0f}, 2);
     state.Process(npc, "Footstep");
     npc.isCrouch(true);

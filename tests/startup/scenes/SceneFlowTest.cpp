@@ -6,6 +6,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/DeviceStatus.h"
@@ -159,6 +160,29 @@ TEST_F(SceneFlow, ALaterChangeUnloadsThePreviousPairAndStartsTheNewLocationsCont
     auto& shared = Project().Resolve<SharedContext>();
     EXPECT_EQ(shared.scene().Current, Zelk::Scenes::SceneId("Base"));
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// Each location's theme is heard on the audio device once its scene is loaded, the next location's
+// when the player moves on: the scene's theme system, the project's music and the audio device.
+TEST_F(SceneFlow, EachLoadedLocationsThemeIsHeard) {
+    const auto themesHeard = [this] {
+        std::vector<std::string> themes;
+        for (const auto& event : Project().Resolve<Platform::Audio::AudioEngine>().Events()) {
+            if (event.kind == Platform::Audio::EAudioEvent::Started && event.clip) themes.push_back(event.clip->name);
+        }
+        return themes;
+    };
+    SceneEntity& city = SceneOf("Location.City");
+    city.isMarkToLoad(true);
+    ASSERT_TRUE(RunUntilCurrent(city));
+    engine.loop.RunFrames(5);
+    EXPECT_EQ(themesHeard(), (std::vector<std::string>{"Theme.City"}));
+
+    SceneEntity& base = SceneOf("Location.Base");
+    base.isMarkToLoad(true);
+    ASSERT_TRUE(RunUntilCurrent(base));
+    engine.loop.RunFrames(5);
+    EXPECT_EQ(themesHeard(), (std::vector<std::string>{"Theme.City", "Theme.Base"}));
 }
 
 // A change that fails on its way is an unhandled error of the project container: a strict loop (as

@@ -100,8 +100,8 @@ HudScene::Impl::Impl(HudScene& owner, const std::function<void(Platform::Di::Con
 
 HudScene::HudScene(const std::function<void(Platform::Di::Container&)>& bind)
     : _impl(std::make_unique<Impl>(*this, bind)), contexts(_impl->contexts), actionTypes(_impl->actionTypes),
-      sharedProvider(_impl->sharedProvider), sounds(_impl->sounds), scene(_impl->scene), controller(_impl->controller),
-      input(_impl->input), clicks(_impl->clicks) {}
+      sharedProvider(_impl->sharedProvider), scene(_impl->scene), controller(_impl->controller), input(_impl->input),
+      clicks(_impl->clicks) {}
 
 HudScene::~HudScene() = default;
 

@@ -25,9 +25,6 @@ class UmpireEntity;
 namespace Ecs::Duderos {
 class OnClickedSubscribersDuderoSystem;
 }
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
 namespace Ecs::Structures {
 class ActionsDatabase;
 }
@@ -127,7 +124,6 @@ public:
     ::Contexts& contexts;
     Ecs::Structures::ActionsDatabase& actionTypes;
     Shared::SharedContextProvider& sharedProvider;
-    Ecs::Sound::SoundContextExtensions& sounds;
     Support::Windows::PanelScene& scene;
     Tarvesk::Windows::WindowsController& controller;
     Imra::SimpleUi::InputModule& input;

@@ -8,7 +8,6 @@
 #include "HudScene.h"
 
 #include "core/time/Clock.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/ProjectContextProviders.h"
@@ -49,7 +48,6 @@ struct HudScene::Impl {
     Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, contexts.quest()};
     Ui::Styles::StyleConfig style;
     Shared::SoundContextProvider soundProvider{contexts};
-    Ecs::Sound::SoundContextExtensions sounds;
     Support::Analytics::NullStatistics statistics;
     Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
     Platform::Engine::EngineTime analyticsTime;

@@ -41,7 +41,6 @@ void HudScene::Impl::BindPanels(HudScene& owner) {
     container.BindInstance(contexts.command());
     container.BindInstance(sharedProvider);
     container.BindInstance(soundProvider);
-    container.BindInstance(sounds);
     container.Bind<Ui::Hud::HealthBarPresenter>();
     container.Bind<Ui::Hud::PlayerNamePanelPresenter>();
     container.Bind<Ui::Hud::PlayerNamePanelModel>();

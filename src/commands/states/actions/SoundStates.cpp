@@ -48,10 +48,11 @@ void SoundPlayHumanState::Exit(GameEntity&, CommandEntity& command) {
     const Sound::EActionSoundName name = command.actionSoundName().Value;
     if (!row.Has(name) || IsSilent(row.Get(name))) return;
     if (structure->hasPosition()) {
-        _player.Play(_sound.Context(), row.Get(name), Sound::ESoundType::Sound, structure->position().Vector,
-                     DelayOf(command));
+        Sound::SoundContextExtensions::Play(_sound.Context(), row.Get(name), Sound::ESoundType::Sound,
+                                            structure->position().Vector, DelayOf(command));
     } else {
-        _player.Play(_sound.Context(), row.Get(name), Sound::ESoundType::Sound, DelayOf(command));
+        Sound::SoundContextExtensions::Play(_sound.Context(), row.Get(name), Sound::ESoundType::Sound,
+                                            DelayOf(command));
     }
 }
 
@@ -66,9 +67,10 @@ void SoundPlayAgentHumanState::Exit(GameEntity&, CommandEntity& command) {
     const ::Audio::SoundId& clip = _sounds.Get(type).Get(command.agentSoundName().Value);
     if (IsSilent(clip)) return;
     if (creature->hasPosition()) {
-        _player.Play(_sound.Context(), clip, Sound::ESoundType::Sound, creature->position().Vector, DelayOf(command));
+        Sound::SoundContextExtensions::Play(_sound.Context(), clip, Sound::ESoundType::Sound,
+                                            creature->position().Vector, DelayOf(command));
     } else {
-        _player.Play(_sound.Context(), clip, Sound::ESoundType::Sound, DelayOf(command));
+        Sound::SoundContextExtensions::Play(_sound.Context(), clip, Sound::ESoundType::Sound, DelayOf(command));
     }
 }
 

@@ -23,7 +23,6 @@ class SoundContextProvider;
 namespace Ecs::Sound {
 class IActionSounds;
 class IAgentSounds;
-class SoundContextExtensions;
 } // namespace Ecs::Sound
 
 namespace Ecs::Games {
@@ -37,7 +36,6 @@ struct SoundPlayHumanStateNeeds {
     StructureContext& _structures;
     ActionsContext& _actions;
     ::Shared::SoundContextProvider& _sound;
-    Sound::SoundContextExtensions& _player;
     const Sound::IActionSounds& _sounds;
 };
 
@@ -60,7 +58,6 @@ struct SoundPlayAgentHumanStateNeeds {
     ::Shared::SoundContextProvider& _sound;
     ActionsContext& _actions;
     GameContext& _game;
-    Sound::SoundContextExtensions& _player;
     const Sound::IAgentSounds& _sounds;
 };
 

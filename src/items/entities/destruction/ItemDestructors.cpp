@@ -69,7 +69,7 @@ bool ItemDestroySound::Accepts(const ItemsEntity& item) {
 
 void ItemDestroySound::ProcessBeforeDestroy(ItemsEntity& item) {
     const auto& clip = _sounds.Get(item.itemSoundType().Type).Get(Games::Weapons::EItemSoundName::Destroy);
-    _player.Play(_sound.Context(), clip, Sound::ESoundType::Sound, 0.0F);
+    Sound::SoundContextExtensions::Play(_sound.Context(), clip, Sound::ESoundType::Sound, 0.0F);
 }
 
 void ItemDestroySound::OnWindowChange(Tarvesk::Windows::IWindow* window) {

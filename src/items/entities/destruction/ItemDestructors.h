@@ -22,8 +22,7 @@ class IWeaponChangeHelper;
 }
 namespace Ecs::Sound {
 class IItemSounds;
-class SoundContextExtensions;
-} // namespace Ecs::Sound
+}
 namespace Storekeeper::Tools {
 class InstrumentsChangeModificators;
 }
@@ -103,7 +102,6 @@ public:
 struct ItemDestroySoundNeeds {
     ::Shared::SoundContextProvider& _sound;
     const Sound::IItemSounds& _sounds;
-    Sound::SoundContextExtensions& _player;
 };
 
 // Gear that wears out during play makes its family's destroy sound; while any other window than the

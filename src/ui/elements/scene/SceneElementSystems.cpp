@@ -50,7 +50,7 @@ SoundClickListener::SoundClickListener(const SoundClickListenerNeeds& needs)
 
 void SoundClickListener::OnClick(DuderoEntity& element) {
     if (!element.hasSound()) return;
-    _sounds.Play(_context, element.sound().Value, Sound::ESoundType::Sound, 0.0f);
+    Sound::SoundContextExtensions::Play(_context, element.sound().Value, Sound::ESoundType::Sound, 0.0f);
 }
 
 } // namespace Ecs::Duderos

@@ -20,9 +20,6 @@ class CameraModel;
 namespace Shared {
 class SoundContextProvider;
 }
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
 
 // The element systems that reach into the scene: elements floating over world points, the
 // heads-up joint of the loaded location, and the click sound.
@@ -75,7 +72,6 @@ private:
 // What SoundClickListener keeps.
 struct SoundClickListenerNeeds {
     ::Shared::SoundContextProvider& _sound;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 // A clicked element with a Sound asks for it once, as a plain sound with no delay; the rest are

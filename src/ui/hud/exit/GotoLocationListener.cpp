@@ -57,7 +57,7 @@ void GotoLocationListener::OnGotoMap(const OnGotoLocation& signal) {
     SceneEntity& scene = FirstScene(target);
 
     _blockInput = true;
-    _sounds.StopAllSounds(_sound);
+    Ecs::Sound::SoundContextExtensions::StopAllSounds(_sound);
     SharedEntity* player = _shared.playerEntity();
     if (player != nullptr) {
         if (!toMap && (!player->hasLocation() || player->location().Name != target)) player->ReplaceLocation(target);

@@ -12,9 +12,6 @@
 
 class SceneEntity;
 
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
 namespace Ui::Hud {
 struct OnGotoLocation;
 }
@@ -27,7 +24,6 @@ namespace Ui::Hud {
 // What GotoLocationListener keeps.
 struct GotoLocationListenerNeeds {
     Platform::Di::SignalBus& _bus;
-    Ecs::Sound::SoundContextExtensions& _sounds;
 };
 
 class GotoLocationListener final : public Platform::Di::IInitializable,

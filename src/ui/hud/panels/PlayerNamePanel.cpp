@@ -24,7 +24,8 @@ void PlayerNamePanelModel::Rename() {
     data.Action = [this](const EnterNameResult& result) { Complete(result); };
     data.CloseType = Organizers::ECloseType::Back;
     _opener.OpenWindow<EnterNameWindow, ChangeNameData>(std::move(data), Tarvesk::Windows::EOpenWindowType::Default);
-    _sounds.Play(_sound.Context(), ::Audio::SoundId("SimpleBtn"), Ecs::Sound::ESoundType::Sound, 0.0f);
+    Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), ::Audio::SoundId("SimpleBtn"),
+                                             Ecs::Sound::ESoundType::Sound, 0.0f);
 }
 
 void PlayerNamePanelModel::Complete(const EnterNameResult& result) {

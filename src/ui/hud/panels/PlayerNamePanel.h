@@ -12,9 +12,6 @@
 
 #include <string>
 
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
 namespace Shared {
 class SharedContextProvider;
 class SoundContextProvider;
@@ -49,7 +46,6 @@ public:
 struct PlayerNamePanelModelNeeds {
     Tarvesk::Windows::IWindowOpener& _opener;
     ::Shared::SoundContextProvider& _sound;
-    Ecs::Sound::SoundContextExtensions& _sounds;
     ::Shared::SharedContextProvider& _shared;
     PlayerNamePanelPresenter& _presenter;
 };

@@ -68,7 +68,7 @@ void CreateLocationButtonSystem::React(std::vector<MapEntity*>& entities) {
 }
 
 void CreateLocationButtonSystem::Click(const InstanceId& location) {
-    _sounds.Play(_sound, ::Audio::SoundId(ClickSound), Sound::ESoundType::Sound, 0.0f);
+    Sound::SoundContextExtensions::Play(_sound, ::Audio::SoundId(ClickSound), Sound::ESoundType::Sound, 0.0f);
     // Looked up by id: a location gone since its marker was wired is not touched.
     if (MapEntity* entity = ::GetEntityWithId(_scene, location)) entity->isClicked(true);
 }

@@ -18,9 +18,6 @@
 
 class SoundContext;
 
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
 namespace Platform::Ui {
 class Button;
 class RectTransform;
@@ -51,7 +48,6 @@ protected:
 // What CreateLocationButtonSystem keeps.
 struct CreateLocationButtonSystemNeeds {
     MapContext& _scene;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 // A linked marker's enter buttons each play "MapBtn" and flag the location Clicked, which opens its

@@ -47,7 +47,7 @@ void EnterNodeController::Open(const std::string& name) {
                  marker == nullptr ? "no marker" : (location == nullptr ? "no location" : "its marker has no id"));
         return;
     }
-    _sounds.StopAllSounds(_sound.Context());
+    Ecs::Sound::SoundContextExtensions::StopAllSounds(_sound.Context());
 
     const Plan::LocationId id = marker->location().Name;
     const int danger = location->hasDanger() ? location->danger().Level : 0;

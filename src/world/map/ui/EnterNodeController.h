@@ -19,9 +19,6 @@ class SharedContext;
 namespace Ecs::Building::Ui {
 class BuildingCameraModel;
 }
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
 namespace Ecs::Umpire {
 class CharacterDatabase;
 }
@@ -49,7 +46,6 @@ struct EnterNodeControllerNeeds {
     Platform::Di::SignalBus& _bus;
     Zelk::SplashScreenProvider& _splash;
     ::Shared::SoundContextProvider& _sound;
-    Ecs::Sound::SoundContextExtensions& _sounds;
     MapContext& _scene;
     ::Shared::MapContextProvider& _map;
     GameContext& _game;

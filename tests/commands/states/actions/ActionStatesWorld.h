@@ -25,7 +25,6 @@
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/sound/ActionSounds.h"
 #include "creatures/sound/AgentSounds.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandBatchState.h"
@@ -193,7 +192,6 @@ struct ActionStatesWorld : ::testing::Test {
     Ui::Hud::ActionLogMessageBuilder log;
     RecordingOpener opener;
     Shared::SoundContextProvider soundContext{contexts};
-    Ecs::Sound::SoundContextExtensions player;
     Ecs::Sound::ActionSounds actionSounds;
     Ecs::Sound::AgentSounds agentSounds;
     Ecs::Games::NoiseSourcesDatabase noises;
@@ -208,8 +206,8 @@ struct ActionStatesWorld : ::testing::Test {
     AnalyticsHumanState analyticsStep;
     CheckStationBuiltHumanState stationBuilt{opener, actions, structures};
     CheckResourceStructureUsedHumanState resourceUsed{actions, structures};
-    SoundPlayHumanState soundOneShot{structures, actions, soundContext, player, actionSounds};
-    SoundPlayAgentHumanState soundAgent{soundContext, actions, game, player, agentSounds};
+    SoundPlayHumanState soundOneShot{structures, actions, soundContext, actionSounds};
+    SoundPlayAgentHumanState soundAgent{soundContext, actions, game, agentSounds};
     CreateNoiseSourceHumanState noiseSource{game, items, noises, tools, time};
     AnimationHumanState animation{time};
     AnimationNoPauseHumanState animationNoPause;

@@ -2,7 +2,6 @@
 // progress; the rate-us prompt's pause, HUD check and counter; the convoy's way home; the spoken,
 // sounded and need-item effects and their faulty messages.
 
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -380,8 +379,7 @@ TEST_F(HandlersTest, ANeedCraftMessageWithoutItsDataIsInconsistent) {
 
 TEST_F(HandlersTest, LevelUpPlaysItsSoundThenGivesThePlayerTheEffect) {
     ::Shared::SoundContextProvider sound(contexts);
-    Ecs::Sound::SoundContextExtensions sounds;
-    Ecs::DeferredMessage::LevelUpDeferredMessageHandler levelUp(sound, contexts.game(), sounds);
+    Ecs::DeferredMessage::LevelUpDeferredMessageHandler levelUp(sound, contexts.game());
     GameEntity* player = contexts.game().CreateEntity();
     player->isPlayer(true);
     DeferredMessageEntity& message = Message(EDeferredMessageType::LevelUp);
@@ -398,8 +396,7 @@ TEST_F(HandlersTest, LevelUpPlaysItsSoundThenGivesThePlayerTheEffect) {
 
 TEST_F(HandlersTest, SoundPlaysTheMessagesSound) {
     ::Shared::SoundContextProvider sound(contexts);
-    Ecs::Sound::SoundContextExtensions sounds;
-    Ecs::DeferredMessage::SoundDeferredMessageHandler handler(sound, sounds);
+    Ecs::DeferredMessage::SoundDeferredMessageHandler handler(sound);
     DeferredMessageEntity& message = Message(EDeferredMessageType::Sound);
     message.AddSound(Audio::SoundId("Coins"));
     EXPECT_TRUE(handler.Accept(message));

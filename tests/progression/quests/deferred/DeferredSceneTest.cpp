@@ -2,7 +2,6 @@
 // at a time once it does, each ending when its window leaves the top; the rate-us prompt opens at
 // most three times over restarts; a message without a handler is reported once and the next shows.
 
-#include "creatures/sound/SoundContextExtensions.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
@@ -103,7 +102,6 @@ public:
         container.BindInstance<GameContext>(contexts.game());
         container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
         container.BindInstance(sound);
-        container.BindInstance(sounds);
         container.Bind<CommonPanels::HudWindow>();
         container.Bind<PlainWindow>();
         container.Bind<Ui::Store::OnlyShopWindow>();
@@ -169,7 +167,6 @@ public:
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     HudElement hudElement{scene.dudero};
     ::Shared::SoundContextProvider sound{contexts};
-    Ecs::Sound::SoundContextExtensions sounds;
     std::unique_ptr<Tarvesk::Windows::WindowChangeControllerSystem> fanOut;
     std::unique_ptr<Ecs::DeferredMessage::ActivateDeferredMessageSystem> activate;
     std::vector<std::string> errors;

@@ -2,7 +2,6 @@
 // sound and the small behaviours.
 
 #include "camera/CameraModel.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Contexts.h"
@@ -122,8 +121,7 @@ TEST_F(Scene, TheCurrentHudJointResolvesByTheLastLoadedLocation) {
 TEST_F(Scene, EachClickOfAnElementWithASoundAsksForItOnce) {
     ::Contexts contexts;
     Shared::SoundContextProvider provider{contexts};
-    Ecs::Sound::SoundContextExtensions sounds;
-    SoundClickListener listener({provider, sounds});
+    SoundClickListener listener({provider});
     OnClickListenerDuderoSystem clicks({{&listener}}, dudero);
     DuderoEntity* loud = dudero.CreateEntity();
     loud->AddSound(Audio::SoundId("Click"));

@@ -5,7 +5,6 @@
 #include "ui/hud/exit/GotoLocationListener.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
 
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
@@ -70,8 +69,7 @@ struct HudExitWorld : ::testing::Test {
     ::Shared::SharedContextProvider shared{contexts.shared()};
     ::Shared::SoundContextProvider sound{contexts};
     ::Shared::SceneContextProvider scenes{contexts};
-    Ecs::Sound::SoundContextExtensions sounds;
-    Ui::Hud::GotoLocationListener listener{{bus, sounds}, shared, sound, scenes};
+    Ui::Hud::GotoLocationListener listener{{bus}, shared, sound, scenes};
 };
 
 TEST_F(HudExitWorld, TwoRequestsInOneFrameLoadOnlyTheFirstTarget) {
@@ -100,7 +98,7 @@ TEST_F(HudExitWorld, NoneOrTheMapLoadsTheMapAndKeepsTheLocationLeft) {
         ::Shared::SharedContextProvider freshShared{fresh.shared()};
         ::Shared::SoundContextProvider freshSound{fresh};
         ::Shared::SceneContextProvider freshScenes{fresh};
-        Ui::Hud::GotoLocationListener gotoListener{{sceneBus, sounds}, freshShared, freshSound, freshScenes};
+        Ui::Hud::GotoLocationListener gotoListener{{sceneBus}, freshShared, freshSound, freshScenes};
         gotoListener.Initialize();
         sceneBus.Fire(OnGotoLocation{target[0] == '\0' ? LocationId::None() : LocationId(target)});
         EXPECT_TRUE(map.isMarkToLoad());
@@ -148,7 +146,7 @@ TEST_F(HudExitWorld, APreloadMarksTheLocationsSceneAndAMissingOneRaises) {
 TEST_F(HudExitWorld, ASignalDeclaredBeforeTheListenerIsHeardAndADisposedListenerHearsNothing) {
     Platform::Di::SignalBus other{"Other", &project};
     other.DeclareSignal<OnGotoLocation>().OptionalSubscriber();
-    Ui::Hud::GotoLocationListener late{{other, sounds}, shared, sound, scenes};
+    Ui::Hud::GotoLocationListener late{{other}, shared, sound, scenes};
     late.Initialize();
     late.Dispose();
     EXPECT_NO_THROW(other.Fire(OnGotoLocation{LocationId("Location.Forest")}));

@@ -2,7 +2,6 @@
 // marker's enter buttons wired to the location window with the button sound.
 
 #include "world/map/scene/MapMarkerStart.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -81,7 +80,6 @@ struct MarkerStart : ::testing::Test {
     DuderoContext dudero;
     ::Contexts contexts;
     ::Shared::SoundContextProvider soundProvider{contexts};
-    Ecs::Sound::SoundContextExtensions sounds;
     Platform::Ui::RectTransform* rect = nullptr;
     Pool pool{host};
     std::int32_t nextId = 1;
@@ -120,7 +118,7 @@ TEST_F(MarkerStart, AnEnterButtonPlaysTheSoundAndFlagsTheLocationClicked) {
     Platform::Ui::Button& first = Button();
     Platform::Ui::Button& second = Button();
     {
-        CreateLocationButtonSystem buttons({map, sounds}, soundProvider);
+        CreateLocationButtonSystem buttons({map}, soundProvider);
         MapEntity& forest = Location("Location.Forest", EMapPointType::Location);
         markers.Execute();
         pool.Icons[0]->EnterButtons = {first.Owner().GetBehaviourRefTo(first),
@@ -150,7 +148,7 @@ TEST_F(MarkerStart, AnIconThatIsNoMarkerIsNotWired) {
     MapEntity& forest = Location("Location.Forest", EMapPointType::Location);
     Platform::Engine::SceneObject& object = host.CreateObject("Other");
     auto& other = object.AddBehaviour<Platform::Ui::RectTransform>();
-    CreateLocationButtonSystem buttons({map, sounds}, soundProvider);
+    CreateLocationButtonSystem buttons({map}, soundProvider);
     forest.AddIconBehaviour(object.GetBehaviourRefTo(other), {});
     buttons.Execute();
     EXPECT_FALSE(forest.isNeedRefresh());

@@ -13,7 +13,6 @@
 #include "support/core/StillClock.h"
 
 #include "character/CharacterDatabase.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"

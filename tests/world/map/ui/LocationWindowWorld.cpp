@@ -20,7 +20,6 @@
 #include "ai/npc/NpcDatabase.h"
 #include "camera/CameraModel.h"
 #include "character/CharacterDatabase.h"
-#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -158,7 +157,6 @@ struct LocationWindowWorld::Impl {
     ::Shared::SoundContextProvider soundProvider;
     Ecs::Quests::QuestContextProvider questProvider;
     Ui::Styles::StyleConfig style;
-    Ecs::Sound::SoundContextExtensions sounds;
     IndexedGame game;
     Behaviours::HeadlessInput keys;
     Behaviours::CameraModel cameraModel;
@@ -187,7 +185,7 @@ struct LocationWindowWorld::Impl {
 };
 
 LocationWindowWorld::LocationWindowWorld()
-    : _impl(std::make_unique<Impl>(*this)), sounds(_impl->sounds), sound(_impl->soundProvider.Context()) {
+    : _impl(std::make_unique<Impl>(*this)), sound(_impl->soundProvider.Context()) {
     world.Player("Location.Base");
     world.Fill();
     inventory.Add(Trade::TradeItemIdKeys::Energy, 10);
@@ -226,7 +224,6 @@ void LocationWindowWorld::BindInstances(Platform::Di::Container& c) {
     c.BindInstance(*_impl->npcs);
     c.BindInstance(_impl->cover->Provider());
     c.BindInstance(_impl->soundProvider);
-    c.BindInstance(sounds);
     c.BindInstance<GameContext>(_impl->game);
     _impl->mapCamera.Bind(c);
     c.BindInstance(*_impl->characters);

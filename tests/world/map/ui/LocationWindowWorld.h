@@ -41,9 +41,6 @@ class NpcDatabase;
 }
 class SoundContext;
 
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
 namespace Map::Ui {
 class EnterNodeController;
 class LocationPanelPresenter;
@@ -174,7 +171,6 @@ private:
     std::unique_ptr<Impl> _impl;
 
 public:
-    Ecs::Sound::SoundContextExtensions& sounds;
     // The project's Sound context the scene's sound requests go to.
     SoundContext& sound;
     Zelk::LocationLoadingScreenBehaviour* loadingScreen = nullptr;

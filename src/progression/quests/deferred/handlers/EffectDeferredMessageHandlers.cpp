@@ -46,7 +46,8 @@ void OpenNeedCraftDeferredMessageHandler::Apply(DeferredMessageEntity& message) 
 }
 
 void LevelUpDeferredMessageHandler::Apply(DeferredMessageEntity&) {
-    _sounds.Play(_sound.Context(), ::Audio::SoundId(std::string(SoundName)), Sound::ESoundType::Sound, 0.0f);
+    Sound::SoundContextExtensions::Play(_sound.Context(), ::Audio::SoundId(std::string(SoundName)),
+                                        Sound::ESoundType::Sound, 0.0f);
     GameEntity* player = _game.playerEntity();
     if (player == nullptr) {
         D::Error("[LevelUpDeferredMessageHandler] No player to show the level-up effect on");
@@ -61,7 +62,7 @@ void SoundDeferredMessageHandler::Apply(DeferredMessageEntity& message) {
                                       " has no Sound",
                                   "Add it when the message is posted");
     }
-    _sounds.Play(_sound.Context(), message.sound().Value, Sound::ESoundType::Sound, 0.0f);
+    Sound::SoundContextExtensions::Play(_sound.Context(), message.sound().Value, Sound::ESoundType::Sound, 0.0f);
 }
 
 } // namespace Ecs::DeferredMessage

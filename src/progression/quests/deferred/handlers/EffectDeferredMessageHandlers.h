@@ -11,10 +11,6 @@
 
 class GameContext;
 
-namespace Ecs::Sound {
-class SoundContextExtensions;
-}
-
 namespace Ecs::DeferredMessage {
 
 class OpenNeedCraftItemProcessor;
@@ -94,7 +90,6 @@ public:
 struct LevelUpDeferredMessageHandlerNeeds {
     ::Shared::SoundContextProvider& _sound;
     GameContext& _game;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 // Plays "NewLvl", then gives the player the level-up effect.
@@ -116,7 +111,6 @@ public:
 // What SoundDeferredMessageHandler keeps.
 struct SoundDeferredMessageHandlerNeeds {
     ::Shared::SoundContextProvider& _sound;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 // Plays the message's Sound.

@@ -1,5 +1,6 @@
 #include "ui/framework/windows/listeners/OpenWindowSoundSystem.h"
 
+#include "creatures/sound/SoundContextExtensions.h"
 #include "ui/framework/windows/keys/IWindow.h"
 
 namespace Ecs::Systems {
@@ -12,7 +13,7 @@ void OpenWindowSoundSystem::OnWindowChange(Tarvesk::Windows::IWindow* window) {
     if (window == nullptr) return;
     const Sound::WindowSounds::Entry* entry = nullptr;
     if (!_windowSounds.TryGet(window->Name(), entry)) return;
-    _sounds.Play(_sound, entry->Open, Sound::ESoundType::Sound, 0.0f);
+    Sound::SoundContextExtensions::Play(_sound, entry->Open, Sound::ESoundType::Sound, 0.0f);
 }
 
 } // namespace Ecs::Systems

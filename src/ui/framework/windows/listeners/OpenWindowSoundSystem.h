@@ -1,6 +1,5 @@
 #pragma once
 
-#include "creatures/sound/SoundContextExtensions.h"
 #include "creatures/sound/WindowSounds.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
@@ -11,7 +10,6 @@ namespace Ecs::Systems {
 // What OpenWindowSoundSystem keeps.
 struct OpenWindowSoundSystemNeeds {
     const Sound::IWindowSounds& _windowSounds;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 // Plays a window's open sound each time it becomes current (going back to it too); windows

@@ -1,6 +1,7 @@
 #include "ui/framework/windows/panels/PanelObjectBuilders.h"
 
 #include "creatures/keys/Audio/IAudioButtonBehaviour.h"
+#include "creatures/sound/SoundContextExtensions.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
@@ -28,12 +29,10 @@ void AAudioButtonPanelBuilder::Build(Platform::Engine::SceneObject& panelObject)
     });
 }
 
-AudioButtonPanelBuilder::AudioButtonPanelBuilder(const AudioButtonPanelBuilderNeeds& needs,
-                                                 ::Shared::SoundContextProvider& sound)
-    : Keeps(needs), _sound(sound.Context()) {}
+AudioButtonPanelBuilder::AudioButtonPanelBuilder(::Shared::SoundContextProvider& sound) : _sound(sound.Context()) {}
 
 void AudioButtonPanelBuilder::Play(const Audio::SoundId& clip) {
-    _sounds.Play(_sound, clip, Ecs::Sound::ESoundType::Sound, 0.0f);
+    Ecs::Sound::SoundContextExtensions::Play(_sound, clip, Ecs::Sound::ESoundType::Sound, 0.0f);
 }
 
 void CellDrawerPanelBuilder::Build(Platform::Engine::SceneObject& panelObject) {

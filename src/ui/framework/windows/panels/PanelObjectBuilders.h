@@ -1,6 +1,5 @@
 #pragma once
 
-#include "creatures/sound/SoundContextExtensions.h"
 #include "creatures/sound/keys/Audio/SoundId.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
@@ -38,18 +37,12 @@ protected:
     virtual void Play(const Audio::SoundId& clip) = 0;
 };
 
-// What AudioButtonPanelBuilder keeps.
-struct AudioButtonPanelBuilderNeeds {
-    Ecs::Sound::SoundContextExtensions& _sounds;
-};
-
 // The audio buttons' clips go to the project's sound requests.
-class AudioButtonPanelBuilder final : public AAudioButtonPanelBuilder,
-                                      private Platform::Di::Keeps<AudioButtonPanelBuilderNeeds> {
+class AudioButtonPanelBuilder final : public AAudioButtonPanelBuilder {
 public:
     using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
-    AudioButtonPanelBuilder(const AudioButtonPanelBuilderNeeds& needs, ::Shared::SoundContextProvider& sound);
+    explicit AudioButtonPanelBuilder(::Shared::SoundContextProvider& sound);
 
 protected:
     void Play(const Audio::SoundId& clip) override;
