@@ -1,9 +1,9 @@
 #include "ui/hud/options/OptionsPanel.h"
 
 #include "core/ui/UiReactiveExtension.h"
+#include "economy/store/OrganizerBackgroundPanel.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "economy/store/OrganizerBackgroundPanel.h"
 #include "platform/core/Exception.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -189,9 +189,9 @@ void OptionsPanel::BindModels() {
     _presenter.Quality.Subscribe(Dudero::Delegate<void(const EGraphicSetting&)>::Of(
                                      model, [&model](const EGraphicSetting& value) { model.OnQuality(value); }),
                                  false);
-    _presenter.Fps.Subscribe(
-        Dudero::Delegate<void(const EFpsSetting&)>::Of(model, [&model](const EFpsSetting& value) { model.OnFps(value); }),
-        false);
+    _presenter.Fps.Subscribe(Dudero::Delegate<void(const EFpsSetting&)>::Of(
+                                 model, [&model](const EFpsSetting& value) { model.OnFps(value); }),
+                             false);
     APanelBuilder::BindModels();
 }
 

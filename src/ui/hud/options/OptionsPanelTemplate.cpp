@@ -51,7 +51,8 @@ Platform::Engine::Ref<T> Field(SceneObject& root, std::string_view name, std::st
 
 // A group whose members are the group part's children, in order, each a button with the image
 // that shows it chosen.
-void ToggleGroup(OptionsPanelView& view, SceneObject& root, std::string_view name, Platform::Tween::TweenManager& tweens) {
+void ToggleGroup(OptionsPanelView& view, SceneObject& root, std::string_view name,
+                 Platform::Tween::TweenManager& tweens) {
     SceneObject& part = Child(root, name);
     auto& group = part.AddBehaviour<Dudero::StaticToggleGroupWidget>();
     if (part.ChildCount() == 0)
@@ -102,7 +103,8 @@ OptionsPanelView& BuildOptionsPanelView(SceneObject& object, const Platform::Ui:
     return view;
 }
 
-void RegisterOptionsPanel(Platform::Engine::AssetSystem& assets, std::shared_ptr<const Platform::Ui::ViewTemplates> views,
+void RegisterOptionsPanel(Platform::Engine::AssetSystem& assets,
+                          std::shared_ptr<const Platform::Ui::ViewTemplates> views,
                           Platform::Tween::TweenManager& tweens, Platform::Tasks::MainThreadScheduler& scheduler) {
     if (!views) throw Platform::Exception("[OptionsPanelTemplate] No view file to register");
     assets.RegisterTemplate(std::string(OptionsPanelAddress), [views, &tweens, &scheduler](SceneObject& object) {

@@ -38,7 +38,8 @@ OptionsPanelView& BuildOptionsPanelView(Platform::Engine::SceneObject& object, c
                                         Platform::Tween::TweenManager& tweens,
                                         Platform::Tasks::MainThreadScheduler& scheduler);
 
-void RegisterOptionsPanel(Platform::Engine::AssetSystem& assets, std::shared_ptr<const Platform::Ui::ViewTemplates> views,
+void RegisterOptionsPanel(Platform::Engine::AssetSystem& assets,
+                          std::shared_ptr<const Platform::Ui::ViewTemplates> views,
                           Platform::Tween::TweenManager& tweens, Platform::Tasks::MainThreadScheduler& scheduler);
 
 } // namespace Ui::Windows
