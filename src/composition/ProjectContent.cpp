@@ -51,6 +51,7 @@
 #include "startup/scenes/UiPrefabs.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/download/DownloadPanelTemplate.h"
+#include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
@@ -177,6 +178,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         ::Databases::Content::ReadFile(refills), refills.generic_string(), {Trade::TradeItemIdKeys::EnergyId});
     loaded.CommonPanelViews = Ui::Hud::LoadCommonPanelViews(content / "ui");
     loaded.DownloadPanelViews = Ui::Download::LoadDownloadPanelView(content / "ui");
+    loaded.OptionsPanelViews = Ui::Windows::LoadOptionsPanelView(content / "ui");
     loaded.RemoteContent = Ecs::RemoteContent::RemoteContentSettings::Load(
         content / "startup" / Ecs::RemoteContent::RemoteContentSettings::FileName);
     loaded.PrewarmObjects = ReadPrewarmObjects(content / "scenes" / "prewarm_objects.json");
