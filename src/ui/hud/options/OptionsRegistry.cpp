@@ -4,7 +4,6 @@
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/options/OptionsPanelModel.h"
 #include "ui/hud/options/OptionsPanelPresenter.h"
-#include "ui/hud/options/QuestionnairePanel.h"
 #include "ui/hud/options/SettingsSystems.h"
 
 namespace Registries {
@@ -20,9 +19,6 @@ void RegisterOptions(Composition::Registry& registry) {
     registry.Add<Ui::Windows::SaveAccountConnectionPopupBuilder>("SaveAccountConnectionPopupBuilder");
     registry.Add<Ui::Windows::DisconnectAccountPopupBuilder>("DisconnectAccountPopupBuilder");
     registry.Add<Ui::Windows::NoInternetPopupBuilder>("NoInternetPopupBuilder");
-    // Ready, though no scene opens it.
-    registry.Add<Ui::Windows::QuestionnaireWindow>("QuestionnaireWindow");
-    Tarvesk::Windows::AddPanel<Ui::Windows::QuestionnairePanel>(registry, "QuestionnairePanel");
 }
 
 } // namespace Registries
