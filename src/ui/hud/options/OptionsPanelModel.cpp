@@ -1,5 +1,6 @@
 #include "ui/hud/options/OptionsPanelModel.h"
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
@@ -19,8 +20,8 @@ namespace Ui::Windows {
 
 namespace {
 
-SharedEntity& Settings(SharedContext& shared) {
-    SharedEntity* settings = shared.gameSettingsEntity();
+SharedEntity& Settings(const ::Shared::SharedContextProvider& shared) {
+    SharedEntity* settings = shared.Context().gameSettingsEntity();
     if (settings == nullptr)
         throw Platform::Exception("[OptionsPanelModel] There are no game settings",
                                   "The settings load creates them before any scene opens its options");

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
-class SharedContext;
+namespace Shared {
+class SharedContextProvider;
+}
 
 namespace Platform::Engine {
 class INetworkStatus;
@@ -48,7 +50,9 @@ struct OptionsPanelModelNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
     OptionsPanelPresenter& _presenter;
     const OptionsLinks& _links;
-    SharedContext& _shared;
+    // The game's one Shared context, through its provider: a context asked for by its own type
+    // would be a new, empty one.
+    ::Shared::SharedContextProvider& _shared;
     Zelk::Localization::ILocalizationLanguage& _language;
     IUserIdProvider& _userIdProvider;
     Platform::Services::IClipboard& _clipboard;

@@ -7,6 +7,7 @@
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -128,7 +129,7 @@ void QuestionnairePanel::RefreshLabel() {
 }
 
 void QuestionnairePanel::SendAnswers() {
-    SharedEntity* settings = _shared.gameSettingsEntity();
+    SharedEntity* settings = _shared.Context().gameSettingsEntity();
     if (settings == nullptr) throw Platform::Exception("[QuestionnairePanel] There are no game settings to reward");
     // A second tap before the window has gone must not pay again.
     if (settings->hasQuestionnaireReward() &&

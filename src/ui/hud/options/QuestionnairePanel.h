@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-class SharedContext;
+namespace Shared {
+class SharedContextProvider;
+}
 
 namespace Tarvesk::Windows {
 class IWindowOpener;
@@ -69,7 +71,9 @@ struct QuestionnairePanelNeeds {
     Zelk::Localization::ILocalization& _localization;
     Tarvesk::Windows::IWindowOpener& _windowOpener;
     TradeImplementation::IProductDatabase& _products;
-    SharedContext& _shared;
+    // The game's one Shared context, through its provider: a context asked for by its own type
+    // would be a new, empty one.
+    ::Shared::SharedContextProvider& _shared;
     Trade::IInventory& _inventory;
     Ui::Popup::IPopupBuilder& _popupBuilder;
 };

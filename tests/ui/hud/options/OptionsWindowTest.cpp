@@ -3,6 +3,7 @@
 // the account buttons follow the sign-in status and the language steps store the index.
 
 #include "economy/store/OrganizerBackgroundPanel.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -198,6 +199,7 @@ protected:
 
     // Declared before the scene, which refers to them until it ends.
     SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     Platform::Di::SignalBus bus{"Options test"};
     Popups popups;
     SwitchableLogIn logIn;
@@ -216,8 +218,8 @@ protected:
     Ecs::Shared::ChangeFpsSettingsSystem fps{{application}, shared};
     Ui::Windows::OptionsPanelPresenter presenter;
     Ui::Windows::OptionsPanelModel model{
-        popups.save, popups.disconnect, popups.noInternet, logIn,     bus,     analytics, presenter, links,
-        shared,      languages,         userIds,           clipboard, browser, network};
+        popups.save, popups.disconnect, popups.noInternet, logIn,   bus,       analytics, presenter,
+        links,       sharedProvider,    languages,         userIds, clipboard, browser,   network};
     CommonPanels::CommonPanelScene common;
     std::unique_ptr<Ecs::Duderos::OnChangeSubscribersDuderoSystem> changes;
     std::unique_ptr<Ecs::Duderos::OnIndexChangedDuderoSystem> indices;

@@ -6,6 +6,7 @@
 #include "economy/store/products/Prices.h"
 #include "economy/store/products/Product.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/engine/SceneObject.h"
@@ -167,7 +168,7 @@ protected:
         container.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
         container.BindInstance<Zelk::Analytics::InventoryAnalytics>(coins);
         container.BindInstance<TradeImplementation::IProductDatabase>(products);
-        container.BindInstance(shared);
+        container.BindInstance(sharedProvider);
         container.BindInstance<Ui::Popup::IPopupBuilder>(popups);
         scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
         scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
@@ -198,6 +199,7 @@ protected:
 
     // Declared before the scene, which refers to them until it ends.
     SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     Ui::Styles::StyleConfig style;
     KeyWriters writers;
     Support::Analytics::RecordingAnalyticsProvider sent;
