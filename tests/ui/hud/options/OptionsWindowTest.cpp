@@ -8,8 +8,11 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "persistence/saves/settings/GameSettingsSave.h"
+#include "persistence/saves/settings/SettingsProcessors.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SignalBus.h"
+#include "platform/ecs/Systems.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/SceneObject.h"
@@ -22,6 +25,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/CompoundAnalyticsProvider.h"
 #include "services/localization/LocalizedBehaviours.h"
+#include "support/persistence/MemoryDataService.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
@@ -127,6 +131,7 @@ protected:
         shared.SetGameSettings(true, true, true, 0);
         shared.gameSettingsEntity()->AddGraphicSetting(EGraphicSetting::Medium);
         shared.gameSettingsEntity()->AddFpsSetting(EFpsSetting::Default);
+        shared.gameSettingsEntity()->AddQuestionnaireReward(Ecs::Shared::EQuestionnaireRewardState::New);
         bus.DeclareSignal<Ui::Windows::OnGameAccountLogInStatusChangedSignal>().OptionalSubscriber();
 
         auto& scene = common.scene;
@@ -168,6 +173,7 @@ protected:
             changes->Execute();
             graphics.Execute();
             fps.Execute();
+            static_cast<Platform::Ecs::IReactiveSystem&>(saving).Execute();
             Panel().Tick();
             common.scene.Frames(1);
         }
@@ -216,6 +222,9 @@ protected:
     Platform::Engine::Application application{Platform::Engine::ApplicationSettings{}};
     Ecs::Shared::ChangeGraphicSettingsSystem graphics{{application}, shared};
     Ecs::Shared::ChangeFpsSettingsSystem fps{{application}, shared};
+    Support::Persistence::MemoryDataService data;
+    Saves::SettingsSaveProcessor saver{data, shared};
+    Saves::SaveSettingsSystem saving{{saver}, shared};
     Ui::Windows::OptionsPanelPresenter presenter;
     Ui::Windows::OptionsPanelModel model{
         popups.save, popups.disconnect, popups.noInternet, logIn,   bus,       analytics, presenter,
@@ -357,6 +366,21 @@ TEST_F(OptionsScreen, SoundAndMusicSwitchTheirSettingAndMark) {
     EXPECT_FALSE(Settings().gameSettings().Sound);
     EXPECT_TRUE(View().Music.Mark.Get()->ActiveSelf());
     EXPECT_FALSE(View().Sound.Mark.Get()->ActiveSelf());
+}
+
+TEST_F(OptionsScreen, TheChoicesReachTheSettingsSave) {
+    Open();
+    Tap("QualityToggle", 0);
+    Tap("FpsToggle", 1);
+    Tap(View().Music.Button);
+    Tap(View().NextLanguageButton);
+    Frames(2);
+    const auto written = data.GetBinaryObject<Saves::GameSettingsSave>(Saves::SettingsSaveProcessor::Key, {});
+    EXPECT_EQ(written.Graphic, EGraphicSetting::High);
+    EXPECT_EQ(written.Fps, EFpsSetting::High);
+    EXPECT_FALSE(written.Music);
+    EXPECT_TRUE(written.Sound);
+    EXPECT_EQ(written.Language, 1);
 }
 
 TEST_F(OptionsScreen, TheLinksOpenTheirPages) {
