@@ -77,7 +77,9 @@ void QuestionnairePanel::BindViews(DuderoContext& context) {
     for (const auto& selector : view.QuestionSelectors) {
         Behaviours::UiRadioSelectorBehaviour& live = Hud::Detail::Part(selector, *this, "QuestionSelectors");
         live.Initialize();
-        live.Subscribe([this](std::int32_t index) { OnSelect(index); });
+        live.Subscribe([this, alive = std::weak_ptr<bool>(_alive)](std::int32_t index) {
+            if (auto flag = alive.lock(); flag && *flag) OnSelect(index);
+        });
     }
 }
 
@@ -104,6 +106,11 @@ void QuestionnairePanel::OnShowBegin() {
 }
 
 void QuestionnairePanel::OnSelect(std::int32_t) { RefreshLabel(); }
+
+void QuestionnairePanel::Dispose() {
+    *_alive = false;
+    _subscriptions.Dispose();
+}
 
 std::int32_t QuestionnairePanel::Answered() const {
     std::int32_t answered = 0;

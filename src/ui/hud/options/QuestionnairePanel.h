@@ -11,6 +11,7 @@
 #include "ui/framework/windows/panels/APanelView.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ public:
     using Keeps::Keeps;
 
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    void Dispose() override { _subscriptions.Dispose(); }
+    void Dispose() override;
 
     void OnSelect(std::int32_t index);
     void RefreshLabel();
@@ -111,6 +112,8 @@ private:
     std::string _panelName;
     Hud::TopLabelUnlocalizedPanel* _label = nullptr;
     Platform::CompositeDisposable _subscriptions;
+    // The selectors keep their choice callbacks; once disposed, a choice reaches nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // The questionnaire screen, opened with its source: the organizer background, the questions, the top

@@ -236,6 +236,17 @@ TEST_F(QuestionnaireScreen, TwoOfThreeAnsweredCountInTheTitleAndKeepSendHidden) 
     EXPECT_EQ(View().Send.Count.Get()->Text(), "100");
 }
 
+TEST_F(QuestionnaireScreen, ADisposedPanelIgnoresTheChoicesItsViewStillTakes) {
+    Open();
+    Choose(0, 1);
+    ASSERT_EQ(Title(), "FRAGEBÖGEN 1/3");
+    Panel().Dispose();
+    Choose(1, 0);
+    Choose(2, 1);
+    EXPECT_EQ(Title(), "FRAGEBÖGEN 1/3");
+    EXPECT_FALSE(SendShown());
+}
+
 TEST_F(QuestionnaireScreen, SendingPaysOnceGoesBackAndShowsTheRewardPopup) {
     Open();
     for (std::size_t i = 0; i < 3; ++i) Choose(i, 0);
