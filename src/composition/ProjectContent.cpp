@@ -56,6 +56,7 @@
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
+#include "ui/hud/options/OptionsPanelTemplate.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -177,6 +178,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         ::Databases::Content::ReadFile(refills), refills.generic_string(), {Trade::TradeItemIdKeys::EnergyId});
     loaded.CommonPanelViews = Ui::Hud::LoadCommonPanelViews(content / "ui");
     loaded.DownloadPanelViews = Ui::Download::LoadDownloadPanelView(content / "ui");
+    loaded.OptionsPanelViews = Ui::Windows::LoadOptionsPanelView(content / "ui");
     loaded.RemoteContent = Ecs::RemoteContent::RemoteContentSettings::Load(
         content / "startup" / Ecs::RemoteContent::RemoteContentSettings::FileName);
     loaded.PrewarmObjects = ReadPrewarmObjects(content / "scenes" / "prewarm_objects.json");

@@ -221,6 +221,8 @@ struct ProjectContent {
     std::shared_ptr<const Platform::Ui::ViewTemplates> CommonPanelViews;
     // "ui/DownloadPanel.json": the content download window's panel.
     std::shared_ptr<const Platform::Ui::ViewTemplates> DownloadPanelViews;
+    // "ui/OptionsPanel.json": the options window's panel.
+    std::shared_ptr<const Platform::Ui::ViewTemplates> OptionsPanelViews;
     // "startup/remote_content.json": the content server's address and the groups it offers.
     std::shared_ptr<Ecs::RemoteContent::RemoteContentSettings> RemoteContent;
     // "scenes/prewarm_objects.json": the pooled objects a gameplay scene loads in advance.

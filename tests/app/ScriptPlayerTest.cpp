@@ -402,6 +402,16 @@ TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
     EXPECT_TRUE(Play("joystick 1 0 1")) << Last();
 }
 
+// A window of the location opens by its name, as its button would open it; a name no window has
+// fails the line naming it.
+TEST_F(ScriptPlayerTest, OpenWindowOpensTheLocationsWindowOfThatName) {
+    EXPECT_TRUE(Play("open-window Options\nwait-until element Root.Options active 5\n"
+                     "wait-until element Root.Options.OptionsPanel.QualityToggle active 2"))
+        << Last();
+    EXPECT_FALSE(Play("open-window Nowhere"));
+    EXPECT_EQ(Last(), "line 1 failed: open-window Nowhere: the location has no window Nowhere");
+}
+
 // A tap is a finger down and up on the element, as the interface takes a player's: the dialogue's
 // first reply button, which takes no tap in the pause after a node is shown, moves on after it.
 TEST_F(ScriptPlayerTest, TapPressesAndReleasesTheElement) {

@@ -56,6 +56,9 @@ TEST(ScriptTest, CommandsReadTheirArguments) {
 
     EXPECT_EQ(Only("save-and-quit").Step.Kind, ECommand::SaveAndQuit);
     EXPECT_EQ(Only("accept-consent").Step.Kind, ECommand::AcceptConsent);
+    const Line open = Only("open-window Options");
+    EXPECT_EQ(open.Step.Kind, ECommand::OpenWindow);
+    EXPECT_EQ(open.Step.Name, "Options");
 }
 
 TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
@@ -156,6 +159,8 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"wait 1 2", "the command is 'wait SECONDS'"},
         {"tap", "line 1: the command is 'tap ELEMENT'"},
         {"accept-consent now", "line 1: the command is 'accept-consent'"},
+        {"open-window", "line 1: the command is 'open-window NAME'"},
+        {"open-window Options Now", "line 1: the command is 'open-window NAME'"},
         {"wait 1\naccept-consent",
          "line 2: accept-consent can only open the script: the consent panel shows during the start"},
         {"tap-action a b", "line 1: the command is 'tap-action NAME'"},

@@ -33,6 +33,7 @@
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
+#include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
@@ -113,6 +114,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string prewarm{TypeName<Ecs::RemoteContent::PrewarmObjectsDatabase>()};
     // The content download's window panel.
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
+    const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
@@ -219,6 +221,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           fullscreenGeneric,
           panelFactory,
+          options,
+          panelFactory,
           popUp,
           panelFactory,
           popupGeneric,
@@ -291,6 +295,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           topBorder,
           panelFactory,
           fullscreenGeneric,
+          panelFactory,
+          options,
           panelFactory,
           popUp,
           panelFactory,

@@ -260,6 +260,12 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Kind = ECommand::AcceptConsent;
         return command;
     }
+    if (name == "open-window") {
+        if (arguments != 1) return usage("open-window NAME");
+        command.Kind = ECommand::OpenWindow;
+        command.Name = std::string(words[1]);
+        return command;
+    }
     return Bad("no command " + Quoted(name));
 }
 

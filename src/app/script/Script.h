@@ -42,7 +42,8 @@ struct Check {
 
 // AcceptConsent taps the start cover's accept button if the consent panel shows during the start
 // (a consent given at an earlier start shows none); it may only open a script, as the panel shows
-// before the first location does.
+// before the first location does. OpenWindow opens a window of the location by its name, as the
+// button that leads to it would, for screens whose button the play screen does not show yet.
 enum class ECommand : std::uint8_t {
     WalkTo,
     Joystick,
@@ -53,12 +54,14 @@ enum class ECommand : std::uint8_t {
     WaitUntil,
     Expect,
     SaveAndQuit,
-    AcceptConsent
+    AcceptConsent,
+    OpenWindow
 };
 
 struct Command {
     ECommand Kind = ECommand::Wait;
-    // Walk-to, tap-action and fight: the target; tap: the element's dotted name.
+    // Walk-to, tap-action and fight: the target; tap: the element's dotted name; open-window: the
+    // window's name.
     std::string Name;
     // Walk-to: how near counts as there, in metres.
     float Radius = 0.0f;

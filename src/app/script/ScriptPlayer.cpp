@@ -15,6 +15,8 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/keys/IWindow.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,6 +154,8 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         _quitted = saved.Ok();
         return saved;
     }
+    case ECommand::OpenWindow:
+        return OpenWindow(command.Name);
     case ECommand::AcceptConsent:
         // Played by the start, before the first location showed: where the consent was given at
         // an earlier start, no panel showed and there was nothing to tap.
@@ -436,6 +440,18 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
             pressed, [&](IPointerClickHandler& handler) { handler.OnPointerClick(*data); });
     }
     return Frame({});
+}
+
+Platform::Result<> ScriptPlayer::OpenWindow(const std::string& name) {
+    Platform::Di::Container* scene = _game.Gameplay();
+    if (scene == nullptr) return Platform::Fail("no location is loaded to open " + name + " in");
+    for (Tarvesk::Windows::IWindow* window : scene->ResolveAll<Tarvesk::Windows::IWindow>()) {
+        if (window->Name() != name) continue;
+        scene->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow(Ui::WindowTypeKey::OfObject(*window),
+                                                                     Tarvesk::Windows::EOpenWindowType::Default);
+        return Frame({});
+    }
+    return Platform::Fail("the location has no window " + name);
 }
 
 Platform::Result<> ScriptPlayer::Wait(double seconds) {

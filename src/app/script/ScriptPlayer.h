@@ -70,6 +70,8 @@ private:
     // Whether a creature of that id lives.
     bool Alive(const std::string& creature) const;
     Platform::Result<> Wait(double seconds);
+    // Opens the location's window of that name and plays a frame; fails where there is none.
+    Platform::Result<> OpenWindow(const std::string& name);
     Platform::Result<> WaitUntil(const Command& command);
     Platform::Result<> Expect(const Check& check);
 

@@ -20,6 +20,8 @@ public:
     virtual Event<>& OnInitializationCompleted() = 0;
     // true when the application goes to the background, false when it comes back.
     virtual void OnApplicationPause(bool paused) = 0;
+    // The player's consent to personalised adverts, passed on to every advert network.
+    virtual void SetConsent(bool consent) = 0;
 
     virtual bool IsInterstitialReady() = 0;
     virtual void LoadInterstitial() = 0;

@@ -49,6 +49,7 @@ public:
     void Start(const std::string& appKey) override;
     Event<>& OnInitializationCompleted() override { return _events.OnInitializationCompleted(); }
     void OnApplicationPause(bool paused) override { _paused = paused; }
+    void SetConsent(bool consent) override { _consent = consent; }
 
     bool IsInterstitialReady() override { return _interstitial.state == EState::Ready; }
     void LoadInterstitial() override;
@@ -70,6 +71,8 @@ public:
 
     bool IsStarted() const { return _started; }
     bool IsPaused() const { return _paused; }
+    // Unset until the game passes the player's consent on.
+    std::optional<bool> Consent() const { return _consent; }
     const OfflineMediationSettings& Settings() const { return _settings; }
 
 private:
@@ -95,6 +98,7 @@ private:
     double _lastReal = 0.0; // the engine's real time at the last Update
     bool _started = false;
     bool _paused = false;
+    std::optional<bool> _consent;
     bool _initializationPending = false;
     bool _rewardedOpenPending = false;
     bool _interstitialOpenPending = false;

@@ -12,8 +12,10 @@
 #include "services/analytics/gdpr/GdprLocalProvider.h"
 #include "services/analytics/gdpr/GdprProvider.h"
 #include "services/analytics/gdpr/GdprWebProvider.h"
+#include "startup/consent/GdprConsent.h"
 #include "startup/splash/SplashScreenBehaviour.h"
 #include "startup/splash/SplashScreenTemplate.h"
+#include "support/ads/FakeMediation.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/engine/TempFolder.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
@@ -154,6 +156,14 @@ TEST(GdprPanel, ACoverGoneFirstLeavesThePanelNothingToTouch) {
     fixture.panel.TryShow(); // would show a view that is no more
     fixture.panel.Dispose(); // would let go of buttons that are no more
     EXPECT_EQ(fixture.continued, 0);
+}
+
+TEST(GdprConsent, TheAdvertConsentReachesTheMediationSdkAndTheConsentLawFlagNothing) {
+    Support::Ads::FakeMediation mediation;
+    Ui::Windows::GdprConsent::SetConsentForAllAds(mediation, true);
+    Ui::Windows::GdprConsent::SetGdpr(true);
+    Ui::Windows::GdprConsent::SetConsentForAllAds(mediation, false);
+    EXPECT_EQ(mediation.Calls(), (std::vector<std::string>{"Consent true", "Consent false"}));
 }
 
 } // namespace

@@ -11,13 +11,14 @@ namespace Support::Ads {
 namespace Ads = Platform::Ads;
 
 // A mediation SDK the test drives: it raises each event when told, in any order, and impressions
-// from any thread; every call made to it is recorded ("Start <key>", "Pause true", "IsInterstitialReady",
-// "LoadInterstitial", "ShowInterstitial", "ShowRewardedVideo"). Calls come from the main thread.
+// from any thread; every call made to it is recorded ("Start <key>", "Pause true", "Consent true",
+// "IsInterstitialReady", "LoadInterstitial", "ShowInterstitial", "ShowRewardedVideo"). Calls come from the main thread.
 class FakeMediation final : public Ads::IMediation {
 public:
     void Start(const std::string& appKey) override { _calls.push_back("Start " + appKey); }
     Platform::Event<>& OnInitializationCompleted() override { return _events.OnInitializationCompleted(); }
     void OnApplicationPause(bool paused) override { _calls.push_back(paused ? "Pause true" : "Pause false"); }
+    void SetConsent(bool consent) override { _calls.push_back(consent ? "Consent true" : "Consent false"); }
 
     bool IsInterstitialReady() override {
         _calls.emplace_back("IsInterstitialReady");
