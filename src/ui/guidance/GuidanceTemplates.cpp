@@ -24,13 +24,9 @@ void BuildPlayerPath(Platform::Engine::SceneObject& object, Platform::Engine::Fr
 }
 
 void BuildArrowPointer(Platform::Engine::SceneObject& object, Platform::Engine::FrameLoop& loop) {
-    auto& arrow = object.AddBehaviour<ArrowBehaviour>(loop);
+    // The circling arrow: its element carries the arrow target that the line is drawn to.
+    auto& arrow = object.AddBehaviour<CircleArrowBehaviour>(loop);
     arrow._transform = object.GetRef();
-    // Rests beside the character and glides over once the destination is this close.
-    arrow._fromRadius = 1.5f;
-    arrow._distance = 4.0f;
-    arrow._speed = 2.0f;
-    arrow._curve = Platform::Tween::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 void RegisterGuidanceTemplates(Platform::Engine::AssetSystem& assets, Platform::Engine::FrameLoop& loop) {

@@ -19,7 +19,8 @@ inline constexpr std::string_view ArrowPointerAddress = "Prefabs/Ui/ArrowPointer
 
 // The line: a world-space line with its own material, drawn by the path behaviour.
 void BuildPlayerPath(Platform::Engine::SceneObject& object, Platform::Engine::FrameLoop& loop);
-// The arrow: the gliding arrow moving its own object.
+// The arrow: the circling arrow turning its own object; its element holds the arrow target, which
+// the line's systems read.
 void BuildArrowPointer(Platform::Engine::SceneObject& object, Platform::Engine::FrameLoop& loop);
 
 // Both templates; the loop steps them and outlives every scene.
