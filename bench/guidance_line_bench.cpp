@@ -1,6 +1,7 @@
 // The guidance line's redraw, run every frame while a target is set: a short path (3 points, spread
-// over the line's 20) and a long one (30 points, the first 20 drawn), each beside the reference of
-// handing 20 ready points to the line and of a plain copy of 20 points.
+// over the line's 20) and a long one (30 points, the first 20 drawn), each beside the references of
+// handing 20 ready points to the line (directly and through the line's handle) and of a plain copy
+// of 20 points.
 #include "platform/engine/SceneHost.h"
 #include "platform/render/Renderers.h"
 #include "support/engine/HeadlessEngine.h"
@@ -36,9 +37,11 @@ void SetPath(benchmark::State& state) {
     Line line;
     const std::vector<Vector3> points = Points(static_cast<int>(state.range(0)));
     line.path->SetPath(points);
+    // Read through the kept pointer, as the reference does, so only the redraw is timed.
+    const Platform::Render::LineRenderer& drawn = *line.path->_line.Get();
     for (auto _ : state) {
         line.path->SetPath(points);
-        benchmark::DoNotOptimize(line.path->_line.Get()->Positions().data());
+        benchmark::DoNotOptimize(drawn.Positions().data());
     }
 }
 BENCHMARK(SetPath)->Arg(3)->Arg(30);
@@ -55,6 +58,19 @@ void LineSetPositions(benchmark::State& state) {
     }
 }
 BENCHMARK(LineSetPositions);
+
+// Reference: the same, reaching the line through its handle each time as the behaviour must.
+void LineThroughHandle(benchmark::State& state) {
+    Line line;
+    const std::vector<Vector3> points = Points(20);
+    for (auto _ : state) {
+        Platform::Render::LineRenderer* drawn = line.path->_line.Get();
+        drawn->PositionCount(points.size());
+        drawn->SetPositions(points);
+        benchmark::DoNotOptimize(drawn->Positions().data());
+    }
+}
+BENCHMARK(LineThroughHandle);
 
 // Reference: a plain copy of 20 points into a kept array.
 void PlainCopy(benchmark::State& state) {
