@@ -54,7 +54,8 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
                                                      // Props on shelves turn by the run's random source; no scene has a
                                                      // tweening library or a navigation for door cuts yet.
                                                      Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
-                               Scenes::MapPlanPopulator(content.MapPlans, _engine.scheduler, projectBus)),
+                               Scenes::MapPlanPopulator(content.MapPlans, _engine.scheduler, projectBus,
+                                                        Scenes::GameMapPlanParts(&_engine.loop))),
         &playerAnimation, {content.Project.UiPrefabs},
         // The interface's templates animate on the engine's clock and take the shipped style table.
         [settings = content.Settings,

@@ -13,6 +13,7 @@
 #include "ui/framework/popups/generic/GenericPopupTemplates.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
+#include "ui/guidance/GuidanceTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
@@ -31,6 +32,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     Loot::RegisterLootTemplates(assets);
     ::Dialogs::RegisterDialoguePanel(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Hud::RegisterHudPanels(assets, tweens, scheduler, loop);
+    ::Ui::Guidance::RegisterGuidanceTemplates(assets, loop);
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);

@@ -19,7 +19,7 @@ using Platform::Engine::ABehaviour;
 using Platform::Engine::Ref;
 using Platform::Engine::SceneObject;
 
-Ref<ABehaviour> PathRenderer(SceneObject& object) {
+Ref<ABehaviour> PathRenderer(SceneObject& object, Platform::Engine::FrameLoop* loop) {
     auto& renderer = object.AddBehaviour<Maps::MapPathRendererBehaviour>();
     auto& colors = object.AddBehaviour<Maps::MapPathRendererColoredBehaviour>();
     renderer._coloredBehaviour = object.GetBehaviourRefTo(colors);
@@ -27,7 +27,7 @@ Ref<ABehaviour> PathRenderer(SceneObject& object) {
     SceneObject& line = object.CreateChild("Line");
     auto& drawn = line.AddBehaviour<Platform::Render::LineRenderer>();
     drawn.SharedMaterial(std::make_shared<Platform::Render::Material>("MapPath"));
-    auto& movable = line.AddBehaviour<Duderos::MovableLineRenderer>();
+    auto& movable = line.AddBehaviour<Duderos::MovableLineRenderer>(loop);
     movable._line = line.GetBehaviourRefTo(drawn);
     line.SetActive(false);
     renderer._lineRenderer = line.GetBehaviourRefTo(movable);
@@ -36,7 +36,7 @@ Ref<ABehaviour> PathRenderer(SceneObject& object) {
 
 } // namespace
 
-Maps::MapPlanParts GameMapPlanParts() {
+Maps::MapPlanParts GameMapPlanParts(Platform::Engine::FrameLoop* loop) {
     Maps::MapPlanParts parts;
     parts.Marker = [](SceneObject& object, const Plan::LocationId& id) {
         auto& marker = object.AddBehaviour<Maps::MapLocationBehaviour>();
@@ -48,7 +48,7 @@ Maps::MapPlanParts GameMapPlanParts() {
         point.Id = id;
         return Ref<ABehaviour>(object.GetBehaviourRefTo(point));
     };
-    parts.PathRenderer = &PathRenderer;
+    parts.PathRenderer = [loop](SceneObject& object) { return PathRenderer(object, loop); };
     return parts;
 }
 

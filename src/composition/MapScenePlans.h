@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+namespace Platform::Engine {
+class FrameLoop;
+}
+
 namespace Ecs::Scenes {
 
 using MapPlans = std::map<std::string, Maps::MapPlanContent, std::less<>>;
 
 // The behaviours the world map's plan carries: each location's marker, each event point's
 // behaviour, and the path renderer with its line template. No content ships the lines' colours by
-// kind of path, so every line is drawn white.
-Maps::MapPlanParts GameMapPlanParts();
+// kind of path, so every line is drawn white. Given a loop, the lines' textures scroll in its frames.
+Maps::MapPlanParts GameMapPlanParts(Platform::Engine::FrameLoop* loop = nullptr);
 
 // "locations/<scene>/<scene>.map.json" of each location scene that ships one, by scene address; a
 // plan that is there but bad throws.

@@ -8,6 +8,7 @@
 #include "services/databases/ContentTable.h"
 #include "startup/pools/EcsPrefabsInstallers.h"
 #include "startup/project/ContainerHost.h"
+#include "ui/guidance/GuidanceTemplates.h"
 #include "world/map/camera/MapCameraTemplate.h"
 
 #include <algorithm>
@@ -110,8 +111,10 @@ std::shared_ptr<Platform::Di::IInstaller> EcsInstallerOf(const SceneDescription&
 }
 
 std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescription& scene) {
+    // A location's guidance line and arrow are the gameplay scene's own.
     if (scene.Kind == "Gameplay")
-        return std::make_shared<Installers::EcsPrefabsInstaller>(Views::GameTemplateRecords());
+        return std::make_shared<Installers::EcsPrefabsInstaller>(
+            ::Ui::Guidance::WithGuidanceTemplates(Views::GameTemplateRecords()));
     // The map's camera has a view of its own.
     return std::make_shared<Installers::MapEcsPrefabsInstaller>(Maps::WithMapCamera(Views::GameTemplateRecords()));
 }

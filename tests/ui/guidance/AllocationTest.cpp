@@ -1,7 +1,10 @@
-// The per-frame questions of guidance allocate nothing once their pools are warm.
+// The per-frame questions of guidance, and the line's redraw, allocate nothing once their pools are warm.
 
 #include "GuidanceWorld.h"
 #include "support/core/CountingAllocator.h"
+#include "support/engine/HeadlessEngine.h"
+#include "ui/guidance/GuidanceTemplates.h"
+#include "ui/guidance/PathBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,31 @@ TEST_F(GuidanceAllocations, FindAndFindNearestAllocateNothingAfterWarmUp) {
     for (int frame = 0; frame < 10; ++frame) ask();
     EXPECT_EQ(scope.Count(), 0u);
     EXPECT_EQ(map.PoolSize(), pool);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GuidanceLineAllocations, SetPathAllocatesNothingOnceEachLengthIsPooled) {
+    Support::Engine::HeadlessEngine engine;
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("PlayerPath");
+    Ui::Guidance::BuildPlayerPath(object, engine.loop);
+    auto& path = *object.GetBehaviour<Ui::Guidance::PathBehaviour>();
+    std::vector<std::vector<Platform::Vector3>> paths;
+    for (int count : {3, 20, 25, 2, 25, 1, 30}) {
+        std::vector<Platform::Vector3> points;
+        for (int i = 0; i < count; ++i) points.push_back({static_cast<float>(i), 0.0f, 0.0f});
+        paths.push_back(std::move(points));
+    }
+    for (const auto& points : paths) path.SetPath(points);
+    engine.loop.RunFrames(2); // the scroll's first offset too
+    Support::Counting::Scope scope;
+    for (int frame = 0; frame < 10; ++frame) {
+        for (const auto& points : paths) path.SetPath(points);
+        engine.loop.RunFrames(1);
+    }
+    EXPECT_EQ(scope.Count(), 0u);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
+#include "platform/ui/FrameStep.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +13,14 @@
 namespace Ecs::Duderos {
 
 // A line whose texture can scroll along it: while it moves, the line material's main texture offset
-// is speed x time x the scroll direction. Nothing steps it each frame yet; Scroll is that step.
+// is speed x time x the scroll direction. Given a loop, it scrolls each frame while it is enabled on
+// an active object; without one, whoever holds it calls Scroll.
 class MovableLineRenderer final : public Platform::Engine::ABehaviour {
 public:
     static constexpr std::int32_t MainTexture = Platform::Render::PropertyToId("_MainTex");
+
+    // The loop outlives the line.
+    explicit MovableLineRenderer(Platform::Engine::FrameLoop* loop = nullptr) : _loop(loop) {}
 
     Platform::Engine::Ref<Platform::Render::LineRenderer> _line;
     Platform::Vector2 _offset{1.0f, 0.0f};
@@ -66,7 +72,7 @@ public:
             copy.SetPositions(from->Positions());
             line = object.GetBehaviourRefTo(copy);
         }
-        auto& made = object.AddBehaviour<MovableLineRenderer>();
+        auto& made = object.AddBehaviour<MovableLineRenderer>(original._loop);
         made._line = line;
         made._offset = original._offset;
         made._speed = original._speed;
@@ -76,7 +82,16 @@ public:
         return made;
     }
 
+protected:
+    void OnEnable() override {
+        if (_loop == nullptr) return;
+        _step.Start(*_loop, [this] { Scroll(_loop->Time().ScaledTimeSinceStart()); });
+    }
+    void OnDisable() override { _step.Stop(); }
+
 private:
+    Platform::Engine::FrameLoop* _loop;
+    Platform::Ui::FrameStep _step;
     bool _isMoving = false;
     float _speed = 0.0f;
 };
