@@ -1,5 +1,6 @@
 #include "composition/SceneRegistration.h"
 
+#include "combat/scene/CombatEffectTemplates.h"
 #include "combat/weapons/WeaponsBehaviour.h"
 #include "composition/EcsInstaller.h"
 #include "composition/LocationComposition.h"
@@ -110,8 +111,11 @@ std::shared_ptr<Platform::Di::IInstaller> EcsInstallerOf(const SceneDescription&
 }
 
 std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescription& scene) {
-    if (scene.Kind == "Gameplay")
-        return std::make_shared<Installers::EcsPrefabsInstaller>(Views::GameTemplateRecords());
+    if (scene.Kind == "Gameplay") {
+        PrefabRecordArray records = Views::GameTemplateRecords();
+        for (PrefabRecord& record : Combat::CombatEffectTemplates::Records()) records.push_back(std::move(record));
+        return std::make_shared<Installers::EcsPrefabsInstaller>(std::move(records));
+    }
     // The map's camera has a view of its own.
     return std::make_shared<Installers::MapEcsPrefabsInstaller>(Maps::WithMapCamera(Views::GameTemplateRecords()));
 }
