@@ -78,8 +78,8 @@ private:
 };
 
 struct CombatStage {
-    // Frames of 0.1 s at 30 frames a second's target rate.
-    CombatStage() {
+    // Frames of 0.1 s unless told, at 30 frames a second's target rate.
+    explicit CombatStage(double frameStep = 0.1) : engine(frameStep) {
         engine.loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         services.Time = &engine.time;
         services.Loop = &engine.loop;
