@@ -39,8 +39,15 @@ public:
     std::size_t PooledCount(std::string_view name) const;
 
 private:
-    // Found by a name's view, and each list keeps its capacity, so a reuse allocates nothing.
-    std::map<std::string, std::vector<ObjectRef>, std::less<>> _pool;
+    // The waiting objects of one name, oldest first from `head`: taking the first moves nothing, and
+    // the list keeps its capacity, so a reuse allocates nothing.
+    struct List {
+        std::vector<ObjectRef> objects;
+        std::size_t head = 0;
+    };
+
+    // Found by a name's view.
+    std::map<std::string, List, std::less<>> _pool;
 };
 
 } // namespace Ecs::Combat
