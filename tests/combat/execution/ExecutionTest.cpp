@@ -1,7 +1,9 @@
 #include "combat/CombatWorld.h"
 
 #include "combat/attack/AttackHelper.h"
+#include "combat/execution/ExecutionCameraSystems.h"
 #include "combat/execution/ExecutionSystems.h"
+#include "creatures/views/GameBehaviours.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "ecs/Attack/AttackContext.h"
 #include "ecs/Attack/AttackEntity.h"
@@ -10,10 +12,14 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/camera/TargetGroup.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/NavigationService.h"
+#include "platform/tasks/Scheduler.h"
 #include "support/core/ScriptedRandom.h"
+#include "support/engine/HeadlessEngine.h"
 #include "support/nav/TwoIslands.h"
 #include "support/physics/PhysicsWorlds.h"
 
@@ -233,6 +239,57 @@ TEST(ExecutionReturn, WithoutAStoredSpotNothingMoves) {
     victim.isExecuted(false);
     system.Execute();
     EXPECT_EQ(player.position().Vector, Vector3(3, 0, 3));
+}
+
+using Platform::Engine::SceneObject;
+
+struct Body final : Platform::Engine::ABehaviour {};
+
+// The optional close-up: the near camera takes the execution and lets it go.
+TEST(ExecutionCamera, TheNearCameraLooksAtVictimAndPlayerWhileTheExecutionLasts) {
+    Support::Engine::HeadlessEngine engine;
+    Platform::Tasks::MainThreadScheduler scheduler{engine.time};
+    engine.loop.OnUpdate().Subscribe([&scheduler] { scheduler.Update(); });
+    CombatWorld world;
+    SceneObject& rig = engine.host.CreateObject("Camera");
+    auto& view = rig.AddBehaviour<Ecs::Games::Behaviours::CameraViewBehaviour>();
+    auto& near = rig.CreateChild("Near").AddBehaviour<Platform::Cameras::VirtualCamera>();
+    view.Near = near.Owner().GetBehaviourRefTo(near);
+    GameEntity& camera = *world.game.CreateEntity();
+    camera.isCamera(true);
+    camera.AddBehaviour(rig.GetBehaviourRef(view));
+    const auto body = [&](int id, const char* name) -> GameEntity& {
+        GameEntity& creature = world.Creature(id);
+        SceneObject& object = engine.host.CreateObject(name);
+        auto& marker = object.AddBehaviour<Body>();
+        creature.AddBehaviour(object.GetBehaviourRef(marker));
+        return creature;
+    };
+    GameEntity& player = body(Player, "PlayerBody");
+    player.isPlayer(true);
+    GameEntity& victim = body(Victim, "VictimBody");
+
+    Ecs::Combat::CloseUpCameraWhenAgentIsExecutedSystem closeUp{{engine.host, scheduler}, world.game};
+    Ecs::Combat::MoveAwayCameraOnExecutionCompleteSystem moveAway{world.game};
+    victim.isExecuted(true);
+    closeUp.Execute();
+    EXPECT_EQ(near.Priority(), 1000);
+    SceneObject* group = near.LookAt.Get();
+    ASSERT_NE(group, nullptr);
+    const auto& members = group->GetBehaviour<Platform::Cameras::TargetGroup>()->Members();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_FLOAT_EQ(members[0].Weight, 0.4f);
+    EXPECT_FLOAT_EQ(members[0].Radius, 2.0f);
+    EXPECT_FLOAT_EQ(members[1].Weight, 0.6f);
+    EXPECT_FLOAT_EQ(members[1].Radius, 1.0f);
+
+    victim.isExecuted(false);
+    moveAway.Execute();
+    EXPECT_EQ(near.Priority(), 0);
+    engine.loop.RunFrames(49);
+    EXPECT_TRUE(near.LookAt.IsAlive());
+    engine.loop.RunFrames(3);
+    EXPECT_FALSE(near.LookAt.IsAlive()) << "the group goes after five seconds";
 }
 
 } // namespace
