@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <cstdio>
 
 namespace Ecs::Combat {
@@ -51,6 +50,7 @@ Vector3 ProjectileHelper::GetProjectileVelocity(const GameEntity& target, const 
     }
     return velocity;
 }
+
 int ProjectileHelper::Raycast(Platform::Physics::IPhysics& physics, float deltaTime, const Vector3& position,
                               const Vector3& direction, const RaycastData& data,
                               const Platform::Engine::SceneObject* ignoredObject) {
