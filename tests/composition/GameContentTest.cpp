@@ -363,6 +363,11 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("locations/Base/Base.plan.json") +
              R"(: row Outdoor.Objects[3] ("Dider"), field "Settings.Npc": names the creature "Ghost", which )" +
              File("npc/npcs.json") + items},
+        {"locations/Base/Base.plan.json", R"("Settings": {"Unique": true, "Npc": "Dider"}})",
+         R"("Children": [{"Kind": "Npc", "Id": "Ghost"}]})",
+         File("locations/Base/Base.plan.json") +
+             R"(: row Outdoor.Objects[3] ("Dider"), field "Children[0].Id": names the creature "Ghost", which )" +
+             File("npc/npcs.json") + items},
         {"locations/City/City.plan.json", R"("NpcList": ["Walker"])", R"("NpcList": ["Ghost"])",
          File("locations/City/City.plan.json") +
              R"(: row Outdoor.Objects[11] ("Alley"), field "Children[2].NpcList[0]": names the creature "Ghost", )" +
