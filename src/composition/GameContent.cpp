@@ -13,6 +13,7 @@
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
@@ -20,7 +21,10 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
+#include "progression/dialogues/language/talmis/SyntaxTree.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
+#include "progression/quests/QuestsDatabase.h"
 #include "services/databases/ContentTable.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
@@ -37,10 +41,15 @@
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -61,10 +70,17 @@ constexpr std::string_view WeaponsFile = "items/weapons.json";
 constexpr std::string_view ProjectilesFile = "combat/projectiles.json";
 constexpr std::string_view StartingInventoryFile = "startup/starting_inventory.json";
 constexpr std::string_view ContainerSettingsFile = "startup/container_settings.json";
+constexpr std::string_view QuestsFile = "quests/quests.json";
+constexpr std::string_view ProductsFile = "store/products.json";
+constexpr std::string_view DialoguesFile = "dialogues/dialogues.json";
 
 bool IsManagerKind(std::string_view kind) { return kind == "Gameplay" || kind == "Map"; }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Indexed(std::string_view field, std::size_t index) {
+    return std::string(field) + "[" + std::to_string(index) + "]";
+}
 
 class References {
 public:
@@ -75,6 +91,18 @@ public:
         for (std::size_t i = 0; i < content.Scenes.size(); ++i) _sceneRow.try_emplace(content.Scenes[i].Address, i);
         for (std::size_t i = 0; i < content.SceneList->List.size(); ++i)
             _listRow.try_emplace(content.SceneList->List[i].Scene.ToString(), i);
+        for (const auto& location : content.Project.Locations->Locations) _locationIds.insert(location.Id.ToString());
+        for (const auto& item : content.Project.Inventory->Items()) _itemIds.insert(item.Id.Value());
+        if (content.Project.Npcs != nullptr)
+            for (const auto& npc : content.Project.Npcs->List()) _npcIds.insert(npc.Id.Value());
+        if (content.Project.Quests != nullptr) {
+            const auto ids = [&](const auto& quests) {
+                for (const auto& quest : quests) _questIds.insert(quest.Id.Value());
+            };
+            ids(content.Project.Quests->Quests);
+            ids(content.Project.Quests->RadioQuests);
+            ids(content.Project.Quests->IncidentQuests);
+        }
     }
 
     void Check(std::string_view firstScene) const {
@@ -90,6 +118,13 @@ public:
         CheckNamedLocations();
         CheckNamedItems();
         CheckDurations();
+        CheckQuests();
+        CheckBlueprints();
+        CheckLoot();
+        CheckContainers();
+        CheckPlans();
+        CheckMaps();
+        CheckOpenDialogues();
     }
 
 private:
@@ -115,13 +150,51 @@ private:
                 (manager ? "a manager scene (\"Gameplay\" or \"Map\")" : "a \"Location\" scene"));
     }
 
+    // A location another table names is one the location table lists.
+    void RequireLocation(const std::string& where, std::string_view id) const {
+        if (_locationIds.contains(id)) return;
+        throw Platform::DataException(where + "names the location " + Quoted(id) + ", which " + _locations +
+                                      " does not list");
+    }
+
+    void RequireItem(const std::string& where, std::string_view id) const {
+        if (_itemIds.contains(id)) return;
+        throw Platform::DataException(where + "names the item " + Quoted(id) + ", which " + File(ItemsFile) +
+                                      " does not list");
+    }
+
+    // A creature another table names is one the creature table lists: it would never appear.
+    void RequireNpc(const std::string& where, std::string_view id) const {
+        if (_npcIds.contains(id)) return;
+        throw Platform::DataException(where + "names the creature " + Quoted(id) + ", which " +
+                                      File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName)) + " does not list");
+    }
+
+    // None may be negative: it would never end or would run backwards. Where 0 is allowed it is "at once".
+    static void RequireDuration(const std::string& where, auto value, bool zeroAllowed) {
+        if (value > 0 || (zeroAllowed && value == 0)) return; // NaN is neither
+        throw Platform::DataException(
+            where +
+            (zeroAllowed ? "expected a duration of at least 0, found " : "expected a duration above 0, found ") +
+            ::Databases::Content::NumberText(value));
+    }
+
     void CheckLocations() const {
         const auto& locations = _content.Project.Locations->Locations;
         const std::string_view start = Saves::PlayerLoaderProcessor::NewPlayerLocation;
         bool hasStart = false;
+        // A trip is paid in energy, a trade item of the store's table.
+        bool energy = _content.Project.Products == nullptr;
+        if (!energy)
+            for (const auto& entry : _content.Project.Products->TradeItemEntries)
+                energy = energy || entry.Id.Value() == Trade::TradeItemIdKeys::EnergyId;
         for (std::size_t i = 0; i < locations.size(); ++i) {
             const Plan::LocationData& location = locations[i];
             const std::string id = location.Id.ToString();
+            if (location.TravelCost > 0 && !energy)
+                throw Platform::DataException(::Databases::Content::Where(_locations, i, Quoted(id), "TravelCost") +
+                                              "a trip costs " + Quoted(Trade::TradeItemIdKeys::EnergyId) + ", which " +
+                                              File(ProductsFile) + " does not list as a trade item");
             const std::string where = ::Databases::Content::Where(_locations, i, Quoted(id), "Scene");
             const std::string scene = location.Scene.ToString();
             // A location without scenes of its own is never loaded.
@@ -193,13 +266,7 @@ private:
     // A location another table names is one the location table lists: a creature placed in an unknown
     // one never appears, and a tutorial or a preview of one is never reached.
     void CheckNamedLocations() const {
-        std::set<std::string, std::less<>> known;
-        for (const auto& location : _content.Project.Locations->Locations) known.insert(location.Id.ToString());
-        const auto require = [&](const std::string& where, const std::string& id) {
-            if (known.contains(id)) return;
-            throw Platform::DataException(where + "names the location " + Quoted(id) + ", which " + _locations +
-                                          " does not list");
-        };
+        const auto require = [&](const std::string& where, const std::string& id) { RequireLocation(where, id); };
         if (_content.Project.Npcs != nullptr) {
             const auto& npcs = _content.Project.Npcs->Additional();
             const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
@@ -234,13 +301,7 @@ private:
     // that never comes or a set that can never be worn whole.
     void CheckNamedItems() const {
         const ::Storekeeper::InventoryDatabase& inventory = *_content.Project.Inventory;
-        std::set<std::string, std::less<>> items;
-        for (const auto& item : inventory.Items()) items.insert(item.Id.Value());
-        const auto require = [&](const std::string& where, const std::string& item) {
-            if (items.contains(item)) return;
-            throw Platform::DataException(where + "names the item " + Quoted(item) + ", which " + File(ItemsFile) +
-                                          " does not list");
-        };
+        const auto require = [&](const std::string& where, const std::string& item) { RequireItem(where, item); };
         if (_content.Project.PlayTimeRewards != nullptr) {
             const auto& lists = _content.Project.PlayTimeRewards->PlayTimeRewards;
             const std::string file =
@@ -293,11 +354,7 @@ private:
     // camera impulse) is above 0; elsewhere 0 is "at once".
     void CheckDurations() const {
         const auto check = [](const std::string& where, auto value, bool zeroAllowed) {
-            if (value > 0 || (zeroAllowed && value == 0)) return; // NaN is neither
-            throw Platform::DataException(
-                where +
-                (zeroAllowed ? "expected a duration of at least 0, found " : "expected a duration above 0, found ") +
-                ::Databases::Content::NumberText(value));
+            RequireDuration(where, value, zeroAllowed);
         };
         const ::Storekeeper::InventoryDatabase& inventory = *_content.Project.Inventory;
         const auto where = [&](std::string_view file, std::size_t row, const std::string& id, std::string field) {
@@ -369,6 +426,252 @@ private:
             };
             sets(_content.Project.Actions->Actions, "Actions");
             sets(_content.Project.Actions->GameActions, "GameActions");
+        }
+        // A dialogue opened after a wait: 0 opens it at once.
+        if (_content.Project.Dialogues != nullptr) {
+            const auto& entries = _content.Project.Dialogues->OpenDialogList;
+            const std::string file = File(DialoguesFile) + ", OpenDialogList";
+            for (std::size_t row = 0; row < entries.size(); ++row)
+                check(::Databases::Content::Where(file, row, Quoted(entries[row].Name), "Delay"), entries[row].Delay,
+                      true);
+        }
+    }
+
+    // What a quest gives, asks to be carried or handed over, points its arrow at or keeps closed: an
+    // unknown item is a reward that never comes or a step that can never be done, an unknown location
+    // an arrow to nowhere.
+    void CheckQuests() const {
+        if (_content.Project.Quests == nullptr) return;
+        std::set<std::string, std::less<>> tradeItems{std::string(Trade::TradeItemIdKeys::ExperienceId)};
+        if (_content.Project.Products != nullptr)
+            for (const auto& entry : _content.Project.Products->TradeItemEntries) tradeItems.insert(entry.Id.Value());
+        const auto table = [&](const auto& quests, std::string_view name) {
+            const std::string file = File(QuestsFile) + ", " + std::string(name);
+            for (std::size_t row = 0; row < quests.size(); ++row) {
+                const Ecs::Quests::Quest& quest = quests[row];
+                const auto where = [&](const std::string& field) {
+                    return ::Databases::Content::Where(file, row, Quoted(quest.Id.Value()), field);
+                };
+                for (std::size_t i = 0; i < quest.Rewards.size(); ++i) {
+                    const std::string& item = quest.Rewards[i].Item.Value();
+                    if (_itemIds.contains(item) || tradeItems.contains(item)) continue;
+                    throw Platform::DataException(where(Indexed("Rewards", i) + ".Item") + "names the reward " +
+                                                  Quoted(item) + ", which neither " + File(ItemsFile) + " nor " +
+                                                  File(ProductsFile) + " lists");
+                }
+                const auto conditions = [&](const std::vector<Ecs::Quests::QuestCondition>& list,
+                                            std::string_view field) {
+                    for (std::size_t i = 0; i < list.size(); ++i) {
+                        const Ecs::Quests::QuestCondition& condition = list[i];
+                        const std::string at = Indexed(field, i);
+                        if (condition.Type == Ecs::Quests::EQuestCondition::Inventory ||
+                            condition.Type == Ecs::Quests::EQuestCondition::ConsumeFromInventory)
+                            RequireItem(where(at + ".Key"), condition.Key);
+                        if (condition.HasArrow && !condition.ArrowLocation.ToString().empty())
+                            RequireLocation(where(at + ".ArrowLocation"), condition.ArrowLocation.ToString());
+                    }
+                };
+                conditions(quest.Conditions, "Conditions");
+                conditions(quest.RequiredConditions, "RequiredConditions");
+                for (std::size_t i = 0; i < quest.BlockedLocations.size(); ++i)
+                    RequireLocation(where(Indexed("BlockedLocations", i)), quest.BlockedLocations[i].ToString());
+                if (!quest.Claimer.empty()) RequireNpc(where("Claimer"), quest.Claimer);
+                // A follow-up that is not there is never offered, and the chain stops.
+                const auto requireQuest = [&](const std::string& at, const std::string& id) {
+                    if (_questIds.contains(id)) return;
+                    throw Platform::DataException(where(at) + "names the quest " + Quoted(id) + ", which " +
+                                                  File(QuestsFile) + " does not hold");
+                };
+                for (std::size_t i = 0; i < quest.Next.size(); ++i)
+                    requireQuest(Indexed("Next", i), quest.Next[i].Value());
+                if (!quest.Previous.Value().empty()) requireQuest("Previous", quest.Previous.Value());
+            }
+        };
+        table(_content.Project.Quests->Quests, "Quests");
+        table(_content.Project.Quests->RadioQuests, "RadioQuests");
+        table(_content.Project.Quests->IncidentQuests, "IncidentQuests");
+    }
+
+    // What a blueprint takes, makes and is made with.
+    void CheckBlueprints() const {
+        const auto& blueprints = *_content.Project.Inventory->_blueprints;
+        const std::string file = File("items/" + std::string(::Storekeeper::InventoryDatabase::BlueprintsFile));
+        for (std::size_t row = 0; row < blueprints.size(); ++row) {
+            const auto& blueprint = *blueprints[row];
+            for (std::size_t l = 0; l < blueprint.Levels.size(); ++l) {
+                const auto& level = blueprint.Levels[l];
+                const auto where = [&](const std::string& field) {
+                    return ::Databases::Content::Where(file, row, Quoted(blueprint.Id.Value()),
+                                                       Indexed("Levels", l) + "." + field);
+                };
+                for (std::size_t i = 0; i < level.Ingredients.size(); ++i)
+                    RequireItem(where(Indexed("Ingredients", i) + ".Item"), level.Ingredients[i].Item.Value());
+                for (std::size_t i = 0; i < level.Result.size(); ++i)
+                    RequireItem(where(Indexed("Result", i) + ".Item"), level.Result[i].Item.Value());
+                for (std::size_t i = 0; i < level.Tools.size(); ++i)
+                    RequireItem(where(Indexed("Tools", i)), level.Tools[i].Value());
+            }
+        }
+    }
+
+    // What a creature drops, of a creature the table's "List" holds: another's loot would never drop.
+    void CheckLoot() const {
+        if (_content.Project.Npcs == nullptr) return;
+        const auto& loot = _content.Project.Npcs->Loot();
+        const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
+        for (std::size_t row = 0; row < loot.size(); ++row) {
+            if (!_npcIds.contains(loot[row].Id.Value()))
+                throw Platform::DataException(file + ": field \"" + Indexed("Loot", row) + ".Id\" (id " +
+                                              Quoted(loot[row].Id.Value()) +
+                                              "): the loot of a creature that the table's \"List\" does not hold");
+            for (std::size_t l = 0; l < loot[row].Levels.size(); ++l)
+                for (std::size_t i = 0; i < loot[row].Levels[l].Loot.size(); ++i)
+                    RequireItem(file + ": field \"" + Indexed("Loot", row) + "." + Indexed("Levels", l) + "." +
+                                    Indexed("Loot", i) + ".ItemId\" (id " + Quoted(loot[row].Id.Value()) + "): ",
+                                loot[row].Levels[l].Loot[i].ItemId.Value());
+        }
+    }
+
+    // What each location's shelves and boxes may hold.
+    void CheckContainers() const {
+        const Plan::LocationsDatabase& locations = *_content.Project.Locations;
+        for (const auto& database : locations._databases) {
+            if (database == nullptr) continue;
+            const Plan::LocationData* location = locations.GetLocation(database->Id);
+            const std::string scene = location != nullptr ? location->Scene.ToString() : std::string();
+            const std::string file = File("locations/" + scene + "/" + scene + ".containers.json");
+            for (std::size_t p = 0; p < database->Presets.size(); ++p) {
+                const auto& containers = database->Presets[p].Containers;
+                for (std::size_t c = 0; c < containers.size(); ++c)
+                    for (std::size_t i = 0; i < containers[c].Items.size(); ++i)
+                        RequireItem(file + ": field \"" + Indexed("Presets", p) + "." + Indexed("Containers", c) + "." +
+                                        Indexed("Items", i) + ".Id\" (id " + Quoted(containers[c].Id) + "): ",
+                                    containers[c].Items[i].Id.Value());
+                const auto& groups = database->Presets[p].Creatures;
+                for (std::size_t g = 0; g < groups.size(); ++g)
+                    for (std::size_t i = 0; i < groups[g].List.size(); ++i)
+                        RequireNpc(file + ": field \"" + Indexed("Presets", p) + "." + Indexed("Creatures", g) + "." +
+                                       Indexed("List", i) + ".Id\" (id " + Quoted(groups[g].Id) + "): ",
+                                   groups[g].List[i].Id.Value());
+            }
+        }
+    }
+
+    // Every exit of a location's plan leads to a listed location, and every creature a spawn point,
+    // a creature child or a spawner names is one the creature table lists. Rows are named as the
+    // plan's reader names them; the reader has checked the settings' shapes already.
+    void CheckPlans() const {
+        for (const auto& [scene, plan] : _content.Plans) {
+            const std::string file = Structures::PlanPath(_content.Folder, scene).generic_string();
+            for (std::size_t i = 0; i < plan.OutdoorObjects.size(); ++i)
+                CheckPlanObject(file, plan.OutdoorObjects[i], "Outdoor" + Indexed(".Objects", i));
+            for (std::size_t b = 0; b < plan.Buildings.size(); ++b) {
+                const std::string building = Indexed("Buildings", b);
+                for (std::size_t i = 0; i < plan.Buildings[b].Objects.size(); ++i)
+                    CheckPlanObject(file, plan.Buildings[b].Objects[i], building + Indexed(".Objects", i));
+                const auto& floors = plan.Buildings[b].Floors;
+                for (std::size_t f = 0; f < floors.size(); ++f)
+                    for (std::size_t i = 0; i < floors[f].Objects.size(); ++i)
+                        CheckPlanObject(file, floors[f].Objects[i],
+                                        building + Indexed(".Floors", f) + Indexed(".Objects", i));
+            }
+        }
+    }
+
+    void CheckPlanObject(const std::string& file, const Structures::PlanObjectContent& object,
+                         const std::string& row) const {
+        const auto where = [&](const std::string& field) {
+            return file + ": row " + row + " (" + Quoted(object.Name) + "), field " + Quoted(field) + ": ";
+        };
+        if (!object.Destination.empty()) RequireLocation(where("Destination"), object.Destination);
+        const auto text = [](const nlohmann::json& settings, std::string_view key) -> const nlohmann::json* {
+            const auto found = settings.find(key);
+            return found != settings.end() && found->is_string() && !found->get_ref<const std::string&>().empty()
+                       ? &*found
+                       : nullptr;
+        };
+        if (!object.Settings.empty()) {
+            const nlohmann::json settings = nlohmann::json::parse(object.Settings, nullptr, false);
+            if (settings.is_object())
+                if (const nlohmann::json* npc = text(settings, "Npc"))
+                    RequireNpc(where("Settings.Npc"), npc->get<std::string>());
+        }
+        for (std::size_t slot = 0; slot < object.ChildSettings.size(); ++slot) {
+            if (object.ChildSettings[slot].empty()) continue;
+            const nlohmann::json child = nlohmann::json::parse(object.ChildSettings[slot], nullptr, false);
+            const nlohmann::json* kind = child.is_object() ? text(child, "Kind") : nullptr;
+            if (kind == nullptr) continue;
+            const std::string field = Indexed("Children", slot);
+            if (*kind == "Npc")
+                if (const nlohmann::json* npc = text(child, "Id"))
+                    RequireNpc(where(field + ".Id"), npc->get<std::string>());
+            const auto list = child.find("NpcList");
+            if (*kind == "SpawnNpcFromStructure" && list != child.end() && list->is_array())
+                for (std::size_t i = 0; i < list->size(); ++i)
+                    RequireNpc(where(field + "." + Indexed("NpcList", i)), (*list)[i].get<std::string>());
+        }
+        for (std::size_t i = 0; i < object.Objects.size(); ++i)
+            CheckPlanObject(file, object.Objects[i], row + Indexed(".Objects", i));
+    }
+
+    // Every dialogue the game opens by name is a scope of the compiled scripts and, where it names
+    // one, a node of it; without a node it starts at the scope's first. The scripts of one scope add
+    // up, as the game merges them. Without the build's scripts (no resources) there is nothing to check.
+    void CheckOpenDialogues() const {
+        namespace Talmis = Orvantis::Languages::Talmis;
+        if (_content.Project.Dialogues == nullptr || _content.Project.Dialogues->Dialogs.empty()) return;
+        const Dialogs::DialogsDatabase& dialogues = *_content.Project.Dialogues;
+        const std::string file = File(DialoguesFile);
+        std::map<std::string, std::set<std::string, std::less<>>, std::less<>> nodes;
+        Dialogs::TalmisDialogueCompiler compiler;
+        for (std::size_t i = 0; i < dialogues.Dialogs.size(); ++i) {
+            const std::string where = file + ": field " + Quoted(Indexed("Scripts", i)) + ": ";
+            std::shared_ptr<Dialogs::CompiledTalmisScript> script;
+            try {
+                script = compiler.Load(std::span<const std::uint8_t>(dialogues.Dialogs[i].Data));
+            } catch (const std::exception& error) {
+                throw Platform::DataException(where + "the compiled script does not load: " + error.what());
+            }
+            if (script == nullptr) throw Platform::DataException(where + "the compiled script does not load");
+            const auto& statements = script->Statements;
+            const auto* scope = !statements.empty() && statements.front() &&
+                                        statements.front()->Kind() == Talmis::Statement::EKind::Scope
+                                    ? static_cast<const Talmis::Statement::Scope*>(statements.front().get())
+                                    : nullptr;
+            if (scope == nullptr || scope->Name == nullptr)
+                throw Platform::DataException(where + "the script does not begin with its scope");
+            auto& names = nodes[scope->Name->Value];
+            for (const Talmis::StatementPtr& statement : statements) {
+                if (!statement || statement->Kind() != Talmis::Statement::EKind::Node) continue;
+                const auto& node = static_cast<const Talmis::Statement::Node&>(*statement);
+                if (node.Name != nullptr) names.insert(node.Name->Value);
+            }
+        }
+        const auto& entries = dialogues.OpenDialogList;
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            const Dialogs::OpenDialogEntry& entry = entries[row];
+            const auto where = [&](std::string_view field) {
+                return ::Databases::Content::Where(file + ", OpenDialogList", row, Quoted(entry.Name), field);
+            };
+            const auto scope = nodes.find(entry.Script);
+            if (scope == nodes.end())
+                throw Platform::DataException(where("Script") + "names the script " + Quoted(entry.Script) +
+                                              ", which no compiled script has as its scope");
+            if (entry.Node.empty() ? scope->second.empty() : !scope->second.contains(entry.Node))
+                throw Platform::DataException(where("Node") + "names the node " + Quoted(entry.Node) +
+                                              ", which the script " + Quoted(entry.Script) + " does not have");
+        }
+    }
+
+    // The places the world map shows.
+    void CheckMaps() const {
+        for (const auto& [scene, map] : _content.MapPlans) {
+            const std::string file =
+                Maps::MapPlanContent::Path(_content.Folder, scene).generic_string() + ", Locations";
+            for (std::size_t row = 0; row < map.Locations.size(); ++row) {
+                const std::string id = map.Locations[row].Id.ToString();
+                RequireLocation(::Databases::Content::Where(file, row, Quoted(id), "Id"), id);
+            }
         }
     }
 
@@ -463,6 +766,10 @@ private:
     std::string _characters;
     std::unordered_map<std::string, std::size_t> _sceneRow;
     std::unordered_map<std::string, std::size_t> _listRow;
+    std::set<std::string, std::less<>> _locationIds;
+    std::set<std::string, std::less<>> _itemIds;
+    std::set<std::string, std::less<>> _npcIds;
+    std::set<std::string, std::less<>> _questIds;
 };
 
 // The text tables the build wrote from the texts file, read as the game reads them: the key table and
@@ -562,15 +869,6 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
     content.MapPlans = Scenes::LoadMapPlans(folder, content.Scenes);
     content.CheckReferences(firstScene);
     if (!resources.empty()) CheckTextTables(*content.Localization, resources);
-    // A marker of a location the table lacks would be left off the map.
-    for (const auto& [scene, plan] : content.MapPlans) {
-        const std::vector<Plan::LocationId> unknown = plan.Unknown(*content.Project.Locations);
-        if (!unknown.empty()) {
-            throw Platform::DataException(Maps::MapPlanContent::Path(folder, scene).generic_string() +
-                                          ": no location \"" + unknown.front().ToString() + "\" in " +
-                                          std::string(LocationsFile));
-        }
-    }
     return content;
 }
 
