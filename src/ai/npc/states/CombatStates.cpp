@@ -154,10 +154,11 @@ namespace {
 
 using Arbolet::Core::BehaviourTree;
 
+// Runs at every step: a hold on the agent is made only when the key does not hold it already.
 void SetOwner(BehaviourTree& tree, GameEntity& agent) {
-    if (Arbolet::Core::Blackboard* board = tree.GetBlackboard())
-        board->Set(UseAbilityState::OwnerKey,
-                   Arbolet::Core::BlackboardValue(Arbolet::Core::RetainedGameEntity(&agent)));
+    Arbolet::Core::Blackboard* board = tree.GetBlackboard();
+    if (board == nullptr || board->Get<GameEntity*>(UseAbilityState::OwnerKey) == &agent) return;
+    board->Set(UseAbilityState::OwnerKey, Arbolet::Core::BlackboardValue(Arbolet::Core::RetainedGameEntity(&agent)));
 }
 
 BehaviourTree* TreeOf(const FsmStateEntity& state) {

@@ -12,11 +12,13 @@
 #include "ecs/FsmState/FsmStateEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "startup/scenes/LocationsDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -25,6 +27,10 @@ const Ecs::Npc::NpcId Mutant("Npc.Mutant");
 
 struct MutantCity final : Support::Startup::CityScene {
     MutantCity() {
+        // The shipped presets: the regular City holds the one mutant of the first loop.
+        const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
+        plans.at("City").LoadPresets(content, "City",
+                                     Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
         gameplay = EnterCity();
         if (gameplay == nullptr) return;
         game = &gameplay->Resolve<GameContext>();

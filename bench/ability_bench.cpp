@@ -1,0 +1,100 @@
+// Creature abilities per frame: many creatures in their ability state, each stepped once a frame by
+// the state (which keeps "Owner" on the agent), beside the bare step of the same trees' copies.
+
+#include "ai/arbolet/BehaviourTree.h"
+#include "ai/fsm/FsmContextExtensions.h"
+#include "ai/npc/NpcDatabase.h"
+#include "ai/npc/states/CombatStates.h"
+#include "ai/npc/states/NpcStateSettings.h"
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/TreeTable.h"
+#include "ecs/Contexts.h"
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateContext.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/engine/SeededRandom.h"
+#include "platform/engine/Time.h"
+#include "support/core/CountingAllocator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Arbolet::Core::BehaviourTree;
+using namespace Ecs::Npc::Ai::BehaviourTrees;
+
+// The shipped roar, whose wait never ends at a frame time of zero: every step runs the tree.
+struct Pack {
+    explicit Pack(int count) {
+        settings->Tree = "Ability.Roar";
+        for (int i = 0; i < count; ++i) {
+            GameEntity& agent = *contexts.game().CreateEntity();
+            agent.AddId(InstanceId(i + 1));
+            FsmEntity& brain = Ecs::Fsm::FsmContextExtensions::Create(contexts.fsm());
+            brain.AddOwner(agent.id().Value);
+            FsmStateEntity& state = *contexts.fsmState().CreateEntity();
+            state.AddId(InstanceId(100000 + i));
+            state.AddFsmStateBlueprint(settings);
+            ability.Enter(brain, state, agent);
+            creatures.push_back({&brain, &state, &agent});
+            bare.push_back(BehaviourTree::Clone(*trees.Find(settings->Tree)));
+            bare.back()->Start();
+            bare.back()->BeginTraversal();
+        }
+        time.BeginFrame(0.0);
+    }
+    ~Pack() { contexts.fsmState().DestroyAllEntities(); }
+
+    struct Creature {
+        FsmEntity* brain;
+        FsmStateEntity* state;
+        GameEntity* agent;
+    };
+
+    ::Contexts contexts;
+    Platform::Engine::EngineTime time;
+    Platform::Engine::SeededRandom random{5};
+    TreeFolder folder{std::filesystem::path(VARNHOLT_CONTENT_DIR) / TreeTable::Folder};
+    TreeTable trees{{folder, time, random}};
+    BehaviourTreeDependencies values;
+    Ecs::Npc::NpcDatabase database{Ecs::Npc::NpcDatabase::Tables{}};
+    Ecs::Fsm::UseAbilityState ability{database, contexts.combat(), trees, values};
+    std::shared_ptr<Ecs::Fsm::UseAbilityStateSettings> settings = std::make_shared<Ecs::Fsm::UseAbilityStateSettings>();
+    std::vector<Creature> creatures;
+    std::vector<Arbolet::Core::BehaviourTreeHandle> bare;
+};
+
+void BM_AbilityStateUpdate(benchmark::State& state) {
+    Pack pack(static_cast<int>(state.range(0)));
+    const Support::Counting::Scope allocations;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        for (const Pack::Creature& c : pack.creatures) pack.ability.Update(*c.brain, *c.state, *c.agent);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The reference: the engine's own step of each copy, with nothing around it.
+void BM_BareTreeUpdate(benchmark::State& state) {
+    Pack pack(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (const auto& tree : pack.bare) tree->Update();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_AbilityStateUpdate)->Arg(500)->Arg(5000);
+BENCHMARK(BM_BareTreeUpdate)->Arg(500)->Arg(5000);
+
+BENCHMARK_MAIN();
