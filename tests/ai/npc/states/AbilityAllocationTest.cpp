@@ -5,6 +5,7 @@
 
 #include "StatesWorld.h"
 
+#include "ai/arbolet/BehaviourTree.h"
 #include "ai/npc/states/CombatStates.h"
 #include "ai/npc/states/NpcStateSettings.h"
 #include "ecs/FsmState/FsmStateEntity.h"
