@@ -218,4 +218,10 @@ TEST_F(GameContentTest, ASceneNamingAnUndescribedSettingsAssetStopsTheLoad) {
                                R"("Nowhere", which )" + File("scenes/settings_assets.json") + " does not describe");
 }
 
+TEST_F(GameContentTest, AnAbilityStateWhoseTreeIsNotShippedStopsTheLoad) {
+    std::filesystem::remove(Folder() / "trees" / "Ability.Roar.json");
+    EXPECT_EQ(LoadError(), File("fsm/Fsm.MutantAlpha.json") + R"(: state 7 ("Roar") names the ability tree )" +
+                               R"("Ability.Roar", whose file )" + File("trees/Ability.Roar.json") + " is missing");
+}
+
 } // namespace
