@@ -73,8 +73,10 @@ struct Pack {
 
 void BM_AbilityStateUpdate(benchmark::State& state) {
     Pack pack(static_cast<int>(state.range(0)));
-    // The first step of a tree grows its traversal's memory; the frames after it are counted.
-    for (const Pack::Creature& c : pack.creatures) pack.ability.Update(*c.brain, *c.state, *c.agent);
+    // The first steps of a tree grow its traversal's memory and its timer list (a timer started in
+    // one step joins the list in the next); the frames after them are counted.
+    for (int warm = 0; warm < 2; ++warm)
+        for (const Pack::Creature& c : pack.creatures) pack.ability.Update(*c.brain, *c.state, *c.agent);
     const Support::Counting::Scope allocations;
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -88,7 +90,8 @@ void BM_AbilityStateUpdate(benchmark::State& state) {
 // The reference: the engine's own step of each copy, with nothing around it.
 void BM_BareTreeUpdate(benchmark::State& state) {
     Pack pack(static_cast<int>(state.range(0)));
-    for (const auto& tree : pack.bare) tree->Update();
+    for (int warm = 0; warm < 2; ++warm)
+        for (const auto& tree : pack.bare) tree->Update();
     for (auto _ : state) {
         for (const auto& tree : pack.bare) tree->Update();
     }
