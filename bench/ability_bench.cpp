@@ -45,6 +45,10 @@ struct Pack {
             ability.Enter(brain, state, agent);
             creatures.push_back({&brain, &state, &agent});
             bare.push_back(BehaviourTree::Clone(*trees.Find(settings->Tree)));
+            // The same "Owner" as the state's copy, so the bare copy runs the same steps.
+            bare.back()->GetBlackboard()->Set(
+                Ecs::Fsm::UseAbilityState::OwnerKey,
+                Arbolet::Core::BlackboardValue(Arbolet::Core::RetainedGameEntity(&agent)));
             bare.back()->Start();
             bare.back()->BeginTraversal();
         }
@@ -84,6 +88,8 @@ void BM_AbilityStateUpdate(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.counters["running"] =
+        static_cast<double>(pack.creatures.front().state->behaviourTree().Reference->IsRunning());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -95,6 +101,7 @@ void BM_BareTreeUpdate(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& tree : pack.bare) tree->Update();
     }
+    state.counters["running"] = static_cast<double>(pack.bare.front()->IsRunning());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
