@@ -6,12 +6,16 @@
 #include "support/startup/CityScene.h"
 
 #include "ai/arbolet/BehaviourTree.h"
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/TreeTable.h"
+#include "combat/projectiles/AllTrueVisualEffectsSettings.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/FsmState/FsmStateContext.h"
 #include "ecs/FsmState/FsmStateEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
 #include "startup/scenes/LocationsDatabase.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +117,43 @@ TEST(CreatureAbility, TheMutantRoarsAtThePlayerItFindsAndTheRoarsSuccessStartsTh
     EXPECT_FALSE(tree.IsRunning());
     const std::string after = city.StateOf(mutant);
     EXPECT_TRUE(after == "Chase" || after == "Strike") << after;
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+// The other way a tree reaches a creature: a Game entity's own tree, started and stepped by the
+// scene's two tree systems, over the scene's values that its provider filled.
+TEST(CreatureAbility, AGameEntitysTreeRunsThroughTheScenesSystemsOverTheScenesValues) {
+    MutantCity city;
+    ASSERT_NE(city.gameplay, nullptr);
+    using namespace Ecs::Npc::Ai::BehaviourTrees;
+    const auto& values = city.gameplay->Resolve<BehaviourTreeDependencies>();
+    EXPECT_NE(values.AttackWithMagazine, nullptr);
+    EXPECT_NE(dynamic_cast<const Ecs::Combat::AllTrueVisualEffectsSettings*>(values.VisualEffectsSettings), nullptr);
+    EXPECT_NE(values.ProjectileDatabase, nullptr);
+    EXPECT_EQ(values.Umpire, &city.gameplay->Resolve<UmpireContext>());
+
+    const auto& trees = city.gameplay->Resolve<TreeTable>();
+    ASSERT_NE(trees.Find("Ability.Roar"), nullptr);
+    GameEntity& holder = *city.game->CreateEntity();
+    // Only the entity holds its tree, as the game's do.
+    Arbolet::Core::BehaviourTree* tree = nullptr;
+    {
+        Arbolet::Core::BehaviourTreeHandle copy = Arbolet::Core::BehaviourTree::Clone(*trees.Find("Ability.Roar"));
+        tree = copy.get();
+        holder.AddBehaviourTree(copy);
+    }
+    city.engine.loop.RunFrames(1);
+    ASSERT_TRUE(tree->IsInitialized()) << "started in the frame it was given";
+    EXPECT_EQ(tree->GetBlackboard()->Get<GameEntity*>("Owner"), &holder);
+    EXPECT_TRUE(tree->IsRunning());
+
+    // The roar waits 0.8 s, then says its line and succeeds.
+    for (int frame = 0; frame < 200 && tree->IsRunning(); ++frame) city.engine.loop.RunFrames(1);
+    EXPECT_FALSE(tree->IsRunning());
+    EXPECT_EQ(tree->LastStatus(), Arbolet::Core::BehaviourTree::Status::Success);
+    EXPECT_TRUE(holder.hasBehaviourTree()) << "a finished tree stays on its entity";
+    holder.isDestroyed(true);
+    city.engine.loop.RunFrames(1);
     EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
 }
 
