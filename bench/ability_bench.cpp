@@ -1,5 +1,6 @@
-// Creature abilities per frame: many creatures in their ability state, each stepped once a frame by
-// the state (which keeps "Owner" on the agent), beside the bare step of the same trees' copies.
+// Creature trees per frame: many creatures in their ability state, each stepped once a frame by the
+// state (which keeps "Owner" on the agent), and many Game entities' own trees stepped by the run
+// system, each beside the bare step of the same trees' copies.
 
 #include "ai/arbolet/BehaviourTree.h"
 #include "ai/fsm/FsmContextExtensions.h"
@@ -7,6 +8,7 @@
 #include "ai/npc/states/CombatStates.h"
 #include "ai/npc/states/NpcStateSettings.h"
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/BehaviourTreeSystems.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "ecs/Contexts.h"
 #include "ecs/Fsm/FsmContext.h"
@@ -105,8 +107,36 @@ void BM_BareTreeUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Game entities that each hold a copy of the roar, started by the create system as the scene does.
+struct Holders {
+    explicit Holders(Pack& pack) : create{{pack.contexts.game(), pack.values}}, run{{pack.contexts.game()}} {
+        for (std::size_t i = 0; i < pack.creatures.size(); ++i) {
+            GameEntity& holder = *pack.contexts.game().CreateEntity();
+            holder.AddBehaviourTree(BehaviourTree::Clone(*pack.trees.Find(pack.settings->Tree)));
+        }
+        create.Execute();
+    }
+    BehaviourTreeCreateSystem create;
+    BehaviourTreeRunSystem run;
+};
+
+void BM_TreeRunSystem(benchmark::State& state) {
+    Pack pack(static_cast<int>(state.range(0)));
+    Holders holders(pack);
+    for (int warm = 0; warm < 2; ++warm) holders.run.Execute();
+    const Support::Counting::Scope allocations;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        holders.run.Execute();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_TreeRunSystem)->Arg(500)->Arg(5000);
 BENCHMARK(BM_AbilityStateUpdate)->Arg(500)->Arg(5000);
 BENCHMARK(BM_BareTreeUpdate)->Arg(500)->Arg(5000);
 
