@@ -5,6 +5,8 @@
 
 #include "ai/fsm/FsmBlueprintsDatabase.h"
 #include "ai/npc/NpcDatabase.h"
+#include "ai/npc/states/NpcStateSettings.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "commands/loot/LootSpawnConfig.h"
@@ -125,6 +127,7 @@ public:
         CheckPlans();
         CheckMaps();
         CheckOpenDialogues();
+        CheckAbilityTrees();
     }
 
 private:
@@ -671,6 +674,25 @@ private:
             for (std::size_t row = 0; row < map.Locations.size(); ++row) {
                 const std::string id = map.Locations[row].Id.ToString();
                 RequireLocation(::Databases::Content::Where(file, row, Quoted(id), "Id"), id);
+            }
+        }
+    }
+
+    // Every ability state names a tree the trees folder ships; the trees themselves are read when the
+    // project container is built, over the engine's time.
+    void CheckAbilityTrees() const {
+        if (_content.Project.FsmBlueprints == nullptr) return;
+        for (const Ecs::Fsm::FsmBlueprintRef& blueprint : _content.Project.FsmBlueprints->All()) {
+            for (const auto& state : blueprint->States) {
+                const auto* ability = dynamic_cast<const Ecs::Fsm::UseAbilityStateSettings*>(state.get());
+                if (ability == nullptr) continue;
+                const std::string tree =
+                    File(std::string(Ecs::Npc::Ai::BehaviourTrees::TreeTable::Folder) + "/" + ability->Tree + ".json");
+                if (!ability->Tree.empty() && std::filesystem::is_regular_file(tree)) continue;
+                throw Platform::DataException(
+                    File(std::string(Ecs::Fsm::FsmBlueprintsDatabase::Folder) + "/" + blueprint->Name + ".json") +
+                    ": state " + std::to_string(state->Id) + " (" + Quoted(state->Name) + ") names the ability tree " +
+                    Quoted(ability->Tree) + ", whose file " + tree + " is missing");
             }
         }
     }

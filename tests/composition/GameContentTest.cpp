@@ -443,4 +443,10 @@ TEST_F(GameContentTest, ATextTableThatDoesNotReadStopsTheLoad) {
     EXPECT_NO_THROW((void)GameContent::Load(Folder(), FirstScene, VARNHOLT_RESOURCES_DIR));
 }
 
+TEST_F(GameContentTest, AnAbilityStateWhoseTreeIsNotShippedStopsTheLoad) {
+    std::filesystem::remove(Folder() / "trees" / "Ability.Roar.json");
+    EXPECT_EQ(LoadError(), File("fsm/Fsm.MutantAlpha.json") + R"(: state 7 ("Roar") names the ability tree )" +
+                               R"("Ability.Roar", whose file )" + File("trees/Ability.Roar.json") + " is missing");
+}
+
 } // namespace
