@@ -19,6 +19,10 @@ void RegisterNpcStates(Composition::Registry& registry) {
     registry.Add<Ecs::Fsm::ImmobilizedState>("ImmobilizedState");
     registry.Add<Ecs::Fsm::DeadState>("DeadState");
     registry.Add<Ecs::Fsm::IdleState>("IdleState");
+    registry.Add<Ecs::Fsm::PatrolState>("PatrolState");
+    registry.Add<Ecs::Fsm::SearchState>("SearchState");
+    registry.Add<Ecs::Fsm::InspectNoiseSourceState>("InspectNoiseSourceState");
+    registry.Add<Ecs::Fsm::VigilantState>("VigilantState");
 }
 
 } // namespace Registries
