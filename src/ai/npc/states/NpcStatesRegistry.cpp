@@ -2,6 +2,7 @@
 #include "ai/npc/states/CombatStates.h"
 #include "ai/npc/states/RestStates.h"
 #include "ai/npc/states/ScaredStates.h"
+#include "ai/npc/states/SubordinateStates.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -23,6 +24,12 @@ void RegisterNpcStates(Composition::Registry& registry) {
     registry.Add<Ecs::Fsm::SearchState>("SearchState");
     registry.Add<Ecs::Fsm::InspectNoiseSourceState>("InspectNoiseSourceState");
     registry.Add<Ecs::Fsm::VigilantState>("VigilantState");
+    registry.Add<Ecs::Fsm::SubordinateRetreatState>("SubordinateRetreatState");
+    registry.Add<Ecs::Fsm::SubordinatePursueTargetState>("SubordinatePursueTargetState");
+    registry.Add<Ecs::Fsm::SubordinateInactiveState>("SubordinateInactiveState");
+    registry.Add<Ecs::Fsm::SubordinateInactiveInMutantAttackState>("SubordinateInactiveInMutantAttackState");
+    registry.Add<Ecs::Fsm::SubordinateIdleState>("SubordinateIdleState");
+    registry.Add<Ecs::Fsm::SubordinateAggressiveState>("SubordinateAggressiveState");
 }
 
 } // namespace Registries
