@@ -139,6 +139,20 @@ void RegisterNpcStateReaders(FsmBlueprintReaders& readers) {
         return settings;
     });
     Plain<SubordinateInactiveInMutantAttackStateSettings>(readers);
+    readers.Node(EFsmState::PetInKennel, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<PetInKennelStateSettings>();
+        reading.Fields().Read("PauseForWalkId", settings->PauseForWalkId);
+        reading.Fields().Read("PauseForSitId", settings->PauseForSitId);
+        return settings;
+    });
+    Plain<PetInjuredStateSettings>(readers);
+    readers.Node(EFsmState::PetSearchForItem, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<PetSearchForItemStateSettings>();
+        reading.Fields().Read("StateCooldown", settings->StateCooldown);
+        if (settings->StateCooldown < 0.0f)
+            reading.Fields().Refuse("StateCooldown", "negative cooldown " + std::to_string(settings->StateCooldown));
+        return settings;
+    });
 }
 
 } // namespace Ecs::Fsm

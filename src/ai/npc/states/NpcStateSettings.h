@@ -160,6 +160,33 @@ public:
 using SubordinateInactiveInMutantAttackStateSettings =
     FixedFsmStateBlueprint<EFsmState::SubordinateInactiveInMutantAttack>;
 
+// Resting by the kennel.
+class PetInKennelStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::PetInKennel; }
+
+    std::int32_t PauseForWalkId = 200;
+    std::int32_t PauseForSitId = 201;
+};
+
+using PetInjuredStateSettings = FixedFsmStateBlueprint<EFsmState::PetInjured>;
+
+// The pet's errands near the player: both report the item errand's kind, so one state object
+// serves both (the one bound last), reading the cooldown through this base.
+class PetErrandStateSettings : public FsmStateBlueprint {
+public:
+    EFsmState Type() const final { return EFsmState::PetSearchForItem; }
+
+    // Seconds before the errand may run again.
+    float StateCooldown = 180.0f;
+};
+
+// The errand beside the player.
+class PetSearchForDeadStateSettings final : public PetErrandStateSettings {};
+
+// The errand that marks an item; what the blueprints' errand nodes are read as.
+class PetSearchForItemStateSettings final : public PetErrandStateSettings {};
+
 // The state entity's settings as the class of its state's kind; a node of another kind, or none,
 // is a programming error of the blueprint's build.
 template <typename TSettings>

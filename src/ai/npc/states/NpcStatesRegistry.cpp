@@ -1,5 +1,6 @@
 #include "ai/npc/states/CalmStates.h"
 #include "ai/npc/states/CombatStates.h"
+#include "ai/npc/states/PetStates.h"
 #include "ai/npc/states/RestStates.h"
 #include "ai/npc/states/ScaredStates.h"
 #include "ai/npc/states/SubordinateStates.h"
@@ -30,6 +31,10 @@ void RegisterNpcStates(Composition::Registry& registry) {
     registry.Add<Ecs::Fsm::SubordinateInactiveInMutantAttackState>("SubordinateInactiveInMutantAttackState");
     registry.Add<Ecs::Fsm::SubordinateIdleState>("SubordinateIdleState");
     registry.Add<Ecs::Fsm::SubordinateAggressiveState>("SubordinateAggressiveState");
+    registry.Add<Ecs::Fsm::PetSearchForItemIdleState>("PetSearchForItemIdleState");
+    registry.Add<Ecs::Fsm::PetSearchForDeadIdleState>("PetSearchForDeadIdleState");
+    registry.Add<Ecs::Fsm::PetInjuredState>("PetInjuredState");
+    registry.Add<Ecs::Fsm::PetInKennelState>("PetInKennelState");
 }
 
 } // namespace Registries
