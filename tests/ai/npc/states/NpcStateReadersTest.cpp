@@ -141,5 +141,43 @@ TEST_F(NpcStateReadersTest, CalmNodesReadTheirFieldsAndKeepTheDefaults) {
     }
 }
 
+TEST_F(NpcStateReadersTest, FollowerAndPetNodesReadTheirFieldsAndKeepTheDefaults) {
+    const auto& idle = Node<SubordinateIdleStateSettings>("SubordinateIdle");
+    EXPECT_EQ(idle.IdlePauseId, 130);
+    EXPECT_EQ(idle.ForceRandomPauseId, 131);
+    EXPECT_EQ(idle.SeniorPositionId, 150);
+    EXPECT_FLOAT_EQ(idle.ChangePositionCooldown, 0.0f);
+    EXPECT_EQ(idle.RandomOffsetRange, (Platform::Vector2{0.0f, 0.0f}));
+    const auto& offset = Node<SubordinateIdleStateSettings>(
+        "SubordinateIdle", R"({"ChangePositionCooldown": 5, "RandomOffsetRange": {"x": 0.5, "y": 1.5}})");
+    EXPECT_FLOAT_EQ(offset.ChangePositionCooldown, 5.0f);
+    EXPECT_EQ(offset.RandomOffsetRange, (Platform::Vector2{0.5f, 1.5f}));
+    EXPECT_FLOAT_EQ(Node<SubordinatePursueStateSettings>("SubordinatePursue").Pause, 1.0f);
+    const auto& retreat = Node<SubordinateRetreatStateSettings>("SubordinateRetreat");
+    EXPECT_FALSE(retreat.ShouldUpdateRetreatPath);
+    EXPECT_EQ(retreat.PauseForWalkId, 300);
+    EXPECT_FLOAT_EQ(retreat.UpdateRetreatPathCooldown, 3.0f);
+    EXPECT_TRUE(retreat.Operates.empty());
+    const auto& home = Node<SubordinateInactiveStateSettings>(
+        "SubordinateInactive", R"({"ShouldSendAnalytics": true, "Operates": ["Idle", "Injured"]})");
+    EXPECT_TRUE(home.ShouldSendAnalytics);
+    EXPECT_EQ(home.Operates,
+              (std::vector<Ecs::Games::EGameOperate>{Ecs::Games::EGameOperate::Idle, Ecs::Games::EGameOperate::Injured}));
+    const auto& kennel = Node<PetInKennelStateSettings>("PetInKennel");
+    EXPECT_EQ(kennel.PauseForWalkId, 200);
+    EXPECT_EQ(kennel.PauseForSitId, 201);
+    EXPECT_FLOAT_EQ(Node<PetSearchForItemStateSettings>("PetSearchForItem").StateCooldown, 180.0f);
+    EXPECT_FLOAT_EQ(Node<PetErrandStateSettings>("PetSearchForItem", R"({"StateCooldown": 30})").StateCooldown, 30.0f);
+    for (const char* kind : {"SubordinateAggressive", "SubordinateInactiveInMutantAttack", "PetInjured"})
+        EXPECT_EQ(ToString(Node<FsmStateBlueprint>(kind).Type()), kind);
+    for (const auto& [kind, settings, names] :
+         {std::tuple{"SubordinateIdle", R"({"RandomOffsetRange": {"x": 2, "y": 1}})", "RandomOffsetRange"},
+          std::tuple{"SubordinateRetreat", R"({"Operates": ["Flying"]})", "Operates"},
+          std::tuple{"PetSearchForItem", R"({"StateCooldown": -1})", "StateCooldown"}}) {
+        const std::string refusal = Refusal(kind, settings);
+        EXPECT_NE(refusal.find(std::string("\"") + names + "\""), std::string::npos) << settings << ": " << refusal;
+    }
+}
+
 } // namespace
 } // namespace NpcStatesTests
