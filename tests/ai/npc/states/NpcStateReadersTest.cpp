@@ -161,8 +161,8 @@ TEST_F(NpcStateReadersTest, FollowerAndPetNodesReadTheirFieldsAndKeepTheDefaults
     const auto& home = Node<SubordinateInactiveStateSettings>(
         "SubordinateInactive", R"({"ShouldSendAnalytics": true, "Operates": ["Idle", "Injured"]})");
     EXPECT_TRUE(home.ShouldSendAnalytics);
-    EXPECT_EQ(home.Operates,
-              (std::vector<Ecs::Games::EGameOperate>{Ecs::Games::EGameOperate::Idle, Ecs::Games::EGameOperate::Injured}));
+    EXPECT_EQ(home.Operates, (std::vector<Ecs::Games::EGameOperate>{Ecs::Games::EGameOperate::Idle,
+                                                                    Ecs::Games::EGameOperate::Injured}));
     const auto& kennel = Node<PetInKennelStateSettings>("PetInKennel");
     EXPECT_EQ(kennel.PauseForWalkId, 200);
     EXPECT_EQ(kennel.PauseForSitId, 201);
