@@ -89,5 +89,27 @@ TEST_F(NpcHideSystemsTest, OnlyTheLastOrderOfAScoutStationCounts) {
     }
 }
 
+TEST(NpcSceneObjectHideSystem, NeedAllToHideHidesOnlyWithEveryHideBitOtherwiseAnyHides) {
+    using Ecs::Npc::NpcSceneObjectHideSystem;
+    const EStructureOperate hide = Bits({EStructureOperate::Closed, EStructureOperate::Locked});
+    struct Case {
+        const char* name;
+        EStructureOperate operate;
+        bool needAll;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"closed alone, all needed", Bits({EStructureOperate::Closed}), true, true},
+          Case{"closed and locked, all needed",
+               Bits({EStructureOperate::Closed, EStructureOperate::Locked, EStructureOperate::Used}), true, false},
+          Case{"closed alone, any hides", Bits({EStructureOperate::Closed}), false, false},
+          Case{"locked alone, any hides", Bits({EStructureOperate::Locked}), false, false},
+          Case{"neither", Bits({EStructureOperate::Used}), false, true},
+          Case{"neither, all needed", Bits({}), true, true}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NpcSceneObjectHideSystem::IsShown(c.operate, hide, c.needAll), c.shown);
+    }
+}
+
 } // namespace
 } // namespace SensorsTests
