@@ -12,6 +12,7 @@
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/FsmState/FsmStateEntity.h"
@@ -25,6 +26,8 @@
 #include "platform/nav/ListPool.h"
 #include "support/core/ManualTime.h"
 #include "support/core/ScriptedRandom.h"
+#include "world/structures/signals/location/ILocationPathfinder.h"
+#include "world/structures/signals/location/OptimalExitFinder.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +230,45 @@ TEST_F(SubordinateFightTest, TheLeashFightAttacksWithinTheRadiusAndLetsGoBeyondI
     leash.Update(brain, leashState, agent);
     EXPECT_FALSE(agent.hasVigilantTarget()) << "beyond the fight radius";
     EXPECT_EQ(world.CommandsOf(agent).size(), 2u);
+}
+
+// The retreat ----------------------------------------------------------------------------------------
+
+class NoRoutes final : public Ecs::Structures::ILocationPathfinder {
+public:
+    Ecs::Structures::LocationPath GetPath(const Vector3&, const InstanceId&,
+                                          const Ecs::Structures::LocationAddress&) override {
+        return {};
+    }
+};
+
+TEST(SubordinateRetreatState, WithoutAnExitTheFollowerRunsForTheOriginAndReplansOnlyWhenAsked) {
+    StatesWorld world;
+    ::Contexts project;
+    ::Shared::SharedContextProvider shared(project.shared());
+    NoRoutes routes;
+    Ecs::Structures::OptimalExitFinder exits({routes, world.structures, shared});
+    exits.OnLocationLoaded();
+    GameEntity& agent = world.Creature(1, {6.0f, 0.0f, 2.0f}, ETeam::Player, "Dog");
+    FsmEntity& brain = world.Brain(agent);
+    auto settings = std::make_shared<SubordinateRetreatStateSettings>();
+    settings->Operates = {EGameOperate::Hostile, EGameOperate::InBattle};
+    FsmStateEntity& state = world.State(settings);
+    SubordinateRetreatState retreat{{exits, world.time}};
+    retreat.Enter(brain, state, agent);
+    EXPECT_EQ(agent.destination().Position, Vector3{}) << "no exit: the origin";
+    EXPECT_EQ(static_cast<int>(agent.operate().Type), 4 + 8);
+
+    agent.ReplaceDestination({1.0f, 0.0f, 1.0f});
+    world.Advance(10.0);
+    retreat.Update(brain, state, agent);
+    EXPECT_EQ(agent.destination().Position, (Vector3{1.0f, 0.0f, 1.0f})) << "no re-plan unless asked";
+
+    settings->ShouldUpdateRetreatPath = true;
+    retreat.Update(brain, state, agent); // starts the walk pause
+    world.Advance(3.5);
+    retreat.Update(brain, state, agent);
+    EXPECT_EQ(agent.destination().Position, Vector3{});
 }
 
 // Going home --------------------------------------------------------------------------------------
