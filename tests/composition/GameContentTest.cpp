@@ -335,7 +335,7 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
              "which " + File("items/items.json") + items},
         {"locations/Base/Base.plan.json", R"("Destination": "Location.MapWorld")", R"("Destination": "Location.Moon")",
          File("locations/Base/Base.plan.json") +
-             R"(: row Outdoor.Objects[4] ("ToMap"), field "Destination": names the location "Location.Moon", )" +
+             R"(: row Outdoor.Objects[5] ("ToMap"), field "Destination": names the location "Location.Moon", )" +
              "which " + File("locations/locations.json") + items},
         // The creatures quests, loot, containers and plans name, the quests a chain names, and what a
         // trip is paid in.
