@@ -12,7 +12,9 @@
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
+#include "ui/hud/shared/QuestListButton.h"
 
 #include <string>
 
@@ -106,6 +108,39 @@ void BuildFilterButton(SceneObject& object, const InterfaceServices& services) {
     tab.QuestCount = RefTo(Part<Label>(object, "QuestCount"));
 }
 
+// A text with the localization component that writes its key's text into it.
+Zelk::Localization::LocalizationBehaviour& LocalizedText(SceneObject& parent, std::string_view name,
+                                                         Platform::Engine::Ref<Label>& label) {
+    Label& text = Part<Label>(parent, name);
+    label = RefTo(text);
+    return text.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>();
+}
+
+// The marks, the frame, the caption and the additional-info row of one quest in the list.
+void BuildQuestListButton(SceneObject& object, const InterfaceServices& services) {
+    const Ui::Styles::StyleConfig& style = Given(services.Style, QuestListButtonAddress, "style table");
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<Ui::Hud::QuestListButtonBehaviour>();
+    view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    view._styleConfig = &style;
+    view._background = RefTo(Part<Image>(object, "Background"));
+    view._backgroundUnavailable = RefTo(Part<Image>(object, "BackgroundUnavailable"));
+    view._border = RefTo(Part<Image>(object, "Border"));
+    view._select = Child(object, "Select").GetRef();
+    view.Icon = RefTo(Part<Image>(object, "Icon"));
+    view.Caption = RefTo(LocalizedText(object, "Caption", view._captionLabel));
+    view._completeMark = Child(object, "CompleteMark").GetRef();
+    view._trackMark = Child(object, "TrackMark").GetRef();
+    view._noticeMark = Child(object, "NoticeMark").GetRef();
+    view._unavailableMark = Child(object, "UnavailableMark").GetRef();
+    SceneObject& additional = Child(object, "AddGroup");
+    view._addGroup = additional.GetRef();
+    view._addIcon = RefTo(Part<Image>(additional, "AddIcon"));
+    view._label1Localization = RefTo(LocalizedText(additional, "AddLabel1", view._addLabel1));
+    view._label2Localization = RefTo(LocalizedText(additional, "AddLabel2", view._addLabel2));
+    additional.SetActive(false);
+}
+
 template <typename TButton>
 void BuildButton(SceneObject& object, const InterfaceServices& services) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -124,6 +159,7 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(FilterButtonAddress, &BuildFilterButton);
     templates.emplace(UiButtonAddress, &BuildButton<Ui::Styles::UiButtonBehaviour>);
     templates.emplace(UiButtonLocalizedAddress, &BuildButton<Ui::Styles::UiButtonLocalizedBehaviour>);
+    templates.emplace(QuestListButtonAddress, &BuildQuestListButton);
 }
 
 } // namespace Ecs::Scenes

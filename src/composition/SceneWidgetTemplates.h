@@ -18,10 +18,12 @@ inline constexpr std::string_view BlueprintIngredientCostWidgetAddress = "Ui/Wid
 inline constexpr std::string_view FilterButtonAddress = "Ui/Widgets/FilterButton";
 inline constexpr std::string_view UiButtonAddress = "Ui/Widgets/UiButton";
 inline constexpr std::string_view UiButtonLocalizedAddress = "Ui/Widgets/UiButtonLocalized";
+inline constexpr std::string_view QuestListButtonAddress = "Ui/Widgets/QuestListButton";
 
 // Adds those templates to the given table. A template whose widget moves (the reward item's ring,
 // the filter tab's colours) refuses to build, naming its address, without the frame loop or the
-// tweens; the styled buttons take the style table when it is given.
+// tweens; the styled buttons take the style table when it is given, and the quest-list button,
+// whose colours come from it, refuses to build without it.
 void AddSceneWidgetTemplates(InterfaceTemplates& templates);
 
 } // namespace Ecs::Scenes

@@ -25,6 +25,7 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
+#include "ui/hud/shared/QuestListButton.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,8 @@ TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate
         {"MapUiPrefabs", "_uiButtonBehaviour", Ecs::Scenes::UiButtonAddress},
         {"MapUiPrefabs", "_uiButtonLocalizedBehaviour", Ecs::Scenes::UiButtonLocalizedAddress},
         {"MapUiPrefabs", "_filterButtonBehaviour", Ecs::Scenes::FilterButtonAddress},
+        {"GameplayUiPrefabs", "_questListButtonBehaviour", Ecs::Scenes::QuestListButtonAddress},
+        {"MapUiPrefabs", "_questListButtonBehaviour", Ecs::Scenes::QuestListButtonAddress},
     };
     const auto shipped = ShippedRows();
     for (const auto& row : rows) {
@@ -240,6 +243,58 @@ TEST_F(SceneWidgetTemplatesTest, TheFilterTabAndTheStyledButtonsCarryEveryPart) 
     }
 }
 
+// The quest-list button's copy carries every part its view reads; each field is named as the view
+// names it, so a template that loses one fails naming the template and the field.
+TEST_F(SceneWidgetTemplatesTest, TheQuestListButtonCarriesEveryPartItsViewReads) {
+    SceneObject& object = Build(Ecs::Scenes::QuestListButtonAddress);
+    auto* view = object.GetBehaviour<Ui::Hud::QuestListButtonBehaviour>();
+    ASSERT_NE(view, nullptr);
+    const std::pair<const char*, bool> fields[] = {
+        {"_completeMark", view->_completeMark.Get() != nullptr},
+        {"_unavailableMark", view->_unavailableMark.Get() != nullptr},
+        {"_noticeMark", view->_noticeMark.Get() != nullptr},
+        {"_select", view->_select.Get() != nullptr},
+        {"_trackMark", view->_trackMark.Get() != nullptr},
+        {"_captionLabel", view->_captionLabel.Get() != nullptr},
+        {"Caption", view->Caption.Get() != nullptr},
+        {"_styleConfig", view->_styleConfig == Project().Styles.get()},
+        {"_background", view->_background.Get() != nullptr},
+        {"_border", view->_border.Get() != nullptr},
+        {"_addGroup", view->_addGroup.Get() != nullptr},
+        {"_addIcon", view->_addIcon.Get() != nullptr},
+        {"_addLabel1", view->_addLabel1.Get() != nullptr},
+        {"_addLabel2", view->_addLabel2.Get() != nullptr},
+        {"_label1Localization", view->_label1Localization.Get() != nullptr},
+        {"_label2Localization", view->_label2Localization.Get() != nullptr},
+        {"_backgroundUnavailable", view->_backgroundUnavailable.Get() != nullptr},
+        {"Icon", view->Icon.Get() != nullptr},
+        {"Button", view->Button.Get() != nullptr},
+    };
+    for (const auto& [field, found] : fields)
+        EXPECT_TRUE(found) << Ecs::Scenes::QuestListButtonAddress << ": the view finds no " << field;
+    // The caption's text and its localization sit on one label; the additional row starts hidden.
+    EXPECT_EQ(&view->Caption.Get()->Owner(), &view->_captionLabel.Get()->Owner());
+    EXPECT_FALSE(view->_addGroup.Get()->ActiveSelf());
+    // Every operation runs on the shipped style's colours.
+    view->IsSelected(true);
+    view->IsMain(true);
+    view->SetUnavailable();
+    view->SetAddInfo(Ui::Styles::ETextType::LightGreen, "Ui.Quest.Reward", Ui::Styles::ETextType::Red,
+                     "Ui.Quest.Locked", Sprite());
+    EXPECT_TRUE(view->_addGroup.Get()->ActiveSelf());
+    EXPECT_EQ(view->_captionLabel.Get()->GetColor(), Project().Styles->GetColor(Ui::Styles::ETextType::Orange));
+}
+
+TEST_F(SceneWidgetTemplatesTest, TheQuestListButtonRefusesToBuildWithoutTheStyleNamingItsAddress) {
+    SceneObject& object = engine.host.CreateObject("Early");
+    try {
+        Ecs::Scenes::GameInterfaceTemplates().at(std::string(Ecs::Scenes::QuestListButtonAddress))(object, {});
+        ADD_FAILURE() << "built without the style table";
+    } catch (const Platform::Exception& error) {
+        EXPECT_EQ(error.Message(), "[Ui/Widgets/QuestListButton] The interface's style table was not given");
+    }
+}
+
 TEST_F(SceneWidgetTemplatesTest, AMovingWidgetsTemplateRefusesToBuildWithoutItsClockNamingItsAddress) {
     for (std::string_view address : {Ecs::Scenes::RewardItemWidgetAddress, Ecs::Scenes::FilterButtonAddress}) {
         SCOPED_TRACE(std::string(address));
@@ -267,6 +322,8 @@ TEST_F(SceneWidgetTemplatesTest, AnAssetWithoutAWidgetFieldStopsTheSceneNamingIn
         {"GameplayUiPrefabs", "GameplayUiPrefabsInstaller", "_repairButtonWidget"},
         {"MapUiPrefabs", "MapUiPrefabsInstaller", "_uiButtonLocalizedBehaviour"},
         {"MapUiPrefabs", "MapUiPrefabsInstaller", "_filterButtonBehaviour"},
+        {"GameplayUiPrefabs", "GameplayUiPrefabsInstaller", "_questListButtonBehaviour"},
+        {"MapUiPrefabs", "MapUiPrefabsInstaller", "_questListButtonBehaviour"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.field);

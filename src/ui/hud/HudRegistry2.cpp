@@ -15,12 +15,16 @@
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
+#include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 
 namespace Registries {
 
 void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::FilterButtonBehaviour>("FilterButtonBehaviour");
+    registry.Add<Ui::Hud::QuestListButtonBehaviour>("QuestListButtonBehaviour");
+    registry.Add<Ui::Hud::QuestListButton::Factory>("QuestListButton.Factory");
+    registry.Add<Ui::Hud::QuestListButton::Pool>("QuestListButton.Pool");
     Tarvesk::Windows::AddPanel<Ui::Hud::PlayerNamePanel>(registry, "PlayerNamePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::PowerBarPanel>(registry, "PowerBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::GraphicStatusPanel>(registry, "GraphicStatusPanel");
