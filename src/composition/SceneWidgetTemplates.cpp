@@ -7,12 +7,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
-#include "services/localization/LocalizedBehaviours.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
 

@@ -29,6 +29,7 @@
 #include "ui/hud/world/ActionIconAnimatorBehaviour.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 
@@ -215,6 +216,21 @@ void BuildWorldIconsPanel(SceneObject& object, Platform::Tween::TweenManager& tw
     object.AddBehaviour<WorldIcons::WorldIconsPanelView>(tweens, scheduler);
 }
 
+void BuildWorldCanvasPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                           Platform::Tasks::MainThreadScheduler& scheduler) {
+    const auto stretch = [](Platform::Ui::RectTransform& rect) {
+        rect.AnchorMin({0.0f, 0.0f});
+        rect.AnchorMax({1.0f, 1.0f});
+    };
+    stretch(object.AddBehaviour<Platform::Ui::RectTransform>());
+    auto& view = object.AddBehaviour<Ecs::WorldCanvas::WorldCanvasPanelView>(tweens, scheduler);
+    for (const char* layer : {"First", "Second", "Third"}) {
+        Platform::Ui::RectTransform& parent = Platform::Ui::TemplateParts::ChildRect(object, layer);
+        stretch(parent);
+        view.Layers.push_back(parent.Owner().GetRef());
+    }
+}
+
 // The icon's own clips: a quick pop in and out, a longer nod for a result.
 Platform::Anim::AnimationClipPtr IconClip(std::string name, float length) {
     Platform::Anim::AnimationClipData data;
@@ -309,6 +325,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(WorldIconsPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildWorldIconsPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(WorldCanvasPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildWorldCanvasPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(ActionIconDrawerAddress),
                             [&tweens, &loop](SceneObject& object) { BuildActionIconDrawer(object, tweens, loop); });

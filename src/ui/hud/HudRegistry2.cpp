@@ -17,6 +17,7 @@
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 
 namespace Registries {
 
@@ -25,6 +26,8 @@ void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::QuestListButtonBehaviour>("QuestListButtonBehaviour");
     registry.Add<Ui::Hud::QuestListButton::Factory>("QuestListButton.Factory");
     registry.Add<Ui::Hud::QuestListButton::Pool>("QuestListButton.Pool");
+    registry.Add<Ecs::WorldCanvas::WorldCanvasPanelPresenter>("WorldCanvasPanelPresenter");
+    Tarvesk::Windows::AddPanel<Ecs::WorldCanvas::WorldCanvasPanel>(registry, "WorldCanvasPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::PlayerNamePanel>(registry, "PlayerNamePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::PowerBarPanel>(registry, "PowerBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::GraphicStatusPanel>(registry, "GraphicStatusPanel");

@@ -21,13 +21,13 @@ T& Part(const Platform::Engine::Ref<T>& part, const QuestListButtonBehaviour& bu
 }
 
 void ShowPart(const Platform::Engine::Ref<Platform::Engine::SceneObject>& part, const QuestListButtonBehaviour& button,
-          const char* field, bool shown) {
+              const char* field, bool shown) {
     Part(part, button, field).SetActive(shown);
 }
 
 template <typename TGraphic>
 void ShowPart(const Platform::Engine::Ref<TGraphic>& part, const QuestListButtonBehaviour& button, const char* field,
-          bool shown) {
+              bool shown) {
     Part(part, button, field).Owner().SetActive(shown);
 }
 

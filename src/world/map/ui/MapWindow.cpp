@@ -4,6 +4,7 @@
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
 
@@ -17,7 +18,7 @@ void MapWindow::Add(MapWindow& window) {
 const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
     static const std::array<MapPanelRow, RowCount> rows{{
         {"MapIconsPanel", &Add<MapIconsPanel>},
-        {"WorldCanvasPanel"},
+        {"WorldCanvasPanel", &Add<Ecs::WorldCanvas::WorldCanvasPanel>},
         {"MapTouchPanel", &Add<MapTouchPanel>},
         {"TopBorderPanel", &Add<::Ui::Hud::TopBorderPanel>},
         {"TopLabelPanel", &Add<::Ui::Hud::TopLabelPanel>},

@@ -29,9 +29,11 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/tracking/HudTrackingModel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
 
@@ -60,8 +62,7 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderThoseWhosePanelsExistBuilt) {
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
     // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing{"WorldCanvasPanel", "OptionButtonPanel", "TutorialMessagePanel",
-                                                "DownloadButtonPanel"};
+    const std::vector<std::string_view> missing{"OptionButtonPanel", "TutorialMessagePanel", "DownloadButtonPanel"};
     EXPECT_EQ(MapWindow::MissingPanels(), missing);
 }
 
@@ -90,6 +91,12 @@ protected:
         camera.Bind(scene.container);
         Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop);
         scene.BindPanel<MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
+        scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::WorldCanvasPanelAddress),
+                                             [this](Platform::Engine::SceneObject& object) {
+                                                 Ui::Hud::BuildWorldCanvasPanel(object, scene.tweens, scene.scheduler);
+                                             });
+        scene.container.Bind<Ecs::WorldCanvas::WorldCanvasPanelPresenter>();
+        scene.BindPanel<Ecs::WorldCanvas::WorldCanvasPanel>(std::string(Ui::Hud::WorldCanvasPanelAddress));
         BindQuestColumn();
         BindHeader();
         scene.container.Bind<Map::Ui::MapTouchPanelPresenter>();
@@ -187,7 +194,8 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     EXPECT_EQ(
         window.Builders(),
         (std::vector<Tarvesk::Windows::IPanelBuilder*>{
-            &Icons(), &Touch(), &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
+            &Icons(), &resolve.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>(), &Touch(),
+            &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
             &resolve.Resolve<Ui::Hud::Tracking::HudTrackingPanel>(), &resolve.Resolve<Ui::Hud::CurrencyPanel>()}));
     // Opening titles the screen.
     auto& title = resolve.Resolve<Ui::Hud::TopLabelPanelPresenter>();
@@ -208,6 +216,26 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     EXPECT_EQ(layer->rectTransform().Reference.Get(), view->Owner().GetBehaviour<Platform::Ui::RectTransform>());
     EXPECT_EQ(scene.capture.Count(Platform::ELogLevel::Error) + scene.capture.Count(Platform::ELogLevel::Exception),
               0u);
+}
+
+// The map's points stand on the world canvas: once the window has built its panels, the scene's
+// presenter holds the view's three layer parents in layer order.
+TEST_F(MapWindowScene, TheWorldCanvasLayersReachThePresenterWhenTheWindowBuilds) {
+    auto& presenter = scene.container.Resolve<Ecs::WorldCanvas::WorldCanvasPanelPresenter>();
+    EXPECT_TRUE(presenter.Layers.Value().empty());
+    Start();
+    const Ecs::WorldCanvas::LayerParents& layers = presenter.Layers.Value();
+    ASSERT_EQ(layers.size(), 3u);
+    const char* names[] = {"First", "Second", "Third"};
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        ASSERT_NE(layers[i].Get(), nullptr) << names[i];
+        EXPECT_EQ(layers[i].Get()->Name(), names[i]);
+    }
+    auto* view =
+        scene.container.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>().GetView<Ecs::WorldCanvas::WorldCanvasPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(layers[static_cast<int>(Ecs::WorldCanvas::ELayer::Third)].Get()->Parent(), &view->Owner());
+    ASSERT_NE(Find("Root.Map.WorldCanvasPanel"), nullptr);
 }
 
 TEST_F(MapWindowScene, TheQuestColumnShowsTheOnScreenQuestsInTheMapWindow) {
