@@ -1,5 +1,6 @@
 #include "world/map/ui/MapWindow.h"
 
+#include "ui/download/DownloadButtonPanel.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
@@ -26,7 +27,7 @@ const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
         {"OptionButtonPanel"},
         {"TutorialMessagePanel"},
-        {"DownloadButtonPanel"},
+        {"DownloadButtonPanel", &Add<::Ui::Download::DownloadButtonPanel>},
     }};
     return rows;
 }

@@ -11,6 +11,7 @@
 #include "camera/CameraModel.h"
 #include "core/time/Clock.h"
 #include "economy/store/ProductAliasTable.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
@@ -22,6 +23,11 @@
 #include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "support/ui/framework/windows/RecordingWindowOpener.h"
+#include "ui/download/DownloadButtonPanel.h"
+#include "ui/download/DownloadPanel.h"
+#include "ui/download/DownloadPanelTemplate.h"
+#include "ui/download/DownloadPresenters.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowStartup.h"
@@ -62,7 +68,7 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderThoseWhosePanelsExistBuilt) {
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
     // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing{"OptionButtonPanel", "TutorialMessagePanel", "DownloadButtonPanel"};
+    const std::vector<std::string_view> missing{"OptionButtonPanel", "TutorialMessagePanel"};
     EXPECT_EQ(MapWindow::MissingPanels(), missing);
 }
 
@@ -100,6 +106,7 @@ protected:
         BindQuestColumn();
         BindHeader();
         scene.container.Bind<Map::Ui::MapTouchPanelPresenter>();
+        BindDownloadButton();
         scene.BindPanel<MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
         scene.container.Bind<MapWindow>();
         Tarvesk::Windows::WindowsInitializer(
@@ -144,6 +151,20 @@ protected:
         scene.BindPanel<Tracking::HudTrackingPanel>(std::string(Tracking::HudTrackingPanelAddress));
     }
 
+    // The download button, over the project's Shared context; its press is recorded.
+    void BindDownloadButton() {
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Download::DownloadButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Download::BuildDownloadButtonPanelView(object, scene.tweens, scene.scheduler);
+            });
+        auto& container = scene.container;
+        container.BindInstance<Tarvesk::Windows::IWindowOpener>(opener);
+        container.BindInstance(shared);
+        container.Bind<Ui::Download::DownloadButtonPresenter>();
+        container.Bind<Ui::Download::DownloadButtonModel>();
+        scene.BindPanel<Ui::Download::DownloadButtonPanel>(std::string(Ui::Download::DownloadButtonPanelAddress));
+    }
+
     // The top border, the title and the currencies, over stand-ins for what they read.
     void BindHeader() {
         auto& container = scene.container;
@@ -167,6 +188,8 @@ protected:
 
     ::Contexts contexts;
     Ecs::Quests::QuestContextProvider quests{Platform::Di::byHand, contexts.quest()};
+    ::Shared::SharedContextProvider shared{contexts.shared()};
+    Support::Windows::RecordingWindowOpener opener;
     Ui::Styles::StyleConfig style;
     Support::Windows::PanelScene scene;
     Ecs::Clock clock{scene.engine.time};
@@ -191,12 +214,12 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     EXPECT_EQ(controller.Stack().back(), &window);
     EXPECT_TRUE(window.IsVisible());
     auto& resolve = scene.container;
-    EXPECT_EQ(
-        window.Builders(),
-        (std::vector<Tarvesk::Windows::IPanelBuilder*>{
-            &Icons(), &resolve.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>(), &Touch(),
-            &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
-            &resolve.Resolve<Ui::Hud::Tracking::HudTrackingPanel>(), &resolve.Resolve<Ui::Hud::CurrencyPanel>()}));
+    EXPECT_EQ(window.Builders(),
+              (std::vector<Tarvesk::Windows::IPanelBuilder*>{
+                  &Icons(), &resolve.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>(), &Touch(),
+                  &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
+                  &resolve.Resolve<Ui::Hud::Tracking::HudTrackingPanel>(), &resolve.Resolve<Ui::Hud::CurrencyPanel>(),
+                  &resolve.Resolve<Ui::Download::DownloadButtonPanel>()}));
     // Opening titles the screen.
     auto& title = resolve.Resolve<Ui::Hud::TopLabelPanelPresenter>();
     EXPECT_EQ(title.Icon.Value(), MapWindow::TopIcon);
@@ -236,6 +259,15 @@ TEST_F(MapWindowScene, TheWorldCanvasLayersReachThePresenterWhenTheWindowBuilds)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(layers[static_cast<int>(Ecs::WorldCanvas::ELayer::Third)].Get()->Parent(), &view->Owner());
     ASSERT_NE(Find("Root.Map.WorldCanvasPanel"), nullptr);
+}
+
+TEST_F(MapWindowScene, TheDownloadButtonStandsInTheMapWindowAndOpensTheDownloadWindow) {
+    Start();
+    DuderoEntity* button = Find("Root.Map.DownloadButton.Button");
+    ASSERT_NE(button, nullptr);
+    for (const auto& subscriber : button->onClickedSubscribers().List) subscriber(*button);
+    ASSERT_EQ(opener.requests.size(), 1u);
+    EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<Ui::Download::DownloadWindow>());
 }
 
 TEST_F(MapWindowScene, TheQuestColumnShowsTheOnScreenQuestsInTheMapWindow) {
