@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "ui/controls/DragBehaviour.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
@@ -17,6 +18,7 @@
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
@@ -231,6 +233,21 @@ void BuildWorldCanvasPanel(SceneObject& object, Platform::Tween::TweenManager& t
     }
 }
 
+void BuildTutorialMessagePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                               Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<Ui::Hints::TutorialMessagePanelView>(tweens, scheduler);
+    view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    view.Group = RefTo(object.AddBehaviour<Platform::Ui::CanvasGroup>());
+    SceneObject& line = Child(object, "Message");
+    line.AddBehaviour<Platform::Ui::Label>();
+    auto& message = line.AddBehaviour<Ui::Hints::MessageBehaviour>(tweens);
+    message._group = RefTo(line.AddBehaviour<Platform::Ui::CanvasGroup>());
+    message._message = RefTo(line.AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
+    view.Message = RefTo(message);
+    view.Icon = RefTo(Child(object, "Icon").AddBehaviour<Platform::Ui::Image>());
+}
+
 // The icon's own clips: a quick pop in and out, a longer nod for a result.
 Platform::Anim::AnimationClipPtr IconClip(std::string name, float length) {
     Platform::Anim::AnimationClipData data;
@@ -328,6 +345,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(WorldCanvasPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildWorldCanvasPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(TutorialMessagePanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildTutorialMessagePanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(ActionIconDrawerAddress),
                             [&tweens, &loop](SceneObject& object) { BuildActionIconDrawer(object, tweens, loop); });

@@ -4,6 +4,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
@@ -26,7 +27,7 @@ const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
         {"HudTrackingPanel", &Add<::Ui::Hud::Tracking::HudTrackingPanel>},
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
         {"OptionButtonPanel"},
-        {"TutorialMessagePanel"},
+        {"TutorialMessagePanel", &Add<::Ui::Hints::TutorialMessagePanel>},
         {"DownloadButtonPanel", &Add<::Ui::Download::DownloadButtonPanel>},
     }};
     return rows;

@@ -21,6 +21,7 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
+#include "services/localization/ILocalization.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
@@ -36,6 +37,7 @@
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/tracking/HudTrackingModel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
@@ -68,9 +70,20 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderThoseWhosePanelsExistBuilt) {
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
     // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing{"OptionButtonPanel", "TutorialMessagePanel"};
+    const std::vector<std::string_view> missing{"OptionButtonPanel"};
     EXPECT_EQ(MapWindow::MissingPanels(), missing);
 }
+
+// The tutorial line's texts: none.
+class NoTexts final : public Zelk::Localization::ILocalizationProvider {
+public:
+    bool Has(std::string_view) const override { return false; }
+    std::string GetId(std::string_view key) const override { return std::string(key); }
+    std::string GetId(std::string_view, std::string_view key) const override { return std::string(key); }
+    Zelk::Localization::LocalizedText Get(std::string_view id) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(id));
+    }
+};
 
 struct IndexedGame : GameContext {
     IndexedGame() { InitializeEntityIndices(); }
@@ -163,6 +176,13 @@ protected:
         container.Bind<Ui::Download::DownloadButtonPresenter>();
         container.Bind<Ui::Download::DownloadButtonModel>();
         scene.BindPanel<Ui::Download::DownloadButtonPanel>(std::string(Ui::Download::DownloadButtonPanelAddress));
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Hud::TutorialMessagePanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Hud::BuildTutorialMessagePanel(object, scene.tweens, scene.scheduler);
+            });
+        container.BindInstance<Zelk::Localization::ILocalizationProvider>(noTexts);
+        container.Bind<Ui::Hints::TutorialMessagePanelPresenter>();
+        scene.BindPanel<Ui::Hints::TutorialMessagePanel>(std::string(Ui::Hud::TutorialMessagePanelAddress));
     }
 
     // The top border, the title and the currencies, over stand-ins for what they read.
@@ -190,6 +210,7 @@ protected:
     Ecs::Quests::QuestContextProvider quests{Platform::Di::byHand, contexts.quest()};
     ::Shared::SharedContextProvider shared{contexts.shared()};
     Support::Windows::RecordingWindowOpener opener;
+    NoTexts noTexts;
     Ui::Styles::StyleConfig style;
     Support::Windows::PanelScene scene;
     Ecs::Clock clock{scene.engine.time};
