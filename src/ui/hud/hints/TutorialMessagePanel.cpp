@@ -9,7 +9,6 @@
 
 namespace Ui::Hints {
 
-using Ui::Hud::Detail::LoadedView;
 using Ui::Hud::Detail::Part;
 
 void MessageBehaviour::FadeTo(float alpha) {
@@ -49,7 +48,7 @@ bool TutorialMessagePanel::CanShow(std::string_view key) const {
 
 DuderoEntity* TutorialMessagePanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     if (DuderoEntity* built = UiElement()) return built;
-    TutorialMessagePanelView& view = LoadedView<TutorialMessagePanelView>(*this);
+    TutorialMessagePanelView& view = Ui::Hud::Detail::LoadedView<TutorialMessagePanelView>(*this);
     Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(Part(view.Button, *this, "Button"), [this] {
         OnClick();
     }).AddTo(_disposable);
@@ -64,7 +63,7 @@ DuderoEntity* TutorialMessagePanel::BuildHierarchy(DuderoContext& context, Duder
 }
 
 void TutorialMessagePanel::ShowMessage(const std::string& key) {
-    TutorialMessagePanelView& view = LoadedView<TutorialMessagePanelView>(*this);
+    TutorialMessagePanelView& view = Ui::Hud::Detail::LoadedView<TutorialMessagePanelView>(*this);
     view.SetActive(true);
     MessageBehaviour& message = Part(view.Message, *this, "Message");
     if (CanShow(key))
@@ -78,7 +77,8 @@ void TutorialMessagePanel::ShowMessage(const std::string& key) {
 }
 
 void TutorialMessagePanel::SetClickable(bool clickable) {
-    Platform::Ui::CanvasGroup& group = Part(LoadedView<TutorialMessagePanelView>(*this).Group, *this, "Group");
+    Platform::Ui::CanvasGroup& group =
+        Part(Ui::Hud::Detail::LoadedView<TutorialMessagePanelView>(*this).Group, *this, "Group");
     group.Interactable(clickable);
     group.BlocksRaycasts(clickable);
 }
