@@ -16,6 +16,7 @@
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "ui/download/DownloadButtonPanel.h"
 #include "ui/download/DownloadPanel.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
@@ -32,6 +33,7 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
@@ -43,8 +45,10 @@
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
+#include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -172,6 +176,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string colorizableText{TypeName<Ecs::Duderos::ColorizableTextWidget>()};
     const std::string itemParameter{TypeName<Dudero::ItemParameterWidget>()};
     const std::string repairButton{TypeName<Dudero::RepairButtonWidget>()};
+    const std::string questListButton{TypeName<Ui::Hud::QuestListButtonBehaviour>()};
+    // The world canvas, the tutorial's message line and the download button.
+    const std::string worldCanvas{TypeName<Ecs::WorldCanvas::WorldCanvasPanel>()};
+    const std::string tutorialMessage{TypeName<Ui::Hints::TutorialMessagePanel>()};
+    const std::string downloadButton{TypeName<Ui::Download::DownloadButtonPanel>()};
     // The map's location marker template, the icon layer the markers stand on and the touch panel.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
@@ -217,11 +226,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           joystick,
           panelFactory,
+          tutorialMessage,
+          panelFactory,
           fullscreenGeneric,
           panelFactory,
           popUp,
           panelFactory,
           popupGeneric,
+          panelFactory,
+          downloadButton,
           panelFactory,
           blackFade,
           panelFactory,
@@ -241,6 +254,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           backgroundBack,
           rewardItem,
+          questListButton,
           panelFactory,
           goToExit,
           panelFactory,
@@ -267,6 +281,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           movieMode,
           canvases,
+          panelFactory,
+          worldCanvas,
           ingredientCost,
           colorizableText,
           itemParameter,
@@ -279,6 +295,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           uiButton,
           uiButtonLocalized,
           panelFactory,
+          worldCanvas,
+          panelFactory,
           download,
           panelFactory,
           organizerBackground,
@@ -287,8 +305,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           rootButton,
           panelFactory,
           rootButtonSimple,
+          questListButton,
           panelFactory,
           topBorder,
+          panelFactory,
+          tutorialMessage,
           panelFactory,
           fullscreenGeneric,
           panelFactory,
@@ -297,6 +318,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           popupGeneric,
           panelFactory,
           topLabelUnlocalized,
+          panelFactory,
+          downloadButton,
           panelFactory,
           currency,
           panelFactory,

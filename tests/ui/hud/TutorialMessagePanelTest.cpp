@@ -193,7 +193,9 @@ TEST_F(TutorialMessageLine, AKeyWithoutTextHidesTheLineButKeepsItsIcon) {
         scene.Frames(10);
         EXPECT_FLOAT_EQ(Alpha(), 0.0f);
         EXPECT_EQ(View().Icon.Get()->Owner().ActiveSelf(), row.icon);
-        if (row.icon) EXPECT_EQ(View().Icon.Get()->GetSprite(), chest);
+        if (row.icon) {
+            EXPECT_EQ(View().Icon.Get()->GetSprite(), chest);
+        }
     }
 }
 

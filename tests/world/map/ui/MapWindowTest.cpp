@@ -240,7 +240,9 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
                   &Icons(), &resolve.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>(), &Touch(),
                   &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
                   &resolve.Resolve<Ui::Hud::Tracking::HudTrackingPanel>(), &resolve.Resolve<Ui::Hud::CurrencyPanel>(),
+                  &resolve.Resolve<Ui::Hints::TutorialMessagePanel>(),
                   &resolve.Resolve<Ui::Download::DownloadButtonPanel>()}));
+    ASSERT_NE(Find("Root.Map.TutorialMessagePanel"), nullptr);
     // Opening titles the screen.
     auto& title = resolve.Resolve<Ui::Hud::TopLabelPanelPresenter>();
     EXPECT_EQ(title.Icon.Value(), MapWindow::TopIcon);
