@@ -7,6 +7,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ViewTemplate.h"
@@ -353,6 +354,19 @@ TEST_F(DownloadScreen, ALanguageChangeRewritesTheButtonsSpeedAtOnce) {
     scene.container.Resolve<Ui::Download::DownloadButtonModel>().OnLocalizationChanged();
     EXPECT_EQ(Button().LocalizedSpeed.Value(), "200.00 Mo/s");
     EXPECT_EQ(ButtonElement("SpeedLabel").string().Value, "200.00 Mo/s");
+}
+
+// A button view that lost an element the panel writes fails naming it.
+TEST_F(DownloadScreen, AButtonWithoutAnElementItWritesFailsNamingIt) {
+    Downloading(100.0f);
+    ButtonElement("ProgressLabel").Destroy();
+    try {
+        Sample(0.10f);
+        ADD_FAILURE() << "wrote the progress without its label";
+    } catch (const Platform::Exception& error) {
+        EXPECT_EQ(error.Message(),
+                  "[DownloadButtonPanel] The panel has no element \"Root.Hud.DownloadButton.ProgressLabel\"");
+    }
 }
 
 } // namespace

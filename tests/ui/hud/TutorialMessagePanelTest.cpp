@@ -6,6 +6,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -238,6 +239,40 @@ TEST_F(TutorialMessageLine, TheLineIsBuiltOnceAndShowsTheMessageAgainInEachWindo
     EXPECT_EQ(Find("Root.Map.TutorialMessagePanel"), nullptr);
     EXPECT_EQ(Panel().UiElement(), line);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+}
+
+// A view that lost a part the line writes fails naming the panel and the field.
+TEST_F(TutorialMessageLine, AViewWithoutAPartFailsNamingThePanelAndTheField) {
+    Open<HudLine>();
+    const struct {
+        const char* field;
+        void (*clear)(TutorialMessagePanelView&);
+        void (*write)(TutorialMessagePanelPresenter&);
+    } cases[] = {
+        {"Group", [](TutorialMessagePanelView& v) { v.Group = {}; },
+         [](TutorialMessagePanelPresenter& p) { p.Clickable.Value(true); }},
+        {"Icon", [](TutorialMessagePanelView& v) { v.Icon = {}; },
+         [](TutorialMessagePanelPresenter& p) { p.Message.Value("Tutorial.Step2"); }},
+        {"Message", [](TutorialMessagePanelView& v) { v.Message = {}; },
+         [](TutorialMessagePanelPresenter& p) { p.Message.Value("Tutorial.Step1"); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.field);
+        TutorialMessagePanelView& view = View();
+        const auto group = view.Group;
+        const auto icon = view.Icon;
+        const auto message = view.Message;
+        row.clear(view);
+        try {
+            row.write(Presenter());
+            ADD_FAILURE() << "went on without " << row.field;
+        } catch (const Platform::Exception& error) {
+            EXPECT_EQ(error.Message(), std::string("[TutorialMessagePanel] the view has no ") + row.field);
+        }
+        view.Group = group;
+        view.Icon = icon;
+        view.Message = message;
+    }
 }
 
 } // namespace
