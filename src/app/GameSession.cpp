@@ -441,6 +441,7 @@ Platform::Result<> GameApplication::Session::RunFrame(std::string_view failure) 
         // The code alone says nothing: the error that ended the game says why, here as in the log.
         std::string why = " (exit code " + std::to_string(_containers.ExitCode()) + ")";
         if (!_loggedError.empty()) why += ": " + FirstLine(_loggedError);
+        if (_hasLog) why += " (see the log)";
         return Stopped(failure, why);
     }
     if (!ran) return Stopped(failure, ": the game quit by itself");

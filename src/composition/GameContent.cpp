@@ -1,6 +1,7 @@
 #include "composition/GameContent.h"
 
 #include "services/localization/LocalizationDataFile.h"
+#include "services/localization/ResourceLocalizationData.h"
 
 #include "ai/fsm/FsmBlueprintsDatabase.h"
 #include "ai/npc/NpcDatabase.h"
@@ -10,11 +11,15 @@
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
+#include "items/configuration/weapons/ImpulseDatabase.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Resources.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "services/databases/ContentTable.h"
 #include "startup/inventory/ContainerSettings.h"
@@ -23,17 +28,22 @@
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/SceneNames.h"
+#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
+#include "world/map/markers/LocationPreviewSettings.h"
 #include "world/stations/plan/StationPlanKinds.h"
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <cstddef>
+#include <exception>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace Ecs::Bootstrap {
 
@@ -77,6 +87,9 @@ public:
         CheckSettings();
         CheckLocationFiles();
         CheckStateMachines();
+        CheckNamedLocations();
+        CheckNamedItems();
+        CheckDurations();
     }
 
 private:
@@ -177,6 +190,188 @@ private:
         }
     }
 
+    // A location another table names is one the location table lists: a creature placed in an unknown
+    // one never appears, and a tutorial or a preview of one is never reached.
+    void CheckNamedLocations() const {
+        std::set<std::string, std::less<>> known;
+        for (const auto& location : _content.Project.Locations->Locations) known.insert(location.Id.ToString());
+        const auto require = [&](const std::string& where, const std::string& id) {
+            if (known.contains(id)) return;
+            throw Platform::DataException(where + "names the location " + Quoted(id) + ", which " + _locations +
+                                          " does not list");
+        };
+        if (_content.Project.Npcs != nullptr) {
+            const auto& npcs = _content.Project.Npcs->Additional();
+            const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
+            for (std::size_t row = 0; row < npcs.size(); ++row) {
+                const std::string location = npcs[row].StartLocation.ToString();
+                if (!location.empty())
+                    require(file + ": field \"Additional[" + std::to_string(row) + "].StartLocation\" (id " +
+                                Quoted(npcs[row].Id.ToString()) + "): ",
+                            location);
+            }
+        }
+        if (_content.Project.TutorialSteps != nullptr) {
+            const auto& locations = _content.Project.TutorialSteps->LocationsToCompleteTutorial;
+            const std::string file =
+                File("tutorial/" + std::string(Ecs::Duderos::Tutorial::TutorialStepsData::FileName));
+            for (std::size_t i = 0; i < locations.size(); ++i)
+                require(file + ": field \"LocationsToCompleteTutorial[" + std::to_string(i) + "]\": ",
+                        locations[i].ToString());
+        }
+        if (_content.Project.LocationPreviews != nullptr) {
+            const auto& previews = _content.Project.LocationPreviews->PreviewData;
+            const std::string file =
+                File("locations/" + std::string(::Map::Configs::LocationPreviewSettings::FileName));
+            for (std::size_t row = 0; row < previews.size(); ++row) {
+                const std::string id = previews[row].LocationId.ToString();
+                require(::Databases::Content::Where(file, row, Quoted(id), "LocationId"), id);
+            }
+        }
+    }
+
+    // An item a reward or a bonus set names is one the item tables list: an unknown one is a reward
+    // that never comes or a set that can never be worn whole.
+    void CheckNamedItems() const {
+        const ::Storekeeper::InventoryDatabase& inventory = *_content.Project.Inventory;
+        std::set<std::string, std::less<>> items;
+        for (const auto& item : inventory.Items()) items.insert(item.Id.Value());
+        const auto require = [&](const std::string& where, const std::string& item) {
+            if (items.contains(item)) return;
+            throw Platform::DataException(where + "names the item " + Quoted(item) + ", which " + File(ItemsFile) +
+                                          " does not list");
+        };
+        if (_content.Project.PlayTimeRewards != nullptr) {
+            const auto& lists = _content.Project.PlayTimeRewards->PlayTimeRewards;
+            const std::string file =
+                File("rewards/" + std::string(Ui::PlayTimeReward::PlayTimeRewardsDatabase::FileName));
+            for (std::size_t row = 0; row < lists.size(); ++row)
+                for (std::size_t i = 0; i < lists[row].Rewards.size(); ++i)
+                    require(::Databases::Content::Where(file, row, Quoted(lists[row].ListId),
+                                                        "Rewards[" + std::to_string(i) + "].ItemId"),
+                            lists[row].Rewards[i].ItemId.Value());
+        }
+        // What a product gives is a trade item of the store's own table: the store is built from it
+        // when the project starts, and would stop the start there with no file or row to go by.
+        if (_content.Project.Products != nullptr) {
+            const auto& products = *_content.Project.Products;
+            std::set<std::string, std::less<>> tradeItems;
+            for (const auto& entry : products.TradeItemEntries) tradeItems.insert(entry.Id.Value());
+            const std::string file =
+                File("store/" + std::string(TradeImplementation::Assets::ProductsDatabaseAsset::FileName));
+            for (std::size_t row = 0; row < products.ProductEntries.size(); ++row) {
+                const auto& product = products.ProductEntries[row];
+                for (std::size_t i = 0; i < product.Items.size(); ++i) {
+                    const std::string& item = product.Items[i].Item.Value();
+                    if (tradeItems.contains(item)) continue;
+                    throw Platform::DataException(
+                        ::Databases::Content::Where(file + ", ProductEntries", row, Quoted(product.Id.Value()),
+                                                    "Items[" + std::to_string(i) + "].Item") +
+                        "names the trade item " + Quoted(item) + ", which its \"TradeItemEntries\" do not list");
+                }
+            }
+        }
+        const auto& locations = _content.Project.Locations->Locations;
+        for (std::size_t row = 0; row < locations.size(); ++row)
+            for (std::size_t p = 0; p < locations[row].Presets.size(); ++p)
+                for (std::size_t t = 0; t < locations[row].Presets[p].Tools.size(); ++t)
+                    require(::Databases::Content::Where(_locations, row, Quoted(locations[row].Id.ToString()),
+                                                        "Presets[" + std::to_string(p) + "].Tools[" +
+                                                            std::to_string(t) + "].Id"),
+                            locations[row].Presets[p].Tools[t].Id.Value());
+        const auto& sets = *inventory._bonusSets;
+        const std::string file = File("items/" + std::string(::Storekeeper::InventoryDatabase::BonusSetsFile));
+        for (std::size_t row = 0; row < sets.size(); ++row)
+            for (std::size_t i = 0; i < sets[row]->Items.size(); ++i)
+                require(::Databases::Content::Where(file, row, Quoted(sets[row]->Id.Value()),
+                                                    "Items[" + std::to_string(i) + "]"),
+                        sets[row]->Items[i].Value());
+    }
+
+    // The lengths of time the game counts down or divides by. None may be negative: it would never
+    // end or would run backwards. What must last to be felt (a booster, a consumable's effect, a
+    // camera impulse) is above 0; elsewhere 0 is "at once".
+    void CheckDurations() const {
+        const auto check = [](const std::string& where, auto value, bool zeroAllowed) {
+            if (value > 0 || (zeroAllowed && value == 0)) return; // NaN is neither
+            throw Platform::DataException(
+                where +
+                (zeroAllowed ? "expected a duration of at least 0, found " : "expected a duration above 0, found ") +
+                ::Databases::Content::NumberText(value));
+        };
+        const ::Storekeeper::InventoryDatabase& inventory = *_content.Project.Inventory;
+        const auto where = [&](std::string_view file, std::size_t row, const std::string& id, std::string field) {
+            return ::Databases::Content::Where(File("items/" + std::string(file)), row, Quoted(id), field);
+        };
+        using Items = ::Storekeeper::InventoryDatabase;
+        const auto& boosters = *inventory._boosters;
+        for (std::size_t row = 0; row < boosters.size(); ++row)
+            check(where(Items::BoostersFile, row, boosters[row]->ParentId.Value(), "Duration"), boosters[row]->Duration,
+                  false);
+        const auto& consumables = *inventory._consumables;
+        for (std::size_t row = 0; row < consumables.size(); ++row) {
+            const auto& consumable = *consumables[row];
+            const std::string& id = consumable.ParentId.Value();
+            check(where(Items::ConsumablesFile, row, id, "Duration"), consumable.Duration, true);
+            for (std::size_t i = 0; i < consumable.Effects.size(); ++i)
+                check(where(Items::ConsumablesFile, row, id, "Effects[" + std::to_string(i) + "].Duration"),
+                      consumable.Effects[i].Duration, false);
+        }
+        const auto& weapons = *inventory._weapons;
+        for (std::size_t row = 0; row < weapons.size(); ++row) {
+            const auto& weapon = *weapons[row];
+            const std::string& id = weapon.ParentId.Value();
+            check(where(Items::WeaponsFile, row, id, "AttackCooldown"), weapon.AttackCooldown, true);
+            check(where(Items::WeaponsFile, row, id, "ReloadTime"), weapon.ReloadTime, true);
+            check(where(Items::WeaponsFile, row, id, "Duration"), weapon.Duration, true);
+        }
+        if (_content.Project.Impulses != nullptr) {
+            const auto& impulses = _content.Project.Impulses->Impulses;
+            for (std::size_t row = 0; row < impulses.size(); ++row)
+                check(where("impulses.json", row, impulses[row].Id.Value(), "Duration"), impulses[row].Impulse.Duration,
+                      false);
+        }
+        const auto& locations = _content.Project.Locations->Locations;
+        for (std::size_t row = 0; row < locations.size(); ++row)
+            for (std::size_t p = 0; p < locations[row].Presets.size(); ++p)
+                check(::Databases::Content::Where(_locations, row, Quoted(locations[row].Id.ToString()),
+                                                  "Presets[" + std::to_string(p) + "].ResetDuration"),
+                      locations[row].Presets[p].ResetDuration, true);
+        if (_content.Project.Npcs != nullptr) {
+            const auto& npcs = _content.Project.Npcs->List();
+            const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
+            for (std::size_t row = 0; row < npcs.size(); ++row) {
+                for (std::size_t level = 0; level < npcs[row].Settings.size(); ++level) {
+                    const auto& settings = *npcs[row].Settings[level];
+                    const std::pair<std::string_view, float> times[] = {
+                        {"AttackCooldown", settings.AttackCooldown},
+                        {"VisionReactionTime", settings.VisionReactionTime},
+                        {"VisionCooldown", settings.VisionCooldown},
+                        {"HearingReactionTime", settings.HearingReactionTime},
+                        {"HearingCooldown", settings.HearingCooldown},
+                        {"IdleDuration", settings.IdleDuration}};
+                    for (const auto& [name, value] : times)
+                        check(file + ": field \"List[" + std::to_string(row) + "].Settings[" + std::to_string(level) +
+                                  "]." + std::string(name) + "\" (id " + Quoted(npcs[row].Id.ToString()) + "): ",
+                              value, true);
+                }
+            }
+        }
+        if (_content.Project.Actions != nullptr) {
+            const std::string file = File("structures/" + std::string(Ecs::Structures::ActionsDatabase::FileName));
+            const auto sets = [&](const std::vector<Ecs::Structures::StructureAction>& list, std::string_view name) {
+                for (std::size_t row = 0; row < list.size(); ++row)
+                    for (std::size_t i = 0; i < list[row].Actions.size(); ++i)
+                        check(::Databases::Content::Where(file + ", " + std::string(name), row,
+                                                          Quoted(list[row].Id.Value()),
+                                                          "Actions[" + std::to_string(i) + "].Duration"),
+                              list[row].Actions[i].Duration, true);
+            };
+            sets(_content.Project.Actions->Actions, "Actions");
+            sets(_content.Project.Actions->GameActions, "GameActions");
+        }
+    }
+
     // Every settings asset a scene names is described.
     void CheckSettings() const {
         for (std::size_t i = 0; i < _content.Scenes.size(); ++i) {
@@ -270,6 +465,32 @@ private:
     std::unordered_map<std::string, std::size_t> _listRow;
 };
 
+// The text tables the build wrote from the texts file, read as the game reads them: the key table and
+// the table of every language the language list offers. One that does not read would leave the
+// screens without their texts, found only once a screen shows one.
+void CheckTextTables(const Zelk::Localization::LocalizationData& languages, const std::filesystem::path& resources) {
+    const Platform::Engine::FolderResources reader(resources);
+    const auto refused = [&](std::string_view resource, const std::exception& error) {
+        return Platform::DataException((resources / std::filesystem::path(resource)).generic_string() +
+                                       ": the text table does not load: " + error.what());
+    };
+    std::unique_ptr<Zelk::Localization::ResourceLocalizationData> texts;
+    try {
+        texts = std::make_unique<Zelk::Localization::ResourceLocalizationData>(
+            Zelk::Localization::ResourceLocalizationDataNeeds{reader});
+    } catch (const std::exception& error) {
+        throw refused(Zelk::Localization::ResourceLocalizationData::KeysResource, error);
+    }
+    for (const Zelk::Localization::Language language : languages.Languages()) {
+        const Platform::Tasks::Task<> read = texts->OnLocalizationChanged(language);
+        try {
+            read.Result();
+        } catch (const std::exception& error) {
+            throw refused(Zelk::Localization::TextTableResource(language), error);
+        }
+    }
+}
+
 } // namespace
 
 Structures::PlanKindsList GameContent::PlanKinds() {
@@ -340,6 +561,7 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
     content.Plans = LoadPlans(folder, content.Scenes, content.Layers, *content.Project.Locations);
     content.MapPlans = Scenes::LoadMapPlans(folder, content.Scenes);
     content.CheckReferences(firstScene);
+    if (!resources.empty()) CheckTextTables(*content.Localization, resources);
     // A marker of a location the table lacks would be left off the map.
     for (const auto& [scene, plan] : content.MapPlans) {
         const std::vector<Plan::LocationId> unknown = plan.Unknown(*content.Project.Locations);

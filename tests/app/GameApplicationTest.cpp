@@ -17,9 +17,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -289,6 +291,65 @@ TEST(MainJobLog, EveryLineGoesToTheLogFileAndOnlyWarningsUpToTheErrorStreamUnles
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "elsewhere"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / GameApplication::UnsafeLogFileName));
     EXPECT_NE(Platform::Engine::Files::ReadWhole(logFile).ValueOr("").find("[Log] "), std::string::npos);
+}
+
+// Hands the text printed so far to a callback at each flush: the game flushes every step it prints.
+class WatchedOutput final : public std::stringbuf {
+public:
+    explicit WatchedOutput(std::function<void(const std::string&)> onFlush) : _onFlush(std::move(onFlush)) {}
+
+protected:
+    int sync() override {
+        _onFlush(str());
+        return 0;
+    }
+
+private:
+    std::function<void(const std::string&)> _onFlush;
+};
+
+// A start that the container host stops (here the text tables, which the content load read, are gone
+// once the project starts) says on the output why, with the first error logged, and sends the reader
+// to the log only when the log file opened.
+TEST(MainJobStartFailure, NamesTheFirstLoggedErrorAndTheLogOnlyWhenThereIsOne) {
+    for (const bool withLog : {true, false}) {
+        SCOPED_TRACE(withLog ? "with a log" : "without a log");
+        Support::Engine::TempFolder folder;
+        const std::filesystem::path data = folder.Path() / "data";
+        const std::filesystem::path resources = folder.Path() / "resources";
+        std::filesystem::create_directories(data);
+        std::filesystem::copy(VARNHOLT_RESOURCES_DIR, resources, std::filesystem::copy_options::recursive);
+        if (!withLog) {
+            // A folder at the log's name, and every name it could be moved aside to taken.
+            std::filesystem::create_directory(data / GameApplication::LogFileName);
+            const std::string unsafe = (data / GameApplication::UnsafeLogFileName).string();
+            std::ofstream(unsafe) << "";
+            for (int i = 1; i < 1000; ++i) std::ofstream(unsafe + "." + std::to_string(i)) << "";
+        }
+        const std::filesystem::path keys = resources / "Localization" / "keys";
+        WatchedOutput watched([&](const std::string& text) {
+            if (text.find("] content check passed") != std::string::npos) std::filesystem::remove(keys);
+        });
+        std::ostream out(&watched);
+        std::ostringstream err;
+        const std::string dataText = data.string();
+        const std::vector<std::string_view> arguments = {"--data-dir", dataText, "--frames", "2"};
+        const int code = GameApplication::Main(arguments, {"0.1.0", VARNHOLT_CONTENT_DIR, false, resources}, out, err);
+        EXPECT_EQ(code, GameApplication::ExitFailed);
+        EXPECT_FALSE(std::filesystem::exists(keys));
+        const std::string printed = watched.str();
+        EXPECT_EQ(printed.find("] no log file: ") != std::string::npos, !withLog) << printed;
+        std::string failed;
+        std::istringstream lines(printed);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("] start-up failed") != std::string::npos) failed = line.substr(line.find("] ") + 2);
+        }
+        const std::string reason = "start-up failed (exit code 1): [ContainerHost] Starting scene \"Loading\" failed: ";
+        EXPECT_EQ(failed.rfind(reason, 0), 0u) << failed;
+        EXPECT_NE(failed.find("Localization/keys"), std::string::npos) << failed;
+        EXPECT_EQ(failed.ends_with(" (see the log)"), withLog) << failed;
+        EXPECT_FALSE(std::filesystem::exists(data / Zelk::DataService::FileDataService::FileName));
+    }
 }
 
 } // namespace

@@ -356,8 +356,10 @@ TEST_F(CreationTest, PlayerTakesTheSavedQuantitiesAndTheSharedMutations) {
     EXPECT_EQ(player->inventoryWeight().Current, 0);
     EXPECT_EQ(player->power().Value, 0);
     EXPECT_EQ(*player->imposedMutations().List, (std::vector<MutationElement>{{MutationId("Claws"), 2}}));
-    // One list: a mutation the sheet gains is in the save.
-    EXPECT_EQ(player->imposedMutations().List, shared.playerEntity()->mutations().List);
+    // A copy: taking the requests in force leaves the stored list as it was loaded.
+    EXPECT_NE(player->imposedMutations().List, shared.playerEntity()->mutations().List);
+    player->imposedMutations().List->clear();
+    EXPECT_EQ(*shared.playerEntity()->mutations().List, (std::vector<MutationElement>{{MutationId("Claws"), 2}}));
     EXPECT_FALSE(player->isDead());
     EXPECT_FALSE(player->isFakeDeath());
     const auto& movement = body.movementParameters();

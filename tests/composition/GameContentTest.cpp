@@ -218,4 +218,120 @@ TEST_F(GameContentTest, ASceneNamingAnUndescribedSettingsAssetStopsTheLoad) {
                                R"("Nowhere", which )" + File("scenes/settings_assets.json") + " does not describe");
 }
 
+// One value of a shipped table changed: an unknown location or item, or a length of time that is
+// negative, or 0 where it must last, stops the load naming the file, the row and the field.
+TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
+    struct Case {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string message;
+    };
+    const std::string items = " does not list";
+    const Case cases[] = {
+        {"npc/npcs.json", R"("StartLocation": "Location.Forest")", R"("StartLocation": "Location.Moon")",
+         File("npc/npcs.json") + R"(: field "Additional[3].StartLocation" (id "Npc.Eva"): names the location )" +
+             R"("Location.Moon", which )" + File("locations/locations.json") + items},
+        {"tutorial/tutorial_steps.json", R"("Location.Forest")", R"("Location.Moon")",
+         File("tutorial/tutorial_steps.json") + R"(: field "LocationsToCompleteTutorial[1]": names the location )" +
+             R"("Location.Moon", which )" + File("locations/locations.json") + items},
+        {"locations/location_preview_settings.json", R"("Location.Mountain")", R"("Location.Moon")",
+         File("locations/location_preview_settings.json") +
+             R"(: row [3] (id "Location.Moon"), field "LocationId": names the location "Location.Moon", which )" +
+             File("locations/locations.json") + items},
+        {"rewards/play_time_rewards.json", R"("WaterBottle")", R"("Ghost")",
+         File("rewards/play_time_rewards.json") +
+             R"(: row [0] (id "PlayTime.First"), field "Rewards[1].ItemId": names the item "Ghost", which )" +
+             File("items/items.json") + items},
+        {"items/bonus_sets.json", R"("Backpack"])", R"("Ghost"])",
+         File("items/bonus_sets.json") +
+             R"(: row [0] (id "BonusSet.Scout"), field "Items[1]": names the item "Ghost", which )" +
+             File("items/items.json") + items},
+        {"locations/locations.json", R"("Tools": [{"Id": "Axe"}])", R"("Tools": [{"Id": "Ghost"}])",
+         File("locations/locations.json") +
+             R"(: row [0] (id "Location.City"), field "Presets[0].Tools[0].Id": names the item "Ghost", which )" +
+             File("items/items.json") + items},
+        {"locations/locations.json", R"("ResetDuration": 86400)", R"("ResetDuration": -1)",
+         File("locations/locations.json") +
+             R"(: row [0] (id "Location.City"), field "Presets[0].ResetDuration": expected a duration of at least 0, )" +
+             "found -1"},
+        {"npc/npcs.json", R"("IdleDuration": 2)", R"("IdleDuration": -2)",
+         File("npc/npcs.json") +
+             R"(: field "List[2].Settings[0].IdleDuration" (id "Wolf"): expected a duration of at least 0, found -2.0)"},
+        {"store/products.json", R"({"Item": "Currency.Energy", "Quantity": 10})",
+         R"({"Item": "Currency.Ghost", "Quantity": 10})",
+         File("store/products.json") +
+             R"(, ProductEntries: row [3] (id "Product.Energy.Refill"), field "Items[0].Item": names the trade item )" +
+             R"("Currency.Ghost", which its "TradeItemEntries" do not list)"},
+        {"items/boosters.json", R"("Duration": 600)", R"("Duration": 0)",
+         File("items/boosters.json") +
+             R"(: row [0] (id "Booster.Hammer"), field "Duration": expected a duration above 0, found 0)"},
+        {"items/consumables.json", R"("Duration": 60)", R"("Duration": 0)",
+         File("items/consumables.json") +
+             R"(: row [1] (id "WaterBottle"), field "Effects[0].Duration": expected a duration above 0, found 0)"},
+        {"items/consumables.json", R"("Duration": 5)", R"("Duration": -5)",
+         File("items/consumables.json") +
+             R"(: row [0] (id "Bandage"), field "Duration": expected a duration of at least 0, found -5)"},
+        {"items/weapons.json", R"("ReloadTime": 1.5)", R"("ReloadTime": -1.5)",
+         File("items/weapons.json") +
+             R"(: row [2] (id "Pistol"), field "ReloadTime": expected a duration of at least 0, found -1.5)"},
+        {"items/impulses.json", R"("Duration": 0.35)", R"("Duration": 0)",
+         File("items/impulses.json") +
+             R"(: row [1] (id "Impulse.Hit"), field "Duration": expected a duration above 0, found 0.0)"},
+        {"structures/actions.json", R"("Duration": 4)", R"("Duration": -4)",
+         File("structures/actions.json") +
+             R"(, Actions: row [4] (id "Action.Burglar"), field "Actions[0].Duration": expected a duration of )" +
+             "at least 0, found -4.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.to);
+        std::filesystem::remove_all(Folder());
+        std::filesystem::copy(VARNHOLT_CONTENT_DIR, Folder(), std::filesystem::copy_options::recursive);
+        std::ifstream shipped(Folder() / c.file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        shipped.close();
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        Write(c.file, text);
+        EXPECT_EQ(LoadError(), c.message);
+    }
+}
+
+// The text tables the build wrote are read at load as the game reads them: a table missing, or a
+// language's table with more rows than the keys, stops the load naming the table's file.
+TEST_F(GameContentTest, ATextTableThatDoesNotReadStopsTheLoad) {
+    Support::Engine::TempFolder resources;
+    struct Case {
+        const char* name;
+        std::string table;
+        bool remove; // else a row is added
+    };
+    const Case cases[] = {
+        {"the key table missing", "Localization/keys", true},
+        {"the language's table missing", "Localization/english", true},
+        {"a text more than the keys", "Localization/english", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path copy = resources.Path() / "resources";
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(VARNHOLT_RESOURCES_DIR, copy, std::filesystem::copy_options::recursive);
+        if (c.remove) {
+            ASSERT_TRUE(std::filesystem::remove(copy / c.table));
+        } else {
+            std::ofstream(copy / c.table, std::ios::binary | std::ios::app) << std::string("one more", 9);
+        }
+        std::string error = "(loaded)";
+        try {
+            (void)GameContent::Load(Folder(), FirstScene, copy);
+        } catch (const Platform::DataException& failure) {
+            error = failure.what();
+        }
+        EXPECT_EQ(error.rfind((copy / c.table).generic_string() + ": the text table does not load: ", 0), 0u) << error;
+    }
+    // The shipped tables read.
+    EXPECT_NO_THROW((void)GameContent::Load(Folder(), FirstScene, VARNHOLT_RESOURCES_DIR));
+}
+
 } // namespace

@@ -40,7 +40,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
     EXPECT_EQ(declared[0], "ProductPurchasedHandler");
     EXPECT_EQ(declared[1], "ProductsDatabaseAsset");
     EXPECT_EQ(declared[2], "InventoryDatabase");
-    EXPECT_EQ(declared.back(), "ChestVipInitializer");
+    EXPECT_EQ(declared.back(), "PendingMutationGrants");
     // The filler comes after every table it fills, the inventory after the affordance checkers.
     const auto at = [&](const char* name) {
         return std::find(declared.begin(), declared.end(), name) - declared.begin();
@@ -99,7 +99,8 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "SplitOutcomeFiller",
                                                "StorageEcsController",
                                                "StorageCleanerSystem",
-                                               "ChestVipInitializer"}));
+                                               "ChestVipInitializer",
+                                               "PendingMutationGrants"}));
 }
 
 TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed) {

@@ -57,13 +57,11 @@ void CharacterCreateSystem::CreatePlayer(GameEntity& entity) {
     umpire.ReplaceThirst(saved.Thirst);
     umpire.ReplaceHunger(saved.Hunger);
 
-    // The sheet's imposed mutations are the saved list itself, so a mutation gained later is saved.
-    auto mutations = sharedPlayer->mutations().List;
-    if (!mutations) {
-        mutations = std::make_shared<std::vector<Ecs::Shared::MutationElement>>();
-        sharedPlayer->ReplaceMutations(mutations);
-    }
-    umpire.ReplaceImposedMutations(std::move(mutations));
+    // The stored levels are requested again; a copy, since applying a request takes it out of the
+    // list, and the stored list must keep them until the next save writes the held ones.
+    const auto& stored = sharedPlayer->mutations().List;
+    umpire.ReplaceImposedMutations(stored ? std::make_shared<std::vector<Ecs::Shared::MutationElement>>(*stored)
+                                          : std::make_shared<std::vector<Ecs::Shared::MutationElement>>());
     umpire.ReplaceInventoryWeight(0);
     umpire.ReplacePower(0);
 

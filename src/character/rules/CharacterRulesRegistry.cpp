@@ -7,6 +7,7 @@
 #include "character/rules/mutations/MutationTables.h"
 #include "character/rules/mutations/MutationUpgradePanelPresenter.h"
 #include "character/rules/mutations/MutationUpgradeProcessor.h"
+#include "character/rules/mutations/PendingMutationGrants.h"
 #include "character/rules/sheet/SheetValueSystems.h"
 #include "platform/di/catalog/Registration.h"
 
@@ -14,6 +15,7 @@ namespace Registries {
 
 void RegisterCharacterRules(Composition::Registry& registry) {
     using namespace Ecs::Umpire;
+    registry.Add<ChangePlayerBackpackSizeSystem>("ChangePlayerBackpackSizeSystem");
     registry.Add<ToolMaxDurabilityModificationSystem>("ToolMaxDurabilityModificationSystem");
     registry.Add<WeaponMaxMagazineModificationSystem>("WeaponMaxMagazineModificationSystem");
     registry.Add<WeaponMaxDurabilityModificationSystem>("WeaponMaxDurabilityModificationSystem");
@@ -33,6 +35,7 @@ void RegisterCharacterRules(Composition::Registry& registry) {
     registry.Add<MutationAnalytics>("MutationAnalytics");
     registry.Add<MutationUpgradePanelPresenter>("MutationUpgradePanelPresenter");
     registry.Add<MutationsChangedCheckSystem>("MutationsChangedCheckSystem");
+    registry.Add<PendingMutationGrants>("PendingMutationGrants");
 }
 
 } // namespace Registries

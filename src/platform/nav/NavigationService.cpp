@@ -183,6 +183,16 @@ void NavigationService::ApplyChanges() {
             Rebuild(*_graphs.back(), std::nullopt);
         }
     }
+    // A cache replaces the graphs: those past the last one's count go, so a location never keeps
+    // the extra graphs of the one before. Graph 0 always stays.
+    const Change* lastLoad = nullptr;
+    for (const Change& change : _changes) {
+        if (change.kind == Change::EKind::Load) lastLoad = &change;
+    }
+    if (lastLoad != nullptr) {
+        const std::size_t kept = std::max<std::size_t>(1, lastLoad->cache->graphs.size());
+        if (_graphs.size() > kept) _graphs.resize(kept);
+    }
     for (Change& change : _changes) {
         if (change.kind == Change::EKind::Cut) change.cut->Watch();
     }

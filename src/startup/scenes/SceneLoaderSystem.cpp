@@ -21,11 +21,16 @@ SceneLoaderSystem::SceneLoaderSystem(const SceneLoaderSystemNeeds& needs, ::Shar
     : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::MarkToLoad())), Keeps(needs),
       _scene(scene.Context()) {}
 
-SceneLoaderSystem::~SceneLoaderSystem() {
-    // A change under way holds the scene entities it unloads and loads: it goes now, while their
-    // context still stands, not at a next frame that may never come.
+SceneLoaderSystem::~SceneLoaderSystem() { Dispose(); }
+
+void SceneLoaderSystem::Dispose() {
+    // A change under way holds the scene entities it unloads and loads: it goes now, before the
+    // runner resets their context and while that context still stands, not at a next frame that
+    // may never come. Its failure hook is not called: a cancelled change did not fail.
     _lifetime.Cancel();
     _scheduler.DestroyCancelled();
+    _changing.Reset();
+    _failure.clear();
 }
 
 void SceneLoaderSystem::React(std::vector<SceneEntity*>& entities) {

@@ -12,6 +12,7 @@
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/Task.h"
+#include "startup/SystemPhases.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
 
 #include <string>
@@ -31,8 +32,10 @@ struct SceneLoaderSystemNeeds {
 // location is unloaded, the new one's manager and location scenes are loaded, and every step is
 // published through SceneState. One change runs at a time; a request made while one runs is
 // refused. A change that fails is logged, its request is withdrawn, and the next frame's tick ends
-// the run with the failure.
+// the run with the failure. The runner's dispose ends a change under way before it empties the
+// contexts.
 class SceneLoaderSystem final : public ::Ecs::AReactiveSystem<SceneEntity, Platform::Di::ITickable>,
+                                public virtual ::Ecs::Bootstrap::IDisposeSystem,
                                 private Platform::Di::Keeps<SceneLoaderSystemNeeds> {
 public:
     static constexpr int UnloadFrames = 10;
@@ -52,6 +55,8 @@ public:
 
     // Ends the run with a failed change (once).
     void Tick() override;
+    // Ends the change under way for good and lets go of the scene entities it holds.
+    void Dispose() override;
 
 protected:
     bool Filter(SceneEntity* entity) override { return entity->isMarkToLoad(); }

@@ -139,6 +139,43 @@ TEST_F(MutationPipeline, AfterARestartTheHeldListFollowsTheStoredOrder) {
     EXPECT_EQ(MutationWorld::Current(again), (std::vector<MutationElement>{E("Hide", 2), E("Claws", 1)}));
 }
 
+// Two requests for one mutation in one frame: the second waits a frame for the held level, so one
+// level alone is ever in force, as if the two had come a frame apart.
+TEST_F(MutationPipeline, TwoRequestsForOneMutationInOneFrameApplyOneAfterTheOther) {
+    struct Case {
+        const char* name;
+        std::vector<MutationElement> held;
+        std::vector<MutationElement> requests;
+        std::vector<MutationElement> end;
+        std::size_t objects;
+    };
+    const Case cases[] = {
+        {"two levels of one not held", {}, {E("Claws", 1), E("Claws", 3)}, {E("Claws", 3)}, 1},
+        {"the same level twice", {}, {E("Hide", 1), E("Hide", 1)}, {E("Hide", 1)}, 1},
+        {"over a held level", {E("Claws", 1)}, {E("Claws", 2), E("Claws", 3)}, {E("Claws", 3)}, 1},
+        {"another mutation between",
+         {},
+         {E("Claws", 2), E("Hide", 1), E("Claws", 1)},
+         {E("Hide", 1), E("Claws", 1)},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MutationWorld fresh;
+        UmpireEntity& character = fresh.Player();
+        for (const MutationElement& held : c.held)
+            MutationWorld::Request(character, held.Name.Value().c_str(), held.Level);
+        fresh.Frames(3);
+        for (const MutationElement& request : c.requests)
+            MutationWorld::Request(character, request.Name.Value().c_str(), request.Level);
+        fresh.Frames(6);
+        EXPECT_TRUE(character.imposedMutations().List->empty());
+        EXPECT_EQ(MutationWorld::Current(character), c.end);
+        EXPECT_EQ(Active(character), c.objects);
+        EXPECT_EQ(Buffs(character).size(), c.objects);
+    }
+}
+
 TEST_F(MutationPipeline, AnIdleCharacterIsLeftUntouched) {
     Hold("Claws", 1);
     auto sheets = world.umpire.CreateCollector(UmpireMatcher::Character());

@@ -237,11 +237,15 @@ TEST_F(MutationUpgrade, APaidLevelWithNoPlayerWaitsForTheNextAndSurvivesARestart
     EXPECT_THAT(log.Lines()[0].text, HasSubstr("level 1"));
     world.Frames(2); // nobody to take it
     EXPECT_TRUE(world.upgrades.HasPending());
+    // Only in memory: its payment must not be finished yet.
+    EXPECT_EQ(world.store.held, 1);
+    EXPECT_EQ(world.store.released, 0);
 
     UmpireEntity& next = world.Player(3);
     world.Frames(2);
     EXPECT_FALSE(world.upgrades.HasPending());
     EXPECT_EQ(MutationWorld::Current(next), (std::vector<MutationElement>{E("Hide", 1)}));
+    EXPECT_EQ(world.store.released, 1);
 
     // Saved with the held list, it comes back after a restart.
     Ecs::Shared::MutationsComponent saved;
@@ -257,6 +261,73 @@ TEST_F(MutationUpgrade, APaidLevelWithNoPlayerWaitsForTheNextAndSurvivesARestart
     again.ReplaceImposedMutations(read.List);
     restarted.Frames(2);
     EXPECT_EQ(MutationWorld::Current(again), (std::vector<MutationElement>{E("Hide", 1)}));
+}
+
+// Gives a hold on every call and tells, at each release, what the player had requested by then.
+struct RecordingHolds final : Trade::IPurchaseHolds {
+    Trade::PurchaseHold Hold() override {
+        ++held;
+        return Trade::PurchaseHold([this] {
+            const UmpireEntity* player = umpire->playerEntity();
+            releasedWith.push_back(player ? *player->imposedMutations().List : std::vector<MutationElement>{});
+        });
+    }
+    UmpireContext* umpire = nullptr;
+    int held = 0;
+    std::vector<std::vector<MutationElement>> releasedWith;
+};
+
+TEST(MutationRestoredPurchase, OnlyALevelsProductIsKeptAndItsOutcomeSpent) {
+    MutationWorld world;
+    RecordingHolds holds;
+    holds.umpire = &world.umpire;
+    const Trade::TradeItemId token("Token");
+    world.inventory.Add(token, 3);
+    const PopupTests::PricedProduct coins("Product.Coins", 10, Trade::Outcome(Trade::ItemRecord{token, {}, "", 3}));
+    world.grants.OnRestoredPurchase(coins, holds);
+    EXPECT_EQ(holds.held, 0);
+    EXPECT_FALSE(world.upgrades.HasPending());
+    EXPECT_EQ(world.inventory.Count(token), 3);
+
+    const PopupTests::PricedProduct level("Product.Claws.2", 10, Trade::Outcome(Trade::ItemRecord{token, {}, "", 3}));
+    world.grants.OnRestoredPurchase(level, holds);
+    EXPECT_EQ(holds.held, 1);
+    EXPECT_TRUE(world.upgrades.HasPending());
+    EXPECT_EQ(world.inventory.Count(token), 0) << "spent on the level, as a purchase answered in play is";
+}
+
+// The quit between a paid answer and its grant: the payment stays at the store, comes back at the
+// next start, and its level is granted then, once, before the payment is finished.
+TEST(MutationRestoredPurchase, ALevelPaidButNotGivenBeforeAStopIsGivenOnceAtTheNextStart) {
+    {
+        MutationWorld first;
+        UmpireEntity& buyer = first.Player();
+        first.Frame();
+        first.upgrades.Upgrade(buyer, MutationId("Claws"), {});
+        buyer.Destroy();
+        first.store.Answer(EPurchaseResult::Success);
+        EXPECT_EQ(first.store.held, 1);
+        first.Frames(2);
+        EXPECT_EQ(first.store.released, 0);
+    } // the stop: the pending level and its unreleased hold are gone
+
+    MutationWorld next;
+    RecordingHolds holds;
+    holds.umpire = &next.umpire;
+    // What the store delivers again after its start, before any scene has a player.
+    next.grants.OnRestoredPurchase(*next.products.Get(Trade::ProductId("Product.Claws.1")), holds);
+    next.Frames(2);
+    EXPECT_TRUE(holds.releasedWith.empty());
+    UmpireEntity& player = next.Player();
+    next.Frame();
+    ASSERT_EQ(holds.releasedWith.size(), 1u);
+    // Finished only once the level is requested, so the save before the finish keeps it.
+    EXPECT_EQ(holds.releasedWith[0], (std::vector<MutationElement>{E("Claws", 1)}));
+    next.Frames(3);
+    EXPECT_EQ(MutationWorld::Current(player), (std::vector<MutationElement>{E("Claws", 1)}));
+    EXPECT_EQ(player.mutations().List->size(), 1u);
+    EXPECT_EQ(holds.releasedWith.size(), 1u);
+    EXPECT_FALSE(next.upgrades.HasPending());
 }
 
 TEST_F(MutationUpgrade, TheFlagCountsCoinsUpToThePriceAndNotPoints) {

@@ -16,9 +16,11 @@
 #include "character/rules/mutations/MutationTables.h"
 #include "character/rules/mutations/MutationUpgradePanelPresenter.h"
 #include "character/rules/mutations/MutationUpgradeProcessor.h"
+#include "character/rules/mutations/PendingMutationGrants.h"
 #include "character/rules/sheet/SheetValueSystems.h"
 #include "core/time/Clock.h"
 #include "economy/store/ProductAliasTable.h"
+#include "economy/store/PurchaseHolds.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Offers/OffersContext.h"
@@ -48,14 +50,16 @@
 
 namespace MutationTests {
 
-// Keeps each purchase's callback for the test to answer, or answers at once with `instant`.
-class AnsweringStore final : public Trade::IStore {
+// Keeps each purchase's callback for the test to answer, or answers at once with `instant`. Like
+// the real-money purchaser, it gives a hold on the answering payment only while it answers, and
+// counts the holds taken and released.
+class AnsweringStore final : public Trade::IStore, public Trade::IPurchaseHolds {
 public:
     bool IsAffordable(const Trade::ProductId&) override { return true; }
     void Buy(const Trade::ProductId& id, Trade::PurchaseCallback callback) override {
         bought.push_back(id.Value());
         if (instant) {
-            callback(id, *instant);
+            Answering(id, callback, *instant);
             return;
         }
         waiting.emplace_back(id, std::move(callback));
@@ -67,12 +71,27 @@ public:
     void Answer(Trade::EPurchaseResult result) {
         auto [id, callback] = std::move(waiting.front());
         waiting.erase(waiting.begin());
-        callback(id, result);
+        Answering(id, callback, result);
+    }
+    Trade::PurchaseHold Hold() override {
+        if (!answering) return {};
+        ++held;
+        return Trade::PurchaseHold([this] { ++released; });
     }
 
     std::optional<Trade::EPurchaseResult> instant;
     std::vector<std::string> bought;
     std::vector<std::pair<Trade::ProductId, Trade::PurchaseCallback>> waiting;
+    int held = 0;
+    int released = 0;
+
+private:
+    void Answering(const Trade::ProductId& id, const Trade::PurchaseCallback& callback, Trade::EPurchaseResult result) {
+        answering = true;
+        callback(id, result);
+        answering = false;
+    }
+    bool answering = false;
 };
 
 class RecordingMutationAnalytics final : public Ecs::Umpire::MutationAnalytics {
@@ -149,11 +168,29 @@ inline const char* DefaultBranches = R"([
                                            {"Id": "Hide", "Requirement": "OneByOne"}]}]}
 ])";
 
+// A character table of one player and the mutations.
+inline std::unique_ptr<Ecs::Umpire::CharacterDatabase> CharactersWith(const char* mutations) {
+    return Ecs::Umpire::CharacterDatabase::Parse(
+        std::string(R"({"Characters": [{"Id": "Player", "Character": [{"Level": 1, "HealthMaximum": 100}]}],)") +
+            R"("Mutations": )" + mutations + "}",
+        "characters.json");
+}
+
+// The store side a world may take from a test instead of its own fakes.
+struct StoreLinks {
+    Trade::IStore* store = nullptr;
+    Trade::IPurchaseHolds* holds = nullptr;
+    Trade::IInventory* inventory = nullptr;
+    const TradeImplementation::IProductDatabase* products = nullptr;
+};
+
 class MutationWorld {
 public:
-    explicit MutationWorld(const char* mutations = DefaultMutations, const char* branches = DefaultBranches)
-        : table(Platform::Di::byHand, nlohmann::json::parse(mutations), "mutations.json"),
-          tree(Platform::Di::byHand, nlohmann::json::parse(branches), "branches.json") {
+    explicit MutationWorld(const char* mutations = DefaultMutations, const char* branches = DefaultBranches,
+                           StoreLinks linked = {})
+        : links(linked), table(Platform::Di::byHand, nlohmann::json::parse(mutations), "mutations.json"),
+          tree(Platform::Di::byHand, nlohmann::json::parse(branches), "branches.json"),
+          characters(CharactersWith(mutations)), grants({*characters, Inventory()}) {
         for (const char* id : {"Product.Claws.1", "Product.Claws.2", "Product.Claws.3", "Product.Hide.1",
                                "Product.Hide.2", "Product.Hide.3", "Product.Skin.1", "Product.Heart.1"})
             products.Add(Trade::ProductId(id), std::make_shared<PopupTests::PricedProduct>(id, 100.75));
@@ -216,14 +253,19 @@ public:
     Indexed<OffersContext> offers;
     Indexed<DeferredMessageContext> deferred;
     Indexed<SharedContext> shared;
+    Trade::IInventory& Inventory() { return links.inventory ? *links.inventory : inventory; }
+
+    StoreLinks links;
     Ecs::Umpire::Mutations table;
     Ecs::Umpire::MutationsBranches tree;
+    AnsweringStore store;
+    Support::Economy::CountingInventory inventory;
+    std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters;
+    Ecs::Umpire::PendingMutationGrants grants;
     Ecs::Umpire::BuffFactory buffs;
     Ecs::Umpire::MutationProcessor processor{buffs};
 
-    AnsweringStore store;
     CommonPanels::RecordingShopOpener shop;
-    Support::Economy::CountingInventory inventory;
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;
     TradeImplementation::ProductAliasTable aliases;
@@ -243,8 +285,9 @@ public:
     Support::Analytics::NullStatistics statistics;
     RecordingMutationAnalytics analytics{analyticsController, statistics};
     Ecs::Umpire::MutationUpgradePanelPresenter presenter;
-    Ecs::Umpire::MutationUpgradeProcessor upgrades{
-        {table, store, shop, inventory, products, tree, offers, popups, analytics, umpire}};
+    Ecs::Umpire::MutationUpgradeProcessor upgrades{{table, links.store ? *links.store : store, shop, Inventory(),
+                                                    links.products ? *links.products : products, tree, offers, popups,
+                                                    analytics, umpire, grants, links.holds ? *links.holds : store}};
 
     Platform::Ecs::Systems systems;
     std::vector<std::unique_ptr<Platform::Ecs::ISystem>> owned;

@@ -6,11 +6,14 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireMatcher.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "platform/core/LogSink.h"
+#include "support/items/ContainerWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,39 @@ TEST_F(SheetValues, TheBackpackTakesTheTruncatedSlotsAndACreatureWithoutOneIsLef
     EXPECT_FALSE(pockets.hasResize());
     EXPECT_NO_THROW(Change(npc, [](auto& sheet) { sheet.InventorySlots = 10; }));
     EXPECT_EQ(backpack.resize().NewSize, 24);
+}
+
+// A backpack with goods is never cut below them: the cut would hide goods that the save then loses.
+TEST_F(SheetValues, TheBackpackKeepsACellForEachOfItsGoods) {
+    struct Case {
+        const char* name;
+        float slots;
+        std::vector<std::int32_t> filled;
+        std::int32_t size;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"room for all", 6, {0, 3}, 6, false},
+        {"exactly as many", 2, {1, 4}, 2, false},
+        {"fewer slots than goods", 1, {0, 2, 5}, 3, true},
+        {"a sheet without the bag yet", 0, {7}, 1, true},
+        {"empty", 0, {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Support::Items::EntityContainerWorld containers;
+        Ecs::Umpire::ChangePlayerBackpackSizeSystem system({containers.storekeeper}, world.umpire);
+        StorekeeperEntity& backpack = *containers.factory.CreateDynamic(8, 8, EContainerType::Backpack);
+        backpack.AddOwner(InstanceId(1));
+        for (std::int32_t cell : c.filled) containers.Put(backpack, cell, "Rope", 1);
+        auto sheet = player.character().Reference;
+        sheet->InventorySlots = c.slots;
+        player.ReplaceCharacter(sheet);
+        Platform::LogCapture log;
+        system.Execute();
+        EXPECT_EQ(backpack.resize().NewSize, c.size);
+        EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), c.logged ? 1u : 0u);
+    }
 }
 
 TEST_F(SheetValues, StackSizeMovesOnlyByAThousandthAndAFractionReplacesEachTime) {

@@ -36,6 +36,37 @@ TEST(NavCacheTest, RoundTripRebuildsTheSameGraphWithoutTheScene) {
     EXPECT_EQ(empty.service->SaveCache(), cache);
 }
 
+// Each location loads its own cache: one of fewer graphs than the last leaves none of the extra ones.
+TEST(NavCacheTest, ACacheOfFewerGraphsLeavesNoneOfTheOldExtraGraphs) {
+    std::string two;
+    {
+        NavWorld nav;
+        nav.Floor("Square", 0.0f, 0.0f, 10, 10);
+        nav.Floor("Other", 20.0f, 0.0f, 5, 5, 0.0f, nav.service->AddGraph({}));
+        nav.Scan();
+        two = nav.service->SaveCache();
+    }
+    std::string one;
+    {
+        NavWorld nav;
+        nav.Floor("Corridor", 0.0f, 0.0f, 10, 2);
+        nav.Scan();
+        one = nav.service->SaveCache();
+    }
+    NavWorld world;
+    ASSERT_TRUE(world.service->LoadCache(two));
+    world.service->Step();
+    ASSERT_EQ(world.service->GraphCount(), 2u);
+    const Nav::NodeHandle inSecond = world.service->GetNearest({22.0f, 0.0f, 2.0f}).node;
+    ASSERT_EQ(world.service->GraphOf(inSecond), 1);
+
+    ASSERT_TRUE(world.service->LoadCache(one));
+    world.service->Step();
+    EXPECT_EQ(world.service->GraphCount(), 1u);
+    EXPECT_FALSE(world.service->IsValid(inSecond));
+    EXPECT_EQ(world.service->SaveCache(), one);
+}
+
 TEST(NavCacheTest, BadCachesAreRefusedAndTheGraphStays) {
     NavWorld source;
     source.Floor("Square", 0.0f, 0.0f, 4, 4);

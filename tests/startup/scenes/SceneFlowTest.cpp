@@ -181,4 +181,22 @@ TEST_F(SceneFlow, AFailedChangeIsAnUnhandledErrorAndTheGameGoesOn) {
     EXPECT_FALSE(SceneOf("Location.City").isMarkToLoad());
 }
 
+// The game quits while it leaves the City: the project's dispose, which comes before its objects
+// go, finds the change under way let go of its scene entities, so the Scene context empties.
+TEST_F(SceneFlow, TheProjectsDisposeWhileAChangeRunsEmptiesTheSceneContext) {
+    SceneEntity& city = SceneOf("Location.City");
+    city.isMarkToLoad(true);
+    ASSERT_TRUE(RunUntilCurrent(city));
+    SceneOf("Location.Base").isMarkToLoad(true);
+    engine.loop.RunFrames(12);
+    ASSERT_EQ(city.sceneState().Value, ESceneState::PrepareToUnload);
+
+    SceneContext& scenes = Project().Resolve<SceneContext>();
+    Platform::LogCapture capture;
+    Project().Kernel().Dispose();
+    EXPECT_EQ(scenes.retainedEntitiesCount(), 0);
+    EXPECT_EQ(scenes.count(), 0);
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 0u);
+}
+
 } // namespace

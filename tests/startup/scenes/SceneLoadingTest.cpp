@@ -2,17 +2,22 @@
 // splash shows, preloading, and the refusals and failures of a change.
 
 #include "core/scene/SceneObjectExtensions.h"
+#include "ecs/Contexts.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "platform/core/LogSink.h"
 #include "platform/ecs/Systems.h"
+#include "startup/MainBootstrap.h"
+#include "startup/PauseProvider.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
 #include "startup/scenes/SceneLoaderSystem.h"
+#include "startup/scenes/ScenePreloadSystem.h"
 #include "support/startup/SceneWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,6 +331,65 @@ TEST_F(SceneLoading, ATargetDestroyedMidChangeFailsItAndIsNeverTakenForTheEntity
 
     forest.isMarkToLoad(true);
     ASSERT_TRUE(RunUntil([&] { return Loaded(forest); }));
+}
+
+// The game quits while a change runs: the project's runner is disposed, then its container goes.
+// The loader lets go of the scene entities its change holds before the runner empties the
+// contexts, so they empty, and no entity outlives its context.
+TEST(SceneLoadingTeardown, TheRunnersDisposeEndsAChangeUnderWayBeforeItEmptiesTheContexts) {
+    struct NoPause final : Ecs::Bootstrap::IPauseProvider {
+        bool IsPaused() const override { return false; }
+        void Pause() override {}
+        void Resume() override {}
+    };
+    struct Case {
+        const char* name;
+        int frames; // after the Base was asked for, with the City current
+        ESceneState city;
+        ESceneState base;
+    };
+    // Frames of the change: 10 frame waits and 7 of the 660 ms, the City unloads; 3 frames later the
+    // Base starts loading.
+    const Case cases[] = {
+        {"in the unload's frame waits", 3, ESceneState::PrepareToUnload, ESceneState::None},
+        {"in the unload's real-time wait", 13, ESceneState::PrepareToUnload, ESceneState::None},
+        {"just after the unload", 18, ESceneState::Unloaded, ESceneState::None},
+        {"while the Base's scenes load", 25, ESceneState::Unloaded, ESceneState::PrepareToLoad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::LogCapture log;
+        auto world = std::make_unique<Support::Startup::SceneWorld>();
+        SceneEntity& city = world->AddLocation("Location.City", "City", "Main");
+        SceneEntity& base = world->AddLocation("Location.Base", "Base", "Main");
+        city.isMarkToLoad(true);
+        ASSERT_TRUE(world->RunUntil([&] { return city.isCurrent(); }));
+        base.isMarkToLoad(true);
+        world->engine.loop.RunFrames(c.frames);
+        ASSERT_TRUE(world->Loader().IsChanging());
+        ASSERT_EQ(city.sceneState().Value, c.city);
+        ASSERT_EQ(base.sceneState().Value, c.base);
+
+        NoPause pause;
+        Ecs::Bootstrap::MainBootstrap runner(
+            {{"Project"},
+             world->project.Resolve<::Contexts>().allContexts(),
+             {&world->Loader(), &world->project.Resolve<Ecs::Scenes::ScenePreloadSystem>()},
+             {},
+             {},
+             pause});
+        runner.Dispose();
+        EXPECT_FALSE(world->Loader().IsChanging());
+        EXPECT_EQ(world->Scene().retainedEntitiesCount(), 0);
+        EXPECT_EQ(world->Scene().count(), 0);
+
+        // Nothing of the change resumes in a frame that still runs, nor reports a failure.
+        world->engine.loop.RunFrames(30);
+        EXPECT_TRUE(world->kernel.Failures.empty());
+        EXPECT_EQ(world->engine.host.FindLoadedScene("Base"), nullptr);
+        world.reset();
+        EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
+    }
 }
 
 } // namespace

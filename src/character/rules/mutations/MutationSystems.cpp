@@ -34,6 +34,7 @@ MutationSystem::MutationSystem(const MutationSystemNeeds& needs)
     _entities.reserve(ProcessingCapacity);
     _done.reserve(ProcessingCapacity);
     _created.reserve(ProcessingCapacity);
+    _changed.reserve(ProcessingCapacity);
 }
 
 void MutationSystem::Execute() {
@@ -47,13 +48,17 @@ void MutationSystem::Process(UmpireEntity& entity) {
     // Held, and each request copied, while the processor sets the other lists again.
     for (std::size_t i = 0; i < requests->size(); ++i) {
         const Shared::MutationElement request = (*requests)[i];
+        if (std::find(_changed.begin(), _changed.end(), request.Name) != _changed.end()) continue;
         bool held = false;
         const std::int32_t level = HeldLevel(entity, request.Name, held);
         if (level == request.Level) {
             _done.push_back(request);
             continue;
         }
-        if (held) _processor.Remove(entity, request.Name);
+        if (held) {
+            _processor.Remove(entity, request.Name);
+            _changed.push_back(request.Name);
+        }
         const MutationsEntry* row = _mutations.Get(request.Name);
         const MutationEntry* entry = row ? row->GetEntry(request.Level) : nullptr;
         if (!entry) {
@@ -65,9 +70,11 @@ void MutationSystem::Process(UmpireEntity& entity) {
             _created.push_back(_processor.GetMutation(effect, request.Name, request.Level));
         _processor.Add(entity, _created);
         _created.clear();
+        if (!held) _changed.push_back(request.Name);
     }
     if (!_done.empty()) _processor.RemoveFromImposedMutation(entity, _done);
     _done.clear();
+    _changed.clear();
 }
 
 MutationModificationSystem::MutationModificationSystem(const MutationModificationSystemNeeds& needs)

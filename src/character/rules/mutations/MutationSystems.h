@@ -30,7 +30,9 @@ struct MutationSystemNeeds {
 
 // Turns each request into queued changes: a level already held, or one its row lacks, is done at
 // once (the latter after taking the held level away); any other takes the held level away and
-// queues the requested level's objects, and waits for them to be activated.
+// queues the requested level's objects, and waits for them to be activated. A second request for a
+// mutation changed earlier in the same pass waits for the next frame, when the held level is known
+// again; otherwise both levels would be put in force at once.
 class MutationSystem final : public ::Ecs::AExecuteSystem, private Platform::Di::Keeps<MutationSystemNeeds> {
 public:
     explicit MutationSystem(const MutationSystemNeeds& needs);
@@ -45,6 +47,7 @@ private:
     std::vector<UmpireEntity*> _entities;
     std::vector<Shared::MutationElement> _done;
     std::vector<std::shared_ptr<IMutation>> _created;
+    std::vector<MutationId> _changed;
 };
 
 // What MutationModificationSystem keeps.

@@ -2,8 +2,10 @@
 
 #include "character/rules/Saturate.h"
 #include "character/rules/mutations/MutationAnalytics.h"
+#include "character/rules/mutations/PendingMutationGrants.h"
 #include "economy/offers/OffersContextExtensions.h"
 #include "economy/store/IProduct.h"
+#include "economy/store/PurchaseHolds.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/products/ProductDatabases.h"
@@ -177,7 +179,8 @@ void MutationUpgradeProcessor::OnBuy(const std::shared_ptr<Purchase>& purchase, 
             D::Warning("[MutationUpgradeController]", "No player takes the bought level", purchase->element.Level, "of",
                        purchase->element.Name.Value(), "(product", purchase->product.Value() + ")",
                        "yet; it waits for the next player");
-            _pending.push_back(purchase->element);
+            // Only in memory: the payment stays unfinished until the level is given and saved.
+            _grants.Add(purchase->element, _holds.Hold());
         }
         if (product) _analytics.SendPurchase(*product);
         break;
@@ -211,13 +214,14 @@ void MutationUpgradeProcessor::UpgradeMutation(UmpireEntity& entity, const Share
     _analytics.Send(element.Name, element.Level);
 }
 
+bool MutationUpgradeProcessor::HasPending() const { return !_grants.Empty(); }
+
 void MutationUpgradeProcessor::GrantPending() {
-    if (_pending.empty()) return;
+    if (_grants.Empty()) return;
     UmpireEntity* player = _umpire.playerEntity();
     if (!player || !player->hasImposedMutations() || !player->imposedMutations().List) return;
-    std::vector<Shared::MutationElement> pending;
-    pending.swap(_pending);
-    for (const auto& element : pending) UpgradeMutation(*player, element);
+    // Each payment is finished after its level is requested, so the save that precedes it keeps it.
+    _grants.GrantTo([this, player](const Shared::MutationElement& element) { UpgradeMutation(*player, element); });
 }
 
 bool MutationUpgradeProcessor::HasEnoughCoinsForAnyUpgrade(const UmpireEntity& entity, std::int32_t coins) const {

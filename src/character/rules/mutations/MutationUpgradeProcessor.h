@@ -20,7 +20,8 @@
 
 namespace Trade {
 class IInventory;
-}
+class IPurchaseHolds;
+} // namespace Trade
 namespace TradeImplementation {
 class IProductDatabase;
 }
@@ -37,12 +38,14 @@ class EntityOwner;
 namespace Ecs::Umpire {
 
 class MutationAnalytics;
+class PendingMutationGrants;
 
 // Told how an upgrade ended, with the level it was for.
 using MutationUpgrade = std::function<void(Trade::EPurchaseResult, const Shared::MutationElement&)>;
 
-// What MutationUpgradeProcessor keeps, in its given order; the Umpire context last, for the player
-// a paid level reaches when the buying entity is gone.
+// What MutationUpgradeProcessor keeps, in its given order; then the Umpire context, for the player
+// a paid level reaches when the buying entity is gone, and the run's pending paid levels with the
+// holds that keep their payments unfinished meanwhile.
 struct MutationUpgradeProcessorNeeds {
     const IMutations& _mutations;
     Trade::IStore& _store;
@@ -54,6 +57,8 @@ struct MutationUpgradeProcessorNeeds {
     Ui::Windows::PopupFiller& _popupFiller;
     MutationAnalytics& _analytics;
     UmpireContext& _umpire;
+    PendingMutationGrants& _grants;
+    Trade::IPurchaseHolds& _holds;
 };
 
 class MutationUpgradeProcessor final : private Platform::Di::Keeps<MutationUpgradeProcessorNeeds> {
@@ -85,7 +90,7 @@ public:
 
     // Hands the paid levels that found no player to the player, once there is one; each frame.
     void GrantPending();
-    bool HasPending() const { return !_pending.empty(); }
+    bool HasPending() const;
     // The level held of the mutation on the entity; 0 when it holds none.
     static std::int32_t HeldLevel(const UmpireEntity& entity, const MutationId& id, bool* held = nullptr);
 
@@ -100,7 +105,6 @@ private:
 
     Trade::TradeItemId _mutationPoint;
     std::vector<std::shared_ptr<Purchase>> _outstanding;
-    std::vector<Shared::MutationElement> _pending;
 };
 
 } // namespace Ecs::Umpire

@@ -7,6 +7,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/Umpire/UmpireMatcher.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "services/logging/D.h"
 
 #include <cmath>
 
@@ -77,12 +78,35 @@ ChangePlayerBackpackSizeSystem::ChangePlayerBackpackSizeSystem(const ChangePlaye
                                                                UmpireContext& umpire)
     : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())), Keeps(needs) {}
 
+namespace {
+
+// The cells of the backpack's pool that hold something.
+std::int32_t Occupied(const StorekeeperEntity& backpack) {
+    if (!backpack.hasCellsPool() || !backpack.cellsPool().Array) return 0;
+    std::int32_t occupied = 0;
+    for (const auto& cell : *backpack.cellsPool().Array)
+        if (!cell->IsEmpty()) ++occupied;
+    return occupied;
+}
+
+} // namespace
+
 void ChangePlayerBackpackSizeSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         if (!entity->hasId()) continue;
         StorekeeperEntity* backpack = Storekeeper::StorekeeperContextExtension::FindContainer(
             _storekeeper, entity->id().Value, Storekeeper::EContainerType::Backpack);
-        if (backpack) backpack->ReplaceResize(SaturatingInt32(Sheet(*entity).InventorySlots));
+        if (!backpack) continue;
+        std::int32_t size = SaturatingInt32(Sheet(*entity).InventorySlots);
+        // The resize packs the goods to the front, and only shown cells are saved: never fewer cells
+        // than goods, or some would be lost at the next save (the dog's sheet has no slots without a
+        // bag, while a save may hold goods it carried).
+        if (const std::int32_t occupied = Occupied(*backpack); size < occupied) {
+            D::Warning("[ChangePlayerBackpackSizeSystem]", "The backpack of", entity->id().Value.ToString(), "keeps",
+                       occupied, "cells for its goods instead of", size);
+            size = occupied;
+        }
+        backpack->ReplaceResize(size);
     }
 }
 

@@ -80,7 +80,7 @@ struct ChangePlayerBackpackSizeSystemNeeds {
 };
 
 // Resizes the creature's backpack to the sheet's inventory slots, truncated; a creature without a
-// backpack is left alone.
+// backpack is left alone. Never to fewer cells than its pool holds goods in, logged.
 class ChangePlayerBackpackSizeSystem final : public ::Ecs::AReactiveSystem<UmpireEntity>,
                                              private Platform::Di::Keeps<ChangePlayerBackpackSizeSystemNeeds> {
 public:

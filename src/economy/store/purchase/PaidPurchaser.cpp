@@ -128,12 +128,56 @@ void PaidPurchaser::Complete(const Trade::IProduct& product, const Platform::Bil
             _shared.ReplaceSubscriptions(list);
         }
     }
-    if (callback) callback(product.Id(), EPurchaseResult::Success);
+    {
+        // Holds are taken while the goods are handed out, by the caller or the restored-purchase
+        // listeners; a release within that time is finished below.
+        _answering = answer.Transaction.Id;
+        _answeringSku = answer.Sku;
+        struct Done {
+            std::optional<std::string>& answering;
+            ~Done() { answering.reset(); }
+        } done{_answering};
+        if (callback) {
+            callback(product.Id(), EPurchaseResult::Success);
+        } else {
+            for (Trade::IRestoredPurchaseListener* listener : _restoredListeners)
+                listener->OnRestoredPurchase(product, *this);
+        }
+    }
     _cohort.UpdateCohort(product);
     // The goods are on disk before the store forgets the payment.
     _save.Save(true);
-    if (auto finished = _billing.Finish(answer.Transaction.Id); !finished) {
-        D::Error("[PaidPurchaser]", "Could not finish the transaction", answer.Transaction.Id, "of", answer.Sku);
+    if (_held.contains(answer.Transaction.Id)) {
+        D::Log("[PaidPurchaser]", "The transaction", answer.Transaction.Id, "of", answer.Sku,
+               "stays unfinished until its goods are given");
+        return;
+    }
+    Finish(answer.Transaction.Id, answer.Sku);
+}
+
+Trade::PurchaseHold PaidPurchaser::Hold() {
+    if (!_answering) return {};
+    auto& [count, sku] = _held[*_answering];
+    ++count;
+    sku = _answeringSku;
+    return Trade::PurchaseHold([this, alive = std::weak_ptr<int>(_alive), transaction = *_answering] {
+        if (alive.lock()) Released(transaction);
+    });
+}
+
+void PaidPurchaser::Released(const std::string& transaction) {
+    const auto found = _held.find(transaction);
+    if (found == _held.end() || --found->second.first > 0) return;
+    const std::string sku = found->second.second;
+    _held.erase(found);
+    if (_answering == transaction) return; // the answer saves and finishes it
+    _save.Save(true);
+    Finish(transaction, sku);
+}
+
+void PaidPurchaser::Finish(const std::string& transaction, const std::string& sku) {
+    if (auto finished = _billing.Finish(transaction); !finished) {
+        D::Error("[PaidPurchaser]", "Could not finish the transaction", transaction, "of", sku);
     }
 }
 

@@ -11,7 +11,9 @@
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "platform/ecs/EntityIndex.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Saves {
 
@@ -33,8 +35,31 @@ void PlayerCharacterSaveProcessor::Save() {
         body->hasHunger() ? body->hunger().Value : 0.0f, body->hasPsyche() ? body->psyche().Value : 0.0f,
         body->hasStamina() ? body->stamina().Value : 0.0f, body->hasThirst() ? body->thirst().Value : 0.0f, {});
     if (body->hasCurrentMutations() && body->currentMutations().List) {
-        player->ReplaceMutations(body->currentMutations().List);
+        player->ReplaceMutations(StoredMutations(*body));
     }
+}
+
+std::shared_ptr<std::vector<Ecs::Shared::MutationElement>>
+PlayerCharacterSaveProcessor::StoredMutations(const UmpireEntity& body) {
+    using Ecs::Shared::MutationElement;
+    // A list of its own: the held one changes in place while the stored one must stay as saved.
+    auto stored = std::make_shared<std::vector<MutationElement>>();
+    const auto place = [&stored](const MutationElement& element) {
+        const auto same = std::find_if(stored->begin(), stored->end(),
+                                       [&](const MutationElement& kept) { return kept.Name == element.Name; });
+        if (same == stored->end())
+            stored->push_back(element);
+        else
+            same->Level = element.Level;
+    };
+    // One level per mutation, the later one: in the frame of an upgrade both levels are held.
+    for (const MutationElement& held : *body.currentMutations().List) place(held);
+    // A level taken (a point spent, a purchase paid) but not in force yet is saved as well, so a
+    // stop before the next frame loses neither the level nor what was paid for it.
+    if (body.hasImposedMutations() && body.imposedMutations().List) {
+        for (const MutationElement& requested : *body.imposedMutations().List) place(requested);
+    }
+    return stored;
 }
 
 std::vector<ItemSaveEntry> PlayerInventorySaveProcessor::OwnedEntries(StorekeeperContext& storekeeper,

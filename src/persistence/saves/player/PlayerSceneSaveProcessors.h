@@ -5,6 +5,7 @@
 // the scene has no player, so the world map keeps what the last location copied.
 
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "combat/keys/Umpire/MutationElement.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
@@ -13,6 +14,7 @@
 #include "persistence/saves/keys/ItemSaveEntry.h"
 #include "platform/di/Injection.h"
 
+#include <memory>
 #include <vector>
 
 namespace Saves {
@@ -44,6 +46,9 @@ public:
         : ASaveProcess(facade), Keeps<PlayerCharacterSaveProcessorNeeds>(needs), _shared(shared.Context()) {}
     std::int32_t Order() const override { return 5; }
     void Save() override;
+    // The held levels, one per mutation in the order first held, then the requested ones that
+    // are not in force yet, each in place of its mutation's held level or after the rest.
+    static std::shared_ptr<std::vector<Ecs::Shared::MutationElement>> StoredMutations(const UmpireEntity& body);
 
 private:
     SharedContext& _shared;

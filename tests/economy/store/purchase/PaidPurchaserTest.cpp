@@ -22,6 +22,7 @@ namespace {
 using namespace PurchaseWorld;
 using Platform::Billing::EScriptedOutcome;
 using Platform::Billing::ScriptedOutcome;
+using Listeners = std::vector<Trade::IRestoredPurchaseListener*>;
 
 struct PaidCase {
     const char* name;
@@ -110,7 +111,7 @@ TEST(PaidPurchaserTest, APaymentLeftUnfinishedByAStopIsGivenOnceAtTheNextStart) 
     Platform::Billing::BillingClient second(world.billingStore, world.time);
     TradeImplementation::PaidPurchaser restarted{second,          world.catalogue.skus, world.catalogue.paid,
                                                  world.outcome,   world.shared,         world.cohort,
-                                                 world.analytics, world.saves};
+                                                 world.analytics, world.saves,          Listeners{}};
     restarted.Initialize();
     for (int i = 0; i < 5; ++i) {
         world.time.BeginFrame(1.0 / 30.0);
@@ -126,6 +127,87 @@ TEST(PaidPurchaserTest, APaymentLeftUnfinishedByAStopIsGivenOnceAtTheNextStart) 
         second.Update();
     }
     EXPECT_EQ(world.inventory.Count("Currency.Coins"), 500);
+    restarted.Dispose();
+}
+
+// Takes a hold on each restored payment it hears of, as goods that wait for a player do.
+struct HoldingListener final : Trade::IRestoredPurchaseListener {
+    void OnRestoredPurchase(const Trade::IProduct& product, Trade::IPurchaseHolds& holds) override {
+        heard.push_back(product.Id().Value());
+        held.push_back(holds.Hold());
+    }
+    Strings heard;
+    std::vector<Trade::PurchaseHold> held;
+};
+
+void RunBilling(Platform::Billing::BillingClient& billing, Platform::Engine::EngineTime& time) {
+    for (int i = 0; i < 5; ++i) {
+        time.BeginFrame(1.0 / 30.0);
+        billing.Update();
+    }
+}
+
+TEST(PaidPurchaserTest, AHoldKeepsThePaymentUnfinishedUntilItsGoodsAreGivenAndSaved) {
+    Project world;
+    EXPECT_FALSE(world.paid.Hold()) << "no payment answers now";
+    Trade::PurchaseHold hold;
+    world.store.Buy(ProductId("Gold"), [&](const ProductId&, EPurchaseResult) { hold = world.paid.Hold(); });
+    world.Frames(5);
+    ASSERT_TRUE(hold);
+    EXPECT_EQ(world.inventory.Count("Currency.Coins"), 500);
+    EXPECT_EQ(world.saves.forced, 1);
+    EXPECT_EQ(world.billingStore.Unfinished().size(), 1u);
+    EXPECT_EQ(world.paid.Held(), 1u);
+    hold.Release();
+    EXPECT_EQ(world.saves.forced, 2) << "saved again before it is finished";
+    EXPECT_TRUE(world.billingStore.Unfinished().empty());
+    EXPECT_EQ(world.paid.Held(), 0u);
+    hold.Release();
+    EXPECT_EQ(world.saves.forced, 2);
+}
+
+TEST(PaidPurchaserTest, AHoldReleasedWhileThePaymentAnswersIsFinishedOnce) {
+    Platform::LogCapture log;
+    Project world;
+    world.store.Buy(ProductId("Gold"), [&](const ProductId&, EPurchaseResult) {
+        Trade::PurchaseHold first = world.paid.Hold();
+        Trade::PurchaseHold second = world.paid.Hold();
+        first.Release();
+        second.Release();
+    });
+    world.Frames(5);
+    EXPECT_EQ(world.saves.forced, 1);
+    EXPECT_TRUE(world.billingStore.Unfinished().empty());
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Could not finish"), std::string::npos) << line.text;
+}
+
+TEST(PaidPurchaserTest, APaymentHeldAtAStopIsRestoredOnceToItsListenersAndFinishedAfterTheirRelease) {
+    Project world;
+    {
+        Trade::PurchaseHold dropped;
+        world.store.Buy(ProductId("Gold"), [&](const ProductId&, EPurchaseResult) { dropped = world.paid.Hold(); });
+        world.Frames(5);
+        ASSERT_TRUE(dropped);
+    } // a stop: the goods in memory are gone with their hold, unreleased
+    world.paid.Dispose();
+    ASSERT_EQ(world.billingStore.Unfinished().size(), 1u);
+    const std::string transaction = world.billingStore.Unfinished()[0].Id;
+
+    Platform::Billing::BillingClient second(world.billingStore, world.time);
+    HoldingListener listener;
+    TradeImplementation::PaidPurchaser restarted{second,          world.catalogue.skus, world.catalogue.paid,
+                                                 world.outcome,   world.shared,         world.cohort,
+                                                 world.analytics, world.saves,          Listeners{&listener}};
+    restarted.Initialize();
+    RunBilling(second, world.time);
+    EXPECT_EQ(listener.heard, Strings{"Gold"});
+    EXPECT_EQ(world.billingStore.Unfinished().size(), 1u) << "its listener still holds it";
+    ASSERT_EQ(listener.held.size(), 1u);
+    listener.held[0].Release();
+    EXPECT_TRUE(world.billingStore.Unfinished().empty());
+    world.billingStore.SendAgain(transaction);
+    RunBilling(second, world.time);
+    EXPECT_EQ(listener.heard, Strings{"Gold"});
     restarted.Dispose();
 }
 

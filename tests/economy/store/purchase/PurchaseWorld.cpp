@@ -182,8 +182,10 @@ struct Project::Impl {
         {{&currencyChecker, &advertChecker, &freeChecker, &defaultChecker}}};
     TradeImplementation::AdvertisePurchaser advertPurchaser{rewarded, inventory, outcome, statistics};
     TradeImplementation::CurrencyPurchaser currencyPurchaser{inventory, outcome};
-    TradeImplementation::PaidPurchaser paid{billing, catalogue.skus, catalogue.paid, outcome,
-                                            shared,  cohort,         analytics,      saves};
+    TradeImplementation::PaidPurchaser paid{
+        billing,   catalogue.skus, catalogue.paid,
+        outcome,   shared,         cohort,
+        analytics, saves,          std::vector<Trade::IRestoredPurchaseListener*>{}};
     TradeImplementation::FreePurchaser freePurchaser{outcome};
     TradeImplementation::PurchasersFacade facade{{{&advertPurchaser, &currencyPurchaser, &paid, &freePurchaser}}};
     TradeImplementation::SignalPurchasersProxyFacade proxy{facade, bus};

@@ -124,7 +124,39 @@ TEST_F(SceneSaves, TheSheetAndMutationsComeFromTheUmpirePlayer) {
     EXPECT_EQ(saved.Stamina, 20.0f);
     EXPECT_EQ(saved.Thirst, 10.0f);
     EXPECT_TRUE(saved.Mutations.empty());
-    EXPECT_EQ(player->mutations().List, mutations);
+    ASSERT_NE(player->mutations().List, nullptr);
+    EXPECT_EQ(*player->mutations().List, *mutations);
+    // A list of its own: the held one changes in place as levels come and go.
+    EXPECT_NE(player->mutations().List, mutations);
+}
+
+TEST_F(SceneSaves, TheStoredMutationsAreTheHeldLevelsWithTheRequestsNotInForceYet) {
+    using Element = Ecs::Shared::MutationElement;
+    using List = std::vector<Element>;
+    const auto E = [](const char* id, std::int32_t level) { return Element{Ecs::Umpire::MutationId(id), level}; };
+    struct Case {
+        const char* name;
+        List held;
+        List requested;
+        List stored;
+    };
+    const Case cases[] = {
+        {"held only", {E("A", 1), E("B", 2)}, {}, {E("A", 1), E("B", 2)}},
+        // In the frame of an upgrade both levels are held: the later one is stored, once.
+        {"upgrade frame", {E("A", 2), E("B", 1), E("A", 3)}, {}, {E("A", 3), E("B", 1)}},
+        // A point spent or a purchase paid just before the save: the level comes back.
+        {"new request", {E("A", 1)}, {E("B", 1)}, {E("A", 1), E("B", 1)}},
+        {"upgrade requested", {E("A", 1), E("B", 1)}, {E("A", 2)}, {E("A", 2), E("B", 1)}},
+        {"a first start's requests", {}, {E("A", 2), E("B", 1)}, {E("A", 2), E("B", 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UmpireEntity& body = *umpire.CreateEntity();
+        body.AddCurrentMutations(std::make_shared<List>(c.held));
+        body.AddImposedMutations(std::make_shared<List>(c.requested));
+        EXPECT_EQ(*Saves::PlayerCharacterSaveProcessor::StoredMutations(body), c.stored);
+        body.Destroy();
+    }
 }
 
 TEST_F(SceneSaves, UniqueNpcsKeepTheirContainersInTheirNpcEntities) {
