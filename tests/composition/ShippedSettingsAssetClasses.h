@@ -12,12 +12,14 @@
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/di/TypeName.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/dialogues/runtime/window/DialogueItemViews.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/download/DownloadButtonPanel.h"
 #include "ui/download/DownloadPanel.h"
+#include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
@@ -28,6 +30,7 @@
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
@@ -46,6 +49,7 @@
 #include "ui/hud/screens/PlainPanels.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
+#include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
@@ -122,6 +126,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
+    const std::string rain{TypeName<Ecs::Duderos::RainBehaviour>()};
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
     const std::string actions{TypeName<Ecs::Structures::ActionsDatabase>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
@@ -164,6 +169,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
     const std::string topLabelUnlocalized{TypeName<Ui::Hud::TopLabelUnlocalizedPanel>()};
     const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
+    const std::string optionButton{TypeName<Ui::Hud::OptionButtonPanel>()};
     const std::string rootButton{TypeName<Ui::Organizers::RootButtonPanel>()};
     const std::string rootButtonSimple{TypeName<Ui::Organizers::RootButtonSimplePanel>()};
     // The pooled widgets' and the styled buttons' templates.
@@ -177,6 +183,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string itemParameter{TypeName<Dudero::ItemParameterWidget>()};
     const std::string repairButton{TypeName<Dudero::RepairButtonWidget>()};
     const std::string questListButton{TypeName<Ui::Hud::QuestListButtonBehaviour>()};
+    const std::string storageEntry{TypeName<Ui::Hud::StorageButtonBehaviour>()};
+    const std::string blueprintButton{TypeName<Stations::Ui::BlueprintButtonBehaviour>()};
     // The world canvas, the tutorial's message line and the download button.
     const std::string worldCanvas{TypeName<Ecs::WorldCanvas::WorldCanvasPanel>()};
     const std::string tutorialMessage{TypeName<Ui::Hints::TutorialMessagePanel>()};
@@ -192,14 +200,16 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                                   std::string(TypeName<Stations::Ui::StationPanel>()),
                                                   std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
                                                   std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
+                                                  std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
-                                            popupPresenter, assetReferences, prewarm, lootSpawn, radar, animations})},
+        {"GameplayPrefabs",
+         withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig, popupPresenter,
+                         assetReferences, prewarm, lootSpawn, rain, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           uiButton,
@@ -227,6 +237,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           joystick,
           panelFactory,
           tutorialMessage,
+          blueprintButton,
           panelFactory,
           fullscreenGeneric,
           panelFactory,
@@ -256,6 +267,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           rewardItem,
           questListButton,
           panelFactory,
+          optionButton,
+          panelFactory,
           goToExit,
           panelFactory,
           playerName,
@@ -280,6 +293,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           organizer,
           panelFactory,
           movieMode,
+          storageEntry,
           canvases,
           panelFactory,
           worldCanvas,
@@ -333,6 +347,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           movieMode,
           panelFactory,
+          optionButton,
+          panelFactory,
           organizer,
           panelFactory,
           storageButton,
@@ -346,6 +362,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           filterButton,
           panelFactory,
           questColumn,
+          storageEntry,
           locationMarker,
           panelFactory,
           locationPanel,
@@ -355,7 +372,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
-        {"CityUiPrefabs", {}},
+        {"CityUiPrefabs", {std::string(TypeName<Dialogs::BuildStationCellDrawerView>())}},
         {"RegularUiPrefabs", {}},
         {"DebugUiPrefabs", {}},
         {"ComicsUiPrefab", {}},

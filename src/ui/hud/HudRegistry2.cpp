@@ -17,6 +17,7 @@
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
+#include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 
@@ -25,6 +26,7 @@ namespace Registries {
 void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::FilterButtonBehaviour>("FilterButtonBehaviour");
     registry.Add<Ui::Hud::QuestListButtonBehaviour>("QuestListButtonBehaviour");
+    registry.Add<Ui::Hud::StorageButtonBehaviour>("StorageButtonBehaviour");
     registry.Add<Ui::Hud::QuestListButton::Factory>("QuestListButton.Factory");
     registry.Add<Ui::Hud::QuestListButton::Pool>("QuestListButton.Pool");
     registry.Add<Ecs::WorldCanvas::WorldCanvasPanelPresenter>("WorldCanvasPanelPresenter");

@@ -172,6 +172,18 @@ TEST_F(TutorialMessageLine, AKeyWithATextFadesInItsLineAndAnotherKeyStartsTheFad
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
 }
 
+// A line destroyed while it fades takes its fade with it: the tween stops by itself at the next
+// frame, and nothing of the line is reached again (the scene's tweens may end before its objects).
+TEST_F(TutorialMessageLine, ALineDestroyedWhileFadingStopsItsFade) {
+    Open<HudLine>();
+    Writer();
+    Presenter().Message.Value("Tutorial.Step1");
+    ASSERT_EQ(scene.tweens.PlayingCount(), 1u);
+    Message().Owner().Destroy();
+    scene.Frames(2);
+    EXPECT_EQ(scene.tweens.PlayingCount(), 0u);
+}
+
 // A key with no text hides the line, yet its icon still shows; an empty key fades the line out.
 TEST_F(TutorialMessageLine, AKeyWithoutTextHidesTheLineButKeepsItsIcon) {
     const auto chest = std::make_shared<Platform::Ui::Sprite>("icon_chest", 32.0f, 32.0f);

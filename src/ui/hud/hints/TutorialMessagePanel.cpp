@@ -23,6 +23,7 @@ void MessageBehaviour::FadeTo(float alpha) {
             if (Platform::Ui::CanvasGroup* live = group.Get()) live->Alpha(value);
         },
         alpha, FadeSeconds);
+    _fade.SetLink(group);
 }
 
 void MessageBehaviour::Show(std::string_view key) {

@@ -67,10 +67,9 @@ public:
     void Show(std::string_view key);
     void Hide();
 
-protected:
-    void OnDestroy() override { _fade.Kill(); }
-
 private:
+    // The fade is linked to the line's group: it stops by itself once the line is destroyed, so
+    // nothing reaches back into a manager the scene may already have let go.
     void FadeTo(float alpha);
 
     Platform::Tween::TweenManager& _tweens;

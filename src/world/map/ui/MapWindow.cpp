@@ -3,6 +3,7 @@
 #include "ui/download/DownloadButtonPanel.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
@@ -26,7 +27,7 @@ const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
         {"TopLabelPanel", &Add<::Ui::Hud::TopLabelPanel>},
         {"HudTrackingPanel", &Add<::Ui::Hud::Tracking::HudTrackingPanel>},
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
-        {"OptionButtonPanel"},
+        {"OptionButtonPanel", &Add<::Ui::Hud::OptionButtonPanel>},
         {"TutorialMessagePanel", &Add<::Ui::Hints::TutorialMessagePanel>},
         {"DownloadButtonPanel", &Add<::Ui::Download::DownloadButtonPanel>},
     }};

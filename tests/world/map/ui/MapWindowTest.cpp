@@ -35,6 +35,7 @@
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
@@ -69,9 +70,8 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderThoseWhosePanelsExistBuilt) {
     std::vector<std::string_view> panels;
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
-    // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing{"OptionButtonPanel"};
-    EXPECT_EQ(MapWindow::MissingPanels(), missing);
+    // Every row's panel is written now: the window skips none.
+    EXPECT_TRUE(MapWindow::MissingPanels().empty());
 }
 
 // The tutorial line's texts: none.
@@ -240,7 +240,7 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
                   &Icons(), &resolve.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>(), &Touch(),
                   &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
                   &resolve.Resolve<Ui::Hud::Tracking::HudTrackingPanel>(), &resolve.Resolve<Ui::Hud::CurrencyPanel>(),
-                  &resolve.Resolve<Ui::Hints::TutorialMessagePanel>(),
+                  &resolve.Resolve<Ui::Hud::OptionButtonPanel>(), &resolve.Resolve<Ui::Hints::TutorialMessagePanel>(),
                   &resolve.Resolve<Ui::Download::DownloadButtonPanel>()}));
     ASSERT_NE(Find("Root.Map.TutorialMessagePanel"), nullptr);
     // Opening titles the screen.
@@ -291,6 +291,27 @@ TEST_F(MapWindowScene, TheDownloadButtonStandsInTheMapWindowAndOpensTheDownloadW
     for (const auto& subscriber : button->onClickedSubscribers().List) subscriber(*button);
     ASSERT_EQ(opener.requests.size(), 1u);
     EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<Ui::Download::DownloadWindow>());
+}
+
+// The options button's element is the short one, without a rectangle of its own; a tap on the
+// toolkit's button opens the options window, and a disposed panel no longer does.
+TEST_F(MapWindowScene, TheOptionButtonStandsInTheMapWindowAndOpensTheOptionsWindow) {
+    Start();
+    DuderoEntity* element = Find("Root.Map.OptionButtonPanel");
+    ASSERT_NE(element, nullptr);
+    EXPECT_FALSE(element->hasRectTransform());
+    auto& panel = scene.container.Resolve<Ui::Hud::OptionButtonPanel>();
+    auto* view = panel.GetView<Ui::Hud::OptionButtonPanelView>();
+    ASSERT_NE(view, nullptr);
+    view->OptionButton->Click();
+    ASSERT_EQ(opener.requests.size(), 1u);
+    EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<Ui::Windows::OptionsWindow>());
+    EXPECT_EQ(opener.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
+    EXPECT_TRUE(opener.requests[0].argumentType.empty());
+
+    panel.Dispose();
+    view->OptionButton->Click();
+    EXPECT_EQ(opener.requests.size(), 1u);
 }
 
 TEST_F(MapWindowScene, TheQuestColumnShowsTheOnScreenQuestsInTheMapWindow) {
