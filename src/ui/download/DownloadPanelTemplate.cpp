@@ -83,9 +83,20 @@ void BuildDownloadButtonPanelView(SceneObject& object, Platform::Tween::TweenMan
                                   Platform::Tasks::MainThreadScheduler& scheduler) {
     using Platform::Ui::TemplateParts::Child;
     using Platform::Ui::TemplateParts::Part;
-    object.AddBehaviour<Platform::Ui::RectTransform>();
+    // A strip in the top left corner, under the options button: the screen's middle, where the
+    // player walks and taps, stays free.
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    rect.AnchorMin({0.0f, 1.0f});
+    rect.AnchorMax({0.0f, 1.0f});
+    rect.Pivot({0.0f, 1.0f});
+    rect.SizeDelta({200.0f, 80.0f});
+    rect.AnchoredPosition({0.0f, -110.0f});
     auto& view = object.AddBehaviour<DownloadButtonPanelView>(tweens, scheduler);
     SceneObject& button = Child(object, "Button");
+    auto& area = *button.GetBehaviour<Platform::Ui::RectTransform>();
+    area.AnchorMin({0.0f, 0.0f});
+    area.AnchorMax({1.0f, 1.0f});
+    area.SizeDelta({0.0f, 0.0f});
     Widget<Dudero::ButtonWidget>(view, button).SetButton(button.AddBehaviour<Platform::Ui::Button>());
     auto& connected = Part<Platform::Ui::Label>(object, "Connected");
     Widget<Ecs::Duderos::LocalizedWidget>(view, connected.Owner()).SetLabel(connected);

@@ -1,5 +1,6 @@
 #include "ui/hud/HudWindow.h"
 
+#include "ui/download/DownloadButtonPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
@@ -54,7 +55,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"OrganizerHudPanel", "OrganizersPanel", false, &Add<OrganizerHudPanel>},
         {"HorizontalHintPanel", "HorizontalHint"},
         {"TrackingHorizontalHintPanel", "TrackingHorizontalHint"},
-        {"DownloadButtonPanel", "DownloadButton"},
+        {"DownloadButtonPanel", "DownloadButton", false, &Add<Download::DownloadButtonPanel>},
         {"ArenaHudPanel", "ArenaPanel"},
         {"IncidentHudPanel", "Incident"},
         {"PowerBarPanel", "PowerBarPanel", false, &Add<PowerBarPanel>},

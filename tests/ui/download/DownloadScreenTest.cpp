@@ -326,6 +326,27 @@ TEST_F(DownloadScreen, AButtonPressOpensTheDownloadWindow) {
     EXPECT_EQ(Top(), "Download");
 }
 
+// The button stands in the top left corner and its tap area stays inside it: the middle of the screen,
+// where the player's stick and taps land, is never covered by it.
+TEST_F(DownloadScreen, TheButtonKeepsToTheTopLeftCorner) {
+    Downloading(100.0f);
+    auto* view =
+        scene.container.Resolve<Ui::Download::DownloadButtonPanel>().GetView<Ui::Download::DownloadButtonPanelView>();
+    ASSERT_NE(view, nullptr);
+    const auto* rect = view->Owner().GetBehaviour<Platform::Ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->AnchorMin(), Platform::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(rect->AnchorMax(), Platform::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(rect->Pivot(), Platform::Vector2(0.0f, 1.0f));
+    const Platform::Engine::SceneObject& button = view->Owner().Child(0);
+    ASSERT_EQ(button.Name(), "Button");
+    const auto* area = button.GetBehaviour<Platform::Ui::RectTransform>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->AnchorMin(), Platform::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(area->AnchorMax(), Platform::Vector2(1.0f, 1.0f));
+    EXPECT_EQ(area->SizeDelta(), Platform::Vector2(0.0f, 0.0f));
+}
+
 // Each build reads the download again; without the download entity a refresh changes nothing.
 TEST_F(DownloadScreen, TheButtonsRefreshReadsTheDownloadEntityAndLeavesAllAsItIsWithoutOne) {
     Downloading(80.0f);

@@ -8,6 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "services/localization/ILocalization.h"
 #include "ui/controls/MoveDoubleAxis.h"
+#include "ui/download/DownloadButtonPanel.h"
+#include "ui/download/DownloadPanelTemplate.h"
+#include "ui/download/DownloadPresenters.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/hud/HudPanelTemplates.h"
@@ -59,6 +62,17 @@ public:
     std::string GetId(std::string_view, std::string_view key) const override { return std::string(key); }
     Zelk::Localization::LocalizedText Get(std::string_view id) const override {
         return Zelk::Localization::LocalizedText::Missing(std::string(id));
+    }
+};
+
+// The download button's unit word: the key itself.
+class KeysAsTexts final : public Zelk::Localization::ILocalization {
+public:
+    Zelk::Localization::LocalizedText Find(std::string_view key) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(key));
+    }
+    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(domain) + "." + std::string(key));
     }
 };
 
@@ -128,6 +142,16 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hints::TutorialMessagePanelPresenter>();
     scene.BindPanel<Ecs::WorldCanvas::WorldCanvasPanel>(std::string(Ui::Hud::WorldCanvasPanelAddress));
     scene.BindPanel<Ui::Hints::TutorialMessagePanel>(std::string(Ui::Hud::TutorialMessagePanelAddress));
+    // The background download's button over the project's Shared context.
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Download::DownloadButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Download::BuildDownloadButtonPanelView(object, scene.tweens, scene.scheduler);
+        });
+    static KeysAsTexts keysAsTexts;
+    container.BindInstance<Zelk::Localization::ILocalization>(keysAsTexts);
+    container.Bind<Ui::Download::DownloadButtonPresenter>();
+    container.Bind<Ui::Download::DownloadButtonModel>();
+    scene.BindPanel<Ui::Download::DownloadButtonPanel>(std::string(Ui::Download::DownloadButtonPanelAddress));
     // The options button: its view the toolkit's button only.
     scene.engine.assets.RegisterTemplate(
         std::string(Ui::Hud::OptionButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {

@@ -82,9 +82,9 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     for (std::string_view built :
          {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel", "HealthBarPanel",
           "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel", "WorldIconsPanel", "PlayerGoToExitPanel",
-          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel", "TutorialMessagePanel"})
+          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel", "TutorialMessagePanel", "DownloadButtonPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
-    for (std::string_view waiting : {"BloodPanel", "DownloadButtonPanel"})
+    for (std::string_view waiting : {"BloodPanel", "AuraPanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
 }
 
@@ -108,7 +108,7 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
                          "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel", "Root.Hud.ActionsHudPanel",
                          "Root.Hud.HudTrackingPanel", "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
                          "Root.Hud.StatePanel", "Root.Hud.OptionButtonPanel", "Root.Hud.OrganizersPanel",
-                         "Root.Hud.PowerBarPanel", "Root.Hud.TutorialMessagePanel"}));
+                         "Root.Hud.DownloadButton", "Root.Hud.PowerBarPanel", "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
     // The quest column's cards from its shipped template, hidden while no quest is on screen.
