@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/WindowLookup.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 
@@ -463,13 +464,10 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
 Platform::Result<> ScriptPlayer::OpenWindow(const std::string& name) {
     Platform::Di::Container* scene = _game.Gameplay();
     if (scene == nullptr) return Platform::Fail("no location is loaded to open " + name + " in");
-    for (Tarvesk::Windows::IWindow* window : scene->ResolveAll<Tarvesk::Windows::IWindow>()) {
-        if (window->Name() != name) continue;
-        scene->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow(Ui::WindowTypeKey::OfObject(*window),
-                                                                     Tarvesk::Windows::EOpenWindowType::Default);
-        return Frame({});
-    }
-    return Platform::Fail("the location has no window " + name);
+    if (!Tarvesk::Windows::OpenWindowNamed(*scene, scene->Resolve<Tarvesk::Windows::IWindowOpener>(), name,
+                                           Tarvesk::Windows::EOpenWindowType::Default))
+        return Platform::Fail("the location has no window " + name);
+    return Frame({});
 }
 
 Platform::Result<> ScriptPlayer::Wait(double seconds) {
