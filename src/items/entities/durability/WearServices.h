@@ -67,6 +67,8 @@ public:
     using Keeps::Keeps;
 
     void OnBroke(const Zelk::Storekeeper::ItemId& item);
+    // One item repaired with one kit.
+    void OnRepair(const Zelk::Storekeeper::ItemId& item, const Zelk::Storekeeper::ItemId& kit);
 };
 
 // What UseItemsAnalytics keeps.
