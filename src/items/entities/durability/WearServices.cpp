@@ -62,6 +62,11 @@ void RepairAnalytics::OnRepair(const Zelk::Storekeeper::ItemId& item, const Zelk
         .Flush();
 }
 
+void DismantleAnalytics::OnDismantle(const Zelk::Storekeeper::ItemId& item) {
+    _statistics.IncrementValue("Dismantle", 1);
+    _analytics.Create("Progress").SubEvent("ItemsRepairs").SetParameter("Disassemble", item.Value()).Flush();
+}
+
 void UseItemsAnalytics::Send(InstanceId character, const ItemsEntity& item) {
     const UmpireEntity* entity = GetEntityWithId(_umpire, character);
     if (entity == nullptr || !item.hasConsumable() ||
