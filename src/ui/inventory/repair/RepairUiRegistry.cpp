@@ -1,0 +1,15 @@
+// The repair screen's classes as the installers bind them.
+
+#include "platform/di/catalog/Registration.h"
+#include "ui/inventory/repair/RepairKitUse.h"
+#include "ui/inventory/repair/RepairPanelPresenter.h"
+
+namespace Registries {
+
+void RegisterRepairUi(Composition::Registry& registry) {
+    registry.Add<Ui::Repair::RepairPanelPresenter>("RepairPanelPresenter");
+    registry.Add<Ui::Repair::RepairKitUseProvider>("RepairKitUseProvider");
+    registry.Add<Ui::Repair::RefreshRepairOnChangeSystem>("RefreshRepairOnChangeSystem");
+}
+
+} // namespace Registries
