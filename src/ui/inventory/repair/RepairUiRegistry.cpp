@@ -2,7 +2,9 @@
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/inventory/repair/RepairKitUse.h"
+#include "ui/inventory/repair/RepairPanelModel.h"
 #include "ui/inventory/repair/RepairPanelPresenter.h"
+#include "ui/inventory/repair/RepairPresenters.h"
 
 namespace Registries {
 
@@ -10,6 +12,10 @@ void RegisterRepairUi(Composition::Registry& registry) {
     registry.Add<Ui::Repair::RepairPanelPresenter>("RepairPanelPresenter");
     registry.Add<Ui::Repair::RepairKitUseProvider>("RepairKitUseProvider");
     registry.Add<Ui::Repair::RefreshRepairOnChangeSystem>("RefreshRepairOnChangeSystem");
+    registry.Add<Ui::Repair::RepairPanelModel>("RepairPanelModel");
+    registry.Add<Ui::Repair::ItemsRepairPanelPresenter>("ItemsRepairPanelPresenter");
+    registry.Add<Ui::Repair::DescriptionRepairPanelPresenter>("DescriptionRepairPanelPresenter");
+    registry.Add<Ui::Repair::OrganizerContextMenuPresenter>("OrganizerContextMenuPresenter");
 }
 
 } // namespace Registries

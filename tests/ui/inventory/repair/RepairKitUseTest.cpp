@@ -2,26 +2,14 @@
 
 #include "ui/inventory/repair/RepairKitUse.h"
 
-#include "economy/store/IProductPurchaser.h"
-#include "economy/store/products/ProductDatabases.h"
+#include "RepairScene.h"
+
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "items/configuration/ItemsDatabase.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
-#include "items/entities/durability/WearServices.h"
-#include "items/entities/inventory/PlayerInventories.h"
-#include "items/use/repair/RepairProcessor.h"
-#include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
-#include "services/analytics/AnalyticsController.h"
-#include "support/items/ContainerWorld.h"
-#include "support/services/analytics/NullStatistics.h"
-#include "support/services/analytics/RecordingAnalyticsProvider.h"
-#include "support/services/localization/TextTable.h"
-#include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "support/ui/framework/windows/FakeWindows.h"
-#include "ui/framework/popups/PopupPresets.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/inventory/repair/RepairPanelPresenter.h"
 #include "ui/inventory/repair/RepairWindow.h"
@@ -36,7 +24,6 @@
 namespace {
 
 using Ecs::Storekeeper::EContainerType;
-using Ecs::Storekeeper::StorekeeperContextExtension;
 using ::Storekeeper::ModificationKits::EModificationParameter;
 using ::Storekeeper::ModificationKits::ModificationKitParameter;
 using Ui::Repair::RepairWindowArgument;
@@ -72,57 +59,8 @@ public:
     std::vector<RepairWindowArgument> given;
 };
 
-class NoKits final : public ::Storekeeper::ModificationKits::IModificationKitItemsDatabase {
-public:
-    const Zelk::Storekeeper::RecordPtr<::Storekeeper::ModificationKits::ModificationKitItem>&
-    Get(const ItemId& id) const override {
-        throw std::out_of_range(id.Value());
-    }
-    const std::vector<Zelk::Storekeeper::RecordPtr<::Storekeeper::ModificationKits::ModificationKitItem>>&
-    All() const override {
-        return _rows;
-    }
-    bool Has(const ItemId&) const override { return false; }
-
-private:
-    std::vector<Zelk::Storekeeper::RecordPtr<::Storekeeper::ModificationKits::ModificationKitItem>> _rows;
-};
-
-class NoInventory final : public Ecs::Storekeeper::IPlayerInventoryAndChest {
-public:
-    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override { return {item, quantity}; }
-    void Remove(const ItemId&, std::int32_t) override {}
-    std::int32_t Count(const ItemId&) override { return 0; }
-    bool Has(const ItemId&) override { return false; }
-    bool IsEnoughSpace(const ItemId&, std::int32_t) override { return false; }
-    ItemInstanceId Find(const ItemId&) override { return ItemInstanceId::None(); }
-    bool HasCloth(Ecs::Shared::ECloth) override { return false; }
-    ItemsEntity* FindCloth(Ecs::Shared::ECloth) override { return nullptr; }
-};
-
-class NoPurchases final : public TradeImplementation::IProductPurchaser {
-public:
-    void Buy(const Trade::ProductId&, TradeImplementation::PurchaseResultEvent) override {}
-    void Buy(const Trade::ProductId&, std::int32_t, TradeImplementation::PurchaseResultEvent) override {}
-};
-
-class RepairKitUse : public testing::Test {
+class RepairKitUse : public testing::Test, protected RepairTests::RepairScene {
 protected:
-    Support::Items::EntityContainerWorld world;
-    Support::Analytics::RecordingAnalyticsProvider sent;
-    Platform::Engine::EngineTime time;
-    Zelk::Analytics::AnalyticsController analytics{sent, time};
-    Support::Analytics::NullStatistics statistics;
-    Ecs::Analytics::RepairAnalytics repairAnalytics{analytics, statistics};
-    PopupTests::RecordingPopupBuilder popup;
-    TradeImplementation::ProductDatabase products;
-    NoPurchases purchaser;
-    Testing::TextTable texts;
-    Ui::Popup::PopupPresetBuilder presets{popup, products, purchaser, texts};
-    NoKits kits;
-    NoInventory inventory;
-    Ecs::Storekeeper::RepairProcessor repair{world.items, inventory, world.storekeeper, presets, kits, repairAnalytics};
-
     Support::Windows::CallLog log;
     Platform::Tasks::MainThreadScheduler scheduler{time};
     CatchingWindow window{"Repair", log, scheduler};
@@ -130,9 +68,6 @@ protected:
     Ui::Repair::RepairKitUseProvider provider{opener, repair};
     StorekeeperEntity& pockets = Container(EContainerType::Pockets);
 
-    StorekeeperEntity& Container(EContainerType type) {
-        return StorekeeperContextExtension::LinkTo(*world.factory.Create(4, type), InstanceId(1));
-    }
     ItemsEntity& Kit(std::optional<float> power,
                      Zelk::Storekeeper::EItemType type = Zelk::Storekeeper::EItemType::Modification) {
         ItemsEntity& kit = world.Put(pockets, 0, "RepairKit", 1);
