@@ -2,6 +2,7 @@
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/inventory/repair/RepairKitUse.h"
+#include "ui/inventory/repair/RepairList.h"
 #include "ui/inventory/repair/RepairPanelModel.h"
 #include "ui/inventory/repair/RepairPanelPresenter.h"
 #include "ui/inventory/repair/RepairPresenters.h"
@@ -16,6 +17,9 @@ void RegisterRepairUi(Composition::Registry& registry) {
     registry.Add<Ui::Repair::ItemsRepairPanelPresenter>("ItemsRepairPanelPresenter");
     registry.Add<Ui::Repair::DescriptionRepairPanelPresenter>("DescriptionRepairPanelPresenter");
     registry.Add<Ui::Repair::OrganizerContextMenuPresenter>("OrganizerContextMenuPresenter");
+    registry.Add<Ui::Repair::RepairElementPresenter>("RepairElementPresenter");
+    registry.Add<Ui::Repair::RepairElementPool>("RepairElementPool");
+    registry.Add<Ui::Repair::ItemsRepairPanelModel>("ItemsRepairPanelModel");
 }
 
 } // namespace Registries
