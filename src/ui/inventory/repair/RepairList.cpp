@@ -97,6 +97,59 @@ void RepairElementPool::Dispose() {
     _made.clear();
 }
 
+void RepairItemParameterPresenter::Dispose() {
+    Key.Dispose();
+    Value.Dispose();
+    Color.Dispose();
+    IsVisible.Dispose();
+    Name.Dispose();
+    IsChanged.Dispose();
+}
+
+RepairItemParameterPresenter& RepairItemParameterPool::Get(std::string_view name, InstanceId container) {
+    if (!_free.empty()) {
+        RepairItemParameterPresenter* reused = _free.back();
+        _free.pop_back();
+        return *reused;
+    }
+    DuderoEntity* panel = DuderoContextExtensions::Find(_dudero, _presenter.PanelName.Value());
+    if (panel == nullptr)
+        throw Platform::Exception("[RepairItemParameterPool] No panel \"" + _presenter.PanelName.Value() + "\"");
+    DuderoEntity* line = _parameters.Get(name, *panel, TransformOf(_dudero, container));
+    if (line == nullptr) throw Platform::Exception("[RepairItemParameterPool] No parameter line to make");
+
+    auto made = std::make_unique<RepairItemParameterPresenter>();
+    RepairItemParameterPresenter& presenter = *made;
+    Follow(presenter.Key, &presenter, [line](const std::string& key) { line->ReplaceLocalizationValue(key); });
+    Follow(presenter.Name, &presenter, [line](const std::string& value) {
+        if (!value.empty()) {
+            line->ReplaceName(value);
+        } else if (line->hasName()) {
+            line->RemoveName();
+        }
+    });
+    Follow(presenter.Value, &presenter, [line](const std::string& value) { line->ReplaceString(value); });
+    Follow(presenter.Color, &presenter, [line](const Platform::Color& color) { line->ReplaceColor(color); });
+    Follow(presenter.IsVisible, &presenter, [line](const bool& on) { line->isVisible(on); });
+    presenter.Name.Value(NamePrefix + line->id().Value.ToString());
+    _made.push_back(std::move(made));
+    return presenter;
+}
+
+void RepairItemParameterPool::Return(RepairItemParameterPresenter& presenter) {
+    _free.push_back(&presenter);
+    presenter.IsVisible.Value(false);
+    presenter.Value.Value(ReturnedValue);
+    presenter.Key.Value(ReturnedKey);
+    presenter.Name.Value("");
+}
+
+void RepairItemParameterPool::Dispose() {
+    for (const auto& presenter : _made) presenter->Dispose();
+    _free.clear();
+    _made.clear();
+}
+
 ItemsRepairPanelModel::ItemsRepairPanelModel(const ItemsRepairPanelModelNeeds& needs) : Keeps(needs) {
     _shown.reserve(4);
 }

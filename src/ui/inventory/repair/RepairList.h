@@ -6,6 +6,7 @@
 #include "items/storekeeper/ItemInstanceId.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/math/Color.h"
 #include "ui/framework/properties/MutableProperty.h"
 
 #include <memory>
@@ -14,8 +15,9 @@
 #include <vector>
 
 namespace Ecs::Duderos::Pools {
+class ItemParameterPool;
 class RepairButtonPool;
-}
+} // namespace Ecs::Duderos::Pools
 
 namespace Ui::Repair {
 
@@ -62,6 +64,48 @@ public:
 private:
     std::vector<std::unique_ptr<RepairElementPresenter>> _made;
     std::vector<RepairElementPresenter*> _free;
+};
+
+// One parameter line of the repair description. Every set but IsChanged tells the line's widget;
+// IsChanged marks a line used by the drawing under way.
+class RepairItemParameterPresenter final {
+public:
+    Dudero::MutableProperty<std::string> Key;
+    Dudero::MutableProperty<std::string> Value;
+    Dudero::MutableProperty<Platform::Color> Color;
+    Dudero::MutableProperty<bool> IsVisible;
+    Dudero::MutableProperty<std::string> Name;
+    Dudero::MutableProperty<bool> IsChanged;
+
+    void Dispose();
+};
+
+// What RepairItemParameterPool keeps.
+struct RepairItemParameterPoolNeeds {
+    Ecs::Duderos::Pools::ItemParameterPool& _parameters;
+    RepairPanelPresenter& _presenter;
+    DuderoContext& _dudero;
+};
+
+// The description's parameter lines with their presenters; like the list's buttons, a returned
+// line keeps its widget, hidden and unnamed. A new line is renamed after its own element id.
+class RepairItemParameterPool final : public Platform::Di::IDisposable,
+                                      private Platform::Di::Keeps<RepairItemParameterPoolNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
+    using Keeps::Keeps;
+
+    RepairItemParameterPresenter& Get(std::string_view name, InstanceId container);
+    void Return(RepairItemParameterPresenter& presenter);
+    void Dispose() override;
+
+    static constexpr const char* NamePrefix = "Root.Repair.Panel.Parameter:";
+    static constexpr const char* ReturnedValue = "???";
+    static constexpr const char* ReturnedKey = "Ui.Buttons.Good";
+
+private:
+    std::vector<std::unique_ptr<RepairItemParameterPresenter>> _made;
+    std::vector<RepairItemParameterPresenter*> _free;
 };
 
 // What ItemsRepairPanelModel keeps.

@@ -20,6 +20,8 @@ void RegisterRepairUi(Composition::Registry& registry) {
     registry.Add<Ui::Repair::RepairElementPresenter>("RepairElementPresenter");
     registry.Add<Ui::Repair::RepairElementPool>("RepairElementPool");
     registry.Add<Ui::Repair::ItemsRepairPanelModel>("ItemsRepairPanelModel");
+    registry.Add<Ui::Repair::RepairItemParameterPresenter>("RepairItemParameterPresenter");
+    registry.Add<Ui::Repair::RepairItemParameterPool>("RepairItemParameterPool");
 }
 
 } // namespace Registries

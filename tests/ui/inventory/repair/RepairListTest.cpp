@@ -8,6 +8,7 @@
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/pools/WidgetPools.h"
 #include "ui/elements/widgets/ItemWidgets.h"
@@ -48,6 +49,14 @@ protected:
             object.AddBehaviour<Dudero::RepairButtonWidget>().OnValidate();
         });
         binding.AsTransient();
+        auto line = container.Bind<Dudero::ItemParameterWidget>();
+        Platform::Di::FromComponentInNewTemplate(line, [](SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            auto& name = object.CreateChild("Name").AddBehaviour<Platform::Ui::Label>();
+            auto& value = object.CreateChild("Value").AddBehaviour<Platform::Ui::Label>();
+            object.AddBehaviour<Dudero::ItemParameterWidget>().SetParts(name, value);
+        });
+        line.AsTransient();
         container.Build();
         presenter.PanelName.Value(panel->name().Value);
         items.EquippedItemsContainer.Value(Section("EquippedItemsContainer"));
@@ -56,6 +65,7 @@ protected:
     }
     ~RepairList() override {
         pool.Dispose();
+        lines.Dispose();
         presenter.Dispose();
         items.Dispose();
     }
@@ -86,6 +96,9 @@ protected:
     Ui::Repair::ItemsRepairPanelPresenter items;
     Ui::Repair::RepairElementPool pool{buttons, presenter, dudero};
     Ui::Repair::ItemsRepairPanelModel model{{items, pool, world.items}};
+    Ecs::Duderos::Pools::ItemParameterFactory lineFactory{container};
+    Ecs::Duderos::Pools::ItemParameterPool lineWidgets{lineFactory, dudero, canvases};
+    Ui::Repair::RepairItemParameterPool lines{lineWidgets, presenter, dudero};
     StorekeeperEntity& pockets = Container(EContainerType::Pockets);
 };
 
@@ -181,6 +194,31 @@ TEST_F(RepairList, TheSelectionShowsOnItsButtonAndAClickSelects) {
         }
     }
     EXPECT_EQ(presenter.Selected.Value(), knife.itemInstanceId().Value);
+}
+
+TEST_F(RepairList, ANewParameterLineIsNamedAfterItsIdAndAReturnedOneWaitsHiddenAndUnnamed) {
+    const InstanceId params = Section("ParamsContainer");
+    Ui::Repair::RepairItemParameterPresenter& line = lines.Get("Parameter:Attack", params);
+    const std::string name = line.Name.Value();
+    ASSERT_EQ(name.rfind("Root.Repair.Panel.Parameter:#", 0), 0u) << name;
+    DuderoEntity* element = Extensions::Find(dudero, name);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(name, "Root.Repair.Panel.Parameter:" + element->id().Value.ToString());
+    EXPECT_EQ(element->rectTransform().Reference.Get()->Owner().Parent(), TransformOf(dudero, params));
+    line.Value.Value("12");
+    line.Key.Value("EClothParameter.Attack");
+    line.IsVisible.Value(true);
+    EXPECT_EQ(element->string().Value, "12");
+    EXPECT_EQ(element->localizationValue().Value, "EClothParameter.Attack");
+    EXPECT_TRUE(element->isVisible());
+
+    lines.Return(line);
+    EXPECT_FALSE(element->isVisible());
+    EXPECT_EQ(element->string().Value, "???");
+    EXPECT_EQ(element->localizationValue().Value, "Ui.Buttons.Good");
+    EXPECT_FALSE(element->hasName());
+    EXPECT_EQ(&lines.Get("Parameter:Range", params), &line) << "reused, not renamed";
+    EXPECT_FALSE(element->hasName());
 }
 
 } // namespace
