@@ -1,6 +1,9 @@
-// The character's auras: the queue, the refresh pass and the player's sound of a new aura.
+// The character's auras: the queue, the refresh pass, the player's sound of a new aura and the
+// penalty table.
 
 #include "character/auras/AuraSystems.h"
+#include "character/auras/Penalties.h"
+#include "character/auras/PenaltySystem.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -9,6 +12,8 @@ void RegisterCharacterAuras(Composition::Registry& registry) {
     registry.Add<Ecs::Umpire::AuraModificationSystem>("AuraModificationSystem");
     registry.Add<Ecs::Umpire::AuraRefreshSystem>("AuraRefreshSystem");
     registry.Add<Ecs::Umpire::AuraModificationSoundSystem>("AuraModificationSoundSystem");
+    registry.Add<Ecs::Umpire::Penalties>("Penalties");
+    registry.Add<Ecs::Umpire::PenaltySystem>("PenaltySystem");
 }
 
 } // namespace Registries

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/ids/AId.h"
+#include "services/databases/KeyTraits.h"
 
+#include <functional>
 #include <string>
 
 namespace Ecs::Umpire {
@@ -16,3 +18,14 @@ struct AuraId : Gaming::AId<AuraId, std::string> {
 };
 
 } // namespace Ecs::Umpire
+
+template <>
+struct std::hash<Ecs::Umpire::AuraId> {
+    std::size_t operator()(const Ecs::Umpire::AuraId& id) const { return id.Hash(); }
+};
+
+template <>
+struct Databases::KeyTraits<Ecs::Umpire::AuraId> {
+    static void AppendText(std::string& out, const Ecs::Umpire::AuraId& key) { out += key.Value(); }
+    static bool IsMissing(const Ecs::Umpire::AuraId&) { return false; }
+};
