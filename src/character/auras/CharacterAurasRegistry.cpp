@@ -1,9 +1,10 @@
 // The character's auras: the queue, the refresh pass, the player's sound of a new aura and the
-// penalty table.
+// penalty table and its rule, and the heal an attacker gets for a kill.
 
 #include "character/auras/AuraSystems.h"
 #include "character/auras/Penalties.h"
 #include "character/auras/PenaltySystem.h"
+#include "character/auras/VampiricSystem.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -14,6 +15,7 @@ void RegisterCharacterAuras(Composition::Registry& registry) {
     registry.Add<Ecs::Umpire::AuraModificationSoundSystem>("AuraModificationSoundSystem");
     registry.Add<Ecs::Umpire::Penalties>("Penalties");
     registry.Add<Ecs::Umpire::PenaltySystem>("PenaltySystem");
+    registry.Add<Ecs::Umpire::VampiricSystem>("VampiricSystem");
 }
 
 } // namespace Registries
