@@ -98,6 +98,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 40 100000 TossToPlayerInventoryProcessor",
         "None 41 100000 ChangeMusicVolumeSystem",
         "None 42 100000 BuffFactory",
+        "None 43 100000 Penalties",
         "None 44 100000 LoadInventoryHelper",
         "None 45 100000 RestorePlayerInventoryController",
         "None 51 100000 ChangeSoundVolumeSystem",
