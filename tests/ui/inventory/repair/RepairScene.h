@@ -20,7 +20,7 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/localization/TextTable.h"
-#include "support/ui/framework/popups/PricedProduct.h"
+#include "support/ui/framework/popups/KitProducts.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/popups/PopupPresets.h"
 
@@ -74,30 +74,6 @@ public:
     std::map<std::string, std::int32_t> held;
 };
 
-// Every product asked for exists and gives one kit.
-class AnyProduct final : public TradeImplementation::IProductDatabase {
-public:
-    void Add(const Trade::ProductId&, TradeImplementation::ProductPtr) override {}
-    TradeImplementation::ProductPtr Get(const Trade::ProductId& id) const override {
-        asked.push_back(id.Value());
-        return std::make_shared<PopupTests::PricedProduct>(
-            id.Value(), 50.0,
-            Trade::Outcome(Trade::ItemRecord{Trade::TradeItemId("Kit"), Trade::ETradeItemType::Item, "", 1}));
-    }
-    bool Has(const Trade::ProductId&) const override { return true; }
-    TradeImplementation::ProductEntries All() const override { return _none.All(); }
-    mutable std::vector<std::string> asked;
-
-private:
-    TradeImplementation::ProductDatabase _none;
-};
-
-class NoPurchases final : public TradeImplementation::IProductPurchaser {
-public:
-    void Buy(const Trade::ProductId&, TradeImplementation::PurchaseResultEvent) override {}
-    void Buy(const Trade::ProductId&, std::int32_t, TradeImplementation::PurchaseResultEvent) override {}
-};
-
 struct RepairScene {
     Support::Items::EntityContainerWorld world;
     Support::Analytics::RecordingAnalyticsProvider sent;
@@ -106,8 +82,8 @@ struct RepairScene {
     Support::Analytics::NullStatistics statistics;
     Ecs::Analytics::RepairAnalytics repairAnalytics{analytics, statistics};
     PopupTests::RecordingPopupBuilder popup;
-    AnyProduct products;
-    NoPurchases purchaser;
+    PopupTests::KitProducts products;
+    PopupTests::NoPurchases purchaser;
     Testing::TextTable texts;
     Ui::Popup::PopupPresetBuilder presets{popup, products, purchaser, texts};
     KitRows kits;
