@@ -6,7 +6,6 @@
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Files.h"
-#include "platform/engine/SeededRandom.h"
 #include "support/engine/PlantedFiles.h"
 #include "support/engine/TempFolder.h"
 
@@ -116,8 +115,7 @@ TEST_F(DataFolder, AStartWithAnUnreadableRecordGoesOnFromThePreviousSave) {
     ASSERT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed);
     {
         Zelk::DataService::BuiltinJsonProvider json;
-        Platform::Engine::SeededRandom random;
-        FileDataService store(Platform::Di::byHand, {json, random}, folder.Path());
+        FileDataService store(Platform::Di::byHand, {json}, folder.Path());
         store.Load();
         ASSERT_TRUE(store.Has("Player.SaveData"));
         struct Garbage : Zelk::DataService::IBinarySerializableObject {
@@ -159,8 +157,7 @@ TEST_F(DataFolder, EveryOneByteDamageOfTheLoopsSaveKeepsTheLastGoodState) {
     Zelk::DataService::BuiltinJsonProvider json;
     // The previous generation's state as a store built from it alone writes it (same filler seed).
     const auto build = [&json](const std::filesystem::path& data) {
-        Platform::Engine::SeededRandom random(3);
-        FileDataService store(Platform::Di::byHand, {json, random}, data);
+        FileDataService store(Platform::Di::byHand, {json}, data);
         store.Load();
         const auto bytes = store.BuildFile();
         return std::make_pair(store.LoadedFrom(), std::string(bytes.begin(), bytes.end()));
@@ -190,8 +187,7 @@ TEST_F(DataFolder, EveryOneByteDamageOfTheLoopsSaveKeepsTheLastGoodState) {
         EXPECT_TRUE(good) << "offset " << offset;
         wrong += good ? 0 : 1;
         if (offset % SaveStride != 0) continue;
-        Platform::Engine::SeededRandom random;
-        FileDataService store(Platform::Di::byHand, {json, random}, work.Path());
+        FileDataService store(Platform::Di::byHand, {json}, work.Path());
         store.Load();
         EXPECT_TRUE(store.Save()) << "offset " << offset;
         EXPECT_EQ(Read(work.Path() / FileDataService::BackupFileName), previous) << "offset " << offset;

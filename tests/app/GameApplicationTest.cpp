@@ -9,7 +9,6 @@
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Files.h"
-#include "platform/engine/SeededRandom.h"
 #include "support/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +74,7 @@ TEST_F(MainJob, FirstStartReachesTheBaseSavesAndQuitsInFrameOrder) {
     ASSERT_TRUE(std::filesystem::exists(SavePath()));
     EXPECT_NE(run.Find("save written").text.find(SavePath().string()), std::string::npos);
     Zelk::DataService::BuiltinJsonProvider json;
-    Platform::Engine::SeededRandom random;
-    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json, random}, folder.Path());
+    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json}, folder.Path());
     EXPECT_NO_THROW(save.Load());
 }
 
@@ -132,8 +130,7 @@ TEST_F(MainJob, DamagedSaveIsMovedAsideAndTheGamePlaysOn) {
     const auto aside = SavePath().parent_path() / Zelk::DataService::FileDataService::DamagedFileName;
     EXPECT_EQ(Platform::Engine::Files::ReadWhole(aside).ValueOr(""), damaged);
     Zelk::DataService::BuiltinJsonProvider json;
-    Platform::Engine::SeededRandom random;
-    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json, random}, folder.Path());
+    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json}, folder.Path());
     Platform::LogCapture quiet;
     save.Load();
     EXPECT_TRUE(quiet.Lines().empty()) << "the new save loads";

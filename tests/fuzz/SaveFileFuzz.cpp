@@ -5,7 +5,6 @@
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
-#include "platform/engine/SeededRandom.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Platform::LogCapture quiet; // a damaged file is logged; that is expected here
     Zelk::DataService::BuiltinJsonProvider json;
-    Platform::Engine::SeededRandom random;
-    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json, random}, folder);
+    Zelk::DataService::FileDataService save(Platform::Di::byHand, {json}, folder);
     try {
         save.Load();
     } catch (const Platform::DataException&) {

@@ -343,7 +343,7 @@ void FileDataService::BeginChunk(EFileDataType type) {
 }
 
 void FileDataService::AppendFiller(std::int32_t end) {
-    while (_writer.Length() < end) _writer.Put(static_cast<std::uint8_t>(_random.Range(0, 255)));
+    while (_writer.Length() < end) _writer.Put(static_cast<std::uint8_t>(_filler.Range(0, 255)));
 }
 
 void FileDataService::FlushChunk(std::int32_t entries) {

@@ -5,9 +5,9 @@
 #include "persistence/crypto/SimpleEncryption.h"
 #include "persistence/dataservice/IDataService.h"
 #include "platform/core/InsertionOrderedMap.h"
-#include "platform/core/Random.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/SeededRandom.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +32,6 @@ struct SaveFileSettings {
 // What FileDataService keeps.
 struct FileDataServiceNeeds {
     const IJsonProvider& _json;
-    Platform::IRandom& _random;
 };
 
 // The store the game runs on: four independent in-memory dictionaries, written whole on every Save
@@ -55,6 +54,7 @@ public:
     static constexpr std::int32_t MaxPayload = MaxBlocks * Ecs::SimpleEncryption::BlockSize;
     // Older builds read the entry count signed, so a chunk never holds more.
     static constexpr std::int32_t MaxEntries = 32767;
+    static constexpr std::uint64_t FillerSeed = 7;
 
     // Where the state in memory was loaded from.
     enum class ESource : std::uint8_t { Nothing, Save, PreviousSave };
@@ -182,6 +182,9 @@ private:
     std::filesystem::path _path;
     QuorvelLib::Utils::NetDataReader _reader;
     QuorvelLib::Utils::NetDataWriter _writer;
+    // The padding bytes of the chunks come from a source of the store's own: a save never draws
+    // from the game's stream, so how much is saved never changes what the game rolls next.
+    Platform::Engine::SeededRandom _filler{FillerSeed};
     // The file being built by Save, reused between saves.
     std::vector<std::uint8_t> _file;
     // The deciphered chunk being read by Load and the entries read so far, reused between loads.

@@ -6,7 +6,6 @@
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "platform/core/Exception.h"
-#include "platform/engine/SeededRandom.h"
 #include "support/engine/TempFolder.h"
 
 #include <cstdint>
@@ -22,7 +21,6 @@ namespace Support::Persistence {
 // the test controls.
 struct SaveFileFixture {
     Support::Engine::TempFolder folder;
-    Platform::Engine::SeededRandom random{7};
     Zelk::DataService::BuiltinJsonProvider json;
     std::optional<std::uint64_t> freeBytes;
 
@@ -30,7 +28,7 @@ struct SaveFileFixture {
         Zelk::DataService::SaveFileSettings settings;
         settings.FreeSpaceBytes = [this](const std::filesystem::path&) { return freeBytes; };
         return std::make_unique<Zelk::DataService::FileDataService>(
-            Platform::Di::byHand, Zelk::DataService::FileDataServiceNeeds{json, random}, folder.Path(),
+            Platform::Di::byHand, Zelk::DataService::FileDataServiceNeeds{json}, folder.Path(),
             Ecs::SimpleEncryptionSettings::Defaults(), settings);
     }
 
