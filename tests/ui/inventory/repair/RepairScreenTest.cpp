@@ -269,35 +269,51 @@ TEST_F(RepairScreen, WeaponLinesByKind) {
 
 TEST_F(RepairScreen, AClothAfterAWeaponReusesTheLinesInOrderAndTakesOneMore) {
     ItemsEntity& sword = MakeWeapon(0, {});
+    // Five parameters, one of which never shows: four lines and the durability.
     ItemsEntity& jacket = MakeCloth(1, {{EClothParameter::Defense, 0, -0.25f},
                                         {EClothParameter::HealthMaximum, 2.2f, 0},
                                         {EClothParameter::InventorySlots, 4, 0},
                                         {EClothParameter::Immunity, 0, 0},
-                                        {EClothParameter::HungerRate, 0, 0.29f},
                                         {EClothParameter::CriticalChance, 0, 0.15f}});
     Open("KitA", sword.itemInstanceId().Value);
     const std::vector<RepairItemParameterPresenter*> weaponLines = Lines();
     ASSERT_EQ(weaponLines.size(), 4u);
 
     Select(jacket);
-    ASSERT_EQ(Lines().size(), 6u) << "five parameters and the durability: two more lines";
+    ASSERT_EQ(Lines().size(), 5u) << "one more line";
     for (std::size_t i = 0; i < weaponLines.size(); ++i) EXPECT_EQ(Lines()[i], weaponLines[i]) << i;
-    EXPECT_EQ(Shown(),
-              (std::vector<std::string>{"EClothParameter.Defense=-25%", "EClothParameter.HealthMaximum=+3",
-                                        "EClothParameter.Immunity=-0", "EClothParameter.HungerRate=+29%",
-                                        "EClothParameter.CriticalChance=+15%", "EClothParameter.Durability=0/100"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"EClothParameter.Defense=-25%", "EClothParameter.HealthMaximum=+3",
+                                                 "EClothParameter.Immunity=-0", "EClothParameter.CriticalChance=+15%",
+                                                 "EClothParameter.Durability=0/100"}));
     EXPECT_EQ(Line("EClothParameter.Defense").Color.Value(), Shade(0.1f)) << "a loss shows as damage";
     EXPECT_EQ(Line("EClothParameter.Immunity").Color.Value(), Shade(0.1f)) << "zero shows as damage";
     EXPECT_EQ(Line("EClothParameter.HealthMaximum").Color.Value(), Shade(0.1f)) << "its kind's style";
-    EXPECT_EQ(Line("EClothParameter.HungerRate").Color.Value(), Shade(0.4f)) << "its kind's style";
     EXPECT_EQ(Line("EClothParameter.CriticalChance").Color.Value(), Shade(0.0f)) << "no style: the plain one";
 
     Select(sword);
-    EXPECT_EQ(Lines().size(), 6u) << "kept for the next drawing";
+    EXPECT_EQ(Lines().size(), 5u) << "kept for the next drawing";
     EXPECT_EQ(Shown().size(), 4u);
-    EXPECT_FALSE(Lines()[4]->IsVisible.Value());
-    EXPECT_FALSE(Lines()[5]->IsVisible.Value());
+    EXPECT_FALSE(Lines()[4]->IsVisible.Value()) << "the fifth line hides";
     for (const RepairItemParameterPresenter* line : Lines()) EXPECT_FALSE(line->IsChanged.Value());
+}
+
+TEST_F(RepairScreen, AGainShowsInTheStyleOfItsKind) {
+    ItemsEntity& coat = MakeCloth(0, {{EClothParameter::HungerRate, 0, 0.29f},
+                                      {EClothParameter::Defense, 3, 0},
+                                      {EClothParameter::LoadCapacity, 0.5f, 0},
+                                      {EClothParameter::StaminaMaximum, 1, 0},
+                                      {EClothParameter::GradeLevel, 1, 0}});
+    Open("KitA", coat.itemInstanceId().Value);
+    const struct {
+        const char* key;
+        float shade;
+    } cases[] = {{"EClothParameter.HungerRate", 0.4f},
+                 {"EClothParameter.Defense", 0.3f},
+                 {"EClothParameter.LoadCapacity", 0.5f},
+                 {"EClothParameter.StaminaMaximum", 0.2f},
+                 {"EClothParameter.GradeLevel", 0.0f}};
+    for (const auto& c : cases) EXPECT_EQ(Line(c.key).Color.Value(), Shade(c.shade)) << c.key;
+    EXPECT_EQ(Line("EClothParameter.HungerRate").Value.Value(), "+29%");
 }
 
 TEST_F(RepairScreen, TheActiveBuffAddsItsDurability) {
