@@ -15,6 +15,7 @@
 #include "ui/inventory/repair/RepairList.h"
 #include "ui/inventory/repair/RepairPresenters.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
