@@ -19,6 +19,7 @@
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/repair/RepairPanel.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/results/LocationResultPanelTemplate.h"
@@ -45,6 +46,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);
+    ::Ui::Repair::RegisterRepairPanel(assets, tweens, scheduler);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Windows::RegisterGenericPopupPanels(assets, tweens, scheduler, project.Styles);

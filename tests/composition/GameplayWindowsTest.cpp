@@ -24,11 +24,13 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "startup/pools/PoolFactoryProcessor.h"
 #include "support/sound/SoundRequests.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/SceneAssets.h"
 #include "support/startup/StartupEngine.h"
 #include "support/ui/framework/windows/FakeElementWindows.h"
+#include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/elements/WindowActivationSystem.h"
 #include "ui/framework/simpleui/EWindowLayer.h"
@@ -36,6 +38,8 @@
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/inventory/repair/RepairPanelPresenter.h"
+#include "ui/inventory/repair/RepairWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,8 @@ protected:
         scene.BindInstance(*inventory).As<IWindow>();
         scene.BindInstance(*shop).As<IWindow>();
         scene.BindInstance(*popup).As<IWindow>();
+        // What the interface installer binds for the pooled widgets' templates (the repair list's buttons).
+        scene.Bind<Zelk::PoolFactoryProcessor>();
 
         // The contexts' root makes their indices; built with the container in a scene.
         (void)scene.Resolve<Contexts>();
@@ -248,6 +254,32 @@ TEST_F(GameplayWindows, TheDialogueWindowIsOneOfTheStackAndOpensOverTheShippedSc
 
     Opener().RootWindow();
     Frames();
+    EXPECT_TRUE(hud->element->isActive());
+}
+
+TEST_F(GameplayWindows, TheRepairWindowBuildsItsShippedPanelAndShowsIt) {
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
+    Frames();
+    Platform::LogCapture capture;
+    // Without a target nothing is drawn: this scene has no player whose kits could be counted.
+    Opener().OpenWindow<Ui::Repair::RepairWindow, Ui::Repair::RepairWindowArgument>(
+        {Zelk::Storekeeper::ItemId("RepairKit"), Zelk::Storekeeper::ItemInstanceId::None()}, EOpenWindowType::Default);
+    Frames(60);
+    DuderoContext& dudero = scene.Resolve<DuderoContext>();
+    for (const char* name :
+         {"Root.Repair.Panel.RepairButton", "Root.Repair.Panel.CloseButton", "Root.Repair.Panel.PocketItemsContainer",
+          "Root.Repair.Panel.ItemHeader", "Root.Repair.Panel.ParamsContainer", "Root.Repair.Panel.RepairKitCount"})
+        EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, name), nullptr) << name;
+    auto& presenter = scene.Resolve<Ui::Repair::RepairPanelPresenter>();
+    EXPECT_TRUE(presenter.IsActive.Value());
+    EXPECT_FALSE(hud->element->isActive()) << "the popup covers the main window";
+    for (const auto& line : capture.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
+
+    DuderoEntity* close = Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Repair.Panel.CloseButton");
+    ASSERT_NE(close, nullptr);
+    for (const auto& subscriber : close->onClickedSubscribers().List) subscriber(*close);
+    Frames(60);
+    EXPECT_FALSE(presenter.IsActive.Value());
     EXPECT_TRUE(hud->element->isActive());
 }
 

@@ -56,6 +56,7 @@
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/InventoryPanel.h"
+#include "ui/inventory/repair/RepairPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
@@ -154,6 +155,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The crate screen's panel and the organizer windows' inventory panel.
     const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
     const std::string inventory{TypeName<Ui::Organizers::InventoryPanel>()};
+    // The repair window's panel.
+    const std::string repair{TypeName<Ui::Repair::RepairPanel>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The fixed-layout popups' panels and the message box's.
@@ -218,6 +221,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           uiButtonLocalized,
           panelFactory,
           dialoguePanel,
+          panelFactory,
+          repair,
           panelFactory,
           locationResult,
           panelFactory,
