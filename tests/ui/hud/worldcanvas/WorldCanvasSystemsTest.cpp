@@ -242,6 +242,17 @@ TEST_F(CanvasScene, ALayerThePanelLacksSendsTheObjectBackWithOneError) {
     EXPECT_NE(text.find("layer 7"), std::string::npos) << text;
 }
 
+TEST_F(CanvasScene, ATemplateThePoolCannotMakeIsLoggedAndTheElementStaysWithoutView) {
+    Platform::LogCapture capture;
+    ActivatePanel();
+    WorldCanvasEntity& element = Element("NoSuchTemplate", ELayer::First);
+    Frames(3);
+    EXPECT_FALSE(element.hasIconBehaviour());
+    EXPECT_EQ(instantiate.PendingCount(), 0u);
+    EXPECT_GE(capture.Count(Platform::ELogLevel::Error) + capture.Count(Platform::ELogLevel::Exception), 1u);
+    EXPECT_EQ(element.retainCount(), 1); // only its context's own hold is left
+}
+
 TEST_F(CanvasScene, PendingRequestsEndWithTheSystem) {
     auto system = std::make_unique<Ecs::WorldCanvas::InstantiateWorldCanvasSystem>(
         Ecs::WorldCanvas::InstantiateWorldCanvasSystemNeeds{instances, instances, presenter, scheduler}, worldCanvas);
