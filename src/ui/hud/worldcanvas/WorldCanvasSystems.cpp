@@ -99,7 +99,9 @@ void InstantiateWorldCanvasSystem::Link(WorldCanvasEntity& entity, Platform::Eng
     if (main == nullptr || !entity.isEnabled()) return;
     auto* behaviour = dynamic_cast<Platform::Engine::ABehaviour*>(main);
     if (behaviour == nullptr) return;
-    entity.AddIconBehaviour(object.GetBehaviourRef(*behaviour), object.GetBehaviourRef<Platform::Ui::RectTransform>());
+    // An element given a new template while it had a view now follows the new one.
+    entity.ReplaceIconBehaviour(object.GetBehaviourRef(*behaviour),
+                                object.GetBehaviourRef<Platform::Ui::RectTransform>());
 }
 
 // ---- InitializeLocalizeBehaviourSystem

@@ -182,6 +182,14 @@ TEST_F(CanvasScene, WithoutALayerThereIsNoViewUntilANewPrefab) {
     ASSERT_NE(ObjectOf(element), nullptr);
     EXPECT_EQ(ObjectOf(element)->Parent(), &third);
     EXPECT_FALSE(element.iconBehaviour().Transform); // no rectangle on that template
+
+    // Another template for an element that has its view: the new object becomes its view.
+    SceneObject* before = ObjectOf(element);
+    element.ReplacePrefab("HealthBar");
+    Frames(3);
+    ASSERT_NE(ObjectOf(element), nullptr);
+    EXPECT_NE(ObjectOf(element), before);
+    EXPECT_EQ(ObjectOf(element)->Name(), "HealthBar");
 }
 
 TEST_F(CanvasScene, ATemplateWithoutMainBehaviourLinksItsPartsButGetsNoIconBehaviour) {
