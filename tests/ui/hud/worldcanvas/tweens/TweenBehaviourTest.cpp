@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,25 @@ TEST_F(TweenScene, StopEndsThePlayAndCallsBackOnlyWhenAsked) {
     tween.Play(0.0f);
     tween.Stop(true);
     EXPECT_EQ(ends, 1);
+}
+
+// In the game the engine's frame refreshes the behaviour on real time while it is enabled.
+TEST(TweenBehaviourFrames, EachEngineFrameRefreshesAnEnabledBehaviour) {
+    Support::Engine::HeadlessEngine engine{0.25};
+    Platform::Engine::SceneObject& root = engine.host.CreateObject("LootMessage");
+    auto& tween = root.AddBehaviour<TweenBehaviour>(engine.time, &engine.loop);
+    tween.Duration(1.0f);
+    tween.Play(0.0f);
+    engine.loop.RunFrame();
+    const float first = tween.Current();
+    EXPECT_GT(first, 0.0f);
+    tween.Enabled(false);
+    engine.loop.RunFrame();
+    EXPECT_EQ(tween.Current(), first); // disabled: not refreshed
+    tween.Enabled(true);
+    for (int frame = 0; frame < 8; ++frame) engine.loop.RunFrame();
+    EXPECT_TRUE(tween.IsComplete());
+    EXPECT_FLOAT_EQ(tween.Current(), 1.0f);
 }
 
 } // namespace
