@@ -10,6 +10,7 @@
 #include "startup/pools/EcsPrefabsInstallers.h"
 #include "startup/project/ContainerHost.h"
 #include "ui/guidance/GuidanceTemplates.h"
+#include "ui/hud/worldcanvas/WorldCanvasTemplates.h"
 #include "world/map/camera/MapCameraTemplate.h"
 
 #include <algorithm>
@@ -116,10 +117,12 @@ std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescript
     if (scene.Kind == "Gameplay") {
         PrefabRecordArray records = ::Ui::Guidance::WithGuidanceTemplates(Views::GameTemplateRecords());
         for (PrefabRecord& record : Combat::CombatEffectTemplates::Records()) records.push_back(std::move(record));
+        records = WorldCanvas::WithWorldCanvasTemplates(std::move(records), false);
         return std::make_shared<Installers::EcsPrefabsInstaller>(std::move(records));
     }
-    // The map's camera has a view of its own.
-    return std::make_shared<Installers::MapEcsPrefabsInstaller>(Maps::WithMapCamera(Views::GameTemplateRecords()));
+    // The map's camera has a view of its own; the map's points stand on its world canvas.
+    return std::make_shared<Installers::MapEcsPrefabsInstaller>(
+        WorldCanvas::WithWorldCanvasTemplates(Maps::WithMapCamera(Views::GameTemplateRecords()), true));
 }
 
 // The settings assets a scene names, in its order.
@@ -207,6 +210,7 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
     }
     Views::RegisterGameTemplates(assets, playerAnimation, Games::Weapons::AddWeaponHandling, physics);
     Maps::RegisterMapCameraTemplate(assets);
+    WorldCanvas::RegisterWorldCanvasTemplates(assets);
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;
         if (IsManager(scene.Kind)) {

@@ -131,6 +131,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 89 100000 CellProductSettings",
         "None 101 100000 VirtualCameraUpdateSystem",
         "None 102 100000 CompoundPrefabProvider",
+        "None 103 100000 InitializeLocalizeBehaviourSystem",
         "None 105 100000 PopupBuilder",
         "None 106 100000 PopupPresetBuilder",
         "None 107 100000 EnergyAnalytics",
@@ -170,6 +171,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 143 100000 TrackedQuestFactory",
         "None 144 100000 TrackedQuestOnClickListenerStub",
         "None 145 100000 CreatePlayerPointSystem",
+        "None 146 100000 InstantiateWorldCanvasSystem",
         "None 148 100000 MapInitializer",
         "None 149 100000 ButtonPathAddedSystem",
         "None 150 100000 CheckLocationTimeoutSystem",
@@ -188,6 +190,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 163 100000 QuestAutoRewardSystem",
         "None 164 100000 AssetReferencesDatabase",
         "None 165 100000 StartPreDownloadSystem",
+        "None 166 100000 HidePlayerPointMutantAttackAtBaseSystem",
         "None 167 100000 OutOfScreenIconsSystem",
         "None 168 100000 MapBuilder",
         "None 169 100000 LocationPanelDrawerProvider",
@@ -528,6 +531,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "VeryLow 73 100000 HidePathSystem",
         "VeryLow 84 100500 PathClearOnCompleteSystem",
         "VeryLow 85 1000000 GameDestroyedSystem",
+        "VeryLow 86 1000000 WorldCanvasDestroySystem",
         "VeryLow 87 1000000 MapEntityCleanerSystem",
     };
     std::vector<std::string> bound;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Component.h"
+#include "ui/hud/keys/WorldCanvas/EAliasVisibleFlag.h"
 #include "ui/hud/keys/WorldCanvas/EHealthBarFlag.h"
 
 #include <cstddef>
@@ -21,6 +22,7 @@ struct FlagsComponentMembers : Fields {
                (*Values)[static_cast<std::size_t>(flag)];
     }
     bool IsSet(EHealthBarFlag flag) const { return IsSet(static_cast<int>(flag)); }
+    bool IsSet(EAliasVisibleFlag flag) const { return IsSet(static_cast<int>(flag)); }
 };
 
 } // namespace Ecs::WorldCanvas

@@ -1,6 +1,7 @@
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 
 #include "ecs/Map/MapEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasMatcher.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityIndex.h"
@@ -34,6 +35,24 @@ void WorldCanvasExtensions::SetHealthBar(WorldCanvasContext& context, const Inst
     if (WorldCanvasEntity* bar = FindWithOwner(context, owner, EWorldCanvasUiType::HealthBar)) {
         SetFlags(*bar, flag, value);
     }
+}
+
+WorldCanvasEntity& WorldCanvasExtensions::GetSpeakMessage(WorldCanvasContext& context) {
+    std::vector<WorldCanvasEntity*> elements;
+    for (WorldCanvasEntity* element : context.GetGroup(WorldCanvasMatcher::Prefab()).GetEntities(elements)) {
+        if (element->isRecycle() && element->hasElementType() &&
+            element->elementType().Value == EWorldCanvasUiType::SpeakMessage) {
+            element->isRecycle(false);
+            return *element;
+        }
+    }
+    WorldCanvasEntity& created = *context.CreateEntity();
+    created.AddContext(EEcsContext::Game);
+    created.AddLayer(ELayer::First);
+    created.AddPrefab(SpeakMessage);
+    created.AddElementType(EWorldCanvasUiType::SpeakMessage);
+    created.AddLabel(std::string());
+    return created;
 }
 
 WorldCanvasEntity& WorldCanvasExtensions::CreateMapHomePoint(WorldCanvasContext& worldCanvas, const MapEntity& owner) {

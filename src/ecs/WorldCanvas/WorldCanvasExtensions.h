@@ -2,6 +2,7 @@
 
 #include "ecs/Map/MapFwd.h"
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ui/hud/keys/WorldCanvas/EAliasVisibleFlag.h"
 #include "ui/hud/keys/WorldCanvas/EHealthBarFlag.h"
 #include "ui/hud/keys/WorldCanvas/EWorldCanvasUiType.h"
 
@@ -19,6 +20,9 @@ struct WorldCanvasExtensions {
     static void SetFlags(WorldCanvasEntity& element, EHealthBarFlag flag, bool value) {
         SetFlags(element, static_cast<int>(flag), value);
     }
+    static void SetFlags(WorldCanvasEntity& element, EAliasVisibleFlag flag, bool value) {
+        SetFlags(element, static_cast<int>(flag), value);
+    }
 
     // Sets or clears a bit of the owner's health bar; nothing when the owner has none.
     static void SetHealthBar(WorldCanvasContext& context, const InstanceId& owner, EHealthBarFlag flag, bool value);
@@ -27,6 +31,11 @@ struct WorldCanvasExtensions {
     static void ChangeHealthBarVisibility(WorldCanvasContext& context, const InstanceId& owner, bool visible) {
         SetHealthBar(context, owner, EHealthBarFlag::Visible, visible);
     }
+
+    // A free speak message for the developer tools: the first recycled element of that kind among
+    // those with a template, taken out of the recycled ones; else a new one on the first layer.
+    static constexpr const char* SpeakMessage = "SpeakMessage";
+    static WorldCanvasEntity& GetSpeakMessage(WorldCanvasContext& context);
 
     // A visible "MapHomePoint" element on the first layer, anchored at the owner's position and
     // owned by it in the Map context, labelled with its location id. The creating system sets the

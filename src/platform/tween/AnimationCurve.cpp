@@ -64,6 +64,13 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(key
     std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
+void AnimationCurve::SetKeys(const Keyframe* keys, std::size_t count) {
+    _keys.assign(keys, keys + count);
+    // Ordered keys (the usual case) skip the sort, whose scratch buffer would allocate.
+    const auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
+    if (!std::is_sorted(_keys.begin(), _keys.end(), earlier)) std::stable_sort(_keys.begin(), _keys.end(), earlier);
+}
+
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     const float slope = timeEnd == timeStart ? 0.0f : (valueEnd - valueStart) / (timeEnd - timeStart);
     Keyframe first{timeStart, valueStart, 0.0f, slope};

@@ -44,6 +44,9 @@ public:
     void RemoveKey(std::size_t index);
 
     const std::vector<Keyframe>& Keys() const { return _keys; }
+    // Replaces every key with the given ones (ordered by time), reusing the curve's storage: no
+    // allocation once the curve has held that many keys.
+    void SetKeys(const Keyframe* keys, std::size_t count);
     std::size_t Length() const { return _keys.size(); }
 
     EWrapMode PreWrapMode() const { return _preWrapMode; }

@@ -20,6 +20,7 @@
 #include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasSystems.h"
 
 namespace Registries {
 
@@ -31,6 +32,10 @@ void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::QuestListButton::Pool>("QuestListButton.Pool");
     registry.Add<Ecs::WorldCanvas::WorldCanvasPanelPresenter>("WorldCanvasPanelPresenter");
     Tarvesk::Windows::AddPanel<Ecs::WorldCanvas::WorldCanvasPanel>(registry, "WorldCanvasPanel");
+    registry.Add<Ecs::WorldCanvas::InstantiateWorldCanvasSystem>("InstantiateWorldCanvasSystem");
+    registry.Add<Ecs::WorldCanvas::InitializeLocalizeBehaviourSystem>("InitializeLocalizeBehaviourSystem");
+    registry.Add<Ecs::WorldCanvas::CreateCanvasTargetSystem>("CreateCanvasTargetSystem");
+    registry.Add<Ecs::WorldCanvas::WorldCanvasDestroySystem>("WorldCanvasDestroySystem");
     registry.Add<Ui::Hints::TutorialMessagePanelPresenter>("TutorialMessagePanelPresenter");
     Tarvesk::Windows::AddPanel<Ui::Hints::TutorialMessagePanel>(registry, "TutorialMessagePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::PlayerNamePanel>(registry, "PlayerNamePanel");

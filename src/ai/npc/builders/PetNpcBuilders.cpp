@@ -10,6 +10,7 @@
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "platform/core/Exception.h"
 
@@ -93,6 +94,9 @@ void PetNpcBuilder::Build(const NpcEntry& entry, const NpcParameters&, GameEntit
     agent.AddActionIconOffset(Platform::Vector3(0.0f, -1.0f, 0.0f));
 
     _analytics.OnEnter(agent, *record);
+
+    // The canvas target follows the pet, so loot handed to it flies there.
+    if (WorldCanvasEntity* target = _worldCanvas.canvasTargetEntity()) target->ReplaceOwner(owner);
 
     // A following dog keeps its wounds from one location to the next; any other starts healed.
     if (follows) {

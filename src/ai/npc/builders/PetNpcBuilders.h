@@ -1,7 +1,7 @@
 #pragma once
 
 // The pet dog's steps of the NPC chain: its own containers and saved inventory, its companion data
-// and health, its name and, until it has been healed once, its injured set-up.
+// and health, the canvas target that follows it, its name and, until it has been healed once, its injured set-up.
 
 #include "ai/npc/builders/INpcBuilder.h"
 #include "ai/npc/entities/NpcContextProvider.h"
@@ -9,6 +9,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Npc/NpcFwd.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "items/entities/containers/EntityContainersFactory.h"
 #include "items/entities/player/LoadInventoryHelper.h"
 #include "platform/di/Injection.h"
@@ -60,6 +61,7 @@ struct PetNpcBuilderNeeds {
     NpcContextProvider& _records;
     const ::Ecs::Games::PetCompanionSettings& _settings;
     PetAnalytics& _analytics;
+    WorldCanvasContext& _worldCanvas;
 };
 
 class PetNpcBuilder final : public INpcBuilder, private Platform::Di::Keeps<PetNpcBuilderNeeds> {

@@ -4,6 +4,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/di/catalog/Registration.h"
 #include "world/map/scene/CameraRigUpdateSystem.h"
+#include "world/map/scene/HidePlayerPointSystem.h"
 #include "world/map/scene/MapMarkerStart.h"
 #include "world/map/scene/MapPlan.h"
 #include "world/map/scene/MapPoints.h"
@@ -29,6 +30,7 @@ void RegisterMapScene(Composition::Registry& registry) {
     registry.Add<Ecs::Maps::CreateLocationButtonSystem>("CreateLocationButtonSystem");
     registry.Add<Ecs::Maps::CreateUiLocationSystem>("CreateUiLocationSystem");
     registry.Add<Ecs::WorldCanvas::CameraRigUpdateSystem>("VirtualCameraUpdateSystem");
+    registry.Add<Ecs::Maps::HidePlayerPointMutantAttackAtBaseSystem>("HidePlayerPointMutantAttackAtBaseSystem");
 }
 
 } // namespace Registries

@@ -16,6 +16,8 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "support/items/ContainerWorld.h"
@@ -143,9 +145,14 @@ TEST_P(PetDog, FollowingKeepsItsWoundsAndItsSeniorOthersStartHealedAlone) {
     NpcEntity& record = world.DogRecord(GetParam().state);
     record.AddSaveCharacter(1, 17.0f, 0, 0, 0, 0, 0, {});
     world.statistics.counts["DogHealing"] = 1;
+    // The location's canvas target, which the pet then owns.
+    WorldCanvasEntity& canvasTarget = *world.contexts.worldCanvas().CreateEntity();
+    canvasTarget.isCanvasTarget(true);
 
     auto [dog, character] = world.Create("Dog");
     EXPECT_FLOAT_EQ(character->health().Value, GetParam().health);
+    ASSERT_TRUE(canvasTarget.hasOwner());
+    EXPECT_EQ(canvasTarget.owner().Id, dog->id().Value);
     EXPECT_EQ(dog->hasSenior(), GetParam().follows);
     if (GetParam().follows) {
         EXPECT_EQ(dog->senior().Id, player.id().Value);

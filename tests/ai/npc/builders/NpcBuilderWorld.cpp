@@ -140,7 +140,7 @@ struct NpcBuilderWorld::Impl {
     AdditionalDataNpcBuilder additional{database};
     LootNpcBuilder loot{database, random};
     FillCharacterNpcBuilder fillCharacter;
-    PetNpcBuilder pet{game, items.factory, inventory, records, petSettings, petAnalytics};
+    PetNpcBuilder pet{game, items.factory, inventory, records, petSettings, petAnalytics, contexts.worldCanvas()};
     InjuredDogNpcBuilder injuredDog{shared, texts, statistics};
     NpcAddDefaultWeaponsNpcBuilder weaponsBuilder{{items.storekeeper, weapons, items.itemFactory}};
     TargetPointsBuilder targetPoints;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Ecs::WorldCanvas {
 
@@ -13,5 +14,25 @@ enum class EWorldCanvasUiType : std::int32_t {
     Alias = 5,
     MutantAttackPoint = 6,
 };
+
+inline std::string ToString(EWorldCanvasUiType type) {
+    switch (type) {
+    case EWorldCanvasUiType::HousePoint:
+        return "HousePoint";
+    case EWorldCanvasUiType::PlayerPoint:
+        return "PlayerPoint";
+    case EWorldCanvasUiType::IncidentPoint:
+        return "IncidentPoint";
+    case EWorldCanvasUiType::HealthBar:
+        return "HealthBar";
+    case EWorldCanvasUiType::SpeakMessage:
+        return "SpeakMessage";
+    case EWorldCanvasUiType::Alias:
+        return "Alias";
+    case EWorldCanvasUiType::MutantAttackPoint:
+        return "MutantAttackPoint";
+    }
+    return std::to_string(static_cast<std::int32_t>(type));
+}
 
 } // namespace Ecs::WorldCanvas

@@ -1,0 +1,34 @@
+#pragma once
+
+// The templates of the world-canvas elements, as the play scene's and the map scene's template
+// records name them. Each is the element's bare rectangle for now: the views that draw and animate
+// each kind are added to it by the features that show them.
+
+#include "startup/pools/PrefabRecord.h"
+
+#include <array>
+#include <string_view>
+
+namespace Platform::Engine {
+class AssetSystem;
+class SceneObject;
+} // namespace Platform::Engine
+
+namespace Ecs::WorldCanvas {
+
+// The elements of the play scene.
+inline constexpr std::array<std::string_view, 5> GameplayElementTemplates{"HealthBar", "SpeakMessage", "LootMessage",
+                                                                          "DamageMessage", "StationNameEntry"};
+// The elements of the world map.
+inline constexpr std::array<std::string_view, 4> MapElementTemplates{"MapHomePoint", "MapPlayerPosition",
+                                                                     "EventMarkPosition", "MutantAttackPoint"};
+
+// The object of an element: a rectangle on the world-space canvas.
+void BuildWorldCanvasElement(Platform::Engine::SceneObject& object);
+// Makes every element template an asset, "Prefabs/WorldCanvas/<name>".
+void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets);
+// The records given and those of the play scene's (or the map's) elements; a name the records hold
+// already keeps its own record.
+PrefabRecordArray WithWorldCanvasTemplates(PrefabRecordArray records, bool map);
+
+} // namespace Ecs::WorldCanvas
