@@ -10,6 +10,7 @@
 #include "ecs/Structure/StructureMatcher.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/engine/SceneHost.h"
+#include "platform/math/Quaternion.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/structures/creatures/Barricades.h"
 #include "world/structures/operate/OperateSystems.h"
@@ -92,6 +93,36 @@ TEST_F(Barricades, AnEmptyListBlocksNothingButTheBarricadeIsStillLocked) {
     EXPECT_TRUE(entity.isLocked());
     EXPECT_TRUE(Has(entity, EStructureOperate::Locked));
     EXPECT_EQ(entity.radarIcon().Id, Ecs::Radar::RadarIconId(std::string("Radar.Barricade")));
+}
+
+TEST_F(Barricades, ALinkTurnsTheActionByTheHeadingAndPutsAwayWhatTheBuildHides) {
+    BarricadeBehaviour& planks = world.Make<BarricadeBehaviour>("Planks");
+    planks.Owner().LocalRotation(Platform::Quaternion::AngleAxis(30.0f, {0.0f, 1.0f, 0.0f}));
+    planks._rotation = 15.0f;
+    planks._radius = -2.0f;
+    planks._actionRadius = 1.25f;
+    Platform::Engine::SceneObject& scaffold = world.engine.host.CreateObject("Scaffold");
+    planks._hideInBuild = {scaffold.GetRef()};
+    StructureEntity& entity = world.Link(planks);
+    EXPECT_NEAR(entity.rotation().Angle, 45.0f, 1e-3);
+    EXPECT_FALSE(entity.isIgnoreRotation());
+    EXPECT_FLOAT_EQ(entity.radius().Value, 0.0f);
+    EXPECT_FLOAT_EQ(entity.actionRadius().Value, 1.25f);
+    EXPECT_FALSE(entity.hasActionIconOffset());
+    EXPECT_EQ(entity.operate().Type, EStructureOperate::None);
+    EXPECT_TRUE(entity.isPersistent());
+    EXPECT_TRUE(entity.isVisibleActionIcon());
+    EXPECT_FALSE(scaffold.ActiveSelf());
+    EXPECT_FALSE(entity.hasStructureState());
+
+    BarricadeBehaviour& fixed = world.Make<BarricadeBehaviour>("Fixed");
+    fixed.Owner().LocalRotation(Platform::Quaternion::AngleAxis(30.0f, {0.0f, 1.0f, 0.0f}));
+    fixed._rotation = 15.0f;
+    fixed._ignoreRotation = true;
+    StructureEntity& still = world.Link(fixed);
+    EXPECT_TRUE(still.isIgnoreRotation());
+    EXPECT_NEAR(still.rotation().Angle, 30.0f, 1e-3);
+    EXPECT_FALSE(still.hasActionRadius());
 }
 
 TEST_F(Barricades, TheLockedFlagBlocksTheTargetsClearedUnblocksAndSetAgainReblocks) {

@@ -116,6 +116,16 @@ TEST_F(Stashes, TheDialogueStashHasNoContainerNoStateAndItsDialogue) {
     EXPECT_TRUE(entity.hasAnimationStructureState());
 }
 
+TEST_F(Stashes, WithoutAStateClipPlayerTheHooksDoNothingAndNothingEndsToWaitFor) {
+    StashSlotsBehaviour& crate = Make<StashSlotsBehaviour>("Crate");
+    StructureEntity& entity = Link(crate);
+    crate.OnSignal(0.5, false);
+    crate.OnStructureStateChanged(entity);
+    bool called = false;
+    EXPECT_FALSE(crate.SubscribeToEnd([&called] { called = true; }));
+    EXPECT_FALSE(called);
+}
+
 TEST_F(Stashes, TheEntryGivesTheSlotsInOrderAndTheIconAndTheFirstEntryOfAnIdCounts) {
     StructureEntity& cellar = Link(Make<StashSlotsBehaviour>("Cellar"));
     StructureEntity& bare = Link(Make<StashSlotsBehaviour>("Bare", "Stash.Bare"));
