@@ -34,6 +34,7 @@
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/engine/SceneObject.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/EQuestCondition.h"
 #include "services/notifications/local/LocalNotificationsController.h"
@@ -353,6 +354,22 @@ Platform::Result<std::optional<Platform::Vector3>> GameQueries::WhereIs(std::str
             return std::optional(structure->position().Vector);
     }
     return std::optional<Platform::Vector3>();
+}
+
+Platform::Result<std::optional<bool>> GameQueries::StructureShown(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    for (StructureEntity* structure : gameplay->Resolve<StructureContext>().GetEntities()) {
+        if (!structure->hasName() || structure->name().Value != name) continue;
+        // Its view's object is what the player sees; a structure without a view counts as its flag.
+        if (structure->hasBehaviour()) {
+            if (const Platform::Engine::ABehaviour* view = structure->behaviour().Component.Get()) {
+                return std::optional(view->Owner().ActiveInHierarchy());
+            }
+        }
+        return std::optional(structure->isVisible());
+    }
+    return std::optional<bool>();
 }
 
 Platform::Result<std::vector<std::string>> GameQueries::ActionNames() const {

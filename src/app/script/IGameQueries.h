@@ -121,6 +121,9 @@ public:
     virtual Platform::Result<bool> ElementActive(std::string_view name) const = 0;
     // The creatures (never the player) whose NPC id or name is that.
     virtual Platform::Result<Creatures> CountCreatures(std::string_view id) const = 0;
+    // Whether the current location's structure of exactly that name has its object shown; none when
+    // there is no such structure.
+    virtual Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const = 0;
     // The current location's stations with their queues.
     virtual Platform::Result<std::vector<Station>> Stations() const = 0;
     virtual Platform::Result<std::vector<StoredContainer>> LocationContainers() const = 0;

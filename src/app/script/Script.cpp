@@ -129,6 +129,16 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Active = words[2] == "active";
         return check;
     }
+    if (kind == "structure") {
+        if (auto ok = arity(2, 2, "structure NAME shown|hidden"); !ok) return Bad(ok.Error());
+        if (words[2] != "shown" && words[2] != "hidden") {
+            return Bad("a structure is 'shown' or 'hidden', got " + Quoted(words[2]));
+        }
+        check.Kind = ECheck::Structure;
+        check.Id = std::string(words[1]);
+        check.Active = words[2] == "shown";
+        return check;
+    }
     if (kind == "creature" && words.size() == 4 && words[2] == "near") {
         const auto distance = Decimal(words[3]);
         if (!distance || *distance <= 0.0 || *distance > 1000.0)
@@ -347,6 +357,8 @@ std::string Describe(const Check& check) {
         return "element " + check.Id + (check.Active ? " active" : " inactive");
     case ECheck::CreatureDead:
         return "creature " + check.Id + " dead";
+    case ECheck::Structure:
+        return "structure " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::CreatureNear: {
         char metres[32];
         std::snprintf(metres, sizeof metres, "%g", check.Distance);

@@ -25,6 +25,7 @@ enum class ECheck : std::uint8_t {
     Notification, // notification TYPE COUNT
     SoundHeard,   // sound CLIP heard
     CreatureNear, // creature ID near METRES
+    Structure,    // structure NAME shown|hidden
 };
 
 struct Check {
@@ -39,7 +40,7 @@ struct Check {
     std::string Container;
     // Quest: the flag expected set; empty when the quest must be absent.
     std::string Flag;
-    // Element: active (true) or inactive.
+    // Element: active (true) or inactive; structure: shown (true) or hidden.
     bool Active = false;
 };
 

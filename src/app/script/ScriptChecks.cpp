@@ -46,6 +46,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return SoundHeard(check);
     case ECheck::CreatureNear:
         return CreatureNear(check);
+    case ECheck::Structure:
+        return Structure(check);
     }
     return Saw("an unknown check");
 }
@@ -118,6 +120,14 @@ CheckResult ScriptChecks::Element(const Check& check) {
     if (!active) return Saw(active.Error());
     if (*active == check.Active) return Pass();
     return Saw("element " + check.Id + (*active ? " active" : " inactive"));
+}
+
+CheckResult ScriptChecks::Structure(const Check& check) {
+    const auto shown = _game.StructureShown(check.Id);
+    if (!shown) return Saw(shown.Error());
+    if (!*shown) return Saw("no structure " + check.Id);
+    if (**shown == check.Active) return Pass();
+    return Saw("structure " + check.Id + (**shown ? " shown" : " hidden"));
 }
 
 CheckResult ScriptChecks::CreatureDead(const Check& check) {

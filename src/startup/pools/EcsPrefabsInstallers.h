@@ -5,6 +5,7 @@
 // records come from the content's scene descriptions.
 
 #include "startup/pools/PrefabRecord.h"
+#include "world/structures/keys/Stash/StashDatabaseAsset.h"
 
 #include <utility>
 
@@ -18,8 +19,6 @@ namespace Ecs::Installers {
         explicit ClassName(PrefabRecordArray records) : APrefabRecordList(std::move(records)) {}                       \
     }
 
-// The gameplay managers' list; the stash database joins after the records once it exists.
-VARNHOLT_PREFAB_RECORD_INSTALLER(EcsPrefabsInstaller);
 // The map manager's list; the stations database joins after the records once it exists.
 VARNHOLT_PREFAB_RECORD_INSTALLER(MapEcsPrefabsInstaller);
 // The locations' own lists.
@@ -31,5 +30,20 @@ VARNHOLT_PREFAB_RECORD_INSTALLER(CafeEcsPrefabsInstaller);
 VARNHOLT_PREFAB_RECORD_INSTALLER(RemoteEcsPrefabsInstaller);
 
 #undef VARNHOLT_PREFAB_RECORD_INSTALLER
+
+// The gameplay managers' list, then the stash table. The table ships empty until the stash screens'
+// spreadsheet fills it.
+class EcsPrefabsInstaller final : public APrefabRecordList {
+public:
+    EcsPrefabsInstaller() = default;
+    explicit EcsPrefabsInstaller(PrefabRecordArray records) : APrefabRecordList(std::move(records)) {}
+
+    void InstallBindings(Platform::Di::Container& container) override {
+        APrefabRecordList::InstallBindings(container);
+        container.BindInstance(Stashes);
+    }
+
+    ::Stash::StashDatabaseAsset Stashes;
+};
 
 } // namespace Ecs::Installers

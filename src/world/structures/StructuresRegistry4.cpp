@@ -8,6 +8,8 @@
 #include "world/structures/containers/ContainerEntityFactory.h"
 #include "world/structures/containers/ContainerFilters.h"
 #include "world/structures/containers/Shelves.h"
+#include "world/structures/containers/Stashes.h"
+#include "world/structures/creatures/Barricades.h"
 #include "world/structures/plan/LocationNavigator.h"
 
 namespace Registries {
@@ -36,6 +38,13 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::FillBuildingContainerFirstRunSystem>("FillBuildingContainerFirstRunSystem");
     registry.Add<Ecs::Structures::BrokenSystem>("BrokenSystem");
     registry.Add<Ecs::Structures::LocationNavigator>("LocationNavigator");
+    registry.Add<Ecs::Structures::BarricadeFactorySystem>("BarricadeFactorySystem");
+    registry.Add<Ecs::Structures::HiddenTargetsFactorySystem>("HiddenTargetsFactorySystem");
+    registry.Add<Ecs::Structures::BarricadeBlockedPropagateSystem>("BarricadeBlockedPropagateSystem");
+    registry.Add<Ecs::Structures::BarricadeHiddenPropagateSystem>("BarricadeHiddenPropagateSystem");
+    registry.Add<Ecs::Structures::StashInitializeSystem>("StashInitializeSystem");
+    registry.Add<Ecs::Structures::StashBlockedByContainerSystem>("StashBlockedByContainerSystem");
+    registry.Add<Ecs::Structures::StashBlockedByFlagSystem>("StashBlockedByFlagSystem");
 }
 
 } // namespace Registries

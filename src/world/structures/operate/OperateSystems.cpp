@@ -72,6 +72,8 @@ BlockedSystem::BlockedSystem(StructureContext& context)
     : AReactiveSystem(context.CreateCollector(StructureMatcher::Blocked(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {
 }
 
+bool BlockedSystem::Filter(StructureEntity* entity) { return entity->isEnabled(); }
+
 void BlockedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         StructureContextExtension::SetOperate(*entity, entity->isBlocked(), EStructureOperate::Blocked);

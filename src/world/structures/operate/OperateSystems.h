@@ -62,13 +62,13 @@ protected:
     void React(std::vector<StructureEntity*>& entities) override;
 };
 
-// The Blocked bit follows the Blocked flag.
+// The Blocked bit follows the Blocked flag; a structure destroyed meanwhile is left alone.
 class BlockedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
     explicit BlockedSystem(StructureContext& context);
 
 protected:
-    bool Filter(StructureEntity*) override { return true; }
+    bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
 };
 

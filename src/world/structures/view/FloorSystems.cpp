@@ -192,6 +192,8 @@ HiddenSystem::HiddenSystem(StructureContext& structures)
     : AReactiveSystem(
           structures.CreateCollector(StructureMatcher::Hidden(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
+bool HiddenSystem::Filter(StructureEntity* entity) { return entity->isEnabled(); }
+
 void HiddenSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         StructureContextExtension::SetOperate(*entity, entity->isHidden(), EStructureOperate::Hidden);

@@ -134,13 +134,13 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 };
 
-// The Hidden flag becomes the Hidden operate bit.
+// The Hidden flag becomes the Hidden operate bit; a structure destroyed meanwhile is left alone.
 class HiddenSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
     explicit HiddenSystem(StructureContext& structures);
 
 protected:
-    bool Filter(StructureEntity*) override { return true; }
+    bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
 };
 
