@@ -112,8 +112,13 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "SaveDataServiceProcessor",
                                                "CharacterNamesLoadProcessor",
                                                "CharacterNamesSaveProcessor",
+                                               "DailyRewardLoadProcessor",
+                                               "FreeReviveLoadProcessor",
                                                "PlayerLoaderProcessor",
+                                               "SubscriptionProcessor",
                                                "PlayerSaveProcessor",
+                                               "TutorialLoaderProcessor",
+                                               "TutorialSaveProcessor",
                                                "SettingsLoadProcessor",
                                                "SettingsSaveProcessor",
                                                "StorageSaveProcessor",
@@ -127,10 +132,14 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "GlobalTimeSaveProcessor",
                                                "BlueprintLevelSaveProcessor",
                                                "BlueprintLevelLoadProcessor",
+                                               "VipShowSaveProcessor",
+                                               "VipShowLoadProcessor",
                                                "SaveSharedPlayerSystem",
                                                "SaveSettingsSystem",
                                                "CurrentSceneMonitorSystem",
                                                "LocationResetProcessor",
+                                               "HelpMessagesSaveProcessor",
+                                               "HelpMessagesLoadProcessor",
                                                "PlayTimeLoadProcessor",
                                                "PlayTimeSaveProcessor",
                                                "PlayTimeRewardsSaveProcessor",
@@ -199,6 +208,8 @@ struct Project {
 
     explicit Project(Support::Persistence::SaveFileFixture& fixture) : files(fixture) {
         if (std::filesystem::exists(data->Path())) data->Load();
+        // As the contexts installer leaves it: the named Shared entities are found through the index.
+        shared.InitializeEntityIndices();
         device.SetSystemMemoryMegabytes(4096);
         container.BindInstance<SharedContext>(shared);
         container.BindInstance<::Contexts>(contexts);
@@ -245,7 +256,8 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     std::vector<std::int32_t> orders;
     for (const auto* process : facade.Processes()) orders.push_back(process->Order());
     orders.pop_back();
-    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 25, 30, 1000, 1000, 1000, 1000, 1000, 15000, 102000}));
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 20, 25, 25, 30, 1000, 1000, 1000, 1000, 1000, 1000, 15000,
+                                                 102000}));
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
     // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();
