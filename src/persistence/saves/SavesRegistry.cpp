@@ -51,6 +51,7 @@ void RegisterSaves(Composition::Registry& registry) {
     registry.Add<Saves::VipShowLoadProcessor>("VipShowLoadProcessor");
     registry.Add<Saves::VipShowSaveProcessor>("VipShowSaveProcessor");
     registry.Add<Saves::SubscriptionProcessor>("SubscriptionProcessor");
+    registry.Add<Saves::AdContainerSaveSystem>("AdContainerSaveSystem");
     registry.Add<Saves::OpenedBlueprintsLoadProcessor>("OpenedBlueprintsLoadProcessor");
     registry.Add<Saves::OpenedBlueprintsSaveProcessor>("OpenedBlueprintsSaveProcessor");
     registry.Add<Saves::OpenedBuildingsLoadProcessor>("OpenedBuildingsLoadProcessor");

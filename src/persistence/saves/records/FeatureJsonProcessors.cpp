@@ -168,4 +168,11 @@ void SubscriptionProcessor::Initialize() {
     if (!entity->hasAdditionalBuildings()) entity->AddAdditionalBuildings({});
 }
 
+AdContainerSaveSystem::AdContainerSaveSystem(::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Timestamp())) {}
+
+bool AdContainerSaveSystem::Filter(SharedEntity* entity) {
+    return entity->hasTimestamp() && entity->hasName() && entity->name().Value == AdContainerSave::Name;
+}
+
 } // namespace Saves

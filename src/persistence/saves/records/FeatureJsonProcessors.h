@@ -6,10 +6,13 @@
 // Shared context through its provider.
 
 #include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "persistence/saves/records/FeatureJsonSaves.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Saves {
 
@@ -114,6 +117,16 @@ public:
     using Injection = FeatureLoadInjection;
     using AFeatureLoadProcessor::AFeatureLoadProcessor;
     void Initialize() override;
+};
+
+// Gathers the advert container's timestamp changes; it has nothing to do with them yet.
+class AdContainerSaveSystem final : public Ecs::AReactiveSystem<SharedEntity> {
+public:
+    explicit AdContainerSaveSystem(::Shared::SharedContextProvider& shared);
+
+protected:
+    bool Filter(SharedEntity* entity) override;
+    void React(std::vector<SharedEntity*>& /*entities*/) override {}
 };
 
 } // namespace Saves
