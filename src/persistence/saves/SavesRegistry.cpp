@@ -11,6 +11,7 @@
 #include "persistence/saves/records/CharacterNamesProcessors.h"
 #include "persistence/saves/records/FeatureJsonProcessors.h"
 #include "persistence/saves/records/FeatureStateProcessors.h"
+#include "persistence/saves/records/OfferProcessors.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
 #include "persistence/saves/records/OrganizersMarksProcessors.h"
 #include "persistence/saves/settings/GlobalTimeProcessors.h"
@@ -52,6 +53,7 @@ void RegisterSaves(Composition::Registry& registry) {
     registry.Add<Saves::VipShowSaveProcessor>("VipShowSaveProcessor");
     registry.Add<Saves::SubscriptionProcessor>("SubscriptionProcessor");
     registry.Add<Saves::AdContainerSaveSystem>("AdContainerSaveSystem");
+    registry.Add<Saves::OfferLoadProcessor>("OfferLoadProcessor");
     registry.Add<Saves::OpenedBlueprintsLoadProcessor>("OpenedBlueprintsLoadProcessor");
     registry.Add<Saves::OpenedBlueprintsSaveProcessor>("OpenedBlueprintsSaveProcessor");
     registry.Add<Saves::OpenedBuildingsLoadProcessor>("OpenedBuildingsLoadProcessor");

@@ -3,10 +3,15 @@
 
 #include "persistence/saves/records/FeatureJsonSaves.h"
 #include "ecs/ContextProviders.h"
+#include "ecs/Contexts.h"
+#include "ecs/Offers/OffersContext.h"
+#include "ecs/Offers/OffersEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Shared/SharedMatcher.h"
 #include "persistence/saves/records/FeatureJsonProcessors.h"
+#include "persistence/saves/records/OfferProcessors.h"
 #include "platform/core/LogSink.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/saves/NullSaveFacade.h"
@@ -283,6 +288,99 @@ TEST(FeatureJsonSaves, SaveOrdersAreThoseOfTheKeyTable) {
     EXPECT_EQ(FreeContainerSaveProcessor::SaveOrder, 100000);
     EXPECT_EQ(FreeReviveSaveProcessor::SaveOrder, 25);
     EXPECT_EQ(FreeReviveBuffSaveProcessor::SaveOrder, 25);
+}
+
+// The offers as the product table makes them: one entity per known offer.
+struct OfferRun {
+    explicit OfferRun(MemoryDataService& store) : data(store) {
+        for (const char* id : {"Offer.Starter", "Offer.Backpack"}) {
+            OffersEntity* offer = contexts.offers().CreateEntity();
+            offer->AddOfferId(TradeImplementation::Assets::OfferId(std::string(id)));
+            offer->AddOfferState(EOfferState::Available);
+            offer->AddShowCount(3);
+            offer->AddShowRemain(3);
+            offer->AddOfferEndTime(0);
+            offer->isFirstRun(true);
+        }
+    }
+    void Start() { OfferLoadProcessor(data, contexts).Initialize(); }
+    void Save() {
+        Support::Persistence::NullSaveFacade facade;
+        OfferSaveProcessor(facade, data, provider).Save();
+    }
+    OffersEntity& Offer(const char* id) {
+        return *GetEntityWithOfferId(contexts.offers(), TradeImplementation::Assets::OfferId(std::string(id)));
+    }
+
+    MemoryDataService& data;
+    ::Contexts contexts;
+    ::Shared::OffersContextProvider provider{Platform::Di::ByHand{}, contexts.offers()};
+};
+
+TEST(OfferSaves, NoRecordGivesEmptyQueuesAndLeavesTheOffersAsMade) {
+    MemoryDataService data;
+    OfferRun run(data);
+    run.Start();
+    ASSERT_TRUE(run.contexts.offers().hasOfferQueues());
+    EXPECT_EQ(run.contexts.offers().offerQueues().Dictionary.Count(), 0u);
+    EXPECT_TRUE(run.Offer("Offer.Starter").isFirstRun());
+    EXPECT_EQ(run.Offer("Offer.Starter").showRemain().Count, 3);
+}
+
+TEST(OfferSaves, AnUnknownOfferIsSkippedAndTheOthersLoad) {
+    MemoryDataService data;
+    data.SetString(
+        OfferSave::Key,
+        R"({"Offers":[{"OfferId":{"_value":"Offer.Gone"},"Count":9},)"
+        R"({"OfferId":{"_value":""},"Count":8},)"
+        R"({"OfferId":{"_value":"Offer.Backpack"},"EndTime":1700000000,"Count":2,"ShowRemainCount":1,)"
+        R"("IsCurrentOffer":true,"IsFirstRun":false,"IsNeedChange":true,"IsBlocked":true,"IsReadyToStart":true,)"
+        R"("State":1}],"Queues":[{"Group":3,"Queue":[{"_value":"Offer.A"}]},)"
+        R"({"Group":1,"Queue":[{"_value":"Offer.B"}]},{"Group":3,"Queue":[{"_value":"Offer.C"}]}]})");
+    OfferRun run(data);
+    Platform::LogCapture log;
+    run.Start();
+    EXPECT_TRUE(log.Lines().empty());
+    OffersEntity& backpack = run.Offer("Offer.Backpack");
+    EXPECT_TRUE(backpack.isCurrentOffer());
+    EXPECT_FALSE(backpack.isFirstRun());
+    EXPECT_TRUE(backpack.isBlocked());
+    EXPECT_TRUE(backpack.isReadyToStart());
+    EXPECT_EQ(backpack.offerEndTime().Timestamp, 1700000000);
+    EXPECT_EQ(backpack.showCount().Count, 2);
+    EXPECT_EQ(backpack.showRemain().Count, 1);
+    EXPECT_EQ(backpack.offerState().State, EOfferState::Bought);
+    EXPECT_EQ(run.Offer("Offer.Starter").showCount().Count, 3);
+    const auto& queues = run.contexts.offers().offerQueues().Dictionary;
+    ASSERT_EQ(queues.Count(), 2u);
+    EXPECT_EQ(queues.Find(EOfferGroup::Backpack)->at(0).Value(), "Offer.C");
+    EXPECT_EQ(queues.Find(EOfferGroup::Regular)->at(0).Value(), "Offer.B");
+
+    // Written back: the offers in the context's order, the queues by group, "IsNeedChange" false.
+    run.Save();
+    EXPECT_EQ(
+        data.GetString(OfferSave::Key),
+        R"({"Offers":[{"OfferId":{"_value":"Offer.Starter"},"EndTime":0,"Count":3,"ShowRemainCount":3,)"
+        R"("IsCurrentOffer":false,"IsFirstRun":true,"IsNeedChange":false,"IsBlocked":false,"IsReadyToStart":false,)"
+        R"("State":0},{"OfferId":{"_value":"Offer.Backpack"},"EndTime":1700000000,"Count":2,"ShowRemainCount":1,)"
+        R"("IsCurrentOffer":true,"IsFirstRun":false,"IsNeedChange":false,"IsBlocked":true,"IsReadyToStart":true,)"
+        R"("State":1}],"Queues":[{"Group":1,"Queue":[{"_value":"Offer.B"}]},)"
+        R"({"Group":3,"Queue":[{"_value":"Offer.C"}]}]})");
+}
+
+TEST(OfferSaves, ADamagedRecordIsKeptAndNoOfferChanges) {
+    MemoryDataService data;
+    data.SetString(OfferSave::Key, R"({"Offers":[{"OfferId":"Offer.Starter"}]})");
+    OfferRun run(data);
+    {
+        Platform::LogCapture log;
+        run.Start();
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines().front().level, Platform::ELogLevel::Error);
+    }
+    EXPECT_EQ(data.GetString("OfferSaveData.bak"), R"({"Offers":[{"OfferId":"Offer.Starter"}]})");
+    EXPECT_TRUE(run.Offer("Offer.Starter").isFirstRun());
+    EXPECT_EQ(run.contexts.offers().offerQueues().Dictionary.Count(), 0u);
 }
 
 } // namespace

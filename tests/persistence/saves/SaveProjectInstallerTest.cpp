@@ -112,6 +112,7 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "SaveDataServiceProcessor",
                                                "CharacterNamesLoadProcessor",
                                                "CharacterNamesSaveProcessor",
+                                               "OfferLoadProcessor",
                                                "DailyRewardLoadProcessor",
                                                "FreeReviveLoadProcessor",
                                                "PlayerLoaderProcessor",
