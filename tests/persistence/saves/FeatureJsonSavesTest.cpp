@@ -10,6 +10,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Shared/SharedMatcher.h"
+#include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "persistence/saves/records/FeatureJsonProcessors.h"
 #include "persistence/saves/records/OfferProcessors.h"
 #include "platform/core/LogSink.h"
@@ -381,6 +382,52 @@ TEST(OfferSaves, ADamagedRecordIsKeptAndNoOfferChanges) {
     EXPECT_EQ(data.GetString("OfferSaveData.bak"), R"({"Offers":[{"OfferId":"Offer.Starter"}]})");
     EXPECT_TRUE(run.Offer("Offer.Starter").isFirstRun());
     EXPECT_EQ(run.contexts.offers().offerQueues().Dictionary.Count(), 0u);
+}
+
+struct BackpackSettings final : IBackpackOfferSettings {
+    std::int32_t InitialShowCount() const override { return 4; }
+    TradeImplementation::Assets::OfferId PrimaryDiscountOfferId() const override {
+        return TradeImplementation::Assets::OfferId(std::string("Offer.Backpack.Discount"));
+    }
+};
+
+TEST(BackpackOfferSaves, ANewGameStartsAtTheInitialShowCountAndTheCountsComeBack) {
+    MemoryDataService data;
+    const BackpackSettings settings;
+    {
+        SharedContext shared;
+        shared.InitializeEntityIndices();
+        BackpackOfferLoadProcessor(data, shared, settings).Initialize();
+        SharedEntity* offer = GetEntityWithName(shared, "BackpackOffer");
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->offerShow().OfferId.Value(), "Offer.Backpack.Discount");
+        EXPECT_EQ(offer->offerShow().Show, 4);
+        EXPECT_EQ(offer->offerShow().Delay, 0);
+        offer->ReplaceOfferShow(offer->offerShow().OfferId, 2, 3);
+        Support::Persistence::NullSaveFacade facade;
+        BackpackOfferSaveProcessor save(facade, data, shared);
+        EXPECT_EQ(save.Order(), 25);
+        save.Save();
+    }
+    EXPECT_EQ(data.GetString(BackpackOfferSave::Key), R"({"Show":2,"Delay":3})");
+    SharedContext shared;
+    shared.InitializeEntityIndices();
+    BackpackOfferLoadProcessor(data, shared, settings).Initialize();
+    const SharedEntity* offer = GetEntityWithName(shared, "BackpackOffer");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->offerShow().Show, 2);
+    EXPECT_EQ(offer->offerShow().Delay, 3);
+}
+
+TEST(BackpackOfferSaves, WithoutTheEntityASaveWritesNothing) {
+    MemoryDataService data;
+    SharedContext shared;
+    shared.InitializeEntityIndices();
+    Support::Persistence::NullSaveFacade facade;
+    Platform::LogCapture log;
+    BackpackOfferSaveProcessor(facade, data, shared).Save();
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_FALSE(data.Has(BackpackOfferSave::Key));
 }
 
 } // namespace
