@@ -35,6 +35,11 @@ A blocker exists when
 A line with no blocker, or whose blockers all exist while its class still has no entry, is a fault:
 its reason is stale (bind the row, or name what it still waits for).
 
+One kind is a lasting reason, not a missing piece: made:Factory says the line's class is made only
+by that factory (from a parent or a template copy no binding gives), so its own bind row never binds.
+It holds while a manifest row `factory Factory product=Class` names the line's class and the factory
+has a registry entry or waits itself; otherwise the line is a fault naming what no longer holds.
+
 A class is defined when a class or struct of its name has a body under src/, or an alias of that
 name is declared there; a dotted name (`Pool.Factory`, `Ecs.Games.Settings`) is matched against the
 enclosing namespaces and classes.
@@ -55,7 +60,7 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
 MANIFESTS = os.path.join("src", "composition", "manifests")
 WAITING = os.path.join(MANIFESTS, "waiting.txt")
 SETTINGS_ASSETS = os.path.join("content", "scenes", "settings_assets.json")
-BLOCKER = re.compile(r'(class|bound|entry|asset|template|issue):(?:"([^"]+)"|(\S+))$')
+BLOCKER = re.compile(r'(class|bound|entry|asset|template|issue|made):(?:"([^"]+)"|(\S+))$')
 NAMED_ASSET = re.compile(r'\{\s*"([^"]+)",\s*Scenes::Named\(')
 BASES = re.compile(r"\b(?:class|struct)\s+([A-Za-z_]\w*)(?:\s+final)?\s*:([^;{}()]*)\{")
 BOUND_AS = re.compile(r"\bBind<[^;]*?>\(\)\s*\.As<([^;]*?)>\(")
@@ -65,6 +70,7 @@ TEMPLATE = re.compile(r'Address\s*=\s*"([^"]+)"|RegisterTemplate\(\s*"([^"]+)"')
 ROW = re.compile(r"\s*(bind|factory|install)\s+(\S+)(.*)")
 ASSET_ROW = re.compile(r"\s*(?:asset|field|panel|template|single|overlay|sub-installer)\s+\S+\s+(\S+)(.*)")
 NAMED_OPTION = re.compile(r"\b(?:product|into)=([A-Za-z_][A-Za-z0-9_.]*)")
+PRODUCT = re.compile(r"\bproduct=([A-Za-z_][A-Za-z0-9_.]*)")
 ENTRY = re.compile(r'\b(?:registry\.Add|registry\.AddProduct|AddPanel)<[^;]*?>\(\s*(?:registry,\s*)?"([^"]+)"')
 # What the scan of a source file needs: scopes opened and closed, classes with a body (a forward
 # declaration has none) and aliases. Comments and literals go first, so their braces don't count.
@@ -96,6 +102,28 @@ def manifest_names(root):
                 for name in found:
                     names.setdefault(name, []).append((os.path.join(MANIFESTS, file), number))
     return names
+
+
+def factory_products(root):
+    """The products each manifest factory row names: factory -> {product}."""
+    products = {}
+    folder = os.path.join(root, MANIFESTS)
+    for file in sorted(f for f in os.listdir(folder) if f.endswith(".manifest")):
+        with open(os.path.join(folder, file), encoding="utf-8") as f:
+            for text in f:
+                row = ROW.match(text.split("#", 1)[0])
+                if row and row.group(1) == "factory":
+                    products.setdefault(row.group(2), set()).update(PRODUCT.findall(row.group(3)))
+    return products
+
+
+def made_fault(name, factory, products, entries, waiting):
+    """Why made:factory no longer holds for the class name, or None while it does."""
+    if name not in products.get(factory, ()):
+        return f"no manifest row factory {factory} product={name}: bind it, or name what it still waits for"
+    if factory not in entries and factory not in waiting:
+        return f"its factory {factory} has no registry entry and does not wait"
+    return None
 
 
 def source_files(root):
@@ -241,9 +269,12 @@ def faults(root):
     defined, entries = sources.defined, sources.entries
     assets = shipped_assets(root)
     waiting = waiting_names(root)
+    products = factory_products(root)
     found = []
     for name, wait in waiting.items():
         line = wait.number
+        made = [blocker for kind, blocker in wait.blockers if kind == "made"]
+        others = [(kind, blocker) for kind, blocker in wait.blockers if kind != "made"]
         if name in entries:
             found.append(f"{WAITING}:{line}: {name} has a registry entry now: remove its line")
         elif name not in names:
@@ -252,6 +283,16 @@ def faults(root):
             found.append(f"{WAITING}:{line}: {name}: {' '.join(wait.bad)} is no blocker (needs kind:name ... -- why)")
         elif not wait.blockers:
             found.append(f"{WAITING}:{line}: {name} names no blocker (needs kind:name ... -- why)")
+        elif made:
+            for factory in made:
+                why = made_fault(name, factory, products, entries, waiting)
+                if why:
+                    found.append(f"{WAITING}:{line}: {name} made:{factory} holds no longer: {why}")
+            if others and all(blocker_exists(kind, blocker, sources, assets) for kind, blocker in others):
+                found.append(
+                    f"{WAITING}:{line}: {name} waits for nothing that is missing besides its factory: "
+                    "drop the blockers that exist"
+                )
         elif all(blocker_exists(kind, blocker, sources, assets) for kind, blocker in wait.blockers):
             found.append(
                 f"{WAITING}:{line}: {name} waits for nothing that is missing, yet has no registry entry: "

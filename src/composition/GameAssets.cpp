@@ -1,5 +1,6 @@
 #include "composition/GameAssets.h"
 
+#include "combat/scene/CombatEffectTemplates.h"
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
 #include "composition/ProjectContent.h"
@@ -26,8 +27,16 @@ namespace Ecs::Scenes {
 
 void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                         Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
-                        const Bootstrap::ProjectContent& project) {
+                        const Bootstrap::ProjectContent& project, Platform::Physics::PhysicsWorld* physics) {
     Platform::Audio::RegisterAudioContent(assets, project.Audio);
+    Combat::CombatBehaviourServices combat;
+    combat.Time = &loop.Time();
+    combat.Loop = &loop;
+    combat.Physics = physics;
+    combat.Layers = physics != nullptr ? &physics->Layers() : nullptr;
+    combat.Application = &loop.App();
+    combat.Scheduler = &scheduler;
+    Combat::CombatEffectTemplates::Register(assets, combat);
     Games::Weapons::RegisterWeaponModelTemplates(assets, *project.AssetReferences);
     Loot::RegisterLootTemplates(assets);
     ::Dialogs::RegisterDialoguePanel(assets, tweens, scheduler, loop, project.Styles);

@@ -2,6 +2,7 @@
 
 #include "ai/fsm/FsmDependencies.h"
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "composition/ContentLocalization.h"
 #include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
@@ -49,6 +50,7 @@ std::vector<ProjectPart> ProjectParts(const ProjectInputs& inputs) {
         // The blueprints' conditions keep a reference to the dependencies they were read against.
         {"FsmDependencies", inputs.Project.FsmDependencies},
         {"TreeDependencies", inputs.Project.TreeDependencies},
+        {"Trees", inputs.Project.Trees},
         {"Actions", inputs.Project.Actions},
         {"Animations", inputs.Project.Animations},
         {"SceneList", inputs.SceneList},

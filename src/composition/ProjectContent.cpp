@@ -9,6 +9,7 @@
 #include "ai/npc/conditions/ConditionReaders.h"
 #include "ai/npc/states/NpcStateReaders.h"
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
@@ -97,6 +98,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
                                                     content / "startup" / "cell_products.json");
     loaded.FsmDependencies = std::make_shared<Ecs::Fsm::FsmDependencies>();
     loaded.TreeDependencies = std::make_shared<Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies>();
+    loaded.Trees = std::make_shared<Ecs::Npc::Ai::BehaviourTrees::TreeTableInstaller>(
+        content / Ecs::Npc::Ai::BehaviourTrees::TreeTable::Folder);
     Ecs::Fsm::FsmBlueprintReaders readers;
     Ecs::Fsm::RegisterFrameworkReaders(readers);
     Ecs::Fsm::RegisterNpcStateReaders(readers);

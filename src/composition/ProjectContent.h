@@ -36,7 +36,8 @@ class FsmDependencies;
 } // namespace Ecs::Fsm
 namespace Ecs::Npc::Ai::BehaviourTrees {
 class BehaviourTreeDependencies;
-}
+class TreeTableInstaller;
+} // namespace Ecs::Npc::Ai::BehaviourTrees
 namespace Ecs::Games {
 struct AnimationsDatabase;
 class NoiseSourcesDatabase;
@@ -173,6 +174,9 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Fsm::FsmDependencies> FsmDependencies;
     // What the game's behaviour-tree tasks read of the running scene; it binds itself too.
     std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies> TreeDependencies;
+    // "trees/": the behaviour trees of creature abilities, read while the project container is built
+    // (the trees tick over the engine's time and random source).
+    std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::TreeTableInstaller> Trees;
     // "structures/": every action set and action kind; it binds itself, for every scene to read.
     std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
     // "animation/animations.json": the humans' clips by action; it binds itself too.

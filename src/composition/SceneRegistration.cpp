@@ -1,5 +1,6 @@
 #include "composition/SceneRegistration.h"
 
+#include "combat/scene/CombatEffectTemplates.h"
 #include "combat/weapons/WeaponsBehaviour.h"
 #include "composition/EcsInstaller.h"
 #include "composition/LocationComposition.h"
@@ -111,10 +112,12 @@ std::shared_ptr<Platform::Di::IInstaller> EcsInstallerOf(const SceneDescription&
 }
 
 std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescription& scene) {
-    // A location's guidance line and arrow are the gameplay scene's own.
-    if (scene.Kind == "Gameplay")
-        return std::make_shared<Installers::EcsPrefabsInstaller>(
-            ::Ui::Guidance::WithGuidanceTemplates(Views::GameTemplateRecords()));
+    // A location's guidance line and arrow, and its combat effects, are the gameplay scene's own.
+    if (scene.Kind == "Gameplay") {
+        PrefabRecordArray records = ::Ui::Guidance::WithGuidanceTemplates(Views::GameTemplateRecords());
+        for (PrefabRecord& record : Combat::CombatEffectTemplates::Records()) records.push_back(std::move(record));
+        return std::make_shared<Installers::EcsPrefabsInstaller>(std::move(records));
+    }
     // The map's camera has a view of its own.
     return std::make_shared<Installers::MapEcsPrefabsInstaller>(Maps::WithMapCamera(Views::GameTemplateRecords()));
 }

@@ -2,17 +2,24 @@
 
 #include "platform/core/Exception.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "services/localization/LocalizedBehaviours.h"
+#include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/framework/popups/pools/ElementPools.h"
+#include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
+#include "ui/hud/shared/IconCountableViewBehaviour.h"
+#include "ui/hud/shared/QuestListButton.h"
+#include "ui/hud/shared/StorageButtonBehaviour.h"
 
 #include <string>
 
@@ -106,6 +113,84 @@ void BuildFilterButton(SceneObject& object, const InterfaceServices& services) {
     tab.QuestCount = RefTo(Part<Label>(object, "QuestCount"));
 }
 
+// A text with the localization component that writes its key's text into it.
+Zelk::Localization::LocalizationBehaviour& LocalizedText(SceneObject& parent, std::string_view name,
+                                                         Platform::Engine::Ref<Label>& label) {
+    Label& text = Part<Label>(parent, name);
+    label = RefTo(text);
+    return text.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>();
+}
+
+// The marks, the frame, the caption and the additional-info row of one quest in the list.
+void BuildQuestListButton(SceneObject& object, const InterfaceServices& services) {
+    const Ui::Styles::StyleConfig& style = Given(services.Style, QuestListButtonAddress, "style table");
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<Ui::Hud::QuestListButtonBehaviour>();
+    view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    view._styleConfig = &style;
+    view._background = RefTo(Part<Image>(object, "Background"));
+    view._backgroundUnavailable = RefTo(Part<Image>(object, "BackgroundUnavailable"));
+    view._border = RefTo(Part<Image>(object, "Border"));
+    view._select = Child(object, "Select").GetRef();
+    view.Icon = RefTo(Part<Image>(object, "Icon"));
+    view.Caption = RefTo(LocalizedText(object, "Caption", view._captionLabel));
+    view._completeMark = Child(object, "CompleteMark").GetRef();
+    view._trackMark = Child(object, "TrackMark").GetRef();
+    view._noticeMark = Child(object, "NoticeMark").GetRef();
+    view._unavailableMark = Child(object, "UnavailableMark").GetRef();
+    SceneObject& additional = Child(object, "AddGroup");
+    view._addGroup = additional.GetRef();
+    view._addIcon = RefTo(Part<Image>(additional, "AddIcon"));
+    view._label1Localization = RefTo(LocalizedText(additional, "AddLabel1", view._addLabel1));
+    view._label2Localization = RefTo(LocalizedText(additional, "AddLabel2", view._addLabel2));
+    additional.SetActive(false);
+}
+
+// The mailbox entry: the claim button painted from the style table ("ClaimButton", its "Border" and
+// "Text"), the item's icon ("Item": "Image", "Count", "Label", "Background", "Checkmark", all hidden
+// until the entry fills them), the "Caption" and the "Description".
+void BuildStorageButton(SceneObject& object, const InterfaceServices& services) {
+    const Ui::Styles::StyleConfig& style = Given(services.Style, StorageButtonAddress, "style table");
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& entry = object.AddBehaviour<Ui::Hud::StorageButtonBehaviour>();
+
+    SceneObject& claim = Child(object, "ClaimButton");
+    auto& button = claim.AddBehaviour<Ui::Styles::StyledButtonBehaviour>();
+    button.Button = RefTo(claim.AddBehaviour<Platform::Ui::Button>());
+    button._background = RefTo(claim.AddBehaviour<Image>());
+    button._border = RefTo(Part<Image>(claim, "Border"));
+    button._buttonText = RefTo(Part<Label>(claim, "Text"));
+    button._style = &style;
+
+    SceneObject& item = Child(object, "Item");
+    auto& icon = item.AddBehaviour<Ui::Hud::IconCountableViewBehaviour>();
+    Image& picture = Part<Image>(item, "Image");
+    Label& count = Part<Label>(item, "Count");
+    Label& label = Part<Label>(item, "Label");
+    Image& background = Part<Image>(item, "Background");
+    Image& checkmark = Part<Image>(item, "Checkmark");
+    icon.SetParts(RefTo(picture), RefTo(count), RefTo(label));
+    icon.Background(RefTo(background));
+    icon.Checkmark(RefTo(checkmark));
+    for (SceneObject* part :
+         {&picture.Owner(), &count.Owner(), &label.Owner(), &background.Owner(), &checkmark.Owner()})
+        part->SetActive(false);
+
+    entry.SetParts(RefTo(button), RefTo(icon), RefTo(Part<Label>(object, "Caption")),
+                   RefTo(Part<Label>(object, "Description")));
+}
+
+// The drops live a second and a half; the system loops while the rain is handed out and stays
+// stopped in the template and in the pool.
+void BuildRain(SceneObject& object, const InterfaceServices&) {
+    auto& effect = object.AddBehaviour<Platform::Render::ParticleSystem>();
+    Platform::Render::ParticleSettings settings;
+    settings.Loop = true;
+    settings.StartLifetime = 1.5f;
+    effect.Configure(settings);
+    object.AddBehaviour<Ecs::Duderos::RainBehaviour>().ParticleSystem(RefTo(effect));
+}
+
 template <typename TButton>
 void BuildButton(SceneObject& object, const InterfaceServices& services) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -124,6 +209,9 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(FilterButtonAddress, &BuildFilterButton);
     templates.emplace(UiButtonAddress, &BuildButton<Ui::Styles::UiButtonBehaviour>);
     templates.emplace(UiButtonLocalizedAddress, &BuildButton<Ui::Styles::UiButtonLocalizedBehaviour>);
+    templates.emplace(QuestListButtonAddress, &BuildQuestListButton);
+    templates.emplace(StorageButtonAddress, &BuildStorageButton);
+    templates.emplace(RainAddress, &BuildRain);
 }
 
 } // namespace Ecs::Scenes

@@ -1,7 +1,7 @@
 #pragma once
 
-// The object templates of the scenes' pooled widgets and styled buttons, as the gameplay and map
-// interface assets name them: each copy carries its widget with every part the widget reads.
+// The object templates of the scenes' pooled widgets, styled buttons and rain, as the gameplay and
+// map interface and prefab assets name them: each copy carries its widget with every part the widget reads.
 
 #include "composition/SettingsAssets.h"
 
@@ -18,10 +18,17 @@ inline constexpr std::string_view BlueprintIngredientCostWidgetAddress = "Ui/Wid
 inline constexpr std::string_view FilterButtonAddress = "Ui/Widgets/FilterButton";
 inline constexpr std::string_view UiButtonAddress = "Ui/Widgets/UiButton";
 inline constexpr std::string_view UiButtonLocalizedAddress = "Ui/Widgets/UiButtonLocalized";
+inline constexpr std::string_view QuestListButtonAddress = "Ui/Widgets/QuestListButton";
+// One entry of the shop's mailbox list: the claim button, the item's icon, a caption and a description.
+inline constexpr std::string_view StorageButtonAddress = "Ui/Widgets/StorageButton";
+// The gameplay scene's pooled rain: a looping particle system that waits, stopped, for its pool.
+inline constexpr std::string_view RainAddress = "Prefabs/Rain";
 
 // Adds those templates to the given table. A template whose widget moves (the reward item's ring,
 // the filter tab's colours) refuses to build, naming its address, without the frame loop or the
-// tweens; the styled buttons take the style table when it is given.
+// tweens; the styled buttons take the style table when it is given, and the quest-list button,
+// whose colours come from it, and the mailbox entry, whose claim button it paints, refuse to build
+// without it.
 void AddSceneWidgetTemplates(InterfaceTemplates& templates);
 
 } // namespace Ecs::Scenes

@@ -24,6 +24,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "services/databases/ContentTable.h"
 #include "ui/framework/popups/PopupWidgetTemplates.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
@@ -162,6 +163,16 @@ InterfaceTemplates MakeInterfaceTemplates() {
              Stations::Ui::BuildStationBlueprintTilePanel(object);
          }},
         {std::string(Stations::Ui::StationBlueprintLevelPanelAddress), &BuildStationBlueprintLevelPanel},
+        {std::string(Dialogs::IngredientCellAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             object.AddBehaviour<Platform::Ui::RectTransform>();
+             Dialogs::BuildIngredientCell(object);
+         }},
+        {std::string(Stations::Ui::BlueprintButtonAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             object.AddBehaviour<Platform::Ui::RectTransform>();
+             Stations::Ui::BuildBlueprintButton(object);
+         }},
         {"Ui/Map/LocationMarker",
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
     };

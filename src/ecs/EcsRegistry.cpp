@@ -2,6 +2,7 @@
 // and play time, and the Attack context's clean-up.
 
 #include "ecs/Attack/AttackCleanupSystem.h"
+#include "ecs/Combat/CleanupCombatSystem.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/PlayTimeUpdateSystem.h"
 #include "ecs/Shared/SharedCleanSystem.h"
@@ -15,6 +16,7 @@ void RegisterEcs(Composition::Registry& registry) {
     registry.Add<Ecs::Shared::SharedCleanSystem>("SharedCleanSystem");
     registry.Add<Ecs::Shared::PlayTimeUpdateSystem>("PlayTimeUpdateSystem");
     registry.Add<Ecs::Attack::AttackCleanupSystem>("AttackCleanupSystem");
+    registry.Add<Ecs::Combat::CleanupCombatSystem>("CleanupCombatSystem");
 }
 
 } // namespace Registries

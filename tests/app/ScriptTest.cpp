@@ -61,6 +61,21 @@ TEST(ScriptTest, CommandsReadTheirArguments) {
     EXPECT_EQ(open.Step.Name, "Options");
 }
 
+TEST(ScriptTest, TheCompanionOrderAndTheNearCheckReadTheirArguments) {
+    const Line order = Only("order Dog follow");
+    EXPECT_EQ(order.Step.Kind, ECommand::Order);
+    EXPECT_EQ(order.Step.Name, "Dog");
+    EXPECT_EQ(order.Step.Order, "follow");
+    EXPECT_EQ(Only("order Dog stay").Step.Order, "stay");
+    const Line near = Only("wait-until creature Dog near 2.5 10");
+    EXPECT_EQ(near.Step.Kind, ECommand::WaitUntil);
+    EXPECT_EQ(near.Step.Condition.Kind, ECheck::CreatureNear);
+    EXPECT_EQ(near.Step.Condition.Id, "Dog");
+    EXPECT_DOUBLE_EQ(near.Step.Condition.Distance, 2.5);
+    EXPECT_DOUBLE_EQ(near.Step.Seconds, 10.0);
+    EXPECT_EQ(Describe(near.Step.Condition), "creature Dog near 2.5");
+}
+
 TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
     struct Case {
         const char* text;
@@ -183,7 +198,11 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"expect quest Q", "line 1: the check is 'quest ID FLAG|absent'"},
         {"expect quest Q Finished", "line 1: no quest flag 'Finished'"},
         {"expect element Root shown", "line 1: an element is 'active' or 'inactive', got 'shown'"},
-        {"expect creature Npc.Mutant alive", "line 1: a creature check is 'dead', got 'alive'"},
+        {"expect creature Npc.Mutant alive", "line 1: a creature check is 'dead' or 'near', got 'alive'"},
+        {"expect creature Dog near 0", "line 1: a creature near check needs metres above 0 and up to 1000, got '0'"},
+        {"expect creature Dog near far", "got 'far'"},
+        {"order Dog", "line 1: the command is 'order NAME follow|stay'"},
+        {"order Dog sit", "line 1: an order is 'follow' or 'stay', got 'sit'"},
         {"expect level", "line 1: the check is 'level N'"},
         {"expect experience -5", "line 1: experience needs a whole number from 0, got '-5'"},
         {"save-and-quit now", "line 1: the command is 'save-and-quit'"},

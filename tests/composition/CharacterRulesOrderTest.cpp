@@ -49,7 +49,8 @@ TEST(CharacterRulesOrder, TheRulesStandInTheirGroupsInFrameOrder) {
 TEST(CharacterRulesOrder, EveryRuleAndServiceRowBinds) {
     const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
     std::vector<std::string> names(Support::Character::RuleOrder.begin(), Support::Character::RuleOrder.end());
-    names.insert(names.end(), {"LevelUpRewards", "BuffFactory", "AttackHelper"});
+    names.insert(names.end(), {"LevelUpRewards", "BuffFactory", "AttackHelper", "Penalties", "PenaltySystem",
+                               "VampiricSystem", "LifestealSystem"});
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const ManifestRow* row = FindRow(manifest, name);

@@ -41,9 +41,9 @@ protected:
         std::ofstream(Folder() / relative, std::ios::binary | std::ios::trunc) << text;
     }
 
-    std::string LoadError() const {
+    std::string LoadError(const std::filesystem::path& resources = {}) const {
         try {
-            (void)GameContent::Load(Folder(), FirstScene);
+            (void)GameContent::Load(Folder(), FirstScene, resources);
         } catch (const Platform::DataException& error) {
             return error.what();
         }
@@ -219,7 +219,8 @@ TEST_F(GameContentTest, ASceneNamingAnUndescribedSettingsAssetStopsTheLoad) {
 }
 
 // One value of a shipped table changed: an unknown location or item, or a length of time that is
-// negative, or 0 where it must last, stops the load naming the file, the row and the field.
+// negative, or 0 where it must last, stops the load naming the file, the row and the field. The
+// shipped tables hold 0 where it means "at once" (a dialogue's "Delay"), and load.
 TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
     struct Case {
         std::string file;
@@ -282,6 +283,113 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("structures/actions.json") +
              R"(, Actions: row [4] (id "Action.Burglar"), field "Actions[0].Duration": expected a duration of )" +
              "at least 0, found -4.0"},
+        {"characters/characters.json", R"("AttackCooldown": 0.6)", R"("AttackCooldown": -0.6)",
+         File("characters/characters.json") +
+             R"( (character "Player"): row [0] (id 1), field "AttackCooldown": expected at least 0.0, found -0.6)"},
+        {"dialogues/dialogues.json", R"("Delay": 0.5)", R"("Delay": -0.5)",
+         File("dialogues/dialogues.json") +
+             R"(, OpenDialogList: row [1] (id "Quest.Base.FirstFire"), field "Delay": expected a duration of at )" +
+             "least 0, found -0.5"},
+        {"locations/City/City.plan.json", R"("PauseTime": 2}])", R"("PauseTime": -2}])",
+         File("locations/City/City.plan.json") +
+             R"(: row Outdoor.Objects[9] ("Corner"): "Waypoint[1].PauseTime": expected a pause of at least 0 )" +
+             "seconds, found -2.0"},
+        {"locations/City/City.plan.json", R"("SpawnEveryTime": 30)", R"("SpawnEveryTime": -30)",
+         File("locations/City/City.plan.json") +
+             R"(: row Outdoor.Objects[11] ("Alley"): "SpawnEveryTime": expected a wait of at least 0 seconds, )" +
+             "found -30.0"},
+        // A gradient's key times are places along it, 0..1, not lengths.
+        {"ui/style_config.json", R"("Time": 0.5)", R"("Time": -0.5)",
+         File("ui/style_config.json") + R"(, field "TextGradient.ColorKeys": expected times in 0..1)"},
+        // What quests, blueprints, creatures' loot, containers, exits and the map name.
+        {"quests/quests.json", R"({"Item": "Wood", "Quantity": 5})", R"({"Item": "Ghost", "Quantity": 5})",
+         File("quests/quests.json") +
+             R"(, Quests: row [2] (id "Quest.Base.FirstFire"), field "Rewards[1].Item": names the reward "Ghost", )" +
+             "which neither " + File("items/items.json") + " nor " + File("store/products.json") + " lists"},
+        {"quests/quests.json", R"("Key": "Resource.Rope")", R"("Key": "Ghost")",
+         File("quests/quests.json") +
+             R"(, Quests: row [1] (id "Quest.Dider.Rope"), field "Conditions[0].Key": names the item "Ghost", which )" +
+             File("items/items.json") + items},
+        {"quests/quests.json", R"("ArrowLocation": "Location.Forest")", R"("ArrowLocation": "Location.Moon")",
+         File("quests/quests.json") +
+             R"(, Quests: row [2] (id "Quest.Base.FirstFire"), field "Conditions[0].ArrowLocation": names the )" +
+             R"(location "Location.Moon", which )" + File("locations/locations.json") + items},
+        {"quests/quests.json", R"("BlockedLocations": ["Location.City"])", R"("BlockedLocations": ["Location.Moon"])",
+         File("quests/quests.json") +
+             R"(, Quests: row [3] (id "Quest.City.Ellie"), field "BlockedLocations[0]": names the location "Location.Moon", )" +
+             "which " + File("locations/locations.json") + items},
+        {"items/blueprints.json", R"("Tools": ["Axe"])", R"("Tools": ["Ghost"])",
+         File("items/blueprints.json") +
+             R"(: row [1] (id "Blueprint.Bandage"), field "Levels[0].Tools[0]": names the item "Ghost", which )" +
+             File("items/items.json") + items},
+        {"items/blueprints.json", R"({"Item": "Bandage", "Quantity": 2)", R"({"Item": "Ghost", "Quantity": 2)",
+         File("items/blueprints.json") +
+             R"(: row [1] (id "Blueprint.Bandage"), field "Levels[0].Result[0].Item": names the item "Ghost", which )" +
+             File("items/items.json") + items},
+        {"npc/npcs.json", R"("ItemId": "Food.RawMeat")", R"("ItemId": "Ghost")",
+         File("npc/npcs.json") + R"(: field "Loot[1].Levels[0].Loot[0].ItemId" (id "Npc.Mutant"): names the item )" +
+             R"("Ghost", which )" + File("items/items.json") + items},
+        {"locations/City/City.containers.json", R"({"Id": "Planks", "Min": 1)", R"({"Id": "Ghost", "Min": 1)",
+         File("locations/City/City.containers.json") +
+             R"(: field "Presets[0].Containers[0].Items[1].Id" (id "Outdoor.Dumpster"): names the item "Ghost", )" +
+             "which " + File("items/items.json") + items},
+        {"locations/Base/Base.plan.json", R"("Destination": "Location.MapWorld")", R"("Destination": "Location.Moon")",
+         File("locations/Base/Base.plan.json") +
+             R"(: row Outdoor.Objects[5] ("ToMap"), field "Destination": names the location "Location.Moon", )" +
+             "which " + File("locations/locations.json") + items},
+        // The creatures quests, loot, containers and plans name, the quests a chain names, and what a
+        // trip is paid in.
+        {"quests/quests.json", R"("Claimer": "Dider")", R"("Claimer": "Ghost")",
+         File("quests/quests.json") +
+             R"(, Quests: row [0] (id "Quest.Dider.Meat"), field "Claimer": names the creature "Ghost", which )" +
+             File("npc/npcs.json") + items},
+        {"quests/quests.json", R"("Next": ["Quest.Dider.Rope"])", R"("Next": ["Quest.Ghost"])",
+         File("quests/quests.json") +
+             R"(, Quests: row [0] (id "Quest.Dider.Meat"), field "Next[0]": names the quest "Quest.Ghost", which )" +
+             File("quests/quests.json") + " does not hold"},
+        {"quests/quests.json", R"("Previous": "Quest.Dider.Meat")", R"("Previous": "Quest.Ghost")",
+         File("quests/quests.json") +
+             R"(, Quests: row [1] (id "Quest.Dider.Rope"), field "Previous": names the quest "Quest.Ghost", which )" +
+             File("quests/quests.json") + " does not hold"},
+        {"npc/npcs.json", R"({"Id": "Walker", "Levels")", R"({"Id": "Ghost", "Levels")",
+         File("npc/npcs.json") +
+             R"(: field "Loot[0].Id" (id "Ghost"): the loot of a creature that the table's "List" does not hold)"},
+        {"locations/City/City.containers.json", R"([{"Id": "Npc.Mutant", "Minimum": 1)",
+         R"([{"Id": "Ghost", "Minimum": 1)",
+         File("locations/City/City.containers.json") +
+             R"(: field "Presets[0].Creatures[0].List[0].Id" (id "Street"): names the creature "Ghost", which )" +
+             File("npc/npcs.json") + items},
+        {"locations/Base/Base.plan.json", R"("Npc": "Dider"})", R"("Npc": "Ghost"})",
+         File("locations/Base/Base.plan.json") +
+             R"(: row Outdoor.Objects[3] ("Dider"), field "Settings.Npc": names the creature "Ghost", which )" +
+             File("npc/npcs.json") + items},
+        {"locations/Base/Base.plan.json", R"("Settings": {"Unique": true, "Npc": "Dider"}})",
+         R"("Children": [{"Kind": "Npc", "Id": "Ghost"}]})",
+         File("locations/Base/Base.plan.json") +
+             R"(: row Outdoor.Objects[3] ("Dider"), field "Children[0].Id": names the creature "Ghost", which )" +
+             File("npc/npcs.json") + items},
+        {"locations/City/City.plan.json", R"("NpcList": ["Walker"])", R"("NpcList": ["Ghost"])",
+         File("locations/City/City.plan.json") +
+             R"(: row Outdoor.Objects[11] ("Alley"), field "Children[2].NpcList[0]": names the creature "Ghost", )" +
+             "which " + File("npc/npcs.json") + items},
+        {"store/products.json", R"({"Id": "Currency.Energy", "Type": "Currency")",
+         R"({"Id": "Currency.Ghost", "Type": "Currency")",
+         File("locations/locations.json") +
+             R"(: row [0] (id "Location.City"), field "TravelCost": a trip costs "Currency.Energy", which )" +
+             File("store/products.json") + " does not list as a trade item"},
+        // A dialogue opened by name opens a compiled script's scope at one of its nodes.
+        {"dialogues/dialogues.json", R"("Script": "Ellie")", R"("Script": "Ghost")",
+         File("dialogues/dialogues.json") +
+             R"(, OpenDialogList: row [2] (id "Quest.City.Ellie"), field "Script": names the script "Ghost", which )" +
+             "no compiled script has as its scope"},
+        {"dialogues/dialogues.json", R"("Node": "QuestDone")", R"("Node": "Ghost")",
+         File("dialogues/dialogues.json") +
+             R"(, OpenDialogList: row [2] (id "Quest.City.Ellie"), field "Node": names the node "Ghost", which the )" +
+             R"(script "Ellie" does not have)"},
+        {"locations/MapWorld/MapWorld.map.json", R"("Id": "Location.Mountain")", R"("Id": "Location.Moon")",
+         File("locations/MapWorld/MapWorld.map.json") +
+             R"(, Locations: row [3] (id "Location.Moon"), field "Id": names the location "Location.Moon", which )" +
+             File("locations/locations.json") + items},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ": " + c.to);
@@ -294,7 +402,8 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
         ASSERT_NE(at, std::string::npos);
         text.replace(at, c.from.size(), c.to);
         Write(c.file, text);
-        EXPECT_EQ(LoadError(), c.message);
+        // With the build's resources, so the dialogue list is read too.
+        EXPECT_EQ(LoadError(VARNHOLT_RESOURCES_DIR), c.message);
     }
 }
 
@@ -332,6 +441,12 @@ TEST_F(GameContentTest, ATextTableThatDoesNotReadStopsTheLoad) {
     }
     // The shipped tables read.
     EXPECT_NO_THROW((void)GameContent::Load(Folder(), FirstScene, VARNHOLT_RESOURCES_DIR));
+}
+
+TEST_F(GameContentTest, AnAbilityStateWhoseTreeIsNotShippedStopsTheLoad) {
+    std::filesystem::remove(Folder() / "trees" / "Ability.Roar.json");
+    EXPECT_EQ(LoadError(), File("fsm/Fsm.MutantAlpha.json") + R"(: state 7 ("Roar") names the ability tree )" +
+                               R"("Ability.Roar", whose file )" + File("trees/Ability.Roar.json") + " is missing");
 }
 
 } // namespace

@@ -233,6 +233,8 @@ TEST(GameplayInstallerTest, RowsTakeTheFormsTheListsGive) {
         // Made as the scene starts, before its systems run: the state machines read what they fill.
         {"FsmContextsProvider", "non-lazy"},
         {"FsmDependenciesProvider", "non-lazy"},
+        // Fills the tree tasks' values as the scene starts and empties them at its dispose.
+        {"BehaviourTreeDependencyProvider", "non-lazy"},
         {"ArenaRewardWidget.Factory", "no-factory"},
         {"RepairButtonPool.RepairButtonFactory", "no-factory"},
         {"TouchAnchoredJoystickPanel.Factory",

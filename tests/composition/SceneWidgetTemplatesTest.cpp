@@ -1,4 +1,4 @@
-// The scenes' pooled widget and styled button templates: the shipped interface assets name each one,
+// The scenes' pooled widget, styled button and rain templates: the shipped interface assets name each one,
 // each copy carries its widget with every part the widget reads, a template whose widget moves refuses
 // to build without its clock, and an asset that leaves a widget's field out stops the scene naming
 // the installer and the field.
@@ -12,19 +12,30 @@
 #include "platform/core/Exception.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progression/dialogues/runtime/window/DialogueItemViews.h"
+#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "support/engine/HeadlessEngine.h"
+#include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
+#include "ui/hud/shared/IconCountableViewBehaviour.h"
+#include "ui/hud/shared/QuestListButton.h"
+#include "ui/hud/shared/StorageButtonBehaviour.h"
+#include "ui/stations/StationBlueprintPanels.h"
+#include "ui/stations/StationPanelTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +119,15 @@ TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate
         {"MapUiPrefabs", "_uiButtonBehaviour", Ecs::Scenes::UiButtonAddress},
         {"MapUiPrefabs", "_uiButtonLocalizedBehaviour", Ecs::Scenes::UiButtonLocalizedAddress},
         {"MapUiPrefabs", "_filterButtonBehaviour", Ecs::Scenes::FilterButtonAddress},
+        {"GameplayUiPrefabs", "_questListButtonBehaviour", Ecs::Scenes::QuestListButtonAddress},
+        {"MapUiPrefabs", "_questListButtonBehaviour", Ecs::Scenes::QuestListButtonAddress},
+        {"GameplayUiPrefabs", "_storageButtonBehaviour", Ecs::Scenes::StorageButtonAddress},
+        {"MapUiPrefabs", "_storageButtonBehaviour", Ecs::Scenes::StorageButtonAddress},
+        {"GameplayPrefabs", "_rainBehaviour", Ecs::Scenes::RainAddress},
+        {"GameplayUiPrefabs", "_blueprintButtonBehaviour", Stations::Ui::BlueprintButtonAddress},
+        {"BaseUiPrefabs", "_buildStationCellDrawerView", Dialogs::IngredientCellAddress},
+        {"CityUiPrefabs", "_buildStationCellDrawerView", Dialogs::IngredientCellAddress},
+        {"RaidUiPrefabs", "_buildStationCellDrawerView", Dialogs::IngredientCellAddress},
     };
     const auto shipped = ShippedRows();
     for (const auto& row : rows) {
@@ -240,6 +260,161 @@ TEST_F(SceneWidgetTemplatesTest, TheFilterTabAndTheStyledButtonsCarryEveryPart) 
     }
 }
 
+// The quest-list button's copy carries every part its view reads; each field is named as the view
+// names it, so a template that loses one fails naming the template and the field.
+TEST_F(SceneWidgetTemplatesTest, TheQuestListButtonCarriesEveryPartItsViewReads) {
+    SceneObject& object = Build(Ecs::Scenes::QuestListButtonAddress);
+    auto* view = object.GetBehaviour<Ui::Hud::QuestListButtonBehaviour>();
+    ASSERT_NE(view, nullptr);
+    const std::pair<const char*, bool> fields[] = {
+        {"_completeMark", view->_completeMark.Get() != nullptr},
+        {"_unavailableMark", view->_unavailableMark.Get() != nullptr},
+        {"_noticeMark", view->_noticeMark.Get() != nullptr},
+        {"_select", view->_select.Get() != nullptr},
+        {"_trackMark", view->_trackMark.Get() != nullptr},
+        {"_captionLabel", view->_captionLabel.Get() != nullptr},
+        {"Caption", view->Caption.Get() != nullptr},
+        {"_styleConfig", view->_styleConfig == Project().Styles.get()},
+        {"_background", view->_background.Get() != nullptr},
+        {"_border", view->_border.Get() != nullptr},
+        {"_addGroup", view->_addGroup.Get() != nullptr},
+        {"_addIcon", view->_addIcon.Get() != nullptr},
+        {"_addLabel1", view->_addLabel1.Get() != nullptr},
+        {"_addLabel2", view->_addLabel2.Get() != nullptr},
+        {"_label1Localization", view->_label1Localization.Get() != nullptr},
+        {"_label2Localization", view->_label2Localization.Get() != nullptr},
+        {"_backgroundUnavailable", view->_backgroundUnavailable.Get() != nullptr},
+        {"Icon", view->Icon.Get() != nullptr},
+        {"Button", view->Button.Get() != nullptr},
+    };
+    for (const auto& [field, found] : fields)
+        EXPECT_TRUE(found) << Ecs::Scenes::QuestListButtonAddress << ": the view finds no " << field;
+    // The caption's text and its localization sit on one label; the additional row starts hidden.
+    EXPECT_EQ(&view->Caption.Get()->Owner(), &view->_captionLabel.Get()->Owner());
+    EXPECT_FALSE(view->_addGroup.Get()->ActiveSelf());
+    // Every operation runs on the shipped style's colours.
+    view->IsSelected(true);
+    view->IsMain(true);
+    view->SetUnavailable();
+    view->SetAddInfo(Ui::Styles::ETextType::LightGreen, "Ui.Quest.Reward", Ui::Styles::ETextType::Red,
+                     "Ui.Quest.Locked", Sprite());
+    EXPECT_TRUE(view->_addGroup.Get()->ActiveSelf());
+    EXPECT_EQ(view->_captionLabel.Get()->GetColor(), Project().Styles->GetColor(Ui::Styles::ETextType::Orange));
+}
+
+// The mailbox entry's copy: its caption, description, item count and checkmark show on their parts,
+// its claim button is painted from the shipped style and takes a press only while claimable.
+TEST_F(SceneWidgetTemplatesTest, TheMailboxEntryShowsItsItemAndPaintsItsClaimButton) {
+    SceneObject& object = Build(Ecs::Scenes::StorageButtonAddress);
+    auto* entry = object.GetBehaviour<Ui::Hud::StorageButtonBehaviour>();
+    ASSERT_NE(entry, nullptr);
+    entry->Caption("Crate");
+    entry->Description("From the shop");
+    EXPECT_EQ(PartOf<Label>(object, "Caption").Text(), "Crate");
+    EXPECT_EQ(PartOf<Label>(object, "Description").Text(), "From the shop");
+
+    SceneObject& item = object.Child(1);
+    ASSERT_EQ(item.Name(), "Item");
+    auto* icon = item.GetBehaviour<Ui::Hud::IconCountableViewBehaviour>();
+    ASSERT_NE(icon, nullptr);
+    Label& count = PartOf<Label>(item, "Count");
+    Image& checkmark = PartOf<Image>(item, "Checkmark");
+    EXPECT_FALSE(checkmark.Owner().ActiveSelf()) << "the parts wait hidden until the entry fills them";
+    entry->Count(3);
+    EXPECT_EQ(count.Text(), "3");
+    EXPECT_TRUE(count.Owner().ActiveSelf());
+    entry->SetCheckmark(true);
+    EXPECT_TRUE(checkmark.Owner().ActiveSelf());
+    entry->Show();
+    EXPECT_TRUE(item.ActiveSelf());
+    EXPECT_FALSE(PartOf<Image>(item, "Background").Owner().ActiveSelf());
+
+    SceneObject& claim = object.Child(0);
+    ASSERT_EQ(claim.Name(), "ClaimButton");
+    auto* button = claim.GetBehaviour<Ui::Styles::StyledButtonBehaviour>();
+    ASSERT_NE(button, nullptr);
+    int presses = 0;
+    entry->Subscribe([&presses] { ++presses; });
+    entry->SetType(Ui::Hud::EStorageType::Suspended);
+    EXPECT_EQ(button->Type(), Ui::Styles::EUiButtonType::SolidGray);
+    EXPECT_EQ(button->Background()->GetColor(),
+              Project().Styles->GetButtonStyle(Ui::Styles::EUiButtonType::SolidGray).Background);
+    EXPECT_FALSE(button->Button->Interactable());
+    entry->SetType(Ui::Hud::EStorageType::Claimable);
+    EXPECT_TRUE(button->Button->Interactable());
+    button->Button->Click();
+    EXPECT_EQ(presses, 1);
+}
+
+// The recipe tile's button: every field the blueprint rows set, each on its own part.
+TEST_F(SceneWidgetTemplatesTest, TheRecipeButtonCarriesEveryFieldARowSets) {
+    SceneObject& object = Build(Stations::Ui::BlueprintButtonAddress);
+    auto* button = object.GetBehaviour<Stations::Ui::BlueprintButtonBehaviour>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Button.Get(), object.GetBehaviour<Platform::Ui::Button>());
+    EXPECT_EQ(button->Label.Get(), &PartOf<Label>(object, "Label"));
+    EXPECT_EQ(button->Duration.Get(), &PartOf<Label>(object, "Duration"));
+    EXPECT_EQ(button->Icon.Get(), &PartOf<Image>(object, "Icon"));
+    EXPECT_FALSE(button->IsAvailable());
+    EXPECT_FALSE(button->IsSelected());
+}
+
+// The ingredient cell waits hidden; given an item it shows, the amount held coloured as incomplete
+// while it is below the amount asked for.
+TEST_F(SceneWidgetTemplatesTest, TheIngredientCellShowsTheAmountHeldAgainstTheAmountAskedFor) {
+    SceneObject& object = Build(Dialogs::IngredientCellAddress);
+    auto* cell = object.GetBehaviour<Dialogs::BuildStationCellDrawerView>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Icon.Get(), &PartOf<Image>(object, "Icon"));
+    EXPECT_EQ(cell->Amount.Get(), &PartOf<Label>(object, "Amount"));
+    EXPECT_EQ(cell->Demand.Get(), &PartOf<Label>(object, "Demand"));
+    EXPECT_FALSE(cell->IsShown());
+    cell->SetIcon(Sprite());
+    cell->SetAmount(5, 2);
+    EXPECT_TRUE(cell->IsShown());
+    EXPECT_EQ(cell->AmountText(), "2");
+    EXPECT_EQ(cell->DemandText(), "5");
+    EXPECT_FALSE(cell->IsComplete());
+    cell->Clear();
+    EXPECT_FALSE(cell->IsShown());
+}
+
+// The rain waits stopped in its template; handed out it rains at its pool's place, taken back it
+// stops and leaves its parent.
+TEST_F(SceneWidgetTemplatesTest, TheRainPlaysOnlyWhileHandedOut) {
+    SceneObject& rain = Build(Ecs::Scenes::RainAddress);
+    auto* effect = rain.GetBehaviour<Platform::Render::ParticleSystem>();
+    auto* behaviour = rain.GetBehaviour<Ecs::Duderos::RainBehaviour>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_TRUE(effect->Settings().Loop);
+    EXPECT_FALSE(effect->IsPlaying());
+
+    SceneObject& place = engine.host.CreateObject("RainPlace");
+    rain.SetParent(&place);
+    rain.LocalPosition(Platform::Vector3(4.0f, 2.0f, -1.0f));
+    behaviour->SetParent(&place);
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_EQ(rain.LocalPosition(), Platform::Vector3(0.0f, 0.0f, 0.0f));
+
+    behaviour->Clear();
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(rain.Parent(), nullptr);
+}
+
+TEST_F(SceneWidgetTemplatesTest, TheStyledWidgetsRefuseToBuildWithoutTheStyleNamingTheirAddress) {
+    for (std::string_view address : {Ecs::Scenes::QuestListButtonAddress, Ecs::Scenes::StorageButtonAddress}) {
+        SCOPED_TRACE(std::string(address));
+        SceneObject& object = engine.host.CreateObject("Early");
+        try {
+            Ecs::Scenes::GameInterfaceTemplates().at(std::string(address))(object, {});
+            ADD_FAILURE() << "built without the style table";
+        } catch (const Platform::Exception& error) {
+            EXPECT_EQ(error.Message(), "[" + std::string(address) + "] The interface's style table was not given");
+        }
+    }
+}
+
 TEST_F(SceneWidgetTemplatesTest, AMovingWidgetsTemplateRefusesToBuildWithoutItsClockNamingItsAddress) {
     for (std::string_view address : {Ecs::Scenes::RewardItemWidgetAddress, Ecs::Scenes::FilterButtonAddress}) {
         SCOPED_TRACE(std::string(address));
@@ -267,6 +442,8 @@ TEST_F(SceneWidgetTemplatesTest, AnAssetWithoutAWidgetFieldStopsTheSceneNamingIn
         {"GameplayUiPrefabs", "GameplayUiPrefabsInstaller", "_repairButtonWidget"},
         {"MapUiPrefabs", "MapUiPrefabsInstaller", "_uiButtonLocalizedBehaviour"},
         {"MapUiPrefabs", "MapUiPrefabsInstaller", "_filterButtonBehaviour"},
+        {"GameplayUiPrefabs", "GameplayUiPrefabsInstaller", "_questListButtonBehaviour"},
+        {"MapUiPrefabs", "MapUiPrefabsInstaller", "_questListButtonBehaviour"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.field);

@@ -12,11 +12,14 @@
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/di/TypeName.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/dialogues/runtime/window/DialogueItemViews.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "ui/download/DownloadButtonPanel.h"
 #include "ui/download/DownloadPanel.h"
+#include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
@@ -27,11 +30,13 @@
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
@@ -44,8 +49,11 @@
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
+#include "ui/hud/shared/QuestListButton.h"
+#include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -120,6 +128,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
+    const std::string rain{TypeName<Ecs::Duderos::RainBehaviour>()};
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
     const std::string actions{TypeName<Ecs::Structures::ActionsDatabase>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
@@ -162,6 +171,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
     const std::string topLabelUnlocalized{TypeName<Ui::Hud::TopLabelUnlocalizedPanel>()};
     const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
+    const std::string optionButton{TypeName<Ui::Hud::OptionButtonPanel>()};
     const std::string rootButton{TypeName<Ui::Organizers::RootButtonPanel>()};
     const std::string rootButtonSimple{TypeName<Ui::Organizers::RootButtonSimplePanel>()};
     // The pooled widgets' and the styled buttons' templates.
@@ -174,6 +184,13 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string colorizableText{TypeName<Ecs::Duderos::ColorizableTextWidget>()};
     const std::string itemParameter{TypeName<Dudero::ItemParameterWidget>()};
     const std::string repairButton{TypeName<Dudero::RepairButtonWidget>()};
+    const std::string questListButton{TypeName<Ui::Hud::QuestListButtonBehaviour>()};
+    const std::string storageEntry{TypeName<Ui::Hud::StorageButtonBehaviour>()};
+    const std::string blueprintButton{TypeName<Stations::Ui::BlueprintButtonBehaviour>()};
+    // The world canvas, the tutorial's message line and the download button.
+    const std::string worldCanvas{TypeName<Ecs::WorldCanvas::WorldCanvasPanel>()};
+    const std::string tutorialMessage{TypeName<Ui::Hints::TutorialMessagePanel>()};
+    const std::string downloadButton{TypeName<Ui::Download::DownloadButtonPanel>()};
     // The map's location marker template, the icon layer the markers stand on and the touch panel.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
@@ -185,14 +202,16 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                                   std::string(TypeName<Stations::Ui::StationPanel>()),
                                                   std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
                                                   std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
+                                                  std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
-                                            popupPresenter, assetReferences, prewarm, lootSpawn, radar, animations})},
+        {"GameplayPrefabs",
+         withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig, popupPresenter,
+                         assetReferences, prewarm, lootSpawn, rain, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           uiButton,
@@ -219,6 +238,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           joystick,
           panelFactory,
+          tutorialMessage,
+          blueprintButton,
+          panelFactory,
           fullscreenGeneric,
           panelFactory,
           options,
@@ -226,6 +248,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           popUp,
           panelFactory,
           popupGeneric,
+          panelFactory,
+          downloadButton,
           panelFactory,
           blackFade,
           panelFactory,
@@ -245,6 +269,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           backgroundBack,
           rewardItem,
+          questListButton,
+          panelFactory,
+          optionButton,
           panelFactory,
           goToExit,
           panelFactory,
@@ -270,7 +297,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           organizer,
           panelFactory,
           movieMode,
+          storageEntry,
           canvases,
+          panelFactory,
+          worldCanvas,
           ingredientCost,
           colorizableText,
           itemParameter,
@@ -278,67 +308,23 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
                                        popupPresenter, assetReferences})},
-        {"MapUiPrefabs",
-         {helpMessage,
-          uiButton,
-          uiButtonLocalized,
-          panelFactory,
-          download,
-          panelFactory,
-          organizerBackground,
-          purchaseCover,
-          panelFactory,
-          rootButton,
-          panelFactory,
-          rootButtonSimple,
-          panelFactory,
-          topBorder,
-          panelFactory,
-          fullscreenGeneric,
-          panelFactory,
-          options,
-          panelFactory,
-          popUp,
-          panelFactory,
-          popupGeneric,
-          panelFactory,
-          topLabelUnlocalized,
-          panelFactory,
-          currency,
-          panelFactory,
-          animatedBackground,
-          panelFactory,
-          backgroundBack,
-          panelFactory,
-          background,
-          panelFactory,
-          backgroundRoot,
-          panelFactory,
-          movieMode,
-          panelFactory,
-          organizer,
-          panelFactory,
-          storageButton,
-          panelFactory,
-          tapToGo,
-          panelFactory,
-          blackFade,
-          panelFactory,
-          topLabel,
-          canvases,
-          filterButton,
-          panelFactory,
-          questColumn,
-          locationMarker,
-          panelFactory,
-          locationPanel,
-          panelFactory,
-          mapIcons,
-          panelFactory,
-          mapTouch}},
+        {"MapUiPrefabs", {helpMessage,       uiButton,       uiButtonLocalized, panelFactory,        worldCanvas,
+                          panelFactory,      download,       panelFactory,      organizerBackground, purchaseCover,
+                          panelFactory,      rootButton,     panelFactory,      rootButtonSimple,    questListButton,
+                          panelFactory,      topBorder,      panelFactory,      tutorialMessage,     panelFactory,
+                          fullscreenGeneric, panelFactory,   options,           panelFactory,        popUp,
+                          panelFactory,      popupGeneric,   panelFactory,      topLabelUnlocalized, panelFactory,
+                          downloadButton,    panelFactory,   currency,          panelFactory,        animatedBackground,
+                          panelFactory,      backgroundBack, panelFactory,      background,          panelFactory,
+                          backgroundRoot,    panelFactory,   movieMode,         panelFactory,        optionButton,
+                          panelFactory,      organizer,      panelFactory,      storageButton,       panelFactory,
+                          tapToGo,           panelFactory,   blackFade,         panelFactory,        topLabel,
+                          canvases,          filterButton,   panelFactory,      questColumn,         storageEntry,
+                          locationMarker,    panelFactory,   locationPanel,     panelFactory,        mapIcons,
+                          panelFactory,      mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
-        {"CityUiPrefabs", {}},
+        {"CityUiPrefabs", {std::string(TypeName<Dialogs::BuildStationCellDrawerView>())}},
         {"RegularUiPrefabs", {}},
         {"DebugUiPrefabs", {}},
         {"ComicsUiPrefab", {}},

@@ -65,7 +65,7 @@ TEST(Contexts, SchemaReport) {
         {"Structure", 173, 173, true},
         {"Tutorial", 13, 13, true},
         {"Umpire", 60, 60, true},
-        {"WorldCanvas", 16, 48, false},
+        {"WorldCanvas", 18, 48, false},
     };
     int indices = 0;
     std::printf("%-24s %9s %9s %6s %8s\n", "context", "declared", "expected", "final", "indices");

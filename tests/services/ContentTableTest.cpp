@@ -126,6 +126,15 @@ TEST(ContentTable, FaultyRowsNameTheFileTheRowAndTheField) {
     for (const auto& c : cases) EXPECT_EQ(ParseError(c.text), c.expected) << c.text;
 }
 
+// A refusal quotes a number as its author wrote it: a float is not shown as the double nearest it.
+TEST(ContentTable, ANumberInAMessageReadsAsWritten) {
+    using Databases::Content::NumberText;
+    const std::pair<std::string, std::string> cases[] = {{NumberText(-0.6f), "-0.6"}, {NumberText(-2.0f), "-2.0"},
+                                                         {NumberText(0.0f), "0.0"},   {NumberText(1e30f), "1e+30"},
+                                                         {NumberText(0.35), "0.35"},  {NumberText(-1), "-1"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
 TEST(ContentTable, AnEmptyTableIsValid) {
     auto table = Table::Parse("[]", "sounds.json", Ecs::Sound::SoundSchema());
     EXPECT_TRUE(table.Rows().empty());

@@ -176,6 +176,30 @@ class RegistryCheck(unittest.TestCase):
                     rest = "needs " + rest
                 self.assertEqual(check(sources, waiting=f"Alpha  {rest}\n"), (1, expected))
 
+    def test_a_class_made_only_by_its_factory_waits_while_the_factory_makes_it(self):
+        # Beta's own row is its factory's product only; its entry is gone, as such a row never binds.
+        registry = without_entry("Beta")
+        wait = "src/composition/manifests/waiting.txt"
+        self.assertEqual(check({REGISTRY: registry}, waiting="Beta  needs made:Beta.Factory  -- why\n"), (0, []))
+        # Neither Beta nor its factory has an entry: the line holds while the factory waits itself.
+        neither = without_entry("Beta.Factory").replace('Tarvesk::Windows::AddPanel<B::Beta>(registry, "Beta");', "")
+        waiting = "Beta  needs made:Beta.Factory  -- why\nBeta.Factory  needs class:IBetaSource  -- why\n"
+        self.assertEqual(check({REGISTRY: neither}, waiting=waiting), (0, []))
+        cases = [
+            ("made:Alpha.Factory", registry,
+             [f"{wait}:1: Beta made:Alpha.Factory holds no longer: no manifest row factory Alpha.Factory "
+              "product=Beta: bind it, or name what it still waits for"]),
+            ("made:Beta.Factory", neither,
+             [f"{wait}:1: Beta made:Beta.Factory holds no longer: its factory Beta.Factory has no registry "
+              "entry and does not wait",
+              f"{ROWS}:6: class Beta.Factory is defined in src/ but has no registry entry"]),
+            ("made:Beta.Factory class:Alpha", registry,
+             [f"{wait}:1: Beta waits for nothing that is missing besides its factory: drop the blockers that exist"]),
+        ]
+        for needs, tree, expected in cases:
+            with self.subTest(needs=needs):
+                self.assertEqual(check({REGISTRY: tree}, waiting=f"Beta  needs {needs}  -- why\n"), (1, expected))
+
     def test_writes_the_named_classes_no_source_defines(self):
         # Missing is only declared, mentioned and quoted; Beta.Pool is gone from Beta with its entry.
         beta = SOURCES["src/b/Beta.h"].replace("using Pool =", "using Other =")

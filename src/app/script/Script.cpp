@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <span>
@@ -128,9 +129,18 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Active = words[2] == "active";
         return check;
     }
+    if (kind == "creature" && words.size() == 4 && words[2] == "near") {
+        const auto distance = Decimal(words[3]);
+        if (!distance || *distance <= 0.0 || *distance > 1000.0)
+            return Bad("a creature near check needs metres above 0 and up to 1000, got " + Quoted(words[3]));
+        check.Kind = ECheck::CreatureNear;
+        check.Id = std::string(words[1]);
+        check.Distance = *distance;
+        return check;
+    }
     if (kind == "creature") {
-        if (auto ok = arity(2, 2, "creature ID dead"); !ok) return Bad(ok.Error());
-        if (words[2] != "dead") return Bad("a creature check is 'dead', got " + Quoted(words[2]));
+        if (auto ok = arity(2, 2, "creature ID dead, or creature ID near METRES"); !ok) return Bad(ok.Error());
+        if (words[2] != "dead") return Bad("a creature check is 'dead' or 'near', got " + Quoted(words[2]));
         check.Kind = ECheck::CreatureDead;
         check.Id = std::string(words[1]);
         return check;
@@ -250,6 +260,15 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Condition = std::move(*check);
         return command;
     }
+    if (name == "order") {
+        if (arguments != 2) return usage("order NAME follow|stay");
+        if (words[2] != "follow" && words[2] != "stay")
+            return Bad("an order is 'follow' or 'stay', got " + Quoted(words[2]));
+        command.Kind = ECommand::Order;
+        command.Name = std::string(words[1]);
+        command.Order = std::string(words[2]);
+        return command;
+    }
     if (name == "save-and-quit") {
         if (arguments != 0) return usage("save-and-quit");
         command.Kind = ECommand::SaveAndQuit;
@@ -328,6 +347,11 @@ std::string Describe(const Check& check) {
         return "element " + check.Id + (check.Active ? " active" : " inactive");
     case ECheck::CreatureDead:
         return "creature " + check.Id + " dead";
+    case ECheck::CreatureNear: {
+        char metres[32];
+        std::snprintf(metres, sizeof metres, "%g", check.Distance);
+        return "creature " + check.Id + " near " + metres;
+    }
     case ECheck::Experience:
         return "experience " + std::to_string(check.Count);
     case ECheck::SoundHeard:

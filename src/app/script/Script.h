@@ -24,6 +24,7 @@ enum class ECheck : std::uint8_t {
     TripDone,     // trip LOCATION done
     Notification, // notification TYPE COUNT
     SoundHeard,   // sound CLIP heard
+    CreatureNear, // creature ID near METRES
 };
 
 struct Check {
@@ -32,6 +33,8 @@ struct Check {
     std::string Id;
     // Item, trade, experience, level and notification: the number expected.
     std::int64_t Count = 0;
+    // Creature near: how far from the player on the ground counts as beside it, in metres.
+    double Distance = 0.0;
     // Item: one container of the player's by its type name ("Pockets"); empty for all of them.
     std::string Container;
     // Quest: the flag expected set; empty when the quest must be absent.
@@ -55,14 +58,17 @@ enum class ECommand : std::uint8_t {
     Expect,
     SaveAndQuit,
     AcceptConsent,
-    OpenWindow
+    OpenWindow,
+    Order
 };
 
 struct Command {
     ECommand Kind = ECommand::Wait;
     // Walk-to, tap-action and fight: the target; tap: the element's dotted name; open-window: the
-    // window's name.
+    // window's name; order: the named character told.
     std::string Name;
+    // Order: "follow" or "stay".
+    std::string Order;
     // Walk-to: how near counts as there, in metres.
     float Radius = 0.0f;
     // Joystick: the stick's deflection, each from -1 to 1.

@@ -4,6 +4,8 @@
 #include "app/script/IGameQueries.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace Ecs::Bootstrap::Script {
 
@@ -42,6 +44,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Notification(check);
     case ECheck::SoundHeard:
         return SoundHeard(check);
+    case ECheck::CreatureNear:
+        return CreatureNear(check);
     }
     return Saw("an unknown check");
 }
@@ -123,6 +127,21 @@ CheckResult ScriptChecks::CreatureDead(const Check& check) {
     if (creatures->Living == 0 && (creatures->Dead > 0 || _seenCreatures.contains(check.Id))) return Pass();
     if (creatures->Living == 0) return Saw("no creature " + check.Id);
     return Saw(std::to_string(creatures->Living) + " " + check.Id + " alive");
+}
+
+CheckResult ScriptChecks::CreatureNear(const Check& check) {
+    const auto where = _game.WhereIs(check.Id);
+    if (!where) return Saw(where.Error());
+    if (!*where) return Saw("no creature " + check.Id);
+    const auto player = _game.Player();
+    if (!player) return Saw(player.Error());
+    const double dx = (*where)->x - player->Position.x;
+    const double dz = (*where)->z - player->Position.z;
+    const double distance = std::sqrt(dx * dx + dz * dz);
+    if (distance <= check.Distance) return Pass();
+    char metres[32];
+    std::snprintf(metres, sizeof metres, "%.2f", distance);
+    return Saw(check.Id + " " + metres + " m from the player");
 }
 
 CheckResult ScriptChecks::Notification(const Check& check) {

@@ -37,6 +37,7 @@ private:
     CheckResult Destination(const Check& check);
     CheckResult Element(const Check& check);
     CheckResult CreatureDead(const Check& check);
+    CheckResult CreatureNear(const Check& check);
     CheckResult Progress(const Check& check);
     CheckResult CraftDone(const Check& check);
     CheckResult TripDone(const Check& check);

@@ -4,8 +4,12 @@
 #include "app/script/IGameQueries.h"
 #include "app/script/ScriptGame.h"
 
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ai/npc/keys/ENpcState.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Npc/NpcContext.h"
+#include "ecs/Npc/NpcEntity.h"
 #include "platform/di/Container.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -15,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/WindowLookup.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 
@@ -156,12 +161,26 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
     }
     case ECommand::OpenWindow:
         return OpenWindow(command.Name);
+    case ECommand::Order:
+        return Order(command);
     case ECommand::AcceptConsent:
         // Played by the start, before the first location showed: where the consent was given at
         // an earlier start, no panel showed and there was nothing to tap.
         return {};
     }
     return Platform::Fail("an unknown command");
+}
+
+// The order the companion menu gives: the character's record is told to follow or to stay, and the
+// game's listeners act on it.
+Platform::Result<> ScriptPlayer::Order(const Command& command) {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail("no project started");
+    NpcContext& records = project->Resolve<Npc::NpcContextProvider>().Context();
+    NpcEntity* record = GetEntityWithNpcId(records, Npc::NpcId(command.Name));
+    if (record == nullptr) return Platform::Fail("no character " + command.Name);
+    record->ReplaceNpcState(command.Order == "follow" ? Npc::ENpcState::Follow : Npc::ENpcState::Stay);
+    return Frame({});
 }
 
 Platform::Result<> ScriptPlayer::Frame(std::vector<Behaviours::Touch> touches) {
@@ -445,13 +464,10 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
 Platform::Result<> ScriptPlayer::OpenWindow(const std::string& name) {
     Platform::Di::Container* scene = _game.Gameplay();
     if (scene == nullptr) return Platform::Fail("no location is loaded to open " + name + " in");
-    for (Tarvesk::Windows::IWindow* window : scene->ResolveAll<Tarvesk::Windows::IWindow>()) {
-        if (window->Name() != name) continue;
-        scene->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow(Ui::WindowTypeKey::OfObject(*window),
-                                                                     Tarvesk::Windows::EOpenWindowType::Default);
-        return Frame({});
-    }
-    return Platform::Fail("the location has no window " + name);
+    if (!Tarvesk::Windows::OpenWindowNamed(*scene, scene->Resolve<Tarvesk::Windows::IWindowOpener>(), name,
+                                           Tarvesk::Windows::EOpenWindowType::Default))
+        return Platform::Fail("the location has no window " + name);
+    return Frame({});
 }
 
 Platform::Result<> ScriptPlayer::Wait(double seconds) {

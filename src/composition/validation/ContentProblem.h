@@ -11,6 +11,9 @@ struct ContentProblem {
     std::string Row;
     std::string Field;
     std::string Message;
+    // A text key the screens or a script show that the text tables lack: the key shows in its
+    // place, so the start goes on with it logged; every other problem refuses the start.
+    bool TextKey = false;
 
     // "file: row "id": field "F": message", leaving out the parts that are empty.
     std::string ToString() const;

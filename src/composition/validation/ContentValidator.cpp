@@ -516,6 +516,7 @@ private:
                     Zelk::Localization::ResourceLocalizationDataNeeds{_resourcesReader});
             } catch (const std::exception& failure) {
                 Report(TextsFile, {}, {}, std::string("its key table does not load: ") + failure.what());
+                _problems.back().TextKey = true;
             }
         }
         return _texts.get();
@@ -532,6 +533,7 @@ private:
         Report(file, row, std::move(field),
                std::string(what) + " has the key " + Quoted(key) + ", which " + std::string(TextsFile) +
                    " does not list");
+        _problems.back().TextKey = true;
     }
 
     std::filesystem::path _content;

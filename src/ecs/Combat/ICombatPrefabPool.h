@@ -14,6 +14,9 @@ public:
     virtual ~ICombatPrefabPool() = default;
     // A pooled object of that name; it may arrive frames later.
     virtual Platform::Tasks::Task<Platform::Engine::Ref<Platform::Engine::SceneObject>> Spawn(std::string name) = 0;
+    // A pooled object of that name taken and activated at once, or nullptr when none waits, so
+    // that a reuse needs no task; Spawn is then the way to get one.
+    virtual Platform::Engine::SceneObject* TakePooled(std::string_view /*name*/) { return nullptr; }
     // Takes an object back under the name it was spawned for.
     virtual void Despawn(std::string_view name, Platform::Engine::SceneObject& object) = 0;
 };

@@ -27,7 +27,7 @@ struct AurasComponentMembers : Fields {
     std::shared_ptr<::Ecs::Umpire::IAura> Get(std::string_view auraId) const {
         if (!List) return nullptr;
         for (const auto& aura : *List)
-            if (aura && aura->Id() == auraId) return aura;
+            if (aura && aura->Id().Value() == auraId) return aura;
         return nullptr;
     }
 };

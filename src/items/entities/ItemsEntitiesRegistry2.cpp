@@ -30,6 +30,7 @@ void RegisterItemsEntities2(Composition::Registry& registry) {
     registry.Add<Storekeeper::Tools::BreakDamagedItemSystem>("BreakDamagedItemSystem");
     registry.Add<Trade::EquipmentProvider>("EquipmentProvider");
     registry.Add<Ecs::Analytics::RepairAnalytics>("RepairAnalytics");
+    registry.Add<Ecs::Analytics::DismantleAnalytics>("DismantleAnalytics");
     registry.Add<Storekeeper::UpdateBrokenCellsSystem>("UpdateBrokenCellsSystem");
     registry.Add<Storekeeper::UpdateBrokenBackpackSystem>("UpdateBrokenBackpackSystem");
     registry.Add<Storekeeper::Tools::ChangeBrokenWeaponSystem>("ChangeBrokenWeaponSystem");

@@ -11,7 +11,6 @@
 #include "items/entities/filters/StorekeeperPutFilters.h"
 #include "items/entities/gearscore/IGearScoreCalculator.h"
 #include "items/entities/gearscore/UpdateMaxGearScoreSystem.h"
-#include "items/entities/repair/ItemDismantleProviders.h"
 #include "items/entities/timers/Timers.h"
 #include "items/entities/transfer/ItemTransferProcessor.h"
 #include "items/entities/use/EntityDoubleClickCellProcessor.h"
@@ -48,7 +47,6 @@ void RegisterItemsEntities4(Composition::Registry& registry) {
     registry.Add<Ecs::Storekeeper::ClothItemDestructor>("ClothItemDestructor");
     registry.Add<Ecs::Storekeeper::ItemDestroySound>("ItemDestroySound");
     registry.Add<Ecs::Storekeeper::EntityDoubleClickCellProcessor>("EntityDoubleClickCellProcessor");
-    registry.Add<Ecs::Storekeeper::ItemDismantleProvider>("ItemDismantleProvider");
 }
 
 } // namespace Registries

@@ -2,6 +2,8 @@
 
 #include "items/use/ItemDestructionProvider.h"
 #include "items/use/ItemUseFacade.h"
+#include "items/use/repair/DismantleProcessor.h"
+#include "items/use/repair/RepairProcessor.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -9,6 +11,9 @@ namespace Registries {
 void RegisterItemUse(Composition::Registry& registry) {
     registry.Add<Ecs::Storekeeper::ItemUseFacade>("ItemUseFacade");
     registry.Add<Ecs::Storekeeper::ItemDestructionProvider>("ItemDestructionProvider");
+    registry.Add<Ecs::Storekeeper::RepairProcessor>("RepairProcessor");
+    registry.Add<Ecs::Storekeeper::DismantleProcessor>("DismantleProcessor");
+    registry.Add<Ecs::Storekeeper::ItemDismantleProvider>("ItemDismantleProvider");
 }
 
 } // namespace Registries

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -116,9 +117,17 @@ Platform::Result<T> ReadValue(const nlohmann::json& json) {
 template <class T>
 using Rule = std::function<Platform::Result<>(const T&)>;
 
-// "-1", "0.5", "1e+300": numbers as a table author wrote them.
+// "-1", "0.5", "1e+300": numbers as a table author wrote them. A float is widened through its
+// shortest text, so -0.6 reads "-0.6", not the double nearest the float ("-0.6000000238418579").
 template <class T>
 std::string NumberText(T value) {
+    if constexpr (std::is_same_v<T, float>) {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, value);
+        double wide = value;
+        if (written.ec == std::errc()) std::from_chars(text, written.ptr, wide);
+        return nlohmann::json(wide).dump();
+    }
     return nlohmann::json(value).dump();
 }
 

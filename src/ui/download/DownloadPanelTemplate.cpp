@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "platform/ui/ViewTemplate.h"
 #include "ui/download/DownloadPanel.h"
@@ -13,6 +14,7 @@
 #include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/TextWidgets.h"
+#include "ui/elements/widgets/VisibilityWidgets.h"
 
 #include <string>
 
@@ -37,7 +39,7 @@ T& Component(SceneObject& part, std::string_view what) {
 }
 
 template <typename TWidget>
-TWidget& Widget(DownloadPanelView& view, SceneObject& part) {
+TWidget& Widget(Ui::UiElementsView& view, SceneObject& part) {
     auto& widget = part.AddBehaviour<TWidget>();
     view.Elements.push_back(Platform::Ui::TemplateParts::RefTo<Dudero::AUiElementBehaviour>(widget));
     return widget;
@@ -77,12 +79,46 @@ DownloadPanelView& BuildDownloadPanelView(SceneObject& object, const Platform::U
     return view;
 }
 
+void BuildDownloadButtonPanelView(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                  Platform::Tasks::MainThreadScheduler& scheduler) {
+    using Platform::Ui::TemplateParts::Child;
+    using Platform::Ui::TemplateParts::Part;
+    // A strip in the top left corner, under the options button: the screen's middle, where the
+    // player walks and taps, stays free.
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    rect.AnchorMin({0.0f, 1.0f});
+    rect.AnchorMax({0.0f, 1.0f});
+    rect.Pivot({0.0f, 1.0f});
+    rect.SizeDelta({200.0f, 80.0f});
+    rect.AnchoredPosition({0.0f, -110.0f});
+    auto& view = object.AddBehaviour<DownloadButtonPanelView>(tweens, scheduler);
+    SceneObject& button = Child(object, "Button");
+    auto& area = *button.GetBehaviour<Platform::Ui::RectTransform>();
+    area.AnchorMin({0.0f, 0.0f});
+    area.AnchorMax({1.0f, 1.0f});
+    area.SizeDelta({0.0f, 0.0f});
+    Widget<Dudero::ButtonWidget>(view, button).SetButton(button.AddBehaviour<Platform::Ui::Button>());
+    auto& connected = Part<Platform::Ui::Label>(object, "Connected");
+    Widget<Ecs::Duderos::LocalizedWidget>(view, connected.Owner()).SetLabel(connected);
+    SceneObject& visible = Child(object, "Visible");
+    Widget<Dudero::VisibleWidget>(view, visible);
+    for (const char* name : {"SpeedLabel", "ProgressLabel"}) {
+        auto& label = Part<Platform::Ui::Label>(visible, name);
+        Widget<Dudero::StringLabelWidget>(view, label.Owner()).SetLabel(label);
+    }
+    auto& bar = Part<Platform::Ui::Image>(visible, "Progress");
+    Widget<DownloadProgressWidget>(view, bar.Owner()).SetImage(bar);
+}
+
 void RegisterDownloadPanel(Platform::Engine::AssetSystem& assets,
                            std::shared_ptr<const Platform::Ui::ViewTemplates> views,
                            Platform::Tween::TweenManager& tweens, Platform::Tasks::MainThreadScheduler& scheduler) {
     if (!views) throw Platform::Exception("[DownloadPanelTemplate] No view file to register");
     assets.RegisterTemplate(std::string(DownloadPanelAddress), [views, &tweens, &scheduler](SceneObject& object) {
         BuildDownloadPanelView(object, *views, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(DownloadButtonPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildDownloadButtonPanelView(object, tweens, scheduler);
     });
 }
 

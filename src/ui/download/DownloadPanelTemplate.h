@@ -38,6 +38,14 @@ DownloadPanelView& BuildDownloadPanelView(Platform::Engine::SceneObject& object,
                                           Platform::Tween::TweenManager& tweens,
                                           Platform::Tasks::MainThreadScheduler& scheduler);
 
+// The download button: its "Button", the status caption ("Connected") and, under "Visible", which
+// shows while a download runs, the speed ("SpeedLabel"), the bar ("Progress") and its percentage
+// ("ProgressLabel"). Built in code: it has no layout file of its own.
+inline constexpr std::string_view DownloadButtonPanelAddress = "Ui/DownloadButtonPanel";
+void BuildDownloadButtonPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                  Platform::Tasks::MainThreadScheduler& scheduler);
+
+// Registers the download window's panel and the download button.
 void RegisterDownloadPanel(Platform::Engine::AssetSystem& assets,
                            std::shared_ptr<const Platform::Ui::ViewTemplates> views,
                            Platform::Tween::TweenManager& tweens, Platform::Tasks::MainThreadScheduler& scheduler);

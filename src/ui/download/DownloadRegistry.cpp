@@ -1,6 +1,7 @@
 // The download screen's bindable classes.
 
 #include "platform/di/catalog/Registration.h"
+#include "ui/download/DownloadButtonPanel.h"
 #include "ui/download/DownloadPanel.h"
 #include "ui/download/DownloadPanelModel.h"
 #include "ui/download/DownloadPresenters.h"
@@ -19,6 +20,8 @@ void RegisterDownload(Composition::Registry& registry) {
     registry.Add<Ui::Download::ChangeDownloadSizeSystem>("ChangeDownloadSizeSystem");
     registry.Add<Ui::Download::ChangeInternetConnectionStatusSystem>("ChangeInternetConnectionStatusSystem");
     Tarvesk::Windows::AddPanel<Ui::Download::DownloadPanel>(registry, "DownloadPanel");
+    registry.Add<Ui::Download::DownloadButtonModel>("DownloadButtonModel");
+    Tarvesk::Windows::AddPanel<Ui::Download::DownloadButtonPanel>(registry, "DownloadButtonPanel");
 }
 
 } // namespace Registries

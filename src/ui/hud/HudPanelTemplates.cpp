@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "ui/controls/DragBehaviour.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
@@ -17,6 +18,7 @@
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
@@ -29,6 +31,7 @@
 #include "ui/hud/world/ActionIconAnimatorBehaviour.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 
@@ -215,6 +218,36 @@ void BuildWorldIconsPanel(SceneObject& object, Platform::Tween::TweenManager& tw
     object.AddBehaviour<WorldIcons::WorldIconsPanelView>(tweens, scheduler);
 }
 
+void BuildWorldCanvasPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                           Platform::Tasks::MainThreadScheduler& scheduler) {
+    const auto stretch = [](Platform::Ui::RectTransform& rect) {
+        rect.AnchorMin({0.0f, 0.0f});
+        rect.AnchorMax({1.0f, 1.0f});
+    };
+    stretch(object.AddBehaviour<Platform::Ui::RectTransform>());
+    auto& view = object.AddBehaviour<Ecs::WorldCanvas::WorldCanvasPanelView>(tweens, scheduler);
+    for (const char* layer : {"First", "Second", "Third"}) {
+        Platform::Ui::RectTransform& parent = Platform::Ui::TemplateParts::ChildRect(object, layer);
+        stretch(parent);
+        view.Layers.push_back(parent.Owner().GetRef());
+    }
+}
+
+void BuildTutorialMessagePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                               Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<Ui::Hints::TutorialMessagePanelView>(tweens, scheduler);
+    view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    view.Group = RefTo(object.AddBehaviour<Platform::Ui::CanvasGroup>());
+    SceneObject& line = Child(object, "Message");
+    line.AddBehaviour<Platform::Ui::Label>();
+    auto& message = line.AddBehaviour<Ui::Hints::MessageBehaviour>(tweens);
+    message._group = RefTo(line.AddBehaviour<Platform::Ui::CanvasGroup>());
+    message._message = RefTo(line.AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
+    view.Message = RefTo(message);
+    view.Icon = RefTo(Child(object, "Icon").AddBehaviour<Platform::Ui::Image>());
+}
+
 // The icon's own clips: a quick pop in and out, a longer nod for a result.
 Platform::Anim::AnimationClipPtr IconClip(std::string name, float length) {
     Platform::Anim::AnimationClipData data;
@@ -309,6 +342,12 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(WorldIconsPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildWorldIconsPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(WorldCanvasPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildWorldCanvasPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(TutorialMessagePanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildTutorialMessagePanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(ActionIconDrawerAddress),
                             [&tweens, &loop](SceneObject& object) { BuildActionIconDrawer(object, tweens, loop); });

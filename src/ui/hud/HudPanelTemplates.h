@@ -63,6 +63,16 @@ void BuildTapToGoPanel(Platform::Engine::SceneObject& object, Platform::Tween::T
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 
 inline constexpr std::string_view WorldIconsPanelAddress = "Ui/WorldIconsPanel";
+// The world-canvas panel: a view over the whole screen with one parent per drawing layer ("First",
+// "Second", "Third", drawn in that order).
+inline constexpr std::string_view WorldCanvasPanelAddress = "Ui/WorldCanvasPanel";
+void BuildWorldCanvasPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                           Platform::Tasks::MainThreadScheduler& scheduler);
+// The tutorial's message line: the tap button and canvas group over the whole line, the "Message"
+// text with its fading group and localization, and the "Icon".
+inline constexpr std::string_view TutorialMessagePanelAddress = "Ui/TutorialMessagePanel";
+void BuildTutorialMessagePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                               Platform::Tasks::MainThreadScheduler& scheduler);
 // The action icon's template, which the scenes' template lists name "ActionIconDrawer".
 inline constexpr std::string_view ActionIconDrawerAddress = "Prefabs/Ui/ActionIconDrawer";
 inline constexpr std::string_view PlayerGoToExitPanelAddress = "Ui/PlayerGoToExitPanel";

@@ -8,6 +8,7 @@
 #include "ui/hud/exit/GotoLocationListener.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/organizer/OrganizerSystems.h"
 #include "ui/hud/organizer/OrganizersMarksController.h"
@@ -15,12 +16,23 @@
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
+#include "ui/hud/shared/QuestListButton.h"
+#include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 
 namespace Registries {
 
 void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::FilterButtonBehaviour>("FilterButtonBehaviour");
+    registry.Add<Ui::Hud::QuestListButtonBehaviour>("QuestListButtonBehaviour");
+    registry.Add<Ui::Hud::StorageButtonBehaviour>("StorageButtonBehaviour");
+    registry.Add<Ui::Hud::QuestListButton::Factory>("QuestListButton.Factory");
+    registry.Add<Ui::Hud::QuestListButton::Pool>("QuestListButton.Pool");
+    registry.Add<Ecs::WorldCanvas::WorldCanvasPanelPresenter>("WorldCanvasPanelPresenter");
+    Tarvesk::Windows::AddPanel<Ecs::WorldCanvas::WorldCanvasPanel>(registry, "WorldCanvasPanel");
+    registry.Add<Ui::Hints::TutorialMessagePanelPresenter>("TutorialMessagePanelPresenter");
+    Tarvesk::Windows::AddPanel<Ui::Hints::TutorialMessagePanel>(registry, "TutorialMessagePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::PlayerNamePanel>(registry, "PlayerNamePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::PowerBarPanel>(registry, "PowerBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::GraphicStatusPanel>(registry, "GraphicStatusPanel");

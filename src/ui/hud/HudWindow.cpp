@@ -1,6 +1,9 @@
 #include "ui/hud/HudWindow.h"
 
+#include "ui/download/DownloadButtonPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
@@ -9,6 +12,7 @@
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 
@@ -31,7 +35,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"TapToGoPanel", "TapToGoPanel", false, &Add<TapToGoPanel>},
         {"BloodPanel", "BloodPanel"},
         {"WorldIconsPanel", "WorldIconsPanel", false, &Add<WorldIcons::WorldIconsPanel>},
-        {"WorldCanvasPanel", "WorldCanvasPanel"},
+        {"WorldCanvasPanel", "WorldCanvasPanel", false, &Add<Ecs::WorldCanvas::WorldCanvasPanel>},
         {"MoveJoystickPanel", "MoveJoystickPanel", false, &Add<MoveJoystickPanel>},
         {"PlayerGoToExitPanel", "PlayerGoToExitPanel", false, &Add<PlayerGoToExitPanel>},
         {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
@@ -47,15 +51,15 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"HealthBarPanel", "HealthBarPanel", true, &Add<HealthBarPanel>},
         {"PlayerNamePanel", "StatePanel", true, &Add<PlayerNamePanel>},
         {"AuraPanel", "AuraPanel"},
-        {"OptionButtonPanel", "OptionButtonPanel"},
+        {"OptionButtonPanel", "OptionButtonPanel", false, &Add<OptionButtonPanel>},
         {"OrganizerHudPanel", "OrganizersPanel", false, &Add<OrganizerHudPanel>},
         {"HorizontalHintPanel", "HorizontalHint"},
         {"TrackingHorizontalHintPanel", "TrackingHorizontalHint"},
-        {"DownloadButtonPanel", "DownloadButton"},
+        {"DownloadButtonPanel", "DownloadButton", false, &Add<Download::DownloadButtonPanel>},
         {"ArenaHudPanel", "ArenaPanel"},
         {"IncidentHudPanel", "Incident"},
         {"PowerBarPanel", "PowerBarPanel", false, &Add<PowerBarPanel>},
-        {"TutorialMessagePanel", "TutorialMessagePanel"},
+        {"TutorialMessagePanel", "TutorialMessagePanel", false, &Add<Hints::TutorialMessagePanel>},
     }};
     return rows;
 }

@@ -116,16 +116,21 @@ void BuildStationPanel(SceneObject& object, Platform::Tween::TweenManager& tween
     view.BlueprintQueuePanel = RefTo(BuildQueue(Child(object, "BlueprintQueue"), tweens));
 }
 
+BlueprintButtonBehaviour& BuildBlueprintButton(SceneObject& object) {
+    auto& button = object.AddBehaviour<BlueprintButtonBehaviour>();
+    button.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    button.Label = RefTo(Part<Platform::Ui::Label>(object, "Label"));
+    button.Duration = RefTo(Part<Platform::Ui::Label>(object, "Duration"));
+    button.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
+    return button;
+}
+
 void BuildStationBlueprintTilePanel(SceneObject& object) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<StationBlueprintTilePanelView>();
     for (std::size_t i = 0; i < StationTilesPerRow; ++i) {
         SceneObject& tile = Child(object, "Tile" + std::to_string(i));
-        auto& button = tile.AddBehaviour<BlueprintButtonBehaviour>();
-        button.Button = RefTo(tile.AddBehaviour<Platform::Ui::Button>());
-        button.Label = RefTo(Part<Platform::Ui::Label>(tile, "Label"));
-        button.Duration = RefTo(Part<Platform::Ui::Label>(tile, "Duration"));
-        button.Icon = RefTo(Part<Platform::Ui::Image>(tile, "Icon"));
+        BlueprintButtonBehaviour& button = BuildBlueprintButton(tile);
         tile.SetActive(false);
         view.Buttons.push_back(RefTo(button));
     }

@@ -23,12 +23,16 @@ class StyleConfig;
 
 namespace Stations::Ui {
 
+class BlueprintButtonBehaviour;
+
 // The addresses the interface's settings assets give the panels under.
 inline constexpr std::string_view StationPanelAddress = "Ui/StationPanel";
 inline constexpr std::string_view UpgradeStationPanelAddress = "Ui/UpgradeStationPanel";
 // The addresses of the row and header templates.
 inline constexpr std::string_view StationBlueprintTilePanelAddress = "Ui/StationBlueprintTilePanel";
 inline constexpr std::string_view StationBlueprintLevelPanelAddress = "Ui/StationBlueprintLevelPanel";
+// One recipe tile's button, as the gameplay interface asset names it.
+inline constexpr std::string_view BlueprintButtonAddress = "Ui/Widgets/BlueprintButton";
 
 inline constexpr std::size_t StationQueueSlots = 5;
 inline constexpr std::size_t StationTilesPerRow = 4;
@@ -36,7 +40,9 @@ inline constexpr std::size_t StationTilesPerRow = 4;
 // Builds the station panel's view and its parts on the object; the slots turn on the tweens.
 void BuildStationPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler);
-// A row of StationTilesPerRow tiles, hidden until a recipe is laid into them.
+// A recipe tile's button on the object: the engine button, the "Label", the "Duration" and the "Icon".
+BlueprintButtonBehaviour& BuildBlueprintButton(Platform::Engine::SceneObject& object);
+// A row of StationTilesPerRow tiles, each a recipe button, hidden until a recipe is laid into them.
 void BuildStationBlueprintTilePanel(Platform::Engine::SceneObject& object);
 // A level header whose text takes the style's colours.
 void BuildStationBlueprintLevelPanel(Platform::Engine::SceneObject& object, const ::Ui::Styles::StyleConfig& style);

@@ -31,6 +31,7 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::StationBlueprintTilePanel::Factory>("StationBlueprintTilePanel.Factory");
     registry.Add<Stations::Ui::StationBlueprintLevelPanel::Factory>("StationBlueprintLevelPanel.Factory");
     registry.Add<Stations::Ui::StationBlueprintTilePanelView>("StationBlueprintTilePanelView");
+    registry.Add<Stations::Ui::BlueprintButtonBehaviour>("BlueprintButtonBehaviour");
     registry.Add<Stations::Ui::StationBlueprintLevelPanelView>("StationBlueprintLevelPanelView");
     registry.Add<Stations::Ui::StationBlueprintQueuePanel>("StationBlueprintQueuePanel");
     registry.Add<Stations::Ui::NoBlueprintTrackingProcessor>("BlueprintTrackingProcessor");

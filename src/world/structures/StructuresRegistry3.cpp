@@ -4,6 +4,7 @@
 
 #include "platform/di/catalog/Registration.h"
 #include "world/structures/containers/ResourceFsm.h"
+#include "world/structures/containers/ResourceSystems.h"
 #include "world/structures/signals/Exits.h"
 #include "world/structures/signals/StructureAnimation.h"
 #include "world/structures/signals/Triggers.h"
@@ -23,6 +24,17 @@ void RegisterStructures3(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::ExitEnabler>("ExitEnabler");
     registry.Add<Ecs::Structures::ShowExitWindowSystem>("ShowExitWindowSystem");
     registry.Add<Ecs::Structures::ResourceFsm>("ResourceFsm");
+    registry.Add<Ecs::Structures::ResourceState>("ResourceState");
+    registry.Add<Ecs::Structures::TreeState>("TreeState");
+    registry.Add<Ecs::Structures::BerriesState>("BerriesState");
+    registry.Add<Ecs::Structures::BarricadeState>("BarricadeState");
+    registry.Add<Ecs::Structures::DoorState>("DoorState");
+    registry.Add<Ecs::Structures::StashState>("StashState");
+    registry.Add<Ecs::Structures::StructureResourceFsmSystem>("StructureResourceFsmSystem");
+    registry.Add<Ecs::Structures::ResourceChangeAnimationSystem>("ResourceChangeAnimationSystem");
+    registry.Add<Ecs::Structures::ResourceChangeToUsedStateSystem>("ResourceChangeToUsedStateSystem");
+    registry.Add<Ecs::Structures::ResourceHideSystem>("ResourceHideSystem");
+    registry.Add<Ecs::Structures::ResourcePickUpStatisticsSystem>("ResourcePickUpStatisticsSystem");
     registry.Add<Ecs::Structures::StructurePassAnimationExecuteEventToStateSystem>(
         "StructurePassAnimationExecuteEventToStateSystem");
     registry.Add<Ecs::Structures::StructureNextAnimationStateSystem>("StructureNextAnimationStateSystem");

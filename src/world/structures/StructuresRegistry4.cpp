@@ -8,6 +8,7 @@
 #include "world/structures/containers/ContainerEntityFactory.h"
 #include "world/structures/containers/ContainerFilters.h"
 #include "world/structures/containers/Shelves.h"
+#include "world/structures/plan/LocationNavigator.h"
 
 namespace Registries {
 
@@ -34,6 +35,7 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::ContentFillerSystem>("ContentFillerSystem");
     registry.Add<Ecs::Structures::FillBuildingContainerFirstRunSystem>("FillBuildingContainerFirstRunSystem");
     registry.Add<Ecs::Structures::BrokenSystem>("BrokenSystem");
+    registry.Add<Ecs::Structures::LocationNavigator>("LocationNavigator");
 }
 
 } // namespace Registries

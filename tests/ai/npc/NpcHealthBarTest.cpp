@@ -158,4 +158,31 @@ TEST_F(NpcHealthBarTest, FlagWritesKeepTheArrayAndGrowItWhenShort) {
     WorldCanvasExtensions::SetHealthBar(worldCanvas, InstanceId(10), EHealthBarFlag::Dead, true);
 }
 
+TEST_F(NpcHealthBarTest, TheDamageMarkClearsFiveSecondsOfGameTimeAfterTheLastHit) {
+    Ecs::Npc::NpcHideHealthBarAfterEndTimeTackingDamageSystem system({worldCanvas, clock});
+    WorldCanvasEntity& bar = Bar(1);
+    WorldCanvasEntity& marker = Element(2, EWorldCanvasUiType::HealthBar);
+    WorldCanvasEntity& other = Element(3, EWorldCanvasUiType::HousePoint);
+    for (WorldCanvasEntity* element : {&bar, &marker, &other}) {
+        WorldCanvasExtensions::SetFlags(*element, EHealthBarFlag::TackingDamage, true);
+        element->AddLastTimeTackingDamage(10.0f);
+    }
+    marker.ReplaceLastTimeTackingDamage(12.0f);
+
+    clock.now = 14.99f;
+    system.Execute();
+    EXPECT_TRUE(bar.hasLastTimeTackingDamage() && IsSet(bar, EHealthBarFlag::TackingDamage));
+
+    clock.now = 15.0f;
+    system.Execute();
+    EXPECT_FALSE(bar.hasLastTimeTackingDamage());
+    EXPECT_FALSE(IsSet(bar, EHealthBarFlag::TackingDamage));
+    EXPECT_TRUE(IsSet(marker, EHealthBarFlag::TackingDamage)) << "hit later: its window runs on";
+    EXPECT_TRUE(other.hasLastTimeTackingDamage()) << "only health bars";
+
+    clock.now = 17.0f;
+    system.Execute();
+    EXPECT_FALSE(IsSet(marker, EHealthBarFlag::TackingDamage));
+}
+
 } // namespace

@@ -3,8 +3,10 @@
 // verbs the check knows are those the gameplay scenes' library holds.
 
 #include "composition/validation/ContentValidator.h"
+#include "composition/validation/ContentCheck.h"
 #include "composition/validation/GameplayVerbs.h"
 
+#include "platform/core/Exception.h"
 #include "progression/dialogues/language/talmis/TalmisTokenizer.h"
 #include "progression/dialogues/language/talmis/compiler/TalmisCompiler.h"
 #include "support/engine/TempFolder.h"
@@ -24,6 +26,7 @@
 namespace {
 
 namespace Talmis = Orvantis::Languages::Talmis;
+using Ecs::Bootstrap::Validation::CheckContentAtStart;
 using Ecs::Bootstrap::Validation::ContentProblem;
 using Ecs::Bootstrap::Validation::ContentValidator;
 using Ecs::Bootstrap::Validation::GameplayVerbs;
@@ -472,6 +475,42 @@ TEST_F(ContentValidatorTest, MissingResourcesAreProblemsOfTheirTables) {
             found.end())
             << file << Describe(found);
     }
+}
+
+// At start a text key the tables lack is logged and the game goes on, the key shown in its place;
+// every other problem, a script's verb or creature among them, refuses the start naming the whole
+// path, the row and the field.
+TEST_F(ContentValidatorTest, TheStartRefusesEveryProblemButAMissingText) {
+    const auto script = [](const std::string& line) {
+        return "## Fixture\n== Start ==\n" + line + "\nHi.\n-> Bye. | End\n===\n";
+    };
+    {
+        ContentCopy copy;
+        copy.AddScript("Fixture", "## Fixture\n== Start ==\nHi. $Fixture_Line\n-> Bye. | End\n===\n");
+        EXPECT_EQ(CheckContentAtStart(copy.Content(), copy.Resources()), "content check: 1 problem");
+    }
+    const struct {
+        std::string line;
+        std::string refusal;
+    } cases[] = {
+        {"~{NoSuchVerb(1)}", R"(: row "Start": field "NoSuchVerb": calls the verb "NoSuchVerb", which the gameplay )"
+                             "scenes' library does not bind"},
+        {R"(~{NpcSetTeam("Nobody", "Enemy")})", R"(: row "Start": field "NpcSetTeam": names the creature "Nobody", )"
+                                                "which npc/npcs.json does not list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ContentCopy copy;
+        copy.AddScript("Fixture", script(c.line));
+        try {
+            (void)CheckContentAtStart(copy.Content(), copy.Resources());
+            ADD_FAILURE() << "the start went on";
+        } catch (const Platform::DataException& error) {
+            EXPECT_EQ(error.what(), "the content check refuses the content: " +
+                                        (copy.Content() / "dialogues" / "Fixture.talmis").generic_string() + c.refusal);
+        }
+    }
+    EXPECT_EQ(CheckContentAtStart(VARNHOLT_CONTENT_DIR, VARNHOLT_RESOURCES_DIR), "content check passed");
 }
 
 TEST(ContentProblemText, NamesFileRowAndFieldLeavingOutTheEmptyParts) {

@@ -20,6 +20,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TypeText.h"
 #include "platform/di/TypeName.h"
+#include "ui/inventory/repair/RepairKitUse.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,10 @@ TEST_F(ItemLayerScenes, TheGameplaySceneHasItsBuildersAndUseProvidersInBindingOr
                   std::string(TypeName<ConsumableEntityBuilder>()), std::string(TypeName<WeaponAmmoEntityBuilder>()),
                   std::string(TypeName<ClothEntityBuilder>()), std::string(TypeName<ToolEntityBuilder>()),
                   std::string(TypeName<WeaponEntityBuilder>()), std::string(TypeName<IconEntityBuilder>())}));
-    // The sound and repair-kit providers are not built yet.
+    // The item-sound provider is not built yet.
     EXPECT_EQ(Kinds(main->ResolveAll<IItemUseProvider>()),
-              (std::vector<std::string>{std::string(TypeName<ConsumableUseProvider>())}));
+              (std::vector<std::string>{std::string(TypeName<Ui::Repair::RepairKitUseProvider>()),
+                                        std::string(TypeName<ConsumableUseProvider>())}));
     // The scene's own item table, over the scene's own data list.
     EXPECT_NE(&main->Resolve<Zelk::Storekeeper::IItemsDatabase>(),
               &containers.Project()->Resolve<Zelk::Storekeeper::IItemsDatabase>());

@@ -3,9 +3,11 @@
 // goes once the location's player and camera are shown. A later change unloads that pair first,
 // with the cover shown again.
 
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Umpire/UmpireContext.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
@@ -183,6 +185,31 @@ TEST_F(SceneFlow, EachLoadedLocationsThemeIsHeard) {
     ASSERT_TRUE(RunUntilCurrent(base));
     engine.loop.RunFrames(5);
     EXPECT_EQ(themesHeard(), (std::vector<std::string>{"Theme.City", "Theme.Base"}));
+}
+
+// The tree tasks' values are the current location's: its provider fills them as its container
+// starts, the left location's dispose empties them, and the next location's fills them again.
+TEST_F(SceneFlow, TheTreeValuesFollowTheLocationThatIsUp) {
+    const auto& values = Project().Resolve<Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies>();
+    EXPECT_EQ(values.Umpire, nullptr) << "no location is up yet";
+    SceneEntity& city = SceneOf("Location.City");
+    city.isMarkToLoad(true);
+    ASSERT_TRUE(RunUntilCurrent(city));
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(values.Umpire, &Manager()->Resolve<UmpireContext>());
+    EXPECT_NE(values.AttackWithMagazine, nullptr);
+    EXPECT_NE(values.VisualEffectsSettings, nullptr);
+    EXPECT_NE(values.ProjectileDatabase, nullptr);
+
+    SceneEntity& base = SceneOf("Location.Base");
+    base.isMarkToLoad(true);
+    bool emptied = false;
+    ASSERT_TRUE(BootedProject::RunUntilCurrent(base, [&] { emptied = emptied || values.Umpire == nullptr; }));
+    EXPECT_TRUE(emptied) << "the City's dispose let its values go";
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(values.Umpire, &Manager()->Resolve<UmpireContext>());
+    EXPECT_NE(values.AttackWithMagazine, nullptr);
+    EXPECT_EQ(containers.ExitCode(), 0);
 }
 
 // A change that fails on its way is an unhandled error of the project container: a strict loop (as

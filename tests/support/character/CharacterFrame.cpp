@@ -1,6 +1,7 @@
 #include "support/character/CharacterFrame.h"
 
 #include "character/CharacterDatabase.h"
+#include "character/auras/AuraSystems.h"
 #include "character/entities/CharacterZeroingSystem.h"
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/buffs/BuffSystems.h"
@@ -16,6 +17,8 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Sound/SoundContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/ecs/Systems.h"
@@ -32,6 +35,12 @@ struct CharacterFrame::Impl {
         attack.InitializeEntityIndices();
         using namespace Ecs::Umpire;
         for (std::string_view name : RuleOrder) {
+            if (name == "AuraModificationSoundSystem")
+                Own(std::make_unique<AuraModificationSoundSystem>(AuraModificationSoundSystemNeeds{umpire},
+                                                                  soundProvider));
+            if (name == "AuraModificationSystem")
+                Own(std::make_unique<AuraModificationSystem>(AuraModificationSystemNeeds{umpire}));
+            if (name == "AuraRefreshSystem") Own(std::make_unique<AuraRefreshSystem>(umpire));
             if (name == "CharacterZeroingSystem") Own(std::make_unique<CharacterZeroingSystem>(umpire));
             if (name == "StaminaModificationAnalyticsSystem")
                 Own(std::make_unique<StaminaModificationAnalyticsSystem>(
@@ -76,6 +85,8 @@ struct CharacterFrame::Impl {
     FsmStateContext states;
     Support::Core::SeededRandom random;
     Ecs::Combat::AttackHelper attacks{umpire, attack, items, game, fsm, states, random};
+    SoundContext sound;
+    ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
 
     Ecs::Umpire::CharacterDatabase* characters;
     std::vector<std::unique_ptr<Platform::Ecs::ISystem>> owned;
@@ -85,7 +96,7 @@ struct CharacterFrame::Impl {
 CharacterFrame::CharacterFrame(Ecs::Umpire::CharacterDatabase* characters)
     : _impl(std::make_unique<Impl>(characters)), umpire(_impl->umpire), game(_impl->game), command(_impl->command),
       attack(_impl->attack), statistics(_impl->statistics), clock(_impl->clock), items(_impl->items), fsm(_impl->fsm),
-      states(_impl->states), random(_impl->random), attacks(_impl->attacks) {}
+      states(_impl->states), random(_impl->random), attacks(_impl->attacks), sound(_impl->sound) {}
 
 CharacterFrame::~CharacterFrame() = default;
 

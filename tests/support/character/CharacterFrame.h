@@ -8,6 +8,7 @@
 #include "ecs/FsmState/FsmStateFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
+#include "ecs/Sound/SoundFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "support/core/SeededRandom.h"
 #include "support/services/analytics/NullStatistics.h"
@@ -34,10 +35,12 @@ namespace Support::Character {
 
 // The rules in the gameplay installer's binding order; the composition tests hold the manifest to it.
 // The first NormalRules of them run in the Normal group, the rest in the None group.
-inline constexpr std::size_t NormalRules = 13;
-inline constexpr std::array<std::string_view, 18> RuleOrder{
+inline constexpr std::size_t NormalRules = 16;
+inline constexpr std::array<std::string_view, 21> RuleOrder{
+    "AuraModificationSoundSystem",
     "CharacterZeroingSystem",
     "StaminaModificationAnalyticsSystem",
+    "AuraModificationSystem",
     "BuffModificationSystem",
     "BuffsApplySystem",
     "HealthModificationSystem",
@@ -48,6 +51,7 @@ inline constexpr std::array<std::string_view, 18> RuleOrder{
     "ImmunityModificationSystem",
     "PsycheModificationSystem",
     "ExperienceModificationSystem",
+    "AuraRefreshSystem",
     "IncreaseLevelSystem",
     "UpdateMaxHealthByRequestSystem",
     "ThirstSystem",
@@ -75,10 +79,10 @@ public:
     int calls = 0;
 };
 
-// A game clock the test sets.
+// A game clock the test sets: UTC seconds and real time since start.
 class FixedClock final : public Ecs::IClock {
 public:
-    float Time() const override { return 0; }
+    float Time() const override { return time; }
     std::int64_t Timestamp() const override { return now; }
     double RealtimeTimestamp() const override { return static_cast<double>(now); }
     std::int64_t GetTimestampWithOffset(float duration) const override {
@@ -87,6 +91,7 @@ public:
     std::int32_t GetTimeOffset(std::int64_t) const override { return 0; }
 
     std::int64_t now = 0;
+    float time = 0;
 };
 
 class CharacterFrame {
@@ -126,6 +131,8 @@ public:
     FsmStateContext& states;
     Support::Core::SeededRandom& random;
     Ecs::Combat::AttackHelper& attacks;
+    // The project's sound requests, where the frame's new-aura sound lands.
+    SoundContext& sound;
 };
 
 // A sheet with the maxima and rates the tests start from.

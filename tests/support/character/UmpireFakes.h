@@ -24,11 +24,17 @@ private:
 
 class FakeAura : public Ecs::Umpire::IAura {
 public:
-    explicit FakeAura(std::string id) : _id(std::move(id)) {}
-    const std::string& Id() const override { return _id; }
+    explicit FakeAura(std::string id) : _id(Ecs::Umpire::AuraId(std::move(id))) {}
+    const Ecs::Umpire::AuraId& Id() const override { return _id; }
+    bool IsUnique() const override { return false; }
+    ::Storekeeper::EPropertyLevel Level() const override { return ::Storekeeper::EPropertyLevel::Tier1; }
+    bool HasIcon() const override { return false; }
+    void OnAdd(InstanceId, UmpireEntity&) override {}
+    bool OnRefresh(UmpireEntity&) override { return true; }
+    void OnRemove(UmpireEntity&) override {}
 
 private:
-    std::string _id;
+    Ecs::Umpire::AuraId _id;
 };
 
 class FakeMutation : public Ecs::Umpire::IMutation {

@@ -5,6 +5,7 @@
 
 #include "ai/fsm/FsmDependencies.h"
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "composition/ProjectComposition.h"
 #include "composition/ProjectContent.h"
 #include "composition/ProjectPrefabsInstaller.h"
@@ -35,18 +36,21 @@ public:
         content.FillPrefabs(*_prefabs);
         _dependencies = content.FsmDependencies;
         _treeDependencies = content.TreeDependencies;
+        _trees = content.Trees;
     }
 
     void InstallBindings(Platform::Di::Container& container) override {
         _prefabs->InstallBindings(container);
         _dependencies->InstallBindings(container);
         _treeDependencies->InstallBindings(container);
+        _trees->InstallBindings(container);
     }
 
 private:
     std::shared_ptr<Ecs::ProjectPrefabsInstaller> _prefabs = std::make_shared<Ecs::ProjectPrefabsInstaller>();
     std::shared_ptr<Ecs::Fsm::FsmDependencies> _dependencies;
     std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies> _treeDependencies;
+    std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::TreeTableInstaller> _trees;
 };
 
 // The location's physics for a project whose test builds no world of its own: an empty world over

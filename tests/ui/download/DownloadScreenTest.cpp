@@ -1,17 +1,20 @@
 // The download window on a scene's window stack, its panel built from the shipped layout, its
-// presenters fed by the download systems from a project's download entity.
+// presenters fed by the download systems from a project's download entity; and the download button
+// of the main window, which shows the same download and opens the window.
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ViewTemplate.h"
 #include "services/localization/ILocalization.h"
 #include "startup/remotecontent/PreDownloadingController.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "ui/download/DownloadButtonPanel.h"
 #include "ui/download/DownloadPanel.h"
 #include "ui/download/DownloadPanelModel.h"
 #include "ui/download/DownloadPanelTemplate.h"
@@ -53,10 +56,17 @@ public:
     std::map<std::string, std::optional<std::string>> texts{{"Ui.Download.Kbps", "MB/s"}, {"Ui.Download.Mb", "MB"}};
 };
 
-class MainWindow final : public Tarvesk::Windows::StandInWindow<>, public Tarvesk::Windows::IMainWindow {
+// The play screen's main window, holding the download button as the HUD does.
+class MainWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IMainWindow {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>;
-    MainWindow() : StandInWindow("Hud") {}
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override { AddController<Ui::Download::DownloadButtonPanel>(); }
+
+private:
+    std::string _name = "Hud";
 };
 
 template <typename T>
@@ -89,6 +99,8 @@ protected:
         container.Bind<DownloadPanelPresenter>();
         container.Bind<DownloadButtonPresenter>();
         container.Bind<DownloadPanelModel>();
+        container.Bind<Ui::Download::DownloadButtonModel>();
+        scene.BindPanel<Ui::Download::DownloadButtonPanel>(std::string(Ui::Download::DownloadButtonPanelAddress));
         scene.BindPanel<Ui::Hud::BackgroundPanel>("Ui/BackgroundPanel");
         scene.BindPanel<Ui::Hud::BackgroundBackPanel>("Ui/BackgroundBackPanel");
         scene.BindPanel<Ui::Download::DownloadPanel>("Ui/DownloadPanel");
@@ -130,6 +142,12 @@ protected:
     DownloadPanelPresenter& Panel() { return scene.container.Resolve<DownloadPanelPresenter>(); }
     DownloadButtonPresenter& Button() { return scene.container.Resolve<DownloadButtonPresenter>(); }
     DownloadPanelModel& Model() { return scene.container.Resolve<DownloadPanelModel>(); }
+    DuderoEntity& ButtonElement(const std::string& name) {
+        DuderoEntity* element =
+            Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.Hud.DownloadButton." + name);
+        if (element == nullptr) throw std::runtime_error("no button element " + name);
+        return *element;
+    }
     std::string Top() const { return controller.Stack().empty() ? std::string() : controller.Stack().back()->Name(); }
     DuderoEntity& Element(const std::string& name) {
         DuderoEntity* element =
@@ -266,6 +284,110 @@ TEST_F(DownloadScreen, ANewDownloadCountsFromZero) {
     Sample(0.01f);
     EXPECT_NEAR(Panel().Speed.Value(), 20.0f, 1e-3f);
     EXPECT_TRUE(Button().Active.Value());
+}
+
+// The button's speed comes from two progress samples and is never negative; its percentage and bar
+// follow the progress; its caption key follows the status.
+TEST_F(DownloadScreen, TheButtonShowsTheSpeedProgressAndStatusOfTheDownload) {
+    Downloading(100.0f);
+    const struct {
+        float sample;
+        const char* speed;
+        const char* percent;
+    } samples[] = {
+        {0.10f, "200.00 MB/s", "10.00%"}, {0.12f, "40.00 MB/s", "12.00%"},
+        {0.12f, "0.00 MB/s", "12.00%"}, // nothing came in
+        {0.11f, "0.00 MB/s", "11.00%"}, // the progress went back
+        {0.50f, "780.00 MB/s", "50.00%"},
+    };
+    for (const auto& row : samples) {
+        SCOPED_TRACE(row.sample);
+        Sample(row.sample);
+        EXPECT_EQ(Button().LocalizedSpeed.Value(), row.speed);
+        EXPECT_EQ(ButtonElement("SpeedLabel").string().Value, row.speed);
+        EXPECT_EQ(ButtonElement("ProgressLabel").string().Value, row.percent);
+        EXPECT_FLOAT_EQ(ButtonElement("Progress").float_().Value, row.sample);
+    }
+    controllerOfEntity.SetStatus(EDownloadStatus::NotEnoughSpace);
+    Systems();
+    EXPECT_EQ(ButtonElement("Connected").localizationKey().Value, "Ui.Download.NotEnoughSpace.Caption");
+    EXPECT_TRUE(ButtonElement("Visible").isVisible());
+    controllerOfEntity.EndDownloading();
+    Systems();
+    EXPECT_FALSE(ButtonElement("Visible").isVisible());
+}
+
+TEST_F(DownloadScreen, AButtonPressOpensTheDownloadWindow) {
+    Downloading(100.0f);
+    ASSERT_EQ(Top(), "Hud");
+    DuderoEntity& pressed = ButtonElement("Button");
+    for (const auto& subscriber : pressed.onClickedSubscribers().List) subscriber(pressed);
+    scene.Frames(60);
+    EXPECT_EQ(Top(), "Download");
+}
+
+// The button stands in the top left corner and its tap area stays inside it: the middle of the screen,
+// where the player's stick and taps land, is never covered by it.
+TEST_F(DownloadScreen, TheButtonKeepsToTheTopLeftCorner) {
+    Downloading(100.0f);
+    auto* view =
+        scene.container.Resolve<Ui::Download::DownloadButtonPanel>().GetView<Ui::Download::DownloadButtonPanelView>();
+    ASSERT_NE(view, nullptr);
+    const auto* rect = view->Owner().GetBehaviour<Platform::Ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->AnchorMin(), Platform::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(rect->AnchorMax(), Platform::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(rect->Pivot(), Platform::Vector2(0.0f, 1.0f));
+    const Platform::Engine::SceneObject& button = view->Owner().Child(0);
+    ASSERT_EQ(button.Name(), "Button");
+    const auto* area = button.GetBehaviour<Platform::Ui::RectTransform>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->AnchorMin(), Platform::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(area->AnchorMax(), Platform::Vector2(1.0f, 1.0f));
+    EXPECT_EQ(area->SizeDelta(), Platform::Vector2(0.0f, 0.0f));
+}
+
+// Each build reads the download again; without the download entity a refresh changes nothing.
+TEST_F(DownloadScreen, TheButtonsRefreshReadsTheDownloadEntityAndLeavesAllAsItIsWithoutOne) {
+    Downloading(80.0f);
+    controllerOfEntity.UpdateProgress(0.25f);
+    controllerOfEntity.SetStatus(EDownloadStatus::Failed);
+    Button().Refresh.Fire();
+    EXPECT_TRUE(Button().Active.Value());
+    EXPECT_FLOAT_EQ(Button().TotalSize.Value(), 80.0f);
+    EXPECT_FLOAT_EQ(Button().Progress.Value(), 0.25f);
+    EXPECT_EQ(Button().ConnectedLabel.Value(), "Ui.Download.Failed.Caption");
+
+    SharedContext empty;
+    ::Shared::SharedContextProvider none{empty};
+    Ui::Download::DownloadButtonModel model{Opener(), Button(), texts, none};
+    model.OnRefresh();
+    EXPECT_TRUE(Button().Active.Value());
+    EXPECT_FLOAT_EQ(Button().TotalSize.Value(), 80.0f);
+    EXPECT_FLOAT_EQ(Button().Progress.Value(), 0.25f);
+    EXPECT_EQ(Button().ConnectedLabel.Value(), "Ui.Download.Failed.Caption");
+}
+
+TEST_F(DownloadScreen, ALanguageChangeRewritesTheButtonsSpeedAtOnce) {
+    Downloading(100.0f);
+    Sample(0.10f);
+    texts.texts["Ui.Download.Kbps"] = "Mo/s";
+    scene.container.Resolve<Ui::Download::DownloadButtonModel>().OnLocalizationChanged();
+    EXPECT_EQ(Button().LocalizedSpeed.Value(), "200.00 Mo/s");
+    EXPECT_EQ(ButtonElement("SpeedLabel").string().Value, "200.00 Mo/s");
+}
+
+// A button view that lost an element the panel writes fails naming it.
+TEST_F(DownloadScreen, AButtonWithoutAnElementItWritesFailsNamingIt) {
+    Downloading(100.0f);
+    ButtonElement("ProgressLabel").Destroy();
+    try {
+        Sample(0.10f);
+        ADD_FAILURE() << "wrote the progress without its label";
+    } catch (const Platform::Exception& error) {
+        EXPECT_EQ(error.Message(),
+                  "[DownloadButtonPanel] The panel has no element \"Root.Hud.DownloadButton.ProgressLabel\"");
+    }
 }
 
 } // namespace

@@ -1,19 +1,30 @@
-// The HUD scene's touch panels, world icons and go-to-exit button, then the builders of its panels,
+// The HUD scene's touch panels, world icons, go-to-exit and options buttons, then the builders of its panels,
 // bound as the gameplay scene binds them.
 
 #include "HudSceneImpl.h"
 
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/RectTransform.h"
+#include "services/localization/ILocalization.h"
 #include "ui/controls/MoveDoubleAxis.h"
+#include "ui/download/DownloadButtonPanel.h"
+#include "ui/download/DownloadPanelTemplate.h"
+#include "ui/download/DownloadPresenters.h"
+#include "ui/framework/windows/common/CommonPanelTemplates.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
+#include "ui/icons/IIconDatabase.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"
@@ -30,6 +41,38 @@ public:
     Ecs::Structures::LocationPath GetPath(const Platform::Vector3&, const InstanceId&,
                                           const Ecs::Structures::LocationAddress&) override {
         return {};
+    }
+};
+
+// The tutorial line's icons and texts: none.
+class NoIcons final : public Ui::IIconDatabase {
+public:
+    Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId&) const override { return nullptr; }
+    Ui::IconSprite Find(const ::Trade::TradeItemId&) const override { return nullptr; }
+    Ui::IconSprite Find(const std::string&) const override { return nullptr; }
+    bool Has(const ::Zelk::Storekeeper::ItemId&) const override { return false; }
+    bool Has(const ::Trade::TradeItemId&) const override { return false; }
+    bool Has(const std::string&) const override { return false; }
+};
+
+class NoTexts final : public Zelk::Localization::ILocalizationProvider {
+public:
+    bool Has(std::string_view) const override { return false; }
+    std::string GetId(std::string_view key) const override { return std::string(key); }
+    std::string GetId(std::string_view, std::string_view key) const override { return std::string(key); }
+    Zelk::Localization::LocalizedText Get(std::string_view id) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(id));
+    }
+};
+
+// The download button's unit word: the key itself.
+class KeysAsTexts final : public Zelk::Localization::ILocalization {
+public:
+    Zelk::Localization::LocalizedText Find(std::string_view key) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(key));
+    }
+    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(domain) + "." + std::string(key));
     }
 };
 
@@ -82,6 +125,42 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hud::PlayerGoToExitPresenter>();
     container.Bind<Ui::Hud::PlayerGotoModel>();
     scene.BindPanel<Ui::Hud::PlayerGoToExitPanel>(std::string(Ui::Hud::PlayerGoToExitPanelAddress));
+    // The world canvas and the tutorial's message line, from their shipped templates.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::WorldCanvasPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildWorldCanvasPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::TutorialMessagePanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildTutorialMessagePanel(object, scene.tweens, scene.scheduler);
+                                         });
+    static NoIcons noIcons;
+    static NoTexts noTexts;
+    container.BindInstance<Ui::IIconDatabase>(noIcons);
+    container.BindInstance<Zelk::Localization::ILocalizationProvider>(noTexts);
+    container.Bind<Ecs::WorldCanvas::WorldCanvasPanelPresenter>();
+    container.Bind<Ui::Hints::TutorialMessagePanelPresenter>();
+    scene.BindPanel<Ecs::WorldCanvas::WorldCanvasPanel>(std::string(Ui::Hud::WorldCanvasPanelAddress));
+    scene.BindPanel<Ui::Hints::TutorialMessagePanel>(std::string(Ui::Hud::TutorialMessagePanelAddress));
+    // The background download's button over the project's Shared context.
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Download::DownloadButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Download::BuildDownloadButtonPanelView(object, scene.tweens, scene.scheduler);
+        });
+    static KeysAsTexts keysAsTexts;
+    container.BindInstance<Zelk::Localization::ILocalization>(keysAsTexts);
+    container.Bind<Ui::Download::DownloadButtonPresenter>();
+    container.Bind<Ui::Download::DownloadButtonModel>();
+    scene.BindPanel<Ui::Download::DownloadButtonPanel>(std::string(Ui::Download::DownloadButtonPanelAddress));
+    // The options button: its view the toolkit's button only.
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Hud::OptionButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            auto& view = object.AddBehaviour<Ui::Hud::OptionButtonPanelView>(scene.tweens, scene.scheduler);
+            Platform::Engine::SceneObject& button = object.CreateChild("OptionButton");
+            view.OptionButton = button.GetBehaviourRefTo(button.AddBehaviour<Platform::Ui::Button>());
+        });
+    scene.BindPanel<Ui::Hud::OptionButtonPanel>(std::string(Ui::Hud::OptionButtonPanelAddress));
     scene.BindPanel<Ui::Hud::ActionsHudPanel>("Ui/ActionsHudPanel");
     scene.BindPanel<Ui::Hud::GraphicStatusPanel>("Ui/GraphicStatusPanel");
     scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");

@@ -12,7 +12,6 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/hud/shared/ComicsPageBehaviour.h"
-#include "ui/hud/shared/QuestListButton.h"
 #include "ui/icons/IIconDatabase.h"
 
 #include <gtest/gtest.h>
@@ -265,34 +264,6 @@ TEST_F(SharedWidgets, AComicsPageFinishesAtOnceAtItsBoostSpeed) {
     EXPECT_EQ(player.CurrentState()->Speed(), 1.0f);
     page.SetAnimationComplete();
     EXPECT_EQ(player.CurrentState()->Speed(), 1000.0f);
-}
-
-TEST_F(SharedWidgets, QuestListButtonsComeFromTheViewTemplateAndAreReusedByThePool) {
-    Platform::Engine::SceneObject& list = engine.host.CreateObject("List");
-    Platform::Engine::SceneObject& other = engine.host.CreateObject("Other");
-    other.CreateChild("First");
-    int made = 0;
-    QuestListButton::Factory factory([&](Platform::Engine::SceneObject* parent) -> QuestListButtonBehaviour& {
-        ++made;
-        Platform::Engine::SceneObject& object = parent->CreateChild("QuestButton");
-        auto& view = object.AddBehaviour<QuestListButtonBehaviour>();
-        view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
-        return view;
-    });
-    QuestListButton::Pool pool(factory);
-    QuestListButton& first = pool.Get(&list);
-    first.Id = Ecs::Quests::QuestId("Quest.Radio.1");
-    EXPECT_EQ(first.Owner().Parent(), &list);
-    ASSERT_NE(first.Button(), nullptr);
-    pool.Return(first);
-    QuestListButton& again = pool.Get(&other);
-    EXPECT_EQ(&again, &first);
-    EXPECT_EQ(made, 1);
-    // Handed out again, it goes last under its new parent.
-    EXPECT_EQ(again.Owner().Parent(), &other);
-    EXPECT_EQ(again.Owner().SiblingIndex(), 1u);
-    again.Button({});
-    EXPECT_EQ(again.Button(), nullptr);
 }
 
 } // namespace

@@ -56,6 +56,33 @@ TEST_F(PlanFile, ACorpseIsTheKindItsTypeLinksAsAndADoorStartsClosed) {
     EXPECT_FALSE(bodies[4].Closed);
 }
 
+TEST_F(PlanFile, AResourceBuildsAsAGatherableOneCellResourceUnderItsName) {
+    const PlanContent plan = PlanContent::Parse(R"({"Outdoor": {"Objects": [
+        {"Kind": "Resource", "Name": "Pine", "ResourceName": "Tree",
+         "Action": {"Id": "FellingTrees", "ActionRadius": 1.5, "Offset": [0, 0.5, 0]}},
+        {"Kind": "Resource", "Name": "Stump"}]}})",
+                                                "City.plan.json", world.Layers());
+    EXPECT_EQ(plan.OutdoorObjects[0].ResourceName, EResourceName::Tree);
+    EXPECT_EQ(plan.OutdoorObjects[1].ResourceName, EResourceName::None);
+    content = plan;
+    Platform::Engine::SceneObject& root = scene.CreateObject("Forest");
+    Initialize(content.Build(
+        root, world, scheduler, [] { return nullptr; }, "Forest.plan.json"));
+    StructureEntity* pine = nullptr;
+    for (StructureEntity* entity : structures.GetEntities()) {
+        if (entity->hasName() && entity->name().Value == "Outdoor.Pine") pine = entity;
+    }
+    ASSERT_NE(pine, nullptr);
+    EXPECT_EQ(pine->structure().Type, EStructureType::Resource);
+    EXPECT_EQ(pine->resourceName().Value, EResourceName::Tree);
+    EXPECT_EQ(pine->actionId().Value, ActionId(std::string("FellingTrees")));
+    EXPECT_FLOAT_EQ(pine->actionRadius().Value, 1.5f);
+    EXPECT_EQ(pine->offset().Vector, (Platform::Vector3{0.0f, 0.5f, 0.0f}));
+    EXPECT_EQ(pine->createContainer().Size, 1);
+    EXPECT_EQ(pine->structureState().State, EStructureState::Idle);
+    EXPECT_TRUE(pine->isVisible());
+}
+
 TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
     struct Case {
         const char* text;
@@ -105,6 +132,10 @@ TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
          "City.plan.json: row Outdoor.Objects[0] (\"A\"): \"Closed\" is only for the kind Door"},
         {R"({"Outdoor": {"Objects": [{"Kind": "Door", "Name": "A", "Action": {"Id": "Action.Door"}}]}})",
          "City.plan.json: row Outdoor.Objects[0] (\"A\"): a door takes its actions from the presets"},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "ResourceName": "Tree"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): \"ResourceName\" is only for the kind Resource"},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Resource", "Name": "A", "ResourceName": "Gold"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): unknown resource name \"Gold\""},
         {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "CorpseType": "Enemy"}]}})",
          "City.plan.json: row Outdoor.Objects[0] (\"A\"): \"CorpseType\" is only for the kind Corpse"},
         {R"({"Outdoor": {"Objects": [{"Kind": "Corpse", "Name": "A", "CorpseType": "Zombie"}]}})",

@@ -16,12 +16,14 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "platform/core/Exception.h"
 #include "platform/engine/SeededRandom.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/plan/PresetProviders.h"
 #include "world/structures/plan/SetStationLevelBuildingSystem.h"
 #include "world/structures/presets/LocationPresetFile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -188,6 +190,26 @@ TEST(BuildingPresets, FindsGiveTheFirstEntryOrAnEmptyOne) {
     EXPECT_EQ(none.Level, 0);
     // A version without a list answers the empty entry too.
     EXPECT_TRUE(bases->FindPresetByVersion("Base.Regular", 1)->FindLevel("Outdoor.Bench").Name.empty());
+}
+
+// A guard's pause at a point is never negative; 0 walks straight on.
+TEST(BuildingPresets, ANegativePauseIsRefusedWithItsPlace) {
+    const auto read = [](std::string_view pause) {
+        return PlanBuildingPresetAsset::Read(
+            ParseJson(R"({"Presets": [{"Preset": "Base.Regular", "VersionBuildings": [{"Version": 1, "Points": [)"
+                      R"({"Name": "Outdoor.Gate", "Points": [{"Position": [0, 0, 1], "PauseTime": )" +
+                      std::string(pause) + "}]}]}]}]}"),
+            "test.presets.json");
+    };
+    EXPECT_EQ(read("0")->FindPreset("Base.Regular")->FindPoint("Outdoor.Gate").Points.at(0).PauseTime, 0.0f);
+    try {
+        (void)read("-1.5");
+        FAIL() << "the presets were read";
+    } catch (const Platform::DataException& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("test.presets.json"));
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("PauseTime"));
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("expected a pause of at least 0 seconds, found -1.5"));
+    }
 }
 
 constexpr const char* Locations = R"([

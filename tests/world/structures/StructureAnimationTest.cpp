@@ -8,7 +8,6 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/tween/TweenManager.h"
-#include "world/structures/containers/ResourceFsm.h"
 #include "world/structures/signals/SignalAnimations.h"
 #include "world/structures/signals/StructureAnimation.h"
 
@@ -219,6 +218,7 @@ public:
     void SetState(StructureEntity&, EStructureAnimationType state) override {
         calls.push_back("state " + std::to_string(static_cast<int>(state)));
     }
+    void Refresh(StructureEntity&) override { calls.push_back("refresh"); }
     std::vector<std::string> calls;
 };
 
@@ -244,10 +244,6 @@ TEST_F(StateAnimation, TwoClipEventsOfOneFrameReachTheStateMachineAsOneList) {
     RunOnce(next);
     EXPECT_EQ(fsm.calls.back(), "state 3");
     EXPECT_FALSE(tree.hasNextAnimationStructureState());
-    // The stand-in machine does nothing at all.
-    ResourceFsm none;
-    none.Process(tree);
-    none.SetState(tree, EStructureAnimationType::Door);
 }
 
 TEST_F(Animation, TheIkHandsChildGivesItsTargetsAndFists) {

@@ -28,6 +28,31 @@ void PetAnalytics::OnEnter(GameEntity& agent, NpcEntity& record) {
     _lastRecord = &record;
 }
 
+void PetAnalytics::OnEvacuated(const NpcEntity* record) {
+    ++_evacuatedCount;
+    _lastRecord = record;
+}
+
+void PetAnalytics::OnExit(const NpcEntity& record) {
+    ++_exitCount;
+    _lastRecord = &record;
+}
+
+void PetAnalytics::OnBack(const NpcEntity& record) {
+    ++_backCount;
+    _lastRecord = &record;
+}
+
+void PetAnalytics::OnReturned(const NpcEntity& record) {
+    ++_returnedCount;
+    _lastRecord = &record;
+}
+
+void PetAnalytics::OnInjured(const NpcEntity& record) {
+    ++_injuredCount;
+    _lastRecord = &record;
+}
+
 void PetNpcBuilder::Build(const NpcEntry& entry, const NpcParameters&, GameEntity& agent, UmpireEntity& character) {
     if (entry.Id != NpcIdConstant::Dog()) return;
 

@@ -19,18 +19,35 @@
 
 namespace Ecs::Npc {
 
-// Reports the pet's arrival in a location. For now it only counts the calls and keeps the last
-// pet, until the inventory windows' analytics take it over.
+// Reports what happens to the pet: its arrival in a location, its evacuation with the player, its
+// leaving the location and its being back at the base, its return home and its injury. For now it
+// only counts the calls and keeps the last pet, until the inventory windows' analytics take it over.
 class PetAnalytics {
 public:
     void OnEnter(GameEntity& agent, NpcEntity& record);
+    // Without a record when the pet has none.
+    void OnEvacuated(const NpcEntity* record);
+    void OnExit(const NpcEntity& record);
+    void OnBack(const NpcEntity& record);
+    void OnReturned(const NpcEntity& record);
+    void OnInjured(const NpcEntity& record);
 
     std::int32_t EnterCount() const { return _enterCount; }
+    std::int32_t EvacuatedCount() const { return _evacuatedCount; }
+    std::int32_t ExitCount() const { return _exitCount; }
+    std::int32_t BackCount() const { return _backCount; }
+    std::int32_t ReturnedCount() const { return _returnedCount; }
+    std::int32_t InjuredCount() const { return _injuredCount; }
     const GameEntity* LastAgent() const { return _lastAgent; }
     const NpcEntity* LastRecord() const { return _lastRecord; }
 
 private:
     std::int32_t _enterCount = 0;
+    std::int32_t _evacuatedCount = 0;
+    std::int32_t _exitCount = 0;
+    std::int32_t _backCount = 0;
+    std::int32_t _returnedCount = 0;
+    std::int32_t _injuredCount = 0;
     const GameEntity* _lastAgent = nullptr;
     const NpcEntity* _lastRecord = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Game/GameMatcher.h"
 #include "ecs/Umpire/UmpireMatcher.h"
+#include "ecs/WorldCanvas/WorldCanvasComponentsLookup.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 
 namespace Ecs::Npc {
@@ -49,6 +51,38 @@ void NpcShowHealthBarAfterTackingDamageSystem::React(std::vector<UmpireEntity*>&
         WorldCanvasExtensions::SetFlags(*bar, EHealthBarFlag::TackingDamage, true);
         bar->ReplaceLastTimeTackingDamage(_clock.Time());
     }
+}
+
+namespace {
+
+const Platform::Ecs::Matcher& MarkedElements() {
+    static const Platform::Ecs::Matcher matcher =
+        Platform::Ecs::Matcher()
+            .AllOf({WorldCanvasComponentsLookup::LastTimeTackingDamage, WorldCanvasComponentsLookup::Flags,
+                    WorldCanvasComponentsLookup::ElementType})
+            .WithComponentNames(&WorldCanvasComponentsLookup::componentNames());
+    return matcher;
+}
+
+} // namespace
+
+NpcHideHealthBarAfterEndTimeTackingDamageSystem::NpcHideHealthBarAfterEndTimeTackingDamageSystem(
+    const NpcHideHealthBarAfterEndTimeTackingDamageSystemNeeds& needs)
+    : Keeps(needs), _marked(needs._worldCanvas.GetGroup(MarkedElements())) {}
+
+void NpcHideHealthBarAfterEndTimeTackingDamageSystem::Execute() {
+    const float now = _clock.Time();
+    _marked.GetEntities(_buffer);
+    for (WorldCanvasEntity* element : _buffer) {
+        if (element->elementType().Value != WorldCanvas::EWorldCanvasUiType::HealthBar) continue;
+        if (now < element->lastTimeTackingDamage().Value + PauseTime) continue;
+        element->RemoveLastTimeTackingDamage();
+        // The owner's bar, as the hit marked it; an element without an owner has nothing to clear.
+        if (element->hasOwner())
+            WorldCanvasExtensions::SetHealthBar(_worldCanvas, element->owner().Id, EHealthBarFlag::TackingDamage,
+                                                false);
+    }
+    _buffer.clear();
 }
 
 } // namespace Ecs::Npc

@@ -64,4 +64,28 @@ protected:
     void React(std::vector<UmpireEntity*>& entities) override;
 };
 
+// What NpcHideHealthBarAfterEndTimeTackingDamageSystem keeps.
+struct NpcHideHealthBarAfterEndTimeTackingDamageSystemNeeds {
+    WorldCanvasContext& _worldCanvas;
+    IClock& _clock;
+};
+
+// A health bar marked by a hit loses the mark PauseTime seconds of game time after the last hit;
+// every new hit moves the time on, so the window starts again.
+class NpcHideHealthBarAfterEndTimeTackingDamageSystem final
+    : public Ecs::AExecuteSystem,
+      private Platform::Di::Keeps<NpcHideHealthBarAfterEndTimeTackingDamageSystemNeeds> {
+public:
+    static constexpr float PauseTime = 5.0f;
+
+    explicit NpcHideHealthBarAfterEndTimeTackingDamageSystem(
+        const NpcHideHealthBarAfterEndTimeTackingDamageSystemNeeds& needs);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<WorldCanvasEntity>& _marked;
+    std::vector<WorldCanvasEntity*> _buffer;
+};
+
 } // namespace Ecs::Npc

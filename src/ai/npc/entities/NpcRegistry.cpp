@@ -13,6 +13,8 @@ void RegisterNpc(Composition::Registry& registry) {
     registry.Add<Ecs::Npc::NpcShowHealthBarInHostileSystem>("NpcShowHealthBarInHostileSystem");
     registry.Add<Ecs::Npc::NpcShowHealthBarHostileTeamSystem>("NpcShowHealthBarHostileTeamSystem");
     registry.Add<Ecs::Npc::NpcShowHealthBarAfterTackingDamageSystem>("NpcShowHealthBarAfterTackingDamageSystem");
+    registry.Add<Ecs::Npc::NpcHideHealthBarAfterEndTimeTackingDamageSystem>(
+        "NpcHideHealthBarAfterEndTimeTackingDamageSystem");
 }
 
 } // namespace Registries

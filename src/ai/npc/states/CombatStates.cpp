@@ -1,19 +1,26 @@
 #include "ai/npc/states/CombatStates.h"
 
+#include "ai/arbolet/BehaviourTree.h"
 #include "ai/fsm/FsmContextExtensions.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/builders/NpcBuilder.h"
 #include "ai/npc/states/NpcStateHelpers.h"
+#include "ai/npc/trees/BehaviourTreeSystems.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "commands/CommandContextExtensions.h"
 #include "commands/listeners/CommandListeners.h"
 #include "core/math/ProjectileUtilities.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Random.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 #include <cmath>
@@ -143,19 +150,79 @@ void AttackState::Exit(FsmEntity&, FsmStateEntity&, GameEntity& agent) {
 
 // Ability -----------------------------------------------------------------------------------------
 
-void UseAbilityState::Enter(FsmEntity&, FsmStateEntity& state, GameEntity& agent) {
-    const UseAbilityStateSettings& settings = SettingsOf<UseAbilityStateSettings>(state, "UseAbilityState");
-    D::Warning("[UseAbilityState]", GameContextExtensions::GetAgentId(&agent),
-               "can't run the ability tree \"" + settings.Tree + "\": ability trees are not built");
+namespace {
+
+using Arbolet::Core::BehaviourTree;
+
+// Runs at every step: a hold on the agent is made only when the key does not hold it already.
+void SetOwner(BehaviourTree& tree, GameEntity& agent) {
+    Arbolet::Core::Blackboard* board = tree.GetBlackboard();
+    if (board == nullptr || board->Get<GameEntity*>(UseAbilityState::OwnerKey) == &agent) return;
+    board->Set(UseAbilityState::OwnerKey, Arbolet::Core::BlackboardValue(Arbolet::Core::RetainedGameEntity(&agent)));
 }
 
-void UseAbilityState::Update(FsmEntity& fsm, FsmStateEntity&, GameEntity&) {
-    FsmContextExtensions::AddTrigger(fsm, Failure);
+BehaviourTree* TreeOf(const FsmStateEntity& state) {
+    return state.hasBehaviourTree() ? state.behaviourTree().Reference.get() : nullptr;
+}
+
+} // namespace
+
+void UseAbilityState::Enter(FsmEntity&, FsmStateEntity& state, GameEntity& agent) {
+    BehaviourTree* tree = TreeOf(state);
+    if (tree == nullptr) {
+        const UseAbilityStateSettings& settings = SettingsOf<UseAbilityStateSettings>(state, "UseAbilityState");
+        const BehaviourTree* asset = _trees.Find(settings.Tree);
+        if (asset == nullptr) {
+            // A blueprint naming a tree content lacks: the update answers "Ability.Failure", so the
+            // blueprint leaves the state instead of holding the creature in it.
+            D::Error("[UseAbilityState]", GameContextExtensions::GetAgentId(&agent),
+                     "no behaviour tree \"" + settings.Tree + "\"");
+            return;
+        }
+        Arbolet::Core::BehaviourTreeHandle copy = BehaviourTree::Clone(*asset);
+        // The values object lives for the whole run, so the nodes are handed it once, with the copy.
+        Npc::Ai::BehaviourTrees::PrepareTree(*copy, agent, _dependencies);
+        copy->Start();
+        state.ReplaceBehaviourTree(copy);
+        tree = copy.get();
+    }
+    SetOwner(*tree, agent);
+    tree->BeginTraversal();
+}
+
+void UseAbilityState::Update(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) {
+    BehaviourTree* tree = TreeOf(state);
+    if (tree == nullptr) {
+        FsmContextExtensions::AddTrigger(fsm, std::string(TriggerPrefix) + "Failure");
+        return;
+    }
+    SetOwner(*tree, agent);
+    tree->Update();
+    if (tree->IsRunning()) return;
+    switch (tree->LastStatus()) {
+    case BehaviourTree::Status::Success:
+        FsmContextExtensions::AddTrigger(fsm, std::string(TriggerPrefix) + "Success");
+        break;
+    case BehaviourTree::Status::Failure:
+        FsmContextExtensions::AddTrigger(fsm, std::string(TriggerPrefix) + "Failure");
+        break;
+    default:
+        break;
+    }
 }
 
 void UseAbilityState::Exit(FsmEntity&, FsmStateEntity& state, GameEntity& agent) {
     const UseAbilityStateSettings& settings = SettingsOf<UseAbilityStateSettings>(state, "UseAbilityState");
-    // No tree runs yet, so there is nothing to interrupt and no Combat entity to clean up.
+    BehaviourTree* tree = TreeOf(state);
+    if (tree != nullptr && tree->IsRunning()) {
+        tree->Interrupt();
+        if (settings.IsCleanUpCombatEntitiesOnInterruption) {
+            // Collected first: the flag wakes the clean-up's groups while the index is walked.
+            std::vector<CombatEntity*> owned;
+            for (CombatEntity* entity : GetEntitiesWithOwner(_combat, agent.id().Value)) owned.push_back(entity);
+            for (CombatEntity* entity : owned) entity->isDestroyed(true);
+        }
+    }
     if (settings.IsRestorePushForce && agent.hasNpc())
         agent.ReplacePushForce(_database.GetNpc(agent.npc().Id).PushForce);
     if (settings.IsStopMovement) GameContextExtensions::StopMovement(agent, false);

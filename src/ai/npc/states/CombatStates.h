@@ -2,6 +2,7 @@
 
 #include "ai/fsm/keys/IFsmState.h"
 #include "ai/npc/states/NpcStateSettings.h"
+#include "ecs/Combat/CombatFwd.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
@@ -24,6 +25,10 @@ namespace Ecs::Handlers {
 class AttackWithMagazineListener;
 class CommandBatchState;
 } // namespace Ecs::Handlers
+namespace Ecs::Npc::Ai::BehaviourTrees {
+class BehaviourTreeDependencies;
+class TreeTable;
+} // namespace Ecs::Npc::Ai::BehaviourTrees
 
 namespace Ecs::Fsm {
 
@@ -108,15 +113,21 @@ public:
 // What UseAbilityState keeps.
 struct UseAbilityStateNeeds {
     const Npc::NpcDatabase& _database;
+    CombatContext& _combat;
+    const Npc::Ai::BehaviourTrees::TreeTable& _trees;
+    const Npc::Ai::BehaviourTrees::BehaviourTreeDependencies& _dependencies;
 };
 
-// An ability run as a behaviour tree. Ability trees can't run yet: the state says so on entry and
-// answers "Ability.Failure" on every update, so blueprints leave it at once; its exit steps hold.
+// An ability run as a behaviour tree. Each creature's state entity keeps its own copy of the
+// settings' tree, made on the first entry and reused on every later one; the tree is stepped with
+// the brain and its end says "Ability.Success" or "Ability.Failure".
 class UseAbilityState final : public IFsmState, private Platform::Di::Keeps<UseAbilityStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
-    static constexpr const char* Failure = "Ability.Failure";
+    // The trigger is this followed by the name of the tree's last status.
+    static constexpr const char* TriggerPrefix = "Ability.";
+    static constexpr const char* OwnerKey = "Owner";
 
     using Keeps::Keeps;
 

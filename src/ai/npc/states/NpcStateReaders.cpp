@@ -74,6 +74,85 @@ void RegisterNpcStateReaders(FsmBlueprintReaders& readers) {
     Plain<WakingUpStateSettings>(readers);
     Plain<ImmobilizedStateSettings>(readers);
     Plain<DeadStateSettings>(readers);
+    Plain<PatrolStateSettings>(readers);
+    readers.Node(EFsmState::Search, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<SearchStateSettings>();
+        Fields& fields = reading.Fields();
+        fields.Read("WaypointStructures", settings->WaypointStructures);
+        fields.Read("PlayerChance", settings->PlayerChance);
+        fields.Read("PlayerRange", settings->PlayerRange);
+        fields.Read("Pause", settings->Pause);
+        // A negative range would draw around the player from an empty interval.
+        if (settings->PlayerRange < 0.0f)
+            fields.Refuse("PlayerRange", "negative range " + std::to_string(settings->PlayerRange));
+        return settings;
+    });
+    readers.Node(EFsmState::InspectNoiseSource, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<InspectNoiseSourceStateSettings>();
+        reading.Fields().Read("PauseId", settings->PauseId);
+        reading.Fields().Read("RandomDestinationOffset", settings->RandomDestinationOffset);
+        return settings;
+    });
+    readers.Node(EFsmState::Vigilant, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<VigilantStateSettings>();
+        reading.Fields().Read("VigilantPauseId", settings->VigilantPauseId);
+        return settings;
+    });
+    readers.Node(EFsmState::SubordinateIdle, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<SubordinateIdleStateSettings>();
+        Fields& fields = reading.Fields();
+        fields.Read("IdlePauseId", settings->IdlePauseId);
+        fields.Read("ForceRandomPauseId", settings->ForceRandomPauseId);
+        fields.Read("SeniorPositionId", settings->SeniorPositionId);
+        fields.Read("ChangePositionCooldown", settings->ChangePositionCooldown);
+        if (const nlohmann::json* range = fields.Object("RandomOffsetRange")) {
+            Fields inner(*range, fields.Where(), fields.Path("RandomOffsetRange"));
+            inner.Read("x", settings->RandomOffsetRange.x);
+            inner.Read("y", settings->RandomOffsetRange.y);
+            inner.Done();
+            // The offset is drawn from x to y; a range ending below its start draws from nowhere.
+            if (settings->RandomOffsetRange.x > settings->RandomOffsetRange.y)
+                fields.Refuse("RandomOffsetRange", "x " + std::to_string(settings->RandomOffsetRange.x) +
+                                                       " is above y " + std::to_string(settings->RandomOffsetRange.y));
+        }
+        return settings;
+    });
+    readers.Node(EFsmState::SubordinatePursue, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<SubordinatePursueStateSettings>();
+        reading.Fields().Read("Pause", settings->Pause);
+        return settings;
+    });
+    Plain<SubordinateAggressiveStateSettings>(readers);
+    readers.Node(EFsmState::SubordinateRetreat, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<SubordinateRetreatStateSettings>();
+        Fields& fields = reading.Fields();
+        fields.Read("ShouldUpdateRetreatPath", settings->ShouldUpdateRetreatPath);
+        fields.Read("PauseForWalkId", settings->PauseForWalkId);
+        fields.Read("UpdateRetreatPathCooldown", settings->UpdateRetreatPathCooldown);
+        fields.Enums("Operates", settings->Operates, ::Ecs::Games::EGameOperateMembers, "operate");
+        return settings;
+    });
+    readers.Node(EFsmState::SubordinateInactive, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<SubordinateInactiveStateSettings>();
+        reading.Fields().Read("ShouldSendAnalytics", settings->ShouldSendAnalytics);
+        reading.Fields().Enums("Operates", settings->Operates, ::Ecs::Games::EGameOperateMembers, "operate");
+        return settings;
+    });
+    Plain<SubordinateInactiveInMutantAttackStateSettings>(readers);
+    readers.Node(EFsmState::PetInKennel, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<PetInKennelStateSettings>();
+        reading.Fields().Read("PauseForWalkId", settings->PauseForWalkId);
+        reading.Fields().Read("PauseForSitId", settings->PauseForSitId);
+        return settings;
+    });
+    Plain<PetInjuredStateSettings>(readers);
+    readers.Node(EFsmState::PetSearchForItem, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<PetSearchForItemStateSettings>();
+        reading.Fields().Read("StateCooldown", settings->StateCooldown);
+        if (settings->StateCooldown < 0.0f)
+            reading.Fields().Refuse("StateCooldown", "negative cooldown " + std::to_string(settings->StateCooldown));
+        return settings;
+    });
 }
 
 } // namespace Ecs::Fsm

@@ -3,8 +3,10 @@
 #include "ai/fsm/keys/FsmBlueprint.h"
 #include "ai/npc/keys/NpcId.h"
 #include "core/extensions/FloatRange.h"
+#include "core/strategies/OperateFlags.h"
 #include "ecs/FsmState/FsmStateEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/math/Vector2.h"
 
 #include <cstdint>
 #include <string>
@@ -73,6 +75,117 @@ using SleepingStateSettings = FixedFsmStateBlueprint<EFsmState::Sleeping>;
 using WakingUpStateSettings = FixedFsmStateBlueprint<EFsmState::WakingUp>;
 using ImmobilizedStateSettings = FixedFsmStateBlueprint<EFsmState::Immobilized>;
 using DeadStateSettings = FixedFsmStateBlueprint<EFsmState::Dead>;
+
+using PatrolStateSettings = FixedFsmStateBlueprint<EFsmState::Patrol>;
+
+// Roaming the named structures' waypoints, now and then around the player.
+class SearchStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::Search; }
+
+    // Names of the structures whose waypoints are the search points.
+    std::vector<std::string> WaypointStructures;
+    // The share of points drawn around the player instead.
+    float PlayerChance = 0.1f;
+    // How far around the player a point may lie, beyond the first unit.
+    float PlayerRange = 0.0f;
+    // Seconds of real time between new points.
+    float Pause = 0.0f;
+};
+
+// Walking over to the loudest heard noise.
+class InspectNoiseSourceStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::InspectNoiseSource; }
+
+    // The named pause the blueprint times the inspection with; dropped on exit.
+    std::int32_t PauseId = 314;
+    // How far from the noise the walk may end, in units.
+    float RandomDestinationOffset = 1.5f;
+};
+
+class VigilantStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::Vigilant; }
+
+    // The named pause dropped on exit.
+    std::int32_t VigilantPauseId = 0;
+};
+
+// Beside the senior.
+class SubordinateIdleStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::SubordinateIdle; }
+
+    // The named pause that lets the rest run at most once a second.
+    std::int32_t IdlePauseId = 130;
+    // The named pause after which a fresh spot is taken even when the senior stood.
+    std::int32_t ForceRandomPauseId = 131;
+    // Where the senior's ground position is kept (this id and the next).
+    std::int32_t SeniorPositionId = 150;
+    float ChangePositionCooldown = 0.0f;
+    // The least and greatest offset of the spot, in units.
+    Platform::Vector2 RandomOffsetRange{0.0f, 0.0f};
+};
+
+class SubordinatePursueStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::SubordinatePursue; }
+
+    // Seconds between re-plans while walking.
+    float Pause = 1.0f;
+};
+
+using SubordinateAggressiveStateSettings = FixedFsmStateBlueprint<EFsmState::SubordinateAggressive>;
+
+class SubordinateRetreatStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::SubordinateRetreat; }
+
+    bool ShouldUpdateRetreatPath = false;
+    std::int32_t PauseForWalkId = 300;
+    float UpdateRetreatPathCooldown = 3.0f;
+    // Joined into the follower's operate flags on entry; none leaves them.
+    std::vector<::Ecs::Games::EGameOperate> Operates;
+};
+
+class SubordinateInactiveStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::SubordinateInactive; }
+
+    bool ShouldSendAnalytics = false;
+    std::vector<::Ecs::Games::EGameOperate> Operates;
+};
+
+using SubordinateInactiveInMutantAttackStateSettings =
+    FixedFsmStateBlueprint<EFsmState::SubordinateInactiveInMutantAttack>;
+
+// Resting by the kennel.
+class PetInKennelStateSettings final : public FsmStateBlueprint {
+public:
+    EFsmState Type() const override { return EFsmState::PetInKennel; }
+
+    std::int32_t PauseForWalkId = 200;
+    std::int32_t PauseForSitId = 201;
+};
+
+using PetInjuredStateSettings = FixedFsmStateBlueprint<EFsmState::PetInjured>;
+
+// The pet's errands near the player: both report the item errand's kind, so one state object
+// serves both (the one bound last), reading the cooldown through this base.
+class PetErrandStateSettings : public FsmStateBlueprint {
+public:
+    EFsmState Type() const final { return EFsmState::PetSearchForItem; }
+
+    // Seconds before the errand may run again.
+    float StateCooldown = 180.0f;
+};
+
+// The errand beside the player.
+class PetSearchForDeadStateSettings final : public PetErrandStateSettings {};
+
+// The errand that marks an item; what the blueprints' errand nodes are read as.
+class PetSearchForItemStateSettings final : public PetErrandStateSettings {};
 
 // The state entity's settings as the class of its state's kind; a node of another kind, or none,
 // is a programming error of the blueprint's build.

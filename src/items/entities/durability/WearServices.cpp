@@ -52,6 +52,21 @@ void RepairAnalytics::OnBroke(const Zelk::Storekeeper::ItemId& item) {
     _analytics.Create("Progress").SubEvent("ItemsRepairs").SetParameter("BrokenItem", item.Value()).Flush();
 }
 
+void RepairAnalytics::OnRepair(const Zelk::Storekeeper::ItemId& item, const Zelk::Storekeeper::ItemId& kit) {
+    _statistics.IncrementValue("Repaired", 1);
+    _statistics.IncrementValue("Repaired.By" + kit.Value(), 1);
+    _analytics.Create("Progress")
+        .SubEvent("ItemsRepairs")
+        .SetParameter("KitId", kit.Value())
+        .SetParameter("Item", item.Value())
+        .Flush();
+}
+
+void DismantleAnalytics::OnDismantle(const Zelk::Storekeeper::ItemId& item) {
+    _statistics.IncrementValue("Dismantle", 1);
+    _analytics.Create("Progress").SubEvent("ItemsRepairs").SetParameter("Disassemble", item.Value()).Flush();
+}
+
 void UseItemsAnalytics::Send(InstanceId character, const ItemsEntity& item) {
     const UmpireEntity* entity = GetEntityWithId(_umpire, character);
     if (entity == nullptr || !item.hasConsumable() ||

@@ -67,6 +67,22 @@ public:
     using Keeps::Keeps;
 
     void OnBroke(const Zelk::Storekeeper::ItemId& item);
+    // One item repaired with one kit.
+    void OnRepair(const Zelk::Storekeeper::ItemId& item, const Zelk::Storekeeper::ItemId& kit);
+};
+
+// What DismantleAnalytics keeps.
+struct DismantleAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The least of the dismantle report until the analytics reporters come: the count and the item.
+class DismantleAnalytics : private Platform::Di::Keeps<DismantleAnalyticsNeeds> {
+public:
+    using Keeps::Keeps;
+
+    void OnDismantle(const Zelk::Storekeeper::ItemId& item);
 };
 
 // What UseItemsAnalytics keeps.

@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/scene/SceneElementSystems.h"
 
 namespace Registries {
@@ -10,6 +11,7 @@ void RegisterSceneElements(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::WorldPositionSystem>("WorldPositionSystem");
     registry.Add<Ecs::Duderos::DuderoJointTypeSelectSystem>("DuderoJointTypeSelectSystem");
     registry.Add<Ecs::Duderos::SoundClickListener>("SoundClickListener");
+    registry.Add<Ecs::Duderos::RainBehaviour>("RainBehaviour");
 }
 
 } // namespace Registries

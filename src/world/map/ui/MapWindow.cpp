@@ -1,9 +1,13 @@
 #include "world/map/ui/MapWindow.h"
 
+#include "ui/download/DownloadButtonPanel.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
 
@@ -17,15 +21,15 @@ void MapWindow::Add(MapWindow& window) {
 const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
     static const std::array<MapPanelRow, RowCount> rows{{
         {"MapIconsPanel", &Add<MapIconsPanel>},
-        {"WorldCanvasPanel"},
+        {"WorldCanvasPanel", &Add<Ecs::WorldCanvas::WorldCanvasPanel>},
         {"MapTouchPanel", &Add<MapTouchPanel>},
         {"TopBorderPanel", &Add<::Ui::Hud::TopBorderPanel>},
         {"TopLabelPanel", &Add<::Ui::Hud::TopLabelPanel>},
         {"HudTrackingPanel", &Add<::Ui::Hud::Tracking::HudTrackingPanel>},
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
-        {"OptionButtonPanel"},
-        {"TutorialMessagePanel"},
-        {"DownloadButtonPanel"},
+        {"OptionButtonPanel", &Add<::Ui::Hud::OptionButtonPanel>},
+        {"TutorialMessagePanel", &Add<::Ui::Hints::TutorialMessagePanel>},
+        {"DownloadButtonPanel", &Add<::Ui::Download::DownloadButtonPanel>},
     }};
     return rows;
 }

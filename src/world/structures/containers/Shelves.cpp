@@ -23,8 +23,13 @@ namespace {
 
 const Platform::Vector3 Up{0.0f, 1.0f, 0.0f};
 
-// Parents the prop to the holder, stands it at the holder's local point and turns it by a random
-// heading, as a prop put down by hand.
+void AddBacklight(StructureEntity& entity, float radius, const Platform::Vector3& offset) {
+    entity.AddBacklightRadius(radius);
+    entity.AddBacklightOffset(offset);
+}
+
+} // namespace
+
 void PlaceProp(Platform::Engine::SceneObject& holder, Platform::Engine::SceneObject& prop,
                const Platform::Vector3& local, Platform::IRandom* random) {
     prop.SetParent(&holder);
@@ -32,13 +37,6 @@ void PlaceProp(Platform::Engine::SceneObject& holder, Platform::Engine::SceneObj
     const float heading = random != nullptr ? random->Range(-180.0f, 180.0f) : 0.0f;
     prop.LocalRotation(prop.LocalRotation() * Platform::Quaternion::AngleAxis(heading, Up));
 }
-
-void AddBacklight(StructureEntity& entity, float radius, const Platform::Vector3& offset) {
-    entity.AddBacklightRadius(radius);
-    entity.AddBacklightOffset(offset);
-}
-
-} // namespace
 
 float WorldHeading(const Platform::Engine::SceneObject& object) {
     return YawDegrees(Platform::Engine::PoseOf(object).rotation);

@@ -64,6 +64,11 @@ struct InteractionPlacement {
 // The y angle of the object's world rotation, in degrees.
 float WorldHeading(const Platform::Engine::SceneObject& object);
 
+// Parents the prop to the holder, stands it at the holder's local point and turns it by a random
+// heading in [-180, 180] degrees (none without a source), as a prop put down by hand.
+void PlaceProp(Platform::Engine::SceneObject& holder, Platform::Engine::SceneObject& prop,
+               const Platform::Vector3& local, Platform::IRandom* random);
+
 struct ShelfPost {
     Platform::Vector3 Position{0.0f, 0.0f, 1.0f};
 };

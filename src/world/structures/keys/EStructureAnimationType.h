@@ -1,7 +1,5 @@
 #pragma once
 
-// Least stand-in: the Structure components need this type now; its subsystem completes it.
-
 #include <cstdint>
 
 namespace Ecs::Structures {

@@ -159,11 +159,12 @@ public:
         std::set<std::string> names;
         for (std::size_t i = 0; i < list->size(); ++i) {
             const std::string at = row + ".Objects[" + std::to_string(i) + "]";
-            const Json& entry = Object(
-                (*list)[i], at,
-                {"Kind",     "Name",    "Position",    "Angle",     "Active",          "Persistent", "PlaceholderId",
-                 "Children", "Objects", "Action",      "Operate",   "LockedByDefault", "Collider",   "Destination",
-                 "Targets",  "Filter",  "StartSignal", "Receivers", "Closed",          "CorpseType", "Settings"});
+            const Json& entry =
+                Object((*list)[i], at,
+                       {"Kind",          "Name",        "Position", "Angle",       "Active",      "Persistent",
+                        "PlaceholderId", "Children",    "Objects",  "Action",      "Operate",     "LockedByDefault",
+                        "Collider",      "Destination", "Targets",  "Filter",      "StartSignal", "Receivers",
+                        "Closed",        "CorpseType",  "Settings", "ResourceName"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -311,6 +312,19 @@ public:
             Fail(at, object.Name, "\"CorpseType\" is only for the kind Corpse");
         if (isDoor && entry.contains("Action")) Fail(at, object.Name, "a door takes its actions from the presets");
         object.Closed = Value<bool>(entry, "Closed", at, true);
+        const bool isResource = object.Kind == EStructureType::Resource;
+        if (entry.contains("ResourceName") && !isResource)
+            Fail(at, object.Name, "\"ResourceName\" is only for the kind Resource");
+        if (isResource) {
+            const std::string name = Value<std::string>(entry, "ResourceName", at, "None");
+            if (name == "Tree") {
+                object.ResourceName = EResourceName::Tree;
+            } else if (name == "Ore") {
+                object.ResourceName = EResourceName::Ore;
+            } else if (name != "None") {
+                Fail(at, object.Name, "unknown resource name \"" + name + "\"");
+            }
+        }
         if (!isCorpse) return;
         const std::string type = Value<std::string>(entry, "CorpseType", at, "Enemy");
         const auto kind = PlanCorpseKind(type);

@@ -5,6 +5,7 @@
 #include "platform/core/Result.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderDescription.h"
+#include "world/structures/keys/EResourceName.h"
 #include "world/structures/keys/EStructureType.h"
 #include "world/structures/plan/PlanBehaviours.h"
 #include "world/structures/plan/StructureBehaviours.h"
@@ -108,6 +109,8 @@ struct PlanObjectContent {
     std::vector<PlanReceiverContent> Receivers;
     bool Closed = true;
     std::optional<std::string> CorpseType;
+    // What a gatherable resource gives, counted in the statistics under its name.
+    EResourceName ResourceName = EResourceName::None;
     // The JSON text of "Settings", empty without it; one text per child, empty for a child given by
     // its name only.
     std::string Settings;

@@ -1,6 +1,7 @@
 #include "world/structures/plan/PlanStructureKinds.h"
 
 #include "platform/nav/NavCutBehaviour.h"
+#include "world/structures/containers/ResourceBehaviours.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/creatures/Doors.h"
 
@@ -45,6 +46,18 @@ void AddItem(Platform::Engine::SceneObject& object, const PlanObjectContent& con
     }
 }
 
+// A resource without clips: it goes at once when gathered.
+void AddResource(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                 std::vector<StructureChildRef>& children, const PlanObjectServices& services) {
+    auto& resource = object.AddBehaviour<ResourceBehaviour>(services.Random);
+    resource._children = std::move(children);
+    resource._resourceName = content.ResourceName;
+    if (content.Action) {
+        Place(resource._placement, *content.Action);
+        resource._offset = content.Action->Offset;
+    }
+}
+
 void AddCorpse(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
                std::vector<StructureChildRef>& children) {
     auto& corpse = object.AddBehaviour<CorpseBehaviour>();
@@ -78,7 +91,8 @@ std::optional<EStructureType> PlanCorpseKind(std::string_view type) {
 }
 
 bool HasOwnPlacement(const PlanObjectContent& content) {
-    return content.Kind == EStructureType::Item || content.Kind == EStructureType::Container || content.CorpseType;
+    return content.Kind == EStructureType::Item || content.Kind == EStructureType::Container ||
+           content.Kind == EStructureType::Resource || content.CorpseType;
 }
 
 bool AddPlanStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
@@ -96,6 +110,9 @@ bool AddPlanStructure(Platform::Engine::SceneObject& object, const PlanObjectCon
         return true;
     case EStructureType::Door:
         AddDoor(object, content, children, services);
+        return true;
+    case EStructureType::Resource:
+        AddResource(object, content, children, services);
         return true;
     default:
         return false;

@@ -65,6 +65,10 @@ std::shared_ptr<const BuildingsPreset> ReadVersion(Fields& fields) {
             auto& entry = point.Points.emplace_back();
             ReadVector(waypoint, "Position", entry.Position, true);
             waypoint.Read("PauseTime", entry.PauseTime);
+            // 0 walks straight on.
+            if (!(entry.PauseTime >= 0.0f))
+                waypoint.Refuse("PauseTime", "expected a pause of at least 0 seconds, found " +
+                                                 ::Databases::Content::NumberText(entry.PauseTime));
         });
         std::vector<std::vector<float>> area;
         row.Read("Area", area);

@@ -34,6 +34,8 @@ public:
     virtual ~IResourceFsm() = default;
     virtual void Process(StructureEntity& structure) = 0;
     virtual void SetState(StructureEntity& structure, EStructureAnimationType state) = 0;
+    // Moves a structure whose present state is done on to its requested next one.
+    virtual void Refresh(StructureEntity& structure) = 0;
 };
 
 struct ResourceStateAnimation {

@@ -57,6 +57,9 @@ using Platform::Result;
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
+// A number as the plan's author wrote it ("-2.0", "0.5").
+std::string Number(float value) { return Json(value).dump(); }
+
 // The plan reader hands over text it wrote from JSON itself; anything else is no settings object.
 Result<Json> Settings(const std::string& text) {
     if (text.empty()) return Json::object();
@@ -180,13 +183,18 @@ Result<std::vector<WaypointPointEntry>> Path(const Json& value, std::string_view
     if (!list) return Fail(list.Error());
     std::vector<WaypointPointEntry> path;
     if (*list == nullptr) return path;
-    for (const Json& entry : **list) {
+    for (std::size_t i = 0; i < (*list)->size(); ++i) {
+        const Json& entry = (**list)[i];
         if (Result<> keys = Keys(entry, "a waypoint", {"Position", "PauseTime"}); !keys) return Fail(keys.Error());
         if (!entry.contains("Position")) return Fail("a waypoint has no \"Position\"");
         const Result<Platform::Vector3> position = Vector(entry["Position"], "\"Position\"");
         if (!position) return Fail(position.Error());
         const Result<float> pause = Float(entry, "PauseTime", 0.0f);
         if (!pause) return Fail(pause.Error());
+        // 0 walks straight on; a negative pause is a typo the walker would read as none.
+        if (*pause < 0.0f)
+            return Fail(Quoted(std::string(key) + "[" + std::to_string(i) + "].PauseTime") +
+                        ": expected a pause of at least 0 seconds, found " + Number(*pause));
         path.push_back({*position, *pause});
     }
     return path;
@@ -419,6 +427,12 @@ Result<AStructureChildBehaviour*> MakeChild(std::string_view kind, const Json& v
             return Fail(refused.Error());
         if (count < 0) return Fail("\"NpcCount\" is below 0");
         if (loops < -1) return Fail("\"LoopCount\" is below -1");
+        // 0 spawns on frames in a row: only for a spawner that stops.
+        if (every < 0.0f || (every == 0.0f && loops == -1))
+            return Fail("\"SpawnEveryTime\": expected " +
+                        std::string(loops == -1 ? "seconds above 0 for a spawner without end"
+                                                : "a wait of at least 0 seconds") +
+                        ", found " + Number(every));
         if (!Take(Bool(value, "IsAngry", false), angry, refused)) return Fail(refused.Error());
         if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<SpawnNpcFromStructureBehaviour>();

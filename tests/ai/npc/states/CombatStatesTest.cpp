@@ -2,10 +2,14 @@
 
 #include "StatesWorld.h"
 
+#include "ai/arbolet/BehaviourTree.h"
 #include "ai/npc/states/CombatStates.h"
 #include "ai/npc/states/NpcStateSettings.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "commands/listeners/CommandListeners.h"
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Fsm/FsmEntity.h"
@@ -14,6 +18,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/LogSink.h"
+#include "support/core/ManualTime.h"
 #include "support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +30,8 @@
 
 namespace NpcStatesTests {
 namespace {
+
+using Arbolet::Core::BehaviourTree;
 
 std::vector<std::string> Triggers(const FsmEntity& brain) { return brain.transitionTriggers().List; }
 
@@ -236,22 +243,137 @@ TEST_F(AttackStateTest, LeavingDropsTheAttackTarget) {
 
 // Ability ----------------------------------------------------------------------------------------
 
-TEST(UseAbilityStateTest, TheStateRefusesItsTreeAndAnswersFailureSoTheBlueprintLeavesIt) {
+// The fixture trees: "Ability.AtOnce" succeeds at its first step once "Owner" is set,
+// "Ability.Fails" fails at it, "Ability.Wait" runs one second and succeeds, "Ability.Empty" has no node.
+class UseAbilityStateTest : public testing::Test {
+protected:
+    FsmStateEntity& StateFor(const std::string& tree) {
+        settings->Tree = tree;
+        return world.State(settings);
+    }
+    static BehaviourTree* TreeOf(const FsmStateEntity& state) {
+        return state.hasBehaviourTree() ? state.behaviourTree().Reference.get() : nullptr;
+    }
+    void Frame(FsmStateEntity& state) {
+        world.time.SetUnscaledDelta(0.125f);
+        world.useAbility.Update(brain, state, agent);
+    }
+
     StatesWorld world;
     GameEntity& agent = world.Creature(1, {1.0f, 0.0f, 2.0f});
-    auto settings = std::make_shared<UseAbilityStateSettings>();
-    settings->Tree = "Ability.Leap";
+    std::shared_ptr<UseAbilityStateSettings> settings = std::make_shared<UseAbilityStateSettings>();
     FsmEntity& brain = world.Brain(agent);
-    FsmStateEntity& state = world.State(settings);
-    Platform::LogCapture log;
-    world.useAbility.Enter(brain, state, agent);
-    ASSERT_EQ(log.Count(Platform::ELogLevel::Warning), 1u);
-    EXPECT_NE(log.Lines()[0].text.find("Ability.Leap"), std::string::npos) << log.Lines()[0].text;
-    world.useAbility.Update(brain, state, agent);
-    EXPECT_EQ(Triggers(brain), (std::vector<std::string>{"Ability.Failure"}));
+};
+
+TEST_F(UseAbilityStateTest, TheTreesEndIsTheTriggerOfTheUpdateThatEndsIt) {
+    struct Case {
+        const char* tree;
+        std::vector<std::string> triggers;
+        const char* logged; // a warning or error line holding this, or none
+    };
+    for (const Case& c :
+         {Case{"Ability.AtOnce", {"Ability.Success"}, nullptr}, Case{"Ability.Fails", {"Ability.Failure"}, nullptr},
+          Case{"Ability.Empty", {"Ability.Failure"}, "Cannot start tree with a null root."},
+          Case{"Ability.Missing", {"Ability.Failure"}, "no behaviour tree \"Ability.Missing\""}}) {
+        SCOPED_TRACE(c.tree);
+        FsmEntity& own = world.Brain(agent);
+        FsmStateEntity& state = StateFor(c.tree);
+        Platform::LogCapture log;
+        world.useAbility.Enter(own, state, agent);
+        EXPECT_TRUE(own.transitionTriggers().List.empty()) << "nothing before the first step";
+        world.useAbility.Update(own, state, agent);
+        EXPECT_EQ(Triggers(own), c.triggers);
+        const std::size_t complaints = log.Count(Platform::ELogLevel::Warning) + log.Count(Platform::ELogLevel::Error);
+        if (c.logged == nullptr) {
+            EXPECT_EQ(complaints, 0u);
+            continue;
+        }
+        ASSERT_EQ(complaints, 1u);
+        bool found = false;
+        for (const auto& line : log.Lines()) found = found || line.text.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(found) << c.logged;
+    }
 }
 
-TEST(UseAbilityStateTest, LeavingRestoresPushForceStopsAndFreesTheAgentAsSet) {
+TEST_F(UseAbilityStateTest, EachCreatureKeepsOneCopyWithItsBlackboardAcrossEntries) {
+    GameEntity& other = world.Creature(2, {3.0f, 0.0f, 2.0f});
+    FsmStateEntity& state = StateFor("Ability.AtOnce");
+    world.useAbility.Enter(brain, state, agent);
+    BehaviourTree* tree = TreeOf(state);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_NE(tree, world.trees.Find("Ability.AtOnce")) << "a copy, not the stored tree";
+    EXPECT_FALSE(world.trees.Find("Ability.AtOnce")->IsInitialized());
+    world.useAbility.Update(brain, state, agent);
+    world.useAbility.Exit(brain, state, agent);
+
+    // What the first run left on the blackboard stays; "Owner" is the agent again at every entry
+    // and every step.
+    tree->GetBlackboard()->Set("Mark", 3.0f);
+    tree->GetBlackboard()->Set("Owner", Arbolet::Core::BlackboardValue(Arbolet::Core::RetainedGameEntity(&other)));
+    world.useAbility.Enter(brain, state, agent);
+    EXPECT_EQ(TreeOf(state), tree);
+    EXPECT_EQ(tree->GetBlackboard()->Get<GameEntity*>("Owner"), &agent);
+    EXPECT_FLOAT_EQ(tree->GetBlackboard()->Get<float>("Mark"), 3.0f);
+    tree->GetBlackboard()->Set("Owner", Arbolet::Core::BlackboardValue(Arbolet::Core::RetainedGameEntity(&other)));
+    world.useAbility.Update(brain, state, agent);
+    EXPECT_EQ(tree->GetBlackboard()->Get<GameEntity*>("Owner"), &agent);
+    EXPECT_EQ(Triggers(brain), (std::vector<std::string>{"Ability.Success", "Ability.Success"}))
+        << "the second entry began a new run";
+
+    // Another creature of the same blueprint runs a copy of its own.
+    FsmEntity& otherBrain = world.Brain(other);
+    FsmStateEntity& otherState = world.State(settings);
+    world.useAbility.Enter(otherBrain, otherState, other);
+    ASSERT_NE(TreeOf(otherState), nullptr);
+    EXPECT_NE(TreeOf(otherState), tree);
+    EXPECT_EQ(TreeOf(otherState)->GetBlackboard()->Get<GameEntity*>("Owner"), &other);
+}
+
+TEST_F(UseAbilityStateTest, ARunningTreeSaysNothingUntilItEnds) {
+    FsmStateEntity& state = StateFor("Ability.Wait");
+    world.useAbility.Enter(brain, state, agent);
+    int frames = 0;
+    while (Triggers(brain).empty() && frames < 30) {
+        Frame(state);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 9) << "eight frames to wait the second out, then the step after the wait";
+    EXPECT_EQ(Triggers(brain), (std::vector<std::string>{"Ability.Success"}));
+}
+
+TEST_F(UseAbilityStateTest, LeavingARunningTreeInterruptsItAndCleansUpAsSet) {
+    struct Case {
+        bool cleanUp;
+        int framesBeforeExit;
+        bool destroyed;
+    };
+    for (const Case& c : {Case{true, 3, true}, Case{false, 3, false}, Case{true, 12, false}}) {
+        SCOPED_TRACE(testing::Message() << "clean up " << c.cleanUp << ", frames " << c.framesBeforeExit);
+        settings->IsCleanUpCombatEntitiesOnInterruption = c.cleanUp;
+        FsmStateEntity& state = StateFor("Ability.Wait");
+        CombatEntity& own = *world.combat.CreateEntity();
+        own.AddOwner(agent.id().Value);
+        CombatEntity& foreign = *world.combat.CreateEntity();
+        foreign.AddOwner(InstanceId(77));
+        world.useAbility.Enter(brain, state, agent);
+        for (int frame = 0; frame < c.framesBeforeExit; ++frame) Frame(state);
+        const bool wasRunning = TreeOf(state)->IsRunning();
+        world.useAbility.Exit(brain, state, agent);
+        EXPECT_FALSE(TreeOf(state)->IsRunning());
+        EXPECT_EQ(own.isDestroyed(), c.destroyed);
+        EXPECT_FALSE(foreign.isDestroyed());
+
+        // The next entry runs the whole second again.
+        if (!wasRunning) continue;
+        world.useAbility.Enter(brain, state, agent);
+        EXPECT_TRUE(TreeOf(state)->IsRunning());
+        for (int frame = 0; frame < 6; ++frame) Frame(state);
+        EXPECT_TRUE(TreeOf(state)->IsRunning()) << "the wait started over";
+        world.useAbility.Exit(brain, state, agent);
+    }
+}
+
+TEST(UseAbilityStateExitTest, LeavingRestoresPushForceStopsAndFreesTheAgentAsSet) {
     struct Case {
         bool flags;
         float push;

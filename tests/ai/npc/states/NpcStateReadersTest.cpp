@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace NpcStatesTests {
 namespace {
@@ -106,6 +108,74 @@ TEST_F(NpcStateReadersTest, FaultySettingsAreRefusedNamingTheField) {
                           Case{"SpawnMinions", R"({"Spawned": [{"Id": ""}]})", "Spawned[0].Id"}}) {
         const std::string refusal = Refusal(c.kind, c.settings);
         EXPECT_NE(refusal.find(std::string("\"") + c.names + "\""), std::string::npos) << c.settings << ": " << refusal;
+    }
+}
+
+TEST_F(NpcStateReadersTest, CalmNodesReadTheirFieldsAndKeepTheDefaults) {
+    const auto& bareSearch = Node<SearchStateSettings>("Search");
+    EXPECT_TRUE(bareSearch.WaypointStructures.empty());
+    EXPECT_FLOAT_EQ(bareSearch.PlayerChance, 0.1f);
+    EXPECT_FLOAT_EQ(bareSearch.PlayerRange, 0.0f);
+    EXPECT_FLOAT_EQ(bareSearch.Pause, 0.0f);
+    const auto& search = Node<SearchStateSettings>(
+        "Search", R"({"WaypointStructures": ["Yard", "Gate"], "PlayerChance": 0.3, "PlayerRange": 4, "Pause": 2})");
+    EXPECT_EQ(search.WaypointStructures, (std::vector<std::string>{"Yard", "Gate"}));
+    EXPECT_FLOAT_EQ(search.PlayerChance, 0.3f);
+    EXPECT_FLOAT_EQ(search.PlayerRange, 4.0f);
+    EXPECT_FLOAT_EQ(search.Pause, 2.0f);
+    EXPECT_EQ(Node<InspectNoiseSourceStateSettings>("InspectNoiseSource").PauseId, 314);
+    EXPECT_FLOAT_EQ(Node<InspectNoiseSourceStateSettings>("InspectNoiseSource").RandomDestinationOffset, 1.5f);
+    const auto& inspect =
+        Node<InspectNoiseSourceStateSettings>("InspectNoiseSource", R"({"PauseId": 40, "RandomDestinationOffset": 0})");
+    EXPECT_EQ(inspect.PauseId, 40);
+    EXPECT_FLOAT_EQ(inspect.RandomDestinationOffset, 0.0f);
+    EXPECT_EQ(Node<VigilantStateSettings>("Vigilant").VigilantPauseId, 0);
+    EXPECT_EQ(Node<VigilantStateSettings>("Vigilant", R"({"VigilantPauseId": 1000})").VigilantPauseId, 1000);
+    EXPECT_EQ(Node<FsmStateBlueprint>("Patrol").Type(), EFsmState::Patrol);
+    for (const auto& [kind, settings, names] :
+         {std::tuple{"Search", R"({"WaypointStructures": "Yard"})", "WaypointStructures"},
+          std::tuple{"Search", R"({"PlayerRange": -1})", "PlayerRange"},
+          std::tuple{"Patrol", R"({"Points": []})", "Points"}}) {
+        const std::string refusal = Refusal(kind, settings);
+        EXPECT_NE(refusal.find(std::string("\"") + names + "\""), std::string::npos) << settings << ": " << refusal;
+    }
+}
+
+TEST_F(NpcStateReadersTest, FollowerAndPetNodesReadTheirFieldsAndKeepTheDefaults) {
+    const auto& idle = Node<SubordinateIdleStateSettings>("SubordinateIdle");
+    EXPECT_EQ(idle.IdlePauseId, 130);
+    EXPECT_EQ(idle.ForceRandomPauseId, 131);
+    EXPECT_EQ(idle.SeniorPositionId, 150);
+    EXPECT_FLOAT_EQ(idle.ChangePositionCooldown, 0.0f);
+    EXPECT_EQ(idle.RandomOffsetRange, (Platform::Vector2{0.0f, 0.0f}));
+    const auto& offset = Node<SubordinateIdleStateSettings>(
+        "SubordinateIdle", R"({"ChangePositionCooldown": 5, "RandomOffsetRange": {"x": 0.5, "y": 1.5}})");
+    EXPECT_FLOAT_EQ(offset.ChangePositionCooldown, 5.0f);
+    EXPECT_EQ(offset.RandomOffsetRange, (Platform::Vector2{0.5f, 1.5f}));
+    EXPECT_FLOAT_EQ(Node<SubordinatePursueStateSettings>("SubordinatePursue").Pause, 1.0f);
+    const auto& retreat = Node<SubordinateRetreatStateSettings>("SubordinateRetreat");
+    EXPECT_FALSE(retreat.ShouldUpdateRetreatPath);
+    EXPECT_EQ(retreat.PauseForWalkId, 300);
+    EXPECT_FLOAT_EQ(retreat.UpdateRetreatPathCooldown, 3.0f);
+    EXPECT_TRUE(retreat.Operates.empty());
+    const auto& home = Node<SubordinateInactiveStateSettings>(
+        "SubordinateInactive", R"({"ShouldSendAnalytics": true, "Operates": ["Idle", "Injured"]})");
+    EXPECT_TRUE(home.ShouldSendAnalytics);
+    EXPECT_EQ(home.Operates, (std::vector<Ecs::Games::EGameOperate>{Ecs::Games::EGameOperate::Idle,
+                                                                    Ecs::Games::EGameOperate::Injured}));
+    const auto& kennel = Node<PetInKennelStateSettings>("PetInKennel");
+    EXPECT_EQ(kennel.PauseForWalkId, 200);
+    EXPECT_EQ(kennel.PauseForSitId, 201);
+    EXPECT_FLOAT_EQ(Node<PetSearchForItemStateSettings>("PetSearchForItem").StateCooldown, 180.0f);
+    EXPECT_FLOAT_EQ(Node<PetErrandStateSettings>("PetSearchForItem", R"({"StateCooldown": 30})").StateCooldown, 30.0f);
+    for (const char* kind : {"SubordinateAggressive", "SubordinateInactiveInMutantAttack", "PetInjured"})
+        EXPECT_EQ(ToString(Node<FsmStateBlueprint>(kind).Type()), kind);
+    for (const auto& [kind, settings, names] :
+         {std::tuple{"SubordinateIdle", R"({"RandomOffsetRange": {"x": 2, "y": 1}})", "RandomOffsetRange"},
+          std::tuple{"SubordinateRetreat", R"({"Operates": ["Flying"]})", "Operates"},
+          std::tuple{"PetSearchForItem", R"({"StateCooldown": -1})", "StateCooldown"}}) {
+        const std::string refusal = Refusal(kind, settings);
+        EXPECT_NE(refusal.find(std::string("\"") + names + "\""), std::string::npos) << settings << ": " << refusal;
     }
 }
 

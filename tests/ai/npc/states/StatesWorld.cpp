@@ -9,11 +9,14 @@
 #include "ai/npc/states/CombatStates.h"
 #include "ai/npc/states/RestStates.h"
 #include "ai/npc/states/ScaredStates.h"
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/weapons/WeaponAnimations.h"
 #include "commands/listeners/CommandListeners.h"
 #include "core/time/Clock.h"
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Combat/CombatContext.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
@@ -121,6 +124,9 @@ struct StatesWorld::Impl {
         time.SetRealtimeSinceStartup(10.0);
     }
     ~Impl() {
+        // A state's ability tree holds its creature as "Owner": the states go first, so no Game
+        // entity is still held when its context goes.
+        fsmStates.DestroyAllEntities();
         active.Service(nullptr);
         service.reset();
     }
@@ -129,6 +135,7 @@ struct StatesWorld::Impl {
     GameContext& game = contexts.game();
     UmpireContext& umpire = contexts.umpire();
     CommandContext& commands = contexts.command();
+    CombatContext& combat = contexts.combat();
     StructureContext& structures = contexts.structure();
     WorldCanvasContext& worldCanvas = contexts.worldCanvas();
     FsmContext& fsm = contexts.fsm();
@@ -153,13 +160,16 @@ struct StatesWorld::Impl {
                                                        attacks, weaponAnimations, random,           clock};
     Ecs::Games::ShortAnimationsDatabase shortAnimations{{animationsAsset, random}};
     LongAnimations longAnimations;
+    Ecs::Npc::Ai::BehaviourTrees::TreeFolder treeFolder{VARNHOLT_STATES_TREES_DIR};
+    Ecs::Npc::Ai::BehaviourTrees::TreeTable trees{{treeFolder, time, random}};
+    Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies treeValues;
 
     ScaredState scared{game, commands, navigation, active, random, time};
     TurningToEnemyState turning{game, umpire, database, time};
     PursueTargetState pursue{game, commands, umpire, random, time};
     AttackState attack{game, commands, batches, listener};
     AfterAttackState afterAttack;
-    UseAbilityState useAbility{database};
+    UseAbilityState useAbility{database, combat, trees, treeValues};
     SpawnMinionsState spawnMinions{game, builder, random};
     SleepingState sleeping{worldCanvas, longAnimations, umpire};
     WakingUpState wakingUp{longAnimations, database, structures, time};
@@ -171,13 +181,14 @@ struct StatesWorld::Impl {
 
 StatesWorld::StatesWorld()
     : _impl(std::make_unique<Impl>()), game(_impl->game), umpire(_impl->umpire), commands(_impl->commands),
-      structures(_impl->structures), worldCanvas(_impl->worldCanvas), fsm(_impl->fsm), fsmStates(_impl->fsmStates),
-      time(_impl->time), random(_impl->random), physics(_impl->physics), database(_impl->database),
-      prefabs(_impl->prefabs), batches(_impl->batches), listener(_impl->listener),
-      shortAnimations(_impl->shortAnimations), longAnimations(_impl->longAnimations), scared(_impl->scared),
-      turning(_impl->turning), pursue(_impl->pursue), attack(_impl->attack), afterAttack(_impl->afterAttack),
-      useAbility(_impl->useAbility), spawnMinions(_impl->spawnMinions), sleeping(_impl->sleeping),
-      wakingUp(_impl->wakingUp), immobilized(_impl->immobilized), dead(_impl->dead) {}
+      combat(_impl->combat), structures(_impl->structures), worldCanvas(_impl->worldCanvas), fsm(_impl->fsm),
+      fsmStates(_impl->fsmStates), time(_impl->time), random(_impl->random), physics(_impl->physics),
+      database(_impl->database), prefabs(_impl->prefabs), batches(_impl->batches), listener(_impl->listener),
+      shortAnimations(_impl->shortAnimations), longAnimations(_impl->longAnimations), trees(_impl->trees),
+      treeValues(_impl->treeValues), scared(_impl->scared), turning(_impl->turning), pursue(_impl->pursue),
+      attack(_impl->attack), afterAttack(_impl->afterAttack), useAbility(_impl->useAbility),
+      spawnMinions(_impl->spawnMinions), sleeping(_impl->sleeping), wakingUp(_impl->wakingUp),
+      immobilized(_impl->immobilized), dead(_impl->dead) {}
 
 StatesWorld::~StatesWorld() = default;
 

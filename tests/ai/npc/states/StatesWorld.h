@@ -4,9 +4,9 @@
 
 // A headless gameplay scene for the creature states: every context, a walkable floor (x 0..12,
 // z 0..4) with three islands joined to nothing, a clock and a random source set by hand, a small
-// NPC table, the shipped animation tables, the attack listener, the NPC builder, and every state
-// object built as the scene binds it. Brains and their state entities are made by hand here; the
-// blueprint test builds them from JSON.
+// NPC table, the shipped animation tables, the attack listener, the NPC builder, the ability trees
+// of the fixture folder "trees" beside this file, and every state object built as the scene binds it. Brains and their
+// state entities are made by hand here; the blueprint test builds them from JSON.
 //
 // The scene is wired once in the NPC states' fixture library; this header names only what tests
 // reach, so a test includes the scene and the states it checks, not every system the scene binds.
@@ -16,6 +16,7 @@
 #include "ai/npc/keys/NpcId.h"
 #include "combat/keys/Umpire/ETeam.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "ecs/Combat/CombatFwd.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Fsm/FsmFwd.h"
 #include "ecs/FsmState/FsmStateFwd.h"
@@ -60,6 +61,10 @@ class CommandBatchState;
 namespace Ecs::Npc {
 class NpcDatabase;
 }
+namespace Ecs::Npc::Ai::BehaviourTrees {
+class BehaviourTreeDependencies;
+class TreeTable;
+} // namespace Ecs::Npc::Ai::BehaviourTrees
 namespace Support::Core {
 class ScriptedRandom;
 }
@@ -133,6 +138,7 @@ public:
     GameContext& game;
     UmpireContext& umpire;
     CommandContext& commands;
+    CombatContext& combat;
     StructureContext& structures;
     WorldCanvasContext& worldCanvas;
     FsmContext& fsm;
@@ -146,6 +152,8 @@ public:
     Ecs::Handlers::AttackWithMagazineListener& listener;
     Ecs::Games::ShortAnimationsDatabase& shortAnimations;
     LongAnimations& longAnimations;
+    Ecs::Npc::Ai::BehaviourTrees::TreeTable& trees;
+    Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies& treeValues;
 
     ScaredState& scared;
     TurningToEnemyState& turning;

@@ -22,6 +22,7 @@
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
+#include "support/ui/framework/windows/LabelKeyWriters.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/behaviours/SelectionBehaviours.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
@@ -62,29 +63,6 @@ public:
         gains.push_back({key, itemId, quantity});
     }
     std::vector<Gain> gains;
-};
-
-// Writes the key it is given into its label, so a test reads which key a text shows.
-class KeyWriter final : public Zelk::Localization::ILocalizedBehaviour {
-public:
-    explicit KeyWriter(Platform::Ui::Label& label) : _label(label.Owner().GetBehaviourRefTo(label)) {}
-    void Refresh() override {}
-    void Set(std::string, std::string key) override { SetKey(key); }
-    void SetKey(std::string_view, std::string_view key) override { SetKey(key); }
-    void SetKey(std::string_view domainKey) override {
-        if (Platform::Ui::Label* label = _label.Get()) label->Text(std::string(domainKey));
-    }
-
-private:
-    Platform::Engine::Ref<Platform::Ui::Label> _label;
-};
-
-class KeyWriters final : public Zelk::Localization::ILocalizedBehaviourFactory {
-public:
-    std::shared_ptr<Zelk::Localization::ILocalizedBehaviour>
-    Create(Zelk::Localization::LocalizationBehaviour& component, std::string, std::string) override {
-        return std::make_shared<KeyWriter>(*component.Owner().GetBehaviour<Platform::Ui::Label>());
-    }
 };
 
 template <typename T>
@@ -201,7 +179,7 @@ protected:
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     Ui::Styles::StyleConfig style;
-    KeyWriters writers;
+    Support::Localization::LabelKeyWriters writers;
     Support::Analytics::RecordingAnalyticsProvider sent;
     Zelk::Analytics::CompoundAnalyticsProvider compound{{&sent}};
     Platform::Engine::EngineTime time;

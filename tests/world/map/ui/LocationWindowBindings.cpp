@@ -14,10 +14,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "services/analytics/IAttribution.h"
+#include "services/localization/ILocalization.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/splash/GdprPanel.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "ui/download/DownloadButtonPanel.h"
 #include "ui/download/DownloadPanel.h"
 #include "ui/download/DownloadPanelModel.h"
 #include "ui/download/DownloadPanelTemplate.h"
@@ -28,8 +30,11 @@
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/widgets/StatusWidgets.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/MapLocationDataModel.h"
 #include "world/map/PlayerPathCreator.h"
@@ -56,6 +61,21 @@
 #include <vector>
 
 namespace LocationWindowTests {
+
+namespace {
+
+// The tutorial line's texts: none.
+class NoTutorialTexts final : public Zelk::Localization::ILocalizationProvider {
+public:
+    bool Has(std::string_view) const override { return false; }
+    std::string GetId(std::string_view key) const override { return std::string(key); }
+    std::string GetId(std::string_view, std::string_view key) const override { return std::string(key); }
+    Zelk::Localization::LocalizedText Get(std::string_view id) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(id));
+    }
+};
+
+} // namespace
 
 void LocationWindowWorld::Bind() {
     Platform::Di::Container& c = scene.container;
@@ -96,6 +116,24 @@ void LocationWindowWorld::Bind() {
     c.Bind<Map::Ui::MapTouchPanelPresenter>();
     scene.BindPanel<Map::Ui::MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
     c.Bind<Map::Ui::MapWindow>();
+    // The map window's world canvas, tutorial line and download button.
+    static NoTutorialTexts noTexts;
+    c.BindInstance<Zelk::Localization::ILocalizationProvider>(noTexts);
+    c.Bind<Ecs::WorldCanvas::WorldCanvasPanelPresenter>();
+    c.Bind<Ui::Hints::TutorialMessagePanelPresenter>();
+    c.Bind<Ui::Download::DownloadButtonPresenter>();
+    c.Bind<Ui::Download::DownloadButtonModel>();
+    scene.BindPanel<Ecs::WorldCanvas::WorldCanvasPanel>(std::string(Ui::Hud::WorldCanvasPanelAddress));
+    scene.BindPanel<Ui::Hints::TutorialMessagePanel>(std::string(Ui::Hud::TutorialMessagePanelAddress));
+    scene.BindPanel<Ui::Download::DownloadButtonPanel>(std::string(Ui::Download::DownloadButtonPanelAddress));
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::WorldCanvasPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildWorldCanvasPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::TutorialMessagePanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildTutorialMessagePanel(object, scene.tweens, scene.scheduler);
+                                         });
     headers.Bind(scene);
     BindQuestColumn(c);
     scene.BindPanel<Ui::Hud::BackgroundPanel>(BackgroundAddress);

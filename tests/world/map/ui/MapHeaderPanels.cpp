@@ -9,6 +9,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 
 #include <filesystem>
@@ -23,13 +24,14 @@ MapHeaderPanels::MapHeaderPanels() {
 
 void MapHeaderPanels::Bind(Support::Windows::PanelScene& scene) {
     views = Ui::Hud::LoadCommonPanelViews(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "ui");
-    // Only these three: the scene's tests lay out the other common panels their own way.
+    // Only these four: the scene's tests lay out the other common panels their own way.
     const struct {
         std::string_view name;
         std::string_view address;
     } panels[] = {{"TopBorderPanel", Ui::Hud::TopBorderPanelAddress},
                   {"TopLabelPanel", Ui::Hud::TopLabelPanelAddress},
-                  {"CurrencyPanel", Ui::Hud::CurrencyPanelAddress}};
+                  {"CurrencyPanel", Ui::Hud::CurrencyPanelAddress},
+                  {"OptionButtonPanel", Ui::Hud::OptionButtonPanelAddress}};
     for (const auto& panel : panels) {
         scene.engine.assets.RegisterTemplate(
             std::string(panel.address), [this, &scene, name = panel.name](Platform::Engine::SceneObject& object) {
@@ -45,6 +47,7 @@ void MapHeaderPanels::Bind(Support::Windows::PanelScene& scene) {
     scene.BindPanel<Ui::Hud::TopBorderPanel>(std::string(Ui::Hud::TopBorderPanelAddress));
     scene.BindPanel<Ui::Hud::TopLabelPanel>(std::string(Ui::Hud::TopLabelPanelAddress));
     scene.BindPanel<Ui::Hud::CurrencyPanel>(std::string(Ui::Hud::CurrencyPanelAddress));
+    scene.BindPanel<Ui::Hud::OptionButtonPanel>(std::string(Ui::Hud::OptionButtonPanelAddress));
 }
 
 } // namespace MapTests

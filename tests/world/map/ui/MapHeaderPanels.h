@@ -1,9 +1,9 @@
 #pragma once
 
-// The map window's top border, title and currency panels as the map scene binds them: their views
-// from the shipped view files, the presenters the panels share and the refill table the currencies
-// read. The scene gives the inventory, the localization, the icons, the shop opener and the
-// product aliases.
+// The map window's top border, title, currency and options button panels as the map scene binds
+// them: their views from the shipped view files, the presenters the panels share and the refill
+// table the currencies read. The scene gives the inventory, the localization, the icons, the shop
+// opener, the product aliases and the window opener.
 
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 

@@ -11,6 +11,7 @@
 #include "camera/CameraModel.h"
 #include "core/time/Clock.h"
 #include "economy/store/ProductAliasTable.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
@@ -20,18 +21,28 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
+#include "services/localization/ILocalization.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "support/ui/framework/windows/RecordingWindowOpener.h"
+#include "ui/download/DownloadButtonPanel.h"
+#include "ui/download/DownloadPanel.h"
+#include "ui/download/DownloadPanelTemplate.h"
+#include "ui/download/DownloadPresenters.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/tracking/HudTrackingModel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
+#include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
 
@@ -42,6 +53,13 @@
 #include <vector>
 
 namespace {
+
+// The options window the button asks for by name; the options screen itself sits above the map.
+class OptionsWindowStandIn final : public Tarvesk::Windows::StandInWindow<> {
+public:
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
+    OptionsWindowStandIn() : StandInWindow<>(std::string(Ui::Hud::OptionsWindowName)) {}
+};
 
 using Map::Ui::MapIconsPanel;
 using Map::Ui::MapIconsPanelView;
@@ -59,11 +77,20 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderThoseWhosePanelsExistBuilt) {
     std::vector<std::string_view> panels;
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
-    // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing{"WorldCanvasPanel", "OptionButtonPanel", "TutorialMessagePanel",
-                                                "DownloadButtonPanel"};
-    EXPECT_EQ(MapWindow::MissingPanels(), missing);
+    // Every row's panel is written now: the window skips none.
+    EXPECT_TRUE(MapWindow::MissingPanels().empty());
 }
+
+// The tutorial line's texts: none.
+class NoTexts final : public Zelk::Localization::ILocalizationProvider {
+public:
+    bool Has(std::string_view) const override { return false; }
+    std::string GetId(std::string_view key) const override { return std::string(key); }
+    std::string GetId(std::string_view, std::string_view key) const override { return std::string(key); }
+    Zelk::Localization::LocalizedText Get(std::string_view id) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(id));
+    }
+};
 
 struct IndexedGame : GameContext {
     IndexedGame() { InitializeEntityIndices(); }
@@ -90,9 +117,16 @@ protected:
         camera.Bind(scene.container);
         Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop);
         scene.BindPanel<MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
+        scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::WorldCanvasPanelAddress),
+                                             [this](Platform::Engine::SceneObject& object) {
+                                                 Ui::Hud::BuildWorldCanvasPanel(object, scene.tweens, scene.scheduler);
+                                             });
+        scene.container.Bind<Ecs::WorldCanvas::WorldCanvasPanelPresenter>();
+        scene.BindPanel<Ecs::WorldCanvas::WorldCanvasPanel>(std::string(Ui::Hud::WorldCanvasPanelAddress));
         BindQuestColumn();
         BindHeader();
         scene.container.Bind<Map::Ui::MapTouchPanelPresenter>();
+        BindDownloadButton();
         scene.BindPanel<MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
         scene.container.Bind<MapWindow>();
         Tarvesk::Windows::WindowsInitializer(
@@ -137,6 +171,28 @@ protected:
         scene.BindPanel<Tracking::HudTrackingPanel>(std::string(Tracking::HudTrackingPanelAddress));
     }
 
+    // The download button, over the project's Shared context; its press is recorded.
+    void BindDownloadButton() {
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Download::DownloadButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Download::BuildDownloadButtonPanelView(object, scene.tweens, scene.scheduler);
+            });
+        auto& container = scene.container;
+        container.BindInstance<Tarvesk::Windows::IWindowOpener>(opener);
+        container.Bind<OptionsWindowStandIn>();
+        container.BindInstance(shared);
+        container.Bind<Ui::Download::DownloadButtonPresenter>();
+        container.Bind<Ui::Download::DownloadButtonModel>();
+        scene.BindPanel<Ui::Download::DownloadButtonPanel>(std::string(Ui::Download::DownloadButtonPanelAddress));
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Hud::TutorialMessagePanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Hud::BuildTutorialMessagePanel(object, scene.tweens, scene.scheduler);
+            });
+        container.BindInstance<Zelk::Localization::ILocalizationProvider>(noTexts);
+        container.Bind<Ui::Hints::TutorialMessagePanelPresenter>();
+        scene.BindPanel<Ui::Hints::TutorialMessagePanel>(std::string(Ui::Hud::TutorialMessagePanelAddress));
+    }
+
     // The top border, the title and the currencies, over stand-ins for what they read.
     void BindHeader() {
         auto& container = scene.container;
@@ -160,6 +216,9 @@ protected:
 
     ::Contexts contexts;
     Ecs::Quests::QuestContextProvider quests{Platform::Di::byHand, contexts.quest()};
+    ::Shared::SharedContextProvider shared{contexts.shared()};
+    Support::Windows::RecordingWindowOpener opener;
+    NoTexts noTexts;
     Ui::Styles::StyleConfig style;
     Support::Windows::PanelScene scene;
     Ecs::Clock clock{scene.engine.time};
@@ -184,11 +243,14 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     EXPECT_EQ(controller.Stack().back(), &window);
     EXPECT_TRUE(window.IsVisible());
     auto& resolve = scene.container;
-    EXPECT_EQ(
-        window.Builders(),
-        (std::vector<Tarvesk::Windows::IPanelBuilder*>{
-            &Icons(), &Touch(), &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
-            &resolve.Resolve<Ui::Hud::Tracking::HudTrackingPanel>(), &resolve.Resolve<Ui::Hud::CurrencyPanel>()}));
+    EXPECT_EQ(window.Builders(),
+              (std::vector<Tarvesk::Windows::IPanelBuilder*>{
+                  &Icons(), &resolve.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>(), &Touch(),
+                  &resolve.Resolve<Ui::Hud::TopBorderPanel>(), &resolve.Resolve<Ui::Hud::TopLabelPanel>(),
+                  &resolve.Resolve<Ui::Hud::Tracking::HudTrackingPanel>(), &resolve.Resolve<Ui::Hud::CurrencyPanel>(),
+                  &resolve.Resolve<Ui::Hud::OptionButtonPanel>(), &resolve.Resolve<Ui::Hints::TutorialMessagePanel>(),
+                  &resolve.Resolve<Ui::Download::DownloadButtonPanel>()}));
+    ASSERT_NE(Find("Root.Map.TutorialMessagePanel"), nullptr);
     // Opening titles the screen.
     auto& title = resolve.Resolve<Ui::Hud::TopLabelPanelPresenter>();
     EXPECT_EQ(title.Icon.Value(), MapWindow::TopIcon);
@@ -208,6 +270,56 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     EXPECT_EQ(layer->rectTransform().Reference.Get(), view->Owner().GetBehaviour<Platform::Ui::RectTransform>());
     EXPECT_EQ(scene.capture.Count(Platform::ELogLevel::Error) + scene.capture.Count(Platform::ELogLevel::Exception),
               0u);
+}
+
+// The map's points stand on the world canvas: once the window has built its panels, the scene's
+// presenter holds the view's three layer parents in layer order.
+TEST_F(MapWindowScene, TheWorldCanvasLayersReachThePresenterWhenTheWindowBuilds) {
+    auto& presenter = scene.container.Resolve<Ecs::WorldCanvas::WorldCanvasPanelPresenter>();
+    EXPECT_TRUE(presenter.Layers.Value().empty());
+    Start();
+    const Ecs::WorldCanvas::LayerParents& layers = presenter.Layers.Value();
+    ASSERT_EQ(layers.size(), 3u);
+    const char* names[] = {"First", "Second", "Third"};
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        ASSERT_NE(layers[i].Get(), nullptr) << names[i];
+        EXPECT_EQ(layers[i].Get()->Name(), names[i]);
+    }
+    auto* view =
+        scene.container.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>().GetView<Ecs::WorldCanvas::WorldCanvasPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(layers[static_cast<int>(Ecs::WorldCanvas::ELayer::Third)].Get()->Parent(), &view->Owner());
+    ASSERT_NE(Find("Root.Map.WorldCanvasPanel"), nullptr);
+}
+
+TEST_F(MapWindowScene, TheDownloadButtonStandsInTheMapWindowAndOpensTheDownloadWindow) {
+    Start();
+    DuderoEntity* button = Find("Root.Map.DownloadButton.Button");
+    ASSERT_NE(button, nullptr);
+    for (const auto& subscriber : button->onClickedSubscribers().List) subscriber(*button);
+    ASSERT_EQ(opener.requests.size(), 1u);
+    EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<Ui::Download::DownloadWindow>());
+}
+
+// The options button's element is the short one, without a rectangle of its own; a tap on the
+// toolkit's button opens the options window, and a disposed panel no longer does.
+TEST_F(MapWindowScene, TheOptionButtonStandsInTheMapWindowAndOpensTheOptionsWindow) {
+    Start();
+    DuderoEntity* element = Find("Root.Map.OptionButtonPanel");
+    ASSERT_NE(element, nullptr);
+    EXPECT_FALSE(element->hasRectTransform());
+    auto& panel = scene.container.Resolve<Ui::Hud::OptionButtonPanel>();
+    auto* view = panel.GetView<Ui::Hud::OptionButtonPanelView>();
+    ASSERT_NE(view, nullptr);
+    view->OptionButton->Click();
+    ASSERT_EQ(opener.requests.size(), 1u);
+    EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<OptionsWindowStandIn>());
+    EXPECT_EQ(opener.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
+    EXPECT_TRUE(opener.requests[0].argumentType.empty());
+
+    panel.Dispose();
+    view->OptionButton->Click();
+    EXPECT_EQ(opener.requests.size(), 1u);
 }
 
 TEST_F(MapWindowScene, TheQuestColumnShowsTheOnScreenQuestsInTheMapWindow) {

@@ -387,6 +387,23 @@ INSTANTIATE_TEST_SUITE_P(
             "LoopCountBelowNoLimit",
             R"({"Kind": "Props", "Name": "Den", "Children": [{"Kind": "SpawnNpcFromStructure", "LoopCount": -2}]})",
             "below -1"},
+        // A pause or a spawner's wait is never negative; a spawner without end waits more than 0.
+        FaultCase{"NegativePause",
+                  R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"Waypoint": [{"Position": [0, 0, 0]},)"
+                  R"( {"Position": [1, 0, 0], "PauseTime": -2}]}})",
+                  R"("Waypoint[1].PauseTime": expected a pause of at least 0 seconds, found -2.0)"},
+        FaultCase{"NegativePauseOfAChild",
+                  R"({"Kind": "Props", "Name": "Den", "Children": [{"Kind": "Waypoints", "Path": )"
+                  R"([{"Position": [0, 0, 0], "PauseTime": -0.5}]}]})",
+                  R"("Path[0].PauseTime": expected a pause of at least 0 seconds, found -0.5)"},
+        FaultCase{"NegativeSpawnWait",
+                  R"({"Kind": "Props", "Name": "Den", "Children": [{"Kind": "SpawnNpcFromStructure", )"
+                  R"("SpawnEveryTime": -1, "LoopCount": 3}]})",
+                  R"("SpawnEveryTime": expected a wait of at least 0 seconds, found -1.0)"},
+        FaultCase{"EndlessSpawnerWithoutWait",
+                  R"({"Kind": "Props", "Name": "Den", "Children": [{"Kind": "SpawnNpcFromStructure", )"
+                  R"("SpawnEveryTime": 0, "LoopCount": -1}]})",
+                  R"("SpawnEveryTime": expected seconds above 0 for a spawner without end, found 0.0)"},
         FaultCase{
             "EmptyNpcId",
             R"({"Kind": "Props", "Name": "Den", "Children": [{"Kind": "SpawnNpcFromStructure", "NpcList": [""]}]})",
@@ -402,6 +419,13 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"Kind": "Props", "Name": "Den", "Children": [{"Kind": "NpcStartLongAnimation", "Animation": "Nap"}]})",
             "unknown long animation"}),
     [](const ::testing::TestParamInfo<FaultCase>& caseInfo) { return std::string(caseInfo.param.name); });
+
+// 0 is "at once" where it ends: a pause walked straight through, a spawner that stops after its rounds.
+TEST(SpawnPlanKindsTest, ZeroIsAtOnceWhereItEnds) {
+    EXPECT_NO_THROW(SpawnFixture::Read(
+        R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"Waypoint": [{"Position": [0, 0, 0], "PauseTime": 0}]},)"
+        R"( "Children": [{"Kind": "SpawnNpcFromStructure", "SpawnEveryTime": 0, "LoopCount": 2}]})"));
+}
 
 // Without the spawn kinds a plan naming them is refused, so a plan is never half read.
 TEST(SpawnPlanKindsTest, APlanReadWithoutTheKindsRefusesThem) {

@@ -23,6 +23,17 @@
 
 namespace Dialogs {
 
+BuildStationCellDrawerView& BuildIngredientCell(Platform::Engine::SceneObject& object) {
+    using Platform::Ui::TemplateParts::Part;
+    using Platform::Ui::TemplateParts::RefTo;
+    auto& cell = object.AddBehaviour<BuildStationCellDrawerView>();
+    cell.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
+    cell.Amount = RefTo(Part<Platform::Ui::Label>(object, "Amount"));
+    cell.Demand = RefTo(Part<Platform::Ui::Label>(object, "Demand"));
+    object.SetActive(false);
+    return cell;
+}
+
 namespace {
 
 using Platform::Engine::SceneObject;
@@ -46,13 +57,7 @@ IconCountableMarkedViewBehaviour& MakeReward(SceneObject& parent, const std::str
 }
 
 BuildStationCellDrawerView& MakeCell(SceneObject& parent, const std::string& name) {
-    SceneObject& object = Child(parent, name);
-    auto& cell = object.AddBehaviour<BuildStationCellDrawerView>();
-    cell.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
-    cell.Amount = RefTo(Part<Platform::Ui::Label>(object, "Amount"));
-    cell.Demand = RefTo(Part<Platform::Ui::Label>(object, "Demand"));
-    object.SetActive(false);
-    return cell;
+    return BuildIngredientCell(Child(parent, name));
 }
 
 void BuildItems(SceneObject& object, DialoguePanelView& view, const Ui::Styles::StyleConfig& style) {

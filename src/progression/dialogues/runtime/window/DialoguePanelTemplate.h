@@ -30,6 +30,14 @@ inline constexpr std::string_view DialoguePanelAddress = "Ui/Dialogue";
 inline constexpr std::size_t DialogueReplyButtons = 4;
 inline constexpr std::size_t DialogueRewardIcons = 4;
 inline constexpr std::size_t DialogueIngredientCells = 4;
+// One ingredient cell, as the base, city and raid interface assets name it.
+inline constexpr std::string_view IngredientCellAddress = "Ui/Widgets/BuildStationCell";
+
+class BuildStationCellDrawerView;
+
+// An ingredient cell on the object: its "Icon", the "Amount" held and the "Demand"; hidden until
+// the cell is given an item.
+BuildStationCellDrawerView& BuildIngredientCell(Platform::Engine::SceneObject& object);
 
 // What the panel's parts run on: the view's transitions, the reply buttons' pause and the buttons'
 // and the heading's style. All outlive every scene.

@@ -1,6 +1,7 @@
 // The dialogue window's bindable classes beyond the parts the script verbs write into (those are
 
 #include "platform/di/catalog/Registration.h"
+#include "progression/dialogues/runtime/window/DialogueItemViews.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "progression/dialogues/runtime/window/DialoguePanelPresenter.h"
 #include "progression/dialogues/runtime/window/DialoguePanels.h"
@@ -14,6 +15,7 @@ void RegisterDialogueWindow(Composition::Registry& registry) {
     registry.Add<Dialogs::DialoguePanelPresenter>("DialoguePanelPresenter");
     registry.Add<Dialogs::DialogueTextPanel>("DialogueTextPanel");
     registry.Add<Dialogs::DialogueWindow>("DialogueWindow");
+    registry.Add<Dialogs::BuildStationCellDrawerView>("BuildStationCellDrawerView");
 }
 
 } // namespace Registries

@@ -11,6 +11,7 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
@@ -100,6 +101,9 @@ void BuildCommonPanel(std::string_view name, SceneObject& object, const Platform
     } else if (name == "BackgroundBackPanel") {
         auto& view = object.AddBehaviour<BackgroundBackPanelView>(tweens, scheduler);
         view.Button = fields.Part<Platform::Ui::Button>("Button");
+    } else if (name == "OptionButtonPanel") {
+        auto& view = object.AddBehaviour<OptionButtonPanelView>(tweens, scheduler);
+        view.OptionButton = fields.Part<Platform::Ui::Button>("OptionButton");
     } else if (name == "StorageButtonPanel") {
         auto& view = object.AddBehaviour<StorageButtonPanelView>(tweens, scheduler);
         view.Button = fields.Part<Platform::Ui::Button>("Button");
@@ -139,6 +143,7 @@ void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
         {BackgroundBackPanelAddress, "BackgroundBackPanel"},
         {AnimatedBackgroundPanelAddress, "AnimatedBackgroundPanel"},
         {TopLabelUnlocalizedPanelAddress, "TopLabelUnlocalizedPanel"},
+        {OptionButtonPanelAddress, "OptionButtonPanel"},
     };
     for (const auto& [address, name] : panels) {
         assets.RegisterTemplate(std::string(address), [views, name, &tweens, &scheduler](SceneObject& object) {

@@ -4,7 +4,7 @@
 // ("<Panel>.json" in the interface folder), registered at the addresses the gameplay and map
 // scenes' interface settings give them: the organizer background, the top border, the title, the
 // currency panel, the storage button, the background whose button leads to the root window and the
-// organiser windows' close buttons.
+// organiser windows' close buttons, and the options button of the play screen and the map.
 
 #include <filesystem>
 #include <memory>
@@ -38,12 +38,14 @@ inline constexpr std::string_view RootButtonSimplePanelAddress = "Ui/RootButtonS
 inline constexpr std::string_view BackgroundBackPanelAddress = "Ui/BackgroundBackPanel";
 inline constexpr std::string_view AnimatedBackgroundPanelAddress = "Ui/AnimatedBackgroundPanel";
 inline constexpr std::string_view TopLabelUnlocalizedPanelAddress = "Ui/TopLabelUnlocalizedPanel";
+inline constexpr std::string_view OptionButtonPanelAddress = "Ui/OptionButtonPanel";
 
 // The panels' view files, each named after its panel's class.
 inline constexpr std::string_view CommonPanelViewNames[] = {
     "OrganizerBackgroundPanel", "TopBorderPanel",      "TopLabelPanel",           "CurrencyPanel",
     "BackgroundRootPanel",      "StorageButtonPanel",  "BackgroundPanel",         "RootButtonPanel",
-    "RootButtonSimplePanel",    "BackgroundBackPanel", "AnimatedBackgroundPanel", "TopLabelUnlocalizedPanel"};
+    "RootButtonSimplePanel",    "BackgroundBackPanel", "AnimatedBackgroundPanel", "TopLabelUnlocalizedPanel",
+    "OptionButtonPanel"};
 
 // Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
 // error naming it.

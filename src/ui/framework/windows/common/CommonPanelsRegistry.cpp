@@ -2,6 +2,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/PopupController.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/ShopPreOpener.h"
@@ -25,6 +26,7 @@ void RegisterCommonPanels(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Hud::CurrencyPanel>(registry, "CurrencyPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::BackgroundRootPanel>(registry, "BackgroundRootPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::StorageButtonPanel>(registry, "StorageButtonPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::OptionButtonPanel>(registry, "OptionButtonPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::BackgroundPanel>(registry, "BackgroundPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::AnimatedBackgroundPanel>(registry, "AnimatedBackgroundPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::BackgroundBackPanel>(registry, "BackgroundBackPanel");

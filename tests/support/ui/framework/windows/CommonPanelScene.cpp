@@ -1,6 +1,7 @@
 // The common panels' scene, wired once for every test of those panels and of the windows over them.
 
 #include "CommonPanelScene.h"
+#include "LabelKeyWriters.h"
 
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/store/OnlyShopWindow.h"
@@ -28,30 +29,7 @@ namespace CommonPanels {
 
 namespace {
 
-// Writes the key it is given into its label, so a test reads which key a label shows.
-class KeyWriter final : public Zelk::Localization::ILocalizedBehaviour {
-public:
-    explicit KeyWriter(Platform::Ui::Label& label) : _label(label.Owner().GetBehaviourRefTo(label)) {}
-    void Refresh() override {}
-    void Set(std::string, std::string key) override { SetKey(key); }
-    void SetKey(std::string_view, std::string_view key) override { SetKey(key); }
-    void SetKey(std::string_view domainKey) override {
-        if (Platform::Ui::Label* label = _label.Get()) label->Text(std::string(domainKey));
-    }
-
-private:
-    Platform::Engine::Ref<Platform::Ui::Label> _label;
-};
-
-class KeyWriters final : public Zelk::Localization::ILocalizedBehaviourFactory {
-public:
-    std::shared_ptr<Zelk::Localization::ILocalizedBehaviour>
-    Create(Zelk::Localization::LocalizationBehaviour& component, std::string, std::string) override {
-        return std::make_shared<KeyWriter>(*component.Owner().GetBehaviour<Platform::Ui::Label>());
-    }
-};
-
-// Views as their assets make them: every field the Part lists, on a child named after it.
+// Views as their assets make them: every field the view reads, on a child named after it.
 Platform::Ui::Label& AddLabel(Platform::Engine::SceneObject& parent, const char* name) {
     Platform::Engine::SceneObject& child = parent.CreateChild(name);
     child.AddBehaviour<Platform::Ui::RectTransform>();
@@ -149,7 +127,7 @@ template class OrganizerTestWindow<Ui::Organizers::RootButtonPanel>;
 template class OrganizerTestWindow<Ui::Organizers::RootButtonSimplePanel>;
 
 struct CommonPanelScene::Impl {
-    KeyWriters writers;
+    Support::Localization::LabelKeyWriters writers;
     TradeImplementation::ProductAliasTable aliases;
     RefillingItems::RefillingItemDatabase refills;
     Ui::Hud::CurrencyPanelPresenter currencyPresenter;

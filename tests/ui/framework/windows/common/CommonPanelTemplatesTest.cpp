@@ -16,6 +16,7 @@
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
@@ -132,6 +133,12 @@ TEST(CommonPanelTemplates, EachAddressMakesItsPanelsViewWithEveryFieldOnItsChild
              EXPECT_TRUE(On(storage->Button, "Button"));
              EXPECT_TRUE(On(storage->NewMark, "NewMark"));
          }},
+        {Ui::Hud::OptionButtonPanelAddress,
+         [](SceneObject& view) {
+             auto* option = view.GetBehaviour<Ui::Hud::OptionButtonPanelView>();
+             ASSERT_NE(option, nullptr);
+             EXPECT_TRUE(On(option->OptionButton, "OptionButton"));
+         }},
         {Ui::Hud::RootButtonPanelAddress,
          [](SceneObject& view) {
              auto* root = view.GetBehaviour<Ui::Organizers::RootButtonPanelView>();
@@ -178,6 +185,8 @@ TEST(CommonPanelTemplates, AFileWithoutAFieldsChildOrPartIsRefusedNamingThePanel
         {"StorageButtonPanel",
          R"({"name": "StorageButtonPanel", "children": [{"name": "Button", "components": [{"kind": "Button"}]}]})",
          "[StorageButtonPanel] The view's field \"NewMark\": no child of that name"},
+        {"OptionButtonPanel", R"({"name": "OptionButtonPanel", "children": [{"name": "OptionButton"}]})",
+         "[OptionButtonPanel] The view's field \"OptionButton\": its child has no part of the field's kind"},
     };
     Support::Windows::PanelScene scene;
     for (const auto& row : rows) {

@@ -147,6 +147,7 @@ TEST(ContentEntries, ThePanelsViewTemplatesHoldEveryFieldOfTheirViews) {
           {"EnergyRemain", Carries<Platform::Ui::Label>()},
           {"AddCoinsButton", Carries<Platform::Ui::Button>()}}},
         {"StorageButtonPanel", {{"Button", Carries<Platform::Ui::Button>()}, {"NewMark", AnObject}}},
+        {"OptionButtonPanel", {{"OptionButton", Carries<Platform::Ui::Button>()}}},
         {"RootButtonPanel", {{"RootButton", Carries<Platform::Ui::Button>()}}},
         {"RootButtonSimplePanel", {{"RootButton", Carries<Platform::Ui::Button>()}}},
     };

@@ -1,0 +1,436 @@
+#include "composition/ContentReferences.h"
+
+#include "ai/fsm/FsmBlueprintsDatabase.h"
+#include "ai/npc/NpcDatabase.h"
+#include "ai/npc/states/NpcStateSettings.h"
+#include "ai/npc/trees/TreeTable.h"
+#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/keys/TradeKeys.h"
+#include "items/configuration/InventoryDatabase.h"
+#include "items/configuration/weapons/ImpulseDatabase.h"
+#include "platform/core/Exception.h"
+#include "platform/engine/Files.h"
+#include "progression/dialogues/language/talmis/SyntaxTree.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
+#include "progression/quests/QuestsDatabase.h"
+#include "services/databases/ContentTable.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
+#include "world/map/markers/LocationPreviewSettings.h"
+#include "world/structures/actions/ActionsDatabase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+namespace Ecs::Bootstrap::ContentChecks {
+
+void References::CheckNamedLocations() const {
+    const auto require = [&](const std::string& where, const std::string& id) { RequireLocation(where, id); };
+    if (_content.Project.Npcs != nullptr) {
+        const auto& npcs = _content.Project.Npcs->Additional();
+        const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
+        for (std::size_t row = 0; row < npcs.size(); ++row) {
+            const std::string location = npcs[row].StartLocation.ToString();
+            if (!location.empty())
+                require(file + ": field \"Additional[" + std::to_string(row) + "].StartLocation\" (id " +
+                            Quoted(npcs[row].Id.ToString()) + "): ",
+                        location);
+        }
+    }
+    if (_content.Project.TutorialSteps != nullptr) {
+        const auto& locations = _content.Project.TutorialSteps->LocationsToCompleteTutorial;
+        const std::string file = File("tutorial/" + std::string(Ecs::Duderos::Tutorial::TutorialStepsData::FileName));
+        for (std::size_t i = 0; i < locations.size(); ++i)
+            require(file + ": field \"LocationsToCompleteTutorial[" + std::to_string(i) + "]\": ",
+                    locations[i].ToString());
+    }
+    if (_content.Project.LocationPreviews != nullptr) {
+        const auto& previews = _content.Project.LocationPreviews->PreviewData;
+        const std::string file = File("locations/" + std::string(::Map::Configs::LocationPreviewSettings::FileName));
+        for (std::size_t row = 0; row < previews.size(); ++row) {
+            const std::string id = previews[row].LocationId.ToString();
+            require(::Databases::Content::Where(file, row, Quoted(id), "LocationId"), id);
+        }
+    }
+}
+
+void References::CheckNamedItems() const {
+    const ::Storekeeper::InventoryDatabase& inventory = *_content.Project.Inventory;
+    const auto require = [&](const std::string& where, const std::string& item) { RequireItem(where, item); };
+    if (_content.Project.PlayTimeRewards != nullptr) {
+        const auto& lists = _content.Project.PlayTimeRewards->PlayTimeRewards;
+        const std::string file = File("rewards/" + std::string(Ui::PlayTimeReward::PlayTimeRewardsDatabase::FileName));
+        for (std::size_t row = 0; row < lists.size(); ++row)
+            for (std::size_t i = 0; i < lists[row].Rewards.size(); ++i)
+                require(::Databases::Content::Where(file, row, Quoted(lists[row].ListId),
+                                                    "Rewards[" + std::to_string(i) + "].ItemId"),
+                        lists[row].Rewards[i].ItemId.Value());
+    }
+    // What a product gives is a trade item of the store's own table: the store is built from it
+    // when the project starts, and would stop the start there with no file or row to go by.
+    if (_content.Project.Products != nullptr) {
+        const auto& products = *_content.Project.Products;
+        std::set<std::string, std::less<>> tradeItems;
+        for (const auto& entry : products.TradeItemEntries) tradeItems.insert(entry.Id.Value());
+        const std::string file =
+            File("store/" + std::string(TradeImplementation::Assets::ProductsDatabaseAsset::FileName));
+        for (std::size_t row = 0; row < products.ProductEntries.size(); ++row) {
+            const auto& product = products.ProductEntries[row];
+            for (std::size_t i = 0; i < product.Items.size(); ++i) {
+                const std::string& item = product.Items[i].Item.Value();
+                if (tradeItems.contains(item)) continue;
+                throw Platform::DataException(
+                    ::Databases::Content::Where(file + ", ProductEntries", row, Quoted(product.Id.Value()),
+                                                "Items[" + std::to_string(i) + "].Item") +
+                    "names the trade item " + Quoted(item) + ", which its \"TradeItemEntries\" do not list");
+            }
+        }
+    }
+    const auto& locations = _content.Project.Locations->Locations;
+    for (std::size_t row = 0; row < locations.size(); ++row)
+        for (std::size_t p = 0; p < locations[row].Presets.size(); ++p)
+            for (std::size_t t = 0; t < locations[row].Presets[p].Tools.size(); ++t)
+                require(::Databases::Content::Where(_locations, row, Quoted(locations[row].Id.ToString()),
+                                                    "Presets[" + std::to_string(p) + "].Tools[" + std::to_string(t) +
+                                                        "].Id"),
+                        locations[row].Presets[p].Tools[t].Id.Value());
+    const auto& sets = *inventory._bonusSets;
+    const std::string file = File("items/" + std::string(::Storekeeper::InventoryDatabase::BonusSetsFile));
+    for (std::size_t row = 0; row < sets.size(); ++row)
+        for (std::size_t i = 0; i < sets[row]->Items.size(); ++i)
+            require(::Databases::Content::Where(file, row, Quoted(sets[row]->Id.Value()),
+                                                "Items[" + std::to_string(i) + "]"),
+                    sets[row]->Items[i].Value());
+}
+
+void References::CheckDurations() const {
+    const auto check = [](const std::string& where, auto value, bool zeroAllowed) {
+        RequireDuration(where, value, zeroAllowed);
+    };
+    const ::Storekeeper::InventoryDatabase& inventory = *_content.Project.Inventory;
+    const auto where = [&](std::string_view file, std::size_t row, const std::string& id, std::string field) {
+        return ::Databases::Content::Where(File("items/" + std::string(file)), row, Quoted(id), field);
+    };
+    using Items = ::Storekeeper::InventoryDatabase;
+    const auto& boosters = *inventory._boosters;
+    for (std::size_t row = 0; row < boosters.size(); ++row)
+        check(where(Items::BoostersFile, row, boosters[row]->ParentId.Value(), "Duration"), boosters[row]->Duration,
+              false);
+    const auto& consumables = *inventory._consumables;
+    for (std::size_t row = 0; row < consumables.size(); ++row) {
+        const auto& consumable = *consumables[row];
+        const std::string& id = consumable.ParentId.Value();
+        check(where(Items::ConsumablesFile, row, id, "Duration"), consumable.Duration, true);
+        for (std::size_t i = 0; i < consumable.Effects.size(); ++i)
+            check(where(Items::ConsumablesFile, row, id, "Effects[" + std::to_string(i) + "].Duration"),
+                  consumable.Effects[i].Duration, false);
+    }
+    const auto& weapons = *inventory._weapons;
+    for (std::size_t row = 0; row < weapons.size(); ++row) {
+        const auto& weapon = *weapons[row];
+        const std::string& id = weapon.ParentId.Value();
+        check(where(Items::WeaponsFile, row, id, "AttackCooldown"), weapon.AttackCooldown, true);
+        check(where(Items::WeaponsFile, row, id, "ReloadTime"), weapon.ReloadTime, true);
+        check(where(Items::WeaponsFile, row, id, "Duration"), weapon.Duration, true);
+    }
+    if (_content.Project.Impulses != nullptr) {
+        const auto& impulses = _content.Project.Impulses->Impulses;
+        for (std::size_t row = 0; row < impulses.size(); ++row)
+            check(where("impulses.json", row, impulses[row].Id.Value(), "Duration"), impulses[row].Impulse.Duration,
+                  false);
+    }
+    const auto& locations = _content.Project.Locations->Locations;
+    for (std::size_t row = 0; row < locations.size(); ++row)
+        for (std::size_t p = 0; p < locations[row].Presets.size(); ++p)
+            check(::Databases::Content::Where(_locations, row, Quoted(locations[row].Id.ToString()),
+                                              "Presets[" + std::to_string(p) + "].ResetDuration"),
+                  locations[row].Presets[p].ResetDuration, true);
+    if (_content.Project.Npcs != nullptr) {
+        const auto& npcs = _content.Project.Npcs->List();
+        const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
+        for (std::size_t row = 0; row < npcs.size(); ++row) {
+            for (std::size_t level = 0; level < npcs[row].Settings.size(); ++level) {
+                const auto& settings = *npcs[row].Settings[level];
+                const std::pair<std::string_view, float> times[] = {
+                    {"AttackCooldown", settings.AttackCooldown},
+                    {"VisionReactionTime", settings.VisionReactionTime},
+                    {"VisionCooldown", settings.VisionCooldown},
+                    {"HearingReactionTime", settings.HearingReactionTime},
+                    {"HearingCooldown", settings.HearingCooldown},
+                    {"IdleDuration", settings.IdleDuration}};
+                for (const auto& [name, value] : times)
+                    check(file + ": field \"List[" + std::to_string(row) + "].Settings[" + std::to_string(level) +
+                              "]." + std::string(name) + "\" (id " + Quoted(npcs[row].Id.ToString()) + "): ",
+                          value, true);
+            }
+        }
+    }
+    if (_content.Project.Actions != nullptr) {
+        const std::string file = File("structures/" + std::string(Ecs::Structures::ActionsDatabase::FileName));
+        const auto sets = [&](const std::vector<Ecs::Structures::StructureAction>& list, std::string_view name) {
+            for (std::size_t row = 0; row < list.size(); ++row)
+                for (std::size_t i = 0; i < list[row].Actions.size(); ++i)
+                    check(::Databases::Content::Where(file + ", " + std::string(name), row,
+                                                      Quoted(list[row].Id.Value()),
+                                                      "Actions[" + std::to_string(i) + "].Duration"),
+                          list[row].Actions[i].Duration, true);
+        };
+        sets(_content.Project.Actions->Actions, "Actions");
+        sets(_content.Project.Actions->GameActions, "GameActions");
+    }
+    // A dialogue opened after a wait: 0 opens it at once.
+    if (_content.Project.Dialogues != nullptr) {
+        const auto& entries = _content.Project.Dialogues->OpenDialogList;
+        const std::string file = File(DialoguesFile) + ", OpenDialogList";
+        for (std::size_t row = 0; row < entries.size(); ++row)
+            check(::Databases::Content::Where(file, row, Quoted(entries[row].Name), "Delay"), entries[row].Delay, true);
+    }
+}
+
+void References::CheckQuests() const {
+    if (_content.Project.Quests == nullptr) return;
+    std::set<std::string, std::less<>> tradeItems{std::string(Trade::TradeItemIdKeys::ExperienceId)};
+    if (_content.Project.Products != nullptr)
+        for (const auto& entry : _content.Project.Products->TradeItemEntries) tradeItems.insert(entry.Id.Value());
+    const auto table = [&](const auto& quests, std::string_view name) {
+        const std::string file = File(QuestsFile) + ", " + std::string(name);
+        for (std::size_t row = 0; row < quests.size(); ++row) {
+            const Ecs::Quests::Quest& quest = quests[row];
+            const auto where = [&](const std::string& field) {
+                return ::Databases::Content::Where(file, row, Quoted(quest.Id.Value()), field);
+            };
+            for (std::size_t i = 0; i < quest.Rewards.size(); ++i) {
+                const std::string& item = quest.Rewards[i].Item.Value();
+                if (_itemIds.contains(item) || tradeItems.contains(item)) continue;
+                throw Platform::DataException(where(Indexed("Rewards", i) + ".Item") + "names the reward " +
+                                              Quoted(item) + ", which neither " + File(ItemsFile) + " nor " +
+                                              File(ProductsFile) + " lists");
+            }
+            const auto conditions = [&](const std::vector<Ecs::Quests::QuestCondition>& list, std::string_view field) {
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    const Ecs::Quests::QuestCondition& condition = list[i];
+                    const std::string at = Indexed(field, i);
+                    if (condition.Type == Ecs::Quests::EQuestCondition::Inventory ||
+                        condition.Type == Ecs::Quests::EQuestCondition::ConsumeFromInventory)
+                        RequireItem(where(at + ".Key"), condition.Key);
+                    if (condition.HasArrow && !condition.ArrowLocation.ToString().empty())
+                        RequireLocation(where(at + ".ArrowLocation"), condition.ArrowLocation.ToString());
+                }
+            };
+            conditions(quest.Conditions, "Conditions");
+            conditions(quest.RequiredConditions, "RequiredConditions");
+            for (std::size_t i = 0; i < quest.BlockedLocations.size(); ++i)
+                RequireLocation(where(Indexed("BlockedLocations", i)), quest.BlockedLocations[i].ToString());
+            if (!quest.Claimer.empty()) RequireNpc(where("Claimer"), quest.Claimer);
+            // A follow-up that is not there is never offered, and the chain stops.
+            const auto requireQuest = [&](const std::string& at, const std::string& id) {
+                if (_questIds.contains(id)) return;
+                throw Platform::DataException(where(at) + "names the quest " + Quoted(id) + ", which " +
+                                              File(QuestsFile) + " does not hold");
+            };
+            for (std::size_t i = 0; i < quest.Next.size(); ++i) requireQuest(Indexed("Next", i), quest.Next[i].Value());
+            if (!quest.Previous.Value().empty()) requireQuest("Previous", quest.Previous.Value());
+        }
+    };
+    table(_content.Project.Quests->Quests, "Quests");
+    table(_content.Project.Quests->RadioQuests, "RadioQuests");
+    table(_content.Project.Quests->IncidentQuests, "IncidentQuests");
+}
+
+void References::CheckBlueprints() const {
+    const auto& blueprints = *_content.Project.Inventory->_blueprints;
+    const std::string file = File("items/" + std::string(::Storekeeper::InventoryDatabase::BlueprintsFile));
+    for (std::size_t row = 0; row < blueprints.size(); ++row) {
+        const auto& blueprint = *blueprints[row];
+        for (std::size_t l = 0; l < blueprint.Levels.size(); ++l) {
+            const auto& level = blueprint.Levels[l];
+            const auto where = [&](const std::string& field) {
+                return ::Databases::Content::Where(file, row, Quoted(blueprint.Id.Value()),
+                                                   Indexed("Levels", l) + "." + field);
+            };
+            for (std::size_t i = 0; i < level.Ingredients.size(); ++i)
+                RequireItem(where(Indexed("Ingredients", i) + ".Item"), level.Ingredients[i].Item.Value());
+            for (std::size_t i = 0; i < level.Result.size(); ++i)
+                RequireItem(where(Indexed("Result", i) + ".Item"), level.Result[i].Item.Value());
+            for (std::size_t i = 0; i < level.Tools.size(); ++i)
+                RequireItem(where(Indexed("Tools", i)), level.Tools[i].Value());
+        }
+    }
+}
+
+void References::CheckLoot() const {
+    if (_content.Project.Npcs == nullptr) return;
+    const auto& loot = _content.Project.Npcs->Loot();
+    const std::string file = File("npc/" + std::string(Ecs::Npc::NpcDatabase::FileName));
+    for (std::size_t row = 0; row < loot.size(); ++row) {
+        if (!_npcIds.contains(loot[row].Id.Value()))
+            throw Platform::DataException(file + ": field \"" + Indexed("Loot", row) + ".Id\" (id " +
+                                          Quoted(loot[row].Id.Value()) +
+                                          "): the loot of a creature that the table's \"List\" does not hold");
+        for (std::size_t l = 0; l < loot[row].Levels.size(); ++l)
+            for (std::size_t i = 0; i < loot[row].Levels[l].Loot.size(); ++i)
+                RequireItem(file + ": field \"" + Indexed("Loot", row) + "." + Indexed("Levels", l) + "." +
+                                Indexed("Loot", i) + ".ItemId\" (id " + Quoted(loot[row].Id.Value()) + "): ",
+                            loot[row].Levels[l].Loot[i].ItemId.Value());
+    }
+}
+
+void References::CheckContainers() const {
+    const Plan::LocationsDatabase& locations = *_content.Project.Locations;
+    for (const auto& database : locations._databases) {
+        if (database == nullptr) continue;
+        const Plan::LocationData* location = locations.GetLocation(database->Id);
+        const std::string scene = location != nullptr ? location->Scene.ToString() : std::string();
+        const std::string file = File("locations/" + scene + "/" + scene + ".containers.json");
+        for (std::size_t p = 0; p < database->Presets.size(); ++p) {
+            const auto& containers = database->Presets[p].Containers;
+            for (std::size_t c = 0; c < containers.size(); ++c)
+                for (std::size_t i = 0; i < containers[c].Items.size(); ++i)
+                    RequireItem(file + ": field \"" + Indexed("Presets", p) + "." + Indexed("Containers", c) + "." +
+                                    Indexed("Items", i) + ".Id\" (id " + Quoted(containers[c].Id) + "): ",
+                                containers[c].Items[i].Id.Value());
+            const auto& groups = database->Presets[p].Creatures;
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                for (std::size_t i = 0; i < groups[g].List.size(); ++i)
+                    RequireNpc(file + ": field \"" + Indexed("Presets", p) + "." + Indexed("Creatures", g) + "." +
+                                   Indexed("List", i) + ".Id\" (id " + Quoted(groups[g].Id) + "): ",
+                               groups[g].List[i].Id.Value());
+        }
+    }
+}
+
+void References::CheckPlans() const {
+    for (const auto& [scene, plan] : _content.Plans) {
+        const std::string file = Structures::PlanPath(_content.Folder, scene).generic_string();
+        for (std::size_t i = 0; i < plan.OutdoorObjects.size(); ++i)
+            CheckPlanObject(file, plan.OutdoorObjects[i], "Outdoor" + Indexed(".Objects", i));
+        for (std::size_t b = 0; b < plan.Buildings.size(); ++b) {
+            const std::string building = Indexed("Buildings", b);
+            for (std::size_t i = 0; i < plan.Buildings[b].Objects.size(); ++i)
+                CheckPlanObject(file, plan.Buildings[b].Objects[i], building + Indexed(".Objects", i));
+            const auto& floors = plan.Buildings[b].Floors;
+            for (std::size_t f = 0; f < floors.size(); ++f)
+                for (std::size_t i = 0; i < floors[f].Objects.size(); ++i)
+                    CheckPlanObject(file, floors[f].Objects[i],
+                                    building + Indexed(".Floors", f) + Indexed(".Objects", i));
+        }
+    }
+}
+
+void References::CheckPlanObject(const std::string& file, const Structures::PlanObjectContent& object,
+                                 const std::string& row) const {
+    const auto where = [&](const std::string& field) {
+        return file + ": row " + row + " (" + Quoted(object.Name) + "), field " + Quoted(field) + ": ";
+    };
+    if (!object.Destination.empty()) RequireLocation(where("Destination"), object.Destination);
+    const auto text = [](const nlohmann::json& settings, std::string_view key) -> const nlohmann::json* {
+        const auto found = settings.find(key);
+        return found != settings.end() && found->is_string() && !found->get_ref<const std::string&>().empty() ? &*found
+                                                                                                              : nullptr;
+    };
+    if (!object.Settings.empty()) {
+        const nlohmann::json settings = nlohmann::json::parse(object.Settings, nullptr, false);
+        if (settings.is_object())
+            if (const nlohmann::json* npc = text(settings, "Npc"))
+                RequireNpc(where("Settings.Npc"), npc->get<std::string>());
+    }
+    for (std::size_t slot = 0; slot < object.ChildSettings.size(); ++slot) {
+        if (object.ChildSettings[slot].empty()) continue;
+        const nlohmann::json child = nlohmann::json::parse(object.ChildSettings[slot], nullptr, false);
+        const nlohmann::json* kind = child.is_object() ? text(child, "Kind") : nullptr;
+        if (kind == nullptr) continue;
+        const std::string field = Indexed("Children", slot);
+        if (*kind == "Npc")
+            if (const nlohmann::json* npc = text(child, "Id"))
+                RequireNpc(where(field + ".Id"), npc->get<std::string>());
+        const auto list = child.find("NpcList");
+        if (*kind == "SpawnNpcFromStructure" && list != child.end() && list->is_array())
+            for (std::size_t i = 0; i < list->size(); ++i)
+                RequireNpc(where(field + "." + Indexed("NpcList", i)), (*list)[i].get<std::string>());
+    }
+    for (std::size_t i = 0; i < object.Objects.size(); ++i)
+        CheckPlanObject(file, object.Objects[i], row + Indexed(".Objects", i));
+}
+
+void References::CheckOpenDialogues() const {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    if (_content.Project.Dialogues == nullptr || _content.Project.Dialogues->Dialogs.empty()) return;
+    const Dialogs::DialogsDatabase& dialogues = *_content.Project.Dialogues;
+    const std::string file = File(DialoguesFile);
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> nodes;
+    Dialogs::TalmisDialogueCompiler compiler;
+    for (std::size_t i = 0; i < dialogues.Dialogs.size(); ++i) {
+        const std::string where = file + ": field " + Quoted(Indexed("Scripts", i)) + ": ";
+        std::shared_ptr<Dialogs::CompiledTalmisScript> script;
+        try {
+            script = compiler.Load(std::span<const std::uint8_t>(dialogues.Dialogs[i].Data));
+        } catch (const std::exception& error) {
+            throw Platform::DataException(where + "the compiled script does not load: " + error.what());
+        }
+        if (script == nullptr) throw Platform::DataException(where + "the compiled script does not load");
+        const auto& statements = script->Statements;
+        const auto* scope =
+            !statements.empty() && statements.front() && statements.front()->Kind() == Talmis::Statement::EKind::Scope
+                ? static_cast<const Talmis::Statement::Scope*>(statements.front().get())
+                : nullptr;
+        if (scope == nullptr || scope->Name == nullptr)
+            throw Platform::DataException(where + "the script does not begin with its scope");
+        auto& names = nodes[scope->Name->Value];
+        for (const Talmis::StatementPtr& statement : statements) {
+            if (!statement || statement->Kind() != Talmis::Statement::EKind::Node) continue;
+            const auto& node = static_cast<const Talmis::Statement::Node&>(*statement);
+            if (node.Name != nullptr) names.insert(node.Name->Value);
+        }
+    }
+    const auto& entries = dialogues.OpenDialogList;
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const Dialogs::OpenDialogEntry& entry = entries[row];
+        const auto where = [&](std::string_view field) {
+            return ::Databases::Content::Where(file + ", OpenDialogList", row, Quoted(entry.Name), field);
+        };
+        const auto scope = nodes.find(entry.Script);
+        if (scope == nodes.end())
+            throw Platform::DataException(where("Script") + "names the script " + Quoted(entry.Script) +
+                                          ", which no compiled script has as its scope");
+        if (entry.Node.empty() ? scope->second.empty() : !scope->second.contains(entry.Node))
+            throw Platform::DataException(where("Node") + "names the node " + Quoted(entry.Node) +
+                                          ", which the script " + Quoted(entry.Script) + " does not have");
+    }
+}
+
+void References::CheckMaps() const {
+    for (const auto& [scene, map] : _content.MapPlans) {
+        const std::string file = Maps::MapPlanContent::Path(_content.Folder, scene).generic_string() + ", Locations";
+        for (std::size_t row = 0; row < map.Locations.size(); ++row) {
+            const std::string id = map.Locations[row].Id.ToString();
+            RequireLocation(::Databases::Content::Where(file, row, Quoted(id), "Id"), id);
+        }
+    }
+}
+
+void References::CheckAbilityTrees() const {
+    if (_content.Project.FsmBlueprints == nullptr) return;
+    for (const Ecs::Fsm::FsmBlueprintRef& blueprint : _content.Project.FsmBlueprints->All()) {
+        for (const auto& state : blueprint->States) {
+            const auto* ability = dynamic_cast<const Ecs::Fsm::UseAbilityStateSettings*>(state.get());
+            if (ability == nullptr) continue;
+            const std::string tree =
+                File(std::string(Ecs::Npc::Ai::BehaviourTrees::TreeTable::Folder) + "/" + ability->Tree + ".json");
+            if (!ability->Tree.empty() && std::filesystem::is_regular_file(tree)) continue;
+            throw Platform::DataException(
+                File(std::string(Ecs::Fsm::FsmBlueprintsDatabase::Folder) + "/" + blueprint->Name + ".json") +
+                ": state " + std::to_string(state->Id) + " (" + Quoted(state->Name) + ") names the ability tree " +
+                Quoted(ability->Tree) + ", whose file " + tree + " is missing");
+        }
+    }
+}
+
+} // namespace Ecs::Bootstrap::ContentChecks

@@ -1,0 +1,160 @@
+// The City's mutant as the game makes it: its blueprint turns it from calm to its roar when it finds
+// the player, the roar's tree from content runs on the creature's own copy to its end, and the
+// tree's success carries the brain on to the chase.
+
+// First: the project's readers name the game's Databases, which Ecs::Databases would hide.
+#include "support/startup/CityScene.h"
+
+#include "ai/arbolet/BehaviourTree.h"
+#include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/TreeTable.h"
+#include "combat/projectiles/AllTrueVisualEffectsSettings.h"
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateContext.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "startup/scenes/LocationsDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const Ecs::Npc::NpcId Mutant("Npc.Mutant");
+
+struct MutantCity final : Support::Startup::CityScene {
+    MutantCity() {
+        // The shipped presets: the regular City holds the one mutant of the first loop.
+        const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
+        plans.at("City").LoadPresets(content, "City",
+                                     Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
+        gameplay = EnterCity();
+        if (gameplay == nullptr) return;
+        game = &gameplay->Resolve<GameContext>();
+        brains = &gameplay->Resolve<FsmContext>();
+        states = &gameplay->Resolve<FsmStateContext>();
+        player = game->playerEntity();
+    }
+
+    GameEntity* WaitForMutant() {
+        for (int frame = 0; frame < 300; ++frame) {
+            for (GameEntity* entity : game->GetEntities())
+                if (entity->hasNpc() && entity->npc().Id == Mutant && !entity->isDestroyed()) return entity;
+            engine.loop.RunFrames(1);
+        }
+        return nullptr;
+    }
+    FsmEntity* BrainOf(const GameEntity& agent) {
+        for (FsmEntity* brain : brains->GetEntities())
+            if (brain->hasOwner() && brain->owner().Id == agent.id().Value && brain->isHeadFsm()) return brain;
+        return nullptr;
+    }
+    FsmStateEntity* CurrentOf(const GameEntity& agent) {
+        FsmEntity* brain = BrainOf(agent);
+        if (brain == nullptr || !brain->hasCurrentState()) return nullptr;
+        return GetEntityWithId(*states, brain->currentState().Value);
+    }
+    std::string StateOf(const GameEntity& agent) {
+        const FsmStateEntity* state = CurrentOf(agent);
+        return state != nullptr && state->hasStateName() ? state->stateName().Value : "none";
+    }
+    bool Raised(const GameEntity& agent, const std::string& trigger) {
+        const FsmEntity* brain = BrainOf(agent);
+        if (brain == nullptr || !brain->hasTransitionTriggers()) return false;
+        const auto& list = brain->transitionTriggers().List;
+        return std::find(list.begin(), list.end(), trigger) != list.end();
+    }
+    // The player a few steps in front of the mutant, in its sight.
+    void PlayerInFront(const GameEntity& agent, float distance) {
+        const float radians = agent.rotation().Angle * 0.017453292f;
+        const Platform::Vector3 at = agent.position().Vector;
+        player->ReplacePosition(
+            Platform::Vector3{at.x + std::sin(radians) * distance, at.y, at.z + std::cos(radians) * distance});
+    }
+    void TestBody() override {}
+
+    Platform::Di::Container* gameplay = nullptr;
+    GameContext* game = nullptr;
+    FsmContext* brains = nullptr;
+    FsmStateContext* states = nullptr;
+    GameEntity* player = nullptr;
+};
+
+TEST(CreatureAbility, TheMutantRoarsAtThePlayerItFindsAndTheRoarsSuccessStartsTheChase) {
+    MutantCity city;
+    ASSERT_NE(city.player, nullptr);
+    GameEntity* found = city.WaitForMutant();
+    ASSERT_NE(found, nullptr) << "the City's mutant stands";
+    GameEntity& mutant = *found;
+
+    FsmStateEntity* roar = nullptr;
+    for (int frame = 0; frame < 600 && roar == nullptr; ++frame) {
+        city.PlayerInFront(mutant, 4.0f);
+        city.engine.loop.RunFrames(1);
+        if (city.StateOf(mutant) == "Roar") roar = city.CurrentOf(mutant);
+    }
+    ASSERT_NE(roar, nullptr) << "it found the player and roared; now " << city.StateOf(mutant);
+    ASSERT_TRUE(roar->hasBehaviourTree()) << "its own copy of the roar";
+    const Arbolet::Core::BehaviourTree& tree = *roar->behaviourTree().Reference;
+    EXPECT_EQ(tree.Name(), "Ability.Roar");
+    EXPECT_EQ(tree.GetBlackboard()->Get<GameEntity*>("Owner"), &mutant);
+
+    bool succeeded = false;
+    for (int frame = 0; frame < 120 && city.StateOf(mutant) == "Roar"; ++frame) {
+        city.PlayerInFront(mutant, 4.0f);
+        city.engine.loop.RunFrames(1);
+        succeeded = succeeded || city.Raised(mutant, "Ability.Success");
+    }
+    EXPECT_TRUE(succeeded) << "the roar ran to its end";
+    EXPECT_EQ(tree.LastStatus(), Arbolet::Core::BehaviourTree::Status::Success);
+    EXPECT_FALSE(tree.IsRunning());
+    const std::string after = city.StateOf(mutant);
+    EXPECT_TRUE(after == "Chase" || after == "Strike") << after;
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+// The other way a tree reaches a creature: a Game entity's own tree, started and stepped by the
+// scene's two tree systems, over the scene's values that its provider filled.
+TEST(CreatureAbility, AGameEntitysTreeRunsThroughTheScenesSystemsOverTheScenesValues) {
+    MutantCity city;
+    ASSERT_NE(city.gameplay, nullptr);
+    using namespace Ecs::Npc::Ai::BehaviourTrees;
+    const auto& values = city.gameplay->Resolve<BehaviourTreeDependencies>();
+    EXPECT_NE(values.AttackWithMagazine, nullptr);
+    EXPECT_NE(dynamic_cast<const Ecs::Combat::AllTrueVisualEffectsSettings*>(values.VisualEffectsSettings), nullptr);
+    EXPECT_NE(values.ProjectileDatabase, nullptr);
+    EXPECT_EQ(values.Umpire, &city.gameplay->Resolve<UmpireContext>());
+
+    const auto& trees = city.gameplay->Resolve<TreeTable>();
+    ASSERT_NE(trees.Find("Ability.Roar"), nullptr);
+    GameEntity& holder = *city.game->CreateEntity();
+    // Only the entity holds its tree, as the game's do.
+    Arbolet::Core::BehaviourTree* tree = nullptr;
+    {
+        Arbolet::Core::BehaviourTreeHandle copy = Arbolet::Core::BehaviourTree::Clone(*trees.Find("Ability.Roar"));
+        tree = copy.get();
+        holder.AddBehaviourTree(copy);
+    }
+    city.engine.loop.RunFrames(1);
+    ASSERT_TRUE(tree->IsInitialized()) << "started in the frame it was given";
+    EXPECT_EQ(tree->GetBlackboard()->Get<GameEntity*>("Owner"), &holder);
+    EXPECT_TRUE(tree->IsRunning());
+
+    // The roar waits 0.8 s, then says its line and succeeds.
+    for (int frame = 0; frame < 200 && tree->IsRunning(); ++frame) city.engine.loop.RunFrames(1);
+    EXPECT_FALSE(tree->IsRunning());
+    EXPECT_EQ(tree->LastStatus(), Arbolet::Core::BehaviourTree::Status::Success);
+    EXPECT_TRUE(holder.hasBehaviourTree()) << "a finished tree stays on its entity";
+    holder.isDestroyed(true);
+    city.engine.loop.RunFrames(1);
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+} // namespace
