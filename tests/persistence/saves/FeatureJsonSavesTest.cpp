@@ -369,6 +369,25 @@ TEST(OfferSaves, AnUnknownOfferIsSkippedAndTheOthersLoad) {
         R"({"Group":3,"Queue":[{"_value":"Offer.C"}]}]})");
 }
 
+TEST(OfferSaves, QueuesWithoutAnOffersArrayAreTakenAsNoRecord) {
+    MemoryDataService data;
+    data.SetString(OfferSave::Key, R"({"Queues":[{"Group":3,"Queue":[{"_value":"Offer.A"}]}]})");
+    OfferRun run(data);
+    run.Start();
+    ASSERT_TRUE(run.contexts.offers().hasOfferQueues());
+    EXPECT_EQ(run.contexts.offers().offerQueues().Dictionary.Count(), 0u);
+    EXPECT_TRUE(run.Offer("Offer.Starter").isFirstRun());
+
+    // An empty "Offers" array is a record: its queues load.
+    MemoryDataService withEmptyOffers;
+    withEmptyOffers.SetString(OfferSave::Key,
+                              R"({"Offers":[],"Queues":[{"Group":3,"Queue":[{"_value":"Offer.A"}]}]})");
+    OfferRun second(withEmptyOffers);
+    second.Start();
+    ASSERT_EQ(second.contexts.offers().offerQueues().Dictionary.Count(), 1u);
+    EXPECT_EQ(second.contexts.offers().offerQueues().Dictionary.Find(EOfferGroup::Backpack)->at(0).Value(), "Offer.A");
+}
+
 TEST(OfferSaves, ADamagedRecordIsKeptAndNoOfferChanges) {
     MemoryDataService data;
     data.SetString(OfferSave::Key, R"({"Offers":[{"OfferId":"Offer.Starter"}]})");

@@ -70,22 +70,41 @@ OfferSave MakeOfferSave(OffersContext& offers) {
     return save;
 }
 
+namespace {
+
+// The stored record as read, and whether its text has an "Offers" array at all: a record without
+// one is taken as no record, its queues included.
+struct StoredOfferSave {
+    OfferSave Save;
+    bool HasOffers = false;
+};
+
+// Read only; the pair makes it an ordered record like OfferSave.
+void to_json(nlohmann::ordered_json& json, const StoredOfferSave& stored) { to_json(json, stored.Save); }
+
+void from_json(const nlohmann::ordered_json& json, StoredOfferSave& stored) {
+    from_json(json, stored.Save);
+    stored.HasOffers = json.is_object() && json.contains("Offers");
+}
+
+} // namespace
+
 void OfferLoadProcessor::Initialize() {
     OffersContext& offers = _contexts.offers();
-    if (!_dataService.Has(OfferSave::Key)) {
-        offers.ReplaceOfferQueues({});
-        return;
-    }
-    OfferSave save;
+    StoredOfferSave stored;
     try {
-        save = _dataService.GetObject<OfferSave>(OfferSave::Key, OfferSave{});
+        stored = _dataService.GetObject<StoredOfferSave>(OfferSave::Key, StoredOfferSave{});
     } catch (const Platform::DataException& error) {
         D::Error("[OfferLoadProcessor]",
                  std::string("Can't read the record [") + OfferSave::Key + "]: " + error.what());
         KeepTextBackup(_dataService, OfferSave::Key);
-        save = OfferSave{};
+        stored = StoredOfferSave{};
     }
-    ApplyOfferSave(save, offers);
+    if (!stored.HasOffers) {
+        offers.ReplaceOfferQueues({});
+        return;
+    }
+    ApplyOfferSave(stored.Save, offers);
 }
 
 OfferSaveProcessor::OfferSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
