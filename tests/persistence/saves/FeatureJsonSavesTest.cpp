@@ -380,8 +380,7 @@ TEST(OfferSaves, QueuesWithoutAnOffersArrayAreTakenAsNoRecord) {
 
     // An empty "Offers" array is a record: its queues load.
     MemoryDataService withEmptyOffers;
-    withEmptyOffers.SetString(OfferSave::Key,
-                              R"({"Offers":[],"Queues":[{"Group":3,"Queue":[{"_value":"Offer.A"}]}]})");
+    withEmptyOffers.SetString(OfferSave::Key, R"({"Offers":[],"Queues":[{"Group":3,"Queue":[{"_value":"Offer.A"}]}]})");
     OfferRun second(withEmptyOffers);
     second.Start();
     ASSERT_EQ(second.contexts.offers().offerQueues().Dictionary.Count(), 1u);
