@@ -8,6 +8,7 @@
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/SaveManager.h"
 #include "persistence/saves/SaveSharedPlayerSystem.h"
+#include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "persistence/saves/records/CharacterNamesProcessors.h"
 #include "persistence/saves/records/FeatureJsonProcessors.h"
 #include "persistence/saves/records/FeatureStateProcessors.h"
@@ -54,6 +55,9 @@ void RegisterSaves(Composition::Registry& registry) {
     registry.Add<Saves::SubscriptionProcessor>("SubscriptionProcessor");
     registry.Add<Saves::AdContainerSaveSystem>("AdContainerSaveSystem");
     registry.Add<Saves::OfferLoadProcessor>("OfferLoadProcessor");
+    registry.Add<Saves::BackpackOfferSettings>("BackpackOfferSettings");
+    registry.Add<Saves::BackpackOfferLoadProcessor>("BackpackOfferLoadProcessor");
+    registry.Add<Saves::BackpackOfferSaveProcessor>("BackpackOfferSaveProcessor");
     registry.Add<Saves::OpenedBlueprintsLoadProcessor>("OpenedBlueprintsLoadProcessor");
     registry.Add<Saves::OpenedBlueprintsSaveProcessor>("OpenedBlueprintsSaveProcessor");
     registry.Add<Saves::OpenedBuildingsLoadProcessor>("OpenedBuildingsLoadProcessor");

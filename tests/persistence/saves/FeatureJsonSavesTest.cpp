@@ -402,16 +402,14 @@ TEST(OfferSaves, ADamagedRecordIsKeptAndNoOfferChanges) {
     EXPECT_EQ(run.contexts.offers().offerQueues().Dictionary.Count(), 0u);
 }
 
-struct BackpackSettings final : IBackpackOfferSettings {
-    std::int32_t InitialShowCount() const override { return 4; }
-    TradeImplementation::Assets::OfferId PrimaryDiscountOfferId() const override {
-        return TradeImplementation::Assets::OfferId(std::string("Offer.Backpack.Discount"));
-    }
-};
+BackpackOfferSettings BackpackSettings() {
+    return {EBackpackOfferType::MultiBackpack, 4,
+            TradeImplementation::Assets::OfferId(std::string("Offer.Backpack.Discount"))};
+}
 
 TEST(BackpackOfferSaves, ANewGameStartsAtTheInitialShowCountAndTheCountsComeBack) {
     MemoryDataService data;
-    const BackpackSettings settings;
+    const BackpackOfferSettings settings = BackpackSettings();
     {
         SharedContext shared;
         shared.InitializeEntityIndices();

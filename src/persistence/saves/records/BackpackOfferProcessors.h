@@ -8,23 +8,40 @@
 #include "persistence/saves/records/OpenedStateProcessors.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace Saves {
 
-// What the load needs of the backpack-offer settings: the initial show count, and the offer id of
-// the discount of the primary offer of the backpack-offer element of the configured type.
-class IBackpackOfferSettings {
+// Which backpack offer the start-up counter follows.
+enum class EBackpackOfferType : std::int32_t { None = 0, MultiBackpack = 1, VipBackpack = 2 };
+
+// The backpack-offer settings as one content row, "backpack_offer.json", until the offer settings
+// carry their backpack-offer elements: the type, the initial show count and the discount offer of
+// that type's primary offer: what the load needs of them.
+class BackpackOfferSettings final {
 public:
-    virtual ~IBackpackOfferSettings() = default;
-    virtual std::int32_t InitialShowCount() const = 0;
-    virtual TradeImplementation::Assets::OfferId PrimaryDiscountOfferId() const = 0;
+    static constexpr const char* FileName = "backpack_offer.json";
+
+    BackpackOfferSettings() = default;
+    BackpackOfferSettings(EBackpackOfferType type, std::int32_t initialShowCount,
+                          TradeImplementation::Assets::OfferId discount)
+        : OfferType(type), _initialShowCount(initialShowCount), _discount(std::move(discount)) {}
+
+    std::int32_t InitialShowCount() const { return _initialShowCount; }
+    TradeImplementation::Assets::OfferId PrimaryDiscountOfferId() const { return _discount; }
+
+    EBackpackOfferType OfferType = EBackpackOfferType::None;
+
+private:
+    std::int32_t _initialShowCount = 0;
+    TradeImplementation::Assets::OfferId _discount;
 };
 
 // What BackpackOfferLoadProcessor keeps.
 struct BackpackOfferLoadProcessorNeeds {
     Zelk::DataService::IDataService& _dataService;
     SharedContext& _shared;
-    const IBackpackOfferSettings& _settings;
+    const BackpackOfferSettings& _settings;
 };
 
 // A record that cannot be read is logged, kept under its key with ".bak" and read as none.
