@@ -337,6 +337,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 458 100000 LocationSaveDataProvider",
         "None 459 100000 MapPresetSaveProcessor",
         "None 460 100000 LocationMapSaveDataProcessor",
+        "None 461 100000 QuestHistoryHandler",
         "None 462 100000 FreeContainerSaveProcessor",
         "None 463 100000 PlayerSkinSaveProcessor",
         "None 464 100000 AudioButtonPanelBuilder",
