@@ -1,4 +1,5 @@
 #include "composition/ProjectContent.h"
+#include "persistence/saves/records/BackpackOfferProcessors.h"
 
 #include "ai/fsm/BlackboardValues.h"
 #include "ai/fsm/FsmBlueprintReaders.h"
@@ -195,6 +196,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.LocalNotifications = record("startup", Zelk::LocalNotification::LocalNotificationSettingsAsset::FileName,
                                        &Zelk::LocalNotification::LocalNotificationSettingsAsset::Read);
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
+    loaded.BackpackOffer = record("offers", SettingsRecords::BackpackOfferFile, &SettingsRecords::ReadBackpackOffer);
     loaded.Radar = record("ui", SettingsRecords::RadarFile, &SettingsRecords::ReadRadar);
     loaded.ScaleAnimation = record("ui", SettingsRecords::ScaleAnimationFile, &SettingsRecords::ReadScaleAnimation);
     return loaded;
@@ -309,6 +311,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_mediationSettings", Adverts.Mediation);
     settings.Set("_adNetworkSettings", Adverts.AdNetwork);
     settings.Set("_refillingItems", RefillingItems);
+    settings.Set("_backpackOfferSettings", BackpackOffer);
     settings.Set("_miscellaneousSettings", Miscellaneous);
     settings.Set("_platformSpecificSettings", PlatformSpecific);
     settings.Set("_localNotificationSettings", LocalNotifications);

@@ -96,6 +96,9 @@ struct LocalNotificationSettingsAsset;
 namespace RefillingItems {
 class RefillingItemDatabase;
 }
+namespace Saves {
+class BackpackOfferSettings;
+}
 namespace Stations {
 class StationsDatabaseAsset;
 }
@@ -218,6 +221,7 @@ struct ProjectContent {
     std::shared_ptr<GameSettings::PlatformSpecificSettings> PlatformSpecific;
     // "npc/pet_companion_settings.json": how far the pet strays and where beside the player it keeps.
     std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
+    std::shared_ptr<Saves::BackpackOfferSettings> BackpackOffer;
     // "ui/": the HUD radar's reach and the pressed buttons' scaling.
     std::shared_ptr<Ecs::Games::RadarSettings> Radar;
     std::shared_ptr<Ui::Hud::ScaleAnimationSettings> ScaleAnimation;

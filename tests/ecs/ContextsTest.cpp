@@ -51,7 +51,7 @@ TEST(Contexts, SchemaReport) {
         {"Lootbox", 2, 12, false},
         {"Map", 68, 68, true},
         {"Npc", 14, 14, true},
-        {"Offers", 12, 29, false},
+        {"Offers", 20, 29, false},
         {"Quest", 56, 56, true},
         {"Radar", 2, 20, false},
         {"Raid", 5, 19, false},

@@ -2,6 +2,7 @@
 
 #include "items/use/ItemDestructionProvider.h"
 #include "items/use/ItemUseFacade.h"
+#include "items/use/backpack/BackpackDamage.h"
 #include "items/use/repair/DismantleProcessor.h"
 #include "items/use/repair/RepairProcessor.h"
 #include "platform/di/catalog/Registration.h"
@@ -14,6 +15,11 @@ void RegisterItemUse(Composition::Registry& registry) {
     registry.Add<Ecs::Storekeeper::RepairProcessor>("RepairProcessor");
     registry.Add<Ecs::Storekeeper::DismantleProcessor>("DismantleProcessor");
     registry.Add<Ecs::Storekeeper::ItemDismantleProvider>("ItemDismantleProvider");
+    registry.Add<Ecs::Storekeeper::BackpackAnalytics>("BackpackAnalytics");
+    registry.Add<Ecs::Storekeeper::BackpackDamageProcessor>("BackpackDamageProcessor");
+    registry.Add<Ecs::Storekeeper::BackpackDamageDeathProcessor>("BackpackDamageDeathProcessor");
+    registry.Add<Ecs::Storekeeper::RemoveBrokenBackpackProcessor>("RemoveBrokenBackpackProcessor");
+    registry.Add<Ecs::Storekeeper::RemoveBrokenEmptyBackpackSystem>("RemoveBrokenEmptyBackpackSystem");
 }
 
 } // namespace Registries

@@ -8,8 +8,11 @@
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/SaveManager.h"
 #include "persistence/saves/SaveSharedPlayerSystem.h"
+#include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "persistence/saves/records/CharacterNamesProcessors.h"
+#include "persistence/saves/records/FeatureJsonProcessors.h"
 #include "persistence/saves/records/FeatureStateProcessors.h"
+#include "persistence/saves/records/OfferProcessors.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
 #include "persistence/saves/records/OrganizersMarksProcessors.h"
 #include "persistence/saves/settings/GlobalTimeProcessors.h"
@@ -34,6 +37,28 @@ void RegisterSaves(Composition::Registry& registry) {
     registry.Add<Saves::GlobalTimeSaveProcessor>("GlobalTimeSaveProcessor");
     registry.Add<Saves::CharacterNamesLoadProcessor>("CharacterNamesLoadProcessor");
     registry.Add<Saves::CharacterNamesSaveProcessor>("CharacterNamesSaveProcessor");
+    registry.Add<Saves::AdContainerLoadProcessor>("AdContainerLoadProcessor");
+    registry.Add<Saves::AdContainerSaveProcessor>("AdContainerSaveProcessor");
+    registry.Add<Saves::DailyRewardLoadProcessor>("DailyRewardLoadProcessor");
+    registry.Add<Saves::DailyRewardSaveProcessor>("DailyRewardSaveProcessor");
+    registry.Add<Saves::HelpMessagesLoadProcessor>("HelpMessagesLoadProcessor");
+    registry.Add<Saves::HelpMessagesSaveProcessor>("HelpMessagesSaveProcessor");
+    registry.Add<Saves::TutorialLoaderProcessor>("TutorialLoaderProcessor");
+    registry.Add<Saves::TutorialSaveProcessor>("TutorialSaveProcessor");
+    registry.Add<Saves::FreeContainerSaveProcessor>("FreeContainerSaveProcessor");
+    registry.Add<Saves::FreeReviveLoadProcessor>("FreeReviveLoadProcessor");
+    registry.Add<Saves::FreeReviveSaveProcessor>("FreeReviveSaveProcessor");
+    registry.Add<Saves::FreeReviveBuffLoadProcessor>("FreeReviveBuffLoadProcessor");
+    registry.Add<Saves::FreeReviveBuffSaveProcessor>("FreeReviveBuffSaveProcessor");
+    registry.Add<Saves::VipShowLoadProcessor>("VipShowLoadProcessor");
+    registry.Add<Saves::VipShowSaveProcessor>("VipShowSaveProcessor");
+    registry.Add<Saves::SubscriptionProcessor>("SubscriptionProcessor");
+    registry.Add<Saves::AdContainerSaveSystem>("AdContainerSaveSystem");
+    registry.Add<Saves::OfferLoadProcessor>("OfferLoadProcessor");
+    registry.Add<Saves::OfferSaveProcessor>("OfferSaveProcessor");
+    registry.Add<Saves::BackpackOfferSettings>("BackpackOfferSettings");
+    registry.Add<Saves::BackpackOfferLoadProcessor>("BackpackOfferLoadProcessor");
+    registry.Add<Saves::BackpackOfferSaveProcessor>("BackpackOfferSaveProcessor");
     registry.Add<Saves::OpenedBlueprintsLoadProcessor>("OpenedBlueprintsLoadProcessor");
     registry.Add<Saves::OpenedBlueprintsSaveProcessor>("OpenedBlueprintsSaveProcessor");
     registry.Add<Saves::OpenedBuildingsLoadProcessor>("OpenedBuildingsLoadProcessor");

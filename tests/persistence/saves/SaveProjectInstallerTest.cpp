@@ -17,6 +17,7 @@
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/SaveManager.h"
 #include "persistence/saves/SaveSharedPlayerSystem.h"
+#include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "persistence/saves/records/FeatureSaves.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
@@ -112,8 +113,14 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "SaveDataServiceProcessor",
                                                "CharacterNamesLoadProcessor",
                                                "CharacterNamesSaveProcessor",
+                                               "OfferLoadProcessor",
+                                               "DailyRewardLoadProcessor",
+                                               "FreeReviveLoadProcessor",
                                                "PlayerLoaderProcessor",
+                                               "SubscriptionProcessor",
                                                "PlayerSaveProcessor",
+                                               "TutorialLoaderProcessor",
+                                               "TutorialSaveProcessor",
                                                "SettingsLoadProcessor",
                                                "SettingsSaveProcessor",
                                                "StorageSaveProcessor",
@@ -127,10 +134,16 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "GlobalTimeSaveProcessor",
                                                "BlueprintLevelSaveProcessor",
                                                "BlueprintLevelLoadProcessor",
+                                               "VipShowSaveProcessor",
+                                               "VipShowLoadProcessor",
+                                               "BackpackOfferSaveProcessor",
+                                               "BackpackOfferLoadProcessor",
                                                "SaveSharedPlayerSystem",
                                                "SaveSettingsSystem",
                                                "CurrentSceneMonitorSystem",
                                                "LocationResetProcessor",
+                                               "HelpMessagesSaveProcessor",
+                                               "HelpMessagesLoadProcessor",
                                                "PlayTimeLoadProcessor",
                                                "PlayTimeSaveProcessor",
                                                "PlayTimeRewardsSaveProcessor",
@@ -193,12 +206,16 @@ struct Project {
     Platform::Engine::DeviceInfo device{files.folder.Path()};
     // The mailbox the storage save process writes, over an item table it never needs here.
     Support::Items::CountingItemsDatabase items;
+    Saves::BackpackOfferSettings backpackOffer{Saves::EBackpackOfferType::MultiBackpack, 2,
+                                               TradeImplementation::Assets::OfferId(std::string("Offer.Backpack"))};
     Platform::Di::Container container{"Project"};
     int signals = 0;
     std::vector<Platform::Ecs::ISystem*> systems;
 
     explicit Project(Support::Persistence::SaveFileFixture& fixture) : files(fixture) {
         if (std::filesystem::exists(data->Path())) data->Load();
+        // As the contexts installer leaves it: the named Shared entities are found through the index.
+        shared.InitializeEntityIndices();
         device.SetSystemMemoryMegabytes(4096);
         container.BindInstance<SharedContext>(shared);
         container.BindInstance<::Contexts>(contexts);
@@ -217,6 +234,7 @@ struct Project {
         container.BindInstance<Platform::Engine::IDeviceInfo>(device);
         container.Bind<Shared::StorageContextProvider>();
         container.BindInstance<Zelk::Storekeeper::IItemsDatabase>(items);
+        container.BindInstance<Saves::BackpackOfferSettings>(backpackOffer);
         container.Bind<Trade::StorageEcsController>();
         Ecs::SaveProjectInstaller::Install(container);
         container.Bind<PlayerStateSaveProcess>();
@@ -245,7 +263,8 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     std::vector<std::int32_t> orders;
     for (const auto* process : facade.Processes()) orders.push_back(process->Order());
     orders.pop_back();
-    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 25, 30, 1000, 1000, 1000, 1000, 1000, 15000, 102000}));
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 20, 25, 25, 25, 30, 1000, 1000, 1000, 1000, 1000, 1000,
+                                                 15000, 102000}));
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
     // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();
@@ -277,6 +296,12 @@ TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
         player->ReplaceInventory({bread});
         project.shared.ReplaceGlobalTime(3600.5f);
         project.shared.gameSettingsEntity()->ReplaceFpsSetting(Ecs::Shared::EFpsSetting::High);
+        // The backpack offer started at the settings' show count; the start-up window counted it down.
+        SharedEntity* offer = GetEntityWithName(project.shared, "BackpackOffer");
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->offerShow().Show, 2);
+        EXPECT_EQ(offer->offerShow().OfferId.Value(), "Offer.Backpack");
+        offer->ReplaceOfferShow(offer->offerShow().OfferId, 1, 3);
         project.shared.isSaveEnable(true);
         // A feature asks through the flag of the Shared player; the pass runs five frames later.
         player->isSaveRequested(true);
@@ -301,6 +326,10 @@ TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
     EXPECT_EQ(player->firstRun().Timestamp, static_cast<double>(next.clock.now));
     EXPECT_EQ(next.shared.globalTime().Timestamp, 3600.0f);
     EXPECT_EQ(next.shared.gameSettingsEntity()->fpsSetting().Value, Ecs::Shared::EFpsSetting::High);
+    const SharedEntity* offer = GetEntityWithName(next.shared, "BackpackOffer");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->offerShow().Show, 1);
+    EXPECT_EQ(offer->offerShow().Delay, 3);
     EXPECT_EQ(next.data->GetString("Player.Name"), "Survivor");
     EXPECT_TRUE(next.data->GetBool("Motorcycle"));
     // The feature processors wrote their records in the same pass: the starting state of a new game.

@@ -1,6 +1,7 @@
 // The quest saves' bindable classes: the project's quest record, loaders and reset, and the
 
 #include "platform/di/catalog/Registration.h"
+#include "progression/quests/saves/QuestHistoryHandler.h"
 #include "progression/quests/saves/QuestHistoryProcessors.h"
 #include "progression/quests/saves/QuestLoadProcessor.h"
 #include "progression/quests/saves/QuestLoader.h"
@@ -18,6 +19,7 @@ void RegisterQuestSaves(Composition::Registry& registry) {
     registry.Add<Ecs::Quests::QuestHistorySaveProcessor>("QuestHistorySaveProcessor");
     registry.Add<Ecs::Quests::QuestHistoryLoadProcessor>("QuestHistoryLoadProcessor");
     registry.Add<Ecs::Quests::QuestSaver>("QuestSaver");
+    registry.Add<Ecs::Quests::QuestHistoryHandler>("QuestHistoryHandler");
 }
 
 } // namespace Registries

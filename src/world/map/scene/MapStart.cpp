@@ -10,31 +10,18 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/records/CorpseSave.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/WorldPose.h"
 #include "services/logging/D.h"
 #include "startup/scenes/LocationsDatabase.h"
 
-#include <nlohmann/json.hpp>
-
+#include <optional>
 #include <string>
 
 namespace Ecs::Maps {
 
 namespace {
-
-// Of the stored corpse, the death point needs only the scene where the player died.
-struct CorpseMap {
-    bool Present = false;
-    std::string Map;
-};
-
-void from_json(const nlohmann::json& json, CorpseMap& record) {
-    record.Present = true;
-    json.at("Map").get_to(record.Map);
-}
-
-[[maybe_unused]] void to_json(nlohmann::json& json, const CorpseMap& record) { json = {{"Map", record.Map}}; }
 
 Platform::Engine::SceneObject& Required(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object,
                                         const char* what) {
@@ -108,15 +95,16 @@ void CreateLocationsSystem::OnMapLoaded(MapPlanBehaviour& plan) {
 }
 
 void DeathPointLoader::Initialize() {
-    CorpseMap corpse;
+    std::optional<Saves::CorpseSave> corpse;
     try {
-        corpse = _data.GetObject<CorpseMap>(Key);
+        // An empty text is no record, as a missing key is.
+        if (!_data.GetString(Key, std::string()).empty()) corpse = _data.GetObject<Saves::CorpseSave>(Key);
     } catch (const Platform::DataException& error) {
         // Only read here; the corpse's own keepers decide what becomes of a damaged record.
         D::Error("[DeathPointLoader]", std::string(Key), "cannot be read and counts as none:", error.what());
-        corpse = CorpseMap{};
+        corpse.reset();
     }
-    _scene.ReplaceDeathLocation(corpse.Present ? corpse.Map : std::string(None));
+    _scene.ReplaceDeathLocation(corpse && !corpse->Map.empty() ? corpse->Map : std::string(None));
 }
 
 } // namespace Ecs::Maps

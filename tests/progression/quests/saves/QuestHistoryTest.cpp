@@ -2,10 +2,14 @@
 // back on the Shared entity of that name at every scene start, and a damaged record kept aside.
 
 #include "ecs/ContextProviders.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Shared/SharedMatcher.h"
 #include "persistence/saves/ISaveFacade.h"
 #include "platform/core/LogSink.h"
+#include "progression/quests/saves/QuestHistoryHandler.h"
 #include "progression/quests/saves/QuestHistoryProcessors.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/saves/NullSaveFacade.h"
@@ -116,6 +120,34 @@ TEST_F(QuestHistoryTest, ADamagedRecordIsKeptAsBakAndTheSceneStartsWithAnEmptyHi
         EXPECT_EQ(store.GetString(Key, "<none>"), R"({"Version":0,"Quests":[{"_value":"Q.New"}]})");
         EXPECT_EQ(store.GetString(std::string(Key) + ".bak", "<none>"), text);
     }
+}
+
+// The handler appends each added quest and replaces the component on a change, so the history's
+// listeners hear of both; without a history it logs and changes nothing.
+TEST_F(QuestHistoryTest, TheHandlerAppendsAddedQuestsAndTellsTheListenersOfChanges) {
+    QuestContext quests;
+    QuestEntity* quest = quests.CreateEntity();
+    quest->AddQuestId(QuestId(std::string("Q.Radio")));
+    Ecs::Quests::QuestHistoryHandler handler(provider);
+    {
+        Platform::LogCapture log;
+        handler.OnQuestAdded(*quest);
+        handler.OnQuestChanged(*quest);
+        EXPECT_EQ(log.Lines().size(), 2u);
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.level, Platform::ELogLevel::Error);
+    }
+    EXPECT_FALSE(shared.hasQuestHistory());
+
+    StartScene();
+    shared.questHistoryEntity()->ReplaceQuestHistory(std::vector<QuestId>{QuestId(std::string("Q.Fire"))});
+    auto collector = shared.CreateCollector(SharedMatcher::QuestHistory());
+    handler.OnQuestAdded(*quest);
+    EXPECT_EQ(History(), (std::vector<std::string>{"Q.Fire", "Q.Radio"}));
+    EXPECT_EQ(collector->count(), 1);
+    collector->ClearCollectedEntities();
+    handler.OnQuestChanged(*quest);
+    EXPECT_EQ(History(), (std::vector<std::string>{"Q.Fire", "Q.Radio"}));
+    EXPECT_EQ(collector->count(), 1);
 }
 
 } // namespace

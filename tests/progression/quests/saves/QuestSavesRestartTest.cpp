@@ -70,6 +70,10 @@ TEST_F(QuestSavesRestartTest, QuestsAndTheHistoryComeBackFromTheSaveFile) {
         first.Condition(fire, "Wood")->ReplaceValue(3);
         SharedEntity* history = GetEntityWithName(first.Shared(), "QuestHistorySave");
         ASSERT_NE(history, nullptr) << "the City's start put the history on the Shared context";
+        // The scene's quest listeners hear of the new quest: the history gains it.
+        first.engine.loop.RunFrames(2);
+        ASSERT_FALSE(history->questHistory().Quests.empty());
+        EXPECT_EQ(history->questHistory().Quests.back(), QuestId(fire));
         history->ReplaceQuestHistory(std::vector<QuestId>{QuestId(fire), QuestId(std::string("Quest.City.Ellie"))});
         first.engine.loop.RunFrames(2);
 

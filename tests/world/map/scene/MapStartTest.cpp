@@ -174,6 +174,7 @@ TEST_F(MapStart, TheDeathPointIsTheCorpsesMapOrNone) {
         {R"({"Map": "Forest", "Position": {"x": 1, "y": 2, "z": 3}, "Parent": "Outdoor", "Items": [], "Timestamp": 5})",
          "Forest", 0},
         {"{not json", "None", 1},
+        {"", "None", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record ? c.record : "no record");
