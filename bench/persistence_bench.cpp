@@ -5,7 +5,6 @@
 #include "persistence/crypto/SimpleEncryption.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
-#include "platform/engine/SeededRandom.h"
 #include "support/core/CountingAllocator.h"
 #include "support/engine/TempFolder.h"
 
@@ -196,12 +195,11 @@ struct Record final : Zelk::DataService::IBinarySerializableObject {
 
 struct SyntheticStore {
     Support::Engine::TempFolder folder;
-    Platform::Engine::SeededRandom random{11};
     Zelk::DataService::BuiltinJsonProvider json;
     Zelk::DataService::FileDataService service;
 
     explicit SyntheticStore(std::int64_t bytes)
-        : service(Platform::Di::byHand, {json, random}, folder.Path(), Ecs::SimpleEncryptionSettings::Defaults(),
+        : service(Platform::Di::byHand, {json}, folder.Path(), Ecs::SimpleEncryptionSettings::Defaults(),
                   NoFreeSpaceCheck()) {
         for (int i = 0; i < 1000; ++i) service.SetLong("Statistics.Counter." + std::to_string(i), i * 7919LL);
         for (int i = 0; i < 200; ++i) service.SetFloat("Timer." + std::to_string(i), static_cast<float>(i) * 0.5f);
