@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/stations/BlueprintTracking.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -8,6 +9,7 @@
 #include "ui/stations/StationPanelSystems.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/StationWindow.h"
+#include "ui/stations/TrackingSave.h"
 
 namespace Registries {
 
@@ -34,10 +36,12 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::BlueprintButtonBehaviour>("BlueprintButtonBehaviour");
     registry.Add<Stations::Ui::StationBlueprintLevelPanelView>("StationBlueprintLevelPanelView");
     registry.Add<Stations::Ui::StationBlueprintQueuePanel>("StationBlueprintQueuePanel");
-    registry.Add<Stations::Ui::NoBlueprintTrackingProcessor>("BlueprintTrackingProcessor");
+    registry.Add<Stations::Ui::BlueprintTrackingProcessor>("BlueprintTrackingProcessor");
     registry.Add<Stations::Ui::StationBlueprintTilePanel>("StationBlueprintTilePanel");
     registry.Add<Stations::Ui::StationBlueprintLevelPanel>("StationBlueprintLevelPanel");
     registry.Add<Stations::Ui::CrateWindow>("CrateWindow");
+    registry.Add<Stations::Ui::TrackingSaveProcessor>("TrackingSaveProcessor");
+    registry.Add<Stations::Ui::TrackingLoadProcessor>("TrackingLoadProcessor");
 }
 
 } // namespace Registries
