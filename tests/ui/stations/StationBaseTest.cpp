@@ -8,13 +8,18 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/entities/durability/WearServices.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ui/Controls.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "services/analytics/statistics/IStatistics.h"
 #include "support/startup/BootedProject.h"
 #include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -236,6 +241,70 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// Tracking at the workbench: the axe the player lacks planks for becomes a tracked quest that counts
+// the planks as they come, the track button shows its tracked face; the quest ends once the planks
+// are all there, or once the axe is crafted.
+TEST_F(StationBase, TheTrackedAxeCountsItsPlanksAndEndsWhenTheyAreAllThereOrTheAxeIsCrafted) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    StructureEntity& station = Workbench(*gameplay);
+    engine.loop.RunFrames(2);
+    auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
+    inventory.Remove(ItemId("Planks"), inventory.Count(ItemId("Planks")));
+    auto& quests = gameplay->Resolve<Ecs::Quests::QuestContextProvider>().Context();
+    const Ecs::Quests::QuestId id(std::string("Blueprint.Axe#Axe"));
+
+    Platform::LogCapture log;
+    gameplay->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow<Stations::Ui::StationWindow, StructureEntity*>(
+        &station, Tarvesk::Windows::EOpenWindowType::Default);
+    engine.loop.RunFrames(20);
+    Tap(*gameplay, "StationBlueprint.Blueprint.Axe");
+    engine.loop.RunFrames(1);
+    DuderoEntity* track = Element(*gameplay, "Root.Station.Panel.TrackButton");
+    ASSERT_TRUE(Visible(track)) << "without planks the axe can be tracked";
+    EXPECT_EQ(track->buttonStyle().Value, Ui::Styles::EUiButtonType::BlackOrange);
+
+    Click(*gameplay, "Root.Station.Panel.TrackButton");
+    engine.loop.RunFrames(1);
+    QuestEntity* quest = GetEntityWithQuestId(quests, id);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(quest->isTracked());
+    EXPECT_EQ(track->buttonStyle().Value, Ui::Styles::EUiButtonType::BlackGray) << "the tracked face";
+    const auto planksCondition = [&]() -> QuestEntity* {
+        for (QuestEntity* condition : GetEntitiesWithConditionOwner(quests, id))
+            if (condition->key().Value == "Planks") return condition;
+        return nullptr;
+    };
+    ASSERT_NE(planksCondition(), nullptr);
+    EXPECT_EQ(planksCondition()->value().Value, 0);
+
+    ASSERT_TRUE(inventory.Add(ItemId("Planks"), 3).Fits());
+    engine.loop.RunFrames(2);
+    ASSERT_NE(planksCondition(), nullptr);
+    EXPECT_EQ(planksCondition()->value().Value, 3) << "the quest counts the planks as they come";
+
+    // Every ingredient held: the quest machinery completes the blueprint quest and takes it away.
+    for (int i = 0; i < 20 && GetEntityWithQuestId(quests, id) != nullptr; ++i) engine.loop.RunFrames(1);
+    EXPECT_EQ(GetEntityWithQuestId(quests, id), nullptr) << "gathering the planks ends the quest";
+
+    // Tracked again without the planks, the quest ends when the axe is crafted: claiming a crafted
+    // axe raises "Crafted.Blueprint.Axe", which its hidden condition watches.
+    inventory.Remove(ItemId("Planks"), inventory.Count(ItemId("Planks")));
+    Tap(*gameplay, "StationBlueprint.Blueprint.Axe");
+    engine.loop.RunFrames(1);
+    ASSERT_TRUE(Visible(track));
+    Click(*gameplay, "Root.Station.Panel.TrackButton");
+    engine.loop.RunFrames(2);
+    ASSERT_NE(GetEntityWithQuestId(quests, id), nullptr);
+    gameplay->Resolve<Zelk::Statistics::IStatistics>().IncrementValue("Crafted.Blueprint.Axe", 1);
+    for (int i = 0; i < 20 && GetEntityWithQuestId(quests, id) != nullptr; ++i) engine.loop.RunFrames(1);
+    EXPECT_EQ(GetEntityWithQuestId(quests, id), nullptr) << "crafting the axe ends the quest";
+
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
+            << line.text;
 }
 
 } // namespace
