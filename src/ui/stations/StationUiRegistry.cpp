@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/BlueprintTracking.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
@@ -40,6 +41,15 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::StationBlueprintTilePanel>("StationBlueprintTilePanel");
     registry.Add<Stations::Ui::StationBlueprintLevelPanel>("StationBlueprintLevelPanel");
     registry.Add<Stations::Ui::CrateWindow>("CrateWindow");
+    registry.Add<Stations::Ui::ClothBlueprintDrawer>("ClothBlueprintDrawer");
+    registry.Add<Stations::Ui::ModBlueprintDrawer>("ModBlueprintDrawer");
+    registry.Add<Stations::Ui::WeaponUpgradeBlueprintDrawer>("WeaponUpgradeBlueprintDrawer");
+    registry.Add<Stations::Ui::WeaponBlueprintDrawer>("WeaponBlueprintDrawer");
+    registry.Add<Stations::Ui::ConsumableBlueprintDrawer>("ConsumableBlueprintDrawer");
+    registry.Add<Stations::Ui::ToolBlueprintDrawer>("ToolBlueprintDrawer");
+    registry.Add<Stations::Ui::ClothUpgradeBlueprintDrawer>("ClothUpgradeBlueprintDrawer");
+    registry.Add<Stations::Ui::BlueprintParameterDrawerProvider>("BlueprintParameterDrawerProvider");
+    registry.Add<Stations::Ui::WhereToFindParameterDrawerProvider>("WhereToFindParameterDrawerProvider");
     registry.Add<Stations::Ui::TrackingSaveProcessor>("TrackingSaveProcessor");
     registry.Add<Stations::Ui::TrackingLoadProcessor>("TrackingLoadProcessor");
 }
