@@ -27,6 +27,7 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
@@ -305,6 +306,24 @@ TEST_F(StationBase, TheTrackedAxeCountsItsPlanksAndEndsWhenTheyAreAllThereOrTheA
     for (const auto& line : log.Lines())
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;
+}
+
+// The base binds the parameter rows' provider with its seven drawers over the shipped tables: the
+// machete's five rows are drawn on a panel's rows.
+TEST_F(StationBase, TheCraftRowsDrawTheShippedMachete) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    auto& dudero = gameplay->Resolve<DuderoContext>();
+    for (int i = 0; i < 7; ++i) dudero.CreateEntity()->AddName("Root.Test.Parameter." + std::to_string(i));
+    auto& provider = gameplay->Resolve<Stations::Ui::BlueprintParameterDrawerProvider>();
+    provider.FindParameterEntities("Root.Test");
+    provider.Draw(ItemId("Weapon.Machete"), ItemId("Weapon.Machete"), Stations::Ui::EDrawerType::Craft);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 7; ++i)
+        if (DuderoEntity* row = Element(*gameplay, "Root.Test.Parameter." + std::to_string(i)); row->isVisible())
+            labels.push_back(row->label().Value);
+    EXPECT_EQ(labels, (std::vector<std::string>{"EClothParameter.Attack", "EClothParameter.AttackSpeed", "Weapon.Range",
+                                                "EClothParameter.DamagePerSecond", "EClothParameter.Durability"}));
 }
 
 } // namespace
