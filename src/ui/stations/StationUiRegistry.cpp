@@ -2,6 +2,7 @@
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/BlueprintTracking.h"
+#include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -50,6 +51,7 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::ClothUpgradeBlueprintDrawer>("ClothUpgradeBlueprintDrawer");
     registry.Add<Stations::Ui::BlueprintParameterDrawerProvider>("BlueprintParameterDrawerProvider");
     registry.Add<Stations::Ui::WhereToFindParameterDrawerProvider>("WhereToFindParameterDrawerProvider");
+    registry.Add<Stations::Ui::BonusSetDrawer>("BonusSetDrawer");
     registry.Add<Stations::Ui::TrackingSaveProcessor>("TrackingSaveProcessor");
     registry.Add<Stations::Ui::TrackingLoadProcessor>("TrackingLoadProcessor");
 }

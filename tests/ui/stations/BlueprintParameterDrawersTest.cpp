@@ -18,6 +18,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/stations/BonusSetDrawer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -349,6 +350,27 @@ TEST_F(ParameterRowWidget, TheValueTextTakesTheStringAndTheColor) {
     widget->OnColorChanged(*element);
     EXPECT_EQ(count->Text(), "25/25");
     EXPECT_EQ(count->GetColor(), (Platform::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+}
+
+TEST_F(ParameterRowWidget, ABonusTierShowsItsCountWithAColonAndItsColourOnIconAndText) {
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("Tier");
+    auto& tier = object.AddBehaviour<Stations::Ui::BonusSetBuffWidget>();
+    Platform::Ui::Image& icon = object.CreateChild("Icon").AddBehaviour<Platform::Ui::Image>();
+    Platform::Ui::Label& level = object.CreateChild("Level").AddBehaviour<Platform::Ui::Label>();
+    Platform::Ui::Label& label = object.CreateChild("Label").AddBehaviour<Platform::Ui::Label>();
+    tier._icon = RefTo(icon);
+    tier._level = RefTo(level);
+    tier._label = RefTo(label);
+    element->ReplaceLevel(3);
+    tier.OnLevelChanged(*element);
+    element->ReplaceString("Health +10%");
+    tier.OnStringChanged(*element);
+    element->ReplaceColor({0.2f, 0.4f, 0.6f, 1.0f});
+    tier.OnColorChanged(*element);
+    EXPECT_EQ(level.Text(), "3:");
+    EXPECT_EQ(label.Text(), "Health +10%");
+    EXPECT_EQ(icon.GetColor(), (Platform::Color{0.2f, 0.4f, 0.6f, 1.0f}));
+    EXPECT_EQ(label.GetColor(), (Platform::Color{0.2f, 0.4f, 0.6f, 1.0f}));
 }
 
 } // namespace

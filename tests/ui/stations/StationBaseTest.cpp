@@ -13,8 +13,12 @@
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "items/configuration/bonussets/BonusSet.h"
+#include "items/entities/clothes/BonusSetModel.h"
+#include "items/entities/clothes/SetStyles.h"
 #include "items/entities/durability/WearServices.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/ui/Controls.h"
@@ -28,6 +32,7 @@
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
+#include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
@@ -324,6 +329,70 @@ TEST_F(StationBase, TheCraftRowsDrawTheShippedMachete) {
             labels.push_back(row->label().Value);
     EXPECT_EQ(labels, (std::vector<std::string>{"EClothParameter.Attack", "EClothParameter.AttackSpeed", "Weapon.Range",
                                                 "EClothParameter.DamagePerSecond", "EClothParameter.Durability"}));
+}
+
+// The base scene binds the bonus-set styles, so the craft panel's block draws the shipped Scout set
+// in its colours, one row per tier; a set without a style throws; a third tier is left out.
+TEST_F(StationBase, TheBonusSetBlockDrawsTheShippedSetInItsStyle) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    auto& dudero = gameplay->Resolve<DuderoContext>();
+    const std::string prefix = "Root.Blueprints.BlueprintCraftPanel.BonusSetParameter.";
+    for (const char* name : {"Header", "0", "1"}) dudero.CreateEntity()->AddName(prefix + name);
+    auto& drawer = gameplay->Resolve<Stations::Ui::BonusSetDrawer>();
+    auto& model = gameplay->Resolve<Ecs::Storekeeper::BonusSetModel>();
+    const Storekeeper::BonusSetId scout(std::string("BonusSet.Scout"));
+
+    drawer.Draw(scout);
+    DuderoEntity* header = Element(*gameplay, prefix + "Header");
+    ASSERT_TRUE(Visible(header));
+    EXPECT_EQ(header->color().Value, model.GetStyle(scout).Color);
+    EXPECT_EQ(header->color().Value, (Platform::Color{0.4353f, 0.7176f, 0.9098f, 1.0f}));
+    EXPECT_EQ(header->icon().Sprite.lock(), model.GetStyle(scout).Icon);
+    EXPECT_EQ(header->string().Value, model.GetLabel("BonusSet.Scout"));
+    DuderoEntity* first = Element(*gameplay, prefix + "0");
+    ASSERT_TRUE(Visible(first));
+    EXPECT_EQ(first->level().Value, 2);
+    EXPECT_EQ(first->iconId().Value, "Bonus.Scout");
+    EXPECT_FALSE(first->string().Value.empty());
+    EXPECT_FALSE(Visible(Element(*gameplay, prefix + "1"))) << "the Scout set has one tier";
+
+    drawer.Draw(std::nullopt);
+    EXPECT_FALSE(Visible(header));
+    EXPECT_FALSE(Visible(first));
+    try {
+        drawer.Draw(Storekeeper::BonusSetId(std::string("BonusSet.Unstyled")));
+        ADD_FAILURE() << "a set without a style throws";
+    } catch (const Platform::Exception& error) {
+        EXPECT_STREQ(error.what(), "Bonus Set Style for id 'BonusSet.Unstyled' not found!");
+    }
+
+    // A set of three tiers, over the scene's own services: two rows drawn, one error naming it.
+    std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::BonusSet>> tiers;
+    for (int count = 2; count <= 4; ++count) {
+        auto tier = std::make_shared<Storekeeper::BonusSet>();
+        tier->Id = scout;
+        tier->CountRequired = count;
+        tiers.push_back(tier);
+    }
+    const Storekeeper::BonusSetData data(
+        std::make_shared<const std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::BonusSet>>>(tiers));
+    Ecs::Storekeeper::BonusSetModel three{
+        {gameplay->Resolve<Zelk::Localization::ILocalization>(), gameplay->Resolve<StorekeeperContext>(),
+         gameplay->Resolve<UmpireContext>(), data, gameplay->Resolve<Ecs::Umpire::IBuffFactory>(),
+         gameplay->ResolveAll<Ecs::Storekeeper::ISetStyles>(), gameplay->Resolve<Ui::IIconDatabase>()}};
+    Stations::Ui::BonusSetDrawer threeDrawer{{dudero, three}};
+    Platform::LogCapture log;
+    threeDrawer.Draw(scout);
+    EXPECT_EQ(first->level().Value, 2);
+    EXPECT_EQ(Element(*gameplay, prefix + "1")->level().Value, 3);
+    int errors = 0;
+    for (const auto& line : log.Lines())
+        if (line.level == Platform::ELogLevel::Error) {
+            ++errors;
+            EXPECT_NE(line.text.find("BonusSet.Scout"), std::string::npos) << line.text;
+        }
+    EXPECT_EQ(errors, 1);
 }
 
 } // namespace
