@@ -87,6 +87,12 @@ QuestEntity* BlueprintTrackingProcessor::Track(const ::Blueprints::Blueprint& bl
     // Walked as a copy: flagging changes the groups that the walk would read.
     for (QuestEntity* quest : _quests.GetGroup(QuestMatcher::QuestType()).GetEntities())
         if (IsBlueprintQuest(*quest)) Remove(*quest);
+    // A quest of this id removed earlier in the frame holds the id until the quest machinery clears it;
+    // it goes now with its conditions, so the new quest takes the id and counts only its own.
+    if (QuestEntity* old = GetEntityWithQuestId(_quests, id)) {
+        for (QuestEntity* condition : GetEntitiesWithConditionOwner(_quests, id).ToVector()) condition->Destroy();
+        old->Destroy();
+    }
     QuestEntity& quest = CreateQuest(blueprint, entry, id);
     QuestContextExtensions::SetTracked(_quests, id);
     return &quest;

@@ -159,6 +159,22 @@ TEST_F(BlueprintTrackingTest, TrackingAnotherBlueprintReplacesTheFirstAndTrackin
     EXPECT_EQ(run->processor.GetCurrentTrackingBlueprint(), nullptr);
 }
 
+TEST_F(BlueprintTrackingTest, TrackingAgainInTheFrameItWasReplacedMakesOneFreshQuest) {
+    auto run = Start();
+    run->processor.Track(rope, rope.GetEntryForStation());
+    run->processor.Track(axe, axe.GetEntryForStation());
+    // The rope's first quest is still there, flagged, when the player picks it again.
+    run->inventory.held = {{"Fiber", 1}};
+    QuestEntity* again = run->processor.Track(rope, rope.GetEntryForStation());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(run->Quest("Blueprint.Rope#Resource.Rope"), again);
+    EXPECT_TRUE(run->processor.IsTracking(rope, rope.GetEntryForStation()));
+    const auto conditions = run->Conditions("Blueprint.Rope#Resource.Rope");
+    ASSERT_EQ(conditions.size(), 2u) << "only the new quest's conditions";
+    EXPECT_EQ(conditions[0]->value().Value, 1);
+    EXPECT_EQ(run->LiveBlueprintQuests(), std::vector<std::string>{"Blueprint.Rope#Resource.Rope"});
+}
+
 TEST_F(BlueprintTrackingTest, AnUntrackedBlueprintQuestIsRemovedTooWhenAnotherIsTracked) {
     auto run = Start();
     QuestEntity& first = *run->processor.Track(rope, rope.GetEntryForStation());
