@@ -58,8 +58,13 @@ std::string DurabilityText(std::int32_t durability) {
     return std::to_string(durability) + "/" + std::to_string(durability);
 }
 
-// The whole part, toward zero; a float too large for an int stays at the int's end.
+// The whole part, toward zero.
 float Whole(double value) { return static_cast<float>(std::trunc(value)); }
+
+// The difference of two whole amounts, taken in double so that no int can overflow.
+float Difference(std::int32_t to, std::int32_t from) {
+    return static_cast<float>(static_cast<double>(to) - static_cast<double>(from));
+}
 
 float AmountOf(const std::vector<ClothParameter>& parameters, EClothParameter type) {
     const ClothParameter* found = ::Storekeeper::Clothes::FindIn(parameters, type);
@@ -106,7 +111,7 @@ std::vector<WeaponRow> WeaponRows(const WeaponFigures& cur, const WeaponFigures&
     const double dps = RoundTo(cur.DamagePerSecond(), 1);
     const float dpsSign = Sign(rel.DamagePerSecond() - dps);
     return {
-        {{static_cast<float>(rel.Attack - cur.Attack), EParameterStyle::Damage, "EClothParameter.Attack",
+        {{Difference(rel.Attack, cur.Attack), EParameterStyle::Damage, "EClothParameter.Attack",
           Logging::Fixed(cur.Attack, 0)},
          cur.Attack != rel.Attack},
         {{static_cast<float>(cur.Cycle - rel.Cycle), EParameterStyle::Speed, "EClothParameter.AttackSpeed",
@@ -115,8 +120,8 @@ std::vector<WeaponRow> WeaponRows(const WeaponFigures& cur, const WeaponFigures&
         {{rel.Range - cur.Range, EParameterStyle::Speed, "Weapon.Range", Logging::Fixed(RoundTo(cur.Range, 2), 2)},
          cur.Range != rel.Range},
         {{dpsSign, EParameterStyle::Speed, "EClothParameter.DamagePerSecond", Logging::Fixed(dps, 1)}, dpsSign != 0},
-        {{static_cast<float>(rel.Durability - cur.Durability), EParameterStyle::Durability,
-          "EClothParameter.Durability", DurabilityText(cur.Durability)},
+        {{Difference(rel.Durability, cur.Durability), EParameterStyle::Durability, "EClothParameter.Durability",
+          DurabilityText(cur.Durability)},
          cur.Durability != rel.Durability},
     };
 }
@@ -201,7 +206,7 @@ void ClothBlueprintDrawer::Draw(const Item& current, const Item& relative, IPara
         if (!WriteRow(provider, _style, ClothRow(kind, parameter->Amount, arrow))) return;
     }
     if (cur.Durability >= 1)
-        WriteRow(provider, _style, DurabilityRow(cur.Durability, static_cast<float>(rel.Durability - cur.Durability)));
+        WriteRow(provider, _style, DurabilityRow(cur.Durability, Difference(rel.Durability, cur.Durability)));
 }
 
 bool ClothUpgradeBlueprintDrawer::Accept(const Item& item, EDrawerType type) {
@@ -222,7 +227,7 @@ void ClothUpgradeBlueprintDrawer::Draw(const Item& current, const Item& relative
     }
     if (cur.Durability >= 1 && cur.Durability != rel.Durability)
         WriteRow(provider, _style,
-                 DurabilityRow(cur.Durability, static_cast<float>(std::min(rel.Durability - cur.Durability, 0))));
+                 DurabilityRow(cur.Durability, std::min(Difference(rel.Durability, cur.Durability), 0.0f)));
 }
 
 bool WeaponBlueprintDrawer::Accept(const Item& item, EDrawerType type) {
@@ -273,7 +278,7 @@ bool ToolBlueprintDrawer::Accept(const Item& item, EDrawerType type) {
 void ToolBlueprintDrawer::Draw(const Item& current, const Item& relative, IParameterDrawerProvider& provider) {
     const ::Storekeeper::Tools::ToolItem& cur = *_database.Get(current.Id);
     const ::Storekeeper::Tools::ToolItem& rel = *_database.Get(relative.Id);
-    WriteRow(provider, _style, DurabilityRow(cur.Durability, static_cast<float>(rel.Durability - cur.Durability)));
+    WriteRow(provider, _style, DurabilityRow(cur.Durability, Difference(rel.Durability, cur.Durability)));
 }
 
 // --- The row widget ---
