@@ -14,6 +14,7 @@
 #include "creatures/sound/SoundSystems.h"
 #include "economy/store/inventory/TradeInventorySceneListener.h"
 #include "ecs/ContextsInstaller.h"
+#include "items/entities/clothes/SetStyles.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
 #include "startup/MainBootstrap.h"
@@ -65,12 +66,18 @@ void BindTradeInventoryListener(Platform::Di::Container& container) {
     container.Bind<TradeImplementation::TradeInventorySceneListener>().InterfacesOnly();
 }
 
+// The bonus-set model draws a set with the style configuration's style for it.
+void BindSetStyles(Platform::Di::Container& container) {
+    container.Bind<Ecs::Storekeeper::StyleConfigSetStyles>().InterfacesOnly();
+}
+
 } // namespace
 
 void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
     TurnOffVerticalSync(container);
     BindTradeInventoryListener(container);
+    BindSetStyles(container);
     GameplayInstaller::Install(container);
     AuraInstaller::Install(container);
     // The dialogue language beside the verbs the gameplay installer bound: its library is built from them.
@@ -86,6 +93,7 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     container.Bind<Imra::SimpleUi::UiFilterManager>();
     TurnOffVerticalSync(container);
     BindTradeInventoryListener(container);
+    BindSetStyles(container);
     MapInstaller::Install(container);
     TalmisInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.

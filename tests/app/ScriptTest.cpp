@@ -136,6 +136,11 @@ TEST(ScriptTest, CommentsBlankLinesAndSpacesAreSkippedAndLinesKeepTheirNumbers) 
     EXPECT_EQ((*lines)[2].Number, 7);
     EXPECT_EQ((*lines)[2].Step.Kind, ECommand::SaveAndQuit);
 
+    // A "#" inside a word is part of it: the tracking quests' ids hold one.
+    const auto tracked = Parse("expect quest Blueprint.Rope#Resource.Rope Tracked\t#the rope\n");
+    ASSERT_TRUE(tracked.Ok()) << tracked.Error();
+    EXPECT_EQ((*tracked)[0].Text, "expect quest Blueprint.Rope#Resource.Rope Tracked");
+
     // A byte-order mark before the first command is no part of it.
     const auto marked = Parse("\xEF\xBB\xBFwait 1\n");
     ASSERT_TRUE(marked.Ok()) << marked.Error();

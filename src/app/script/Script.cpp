@@ -312,7 +312,14 @@ Platform::Result<std::vector<Line>> Parse(std::string_view text) {
         std::string_view raw = text.substr(start, end - start);
         start = end + 1;
         ++number;
-        if (const std::size_t hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
+        // A comment starts at a "#" that begins a word; one inside a word is part of it, as in the
+        // tracking quest ids "Blueprint.Rope#Resource.Rope".
+        for (std::size_t hash = raw.find('#'); hash != std::string_view::npos; hash = raw.find('#', hash + 1)) {
+            if (hash == 0 || raw[hash - 1] == ' ' || raw[hash - 1] == '\t') {
+                raw = raw.substr(0, hash);
+                break;
+            }
+        }
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         const std::vector<std::string_view> words = Words(raw);
         if (words.empty()) {

@@ -18,6 +18,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/stations/BlueprintTracking.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationPanelListeners.h"
 #include "ui/stations/StationUiStandIns.h"
@@ -188,7 +189,7 @@ void StationBlueprintQueuePanel::Select(const ::Blueprints::Blueprint& blueprint
 
 void StationBlueprintQueuePanel::RefreshTrackButton() {
     if (!_blueprint) return;
-    const bool tracked = _tracking.IsTracked(*_blueprint, _blueprint->GetEntryForStation());
+    const bool tracked = _tracking.IsTracking(*_blueprint, _blueprint->GetEntryForStation());
     DuderoEntity* button = DuderoContextExtensions::Find(_dudero, TrackButtonName);
     if (button == nullptr) return;
     button->ReplaceButtonStyle(tracked ? ::Ui::Styles::EUiButtonType::BlackGray

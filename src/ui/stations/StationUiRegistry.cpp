@@ -1,5 +1,8 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/stations/BlueprintParameterDrawers.h"
+#include "ui/stations/BlueprintTracking.h"
+#include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -8,6 +11,7 @@
 #include "ui/stations/StationPanelSystems.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/StationWindow.h"
+#include "ui/stations/TrackingSave.h"
 
 namespace Registries {
 
@@ -34,10 +38,22 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::BlueprintButtonBehaviour>("BlueprintButtonBehaviour");
     registry.Add<Stations::Ui::StationBlueprintLevelPanelView>("StationBlueprintLevelPanelView");
     registry.Add<Stations::Ui::StationBlueprintQueuePanel>("StationBlueprintQueuePanel");
-    registry.Add<Stations::Ui::NoBlueprintTrackingProcessor>("BlueprintTrackingProcessor");
+    registry.Add<Stations::Ui::BlueprintTrackingProcessor>("BlueprintTrackingProcessor");
     registry.Add<Stations::Ui::StationBlueprintTilePanel>("StationBlueprintTilePanel");
     registry.Add<Stations::Ui::StationBlueprintLevelPanel>("StationBlueprintLevelPanel");
     registry.Add<Stations::Ui::CrateWindow>("CrateWindow");
+    registry.Add<Stations::Ui::ClothBlueprintDrawer>("ClothBlueprintDrawer");
+    registry.Add<Stations::Ui::ModBlueprintDrawer>("ModBlueprintDrawer");
+    registry.Add<Stations::Ui::WeaponUpgradeBlueprintDrawer>("WeaponUpgradeBlueprintDrawer");
+    registry.Add<Stations::Ui::WeaponBlueprintDrawer>("WeaponBlueprintDrawer");
+    registry.Add<Stations::Ui::ConsumableBlueprintDrawer>("ConsumableBlueprintDrawer");
+    registry.Add<Stations::Ui::ToolBlueprintDrawer>("ToolBlueprintDrawer");
+    registry.Add<Stations::Ui::ClothUpgradeBlueprintDrawer>("ClothUpgradeBlueprintDrawer");
+    registry.Add<Stations::Ui::BlueprintParameterDrawerProvider>("BlueprintParameterDrawerProvider");
+    registry.Add<Stations::Ui::WhereToFindParameterDrawerProvider>("WhereToFindParameterDrawerProvider");
+    registry.Add<Stations::Ui::BonusSetDrawer>("BonusSetDrawer");
+    registry.Add<Stations::Ui::TrackingSaveProcessor>("TrackingSaveProcessor");
+    registry.Add<Stations::Ui::TrackingLoadProcessor>("TrackingLoadProcessor");
 }
 
 } // namespace Registries

@@ -1,8 +1,7 @@
 #pragma once
 
-// Least stand-ins of the parts the station screens use whose own screens come later: the blueprint
-// tracking (nothing is tracked), the element pool of ingredient entries, the where-to-find list,
-// the upgrade screen's controller and panel, and the inventory's side switch.
+// Least stand-ins of the parts the station screens use whose own screens come later: the element pool of ingredient
+// entries, the where-to-find list, the upgrade screen's controller and panel, and the inventory's side switch.
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Structure/StructureContext.h"
@@ -23,22 +22,6 @@ class StationCraft;
 }
 
 namespace Stations::Ui {
-
-// Tracking a blueprint as a quest.
-class IBlueprintTrackingProcessor {
-public:
-    virtual ~IBlueprintTrackingProcessor() = default;
-    virtual bool IsTracked(const ::Blueprints::Blueprint& blueprint, const ::Blueprints::BlueprintEntry& entry) = 0;
-    virtual void Track(const ::Blueprints::Blueprint& blueprint, const ::Blueprints::BlueprintEntry& entry) = 0;
-};
-
-// Until tracking exists: nothing is tracked and a track request changes nothing.
-class NoBlueprintTrackingProcessor final : public IBlueprintTrackingProcessor {
-public:
-    using Injection = Platform::Di::Interfaces<IBlueprintTrackingProcessor>;
-    bool IsTracked(const ::Blueprints::Blueprint&, const ::Blueprints::BlueprintEntry&) override { return false; }
-    void Track(const ::Blueprints::Blueprint&, const ::Blueprints::BlueprintEntry&) override {}
-};
 
 // What IngredientPool keeps.
 struct IngredientPoolNeeds {

@@ -116,9 +116,8 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
     }
     EXPECT_EQ(listed, ListedBindings);
     // Every listed row is bound but those whose classes later parts of the game bring: the radio's
-    // timestamps and the tracking and radio saves.
-    const std::vector<std::string> waiting = {"RadioTimestampSystem", "TrackingSaveProcessor", "TrackingLoadProcessor",
-                                              "RadioSaveProcessor", "RadioLoadProcessor"};
+    // timestamps and the radio saves.
+    const std::vector<std::string> waiting = {"RadioTimestampSystem", "RadioSaveProcessor", "RadioLoadProcessor"};
     std::vector<std::string> expected;
     for (const std::string& name : ListedBindings)
         if (std::find(waiting.begin(), waiting.end(), name) == waiting.end()) expected.push_back(name);
@@ -264,12 +263,12 @@ const std::vector<std::string_view> GameplayWaiting = {"QuestMutantAttackComplet
 const std::vector<std::string_view> MapWaiting = {};
 
 // The injected lists run in their rows' order: the sub-factories (checked by their instances above)
-// and the quest loaders: quests, then tracking and radio, whose rows wait for their classes.
+// and the quest loaders: quests, then tracking and radio, whose row waits for its class.
 TEST(QuestInstallerTest, TheQuestLoadersAreListedQuestsTrackingRadio) {
     ExpectInOrder(Ecs::QuestInstallerManifest(), ExecutionPriority::None,
                   {"QuestLoader", "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
                    "QuestLoadProcessor", "TrackingLoadProcessor", "RadioLoadProcessor"},
-                  {"TrackingLoadProcessor", "RadioLoadProcessor"}, "UnboundQuestLoaderRows");
+                  {"RadioLoadProcessor"}, "UnboundQuestLoaderRows");
 }
 
 // In one tick of the project runner the factory builds a queued quest before the evaluation looks

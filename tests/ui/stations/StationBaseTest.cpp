@@ -8,13 +8,22 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "items/configuration/bonussets/BonusSet.h"
+#include "items/entities/clothes/BonusSetModel.h"
+#include "items/entities/clothes/SetStyles.h"
 #include "items/entities/durability/WearServices.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ui/Controls.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "services/analytics/statistics/IStatistics.h"
 #include "support/startup/BootedProject.h"
 #include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -22,6 +31,8 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/stations/BlueprintParameterDrawers.h"
+#include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
@@ -236,6 +247,152 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// Tracking at the workbench: the axe the player lacks planks for becomes a tracked quest that counts
+// the planks as they come, the track button shows its tracked face; the quest ends once the planks
+// are all there, or once the axe is crafted.
+TEST_F(StationBase, TheTrackedAxeCountsItsPlanksAndEndsWhenTheyAreAllThereOrTheAxeIsCrafted) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    StructureEntity& station = Workbench(*gameplay);
+    engine.loop.RunFrames(2);
+    auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
+    inventory.Remove(ItemId("Planks"), inventory.Count(ItemId("Planks")));
+    auto& quests = gameplay->Resolve<Ecs::Quests::QuestContextProvider>().Context();
+    const Ecs::Quests::QuestId id(std::string("Blueprint.Axe#Axe"));
+
+    Platform::LogCapture log;
+    gameplay->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow<Stations::Ui::StationWindow, StructureEntity*>(
+        &station, Tarvesk::Windows::EOpenWindowType::Default);
+    engine.loop.RunFrames(20);
+    Tap(*gameplay, "StationBlueprint.Blueprint.Axe");
+    engine.loop.RunFrames(1);
+    DuderoEntity* track = Element(*gameplay, "Root.Station.Panel.TrackButton");
+    ASSERT_TRUE(Visible(track)) << "without planks the axe can be tracked";
+    EXPECT_EQ(track->buttonStyle().Value, Ui::Styles::EUiButtonType::BlackOrange);
+
+    Click(*gameplay, "Root.Station.Panel.TrackButton");
+    engine.loop.RunFrames(1);
+    QuestEntity* quest = GetEntityWithQuestId(quests, id);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(quest->isTracked());
+    EXPECT_EQ(track->buttonStyle().Value, Ui::Styles::EUiButtonType::BlackGray) << "the tracked face";
+    const auto planksCondition = [&]() -> QuestEntity* {
+        for (QuestEntity* condition : GetEntitiesWithConditionOwner(quests, id))
+            if (condition->key().Value == "Planks") return condition;
+        return nullptr;
+    };
+    ASSERT_NE(planksCondition(), nullptr);
+    EXPECT_EQ(planksCondition()->value().Value, 0);
+
+    ASSERT_TRUE(inventory.Add(ItemId("Planks"), 3).Fits());
+    engine.loop.RunFrames(2);
+    ASSERT_NE(planksCondition(), nullptr);
+    EXPECT_EQ(planksCondition()->value().Value, 3) << "the quest counts the planks as they come";
+
+    // Every ingredient held: the quest machinery completes the blueprint quest and takes it away.
+    for (int i = 0; i < 20 && GetEntityWithQuestId(quests, id) != nullptr; ++i) engine.loop.RunFrames(1);
+    EXPECT_EQ(GetEntityWithQuestId(quests, id), nullptr) << "gathering the planks ends the quest";
+
+    // Tracked again without the planks, the quest ends when the axe is crafted: claiming a crafted
+    // axe raises "Crafted.Blueprint.Axe", which its hidden condition watches.
+    inventory.Remove(ItemId("Planks"), inventory.Count(ItemId("Planks")));
+    Tap(*gameplay, "StationBlueprint.Blueprint.Axe");
+    engine.loop.RunFrames(1);
+    ASSERT_TRUE(Visible(track));
+    Click(*gameplay, "Root.Station.Panel.TrackButton");
+    engine.loop.RunFrames(2);
+    ASSERT_NE(GetEntityWithQuestId(quests, id), nullptr);
+    gameplay->Resolve<Zelk::Statistics::IStatistics>().IncrementValue("Crafted.Blueprint.Axe", 1);
+    for (int i = 0; i < 20 && GetEntityWithQuestId(quests, id) != nullptr; ++i) engine.loop.RunFrames(1);
+    EXPECT_EQ(GetEntityWithQuestId(quests, id), nullptr) << "crafting the axe ends the quest";
+
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
+            << line.text;
+}
+
+// The base binds the parameter rows' provider with its seven drawers over the shipped tables: the
+// machete's five rows are drawn on a panel's rows.
+TEST_F(StationBase, TheCraftRowsDrawTheShippedMachete) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    auto& dudero = gameplay->Resolve<DuderoContext>();
+    for (int i = 0; i < 7; ++i) dudero.CreateEntity()->AddName("Root.Test.Parameter." + std::to_string(i));
+    auto& provider = gameplay->Resolve<Stations::Ui::BlueprintParameterDrawerProvider>();
+    provider.FindParameterEntities("Root.Test");
+    provider.Draw(ItemId("Weapon.Machete"), ItemId("Weapon.Machete"), Stations::Ui::EDrawerType::Craft);
+    std::vector<std::string> labels;
+    for (int i = 0; i < 7; ++i)
+        if (DuderoEntity* row = Element(*gameplay, "Root.Test.Parameter." + std::to_string(i)); row->isVisible())
+            labels.push_back(row->label().Value);
+    EXPECT_EQ(labels, (std::vector<std::string>{"EClothParameter.Attack", "EClothParameter.AttackSpeed", "Weapon.Range",
+                                                "EClothParameter.DamagePerSecond", "EClothParameter.Durability"}));
+}
+
+// The base scene binds the bonus-set styles, so the craft panel's block draws the shipped Scout set
+// in its colours, one row per tier; a set without a style throws; a third tier is left out.
+TEST_F(StationBase, TheBonusSetBlockDrawsTheShippedSetInItsStyle) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    auto& dudero = gameplay->Resolve<DuderoContext>();
+    const std::string prefix = "Root.Blueprints.BlueprintCraftPanel.BonusSetParameter.";
+    for (const char* name : {"Header", "0", "1"}) dudero.CreateEntity()->AddName(prefix + name);
+    auto& drawer = gameplay->Resolve<Stations::Ui::BonusSetDrawer>();
+    auto& model = gameplay->Resolve<Ecs::Storekeeper::BonusSetModel>();
+    const Storekeeper::BonusSetId scout(std::string("BonusSet.Scout"));
+
+    drawer.Draw(scout);
+    DuderoEntity* header = Element(*gameplay, prefix + "Header");
+    ASSERT_TRUE(Visible(header));
+    EXPECT_EQ(header->color().Value, model.GetStyle(scout).Color);
+    EXPECT_EQ(header->color().Value, (Platform::Color{0.4353f, 0.7176f, 0.9098f, 1.0f}));
+    EXPECT_EQ(header->icon().Sprite.lock(), model.GetStyle(scout).Icon);
+    EXPECT_EQ(header->string().Value, model.GetLabel("BonusSet.Scout"));
+    DuderoEntity* first = Element(*gameplay, prefix + "0");
+    ASSERT_TRUE(Visible(first));
+    EXPECT_EQ(first->level().Value, 2);
+    EXPECT_EQ(first->iconId().Value, "Bonus.Scout");
+    EXPECT_FALSE(first->string().Value.empty());
+    EXPECT_FALSE(Visible(Element(*gameplay, prefix + "1"))) << "the Scout set has one tier";
+
+    drawer.Draw(std::nullopt);
+    EXPECT_FALSE(Visible(header));
+    EXPECT_FALSE(Visible(first));
+    try {
+        drawer.Draw(Storekeeper::BonusSetId(std::string("BonusSet.Unstyled")));
+        ADD_FAILURE() << "a set without a style throws";
+    } catch (const Platform::Exception& error) {
+        EXPECT_STREQ(error.what(), "Bonus Set Style for id 'BonusSet.Unstyled' not found!");
+    }
+
+    // A set of three tiers, over the scene's own services: two rows drawn, one error naming it.
+    std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::BonusSet>> tiers;
+    for (int count = 2; count <= 4; ++count) {
+        auto tier = std::make_shared<Storekeeper::BonusSet>();
+        tier->Id = scout;
+        tier->CountRequired = count;
+        tiers.push_back(tier);
+    }
+    const Storekeeper::BonusSetData data(
+        std::make_shared<const std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::BonusSet>>>(tiers));
+    Ecs::Storekeeper::BonusSetModel three{
+        {gameplay->Resolve<Zelk::Localization::ILocalization>(), gameplay->Resolve<StorekeeperContext>(),
+         gameplay->Resolve<UmpireContext>(), data, gameplay->Resolve<Ecs::Umpire::IBuffFactory>(),
+         gameplay->ResolveAll<Ecs::Storekeeper::ISetStyles>(), gameplay->Resolve<Ui::IIconDatabase>()}};
+    Stations::Ui::BonusSetDrawer threeDrawer{{dudero, three}};
+    Platform::LogCapture log;
+    threeDrawer.Draw(scout);
+    EXPECT_EQ(first->level().Value, 2);
+    EXPECT_EQ(Element(*gameplay, prefix + "1")->level().Value, 3);
+    int errors = 0;
+    for (const auto& line : log.Lines())
+        if (line.level == Platform::ELogLevel::Error) {
+            ++errors;
+            EXPECT_NE(line.text.find("BonusSet.Scout"), std::string::npos) << line.text;
+        }
+    EXPECT_EQ(errors, 1);
 }
 
 } // namespace

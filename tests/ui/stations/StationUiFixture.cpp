@@ -18,6 +18,7 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/stations/BlueprintTracking.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationUiStandIns.h"
@@ -118,11 +119,12 @@ namespace {
 
 class Tracking final : public Stations::Ui::IBlueprintTrackingProcessor {
 public:
-    bool IsTracked(const Blueprints::Blueprint& blueprint, const Blueprints::BlueprintEntry&) override {
-        return tracked.count(blueprint.Id.Value()) > 0;
-    }
-    void Track(const Blueprints::Blueprint& blueprint, const Blueprints::BlueprintEntry&) override {
+    QuestEntity* Track(const Blueprints::Blueprint& blueprint, const Blueprints::BlueprintEntry&) override {
         tracked.insert(blueprint.Id.Value());
+        return nullptr;
+    }
+    bool IsTracking(const Blueprints::Blueprint& blueprint, const Blueprints::BlueprintEntry&) override {
+        return tracked.count(blueprint.Id.Value()) > 0;
     }
     std::set<std::string> tracked;
 };

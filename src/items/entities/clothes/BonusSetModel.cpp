@@ -4,6 +4,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"
+#include "ui/framework/styles/StyleConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,5 +185,11 @@ std::string BonusSetModel::GetBuffLabel(const ::Ecs::Umpire::IBuff& buff, bool u
     if (!row.Icons || row.Icons->empty()) return nullptr;
     return GetBonusIcon(row.Icons->front().Value());
 }
+
+} // namespace Ecs::Storekeeper
+
+namespace Ecs::Storekeeper {
+
+std::span<const SetStyle> StyleConfigSetStyles::SetStyles() const { return _style.SetStyles; }
 
 } // namespace Ecs::Storekeeper

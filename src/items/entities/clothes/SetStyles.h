@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "ui/framework/styles/StyleRecords.h"
 
 #include <span>
@@ -15,6 +16,27 @@ class ISetStyles {
 public:
     virtual ~ISetStyles() = default;
     virtual std::span<const SetStyle> SetStyles() const = 0;
+};
+
+} // namespace Ecs::Storekeeper
+
+namespace Ui::Styles {
+class StyleConfig;
+}
+
+namespace Ecs::Storekeeper {
+
+// What StyleConfigSetStyles keeps.
+struct StyleConfigSetStylesNeeds {
+    const ::Ui::Styles::StyleConfig& _style;
+};
+
+// The style configuration's bonus-set styles, as the scenes that draw bonus sets bind them.
+class StyleConfigSetStyles final : public ISetStyles, private Platform::Di::Keeps<StyleConfigSetStylesNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ISetStyles>;
+    using Keeps::Keeps;
+    std::span<const SetStyle> SetStyles() const override;
 };
 
 } // namespace Ecs::Storekeeper
