@@ -322,9 +322,9 @@ public:
 // A level change of a station whose building piece targets it: the piece shows no renderers and no
 // cut while the model loads, then the model's meshes, atlas and cut.
 TEST_F(StationScene, ALevelChangeSwapsTheRenderersAtlasAndCutOfItsBuilding) {
-    QuietCutListener cuts;
+    static QuietCutListener cuts; // outlives the scene that holds the cuts
     engine.assets.ScriptDelay(EAssetOperation::Instantiate, "Forge.M1", 2);
-    engine.assets.RegisterTemplate("Forge.M1", [&cuts](Platform::Engine::SceneObject& model) {
+    engine.assets.RegisterTemplate("Forge.M1", [](Platform::Engine::SceneObject& model) {
         auto& meshes = model.AddBehaviour<Ecs::Structures::BuildingMeshesBehaviour>();
         auto& renderer = model.CreateChild("Mesh").AddBehaviour<Platform::Render::MeshRenderer>();
         meshes.Meshes.push_back(renderer.Owner().GetBehaviourRef(renderer));
