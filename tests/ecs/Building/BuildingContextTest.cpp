@@ -119,6 +119,7 @@ static_assert(std::is_base_of_v<Ecs::Views::IRotationEntity, BuildingEntity>);
 TEST(BuildingContext, ANewContextIsEmpty) {
     BuildingContext building;
     EXPECT_EQ(building.contextInfo().name, "Building");
+    EXPECT_EQ(std::string(BuildingAttribute::name), "Building");
     EXPECT_EQ(building.totalComponents(), 63);
     EXPECT_EQ(building.count(), 0);
     EXPECT_FALSE(building.hasCursor());
@@ -182,6 +183,7 @@ TEST(BuildingContext, ReplaceKeepsTheHolderAndRemoveDestroysItWithEverythingOnIt
     EXPECT_EQ(building.buildingMode().Value, EBuildingMode::Edit);
     EXPECT_EQ(building.octreeEntity(), mode);
     EXPECT_EQ(building.cheatsEnabledEntity(), mode);
+    EXPECT_TRUE(building.isCheatsEnabled());
 
     // Clearing the flag on the entity keeps the entity; clearing it through the context does not.
     mode->isCheatsEnabled(false);
