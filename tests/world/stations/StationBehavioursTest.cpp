@@ -347,8 +347,9 @@ TEST_F(StationScene, ALevelChangeSwapsTheRenderersAtlasAndCutOfItsBuilding) {
     piece.AddBuildingAtlas(Ecs::Building::EBuildingAtlas::Stations);
     piece.AddNavmeshCut(old.GetBehaviourRefTo(oldCut));
 
+    // The upgrade flow finds the piece that targets the station.
     station.ReplaceStationLevel(1);
-    behaviour.Upgrade(station, &piece);
+    Frame();
     EXPECT_TRUE(piece.renderers().List.empty());
     EXPECT_FALSE(piece.hasNavmeshCut());
     EXPECT_EQ(piece.buildingAtlas().Value, Ecs::Building::EBuildingAtlas::Stations);
