@@ -18,6 +18,8 @@
 #include "services/databases/ContentTable.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
+#include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
@@ -263,6 +265,30 @@ void References::CheckBlueprints() const {
             for (std::size_t i = 0; i < level.Tools.size(); ++i)
                 RequireItem(where(Indexed("Tools", i)), level.Tools[i].Value());
         }
+    }
+}
+
+void References::CheckBuildings() const {
+    if (_content.Project.Buildings == nullptr) return;
+    const auto& rows = _content.Project.Buildings->Buildings;
+    const std::string file = File("building/" + std::string(Ecs::Building::BuildingsDatabaseAsset::FileName));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto& entry = rows[row];
+        const auto where = [&](const std::string& field) {
+            return ::Databases::Content::Where(file + ", Buildings", row, Quoted(entry.Id.Value()), field);
+        };
+        for (std::size_t i = 0; i < entry.Ingredients.size(); ++i)
+            RequireItem(where(Indexed("Ingredients", i) + ".Item"), entry.Ingredients[i].Item.Value());
+        if (!entry.Upgrade.IsNone() && _content.Project.Buildings->TryFind(entry.Upgrade) == nullptr)
+            throw Platform::DataException(where("Upgrade") + "names the building " + Quoted(entry.Upgrade.Value()) +
+                                          ", which the table does not list");
+        // The factory refuses a piece without a template: the construction panel would offer one
+        // that can never be placed.
+        bool hasTemplate = false;
+        if (_content.Project.BuildingPrefabs != nullptr)
+            for (const auto& prefab : _content.Project.BuildingPrefabs->Prefabs)
+                hasTemplate = hasTemplate || prefab.Id == entry.Id;
+        if (!hasTemplate) throw Platform::DataException(where("Id") + "has no piece template");
     }
 }
 

@@ -59,6 +59,7 @@ void References::Check(std::string_view firstScene) const {
     CheckDurations();
     CheckQuests();
     CheckBlueprints();
+    CheckBuildings();
     CheckLoot();
     CheckContainers();
     CheckPlans();

@@ -82,6 +82,8 @@ private:
     void CheckQuests() const;
     // What a blueprint takes, makes and is made with.
     void CheckBlueprints() const;
+    // What a piece of the base costs, what it upgrades into and that it has a template.
+    void CheckBuildings() const;
     // What a creature drops, of a creature the table's "List" holds: another's loot would never drop.
     void CheckLoot() const;
     // What each location's shelves and boxes may hold.

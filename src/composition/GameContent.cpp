@@ -18,6 +18,8 @@
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
+#include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/stations/plan/StationPlanKinds.h"
@@ -107,6 +109,8 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"Radar", Scenes::Named(project.Radar)},
         {"ScaleAnimation", Scenes::Named(project.ScaleAnimation)},
         {"Actions", Scenes::Named(project.Actions)},
+        {"Buildings", Scenes::Named(project.Buildings)},
+        {"BuildingPrefabs", Scenes::Named(project.BuildingPrefabs)},
         {"Animations", Scenes::Named(project.Animations)},
     };
 }

@@ -59,6 +59,8 @@
 #include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
+#include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingPieceTemplates.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -144,6 +146,9 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);
     loaded.Actions =
         Ecs::Structures::ActionsDatabase::Load(content / "structures" / Ecs::Structures::ActionsDatabase::FileName);
+    loaded.Buildings = Ecs::Building::BuildingsDatabaseAsset::Load(content / "building" /
+                                                                   Ecs::Building::BuildingsDatabaseAsset::FileName);
+    loaded.BuildingPrefabs = Ecs::Building::BuildingPieceTemplates();
     const std::filesystem::path animation = content / "animation";
     loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
         animation / Ecs::Games::AnimationsDatabase::FileName,

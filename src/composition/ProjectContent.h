@@ -21,6 +21,10 @@ class DialogsDatabase;
 namespace Ecs {
 class UiPrefabs;
 }
+namespace Ecs::Building {
+class BuildingPrefabsDatabase;
+class BuildingsDatabaseAsset;
+} // namespace Ecs::Building
 namespace Ecs::Combat {
 class ProjectileDatabase;
 }
@@ -182,6 +186,9 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::TreeTableInstaller> Trees;
     // "structures/": every action set and action kind; it binds itself, for every scene to read.
     std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
+    // "building/buildings.json": everything the player can build; and the templates of its pieces.
+    std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> Buildings;
+    std::shared_ptr<Ecs::Building::BuildingPrefabsDatabase> BuildingPrefabs;
     // "animation/animations.json": the humans' clips by action; it binds itself too.
     std::shared_ptr<Ecs::Games::AnimationsDatabase> Animations;
     // "rewards/": the play-time reward lists; "tutorial/": the locations whose tutorial is tracked.

@@ -318,6 +318,13 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("quests/quests.json") +
              R"(, Quests: row [3] (id "Quest.City.Ellie"), field "BlockedLocations[0]": names the location "Location.Moon", )" +
              "which " + File("locations/locations.json") + items},
+        {"building/buildings.json", R"({"Item": "Stone", "Quantity": 2})", R"({"Item": "Ghost", "Quantity": 2})",
+         File("building/buildings.json") +
+             R"(, Buildings: row [3] (id "Station.Workbench"), field "Ingredients[1].Item": names the item "Ghost", )" +
+             "which " + File("items/items.json") + items},
+        {"building/buildings.json", R"("Id": "Door.Wood")", R"("Id": "Door.Iron")",
+         File("building/buildings.json") +
+             R"(, Buildings: row [2] (id "Door.Iron"), field "Id": has no piece template)"},
         {"items/blueprints.json", R"("Tools": ["Axe"])", R"("Tools": ["Ghost"])",
          File("items/blueprints.json") +
              R"(: row [1] (id "Blueprint.Bandage"), field "Levels[0].Tools[0]": names the item "Ghost", which )" +

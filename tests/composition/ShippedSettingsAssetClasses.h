@@ -61,6 +61,8 @@
 #include "ui/stations/StationPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
+#include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
@@ -132,6 +134,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string rain{TypeName<Ecs::Duderos::RainBehaviour>()};
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
     const std::string actions{TypeName<Ecs::Structures::ActionsDatabase>()};
+    const std::string buildingPrefabs{TypeName<Ecs::Building::BuildingPrefabsDatabase>()};
+    const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
     const std::string radar{TypeName<Ecs::Games::RadarSettings>()};
     const std::string scaleAnimation{TypeName<Ui::Hud::ScaleAnimationSettings>()};
@@ -214,7 +218,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig, popupPresenter,
-                         assetReferences, prewarm, lootSpawn, rain, radar, animations})},
+                         assetReferences, prewarm, lootSpawn, rain, buildingPrefabs, buildings, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           uiButton,
@@ -312,7 +316,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           repairButton}},
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
-                                       popupPresenter, assetReferences})},
+                                       popupPresenter, assetReferences, buildings})},
         {"MapUiPrefabs", {helpMessage,       uiButton,       uiButtonLocalized, panelFactory,        worldCanvas,
                           panelFactory,      download,       panelFactory,      organizerBackground, purchaseCover,
                           panelFactory,      rootButton,     panelFactory,      rootButtonSimple,    questListButton,

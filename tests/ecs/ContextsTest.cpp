@@ -36,7 +36,7 @@ TEST(Contexts, SchemaReport) {
         {"Actions", 57, 57, true},
         {"Attack", 14, 14, true},
         {"Aura", 14, 14, true},
-        {"Building", 11, 63, false},
+        {"Building", 63, 63, true},
         {"Combat", 41, 41, true},
         {"Command", 35, 35, true},
         {"DeferredMessage", 37, 37, true},

@@ -2,8 +2,8 @@
 
 // The fixed building and station ids that code names, with the questions asked of them.
 
+#include "world/building/keys/BuildingId.h"
 #include "world/stations/keys/StationId.h"
-#include "world/structures/keys/Building/BuildingId.h"
 
 #include <array>
 

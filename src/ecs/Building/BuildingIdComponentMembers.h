@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Component.h"
-#include "world/structures/keys/Building/BuildingId.h"
+#include "world/building/keys/BuildingId.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +14,7 @@ template <class Fields>
 struct BuildingIdComponentMembers : Fields {
     using Fields::Value;
 
+    operator const BuildingId&() const { return Value; }
     std::string ToString(std::string_view) const override { return "BuildingId[" + Value.ToString() + "]"; }
 };
 

@@ -10,9 +10,9 @@
 #include "startup/scenes/keys/LocationId.h"
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/keys/EOpenedState.h"
+#include "world/building/keys/BuildingId.h"
+#include "world/building/keys/EBuildingType.h"
 #include "world/stations/keys/BlueprintId.h"
-#include "world/structures/keys/Building/BuildingId.h"
-#include "world/structures/keys/Building/EBuildingType.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "world/stations/StationFlowFixture.h"
 
 #include "ecs/Building/BuildingContext.h"
+#include "ecs/Building/BuildingEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "persistence/binary/NetDataReader.h"
@@ -9,6 +10,8 @@
 #include "persistence/saves/location/StationSave.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/SceneHost.h"
+#include "platform/nav/NavCutBehaviour.h"
+#include "platform/render/Renderers.h"
 #include "platform/tasks/Scheduler.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/stations/behaviours/StationBehaviours.h"
@@ -16,6 +19,7 @@
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/structures/IStructureAdditionalSettings.h"
 #include "world/structures/plan/StructureContextExtension.h"
+#include "world/structures/plan/StructureTagBehaviours.h"
 
 #include <gtest/gtest.h>
 
@@ -307,6 +311,73 @@ TEST_F(StationScene, ALateModelIsReleased) {
         engine.host.CollectDestroyed();
         EXPECT_EQ(models.ChildCount(), 0u);
     }
+}
+
+class QuietCutListener final : public Platform::Nav::INavCutListener {
+public:
+    void OnCutChanged(Platform::Nav::NavCutBehaviour&) override {}
+    void OnCutRemoved(Platform::Nav::NavCutBehaviour&) override {}
+};
+
+// A level change of a station whose building piece targets it: the piece shows no renderers and no
+// cut while the model loads, then the model's meshes, atlas and cut.
+TEST_F(StationScene, ALevelChangeSwapsTheRenderersAtlasAndCutOfItsBuilding) {
+    static QuietCutListener cuts; // outlives the scene that holds the cuts
+    engine.assets.ScriptDelay(EAssetOperation::Instantiate, "Forge.M1", 2);
+    engine.assets.RegisterTemplate("Forge.M1", [](Platform::Engine::SceneObject& model) {
+        auto& meshes = model.AddBehaviour<Ecs::Structures::BuildingMeshesBehaviour>();
+        auto& renderer = model.CreateChild("Mesh").AddBehaviour<Platform::Render::MeshRenderer>();
+        meshes.Meshes.push_back(renderer.Owner().GetBehaviourRef(renderer));
+        meshes.Atlas = Ecs::Building::EBuildingAtlas::Stations2;
+        auto& cut = model.AddBehaviour<Platform::Nav::NavCutBehaviour>(cuts, Platform::Nav::CutShape{});
+        meshes.NavmeshCut = model.GetBehaviourRef(cut);
+    });
+    StationBehaviour& behaviour = Forge();
+    behaviour.Levels().LevelsReference = {{"Forge.L0"}, {"Forge.M1"}};
+    StructureEntity& station = Link(behaviour);
+    Frame();
+    EngineFrames(3);
+
+    auto& old = scene.CreateObject("OldView");
+    auto& oldRenderer = old.AddBehaviour<Platform::Render::MeshRenderer>();
+    auto& oldCut = old.AddBehaviour<Platform::Nav::NavCutBehaviour>(cuts, Platform::Nav::CutShape{});
+    BuildingEntity& piece = *buildings.CreateEntity();
+    piece.AddStructureTarget(station.id().Value);
+    piece.AddRenderers({old.GetBehaviourRefTo<Platform::Render::Renderer>(oldRenderer)});
+    piece.AddBuildingAtlas(Ecs::Building::EBuildingAtlas::Stations);
+    piece.AddNavmeshCut(old.GetBehaviourRefTo(oldCut));
+
+    // The upgrade flow finds the piece that targets the station.
+    station.ReplaceStationLevel(1);
+    Frame();
+    EXPECT_TRUE(piece.renderers().List.empty());
+    EXPECT_FALSE(piece.hasNavmeshCut());
+    EXPECT_EQ(piece.buildingAtlas().Value, Ecs::Building::EBuildingAtlas::Stations);
+
+    EngineFrames(4);
+    ASSERT_EQ(ModelName(behaviour), "Forge.M1");
+    Platform::Engine::SceneObject& model = behaviour._levelsParent.Get()->Child(0);
+    ASSERT_EQ(piece.renderers().List.size(), 1u);
+    EXPECT_EQ(piece.renderers().List[0].Get(), model.Child(0).GetBehaviour<Platform::Render::Renderer>());
+    EXPECT_EQ(piece.buildingAtlas().Value, Ecs::Building::EBuildingAtlas::Stations2);
+    ASSERT_TRUE(piece.hasNavmeshCut());
+    EXPECT_EQ(piece.navmeshCut().Reference.Get(), model.GetBehaviour<Platform::Nav::NavCutBehaviour>());
+}
+
+// A piece destroyed while its station's model loads is left alone.
+TEST_F(StationScene, APieceDestroyedWhileTheModelLoadsIsNotTouched) {
+    engine.assets.ScriptDelay(EAssetOperation::Instantiate, "Forge.L1", 2);
+    StationBehaviour& behaviour = Forge();
+    StructureEntity& station = Link(behaviour);
+    Frame();
+    EngineFrames(3);
+    BuildingEntity* piece = buildings.CreateEntity();
+    piece->AddStructureTarget(station.id().Value);
+    station.ReplaceStationLevel(1);
+    behaviour.Upgrade(station, piece);
+    piece->Destroy();
+    EXPECT_NO_THROW(EngineFrames(4));
+    EXPECT_EQ(ModelName(behaviour), "Forge.L1");
 }
 
 // A station restored at level 3 reaches its level listener, whose models follow, and its own

@@ -3,7 +3,8 @@
 #include "persistence/saves/location/StationSave.h"
 #include "persistence/saves/location/StructureSaves.h"
 #include "platform/math/Vector3.h"
-#include "world/structures/keys/Building/BuildingId.h"
+#include "world/building/keys/BuildingId.h"
+#include "world/building/keys/BuildingPositionElement.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -19,11 +20,7 @@ struct BuildingStructureSave {
 };
 
 // Where a building of the base stands by default.
-struct BuildingPositionElement {
-    Ecs::Building::BuildingId Id{std::string{}};
-    Platform::Vector3 Position{};
-    float Angle = 0;
-};
+using BuildingPositionElement = Ecs::Building::BuildingPositionElement;
 
 // The record "Building.RemovedStructures": the newest removed building first.
 struct BuildingStructuresSave {

@@ -102,6 +102,16 @@ public:
     void Drag(const ::Ui::Hud::TouchEvent& touch);
     void EndDrag(const ::Ui::Hud::TouchEvent& touch);
 
+    // Least: records the place to glide to until the base's camera glides there itself.
+    void SetPosition(const Platform::Vector3& position) {
+        _glideTarget = position;
+        _hasGlideTarget = true;
+    }
+    bool HasGlideTarget() const { return _hasGlideTarget; }
+    const Platform::Vector3& GlideTarget() const { return _glideTarget; }
+    // Least: the ground point under the screen centre, the origin until the base's camera projects it.
+    Platform::Vector3 CenterToWorld(float /*height*/ = 0.0f) const { return {}; }
+
     bool IsCoasting() const { return _inertia; }
     const Platform::Vector3& Velocity() const { return _velocity; }
     // Looked up by name each time: the scene's clean-up may have taken it.
@@ -119,6 +129,8 @@ private:
     bool _inertia = false;
     Platform::Vector3 _offset;
     Platform::Vector3 _beginPosition;
+    Platform::Vector3 _glideTarget;
+    bool _hasGlideTarget = false;
 };
 
 } // namespace Ecs::Building::Ui

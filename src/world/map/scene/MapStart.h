@@ -11,7 +11,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
-#include "world/map/keys/CameraLimit.h"
+#include "world/building/keys/CameraLimit.h"
 #include "world/map/scene/MapPlan.h"
 
 namespace Plan {

@@ -8,11 +8,16 @@
 #include "platform/tasks/Task.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class BuildingEntity;
 class StructureEntity;
 
+namespace Platform::Ecs {
+template <typename TEntity>
+class EntityRef;
+}
 namespace Platform::Nav {
 class NavigationService;
 }
@@ -46,8 +51,9 @@ public:
     // Releases the model shown, then instantiates level's model under parent (local placement).
     // Nothing past the last model, on a failed instantiation, or when the owner went meanwhile.
     Platform::Tasks::Task<ModelRef> SetLevel(std::int32_t level, Platform::Engine::SceneObject* parent);
-    // Shows the station's level, unless it is past the last model; the walkable graphs about the new
-    // model are rebuilt.
+    // Shows the station's level, unless it is past the last model. A building entity of the station
+    // that is alive has EmptyMeshes as its renderers and no navigation cut while the model loads,
+    // then the model's meshes, atlas and cut. The walkable graphs about the new model are rebuilt.
     void Upgrade(StructureEntity& station, BuildingEntity* building, Platform::Engine::SceneObject* parent);
 
     // The owner let its entity go: a model still loading is released when it arrives.
@@ -58,7 +64,9 @@ public:
     Platform::Engine::SceneObject* Current() const;
 
 private:
-    Platform::Tasks::Task<> ShowLevel(std::int32_t level, Platform::Engine::SceneObject* parent);
+    Platform::Tasks::Task<> ShowLevel(std::int32_t level, Platform::Engine::SceneObject* parent,
+                                      std::shared_ptr<Platform::Ecs::EntityRef<BuildingEntity>> piece);
+    static void ShowOnBuilding(BuildingEntity& building, Platform::Engine::SceneObject& model);
     void ReleaseCurrent();
 
     Platform::Engine::AssetSystem& _assets;

@@ -5,7 +5,7 @@
 #include "ecs/Building/BuildingFwd.h"
 #include "ecs/Structure/StructureFwd.h"
 #include "platform/di/Injection.h"
-#include "world/structures/keys/Building/BuildingId.h"
+#include "world/building/keys/BuildingId.h"
 
 namespace Ecs::Structures {
 

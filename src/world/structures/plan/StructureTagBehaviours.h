@@ -4,6 +4,7 @@
 
 #include "creatures/keys/ViewReferences.h"
 #include "progression/quests/keys/QuestId.h"
+#include "world/building/keys/EBuildingAtlas.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <cstdint>
@@ -34,15 +35,7 @@ private:
     ::Ecs::Quests::QuestId _questId;
 };
 
-enum class EBuildingAtlas : std::int32_t {
-    Default = 0,
-    Stations = 1,
-    Halloween = 2,
-    Platform = 3,
-    Motorcycle = 4,
-    Stations2 = 5,
-    Stations3 = 6,
-};
+using EBuildingAtlas = Ecs::Building::EBuildingAtlas;
 
 // The renderers of a station's view, the atlas they draw from and its navigation cut, which the
 // station features copy to the station's Building entity once the view is ready.

@@ -3,8 +3,8 @@
 #include "ai/npc/keys/Behaviours/WaypointPointEntry.h"
 #include "combat/keys/Umpire/ETeam.h"
 #include "platform/math/Vector3.h"
+#include "world/building/keys/BuildingId.h"
 #include "world/stations/keys/Ingredient.h"
-#include "world/structures/keys/Building/BuildingId.h"
 
 #include <cstdint>
 #include <memory>

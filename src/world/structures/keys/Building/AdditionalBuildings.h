@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/structures/keys/Building/BuildingId.h"
+#include "world/building/keys/BuildingId.h"
 
 #include <cstdint>
 

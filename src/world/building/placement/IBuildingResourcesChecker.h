@@ -1,0 +1,29 @@
+#pragma once
+
+#include "world/building/keys/BuildingId.h"
+#include "world/building/keys/EBuildingFailingReason.h"
+#include "world/building/keys/EBuildingSource.h"
+
+namespace Ecs::Building {
+
+// Whether the player may have one more piece of an id and how it would be paid.
+class IBuildingResourcesChecker {
+public:
+    virtual ~IBuildingResourcesChecker() = default;
+    virtual EBuildingFailingReason CanUpgrade(const BuildingId& id) = 0;
+    virtual EBuildingFailingReason Check(const BuildingId& id) = 0;
+    virtual EBuildingSource GetSource(const BuildingId& id) = 0;
+};
+
+// Least stand-in until the limits and costs are judged: every new piece is paid from resources,
+// and no verdict is given (each stays unchecked).
+class BuildingResourcesChecker final : public IBuildingResourcesChecker {
+public:
+    EBuildingFailingReason CanUpgrade(const BuildingId&) override {
+        return EBuildingFailingReason::FailedDueNotCheckedYet;
+    }
+    EBuildingFailingReason Check(const BuildingId&) override { return EBuildingFailingReason::FailedDueNotCheckedYet; }
+    EBuildingSource GetSource(const BuildingId&) override { return EBuildingSource::Resources; }
+};
+
+} // namespace Ecs::Building

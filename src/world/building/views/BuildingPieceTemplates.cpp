@@ -1,0 +1,81 @@
+#include "world/building/views/BuildingPieceTemplates.h"
+
+#include "platform/render/Renderers.h"
+
+#include <string>
+#include <utility>
+
+namespace Ecs::Building {
+
+namespace {
+
+struct PieceShape {
+    Platform::Bounds body;
+    EGroundMask offers;
+    EGroundMask restsOn;
+    EMountType mount;
+    EGridSize horizontal;
+    EGridSize vertical;
+    EBuildingAtlas atlas;
+};
+
+// A root with the template behaviour, a "Visual" child that is lifted while the piece is edited
+// and holds its mesh, and one rule: the body's foot must stand on the kind it rests on.
+Platform::Di::ObjectTemplate Piece(PieceShape shape) {
+    return [shape](Platform::Engine::SceneObject& root) {
+        auto& prefab = root.AddBehaviour<BuildingPrefabBehaviour>();
+        prefab._body = {shape.body, shape.offers, {}};
+        prefab._mountType = shape.mount;
+        prefab._horizontalGrid = shape.horizontal;
+        prefab._verticalGrid = shape.vertical;
+        prefab._atlas = shape.atlas;
+        const Platform::Vector3 foot{shape.body.center.x, shape.body.Min().y, shape.body.center.z};
+        prefab._mask->push_back(
+            {false,
+             true,
+             {BoundsMask{{foot, {shape.body.extents.x, 0.05f, shape.body.extents.z}}, shape.restsOn, {}}}});
+        Platform::Engine::SceneObject& visual = root.CreateChild("Visual");
+        auto& mesh = visual.AddBehaviour<Platform::Render::MeshRenderer>();
+        prefab._meshes.push_back(visual.GetBehaviourRefTo<Platform::Render::Renderer>(mesh));
+        prefab._visualRoot = visual.GetRef();
+    };
+}
+
+} // namespace
+
+std::shared_ptr<BuildingPrefabsDatabase> BuildingPieceTemplates() {
+    auto database = std::make_shared<BuildingPrefabsDatabase>();
+    database->Prefabs = {
+        {BuildingId("Platform.Wood"), Piece({{{0.0f, 0.1f, 0.0f}, {0.5f, 0.1f, 0.5f}},
+                                             EGroundMask::Platform,
+                                             EGroundMask::Ground,
+                                             EMountType::Platform,
+                                             EGridSize::Normal,
+                                             EGridSize::Small,
+                                             EBuildingAtlas::Platform})},
+        {BuildingId("Wall.Wood"), Piece({{{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}},
+                                         EGroundMask::Wall,
+                                         EGroundMask::Platform,
+                                         EMountType::Platform,
+                                         EGridSize::Wall,
+                                         EGridSize::Normal,
+                                         EBuildingAtlas::Default})},
+        {BuildingId("Door.Wood"), Piece({{{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}},
+                                         EGroundMask::Wall,
+                                         EGroundMask::Platform,
+                                         EMountType::Platform,
+                                         EGridSize::Wall,
+                                         EGridSize::Normal,
+                                         EBuildingAtlas::Default})},
+        {BuildingId("Station.Workbench"), Piece({{{0.0f, 0.5f, 0.0f}, {0.75f, 0.5f, 0.5f}},
+                                                 EGroundMask::Station,
+                                                 EGroundMask::Platform,
+                                                 EMountType::Platform,
+                                                 EGridSize::Small,
+                                                 EGridSize::Normal,
+                                                 EBuildingAtlas::Stations})},
+    };
+    return database;
+}
+
+} // namespace Ecs::Building

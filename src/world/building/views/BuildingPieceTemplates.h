@@ -1,0 +1,12 @@
+#pragma once
+
+#include "world/building/views/BuildingPrefabBehaviour.h"
+
+#include <memory>
+
+namespace Ecs::Building {
+
+// The templates of the pieces the game ships: a wooden floor, wall and door and the workbench.
+std::shared_ptr<BuildingPrefabsDatabase> BuildingPieceTemplates();
+
+} // namespace Ecs::Building
