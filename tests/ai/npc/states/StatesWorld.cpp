@@ -10,6 +10,7 @@
 #include "ai/npc/states/RestStates.h"
 #include "ai/npc/states/ScaredStates.h"
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/fsm/FsmDependencies.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/weapons/WeaponAnimations.h"
@@ -161,7 +162,8 @@ struct StatesWorld::Impl {
     Ecs::Games::ShortAnimationsDatabase shortAnimations{{animationsAsset, random}};
     LongAnimations longAnimations;
     Ecs::Npc::Ai::BehaviourTrees::TreeFolder treeFolder{VARNHOLT_STATES_TREES_DIR};
-    Ecs::Npc::Ai::BehaviourTrees::TreeTable trees{{treeFolder, time, random}};
+    Ecs::Fsm::FsmDependencies treeScene;
+    Ecs::Npc::Ai::BehaviourTrees::TreeTable trees{{treeFolder, time, random, treeScene}};
     Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies treeValues;
 
     ScaredState scared{game, commands, navigation, active, random, time};
