@@ -1,7 +1,7 @@
 #include "ai/arbolet/ArboletTreeComponent.h"
 
-#include "platform/engine/FrameLoop.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/FrameLoop.h"
 
 namespace Arbolet::Core {
 

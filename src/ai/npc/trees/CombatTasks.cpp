@@ -46,12 +46,18 @@ TContext* SceneContext(const SceneNode& scene, TContext* TOwner::*member, const 
 
 const char* ConditionText(Fsm::ECondition condition) {
     switch (condition) {
-    case Fsm::ECondition::Equal: return "Equal";
-    case Fsm::ECondition::NotEqual: return "NotEqual";
-    case Fsm::ECondition::Greater: return "Greater";
-    case Fsm::ECondition::Less: return "Less";
-    case Fsm::ECondition::GreaterOrEqual: return "GreaterOrEqual";
-    case Fsm::ECondition::LessOrEqual: return "LessOrEqual";
+    case Fsm::ECondition::Equal:
+        return "Equal";
+    case Fsm::ECondition::NotEqual:
+        return "NotEqual";
+    case Fsm::ECondition::Greater:
+        return "Greater";
+    case Fsm::ECondition::Less:
+        return "Less";
+    case Fsm::ECondition::GreaterOrEqual:
+        return "GreaterOrEqual";
+    case Fsm::ECondition::LessOrEqual:
+        return "LessOrEqual";
     }
     return "";
 }
@@ -151,8 +157,7 @@ SpawnProjectileTask::Status SpawnProjectileTask::Run() {
     CombatEntity& shot = *combat->CreateEntity();
     shot.isPlayerProperty(owner->isPlayer());
     shot.AddOwner(owner->id().Value);
-    if (owner->hasWeaponActive())
-        shot.AddItemInstanceId(owner->weaponActive().Id.Id, owner->weaponActive().Id.Target);
+    if (owner->hasWeaponActive()) shot.AddItemInstanceId(owner->weaponActive().Id.Id, owner->weaponActive().Id.Target);
     shot.AddPosition(owner->position().Vector + Rotate(Yaw(*owner), Offset));
     shot.AddNormal(GameContextExtensions::GetFrontVector(*owner));
     shot.AddEffectType(Combat::ECombatEffectType::Projectile);
@@ -192,13 +197,13 @@ PrecalculateProjectileMovementTask::Status PrecalculateProjectileMovementTask::R
     const Vector3 level{Offset.x, 0.0f, Offset.z};
     Vector3 start = owner->position().Vector + Rotate(yaw, Vector3{0.0f, Offset.y, 0.0f});
     if (isGrenade) start = start + LookRotate(target->position().Vector - start, level, yaw);
-    const Vector3 velocity = Combat::ProjectileHelper::GetProjectileVelocity(*target, start, *effect, isGrenade, random);
+    const Vector3 velocity =
+        Combat::ProjectileHelper::GetProjectileVelocity(*target, start, *effect, isGrenade, random);
     const Vector3 aim =
         isGrenade ? target->position().Vector : GameContextExtensions::GetUpperBodyPosition(*target, random);
     auto* application = TryResolve<Platform::Engine::IApplication>(_scene);
-    const int frameRate = application != nullptr && application->TargetFrameRate() > 0
-                              ? application->TargetFrameRate()
-                              : FallbackFrameRate;
+    const int frameRate = application != nullptr && application->TargetFrameRate() > 0 ? application->TargetFrameRate()
+                                                                                       : FallbackFrameRate;
     const Combat::ProjectileMovement movement = Combat::ProjectileHelper::CalculateProjectileMovementData(
         start, velocity, *target, aim, *effect, isGrenade, frameRate);
     Vector3 stored = velocity;
@@ -338,7 +343,8 @@ void WaitForAnimationEventTask::OnExit() {
     if (GameEntity* owner = ReadEntity(*this, OwnerKey)) GameContextExtensions::OffAnimationTrigger(*owner, Name);
 }
 
-// Waiting and measuring -------------------------------------------------------------------------------------------------
+// Waiting and measuring
+// -------------------------------------------------------------------------------------------------
 
 void WaitFramesTask::OnEnter() {
     Task::OnEnter();
@@ -405,7 +411,8 @@ void GetWarinessTask::Description(std::string& builder) const {
     builder += "Set wariness '" + Fixed2(_wariness) + "' to '" + Variable.ToString() + "'";
 }
 
-// Conditions ---------------------------------------------------------------------------------------------------------------
+// Conditions
+// ---------------------------------------------------------------------------------------------------------------
 
 bool CompareFloatsCondition::Condition() {
     const Arbolet::Core::Blackboard* board = GetBlackboard();
@@ -416,12 +423,24 @@ bool CompareFloatsCondition::Condition() {
     const float smallest = std::numeric_limits<float>::denorm_min();
     bool result = false;
     switch (ConditionType) {
-    case Fsm::ECondition::Equal: result = difference < smallest; break;
-    case Fsm::ECondition::NotEqual: result = difference > smallest; break;
-    case Fsm::ECondition::Greater: result = a > b; break;
-    case Fsm::ECondition::Less: result = a < b; break;
-    case Fsm::ECondition::GreaterOrEqual: result = a >= b; break;
-    case Fsm::ECondition::LessOrEqual: result = a <= b; break;
+    case Fsm::ECondition::Equal:
+        result = difference < smallest;
+        break;
+    case Fsm::ECondition::NotEqual:
+        result = difference > smallest;
+        break;
+    case Fsm::ECondition::Greater:
+        result = a > b;
+        break;
+    case Fsm::ECondition::Less:
+        result = a < b;
+        break;
+    case Fsm::ECondition::GreaterOrEqual:
+        result = a >= b;
+        break;
+    case Fsm::ECondition::LessOrEqual:
+        result = a <= b;
+        break;
     }
     return Inverse ? !result : result;
 }

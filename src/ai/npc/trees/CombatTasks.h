@@ -257,8 +257,7 @@ class CompareFloatsCondition final : public Arbolet::Core::ConditionalAbort {
 public:
     CompareFloatsCondition() = default;
     CompareFloatsCondition(const CompareFloatsCondition& other)
-        : ConditionalAbort(other), A(other.A), B(other.B), ConditionType(other.ConditionType),
-          Inverse(other.Inverse) {}
+        : ConditionalAbort(other), A(other.A), B(other.B), ConditionType(other.ConditionType), Inverse(other.Inverse) {}
     std::unique_ptr<BehaviourNode> Copy() const override { return std::make_unique<CompareFloatsCondition>(*this); }
     bool Condition() override;
     void Description(std::string& builder) const override;

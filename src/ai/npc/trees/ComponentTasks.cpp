@@ -32,9 +32,7 @@ AFlagComponentTask::Status AFlagComponentTask::Run() {
     return Set(*entity, Value) ? Status::Success : Status::Failure;
 }
 
-void AFlagComponentTask::Description(std::string& builder) const {
-    builder += "\n" + Replace(Text(), BoolText(Value));
-}
+void AFlagComponentTask::Description(std::string& builder) const { builder += "\n" + Replace(Text(), BoolText(Value)); }
 
 const char* SetDeadComponentTask::Text() const { return "Выставляем НПЦ флаг смерти '{0}'"; }
 bool SetDeadComponentTask::Set(GameEntity& entity, bool value) {
@@ -69,8 +67,8 @@ bool SetUmpireDeadComponentTask::Set(GameEntity& entity, bool value) {
     if (umpire == nullptr) return false;
     UmpireEntity* sheet = GetEntityWithId(*umpire, entity.id().Value);
     if (sheet == nullptr) {
-        D::Error("[BehaviourTree]", NodeName(*this, Kind()) + ": no Umpire entity for " +
-                                        GameContextExtensions::GetAgentId(&entity));
+        D::Error("[BehaviourTree]",
+                 NodeName(*this, Kind()) + ": no Umpire entity for " + GameContextExtensions::GetAgentId(&entity));
         return false;
     }
     sheet->isDead(value);
@@ -81,11 +79,15 @@ SetPushForceComponentTask::Status SetPushForceComponentTask::Run() {
     GameEntity* entity = RequireEntity(*this, "SetPushForceComponentTask", Target);
     if (entity == nullptr) return Status::Failure;
     switch (Value) {
-    case EPushForceChange::Zero: entity->ReplacePushForce(0.0f); break;
+    case EPushForceChange::Zero:
+        entity->ReplacePushForce(0.0f);
+        break;
     case EPushForceChange::Remove:
         if (entity->hasPushForce()) entity->RemovePushForce();
         break;
-    case EPushForceChange::Default: entity->ReplacePushForce(DefaultPushForce); break;
+    case EPushForceChange::Default:
+        entity->ReplacePushForce(DefaultPushForce);
+        break;
     }
     return Status::Success;
 }
@@ -189,12 +191,14 @@ PickUpStructureTask::Status PickUpStructureTask::Run() {
     if (structures == nullptr) return Status::Failure;
     StructureEntity* structure = GetEntityWithName(*structures, StructureName);
     if (structure == nullptr) {
-        D::Error("[BehaviourTree]", NodeName(*this, "PickUpStructureTask") + ": no structure \"" + StructureName + "\"");
+        D::Error("[BehaviourTree]",
+                 NodeName(*this, "PickUpStructureTask") + ": no structure \"" + StructureName + "\"");
         return Status::Failure;
     }
     using Structures::EStructureOperate;
     const auto bits = structure->hasOperate() ? static_cast<std::int32_t>(structure->operate().Type) : 0;
-    structure->ReplaceOperate(static_cast<EStructureOperate>(bits | static_cast<std::int32_t>(EStructureOperate::Used)));
+    structure->ReplaceOperate(
+        static_cast<EStructureOperate>(bits | static_cast<std::int32_t>(EStructureOperate::Used)));
     if (structure->hasBehaviour()) {
         Platform::Engine::ABehaviour* behaviour = structure->behaviour().Component.Get();
         if (auto* pickUp = dynamic_cast<Structures::IPickUpBehaviour*>(behaviour)) {

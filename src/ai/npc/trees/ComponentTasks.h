@@ -38,7 +38,7 @@ protected:
     public:                                                                                                            \
         NAME() = default;                                                                                              \
         NAME(const NAME& other) = default;                                                                             \
-        std::unique_ptr<BehaviourNode> Copy() const override { return std::make_unique<NAME>(*this); }                \
+        std::unique_ptr<BehaviourNode> Copy() const override { return std::make_unique<NAME>(*this); }                 \
                                                                                                                        \
     protected:                                                                                                         \
         const char* Kind() const override { return #NAME; }                                                            \

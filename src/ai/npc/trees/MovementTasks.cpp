@@ -39,7 +39,8 @@ bool HasOffspring(CommandContext& commands, ::InstanceId request) {
 }
 
 ::InstanceId Walk(CommandContext& commands, const GameEntity& agent, const Vector3& destination) {
-    CommandEntity& walk = CommandContextExtensions::CreateCommand(commands, agent.id().Value, ::Plan::EActionType::Goto);
+    CommandEntity& walk =
+        CommandContextExtensions::CreateCommand(commands, agent.id().Value, ::Plan::EActionType::Goto);
     walk.AddPosition(destination);
     return walk.id().Value;
 }
@@ -163,7 +164,7 @@ PursueToAttackRangeTask::Status PursueToAttackRangeTask::Run() {
 }
 
 PursueToAttackRangeTask::Status PursueToAttackRangeTask::RunningStep(GameEntity& agent, const GameEntity& target,
-                                                                    CommandContext& commands) {
+                                                                     CommandContext& commands) {
     if (WarinessExtensions::GetWarinessMaximum(agent) < GiveUpWariness) {
         agent.isHostile(false);
         agent.isVigilant(true);
@@ -328,9 +329,8 @@ FindTargetWithMostWeightTask::Status FindTargetWithMostWeightTask::Run() {
 void DistanceToAgentCondition::OnEnter() {
     GameEntity* owner = RequireEntity(*this, "DistanceToAgentCondition", Owner);
     GameEntity* other = ReadEntity(*this, Variable);
-    _distance = owner != nullptr && other != nullptr
-                    ? (owner->position().Vector - other->position().Vector).Magnitude()
-                    : std::numeric_limits<float>::max();
+    _distance = owner != nullptr && other != nullptr ? (owner->position().Vector - other->position().Vector).Magnitude()
+                                                     : std::numeric_limits<float>::max();
     ConditionalAbort::OnEnter();
 }
 

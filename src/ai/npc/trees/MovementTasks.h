@@ -97,9 +97,7 @@ public:
     std::unique_ptr<BehaviourNode> Copy() const override { return std::make_unique<GotoStructureTask>(*this); }
     Status Run() override;
     Platform::Vector3 GetPosition(GameEntity& agent) override;
-    void Description(std::string& builder) const override {
-        builder += "Идти к структуре: '" + StructureName + "'";
-    }
+    void Description(std::string& builder) const override { builder += "Идти к структуре: '" + StructureName + "'"; }
 
     std::string StructureName;
 
@@ -212,9 +210,7 @@ public:
     HookToTargetPositionState(const HookToTargetPositionState& other)
         : Task(other), SceneNode(other), TargetPosition(other.TargetPosition), Duration(other.Duration),
           HeightCurve(other.HeightCurve) {}
-    std::unique_ptr<BehaviourNode> Copy() const override {
-        return std::make_unique<HookToTargetPositionState>(*this);
-    }
+    std::unique_ptr<BehaviourNode> Copy() const override { return std::make_unique<HookToTargetPositionState>(*this); }
     void OnEnter() override;
     Status Run() override;
     void OnExit() override;

@@ -128,22 +128,25 @@ void ReadNothing(T&, const Json&, const Fields&) {}
 
 void RegisterNpcTreeKinds(NodeKinds& kinds, Ecs::Fsm::FsmDependencies& scene) {
     // Movement and targeting.
-    Scene<PursueToAttackRangeTask>(kinds, scene, "PursueToAttackRangeTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Owner = Key(entry, fields, "Owner", OwnerKey);
-        node.Target = Key(entry, fields, "Target");
-    });
-    Scene<RunAwayFromTargetTask>(kinds, scene, "RunAwayFromTargetTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Owner = Key(entry, fields, "Owner", OwnerKey);
-        node.Target = Key(entry, fields, "Target");
-    });
+    Scene<PursueToAttackRangeTask>(kinds, scene, "PursueToAttackRangeTask",
+                                   [](auto& node, const Json& entry, const Fields& fields) {
+                                       node.Owner = Key(entry, fields, "Owner", OwnerKey);
+                                       node.Target = Key(entry, fields, "Target");
+                                   });
+    Scene<RunAwayFromTargetTask>(kinds, scene, "RunAwayFromTargetTask",
+                                 [](auto& node, const Json& entry, const Fields& fields) {
+                                     node.Owner = Key(entry, fields, "Owner", OwnerKey);
+                                     node.Target = Key(entry, fields, "Target");
+                                 });
     Scene<GoToPositionTask>(kinds, scene, "GoToPositionTask", [](auto& node, const Json& entry, const Fields& fields) {
         ReadGoTo(node, entry, fields);
         node.Position = fields.Vector(entry, "Position");
     });
-    Scene<GotoStructureTask>(kinds, scene, "GotoStructureTask", [](auto& node, const Json& entry, const Fields& fields) {
-        ReadGoTo(node, entry, fields);
-        node.StructureName = fields.Text(entry, "StructureName");
-    });
+    Scene<GotoStructureTask>(kinds, scene, "GotoStructureTask",
+                             [](auto& node, const Json& entry, const Fields& fields) {
+                                 ReadGoTo(node, entry, fields);
+                                 node.StructureName = fields.Text(entry, "StructureName");
+                             });
     Scene<GoToExitTask>(kinds, scene, "GoToExitTask", ReadGoTo<GoToExitTask>);
     Scene<LookAtTargetTask>(kinds, scene, "LookAtTargetTask", [](auto& node, const Json& entry, const Fields& fields) {
         node.IsInstant = Flag(entry, fields, "IsInstant");
@@ -151,30 +154,35 @@ void RegisterNpcTreeKinds(NodeKinds& kinds, Ecs::Fsm::FsmDependencies& scene) {
         node.Owner = Key(entry, fields, "Owner", OwnerKey);
         node.Target = Key(entry, fields, "Target");
     });
-    Scene<LookAtPositionTask>(kinds, scene, "LookAtPositionTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.IsInstant = Flag(entry, fields, "IsInstant");
-        node.RotationSpeed = fields.Number(entry, "RotationSpeed", 1.0f);
-        node.PositionId = Key(entry, fields, "PositionId");
-    });
-    Scene<SetTargetPositionTask>(kinds, scene, "SetTargetPositionTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Target = Key(entry, fields, "Target");
-        node.Variable = Key(entry, fields, "Variable");
-    });
-    Scene<FindTargetWithMostWeightTask>(kinds, scene, "FindTargetWithMostWeightTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Owner = Key(entry, fields, "Owner", OwnerKey);
-        node.Variable = Key(entry, fields, "Variable");
-    });
-    Scene<DistanceToAgentCondition>(kinds, scene, "DistanceToAgentCondition", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Owner = Key(entry, fields, "Owner", OwnerKey);
-        node.Variable = Text(entry, fields, "Variable");
-        node.GreaterThan = Flag(entry, fields, "GreaterThan");
-        node.Distance = fields.Number(entry, "Distance", 0.0f);
-    });
-    Scene<HookToTargetPositionState>(kinds, scene, "HookToTargetPositionState", [](auto& node, const Json& entry, const Fields& fields) {
-        node.TargetPosition = Key(entry, fields, "TargetPosition");
-        node.Duration = fields.Number(entry, "Duration", 1.0f);
-        node.HeightCurve = Curve(entry, fields, "HeightCurve");
-    });
+    Scene<LookAtPositionTask>(kinds, scene, "LookAtPositionTask",
+                              [](auto& node, const Json& entry, const Fields& fields) {
+                                  node.IsInstant = Flag(entry, fields, "IsInstant");
+                                  node.RotationSpeed = fields.Number(entry, "RotationSpeed", 1.0f);
+                                  node.PositionId = Key(entry, fields, "PositionId");
+                              });
+    Scene<SetTargetPositionTask>(kinds, scene, "SetTargetPositionTask",
+                                 [](auto& node, const Json& entry, const Fields& fields) {
+                                     node.Target = Key(entry, fields, "Target");
+                                     node.Variable = Key(entry, fields, "Variable");
+                                 });
+    Scene<FindTargetWithMostWeightTask>(kinds, scene, "FindTargetWithMostWeightTask",
+                                        [](auto& node, const Json& entry, const Fields& fields) {
+                                            node.Owner = Key(entry, fields, "Owner", OwnerKey);
+                                            node.Variable = Key(entry, fields, "Variable");
+                                        });
+    Scene<DistanceToAgentCondition>(kinds, scene, "DistanceToAgentCondition",
+                                    [](auto& node, const Json& entry, const Fields& fields) {
+                                        node.Owner = Key(entry, fields, "Owner", OwnerKey);
+                                        node.Variable = Text(entry, fields, "Variable");
+                                        node.GreaterThan = Flag(entry, fields, "GreaterThan");
+                                        node.Distance = fields.Number(entry, "Distance", 0.0f);
+                                    });
+    Scene<HookToTargetPositionState>(kinds, scene, "HookToTargetPositionState",
+                                     [](auto& node, const Json& entry, const Fields& fields) {
+                                         node.TargetPosition = Key(entry, fields, "TargetPosition");
+                                         node.Duration = fields.Number(entry, "Duration", 1.0f);
+                                         node.HeightCurve = Curve(entry, fields, "HeightCurve");
+                                     });
     Scene<RemovePathTask>(kinds, scene, "RemovePathTask", ReadOwner<RemovePathTask>);
 
     // Combat and effects.
@@ -182,52 +190,57 @@ void RegisterNpcTreeKinds(NodeKinds& kinds, Ecs::Fsm::FsmDependencies& scene) {
         node.Owner = Key(entry, fields, "Owner", OwnerKey);
         node.Target = Key(entry, fields, "Target");
     });
-    Scene<SpawnProjectileTask>(kinds, scene, "SpawnProjectileTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Projectile = Combat::ProjectileId(fields.Text(entry, "Projectile"));
-        node.Offset = fields.Vector(entry, "Offset");
-        node.HasTarget = Flag(entry, fields, "HasTarget");
-        node.Target = Key(entry, fields, "Target");
-        node.IgnoreSelf = Flag(entry, fields, "IgnoreSelf");
-        node.IsMovementPrecalculated = Flag(entry, fields, "IsMovementPrecalculated");
-        node.PrecalculatedVelocity = Key(entry, fields, "PrecalculatedVelocity");
-        node.TargetPosition = Key(entry, fields, "TargetPosition");
-    });
-    Scene<PrecalculateProjectileMovementTask>(kinds, scene, "PrecalculateProjectileMovementTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Projectile = Combat::ProjectileId(fields.Text(entry, "Projectile"));
-        node.Offset = fields.Vector(entry, "Offset");
-        node.Target = Key(entry, fields, "Target");
-        node.PositionId = Key(entry, fields, "PositionId");
-        node.VelocityId = Key(entry, fields, "VelocityId");
-        node.DurationId = Key(entry, fields, "DurationId");
-    });
-    Scene<SpawnCountdownTask>(kinds, scene, "SpawnCountdownTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.PrefabName = fields.Text(entry, "PrefabName");
-        node.UseDurationFromBlackboard = Flag(entry, fields, "UseDurationFromBlackboard");
-        node.Duration = fields.Number(entry, "Duration", 1.0f);
-        node.DurationId = Key(entry, fields, "DurationId");
-        node.Offset = fields.Vector(entry, "Offset");
-        node.Radius = fields.Number(entry, "Radius", 1.0f);
-        node.IsCone = Flag(entry, fields, "IsCone");
-        node.ConeAngle = fields.Number(entry, "ConeAngle", 0.0f);
-        node.IsInTargetPosition = Flag(entry, fields, "IsInTargetPosition");
-        node.TargetPosition = Key(entry, fields, "TargetPosition");
-    });
-    Scene<CreateNoiseSourceTask>(kinds, scene, "CreateNoiseSourceTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Owner = Key(entry, fields, "Owner", OwnerKey);
-        node.Radius = fields.Number(entry, "Radius", 1.0f);
-        node.Loudness = fields.Number(entry, "Loudness", 1.0f);
-        node.Lifetime = fields.Number(entry, "Lifetime", 1.0f);
-    });
+    Scene<SpawnProjectileTask>(kinds, scene, "SpawnProjectileTask",
+                               [](auto& node, const Json& entry, const Fields& fields) {
+                                   node.Projectile = Combat::ProjectileId(fields.Text(entry, "Projectile"));
+                                   node.Offset = fields.Vector(entry, "Offset");
+                                   node.HasTarget = Flag(entry, fields, "HasTarget");
+                                   node.Target = Key(entry, fields, "Target");
+                                   node.IgnoreSelf = Flag(entry, fields, "IgnoreSelf");
+                                   node.IsMovementPrecalculated = Flag(entry, fields, "IsMovementPrecalculated");
+                                   node.PrecalculatedVelocity = Key(entry, fields, "PrecalculatedVelocity");
+                                   node.TargetPosition = Key(entry, fields, "TargetPosition");
+                               });
+    Scene<PrecalculateProjectileMovementTask>(
+        kinds, scene, "PrecalculateProjectileMovementTask", [](auto& node, const Json& entry, const Fields& fields) {
+            node.Projectile = Combat::ProjectileId(fields.Text(entry, "Projectile"));
+            node.Offset = fields.Vector(entry, "Offset");
+            node.Target = Key(entry, fields, "Target");
+            node.PositionId = Key(entry, fields, "PositionId");
+            node.VelocityId = Key(entry, fields, "VelocityId");
+            node.DurationId = Key(entry, fields, "DurationId");
+        });
+    Scene<SpawnCountdownTask>(kinds, scene, "SpawnCountdownTask",
+                              [](auto& node, const Json& entry, const Fields& fields) {
+                                  node.PrefabName = fields.Text(entry, "PrefabName");
+                                  node.UseDurationFromBlackboard = Flag(entry, fields, "UseDurationFromBlackboard");
+                                  node.Duration = fields.Number(entry, "Duration", 1.0f);
+                                  node.DurationId = Key(entry, fields, "DurationId");
+                                  node.Offset = fields.Vector(entry, "Offset");
+                                  node.Radius = fields.Number(entry, "Radius", 1.0f);
+                                  node.IsCone = Flag(entry, fields, "IsCone");
+                                  node.ConeAngle = fields.Number(entry, "ConeAngle", 0.0f);
+                                  node.IsInTargetPosition = Flag(entry, fields, "IsInTargetPosition");
+                                  node.TargetPosition = Key(entry, fields, "TargetPosition");
+                              });
+    Scene<CreateNoiseSourceTask>(kinds, scene, "CreateNoiseSourceTask",
+                                 [](auto& node, const Json& entry, const Fields& fields) {
+                                     node.Owner = Key(entry, fields, "Owner", OwnerKey);
+                                     node.Radius = fields.Number(entry, "Radius", 1.0f);
+                                     node.Loudness = fields.Number(entry, "Loudness", 1.0f);
+                                     node.Lifetime = fields.Number(entry, "Lifetime", 1.0f);
+                                 });
     Scene<CreatePrefabTask>(kinds, scene, "CreatePrefabTask", [](auto& node, const Json& entry, const Fields& fields) {
         node.Target = Key(entry, fields, "Target");
     });
-    Scene<PlayAnimationTask>(kinds, scene, "PlayAnimationTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Target = Clip(entry, fields, "Target");
-        node.AwaitComplete = Flag(entry, fields, "AwaitComplete", true);
-    });
-    Scene<WaitForAnimationEventTask>(kinds, scene, "WaitForAnimationEventTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Name = fields.Text(entry, "Name");
-    });
+    Scene<PlayAnimationTask>(kinds, scene, "PlayAnimationTask",
+                             [](auto& node, const Json& entry, const Fields& fields) {
+                                 node.Target = Clip(entry, fields, "Target");
+                                 node.AwaitComplete = Flag(entry, fields, "AwaitComplete", true);
+                             });
+    Scene<WaitForAnimationEventTask>(
+        kinds, scene, "WaitForAnimationEventTask",
+        [](auto& node, const Json& entry, const Fields& fields) { node.Name = fields.Text(entry, "Name"); });
     Plain<WaitFramesTask>(kinds, "WaitFramesTask", [](auto& node, const Json& entry, const Fields& fields) {
         node.FramesCount = fields.Integer(entry, "FramesCount", 0);
         if (node.FramesCount < 0) fields.Fail("\"FramesCount\" is below 0");
@@ -239,25 +252,28 @@ void RegisterNpcTreeKinds(NodeKinds& kinds, Ecs::Fsm::FsmDependencies& scene) {
         node._report = Flag(entry, fields, "_report");
         node._clear = Flag(entry, fields, "_clear");
     });
-    Scene<AddStateCooldownTask>(kinds, scene, "AddStateCooldownTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Cooldown = fields.Number(entry, "Cooldown", 0.0f);
-    });
+    Scene<AddStateCooldownTask>(kinds, scene, "AddStateCooldownTask",
+                                [](auto& node, const Json& entry, const Fields& fields) {
+                                    node.Cooldown = fields.Number(entry, "Cooldown", 0.0f);
+                                });
     Scene<GetWarinessTask>(kinds, scene, "GetWarinessTask", [](auto& node, const Json& entry, const Fields& fields) {
         node.Owner = Key(entry, fields, "Owner", OwnerKey);
         node.Variable = Key(entry, fields, "Variable");
     });
-    Plain<CompareFloatsCondition>(kinds, "CompareFloatsCondition", [](auto& node, const Json& entry, const Fields& fields) {
-        node.A = Key(entry, fields, "A");
-        node.B = Key(entry, fields, "B");
-        node.ConditionType = static_cast<Fsm::ECondition>(Choice(entry, fields, "ConditionType", 0, 5));
-        node.Inverse = Flag(entry, fields, "Inverse");
-    });
-    Plain<HasComponentCondition>(kinds, "HasComponentCondition", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Owner = Key(entry, fields, "Owner", OwnerKey);
-        node.ComponentName = Text(entry, fields, "ComponentName");
-        node.ComponentIndex = ComponentIndex(fields, node.ComponentName);
-        node.Invert = Flag(entry, fields, "Invert");
-    });
+    Plain<CompareFloatsCondition>(
+        kinds, "CompareFloatsCondition", [](auto& node, const Json& entry, const Fields& fields) {
+            node.A = Key(entry, fields, "A");
+            node.B = Key(entry, fields, "B");
+            node.ConditionType = static_cast<Fsm::ECondition>(Choice(entry, fields, "ConditionType", 0, 5));
+            node.Inverse = Flag(entry, fields, "Inverse");
+        });
+    Plain<HasComponentCondition>(kinds, "HasComponentCondition",
+                                 [](auto& node, const Json& entry, const Fields& fields) {
+                                     node.Owner = Key(entry, fields, "Owner", OwnerKey);
+                                     node.ComponentName = Text(entry, fields, "ComponentName");
+                                     node.ComponentIndex = ComponentIndex(fields, node.ComponentName);
+                                     node.Invert = Flag(entry, fields, "Invert");
+                                 });
 
     // Component tasks.
     Scene<SetDeadComponentTask>(kinds, scene, "SetDeadComponentTask", ReadFlag<SetDeadComponentTask>);
@@ -267,27 +283,30 @@ void RegisterNpcTreeKinds(NodeKinds& kinds, Ecs::Fsm::FsmDependencies& scene) {
     Scene<SetScaredComponentTask>(kinds, scene, "SetScaredComponentTask", ReadFlag<SetScaredComponentTask>);
     Scene<SetVigilantComponentTask>(kinds, scene, "SetVigilantComponentTask", ReadFlag<SetVigilantComponentTask>);
     Scene<SetUmpireDeadComponentTask>(kinds, scene, "SetUmpireDeadComponentTask", ReadFlag<SetUmpireDeadComponentTask>);
-    Scene<SetPushForceComponentTask>(kinds, scene, "SetPushForceComponentTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Target = Key(entry, fields, "Target", OwnerKey);
-        node.Value = static_cast<EPushForceChange>(Choice(entry, fields, "Value", 0, 2));
-    });
+    Scene<SetPushForceComponentTask>(
+        kinds, scene, "SetPushForceComponentTask", [](auto& node, const Json& entry, const Fields& fields) {
+            node.Target = Key(entry, fields, "Target", OwnerKey);
+            node.Value = static_cast<EPushForceChange>(Choice(entry, fields, "Value", 0, 2));
+        });
     Scene<SetTeamTask>(kinds, scene, "SetTeamTask", [](auto& node, const Json& entry, const Fields& fields) {
         node.Owner = Key(entry, fields, "Owner", OwnerKey);
         node.Team = static_cast<Umpire::ETeam>(fields.Integer(entry, "Team", 0));
     });
-    Scene<RemoveComponentTask>(kinds, scene, "RemoveComponentTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Target = Key(entry, fields, "Target", OwnerKey);
-        node.ComponentName = Text(entry, fields, "ComponentName");
-        node.ComponentIndex = ComponentIndex(fields, node.ComponentName);
-        node.ReturnStatusIfDoesNotHaveComponent =
-            static_cast<BehaviourNode::Status>(Choice(entry, fields, "ReturnStatusIfDoesNotHaveComponent", 1, 2));
-    });
+    Scene<RemoveComponentTask>(
+        kinds, scene, "RemoveComponentTask", [](auto& node, const Json& entry, const Fields& fields) {
+            node.Target = Key(entry, fields, "Target", OwnerKey);
+            node.ComponentName = Text(entry, fields, "ComponentName");
+            node.ComponentIndex = ComponentIndex(fields, node.ComponentName);
+            node.ReturnStatusIfDoesNotHaveComponent =
+                static_cast<BehaviourNode::Status>(Choice(entry, fields, "ReturnStatusIfDoesNotHaveComponent", 1, 2));
+        });
     Scene<SetDeadTask>(kinds, scene, "SetDeadTask", ReadNothing<SetDeadTask>);
     Scene<SetHiddenForeverTask>(kinds, scene, "SetHiddenForeverTask", ReadOwner<SetHiddenForeverTask>);
     Scene<SetAgentHiddenForeverTask>(kinds, scene, "SetAgentHiddenForeverTask", ReadOwner<SetAgentHiddenForeverTask>);
-    Scene<PickUpStructureTask>(kinds, scene, "PickUpStructureTask", [](auto& node, const Json& entry, const Fields& fields) {
-        node.StructureName = fields.Text(entry, "StructureName");
-    });
+    Scene<PickUpStructureTask>(kinds, scene, "PickUpStructureTask",
+                               [](auto& node, const Json& entry, const Fields& fields) {
+                                   node.StructureName = fields.Text(entry, "StructureName");
+                               });
 
     // The tasks and conditions on the creature world.
     Scene<PlaySoundTask>(kinds, scene, "PlaySoundTask", [](auto& node, const Json& entry, const Fields& fields) {
@@ -296,12 +315,14 @@ void RegisterNpcTreeKinds(NodeKinds& kinds, Ecs::Fsm::FsmDependencies& scene) {
         node._target = Key(entry, fields, "_target", OwnerKey);
     });
     Scene<IsAttackedCondition>(kinds, scene, "IsAttackedCondition", ReadOwner<IsAttackedCondition>);
-    Plain<IsDestinationReachedCondition>(kinds, "IsDestinationReachedCondition", ReadOwner<IsDestinationReachedCondition>);
-    Plain<IsTargetInRadiusCondition>(kinds, "IsTargetInRadiusCondition", [](auto& node, const Json& entry, const Fields& fields) {
-        node.Owner = Key(entry, fields, "Owner", OwnerKey);
-        node.Target = Key(entry, fields, "Target");
-        node.Radius = fields.Number(entry, "Radius", 0.0f);
-    });
+    Plain<IsDestinationReachedCondition>(kinds, "IsDestinationReachedCondition",
+                                         ReadOwner<IsDestinationReachedCondition>);
+    Plain<IsTargetInRadiusCondition>(kinds, "IsTargetInRadiusCondition",
+                                     [](auto& node, const Json& entry, const Fields& fields) {
+                                         node.Owner = Key(entry, fields, "Owner", OwnerKey);
+                                         node.Target = Key(entry, fields, "Target");
+                                         node.Radius = fields.Number(entry, "Radius", 0.0f);
+                                     });
 }
 
 } // namespace Ecs::Npc::Ai::BehaviourTrees

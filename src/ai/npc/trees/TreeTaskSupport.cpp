@@ -28,8 +28,7 @@ GameEntity* ReadEntity(const BehaviourNode& node, const std::string& key) {
 
 GameEntity* RequireEntity(const BehaviourNode& node, std::string_view kind, const std::string& key) {
     GameEntity* entity = ReadEntity(node, key);
-    if (entity == nullptr)
-        D::Error("[BehaviourTree]", NodeName(node, kind) + ": no entity under \"" + key + "\"");
+    if (entity == nullptr) D::Error("[BehaviourTree]", NodeName(node, kind) + ": no entity under \"" + key + "\"");
     return entity;
 }
 
@@ -58,7 +57,8 @@ void Write(const BehaviourNode& node, const std::string& key, Arbolet::Core::Bla
 }
 
 void ReportMissing(const BehaviourNode& node, std::string_view kind, std::string_view what) {
-    D::Error("[BehaviourTree]", NodeName(node, kind) + ": no " + std::string(what) + " (the tree runs outside its scene)");
+    D::Error("[BehaviourTree]",
+             NodeName(node, kind) + ": no " + std::string(what) + " (the tree runs outside its scene)");
 }
 
 float Now(const BehaviourNode& node) {
