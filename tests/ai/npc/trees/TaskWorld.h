@@ -137,6 +137,13 @@ struct TaskWorld {
         return tree.IsRunning() ? Status::Running : tree.LastStatus();
     }
 
+    // Steps until the tree ends (a root composite yields after each child); its last status.
+    Status Finish(BehaviourTree& tree, int frames = 20) {
+        Status status = Status::Running;
+        for (int i = 0; i < frames && status == Status::Running; ++i) status = Step(tree);
+        return status;
+    }
+
     void Set(BehaviourTree& tree, const std::string& key, GameEntity& entity) {
         tree.GetBlackboard()->Set(key, Arbolet::Core::BlackboardValue(Arbolet::Core::RetainedGameEntity(&entity)));
     }
