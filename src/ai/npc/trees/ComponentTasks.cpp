@@ -151,7 +151,7 @@ SetDeadTask::Status SetDeadTask::Run() {
         agent->isVigilant(false);
         agent->isFoundPlayer(false);
         agent->isNavigationAgent(false);
-        GameContextExtensions::ReleasePath(*agent, true);
+        if (agent->hasPath()) GameContextExtensions::ReleasePath(*agent, true);
         agent->ReplaceMovementDesireLerp(Platform::Vector3{});
         agent->ReplaceMovementDesire(Platform::Vector2{});
         agent->isDestinationReached(true);
