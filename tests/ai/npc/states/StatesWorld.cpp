@@ -3,6 +3,7 @@
 #include "StatesWorld.h"
 
 #include "ai/fsm/FsmContextExtensions.h"
+#include "ai/fsm/FsmDependencies.h"
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/builders/NpcBuilder.h"
@@ -10,7 +11,6 @@
 #include "ai/npc/states/RestStates.h"
 #include "ai/npc/states/ScaredStates.h"
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
-#include "ai/fsm/FsmDependencies.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/weapons/WeaponAnimations.h"
