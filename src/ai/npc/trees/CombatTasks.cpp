@@ -163,6 +163,11 @@ SpawnProjectileTask::Status SpawnProjectileTask::Run() {
     shot.AddEffectType(Combat::ECombatEffectType::Projectile);
     shot.AddProjectile(Projectile);
     if (HasTarget) shot.AddTarget(target->id().Value);
+    // The owner's scene object is the one its view behaviour sits on.
+    if (IgnoreSelf && owner->hasBehaviour()) {
+        if (Platform::Engine::ABehaviour* view = owner->behaviour().Component.Get())
+            shot.AddIgnoredObject(view->Owner().GetRef());
+    }
     if (owner->hasHostileTeams()) shot.AddHostileTeams(owner->hostileTeams().List);
     if (IsMovementPrecalculated) {
         shot.isPrecalculatedMovement(true);

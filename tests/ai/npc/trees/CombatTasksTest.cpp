@@ -13,6 +13,8 @@
 #include "ecs/FsmState/FsmStateEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/SceneObject.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,31 @@ TEST(SpawnProjectileTask, StartsAtTheOffsetTurnedWithTheOwnerAndCarriesItsTeams)
     EXPECT_NEAR(made[0]->position().Vector.z, 1.0f, 1e-5f);
     EXPECT_FALSE(made[0]->hasTarget());
     EXPECT_EQ(made[0]->hostileTeams().List, std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
+}
+
+class View final : public Platform::Engine::ABehaviour {};
+
+TEST(SpawnProjectileTask, IgnoringItselfTheShotPassesTheOwnersSceneObject) {
+    for (const bool ignoreSelf : {false, true}) {
+        TaskWorld world;
+        Platform::Engine::SceneHost host;
+        Platform::Engine::SceneObject& body = host.CreateObject("Mutant");
+        GameEntity& agent = world.Creature(1, {});
+        agent.AddBehaviour(body.GetBehaviourRefTo(body.AddBehaviour<View>()));
+        BehaviourTree& tree = world.Run(
+            std::string(
+                R"({"nodes": [{"kind": "SpawnProjectileTask", "Projectile": "Projectile.Grenade", "IgnoreSelf": )") +
+                (ignoreSelf ? "true" : "false") + "}]}",
+            agent);
+        EXPECT_EQ(world.Step(tree), Status::Success);
+        const auto made = Made(world.combat);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0]->hasIgnoredObject(), ignoreSelf);
+        if (ignoreSelf) {
+            EXPECT_EQ(made[0]->ignoredObject().Reference.Get(), &body);
+        }
+        agent.RemoveBehaviour();
+    }
 }
 
 TEST(WaitFramesTask, CountsFramesFromItsEntry) {
