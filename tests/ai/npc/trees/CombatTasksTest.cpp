@@ -5,6 +5,7 @@
 
 #include "ai/npc/trees/CombatTasks.h"
 #include "commands/CommandContextExtensions.h"
+#include "creatures/GameContextExtensions.h"
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Fsm/FsmContext.h"
@@ -235,6 +236,46 @@ TEST(SpawnProjectileTask, IgnoringItselfTheShotPassesTheOwnersSceneObject) {
         }
         agent.RemoveBehaviour();
     }
+}
+
+TEST(EffectTasks, NoiseAtTheAgentAndABulletTwoMetresUpAtTheTarget) {
+    TaskWorld world;
+    GameEntity& agent = world.Creature(1, {2.0f, 0.0f, 3.0f});
+    GameEntity& prey = world.Creature(2, {6.0f, 0.0f, 3.0f});
+    BehaviourTree& tree = world.Run(R"({"nodes": [{"kind": "Sequence", "children": [1, 2]},
+        {"kind": "CreateNoiseSourceTask", "Radius": 6, "Loudness": 0.5, "Lifetime": 2},
+        {"kind": "CreatePrefabTask", "Target": "Prey"}]})",
+                                    agent);
+    world.Set(tree, "Prey", prey);
+    EXPECT_EQ(world.Finish(tree), Status::Success);
+    int noises = 0;
+    for (GameEntity* entity : world.game.GetEntities()) {
+        if (!entity->hasNoiseSource()) continue;
+        ++noises;
+        EXPECT_EQ(entity->position().Vector, (Vector3{2.0f, 0.0f, 3.0f}));
+        EXPECT_EQ(entity->noiseSourceCreatorTeam().Value, Ecs::Umpire::ETeam::Mutants);
+    }
+    EXPECT_EQ(noises, 1);
+    const auto made = Made(world.combat);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->position().Vector, (Vector3{2.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(made[0]->projectile().Id.Value(), "Bullet");
+    EXPECT_EQ(made[0]->target().Id, prey.id().Value);
+
+    BehaviourTree& aimless = world.Run(R"({"nodes": [{"kind": "CreatePrefabTask", "Target": "Nobody"}]})", agent);
+    EXPECT_EQ(world.Step(aimless), Status::Failure);
+    EXPECT_EQ(Made(world.combat).size(), 1u);
+}
+
+TEST(WaitForAnimationEventTask, RunsUntilItsTriggerFiresAndResetsItOnExit) {
+    TaskWorld world;
+    GameEntity& agent = world.Creature(1, {});
+    BehaviourTree& tree = world.Run(R"({"nodes": [{"kind": "WaitForAnimationEventTask", "Name": "Spit"}]})", agent);
+    EXPECT_EQ(world.Step(tree), Status::Running);
+    EXPECT_EQ(world.Step(tree), Status::Running);
+    Ecs::Games::GameContextExtensions::OnAnimationTrigger(agent, "Spit");
+    EXPECT_EQ(world.Step(tree), Status::Success);
+    EXPECT_FALSE(Ecs::Games::GameContextExtensions::HasAnimationTrigger(agent, "Spit"));
 }
 
 TEST(WaitFramesTask, CountsFramesFromItsEntry) {

@@ -5,6 +5,8 @@
 #include "ai/npc/perception/WarinessExtensions.h"
 #include "ai/npc/trees/MovementTasks.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,26 @@ TEST(GoToTask, ADeadCreatureOrAMissingOwnerFailsWithoutARequest) {
     EXPECT_EQ(world.Step(orphan), Status::Failure);
     EXPECT_EQ(Count(log, ELogLevel::Error, "GoToPositionTask #0 of Test: no entity under \"Walker\""), 1);
     EXPECT_TRUE(world.CommandsOf(agent).empty());
+}
+
+TEST(GotoStructureTask, WalksToTheNamedStructure) {
+    TaskWorld world;
+    GameEntity& agent = world.Creature(1, {});
+    StructureEntity& gate = *world.contexts.structure().CreateEntity();
+    gate.AddName("Gate");
+    gate.AddPosition({7.0f, 0.0f, -2.0f});
+    BehaviourTree& tree = world.Run(R"({"nodes": [{"kind": "GotoStructureTask", "StructureName": "Gate"}]})", agent);
+    EXPECT_EQ(world.Step(tree), Status::Running);
+    EXPECT_EQ(world.CommandsOf(agent).at(0)->position().Vector, (Vector3{7.0f, 0.0f, -2.0f}));
+}
+
+TEST(RemovePathTask, StopsTheAgentsWish) {
+    TaskWorld world;
+    GameEntity& agent = world.Creature(1, {});
+    agent.AddMovementDesire(Platform::Vector2{0.0f, 1.0f});
+    BehaviourTree& tree = world.Run(R"({"nodes": [{"kind": "RemovePathTask"}]})", agent);
+    EXPECT_EQ(world.Step(tree), Status::Success);
+    EXPECT_EQ(agent.movementDesire().Direction, (Platform::Vector2{0.0f, 0.0f}));
 }
 
 TEST(GotoStructureTask, AStructureThatIsNotThereFailsNamingIt) {
