@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string_view>
 
+namespace Ecs::Fsm {
+class FsmDependencies;
+}
+
 namespace Ecs::Npc::Ai::BehaviourTrees {
 
 // Where the content's tree files are.
@@ -19,10 +23,12 @@ struct TreeTableNeeds {
     const TreeFolder& _folder;
     const Platform::Engine::ITime& _time;
     Platform::IRandom& _random;
+    Ecs::Fsm::FsmDependencies& _scene;
 };
 
 // The behaviour trees of content, one per file of the trees folder, read once for the whole run
-// with every standard node kind. The stored trees are never run: each user runs its own Clone, which
+// with every standard node kind and the game's own, whose nodes reach the scene through the run's
+// values object. The stored trees are never run: each user runs its own Clone, which
 // ticks over the engine's time and draws from its random source.
 class TreeTable final : private Platform::Di::Keeps<TreeTableNeeds> {
 public:

@@ -6,9 +6,13 @@
 #include "support/startup/CityScene.h"
 
 #include "ai/arbolet/BehaviourTree.h"
+#include "ai/npc/states/NpcStateSettings.h"
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
+#include "ai/npc/trees/BehaviourTreeSystems.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "combat/projectiles/AllTrueVisualEffectsSettings.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/FsmState/FsmStateContext.h"
@@ -117,6 +121,78 @@ TEST(CreatureAbility, TheMutantRoarsAtThePlayerItFindsAndTheRoarsSuccessStartsTh
     EXPECT_FALSE(tree.IsRunning());
     const std::string after = city.StateOf(mutant);
     EXPECT_TRUE(after == "Chase" || after == "Strike") << after;
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+// The content's ambush, run by the mutant's ability state in a headless fight: it finds the
+// player, closes in, strikes, throws a grenade precalculated to land with its countdown, and hides.
+TEST(CreatureAbility, TheAmbushPursuesStrikesThrowsAGrenadeWithItsCountdownAndHides) {
+    MutantCity city;
+    ASSERT_NE(city.player, nullptr);
+    GameEntity* found = city.WaitForMutant();
+    ASSERT_NE(found, nullptr) << "the City's mutant stands";
+    GameEntity& mutant = *found;
+    // Its ability state runs the ambush instead of the roar: from its next entry by its settings, and
+    // at once when the mutant found the player already, in place of the roar it began.
+    const FsmEntity* brain = city.BrainOf(mutant);
+    ASSERT_NE(brain, nullptr);
+    FsmStateEntity* ability = nullptr;
+    for (FsmStateEntity* state : city.states->GetEntities())
+        if (state->hasStateName() && state->stateName().Value == "Roar" && state->hasParent() &&
+            state->parent().Id == brain->id().Value)
+            ability = state;
+    ASSERT_NE(ability, nullptr);
+    auto settings = std::make_shared<Ecs::Fsm::UseAbilityStateSettings>();
+    settings->Tree = "Ability.Ambush";
+    ability->ReplaceFsmStateBlueprint(settings);
+    if (ability->hasBehaviourTree()) {
+        ability->behaviourTree().Reference->Interrupt();
+        ability->RemoveBehaviourTree();
+    }
+    if (city.StateOf(mutant) == "Roar") {
+        using namespace Ecs::Npc::Ai::BehaviourTrees;
+        auto ambush = Arbolet::Core::BehaviourTree::Clone(*city.gameplay->Resolve<TreeTable>().Find("Ability.Ambush"));
+        PrepareTree(*ambush, mutant, city.gameplay->Resolve<BehaviourTreeDependencies>());
+        ambush->Start();
+        ambush->BeginTraversal();
+        ability->ReplaceBehaviourTree(ambush);
+    }
+
+    bool entered = false;
+    bool succeeded = false;
+    bool countdown = false;
+    bool grenade = false;
+    auto& combat = city.gameplay->Resolve<CombatContext>();
+    for (int frame = 0; frame < 1200 && !succeeded; ++frame) {
+        // Within its striking range: the headless City has no walkable graph to chase over.
+        city.PlayerInFront(mutant, 1.0f);
+        city.engine.loop.RunFrames(1);
+        entered = entered || city.StateOf(mutant) == "Roar";
+        succeeded = city.Raised(mutant, "Ability.Success");
+        for (CombatEntity* entity : combat.GetEntities()) {
+            if (entity->hasOwner() && entity->owner().Id != mutant.id().Value) continue;
+            countdown = countdown || (entity->hasPrefab() && entity->prefab().Name == "Effect.Grenade.Countdown");
+            // The shot becomes its flight in the frame it is made, on the precalculated velocity.
+            if (entity->hasProjectile() && entity->projectile().Id.Value() == "Projectile.Grenade" &&
+                entity->hasVelocity() && ability->hasBehaviourTree())
+                grenade = grenade ||
+                          entity->velocity().Vector ==
+                              ability->behaviourTree().Reference->GetBlackboard()->Get<Platform::Vector3>("Velocity");
+        }
+    }
+    ASSERT_TRUE(entered) << "it found the player; now " << city.StateOf(mutant);
+    ASSERT_TRUE(ability->hasBehaviourTree());
+    const Arbolet::Core::BehaviourTree& tree = *ability->behaviourTree().Reference;
+    EXPECT_EQ(tree.Name(), "Ability.Ambush");
+    EXPECT_TRUE(succeeded) << "the ambush ran to its end; the tree's last status "
+                           << Arbolet::Core::ToString(tree.LastStatus());
+    EXPECT_EQ(tree.GetBlackboard()->Get<GameEntity*>("Prey"), city.player);
+    EXPECT_GT(tree.GetBlackboard()->Get<float>("Flight"), 0.0f);
+    EXPECT_TRUE(countdown) << "the landing was marked";
+    EXPECT_TRUE(grenade) << "the grenade flew on its precalculated course";
+    EXPECT_TRUE(mutant.isHiddenForever());
+    EXPECT_FALSE(mutant.isVisible());
+    EXPECT_FALSE(mutant.isDead());
     EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
 }
 

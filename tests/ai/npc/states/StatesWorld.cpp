@@ -3,6 +3,7 @@
 #include "StatesWorld.h"
 
 #include "ai/fsm/FsmContextExtensions.h"
+#include "ai/fsm/FsmDependencies.h"
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/builders/NpcBuilder.h"
@@ -161,7 +162,8 @@ struct StatesWorld::Impl {
     Ecs::Games::ShortAnimationsDatabase shortAnimations{{animationsAsset, random}};
     LongAnimations longAnimations;
     Ecs::Npc::Ai::BehaviourTrees::TreeFolder treeFolder{VARNHOLT_STATES_TREES_DIR};
-    Ecs::Npc::Ai::BehaviourTrees::TreeTable trees{{treeFolder, time, random}};
+    Ecs::Fsm::FsmDependencies treeScene;
+    Ecs::Npc::Ai::BehaviourTrees::TreeTable trees{{treeFolder, time, random, treeScene}};
     Ecs::Npc::Ai::BehaviourTrees::BehaviourTreeDependencies treeValues;
 
     ScaredState scared{game, commands, navigation, active, random, time};

@@ -4,6 +4,7 @@
 #include "ai/npc/trees/TreeTable.h"
 
 #include "ai/arbolet/BehaviourTree.h"
+#include "ai/fsm/FsmDependencies.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
@@ -29,6 +30,7 @@ struct Trees {
     TreeFolder where{folder.Path()};
     Platform::Engine::EngineTime time;
     Platform::Engine::SeededRandom random{7};
+    Ecs::Fsm::FsmDependencies scene;
 };
 
 TEST(TreeTable, ReadsEveryFileWithTheStandardKindsAndItsCopiesRun) {
@@ -36,7 +38,7 @@ TEST(TreeTable, ReadsEveryFileWithTheStandardKindsAndItsCopiesRun) {
     trees.Write("Ability.Inner", R"({"nodes": [{"kind": "Inverter", "children": [1]}, {"kind": "Sequence"}]})");
     trees.Write("Ability.Outer", R"({"nodes": [{"kind": "Inverter", "children": [1]},
                                               {"kind": "Include", "subtreeAsset": "Ability.Inner"}]})");
-    const TreeTable table{{trees.where, trees.time, trees.random}};
+    const TreeTable table{{trees.where, trees.time, trees.random, trees.scene}};
     ASSERT_NE(table.Find("Ability.Inner"), nullptr);
     ASSERT_NE(table.Find("Ability.Outer"), nullptr);
     EXPECT_EQ(table.Find("Ability.Missing"), nullptr);
@@ -63,7 +65,7 @@ TEST(TreeTable, ABrokenFileStopsTheTableNamingIt) {
         Trees trees;
         trees.Write("Ability.Bad", c.json);
         try {
-            const TreeTable table{{trees.where, trees.time, trees.random}};
+            const TreeTable table{{trees.where, trees.time, trees.random, trees.scene}};
             ADD_FAILURE() << "the table loaded";
         } catch (const Platform::DataException& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
