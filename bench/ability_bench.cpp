@@ -4,6 +4,7 @@
 
 #include "ai/arbolet/BehaviourTree.h"
 #include "ai/fsm/FsmContextExtensions.h"
+#include "ai/fsm/FsmDependencies.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/states/CombatStates.h"
 #include "ai/npc/states/NpcStateSettings.h"
@@ -68,7 +69,8 @@ struct Pack {
     Platform::Engine::EngineTime time;
     Platform::Engine::SeededRandom random{5};
     TreeFolder folder{std::filesystem::path(VARNHOLT_CONTENT_DIR) / TreeTable::Folder};
-    TreeTable trees{{folder, time, random}};
+    Ecs::Fsm::FsmDependencies scene;
+    TreeTable trees{{folder, time, random, scene}};
     BehaviourTreeDependencies values;
     Ecs::Npc::NpcDatabase database{Ecs::Npc::NpcDatabase::Tables{}};
     Ecs::Fsm::UseAbilityState ability{database, contexts.combat(), trees, values};
