@@ -18,6 +18,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/di/ProjectTemplate.h"
 #include "startup/inventory/StartingInventory.h"
+#include "startup/pools/EcsPrefabsInstallers.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/LoadSceneBehaviour.h"
@@ -38,13 +39,14 @@ namespace {
 
 // A manager scene's installers in the game's order: those given (its ECS installer, the gameplay
 // one's interface installer, the interface asset), the settings assets the shipped scene names as
-// the game makes them, then the template list; `extra` after them.
+// the game makes them, then the gameplay scene's template list with the tables it carries; `extra`
+// after them.
 std::vector<std::shared_ptr<Platform::Di::IInstaller>>
 ManagerScene(std::vector<std::shared_ptr<Platform::Di::IInstaller>> installers,
              const Support::Startup::SceneSettingsFromContent& settings, std::string_view address,
              std::vector<std::shared_ptr<Platform::Di::IInstaller>> extra = {}) {
     for (auto& installer : settings.Of(address)) installers.push_back(std::move(installer));
-    installers.push_back(std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()));
+    installers.push_back(std::make_shared<Ecs::Installers::EcsPrefabsInstaller>(Ecs::Views::GameTemplateRecords()));
     for (auto& installer : extra) installers.push_back(std::move(installer));
     return installers;
 }

@@ -18,6 +18,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
+#include "items/entities/clothes/SetStyles.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/core/TypeText.h"
 #include "platform/ecs/Systems.h"
@@ -89,9 +90,11 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
                                       std::string(TypeName<Imra::SimpleUi::UiViewFactory>()),
                                       std::string(TypeName<Zelk::PoolFactoryProcessor>()),
                                       std::string(TypeName<Imra::SimpleUi::UiFilterManager>()),
-                                      std::string(TypeName<TradeImplementation::TradeInventorySceneListener>())};
-    // After the map's window helpers and the trade inventory's listener comes the composition, then the
-    // dialogue language's installer; the scenario installer after it is not built yet, so the runner follows.
+                                      std::string(TypeName<TradeImplementation::TradeInventorySceneListener>()),
+                                      std::string(TypeName<Ecs::Storekeeper::StyleConfigSetStyles>())};
+    // After the map's window helpers, the trade inventory's listener and the bonus-set styles comes the
+    // composition, then the dialogue language's installer; the scenario installer after it is not built
+    // yet, so the runner follows.
     // The item layer's installer, a settings asset of the scene, joins after the runner's binding.
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
         expected.push_back(name);
@@ -105,7 +108,7 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     const auto from = std::find(dumped.begin(), dumped.end(), expected.front());
     ASSERT_GE(dumped.end() - from, static_cast<std::ptrdiff_t>(expected.size()));
     EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(expected.size())), expected);
-    EXPECT_EQ(expected[8], TypeName<Saves::SaveEnabler>());
+    EXPECT_EQ(expected[9], TypeName<Saves::SaveEnabler>());
 }
 
 TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
@@ -131,14 +134,16 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Quests::QuestInventoryRemoveItemsSystem", "Ecs::Quests::QuestRoomHookRefresh",
         "Ecs::Quests::QuestRoomRefresh", "Ecs::Quests::QuestStructureHookRefresh", "Ecs::Quests::QuestStructureRefresh",
         "Ecs::Quests::QuestAddedSystem", "Ecs::Quests::QuestAutoCompleteSystem",
-        "TradeImplementation::ResetCohortSystem", "Ecs::Maps::CreateConvoyPointByActiveSystem",
-        "Ecs::Maps::CreateConvoyPointSystem", "Ecs::Maps::CreateHomePointSystem", "Ecs::Maps::CreateMapPathSystem",
+        "TradeImplementation::ResetCohortSystem", "Ecs::WorldCanvas::InitializeLocalizeBehaviourSystem",
+        "Ecs::Maps::CreateConvoyPointByActiveSystem", "Ecs::Maps::CreateConvoyPointSystem",
+        "Ecs::Maps::CreateHomePointSystem", "Ecs::Maps::CreateMapPathSystem",
         "Ecs::Maps::CreateNestPointByActiveSystem", "Ecs::Maps::CreateNestPointByLoadSystem",
-        "Ecs::Maps::ButtonPathAddedSystem", "Ecs::Maps::CheckLocationTimeoutSystem",
-        "Ecs::Maps::CreateLocationButtonSystem", "Ecs::Maps::CreateUiLocationSystem", "Ecs::Maps::LocationClearSystem",
-        "Ecs::Maps::LocationDepartureSystem", "Ecs::Maps::LocationLockSystem",
-        "Ecs::Maps::MapCurrentLocationChangeSystem", "Map::Ui::OpenLocationWindowSystem",
-        "Ecs::Maps::UpdateLocationTimerSystem", "Ecs::Quests::QuestAutoRewardSystem",
+        "Ecs::WorldCanvas::InstantiateWorldCanvasSystem", "Ecs::Maps::ButtonPathAddedSystem",
+        "Ecs::Maps::CheckLocationTimeoutSystem", "Ecs::Maps::CreateLocationButtonSystem",
+        "Ecs::Maps::CreateUiLocationSystem", "Ecs::Maps::LocationClearSystem", "Ecs::Maps::LocationDepartureSystem",
+        "Ecs::Maps::LocationLockSystem", "Ecs::Maps::MapCurrentLocationChangeSystem",
+        "Map::Ui::OpenLocationWindowSystem", "Ecs::Maps::UpdateLocationTimerSystem",
+        "Ecs::Quests::QuestAutoRewardSystem", "Ecs::Maps::HidePlayerPointMutantAttackAtBaseSystem",
         "Ecs::Maps::OutOfScreenIconsSystem", "Ecs::Maps::MapOnZoomSystem", "Ecs::Maps::UpdateMapPathSystem",
         "Ecs::Maps::UpdatePlayerHomePointSystem", "Ecs::Maps::MapCreateZoomPointSystem",
         "Ecs::Quests::QuestChangedCleanupSystem", "Ecs::Quests::QuestDelayedSystem",
@@ -186,7 +191,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Actions::OnNoBackgroundIconChangedActionSystem", "Ecs::Actions::OnHideBackgroundIconChangedSystem",
         "Ecs::Actions::OnIconChangedActionsSystem", "Ecs::Duderos::OnIconChangedDuderoSystem",
         "TradeImplementation::PurchaseOverlaySystem", "Ecs::Maps::HidePathSystem",
-        "Ecs::Maps::PathClearOnCompleteSystem", "Ecs::Games::GameDestroyedSystem", "Ecs::Maps::MapEntityCleanerSystem",
+        "Ecs::Maps::PathClearOnCompleteSystem", "Ecs::Games::GameDestroyedSystem",
+        "Ecs::WorldCanvas::WorldCanvasDestroySystem", "Ecs::Maps::MapEntityCleanerSystem",
         // The item layer's installer, a settings asset of the scene, runs after the map's.
         "Ecs::Storekeeper::OnContainerRefreshSystem"};
     std::vector<std::string> runner;
