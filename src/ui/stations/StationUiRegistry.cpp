@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/stations/BuildStationPanelModel.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -13,6 +14,8 @@ namespace Registries {
 
 void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::ClearStationPanelSystem>("ClearStationPanelSystem");
+    registry.Add<Stations::Ui::BuildStationPanelPresenter>("BuildStationPanelPresenter");
+    registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");
     registry.Add<Stations::Ui::IngredientPanel>("IngredientPanel");
     registry.Add<Stations::Ui::IngredientPool>("IngredientPool");
     registry.Add<Stations::Ui::InventoryFlipper>("InventoryFlipper");

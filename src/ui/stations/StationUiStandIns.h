@@ -21,6 +21,9 @@ class RectTransform;
 namespace Stations {
 class StationCraft;
 }
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
 
 namespace Stations::Ui {
 
@@ -62,21 +65,29 @@ public:
     std::vector<::Zelk::Storekeeper::ItemId> Items;
 };
 
+// Names the upgrade screen the controller opens in place of the station window; the screen itself
+// is still to come, so the window opener refuses it with a log until it exists.
+class StationUpgradeWindow {};
+
 // What StationUpgradeController keeps.
 struct StationUpgradeControllerNeeds {
-    ::Stations::StationCraft& _craft;
     StructureContext& _structures;
+    ::Stations::StationCraft& _craft;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
 };
 
-// The upgrade screen's controller, as far as the station panel asks it.
+// The station window's way to the upgrade screen.
 class StationUpgradeController final : private Platform::Di::Keeps<StationUpgradeControllerNeeds> {
 public:
+    static constexpr const char* RefusedMessage = "Окно ResourcePurchasingWindow удалено!";
+
     using Keeps::Keeps;
 
     // The craft check of the upgrade blueprint of the station's current level; FailedDueStationLevel
     // when the station has none (its top level) or is unknown.
     ::Blueprints::ECanProduce CanCraft(const InstanceId& station);
-    // The upgrade screen is still to come: the request is refused with a log.
+    // Opens the upgrade screen on the station in place of the current window when the check is
+    // Success, FailedDueTheResources or CanBuyForCoins; throws RefusedMessage otherwise.
     void OnUpgrade(const InstanceId& station);
 };
 

@@ -66,7 +66,7 @@ struct IndexedDeferred : DeferredMessageContext {
 
 struct StationPanelScene::Impl {
     Impl()
-        : parts{&scene.dudero}, upgradeController{parts.stationCraft, parts.structures},
+        : parts{&scene.dudero}, upgradeController{{parts.structures, parts.stationCraft, opener}},
           processor{parts.queue, parts.stationCraft, opener, deferred}, listener{parts.queue,        parts.list,
                                                                                  parts.stationCraft, upgradePanel,
                                                                                  processor,          opener} {}

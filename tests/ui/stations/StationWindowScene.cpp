@@ -42,7 +42,7 @@ struct IndexedDeferred : DeferredMessageContext {
 
 struct StationWindowScene::Impl {
     explicit Impl(StationWindowScene& owner)
-        : parts{&owner.scene.dudero}, upgradeController{parts.stationCraft, parts.structures},
+        : parts{&owner.scene.dudero}, upgradeController{{parts.structures, parts.stationCraft, owner.Opener()}},
           processor{parts.queue, parts.stationCraft, owner.Opener(), deferred},
           listener{parts.queue, parts.list, parts.stationCraft, upgradePanel, processor, owner.Opener()},
           timing{{parts.clock, parts.stations}, parts.structures}, clicks{owner.scene.dudero} {}
