@@ -9,6 +9,7 @@
 #include "ui/stations/StationPanelSystems.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/StationWindow.h"
+#include "ui/stations/UpgradeStationPanelPresenter.h"
 
 namespace Registries {
 
@@ -29,6 +30,7 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::StationPanelProcessor>("StationPanelProcessor");
     registry.Add<Stations::Ui::StationUpgradeController>("StationUpgradeController");
     Tarvesk::Windows::AddPanel<Stations::Ui::UpgradeStationPanel>(registry, "UpgradeStationPanel");
+    registry.Add<Stations::Ui::UpgradeStationPanelPresenter>("UpgradeStationPanelPresenter");
     registry.Add<Stations::Ui::StationBlueprintListPanel>("StationBlueprintListPanel");
     registry.Add<Stations::Ui::StationBlueprintPanel>("StationBlueprintPanel");
     registry.Add<Stations::Ui::StationBlueprintTilePanel::Factory>("StationBlueprintTilePanel.Factory");
