@@ -24,6 +24,7 @@ class StyleConfig;
 namespace Stations::Ui {
 
 class BlueprintButtonBehaviour;
+class UpgradeStationPanelView;
 
 // The addresses the interface's settings assets give the panels under.
 inline constexpr std::string_view StationPanelAddress = "Ui/StationPanel";
@@ -36,6 +37,7 @@ inline constexpr std::string_view BlueprintButtonAddress = "Ui/Widgets/Blueprint
 
 inline constexpr std::size_t StationQueueSlots = 5;
 inline constexpr std::size_t StationTilesPerRow = 4;
+inline constexpr std::size_t UpgradeNewBlueprintSlots = 4;
 
 // Builds the station panel's view and its parts on the object; the slots turn on the tweens.
 void BuildStationPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -47,6 +49,12 @@ void BuildStationBlueprintTilePanel(Platform::Engine::SceneObject& object);
 // A level header whose text takes the style's colours.
 void BuildStationBlueprintLevelPanel(Platform::Engine::SceneObject& object, const ::Ui::Styles::StyleConfig& style);
 
+// The upgrade panel's view on the object: levels, icon, the upgrade and advert buttons, the time and
+// the timer, the ingredient container, four new-blueprint slots, the two views and the state
+// elements (Success shows the upgrade button, the refusals their texts).
+UpgradeStationPanelView& BuildUpgradeStationPanel(Platform::Engine::SceneObject& object,
+                                                  Platform::Tween::TweenManager& tweens,
+                                                  Platform::Tasks::MainThreadScheduler& scheduler);
 // Registers the station panel's and the upgrade panel's templates at their addresses.
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler);

@@ -8,7 +8,9 @@
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationPanelSystems.h"
 #include "ui/stations/StationUiStandIns.h"
+#include "ui/stations/StationUpgradeWindow.h"
 #include "ui/stations/StationWindow.h"
+#include "ui/stations/UpgradeStationPanel.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
 
 namespace Registries {
@@ -25,6 +27,7 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::UpdateStationPanelSystem>("UpdateStationPanelSystem");
     registry.Add<Stations::Ui::WhereToFindPanelPresenter>("WhereToFindPanelPresenter");
     registry.Add<Stations::Ui::StationWindow>("StationWindow");
+    registry.Add<Stations::Ui::StationUpgradeWindow>("StationUpgradeWindow");
     Tarvesk::Windows::AddPanel<Stations::Ui::StationPanel>(registry, "StationPanel");
     registry.Add<Stations::Ui::StationPanelListener>("StationPanelListener");
     registry.Add<Stations::Ui::StationPanelProcessor>("StationPanelProcessor");

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/stations/StationUpgradeWindow.h"
 #include "world/stations/craft/StationCraft.h"
 
 namespace Stations::Ui {
@@ -46,7 +47,5 @@ void StationUpgradeController::OnUpgrade(const InstanceId& id) {
     _windowOpener.OpenWindow<StationUpgradeWindow, StructureEntity*>(station,
                                                                      Tarvesk::Windows::EOpenWindowType::RemoveCurrent);
 }
-
-void UpgradeStationPanel::Open(StructureEntity& station) { _station = &station; }
 
 } // namespace Stations::Ui

@@ -65,10 +65,6 @@ public:
     std::vector<::Zelk::Storekeeper::ItemId> Items;
 };
 
-// Names the upgrade screen the controller opens in place of the station window; the screen itself
-// is still to come, so the window opener refuses it with a log until it exists.
-class StationUpgradeWindow {};
-
 // What StationUpgradeController keeps.
 struct StationUpgradeControllerNeeds {
     StructureContext& _structures;
@@ -89,17 +85,6 @@ public:
     // Opens the upgrade screen on the station in place of the current window when the check is
     // Success, FailedDueTheResources or CanBuyForCoins; throws RefusedMessage otherwise.
     void OnUpgrade(const InstanceId& station);
-};
-
-// The upgrade screen's panel: it keeps the station it was opened on. It loads a plain view; no
-// window shows it until the upgrade screen exists.
-class UpgradeStationPanel final : public Tarvesk::Windows::APanelBuilder {
-public:
-    void Open(StructureEntity& station);
-    StructureEntity* Station() const { return _station; }
-
-private:
-    StructureEntity* _station = nullptr;
 };
 
 // Moves the inventory panel to a side of the screen; the inventory windows are still to come.
