@@ -9,9 +9,11 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
@@ -98,8 +100,8 @@ StationBlueprintQueuePanelView& BuildQueue(SceneObject& object, Platform::Tween:
 
 } // namespace
 
-void BuildStationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                       Platform::Tasks::MainThreadScheduler& scheduler) {
+void BuildStationPanelObjects(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<StationPanelView>(tweens, scheduler);
     Platform::Ui::Label& name = Part<Platform::Ui::Label>(object, "StationName");
@@ -198,10 +200,33 @@ UpgradeStationPanelView& BuildUpgradeStationPanel(SceneObject& object, Platform:
     return view;
 }
 
+BuildStationPanelView& BuildBuildStationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                              Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BuildStationPanelView>(tweens, scheduler);
+    for (const char* name : {"AdsButton", "StartRepairButton", "UnlockButton"}) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    }
+    for (const char* name : {"NoAds", "Progress", "NotEnoughLevel", "QuestNotComplete", "NotEnoughResources",
+                             "CompleteTutorial", "StationName", "StationDescription", "DescriptionRepairTime",
+                             "RepairTimer", "RepairContainer", "InProgressContainer", "StationIcon"})
+        view.Elements.push_back(
+            RefTo<Dudero::AUiElementBehaviour>(Child(object, name).AddBehaviour<Dudero::VisibleWidget>()));
+    view.ResourceContainer = RefTo(ChildRect(object, "ResourceContainer"));
+    return view;
+}
+
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler) {
     assets.RegisterTemplate(std::string(StationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        BuildStationPanel(object, tweens, scheduler);
+        BuildStationPanelObjects(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BuildStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildBuildStationPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(UpgradeStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildUpgradeStationPanel(object, tweens, scheduler);

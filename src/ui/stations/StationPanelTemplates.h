@@ -24,11 +24,13 @@ class StyleConfig;
 namespace Stations::Ui {
 
 class BlueprintButtonBehaviour;
+class BuildStationPanelView;
 class UpgradeStationPanelView;
 
 // The addresses the interface's settings assets give the panels under.
 inline constexpr std::string_view StationPanelAddress = "Ui/StationPanel";
 inline constexpr std::string_view UpgradeStationPanelAddress = "Ui/UpgradeStationPanel";
+inline constexpr std::string_view BuildStationPanelAddress = "Ui/BuildStationPanel";
 // The addresses of the row and header templates.
 inline constexpr std::string_view StationBlueprintTilePanelAddress = "Ui/StationBlueprintTilePanel";
 inline constexpr std::string_view StationBlueprintLevelPanelAddress = "Ui/StationBlueprintLevelPanel";
@@ -40,8 +42,8 @@ inline constexpr std::size_t StationTilesPerRow = 4;
 inline constexpr std::size_t UpgradeNewBlueprintSlots = 4;
 
 // Builds the station panel's view and its parts on the object; the slots turn on the tweens.
-void BuildStationPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
-                       Platform::Tasks::MainThreadScheduler& scheduler);
+void BuildStationPanelObjects(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler);
 // A recipe tile's button on the object: the engine button, the "Label", the "Duration" and the "Icon".
 BlueprintButtonBehaviour& BuildBlueprintButton(Platform::Engine::SceneObject& object);
 // A row of StationTilesPerRow tiles, each a recipe button, hidden until a recipe is laid into them.
@@ -55,7 +57,13 @@ void BuildStationBlueprintLevelPanel(Platform::Engine::SceneObject& object, cons
 UpgradeStationPanelView& BuildUpgradeStationPanel(Platform::Engine::SceneObject& object,
                                                   Platform::Tween::TweenManager& tweens,
                                                   Platform::Tasks::MainThreadScheduler& scheduler);
-// Registers the station panel's and the upgrade panel's templates at their addresses.
+// The build-station panel's view on the object: its three buttons, the widgets of the state texts,
+// the station's name, description, icon and repair time, the timer, progress and the two views, and
+// the ingredients' container.
+BuildStationPanelView& BuildBuildStationPanel(Platform::Engine::SceneObject& object,
+                                              Platform::Tween::TweenManager& tweens,
+                                              Platform::Tasks::MainThreadScheduler& scheduler);
+// Registers the station, build-station and upgrade panels' templates at their addresses.
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler);
 

@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/BuildStationPanelModel.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
@@ -19,6 +20,10 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::ClearStationPanelSystem>("ClearStationPanelSystem");
     registry.Add<Stations::Ui::BuildStationPanelPresenter>("BuildStationPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");
+    Tarvesk::Windows::AddPanel<Stations::Ui::BuildStationPanel>(registry, "BuildStationPanel");
+    registry.Add<Stations::Ui::BuildStationWindow>("BuildStationWindow");
+    registry.Add<Stations::Ui::OrganizerPanelPresenter>("OrganizerPanelPresenter");
+    registry.Add<Stations::Ui::ContextMenuTracker>("ContextMenuTracker");
     registry.Add<Stations::Ui::IngredientPanel>("IngredientPanel");
     registry.Add<Stations::Ui::IngredientPool>("IngredientPool");
     registry.Add<Stations::Ui::InventoryFlipper>("InventoryFlipper");
