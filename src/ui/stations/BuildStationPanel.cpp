@@ -155,9 +155,12 @@ void BuildStationPanel::BindViews(DuderoContext& context) {
                                     false);
     _presenter.TimeRemain.Subscribe(Changed<float>::Of(*this,
                                                        [this](const float& left) {
-                                                           if (DuderoEntity* timer = Child("RepairTimer"))
-                                                               timer->ReplaceTimer(_clock.RealtimeTimestamp(),
-                                                                                   static_cast<double>(left), false);
+                                                           DuderoEntity* timer = Child("RepairTimer");
+                                                           if (timer == nullptr) return;
+                                                           // The countdown system writes Time beside Timer.
+                                                           if (!timer->hasTime()) timer->AddTime(0);
+                                                           timer->ReplaceTimer(_clock.RealtimeTimestamp(),
+                                                                               static_cast<double>(left), false);
                                                        }),
                                     false);
     _presenter.InProgress.Subscribe(Changed<bool>::Of(*this,
