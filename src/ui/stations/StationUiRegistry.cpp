@@ -11,6 +11,7 @@
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/StationUpgradeWindow.h"
 #include "ui/stations/StationWindow.h"
+#include "ui/stations/UpgradeStationCellDrawer.h"
 #include "ui/stations/UpgradeStationPanel.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
 
@@ -39,6 +40,8 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::StationUpgradeController>("StationUpgradeController");
     Tarvesk::Windows::AddPanel<Stations::Ui::UpgradeStationPanel>(registry, "UpgradeStationPanel");
     registry.Add<Stations::Ui::UpgradeStationPanelPresenter>("UpgradeStationPanelPresenter");
+    registry.Add<Stations::Ui::UpgradeStationCellDrawer::Factory>("UpgradeStationCellDrawer.Factory");
+    registry.Add<Stations::Ui::UpgradeStationCellDrawer::Pool>("UpgradeStationCellDrawer.Pool");
     registry.Add<Stations::Ui::StationBlueprintListPanel>("StationBlueprintListPanel");
     registry.Add<Stations::Ui::StationBlueprintPanel>("StationBlueprintPanel");
     registry.Add<Stations::Ui::StationBlueprintTilePanel::Factory>("StationBlueprintTilePanel.Factory");

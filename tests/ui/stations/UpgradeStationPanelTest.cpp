@@ -9,6 +9,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progression/dialogues/runtime/window/DialogueItemViews.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"
 #include "support/ui/framework/windows/MainWindow.h"
@@ -23,6 +24,7 @@
 #include "ui/stations/StationPanelTemplates.h"
 #include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationUiStandIns.h"
+#include "ui/stations/UpgradeStationCellDrawer.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
 #include "world/stations/StationFixtures.h"
 #include "world/stations/craft/BlueprintCraft.h"
@@ -287,6 +289,35 @@ TEST_F(UpgradeScreen, TheRunningViewCountsDownOncePerClockSecondAndOffersTheAdve
     EXPECT_TRUE(view->CantWatchAdButton.Get()->Owner().ActiveSelf());
     Panel().OnBoost();
     EXPECT_EQ(parts.boost.opened, std::vector<std::string>{"Forge.Up1"});
+}
+
+} // namespace
+
+namespace {
+
+// The pooled ingredient cell: its ingredient's icon, the held amount against the quantity, and a
+// clear view back in the pool.
+TEST_F(UpgradeScreen, AnIngredientCellShowsItsIngredientAndClearsForItsPool) {
+    Platform::Engine::SceneObject& object = parts.views.Object("Cell");
+    auto& cellView = object.AddBehaviour<Dialogs::BuildStationCellDrawerView>();
+    cellView.Icon = RefTo(Views::Child(object, "Icon").AddBehaviour<Platform::Ui::Image>());
+    cellView.Amount = RefTo(Views::Child(object, "Amount").AddBehaviour<Platform::Ui::Label>());
+    cellView.Demand = RefTo(Views::Child(object, "Demand").AddBehaviour<Platform::Ui::Label>());
+    Platform::Engine::SceneObject& parent = parts.views.Object("Parent");
+    auto& cell = object.AddBehaviour<Stations::Ui::UpgradeStationCellDrawer>(cellView, parts.icons, &parent);
+    EXPECT_EQ(object.Parent(), &parent);
+    cell.Build(Item("Planks", 4));
+    EXPECT_TRUE(cellView.IsShown());
+    EXPECT_EQ(cellView.Sprite(), parts.icons.Find(Zelk::Storekeeper::ItemId("Planks")));
+    cell.UpdateIngredient(3);
+    EXPECT_EQ(cellView.AmountText(), "3");
+    EXPECT_EQ(cellView.DemandText(), "4");
+    EXPECT_FALSE(cellView.IsComplete());
+    cell.UpdateIngredient(4);
+    EXPECT_TRUE(cellView.IsComplete());
+    cell.Clear();
+    EXPECT_FALSE(cellView.IsShown());
+    EXPECT_EQ(cellView.AmountText(), "");
 }
 
 } // namespace
