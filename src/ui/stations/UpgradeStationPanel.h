@@ -13,6 +13,7 @@
 #include "platform/di/Kernel.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/StationPanel.h"
 #include "world/stations/craft/ECanProduce.h"
 #include "world/stations/model/Blueprint.h"
 
@@ -81,6 +82,19 @@ public:
     Platform::Engine::Ref<::Ui::Styles::UiButtonBehaviour> WhereToFindButton;
     Platform::Engine::Ref<Platform::Ui::Label> CompleteTutorialText;
     std::vector<StateElement> StateButtons;
+};
+
+// The station panel's view with a place for the upgrade panel.
+class StationUpgradePanelView final : public StationPanelView {
+public:
+    using StationPanelView::StationPanelView;
+    Platform::Engine::Ref<Platform::Ui::RectTransform> UpgradePanelContainer;
+};
+
+// The view of the element that opens the upgrade screen; it has no widgets of its own.
+class UpgradeOpenerPanelView final : public ::Ui::UiElementsView {
+public:
+    using UiElementsView::UiElementsView;
 };
 
 // What UpgradeStationPanel keeps.
