@@ -145,3 +145,21 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
 }
 
 } // namespace
+
+namespace {
+
+// The base's broken forge on the shipped content, from a new game: its build screen opens on it,
+// starts the repair, and the advert boost skips it; repaired, the forge opens its station window.
+TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "build-station.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    // Every command played, the last one the station window closing again.
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_NE(lines.back().find("wait-until element Root.Station inactive"), std::string::npos) << lines.back();
+}
+
+} // namespace

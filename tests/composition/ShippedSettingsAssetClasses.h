@@ -57,6 +57,7 @@
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
+#include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
@@ -203,9 +204,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
     const std::string locationPanel{TypeName<Map::Ui::LocationPanel>()};
     const std::string mapTouch{TypeName<Map::Ui::MapTouchPanel>()};
-    // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
-    // then the templates of the recipe list's headers and rows.
+    // The base's and the raid's build-station, station and upgrade panels, each with the factory of
+    // its view, then the templates of the recipe list's headers and rows.
     const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                                                  std::string(TypeName<Stations::Ui::BuildStationPanel>()),
+                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
                                                   std::string(TypeName<Stations::Ui::StationPanel>()),
                                                   std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
                                                   std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
@@ -333,7 +336,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                           panelFactory,      mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
-        {"CityUiPrefabs", {std::string(TypeName<Dialogs::BuildStationCellDrawerView>())}},
+        {"CityUiPrefabs",
+         {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+          std::string(TypeName<Stations::Ui::BuildStationPanel>()),
+          std::string(TypeName<Dialogs::BuildStationCellDrawerView>())}},
         {"RegularUiPrefabs", {}},
         {"DebugUiPrefabs", {}},
         {"ComicsUiPrefab", {}},

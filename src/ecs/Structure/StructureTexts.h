@@ -7,6 +7,7 @@
 #include "core/text/EnumText.h"
 #include "creatures/sound/keys/Sound/EActionSoundType.h"
 #include "items/storekeeper/Tools/EToolType.h"
+#include "world/stations/keys/EStationBooster.h"
 #include "world/stations/keys/EStationType.h"
 #include "world/structures/keys/EActionVisibility.h"
 #include "world/structures/keys/EOwnerType.h"
@@ -228,6 +229,13 @@ inline std::string ActionTypeText(::Plan::EActionType value) {
 }
 
 inline std::string ToolTypeText(::Storekeeper::Tools::EToolType value) { return ::Storekeeper::Tools::ToString(value); }
+
+inline std::string StationBoosterText(::Stations::EStationBooster value) {
+    static constexpr ::Ecs::Keys::EnumMember members[] = {{0, "None"},        {1, "Hammer"},   {2, "Filter"},
+                                                          {3, "Blowtorch"},   {4, "Scissors"}, {5, "Spice"},
+                                                          {6, "LatexGloves"}, {7, "WaterCan"}};
+    return ::Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+}
 
 inline std::string StationTypeText(::Stations::EStationType value) {
     static constexpr ::Ecs::Keys::EnumMember members[] = {

@@ -24,6 +24,7 @@
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationUiStandIns.h"
+#include "ui/stations/UpgradeStationPanel.h"
 #include "world/stations/craft/StationCraft.h"
 
 namespace Stations::Ui {

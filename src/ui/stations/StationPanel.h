@@ -65,7 +65,7 @@ public:
     Platform::Engine::Ref<StationBlueprintQueuePanelView> BlueprintQueuePanel;
 };
 
-class StationPanelView final : public BaseStationPanelView {
+class StationPanelView : public BaseStationPanelView {
 public:
     using BaseStationPanelView::BaseStationPanelView;
     Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour> StationName;

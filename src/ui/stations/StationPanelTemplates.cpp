@@ -7,13 +7,17 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
+#include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/UpgradeStationPanel.h"
 
 #include <string>
 
@@ -96,8 +100,8 @@ StationBlueprintQueuePanelView& BuildQueue(SceneObject& object, Platform::Tween:
 
 } // namespace
 
-void BuildStationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                       Platform::Tasks::MainThreadScheduler& scheduler) {
+void BuildStationPanelObjects(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<StationPanelView>(tweens, scheduler);
     Platform::Ui::Label& name = Part<Platform::Ui::Label>(object, "StationName");
@@ -149,14 +153,83 @@ void BuildStationBlueprintLevelPanel(SceneObject& object, const ::Ui::Styles::St
     view.BlockIcon = Child(object, "BlockIcon").GetRef();
 }
 
+UpgradeStationPanelView& BuildUpgradeStationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                                  Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<UpgradeStationPanelView>(tweens, scheduler);
+    const auto label = [&object](const char* name) { return RefTo(Part<Platform::Ui::Label>(object, name)); };
+    const auto button = [&object](const char* name) {
+        SceneObject& child = Child(object, name);
+        child.AddBehaviour<Platform::Ui::RectTransform>();
+        return RefTo(MakeButton(child));
+    };
+    view.BigIcon = RefTo(Part<Platform::Ui::Image>(object, "BigIcon"));
+    view.MinMaxLevel = label("MinMaxLevel");
+    view.CurrentLevel = label("CurrentLevel");
+    view.NextLevel = label("NextLevel");
+    view.UpgradeButton = button("UpgradeButton");
+    view.UpgradeButtonText = label("UpgradeButtonText");
+    view.NotEnoughLevel = label("NotEnoughLevel");
+    view.NotEnoughResources = label("NotEnoughResources");
+    view.BlueprintTimeRoot = Child(object, "BlueprintTimeRoot").GetRef();
+    view.BlueprintTime = label("BlueprintTime");
+    view.TimerRoot = Child(object, "TimerRoot").GetRef();
+    view.Timer = label("Timer");
+    view.WatchAdButton = button("WatchAdButton");
+    SceneObject& advertObject = Child(object, "AdButton");
+    auto& advert = advertObject.AddBehaviour<Ecs::Duderos::AdvertiseButtonBehaviour>();
+    advert.Button = RefTo(advertObject.AddBehaviour<Platform::Ui::Button>());
+    view.AdButton = RefTo(advert);
+    view.CantWatchAdButton = button("CantWatchAdButton");
+    view.Container = RefTo(ChildRect(object, "Container"));
+    for (std::size_t i = 0; i < UpgradeNewBlueprintSlots; ++i)
+        view.NewItemBlueprints.push_back(
+            RefTo(Part<Platform::Ui::Image>(object, "NewItemBlueprint" + std::to_string(i))));
+    view.CraftPanel = Child(object, "CraftPanel").GetRef();
+    view.TimePanel = Child(object, "TimePanel").GetRef();
+    view.WhereToFindButton = button("WhereToFindButton");
+    view.CompleteTutorialText = label("CompleteTutorialText");
+    // The upgrade button belongs to Success alone: in any other state pressing it is refused.
+    using ::Blueprints::ECanProduce;
+    view.StateButtons = {
+        {{ECanProduce::Success}, view.UpgradeButton.Get()->Owner().GetRef()},
+        {{ECanProduce::FailedDueTheResources}, view.NotEnoughResources.Get()->Owner().GetRef()},
+        {{ECanProduce::FailedDuePlayerLevel}, view.NotEnoughLevel.Get()->Owner().GetRef()},
+        {{ECanProduce::FailedTutorialNotComplete}, view.CompleteTutorialText.Get()->Owner().GetRef()},
+    };
+    return view;
+}
+
+BuildStationPanelView& BuildBuildStationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                              Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BuildStationPanelView>(tweens, scheduler);
+    for (const char* name : {"AdsButton", "StartRepairButton", "UnlockButton"}) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    }
+    for (const char* name : {"NoAds", "Progress", "NotEnoughLevel", "QuestNotComplete", "NotEnoughResources",
+                             "CompleteTutorial", "StationName", "StationDescription", "DescriptionRepairTime",
+                             "RepairTimer", "RepairContainer", "InProgressContainer", "StationIcon"})
+        view.Elements.push_back(
+            RefTo<Dudero::AUiElementBehaviour>(Child(object, name).AddBehaviour<Dudero::VisibleWidget>()));
+    view.ResourceContainer = RefTo(ChildRect(object, "ResourceContainer"));
+    return view;
+}
+
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler) {
     assets.RegisterTemplate(std::string(StationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        BuildStationPanel(object, tweens, scheduler);
+        BuildStationPanelObjects(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BuildStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildBuildStationPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(UpgradeStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        object.AddBehaviour<Platform::Ui::RectTransform>();
-        object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
+        BuildUpgradeStationPanel(object, tweens, scheduler);
     });
 }
 

@@ -24,10 +24,13 @@ class StyleConfig;
 namespace Stations::Ui {
 
 class BlueprintButtonBehaviour;
+class BuildStationPanelView;
+class UpgradeStationPanelView;
 
 // The addresses the interface's settings assets give the panels under.
 inline constexpr std::string_view StationPanelAddress = "Ui/StationPanel";
 inline constexpr std::string_view UpgradeStationPanelAddress = "Ui/UpgradeStationPanel";
+inline constexpr std::string_view BuildStationPanelAddress = "Ui/BuildStationPanel";
 // The addresses of the row and header templates.
 inline constexpr std::string_view StationBlueprintTilePanelAddress = "Ui/StationBlueprintTilePanel";
 inline constexpr std::string_view StationBlueprintLevelPanelAddress = "Ui/StationBlueprintLevelPanel";
@@ -36,10 +39,11 @@ inline constexpr std::string_view BlueprintButtonAddress = "Ui/Widgets/Blueprint
 
 inline constexpr std::size_t StationQueueSlots = 5;
 inline constexpr std::size_t StationTilesPerRow = 4;
+inline constexpr std::size_t UpgradeNewBlueprintSlots = 4;
 
 // Builds the station panel's view and its parts on the object; the slots turn on the tweens.
-void BuildStationPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
-                       Platform::Tasks::MainThreadScheduler& scheduler);
+void BuildStationPanelObjects(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler);
 // A recipe tile's button on the object: the engine button, the "Label", the "Duration" and the "Icon".
 BlueprintButtonBehaviour& BuildBlueprintButton(Platform::Engine::SceneObject& object);
 // A row of StationTilesPerRow tiles, each a recipe button, hidden until a recipe is laid into them.
@@ -47,7 +51,19 @@ void BuildStationBlueprintTilePanel(Platform::Engine::SceneObject& object);
 // A level header whose text takes the style's colours.
 void BuildStationBlueprintLevelPanel(Platform::Engine::SceneObject& object, const ::Ui::Styles::StyleConfig& style);
 
-// Registers the station panel's and the upgrade panel's templates at their addresses.
+// The upgrade panel's view on the object: levels, icon, the upgrade and advert buttons, the time and
+// the timer, the ingredient container, four new-blueprint slots, the two views and the state
+// elements (Success shows the upgrade button, the refusals their texts).
+UpgradeStationPanelView& BuildUpgradeStationPanel(Platform::Engine::SceneObject& object,
+                                                  Platform::Tween::TweenManager& tweens,
+                                                  Platform::Tasks::MainThreadScheduler& scheduler);
+// The build-station panel's view on the object: its three buttons, the widgets of the state texts,
+// the station's name, description, icon and repair time, the timer, progress and the two views, and
+// the ingredients' container.
+BuildStationPanelView& BuildBuildStationPanel(Platform::Engine::SceneObject& object,
+                                              Platform::Tween::TweenManager& tweens,
+                                              Platform::Tasks::MainThreadScheduler& scheduler);
+// Registers the station, build-station and upgrade panels' templates at their addresses.
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler);
 

@@ -3,6 +3,8 @@
 #include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/BlueprintTracking.h"
 #include "ui/stations/BonusSetDrawer.h"
+#include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/BuildStationPanelModel.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -10,13 +12,23 @@
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationPanelSystems.h"
 #include "ui/stations/StationUiStandIns.h"
+#include "ui/stations/StationUpgradeWindow.h"
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/TrackingSave.h"
+#include "ui/stations/UpgradeStationCellDrawer.h"
+#include "ui/stations/UpgradeStationPanel.h"
+#include "ui/stations/UpgradeStationPanelPresenter.h"
 
 namespace Registries {
 
 void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::ClearStationPanelSystem>("ClearStationPanelSystem");
+    registry.Add<Stations::Ui::BuildStationPanelPresenter>("BuildStationPanelPresenter");
+    registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");
+    Tarvesk::Windows::AddPanel<Stations::Ui::BuildStationPanel>(registry, "BuildStationPanel");
+    registry.Add<Stations::Ui::BuildStationWindow>("BuildStationWindow");
+    registry.Add<Stations::Ui::OrganizerPanelPresenter>("OrganizerPanelPresenter");
+    registry.Add<Stations::Ui::ContextMenuTracker>("ContextMenuTracker");
     registry.Add<Stations::Ui::IngredientPanel>("IngredientPanel");
     registry.Add<Stations::Ui::IngredientPool>("IngredientPool");
     registry.Add<Stations::Ui::InventoryFlipper>("InventoryFlipper");
@@ -25,11 +37,15 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::UpdateStationPanelSystem>("UpdateStationPanelSystem");
     registry.Add<Stations::Ui::WhereToFindPanelPresenter>("WhereToFindPanelPresenter");
     registry.Add<Stations::Ui::StationWindow>("StationWindow");
+    registry.Add<Stations::Ui::StationUpgradeWindow>("StationUpgradeWindow");
     Tarvesk::Windows::AddPanel<Stations::Ui::StationPanel>(registry, "StationPanel");
     registry.Add<Stations::Ui::StationPanelListener>("StationPanelListener");
     registry.Add<Stations::Ui::StationPanelProcessor>("StationPanelProcessor");
     registry.Add<Stations::Ui::StationUpgradeController>("StationUpgradeController");
     Tarvesk::Windows::AddPanel<Stations::Ui::UpgradeStationPanel>(registry, "UpgradeStationPanel");
+    registry.Add<Stations::Ui::UpgradeStationPanelPresenter>("UpgradeStationPanelPresenter");
+    registry.Add<Stations::Ui::UpgradeStationCellDrawer::Factory>("UpgradeStationCellDrawer.Factory");
+    registry.Add<Stations::Ui::UpgradeStationCellDrawer::Pool>("UpgradeStationCellDrawer.Pool");
     registry.Add<Stations::Ui::StationBlueprintListPanel>("StationBlueprintListPanel");
     registry.Add<Stations::Ui::StationBlueprintPanel>("StationBlueprintPanel");
     registry.Add<Stations::Ui::StationBlueprintTilePanel::Factory>("StationBlueprintTilePanel.Factory");

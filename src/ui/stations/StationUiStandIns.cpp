@@ -2,9 +2,11 @@
 
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/RectTransform.h"
-#include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/stations/StationUpgradeWindow.h"
 #include "world/stations/craft/StationCraft.h"
 
 namespace Stations::Ui {
@@ -35,10 +37,15 @@ void IngredientPool::Return(DuderoEntity& entry) { entry.isDestroyed(true); }
     return _craft.CanCraft(*station, upgrade->Id);
 }
 
-void StationUpgradeController::OnUpgrade(const InstanceId& station) {
-    D::Warning("[StationUpgradeController]", station.ToString(), "the upgrade screen is not available yet");
+void StationUpgradeController::OnUpgrade(const InstanceId& id) {
+    const ::Blueprints::ECanProduce check = CanCraft(id);
+    StructureEntity* station = GetEntityWithId(_structures, id);
+    if (station == nullptr ||
+        (check != ::Blueprints::ECanProduce::Success && check != ::Blueprints::ECanProduce::FailedDueTheResources &&
+         check != ::Blueprints::ECanProduce::CanBuyForCoins))
+        throw Platform::Exception(RefusedMessage);
+    _windowOpener.OpenWindow<StationUpgradeWindow, StructureEntity*>(station,
+                                                                     Tarvesk::Windows::EOpenWindowType::RemoveCurrent);
 }
-
-void UpgradeStationPanel::Open(StructureEntity& station) { _station = &station; }
 
 } // namespace Stations::Ui

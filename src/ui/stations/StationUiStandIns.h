@@ -20,6 +20,9 @@ class RectTransform;
 namespace Stations {
 class StationCraft;
 }
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
 
 namespace Stations::Ui {
 
@@ -47,31 +50,24 @@ public:
 
 // What StationUpgradeController keeps.
 struct StationUpgradeControllerNeeds {
-    ::Stations::StationCraft& _craft;
     StructureContext& _structures;
+    ::Stations::StationCraft& _craft;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
 };
 
-// The upgrade screen's controller, as far as the station panel asks it.
+// The station window's way to the upgrade screen.
 class StationUpgradeController final : private Platform::Di::Keeps<StationUpgradeControllerNeeds> {
 public:
+    static constexpr const char* RefusedMessage = "Окно ResourcePurchasingWindow удалено!";
+
     using Keeps::Keeps;
 
     // The craft check of the upgrade blueprint of the station's current level; FailedDueStationLevel
     // when the station has none (its top level) or is unknown.
     ::Blueprints::ECanProduce CanCraft(const InstanceId& station);
-    // The upgrade screen is still to come: the request is refused with a log.
+    // Opens the upgrade screen on the station in place of the current window when the check is
+    // Success, FailedDueTheResources or CanBuyForCoins; throws RefusedMessage otherwise.
     void OnUpgrade(const InstanceId& station);
-};
-
-// The upgrade screen's panel: it keeps the station it was opened on. It loads a plain view; no
-// window shows it until the upgrade screen exists.
-class UpgradeStationPanel final : public Tarvesk::Windows::APanelBuilder {
-public:
-    void Open(StructureEntity& station);
-    StructureEntity* Station() const { return _station; }
-
-private:
-    StructureEntity* _station = nullptr;
 };
 
 // Moves the inventory panel to a side of the screen; the inventory windows are still to come.

@@ -2,8 +2,10 @@
 // queue's timing and the upgrade flow.
 
 #include "platform/di/catalog/Registration.h"
+#include "world/stations/boosts/BoostStationBlueprintProcessor.h"
+#include "world/stations/boosts/FreeCraftSaveProcessor.h"
+#include "world/stations/boosts/StationBoosterSystems.h"
 #include "world/stations/craft/BlueprintCraft.h"
-#include "world/stations/craft/BoostStationBlueprint.h"
 #include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/databases/BlueprintDatabase.h"
@@ -42,7 +44,10 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::StationCraft>("StationCraft");
     registry.Add<Stations::UpgradeStationProcessor>("UpgradeStationProcessor");
     registry.Add<Stations::LevelBuildStationBlocker>("LevelBuildStationBlocker");
-    registry.Add<Stations::NoBoostStationBlueprint>("BoostStationBlueprintProcessor");
+    registry.Add<Stations::BoostStationBlueprintProcessor>("BoostStationBlueprintProcessor");
+    registry.Add<Stations::FreeCraftSaveProcessor>("FreeCraftSaveProcessor");
+    registry.Add<Stations::StationBoosterFactorySystem>("StationBoosterFactorySystem");
+    registry.Add<Stations::StationBoosterChangedSystem>("StationBoosterChangedSystem");
     registry.Add<Blueprints::NoDrawingsLearnProcessor>("DrawingsLearnProcessor");
     registry.Add<Stations::FreeBoostDatabase>("FreeBoostDatabase");
     registry.Add<Stations::StationLastCraftKeeper>("StationLastCraftKeeper");

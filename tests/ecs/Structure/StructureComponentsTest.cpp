@@ -351,8 +351,6 @@ TEST(StructureLabels, EveryDebugLabelIsTheGamesText) {
     };
     const Case cases[] = {
         // Names and the renamed ones.
-        {"Booster", Label<S::BoosterComponent>()},
-        {"BoosterItem", Label<S::BoosterItemComponent>()},
         {"ScoutWorking", Label<S::ScoutWorkingComponent>()},
         {"OnStationLevelChangedListener", Label<S::OnStationLevelChangedListenerComponent>()},
         {"OnSignalChangedListeners", Label<S::OnSignalChangedListenersComponent>()},
@@ -428,6 +426,17 @@ TEST(StructureLabels, EveryDebugLabelIsTheGamesText) {
         {"Station[Station.Forge]",
          Label<S::StationComponent>([](auto& c) { c.Id = Stations::StationId("Station.Forge"); })},
         {"StationType[Scout]", Label<S::StationTypeComponent>([](auto& c) { c.Type = Stations::EStationType::Scout; })},
+        // A booster prints its item's id, its record the record's item, its kind the kind's name.
+        {"Booster[Booster.Hammer]",
+         Label<S::BoosterComponent>([](auto& c) { c.Id = Zelk::Storekeeper::ItemId("Booster.Hammer"); })},
+        {"BoosterItem[]", Label<S::BoosterItemComponent>()},
+        {"BoosterItem[Booster.Hammer]", Label<S::BoosterItemComponent>([](auto& c) {
+             auto item = std::make_shared<Storekeeper::BoosterItem>();
+             item->ParentId = Zelk::Storekeeper::ItemId("Booster.Hammer");
+             c.Reference = item;
+         })},
+        {"BoosterType[LatexGloves]",
+         Label<S::BoosterTypeComponent>([](auto& c) { c.Type = Stations::EStationBooster::LatexGloves; })},
         {"StationLevel[0]", Label<S::StationLevelComponent>()},
         {"EffectElements[3]", Label<S::StationEffectElementsComponent>([](auto& c) {
              c.List = ListOf<Stations::StationEffectElement>({{}, {}, {}});

@@ -36,7 +36,9 @@
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/StationUpgradeWindow.h"
 #include "ui/stations/StationWindow.h"
+#include "ui/stations/UpgradeStationPanelPresenter.h"
 #include "world/stations/craft/StationCraft.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +395,39 @@ TEST_F(StationBase, TheBonusSetBlockDrawsTheShippedSetInItsStyle) {
             EXPECT_NE(line.text.find("BonusSet.Scout"), std::string::npos) << line.text;
         }
     EXPECT_EQ(errors, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The upgrade screen as the base composes it: its window and panels load over the shipped content,
+// its element is linked to the station, and its panel's elements stand under it.
+TEST_F(StationBase, TheUpgradeScreenOpensOnTheWorkbenchWithItsPanels) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    StructureEntity& station = Workbench(*gameplay);
+    engine.loop.RunFrames(2);
+    Platform::LogCapture log;
+    gameplay->Resolve<Tarvesk::Windows::IWindowOpener>()
+        .OpenWindow<Stations::Ui::StationUpgradeWindow, StructureEntity*>(&station,
+                                                                          Tarvesk::Windows::EOpenWindowType::Default);
+    engine.loop.RunFrames(20);
+    EXPECT_TRUE(gameplay->Resolve<Stations::Ui::UpgradeStationPanelPresenter>().IsActive.Value());
+    EXPECT_EQ(gameplay->Resolve<Stations::Ui::UpgradeStationPanelPresenter>().StationId.Value(), station.id().Value);
+    auto& title = gameplay->Resolve<Ui::Hud::TopLabelPanelPresenter>();
+    EXPECT_EQ(title.Icon.Value(), Stations::Ui::StationUpgradeWindow::TopIcon);
+    EXPECT_EQ(title.LocalizationKey.Value(), Stations::Ui::StationUpgradeWindow::TopKey);
+    DuderoEntity* window = Element(*gameplay, "Root.StationUpgrade");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->hasLinkStructure());
+    EXPECT_EQ(window->linkStructure().Id, station.id().Value);
+    EXPECT_NE(Element(*gameplay, "Root.StationUpgrade.Upgrade"), nullptr);
+    EXPECT_NE(Element(*gameplay, "Root.StationUpgrade.Upgrade.UpgradeButton"), nullptr);
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
+            << line.text;
+    EXPECT_EQ(containers.ExitCode(), 0);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/IAttribution.h"
 #include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/WindowOpenerFacade.h"
@@ -18,12 +20,17 @@
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
+#include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationUiStandIns.h"
+#include "ui/stations/UpgradeStationPanel.h"
+#include "ui/stations/UpgradeStationPanelPresenter.h"
 #include "world/stations/StationFixtures.h"
+#include "world/stations/craft/BlueprintCraft.h"
+#include "world/stations/upgrade/UpgradeStationProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +73,7 @@ struct IndexedDeferred : DeferredMessageContext {
 
 struct StationPanelScene::Impl {
     Impl()
-        : parts{&scene.dudero}, upgradeController{parts.stationCraft, parts.structures},
+        : parts{&scene.dudero}, upgradeController{{parts.structures, parts.stationCraft, opener}},
           processor{parts.queue, parts.stationCraft, opener, deferred}, listener{parts.queue,        parts.list,
                                                                                  parts.stationCraft, upgradePanel,
                                                                                  processor,          opener} {}
@@ -76,7 +83,15 @@ struct StationPanelScene::Impl {
     Dudero::WindowOpenerFacade opener{controller};
     StationUiWorld parts;
     IndexedDeferred deferred;
-    Stations::Ui::UpgradeStationPanel upgradePanel;
+    Zelk::Analytics::RecordingAttribution attribution;
+    Stations::UpgradeStationProcessor upgrades{parts.structures, parts.inventory,    parts.analytics,
+                                               parts.boost,      parts.stationCraft, attribution};
+    Stations::Ui::IngredientPanel upgradeIngredients{
+        Stations::Ui::IngredientPanelNeeds{parts.dudero, parts.pool, parts.craft, parts.icons, parts.whereToFind}};
+    Stations::Ui::UpgradeStationPanelPresenter upgradePresenter;
+    Stations::Ui::UpgradeStationPanel upgradePanel{Stations::Ui::UpgradeStationPanelNeeds{
+        parts.icons, upgradeIngredients, upgrades, parts.structures, parts.clock, parts.texts, parts.stationCraft,
+        opener, upgradePresenter, parts.dudero}};
     Stations::Ui::StationUpgradeController upgradeController;
     Stations::Ui::StationPanelPresenter presenter;
     Stations::Ui::StationPanelProcessor processor;

@@ -107,7 +107,7 @@ TEST_F(StationTemplatesTest, TheScenesFactoriesMakeEachRowAndHeaderOnceFromItsOw
 
 TEST_F(StationTemplatesTest, TheStationPanelTemplateHoldsTheListAndAQueueOfFiveSlots) {
     Platform::Engine::SceneObject& object = engine.host.CreateObject("StationPanel");
-    Stations::Ui::BuildStationPanel(object, tweens, scheduler);
+    Stations::Ui::BuildStationPanelObjects(object, tweens, scheduler);
     auto* view = object.GetBehaviour<Stations::Ui::StationPanelView>();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->BlueprintListPanel.Get(), nullptr);

@@ -9,6 +9,8 @@
 #include "ecs/Shared/SharedContext.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/IAttribution.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/windows/WindowStartup.h"
@@ -16,14 +18,19 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/StationWindow.h"
+#include "ui/stations/UpgradeStationPanel.h"
+#include "ui/stations/UpgradeStationPanelPresenter.h"
+#include "world/stations/craft/BlueprintCraft.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/queue/StationQueueSystems.h"
+#include "world/stations/upgrade/UpgradeStationProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +49,25 @@ struct IndexedDeferred : DeferredMessageContext {
 
 struct StationWindowScene::Impl {
     explicit Impl(StationWindowScene& owner)
-        : parts{&owner.scene.dudero}, upgradeController{parts.stationCraft, parts.structures},
-          processor{parts.queue, parts.stationCraft, owner.Opener(), deferred},
+        : parts{&owner.scene.dudero}, upgradePanel{Stations::Ui::UpgradeStationPanelNeeds{
+                                          parts.icons, upgradeIngredients, upgrades, parts.structures, parts.clock,
+                                          parts.texts, parts.stationCraft, owner.Opener(), upgradePresenter,
+                                          parts.dudero}},
+          upgradeController{{parts.structures, parts.stationCraft, owner.Opener()}}, processor{parts.queue,
+                                                                                               parts.stationCraft,
+                                                                                               owner.Opener(),
+                                                                                               deferred},
           listener{parts.queue, parts.list, parts.stationCraft, upgradePanel, processor, owner.Opener()},
           timing{{parts.clock, parts.stations}, parts.structures}, clicks{owner.scene.dudero} {}
 
     StationUiWorld parts;
     Stations::Ui::InventoryFlipper flipper;
+    Zelk::Analytics::RecordingAttribution attribution;
+    Stations::UpgradeStationProcessor upgrades{parts.structures, parts.inventory,    parts.analytics,
+                                               parts.boost,      parts.stationCraft, attribution};
+    Stations::Ui::IngredientPanel upgradeIngredients{
+        Stations::Ui::IngredientPanelNeeds{parts.dudero, parts.pool, parts.craft, parts.icons, parts.whereToFind}};
+    Stations::Ui::UpgradeStationPanelPresenter upgradePresenter;
     Stations::Ui::UpgradeStationPanel upgradePanel;
     Stations::Ui::StationUpgradeController upgradeController;
     Stations::Ui::StationPanelPresenter presenter;

@@ -77,7 +77,7 @@ struct BaseWorld::Impl {
     Support::Analytics::RecordingAnalyticsProvider sent;
     CoreTests::ManualTime time;
     Zelk::Analytics::AnalyticsController analytics{sent, time};
-    Stations::NoBoostStationBlueprint boost;
+    RecordingBoost boost;
     Ui::InventoryUi::TemporaryMessageRecorder messages;
     Stations::StationCraft stationCraft{{craft, storekeeper, clock, statistics, analytics, boost, messages, umpire},
                                         sharedProvider};

@@ -27,6 +27,7 @@
 #include "items/storekeeper/ItemServices.h"
 #include "platform/ecs/EntityIndex.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "world/stations/craft/BoostStationBlueprint.h"
 #include "world/stations/keys/BlueprintQueueElement.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Blueprints {
@@ -51,7 +53,6 @@ namespace Shared {
 class SharedContextProvider;
 }
 namespace Stations {
-class NoBoostStationBlueprint;
 class StationCraft;
 class StationsDatabase;
 class StationsDatabaseAsset;
@@ -179,6 +180,28 @@ public:
     std::vector<std::string> increments;
 };
 
+// Records the boost offers asked of it; available as set.
+class RecordingBoost final : public Stations::IBoostStationBlueprint {
+public:
+    bool IsAvailable(const StructureEntity&, const Stations::BlueprintQueueElement& element) override {
+        asked.push_back(element.Blueprint.Value());
+        return available;
+    }
+    void OpenBoost(StructureEntity&, const Stations::BlueprintQueueElement& element,
+                   Stations::BoostStationBlueprintCallback callback) override {
+        opened.push_back(element.Blueprint.Value());
+        last = std::move(callback);
+    }
+    void Boost(StructureEntity&, Stations::BlueprintQueueElement& element, double seconds) override {
+        boosted.push_back({element.Blueprint.Value(), seconds});
+    }
+    bool available = false;
+    std::vector<std::string> asked;
+    std::vector<std::string> opened;
+    std::vector<std::pair<std::string, double>> boosted;
+    Stations::BoostStationBlueprintCallback last;
+};
+
 struct BaseWorld {
     static constexpr InstanceId Player{7};
 
@@ -217,7 +240,7 @@ public:
     Support::Analytics::RecordingAnalyticsProvider& sent;
     CoreTests::ManualTime& time;
     Zelk::Analytics::AnalyticsController& analytics;
-    Stations::NoBoostStationBlueprint& boost;
+    RecordingBoost& boost;
     Ui::InventoryUi::TemporaryMessageRecorder& messages;
     Stations::StationCraft& stationCraft;
     Stations::StationsDatabaseAsset& stationsAsset;

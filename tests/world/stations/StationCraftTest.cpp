@@ -182,10 +182,11 @@ TEST_F(CraftQueue, TapsOutsideTheQueueOrOnAFutureElementDoNothing) {
     stationCraft.TakeQueueElement(*workbench, 1);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(Queue(*workbench).size(), 1u);
+    EXPECT_TRUE(boost.opened.empty());
 
-    clock.now += 100; // running now: the (refusing) boost offer is asked
+    clock.now += 100; // running now: the boost offer is opened for it
     stationCraft.OnTake(*workbench, 0);
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(boost.opened, std::vector<std::string>{"B"});
 }
 
 TEST_F(CraftQueue, ATakeAfterTheResultMovedUsesTheElementsOwnPlace) {

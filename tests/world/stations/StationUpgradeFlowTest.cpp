@@ -227,13 +227,28 @@ TEST_F(UpgradeFlow, BoostingAnEmptyQueueIsLoggedAndOffersNothing) {
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 2u);
     EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 0u);
 
-    // With an upgrade running the offer is asked (and refused until boosts exist).
+    EXPECT_TRUE(boost.opened.empty());
+    EXPECT_TRUE(boost.asked.empty());
+
+    // With an upgrade running the offer is asked for its first element; only a success marks the
+    // station for its notice.
     upgrades.Upgrade(station.id().Value);
     log.Clear();
+    boost.available = true;
     upgrades.OnBoost(station.id().Value);
-    EXPECT_FALSE(upgrades.IsBoostAvailable(station.id().Value));
+    EXPECT_TRUE(upgrades.IsBoostAvailable(station.id().Value));
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
-    EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 1u);
+    const std::string upgradeId = QueueOf(station).front().Blueprint.Value();
+    EXPECT_EQ(boost.opened, std::vector<std::string>{upgradeId});
+    EXPECT_EQ(boost.asked, std::vector<std::string>{upgradeId});
+    ASSERT_TRUE(boost.last);
+    for (const auto result : {Trade::EPurchaseResult::Failure, Trade::EPurchaseResult::NotEnoughCurrency}) {
+        boost.last(result, &station, QueueOf(station).front());
+        EXPECT_FALSE(station.isUpdateNotification());
+    }
+    boost.last(Trade::EPurchaseResult::Success, &station, QueueOf(station).front());
+    EXPECT_TRUE(station.isUpdateNotification());
+    station.isUpdateNotification(false);
     upgrades.OnShowed(Trade::EPurchaseResult::Success, station);
     EXPECT_TRUE(station.isUpdateNotification());
 }

@@ -13,7 +13,7 @@
 #include "items/entities/consumables/ConsumableEvaluators.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "world/stations/BuildStationWindow.h"
+#include "ui/stations/BuildStationPanel.h"
 
 #include <span>
 #include <string>

@@ -13,7 +13,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "world/stations/BuildStationWindow.h"
+#include "ui/stations/BuildStationPanel.h"
 
 #include <cstdint>
 

@@ -13,7 +13,7 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "world/stations/BuildStationWindow.h"
+#include "ui/stations/BuildStationPanel.h"
 #include "world/stations/keys/EStationType.h"
 
 #include <string>

@@ -96,7 +96,8 @@ void StationCraft::BoostQueueElement(StructureEntity& station, std::size_t index
     const auto& queue = QueueOf(station);
     if (index >= queue.size()) return;
     // An element that has not started yet can't be boosted.
-    if (queue[index].Timestamp <= static_cast<double>(_clock.Timestamp())) _boost.OpenBoost(station, index, nullptr);
+    if (queue[index].Timestamp <= static_cast<double>(_clock.Timestamp()))
+        _boost.OpenBoost(station, queue[index], nullptr);
 }
 
 void StationCraft::TakeQueueElement(StructureEntity& station, std::size_t index) {

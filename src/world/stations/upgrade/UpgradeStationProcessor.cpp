@@ -85,15 +85,16 @@ StructureEntity* UpgradeStationProcessor::FindQueued(InstanceId id, const char* 
 void UpgradeStationProcessor::OnBoost(InstanceId id) {
     StructureEntity* station = FindQueued(id, "OnBoost");
     if (station == nullptr) return;
-    const InstanceId kept = id;
-    _boost.OpenBoost(*station, 0, [this, kept] {
-        if (StructureEntity* boosted = GetEntityWithId(_context, kept)) boosted->isUpdateNotification(true);
-    });
+    _boost.OpenBoost(*station, station->blueprintQueue().Queue->front(),
+                     [](::Trade::EPurchaseResult result, StructureEntity* boosted, const BlueprintQueueElement&) {
+                         if (result == ::Trade::EPurchaseResult::Success && boosted != nullptr)
+                             boosted->isUpdateNotification(true);
+                     });
 }
 
 bool UpgradeStationProcessor::IsBoostAvailable(InstanceId id) {
     StructureEntity* station = FindQueued(id, "IsBoostAvailable");
-    return station != nullptr && _boost.IsAvailable(*station);
+    return station != nullptr && _boost.IsAvailable(*station, station->blueprintQueue().Queue->front());
 }
 
 void UpgradeStationProcessor::OnShowed(::Trade::EPurchaseResult result, StructureEntity& station) {

@@ -9,7 +9,7 @@
 #include "ecs/Command/CommandEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
-#include "world/stations/BuildStationWindow.h"
+#include "ui/stations/BuildStationPanel.h"
 
 #include <gtest/gtest.h>
 

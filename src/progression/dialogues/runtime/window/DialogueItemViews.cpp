@@ -60,12 +60,22 @@ void BuildStationCellDrawerView::SetIcon(Platform::Ui::SpriteRef sprite) {
 }
 
 void BuildStationCellDrawerView::SetAmount(std::int32_t demand, std::int32_t amount) {
-    SetText(Amount, std::to_string(amount));
-    if (Platform::Ui::Label* live = Amount.Get()) live->SetColor(amount < demand ? IncompleteColor : CompleteColor);
-    SetText(Demand, std::to_string(demand));
+    if (amount != _amountValue) {
+        _amountValue = amount;
+        SetText(Amount, std::to_string(amount));
+        if (Platform::Ui::Label* live = Amount.Get())
+            live->SetColor(amount >= demand ? CompleteColor : IncompleteColor);
+    }
+    if (demand != _demandValue) {
+        _demandValue = demand;
+        SetText(Demand, std::to_string(demand));
+    }
 }
 
 void BuildStationCellDrawerView::Clear() {
+    _amountValue = -1;
+    _demandValue = -1;
+    if (Platform::Ui::Label* live = Amount.Get()) live->SetColor(IncompleteColor);
     SetSprite(Icon, nullptr);
     SetText(Amount, std::string());
     SetText(Demand, std::string());

@@ -46,20 +46,21 @@ private:
     std::int32_t _level = 0;
 };
 
-// One ingredient: the amount held, coloured as incomplete while it is below the amount asked for,
-// and the amount asked for.
+// One counter of items against a demand: the amount held, yellow once it reaches the amount asked
+// for and gray below it, and the amount asked for. Each number is written only when it differs from
+// the one last shown (none, -1, at creation and after a clear).
 class BuildStationCellDrawerView final : public Platform::Engine::ABehaviour {
 public:
     Platform::Engine::Ref<Platform::Ui::Image> Icon;
     Platform::Engine::Ref<Platform::Ui::Label> Amount;
     Platform::Engine::Ref<Platform::Ui::Label> Demand;
-    Platform::Color CompleteColor{1.0f, 1.0f, 1.0f, 1.0f};
-    Platform::Color IncompleteColor{1.0f, 0.0f, 0.0f, 1.0f};
+    Platform::Color CompleteColor{1.0f, 0.92156863f, 0.015686275f, 1.0f}; // yellow
+    Platform::Color IncompleteColor{0.5f, 0.5f, 0.5f, 1.0f};              // gray
 
     // The cell shows.
     void SetIcon(Platform::Ui::SpriteRef sprite);
     void SetAmount(std::int32_t demand, std::int32_t amount);
-    // Empties and hides the cell.
+    // Forgets the numbers shown, colours the amount gray and hides the cell.
     void Clear();
     bool IsShown() const;
 
@@ -70,6 +71,8 @@ public:
 
 private:
     Platform::Ui::SpriteRef _none;
+    std::int32_t _amountValue = -1;
+    std::int32_t _demandValue = -1;
 };
 
 } // namespace Dialogs

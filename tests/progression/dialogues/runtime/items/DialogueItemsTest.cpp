@@ -307,3 +307,35 @@ TEST(UmpireExperienceProviderTest, ReadsThePlayersMultiplierAndAnswersMinusOneWi
 }
 
 } // namespace
+
+// A counter writes a number only when it differs from the one last shown, the amount yellow once it
+// reaches the demand and gray below it; a clear forgets both numbers.
+TEST(DialogueItemsTest, ACounterWritesOnlyChangedNumbersAndForgetsThemWhenCleared) {
+    ItemsScene items;
+    items.ShowItems({Item("Wood", 3)}, true);
+    Dialogs::BuildStationCellDrawerView& cell = items.Cell(0);
+    Platform::Ui::Label& amount = *cell.Amount.Get();
+    Platform::Ui::Label& demand = *cell.Demand.Get();
+    cell.SetAmount(4, 2);
+    EXPECT_EQ(cell.AmountText(), "2");
+    EXPECT_EQ(cell.DemandText(), "4");
+    EXPECT_FALSE(cell.IsComplete());
+    EXPECT_EQ(amount.GetColor(), cell.IncompleteColor);
+    amount.Text("untouched");
+    demand.Text("untouched");
+    cell.SetAmount(4, 2);
+    EXPECT_EQ(cell.AmountText(), "untouched");
+    EXPECT_EQ(cell.DemandText(), "untouched");
+    cell.SetAmount(4, 4);
+    EXPECT_EQ(cell.AmountText(), "4");
+    EXPECT_EQ(amount.GetColor(), cell.CompleteColor);
+    EXPECT_EQ(cell.DemandText(), "untouched");
+
+    cell.Clear();
+    EXPECT_FALSE(cell.IsShown());
+    EXPECT_EQ(amount.GetColor(), cell.IncompleteColor);
+    cell.SetAmount(4, 4);
+    EXPECT_EQ(cell.AmountText(), "4");
+    EXPECT_EQ(cell.DemandText(), "4");
+    EXPECT_TRUE(cell.IsComplete());
+}
