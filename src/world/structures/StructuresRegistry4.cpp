@@ -7,6 +7,7 @@
 #include "world/structures/containers/ContainerContent.h"
 #include "world/structures/containers/ContainerEntityFactory.h"
 #include "world/structures/containers/ContainerFilters.h"
+#include "world/structures/containers/LootboxChests.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/containers/Stashes.h"
 #include "world/structures/creatures/Barricades.h"
@@ -45,6 +46,8 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::StashInitializeSystem>("StashInitializeSystem");
     registry.Add<Ecs::Structures::StashBlockedByContainerSystem>("StashBlockedByContainerSystem");
     registry.Add<Ecs::Structures::StashBlockedByFlagSystem>("StashBlockedByFlagSystem");
+    registry.Add<Ecs::Lootbox::LootboxCreatedSystem>("LootboxCreatedSystem");
+    registry.Add<Ecs::Lootbox::LootboxFiller>("LootboxFiller");
 }
 
 } // namespace Registries
