@@ -11,6 +11,7 @@
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/containers/Stashes.h"
 #include "world/structures/creatures/Barricades.h"
+#include "world/structures/creatures/Traps.h"
 #include "world/structures/plan/LocationNavigator.h"
 
 namespace Registries {
@@ -48,6 +49,9 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::StashBlockedByFlagSystem>("StashBlockedByFlagSystem");
     registry.Add<Ecs::Lootbox::LootboxCreatedSystem>("LootboxCreatedSystem");
     registry.Add<Ecs::Lootbox::LootboxFiller>("LootboxFiller");
+    registry.Add<Ecs::Structures::DamageableStructureBuilder>("DamageableStructureBuilder");
+    registry.Add<Ecs::Structures::InitializeUmpireSystem>("InitializeUmpireSystem");
+    registry.Add<Ecs::Structures::ReppelSystem>("ReppelSystem");
 }
 
 } // namespace Registries
