@@ -13,6 +13,7 @@
 #include "world/structures/creatures/Barricades.h"
 #include "world/structures/creatures/Traps.h"
 #include "world/structures/plan/LocationNavigator.h"
+#include "world/structures/signals/Tutorials.h"
 
 namespace Registries {
 
@@ -52,6 +53,7 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::DamageableStructureBuilder>("DamageableStructureBuilder");
     registry.Add<Ecs::Structures::InitializeUmpireSystem>("InitializeUmpireSystem");
     registry.Add<Ecs::Structures::ReppelSystem>("ReppelSystem");
+    registry.Add<Ecs::Structures::TutorialRingSystem>("TutorialRingSystem");
 }
 
 } // namespace Registries
