@@ -4,6 +4,7 @@
 #include "items/storekeeper/EContainerType.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/tasks/Scheduler.h"
+#include "services/logging/D.h"
 
 #include <algorithm>
 
@@ -65,7 +66,9 @@ void LootAnimatorBehaviour::OnSpawn(StructureEntity& structure, float delay, con
         return;
     }
     if (Platform::Engine::SceneObject* visual = _visual.Get()) visual->SetActive(false);
-    Fly(flight, delay, initial, target).Own(_lifetime.Token()).OnFailed([](std::exception_ptr) {});
+    Fly(flight, delay, initial, target).Own(_lifetime.Token()).OnFailed([](std::exception_ptr error) {
+        D::Error("[LootAnimatorBehaviour] The flight failed: " + Platform::Tasks::DescribeException(error));
+    });
 }
 
 Platform::Tasks::Task<> LootAnimatorBehaviour::Fly(std::uint32_t flight, float delay, Platform::Vector3 initial,
