@@ -50,7 +50,6 @@ void LootAnimatorBehaviour::Link(StructureEntity& entity) {
     auto references = entity.additionalBehaviours().References;
     references->push_back(Owner().GetBehaviourRef(*this));
     entity.ReplaceAdditionalBehaviours(references);
-    _structure.Reset(&entity);
 }
 
 void LootAnimatorBehaviour::OnSpawn(StructureEntity& structure, float delay, const Platform::Vector3& initial,
@@ -74,8 +73,12 @@ void LootAnimatorBehaviour::OnSpawn(StructureEntity& structure, float delay, con
 Platform::Tasks::Task<> LootAnimatorBehaviour::Fly(std::uint32_t flight, float delay, Platform::Vector3 initial,
                                                    Platform::Vector3 target) {
     // The pile may go with its location mid-flight: then the flight just ends.
+    // A newer flight took over, or the pile went; a pile that went is let go here.
     const auto gone = [this, flight] {
-        return flight != _flight || _structure.Get() == nullptr || !_structure->isEnabled();
+        if (flight != _flight) return true;
+        if (_structure.Get() != nullptr && _structure->isEnabled()) return false;
+        _structure.Reset();
+        return true;
     };
     float t = 0.0f;
     co_await _scheduler->WaitForFrames(1, _lifetime.Token());

@@ -54,7 +54,7 @@ public:
     ~LootAnimatorBehaviour() override { _lifetime.Cancel(); }
 
     // Lists itself among the structure's additional behaviours (the list is replaced so that its
-    // listeners hear of it) and keeps the structure.
+    // listeners hear of it). The structure is held only while the pile flies.
     void Link(StructureEntity& entity);
     void SetVisual(Platform::Engine::SceneObject& visual) { _visual = visual.GetRef(); }
     Platform::Engine::SceneObject* Visual() const { return _visual.Get(); }
@@ -80,7 +80,10 @@ public:
     float _duration = 1.0f;
 
 protected:
-    void OnDestroy() override { _lifetime.Cancel(); }
+    void OnDestroy() override {
+        _lifetime.Cancel();
+        _structure.Reset();
+    }
 
 private:
     static Platform::Tween::AnimationCurve ArcCurve();
