@@ -207,6 +207,24 @@ TEST_F(DropTest, APileGoneMidFlightEndsItsFlightWithoutTouchingIt) {
     }
 }
 
+TEST_F(DropTest, APileIsHeldByItsAnimatorOnlyWhileItFlies) {
+    world.random.PushFloat(0.0f);
+    world.drop.CreateCharacterLoot({}, {{ItemId("Item.Bolt"), 3}}, nullptr);
+    StructureEntity& pile = *Piles(world.structures).front();
+    const int flying = pile.retainCount();
+    for (int i = 0; i < 20; ++i) world.Frame(0.1);
+    ASSERT_FALSE(pile.isLocked());
+    EXPECT_EQ(pile.retainCount(), flying - 1);
+
+    // Linked without a flight (a pile put back by a location load): not held at all.
+    const int before = pile.retainCount();
+    auto& animator =
+        world.physics.scene.CreateObject("Spare").AddBehaviour<LootAnimatorBehaviour>(world.scheduler, world.time);
+    animator.Link(pile);
+    EXPECT_EQ(pile.retainCount(), before);
+    EXPECT_EQ(pile.additionalBehaviours().References->size(), 2u);
+}
+
 TEST(LootAnimatorTest, APoseFollowsTheCurvesUnclampedAndTheScaleClamped) {
     Support::Physics::TestWorld physics;
     auto& animator = physics.scene.CreateObject("Pile").AddBehaviour<LootAnimatorBehaviour>();
