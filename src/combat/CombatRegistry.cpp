@@ -3,6 +3,7 @@
 #include "combat/GizmosSettings.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/attack/DamageCalculators.h"
+#include "combat/attack/TrapDamage.h"
 #include "combat/projectiles/AddAuraOnDamageListener.h"
 #include "combat/projectiles/AllTrueVisualEffectsSettings.h"
 #include "combat/projectiles/OnCompleteCombatSystem.h"
@@ -16,6 +17,8 @@ namespace Registries {
 
 void RegisterCombat(Composition::Registry& registry) {
     registry.Add<Ecs::Combat::AttackHelper>("AttackHelper");
+    registry.Add<Ecs::Combat::TrapDamageHandler>("TrapDamageHandler");
+    registry.Add<Ecs::Combat::CreateTrapTriggerSystem>("CreateTrapTriggerSystem");
     registry.Add<Ecs::Combat::RegularDamage>("RegularDamage");
     registry.Add<Ecs::Combat::TrueDamage>("TrueDamage");
     registry.Add<Ecs::Combat::DamageCalculatorsProvider>("DamageCalculatorsProvider");

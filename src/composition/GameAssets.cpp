@@ -39,7 +39,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     combat.Scheduler = &scheduler;
     Combat::CombatEffectTemplates::Register(assets, combat);
     Games::Weapons::RegisterWeaponModelTemplates(assets, *project.AssetReferences);
-    Loot::RegisterLootTemplates(assets);
+    Loot::RegisterLootTemplates(assets, scheduler, loop.Time());
     ::Dialogs::RegisterDialoguePanel(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Hud::RegisterHudPanels(assets, tweens, scheduler, loop);
     ::Ui::Guidance::RegisterGuidanceTemplates(assets, loop);

@@ -48,7 +48,7 @@ TEST(Contexts, SchemaReport) {
         {"Incident", 10, 37, false},
         {"Input", 0, 0, true},
         {"Items", 56, 56, true},
-        {"Lootbox", 2, 12, false},
+        {"Lootbox", 3, 12, false},
         {"Map", 68, 68, true},
         {"Npc", 14, 14, true},
         {"Offers", 20, 29, false},

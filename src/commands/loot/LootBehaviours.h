@@ -1,16 +1,24 @@
 #pragma once
 
 // The loot pile's scene side: the structure behaviour a pile's template carries, and the animator
-// that flings its visual from the body to its spot. Until the pile's own presentation is built,
-// the animator lands the visual at once and hands it back to the pool.
+// that flings the pile from the body to its spot, once a frame, and hands its visual back to the
+// pool when the pile is taken.
 
 #include "ecs/Structure/StructureFwd.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/math/Vector3.h"
+#include "platform/tasks/Cancellation.h"
+#include "platform/tasks/Scheduler.h"
+#include "platform/tasks/Task.h"
+#include "platform/tween/AnimationCurve.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/keys/EPointOfView.h"
 #include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
+
+#include <cstdint>
 
 namespace Ecs::Loot {
 
@@ -35,24 +43,59 @@ public:
     Radar::RadarIconId _radarIcon;
 };
 
+// The flight of a pile: after its delay the visual shows and the pile's own object moves from the
+// body to its spot over `_duration` seconds of frame time, then the pile is unlocked. Without a
+// frame scheduler (a bare template) the pile lands at once.
 class LootAnimatorBehaviour final : public Platform::Engine::ABehaviour {
 public:
+    LootAnimatorBehaviour() = default;
+    LootAnimatorBehaviour(Platform::Tasks::MainThreadScheduler& scheduler, const Platform::Engine::ITime& time)
+        : _scheduler(&scheduler), _time(&time) {}
+    ~LootAnimatorBehaviour() override { _lifetime.Cancel(); }
+
+    // Lists itself among the structure's additional behaviours (the list is replaced so that its
+    // listeners hear of it). The structure is held only while the pile flies.
+    void Link(StructureEntity& entity);
     void SetVisual(Platform::Engine::SceneObject& visual) { _visual = visual.GetRef(); }
     Platform::Engine::SceneObject* Visual() const { return _visual.Get(); }
 
-    // Lands the visual on the spot at once, unlocks the pile and hands the visual back.
-    void StartSpawnAnimation(StructureEntity& structure, float delay, const Platform::Vector3& from,
-                             const Platform::Vector3& to);
+    // Hides the visual and starts the flight from initial to target after delay seconds.
+    void OnSpawn(StructureEntity& structure, float delay, const Platform::Vector3& initial,
+                 const Platform::Vector3& target);
     // Asks the pool to take back the visual still held, if any.
     void Return(StructureEntity& structure);
+    // One pose of the flight at progress p (0 at the body, 1 at the spot).
+    void ProcessAnimation(float progress, const Platform::Vector3& initial, const Platform::Vector3& target);
 
     // The last request, for whoever watches the pile land.
     float Delay() const { return _delay; }
     const Platform::Vector3& From() const { return _from; }
     const Platform::Vector3& To() const { return _to; }
 
+    // Up and back down: the pile lands at the body's height unless its curve says otherwise.
+    Platform::Tween::AnimationCurve _curveY = ArcCurve();
+    Platform::Tween::AnimationCurve _curveXZ = Platform::Tween::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    Platform::Tween::AnimationCurve _curveScale = Platform::Tween::AnimationCurve::Linear(0.0f, 0.0f, 0.3f, 1.0f);
+    float _height = 1.25f;
+    float _duration = 1.0f;
+
+protected:
+    void OnDestroy() override {
+        _lifetime.Cancel();
+        _structure.Reset();
+    }
+
 private:
+    static Platform::Tween::AnimationCurve ArcCurve();
+    Platform::Tasks::Task<> Fly(std::uint32_t flight, float delay, Platform::Vector3 initial, Platform::Vector3 target);
+    void Land(StructureEntity& structure);
+
+    Platform::Tasks::MainThreadScheduler* _scheduler = nullptr;
+    const Platform::Engine::ITime* _time = nullptr;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _visual;
+    Platform::Ecs::EntityRef<StructureEntity> _structure{"LootAnimatorBehaviour"};
+    Platform::Tasks::CancellationSource _lifetime;
+    std::uint32_t _flight = 0; // a new spawn ends the flight before it
     float _delay = 0.0f;
     Platform::Vector3 _from{};
     Platform::Vector3 _to{};

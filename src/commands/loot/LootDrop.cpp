@@ -79,7 +79,7 @@ Platform::Tasks::Task<> LootCreateAtEarthProcessor::CreateLoot(std::size_t index
     const std::vector<Games::SceneBehaviourRef> behaviours = *structure->additionalBehaviours().References;
     for (const Games::SceneBehaviourRef& reference : behaviours) {
         if (auto* animator = dynamic_cast<LootAnimatorBehaviour*>(reference.Get())) {
-            animator->StartSpawnAnimation(*structure, SpawnDelay(index), from, to);
+            animator->OnSpawn(*structure, SpawnDelay(index), from, to);
         }
     }
 }

@@ -8,13 +8,15 @@
 
 namespace Ecs::Loot {
 
-void RegisterLootTemplates(Platform::Engine::AssetSystem& assets) {
-    assets.RegisterTemplate(std::string(EnemyLootTemplateKey), [](Platform::Engine::SceneObject& object) {
-        auto& pile = object.AddBehaviour<LootBehaviour>();
-        pile._placement._actionId = Structures::ActionId(std::string(LootActionId));
-        pile._placement._actionRadius = LootActionRadius;
-        object.AddBehaviour<LootAnimatorBehaviour>();
-    });
+void RegisterLootTemplates(Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler,
+                           const Platform::Engine::ITime& time) {
+    assets.RegisterTemplate(std::string(EnemyLootTemplateKey),
+                            [&scheduler, &time](Platform::Engine::SceneObject& object) {
+                                auto& pile = object.AddBehaviour<LootBehaviour>();
+                                pile._placement._actionId = Structures::ActionId(std::string(LootActionId));
+                                pile._placement._actionRadius = LootActionRadius;
+                                object.AddBehaviour<LootAnimatorBehaviour>(scheduler, time);
+                            });
     assets.RegisterTemplate(std::string(DefaultLootTemplateKey),
                             [](Platform::Engine::SceneObject& object) { object.CreateChild("Mesh"); });
 }

@@ -7,10 +7,13 @@
 #include "world/structures/containers/ContainerContent.h"
 #include "world/structures/containers/ContainerEntityFactory.h"
 #include "world/structures/containers/ContainerFilters.h"
+#include "world/structures/containers/LootboxChests.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/containers/Stashes.h"
 #include "world/structures/creatures/Barricades.h"
+#include "world/structures/creatures/Traps.h"
 #include "world/structures/plan/LocationNavigator.h"
+#include "world/structures/signals/Tutorials.h"
 
 namespace Registries {
 
@@ -45,6 +48,12 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::StashInitializeSystem>("StashInitializeSystem");
     registry.Add<Ecs::Structures::StashBlockedByContainerSystem>("StashBlockedByContainerSystem");
     registry.Add<Ecs::Structures::StashBlockedByFlagSystem>("StashBlockedByFlagSystem");
+    registry.Add<Ecs::Lootbox::LootboxCreatedSystem>("LootboxCreatedSystem");
+    registry.Add<Ecs::Lootbox::LootboxFiller>("LootboxFiller");
+    registry.Add<Ecs::Structures::DamageableStructureBuilder>("DamageableStructureBuilder");
+    registry.Add<Ecs::Structures::InitializeUmpireSystem>("InitializeUmpireSystem");
+    registry.Add<Ecs::Structures::ReppelSystem>("ReppelSystem");
+    registry.Add<Ecs::Structures::TutorialRingSystem>("TutorialRingSystem");
 }
 
 } // namespace Registries

@@ -2,6 +2,8 @@
 
 #include "items/storekeeper/CellModel.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/WorldPose.h"
+#include "platform/tween/AnimationCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -129,19 +131,130 @@ TEST_F(DropTest, SeveralEntriesEndAtLeastOneApartAndAnimateOneAfterAnother) {
     EXPECT_NEAR(LootCreateAtEarthProcessor::SpawnDelay(7), 0.82f, 1e-6f);
 }
 
-TEST_F(DropTest, APileIsLockedWhileItFliesAndHandsItsVisualBackWhenItLands) {
+TEST_F(DropTest, APileIsLockedWhileItFliesAndKeepsItsVisualWhenItLands) {
     world.pool.Delayed = true;
     world.random.PushFloat(0.0f);
     world.drop.CreateCharacterLoot({}, {{ItemId("Item.Bolt"), 3}}, nullptr);
     EXPECT_TRUE(Piles(world.structures).empty());
-    world.Frame();
-    world.Frame();
-    world.Frame();
+    world.Frame(0.1);
+    world.Frame(0.1);
     const std::vector<StructureEntity*> piles = Piles(world.structures);
     ASSERT_EQ(piles.size(), 1u);
+    EXPECT_TRUE(piles[0]->isLocked());
+    // Delay 0.12 and a flight of 1 s at 0.1 s a frame: well within 20 frames.
+    for (int i = 0; i < 20; ++i) world.Frame(0.1);
     EXPECT_FALSE(piles[0]->isLocked());
-    ASSERT_TRUE(piles[0]->hasReturnToPool());
+    // The visual goes back to the pool only when the pile is taken.
+    EXPECT_FALSE(piles[0]->hasReturnToPool());
     EXPECT_EQ(world.pool.asked, (std::vector<std::string>{"EnemyLoot", "DefaultLoot"}));
+}
+
+TEST_F(DropTest, EachPileShowsItsVisualAfterOneFrameAndItsDelay) {
+    for (float yaw : {0.0f, 5.0f, -5.0f}) world.random.PushFloat(yaw);
+    world.drop.CreateCharacterLoot({}, {{ItemId("Item.Bolt"), 3}, {ItemId("Item.Rope"), 1}, {ItemId("Item.Can"), 2}},
+                                   nullptr);
+    const std::vector<StructureEntity*> piles = Piles(world.structures);
+    ASSERT_EQ(piles.size(), 3u);
+    // At 0.1 s a frame: one frame, then the delay (0.12, 0.22, 0.32) spent, then the visual shows.
+    const std::vector<int> shownAfter{3, 4, 5};
+    for (int frame = 1; frame <= 6; ++frame) {
+        world.Frame(0.1);
+        for (std::size_t k = 0; k < piles.size(); ++k) {
+            SCOPED_TRACE("pile " + std::to_string(k) + " frame " + std::to_string(frame));
+            Platform::Engine::SceneObject* visual = AnimatorOf(*piles[k]).Visual();
+            ASSERT_NE(visual, nullptr);
+            EXPECT_EQ(visual->ActiveSelf(), frame >= shownAfter[k]);
+            EXPECT_TRUE(piles[k]->isLocked());
+        }
+    }
+}
+
+TEST_F(DropTest, AFlightOfNoLengthLandsAtOnceOnItsSpot) {
+    world.random.PushFloat(0.0f);
+    world.drop.CreateCharacterLoot({0.0f, 1.0f, 0.0f}, {{ItemId("Item.Bolt"), 3}}, nullptr);
+    StructureEntity& pile = *Piles(world.structures).front();
+    LootAnimatorBehaviour& animator = AnimatorOf(pile);
+    animator._duration = 0.0f;
+    animator._curveY = Platform::Tween::AnimationCurve::Constant(0.0f, 1.0f, 0.0f);
+    for (int i = 0; i < 2; ++i) world.Frame(0.1);
+    EXPECT_TRUE(pile.isLocked());
+    world.Frame(0.1);
+    EXPECT_FALSE(pile.isLocked());
+    const Vector3 landed = Platform::Engine::PoseOf(animator.Owner()).position;
+    EXPECT_TRUE(std::isfinite(landed.x) && std::isfinite(landed.y) && std::isfinite(landed.z));
+    ExpectNear(landed, {animator.To().x, 1.0f, animator.To().z});
+}
+
+TEST_F(DropTest, APileGoneMidFlightEndsItsFlightWithoutTouchingIt) {
+    struct Case {
+        const char* name;
+        bool destroyObject;
+    };
+    for (const Case& row : {Case{"entity destroyed", false}, Case{"entity and object destroyed", true}}) {
+        SCOPED_TRACE(row.name);
+        LootWorld fresh;
+        fresh.random.PushFloat(0.0f);
+        fresh.drop.CreateCharacterLoot({}, {{ItemId("Item.Bolt"), 3}}, nullptr);
+        StructureEntity* pile = Piles(fresh.structures).front();
+        Platform::Engine::SceneObject& object = AnimatorOf(*pile).Owner();
+        for (int i = 0; i < 5; ++i) fresh.Frame(0.1);
+        const Vector3 before = Platform::Engine::PoseOf(object).position;
+        if (row.destroyObject) object.Destroy();
+        pile->Destroy();
+        for (int i = 0; i < 20; ++i) fresh.Frame(0.1);
+        if (!row.destroyObject) ExpectNear(Platform::Engine::PoseOf(object).position, before);
+        EXPECT_EQ(fresh.scheduler.WaitingCount(), 0u);
+    }
+}
+
+TEST_F(DropTest, APileIsHeldByItsAnimatorOnlyWhileItFlies) {
+    world.random.PushFloat(0.0f);
+    world.drop.CreateCharacterLoot({}, {{ItemId("Item.Bolt"), 3}}, nullptr);
+    StructureEntity& pile = *Piles(world.structures).front();
+    const int flying = pile.retainCount();
+    for (int i = 0; i < 20; ++i) world.Frame(0.1);
+    ASSERT_FALSE(pile.isLocked());
+    EXPECT_EQ(pile.retainCount(), flying - 1);
+
+    // Linked without a flight (a pile put back by a location load): not held at all.
+    const int before = pile.retainCount();
+    auto& animator =
+        world.physics.scene.CreateObject("Spare").AddBehaviour<LootAnimatorBehaviour>(world.scheduler, world.time);
+    animator.Link(pile);
+    EXPECT_EQ(pile.retainCount(), before);
+    EXPECT_EQ(pile.additionalBehaviours().References->size(), 2u);
+}
+
+TEST(LootAnimatorTest, APoseFollowsTheCurvesUnclampedAndTheScaleClamped) {
+    Support::Physics::TestWorld physics;
+    auto& animator = physics.scene.CreateObject("Pile").AddBehaviour<LootAnimatorBehaviour>();
+    animator._height = 2.0f;
+    animator._curveXZ = Platform::Tween::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.5f);
+    animator._curveScale = Platform::Tween::AnimationCurve::Linear(0.0f, -1.0f, 1.0f, 3.0f);
+    const Vector3 initial{0.0f, 1.0f, 0.0f};
+    const Vector3 target{2.0f, 4.0f, -2.0f};
+    struct Case {
+        float progress;
+        Vector3 position;
+        float scale;
+    };
+    // The default arc comes back to 0 at 1: the pile lands at the body's height, not the target's.
+    const Case cases[] = {
+        {0.0f, {0.0f, 1.0f, 0.0f}, 0.0f},
+        {0.5f, {1.5f, 3.0f, -1.5f}, 1.0f},
+        {1.0f, {3.0f, 1.0f, -3.0f}, 1.0f},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.progress);
+        animator.ProcessAnimation(row.progress, initial, target);
+        ExpectNear(Platform::Engine::PoseOf(animator.Owner()).position, row.position);
+        EXPECT_FLOAT_EQ(animator.Owner().LocalScale().x, row.scale);
+        EXPECT_FLOAT_EQ(animator.Owner().LocalScale().y, row.scale);
+    }
+    animator._curveScale = Platform::Tween::AnimationCurve::Linear(0.0f, 0.25f, 1.0f, 0.25f);
+    animator.ProcessAnimation(0.3f, initial, target);
+    EXPECT_FLOAT_EQ(animator.Owner().LocalScale().z, 0.25f);
+    physics.host.UnloadSceneImmediate(physics.scene);
 }
 
 TEST_F(DropTest, OnePileThatFailsLeavesTheOthers) {

@@ -256,7 +256,7 @@ TEST_F(FactoryTest, APickedUpPileHandsBackTheVisualItsAnimatorStillHolds) {
 TEST_F(FactoryTest, TheLootTemplatesMakeAPileWithItsAnimatorAndAPlainVisual) {
     Platform::Engine::AssetSystem assets{world.physics.host};
     assets.DefaultFrames(0);
-    Ecs::Loot::RegisterLootTemplates(assets);
+    Ecs::Loot::RegisterLootTemplates(assets, world.scheduler, world.time);
     const Ecs::PrefabRecordArray records = Ecs::Loot::LootTemplateRecords();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].Name, "EnemyLoot");

@@ -40,6 +40,7 @@ using Platform::Vector3;
 struct FakePoolNeeds {
     Platform::Engine::Scene& _scene;
     Platform::Tasks::MainThreadScheduler& _scheduler;
+    const Platform::Engine::ITime& _time;
 };
 
 // The scene's pool: "EnemyLoot" is a pile template with a loot behaviour and one animator; every
@@ -66,7 +67,7 @@ public:
             } else {
                 object.AddBehaviour<Ecs::Structures::StructureBehaviour>(Ecs::Structures::EStructureType::Loot);
             }
-            object.AddBehaviour<Ecs::Loot::LootAnimatorBehaviour>();
+            object.AddBehaviour<Ecs::Loot::LootAnimatorBehaviour>(_scheduler, _time);
         }
         co_return object.GetRef();
     }
@@ -124,7 +125,7 @@ struct LootWorld {
     StructureContext& structures = contexts.structure();
     StorekeeperContext& storekeeper = contexts.storekeeper();
     Platform::Tasks::MainThreadScheduler scheduler{time};
-    FakePool pool{physics.scene, scheduler};
+    FakePool pool{physics.scene, scheduler, time};
     Ecs::Structures::StructureBuilder builder{pool, pool, pool, structures};
     Ecs::Structures::OutdoorBehaviour& outdoorBehaviour =
         physics.scene.CreateObject("Outdoor").AddBehaviour<Ecs::Structures::OutdoorBehaviour>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/EnumText.h"
+#include "ui/framework/styles/keys/ELootCrateState.h"
 
 #include <cstdint>
 #include <string>
@@ -35,22 +36,6 @@ inline std::string ToString(EParameterStyle value) {
 // Exact and case-sensitive, as the style lookup by name wants.
 inline bool TryParse(std::string_view name, EParameterStyle& value) {
     return Ecs::Keys::EnumParse(name, value, EParameterStyleMembers);
-}
-
-// Where a loot crate is in its life.
-enum class ELootCrateState : std::int32_t {
-    Empty = 0,
-    New = 1,
-    InProgress = 2,
-    ReadyToOpen = 3,
-    Opened = 4,
-};
-
-inline constexpr Ecs::Keys::EnumMember ELootCrateStateMembers[] = {
-    {0, "Empty"}, {1, "New"}, {2, "InProgress"}, {3, "ReadyToOpen"}, {4, "Opened"}};
-
-inline std::string ToString(ELootCrateState value) {
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), ELootCrateStateMembers);
 }
 
 // Which buttons the loot crate panel shows in a state (bit flags).
