@@ -7,9 +7,9 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
+#include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/keys/EPointOfView.h"
-#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 namespace Ecs::Loot {
