@@ -147,10 +147,11 @@ void BuildQuestListButton(SceneObject& object, const InterfaceServices& services
     additional.SetActive(false);
 }
 
-// The radar's picture: the image and the rectangle its pivot turns on, hidden until the pool hands it out.
+// The radar's picture: the image, which takes no taps, and the rectangle its pivot turns on.
 void BuildRadarIcon(SceneObject& object, const InterfaceServices&) {
     auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& image = object.AddBehaviour<Image>();
+    image.RaycastTarget(false); // the radar only shows: taps go through to the controls under it
     auto& icon = object.AddBehaviour<Ui::Hud::Radar::RadarIconBehaviour>();
     icon._rectTransform = RefTo(rect);
     icon._image = RefTo(image);

@@ -1,6 +1,7 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/radar/RadarIconBehaviour.h"
+#include "ui/hud/radar/RadarIconProducers.h"
 #include "ui/hud/radar/RadarIconProvider.h"
 #include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/radar/RadarSystems.h"
@@ -20,6 +21,18 @@ void RegisterHudRadar(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Radar::RadarPositionSystem>("RadarPositionSystem");
     registry.Add<Ui::Hud::Radar::QuestArrowToRadarSystem>("QuestArrowToRadarSystem");
     registry.Add<Ui::Hud::Radar::RadarDestroyedSystem>("RadarDestroyedSystem");
+    registry.Add<Ui::Hud::Radar::PlayerToRadarSystem>("PlayerToRadarSystem");
+    registry.Add<Ui::Hud::Radar::NpcToRadarSystem>("NpcToRadarSystem");
+    registry.Add<Ui::Hud::Radar::ActionsToRadarSystem>("ActionsToRadarSystem");
+    registry.Add<Ui::Hud::Radar::CreateStructureIconsToRadarSystem>("CreateStructureIconsToRadarSystem");
+    registry.Add<Ui::Hud::Radar::StructureIconsNoActionToRadarSystem>("StructureIconsNoActionToRadarSystem");
+    registry.Add<Ui::Hud::Radar::CreatePassageIconsToRadarSystem>("CreatePassageIconsToRadarSystem");
+    registry.Add<Ui::Hud::Radar::NpcUpdateRadarIconSystem>("NpcUpdateRadarIconSystem");
+    registry.Add<Ui::Hud::Radar::QuestUpdateNpcStatusSystem>("QuestUpdateNpcStatusSystem");
+    registry.Add<Ui::Hud::Radar::NpcChangeRadarIconSystem>("NpcChangeRadarIconSystem");
+    registry.Add<Ui::Hud::Radar::RadarIconBySignalSystem>("RadarIconBySignalSystem");
+    registry.Add<Ui::Hud::Radar::QuestIconToRadarSystem>("QuestIconToRadarSystem");
+    registry.Add<Ui::Hud::Radar::TransparencyIconToRadarSystem>("TransparencyIconToRadarSystem");
 }
 
 } // namespace Registries
