@@ -41,7 +41,8 @@ void RegisterHudRadar(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Radar::OperateActiveIconToRadarSystem>("OperateActiveIconToRadarSystem");
     registry.Add<Ui::Hud::Radar::DeactivateContainerIconToRadarSystem>("DeactivateContainerIconToRadarSystem");
     registry.Add<Ui::Hud::Radar::DeactivateEnemyIconToRadarSystem>("DeactivateEnemyIconToRadarSystem");
-    registry.Add<Ui::Hud::Radar::RadarIconWithNoActionVisibleChangedSystem>("RadarIconWithNoActionVisibleChangedSystem");
+    registry.Add<Ui::Hud::Radar::RadarIconWithNoActionVisibleChangedSystem>(
+        "RadarIconWithNoActionVisibleChangedSystem");
     registry.Add<Ui::Hud::Radar::RadarIconVisibleByLevelSystem>("RadarIconVisibleByLevelSystem");
     registry.Add<Ui::Hud::Radar::ChangeCapturedRadarIconsVisibilitySystem>("ChangeCapturedRadarIconsVisibilitySystem");
     registry.Add<Ui::Hud::Radar::ChangeSleepingRadarIconsVisibilitySystem>("ChangeSleepingRadarIconsVisibilitySystem");
