@@ -3,6 +3,8 @@
 // targets and the end of destroyed icons.
 
 #include "ui/hud/radar/RadarSystems.h"
+
+// This program counts every allocation.
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Radar/RadarContext.h"
@@ -12,6 +14,7 @@
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/tween/AnimationCurve.h"
+#include "support/core/CountingAllocator.h"
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -335,6 +338,22 @@ TEST_F(Radar, TheTurretTakesTheCentreAndThePlayerGetsItBack) {
     Frame();
     EXPECT_NEAR(icon.distance().Value, 20.0f, 1e-4f);
     EXPECT_EQ(radar.cameraSettings().AngleOffset, 45.0f);
+}
+
+TEST_F(Radar, AFrameOverManyIconsAllocatesNothingOnceWarm) {
+    Frame();
+    for (int i = 0; i < 200; ++i) {
+        RadarEntity& icon = Icon(Platform::Vector3(static_cast<float>(i % 20) - 10.0f, 0, static_cast<float>(i / 20)));
+        if (i % 10 == 0) icon.isQuestArrow(true);
+    }
+    Frame();
+    Frame();
+    Support::Counting::Scope scope;
+    for (int frame = 0; frame < 5; ++frame) {
+        camera->ReplaceRotation(static_cast<float>(frame) * 7.0f);
+        Frame();
+    }
+    EXPECT_EQ(scope.Count(), 0u);
 }
 
 } // namespace
