@@ -16,6 +16,7 @@
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
+#include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
@@ -146,6 +147,16 @@ void BuildQuestListButton(SceneObject& object, const InterfaceServices& services
     additional.SetActive(false);
 }
 
+// The radar's picture: the image, which takes no taps, and the rectangle its pivot turns on.
+void BuildRadarIcon(SceneObject& object, const InterfaceServices&) {
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& image = object.AddBehaviour<Image>();
+    image.RaycastTarget(false); // the radar only shows: taps go through to the controls under it
+    auto& icon = object.AddBehaviour<Ui::Hud::Radar::RadarIconBehaviour>();
+    icon._rectTransform = RefTo(rect);
+    icon._image = RefTo(image);
+}
+
 // The mailbox entry: the claim button painted from the style table ("ClaimButton", its "Border" and
 // "Text"), the item's icon ("Item": "Image", "Count", "Label", "Background", "Checkmark", all hidden
 // until the entry fills them), the "Caption" and the "Description".
@@ -211,6 +222,7 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(UiButtonLocalizedAddress, &BuildButton<Ui::Styles::UiButtonLocalizedBehaviour>);
     templates.emplace(QuestListButtonAddress, &BuildQuestListButton);
     templates.emplace(StorageButtonAddress, &BuildStorageButton);
+    templates.emplace(RadarIconAddress, &BuildRadarIcon);
     templates.emplace(RainAddress, &BuildRain);
 }
 

@@ -21,6 +21,8 @@ inline constexpr std::string_view UiButtonLocalizedAddress = "Ui/Widgets/UiButto
 inline constexpr std::string_view QuestListButtonAddress = "Ui/Widgets/QuestListButton";
 // One entry of the shop's mailbox list: the claim button, the item's icon, a caption and a description.
 inline constexpr std::string_view StorageButtonAddress = "Ui/Widgets/StorageButton";
+// One picture of the HUD's radar: an image on its rectangle, pooled by the radar's icon provider.
+inline constexpr std::string_view RadarIconAddress = "Ui/Widgets/RadarIcon";
 // The gameplay scene's pooled rain: a looping particle system that waits, stopped, for its pool.
 inline constexpr std::string_view RainAddress = "Prefabs/Rain";
 

@@ -45,6 +45,8 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/radar/RadarIconBehaviour.h"
+#include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
@@ -152,6 +154,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
     const std::string worldIcons{TypeName<Ui::WorldIcons::WorldIconsPanel>()};
     const std::string questColumn{TypeName<Ui::Hud::Tracking::HudTrackingPanel>()};
+    const std::string radarPanel{TypeName<Ui::Hud::Radar::RadarPanel>()};
+    const std::string radarIcon{TypeName<Ui::Hud::Radar::RadarIconBehaviour>()};
     const std::string graphicStatus{TypeName<Ui::Hud::GraphicStatusPanel>()};
     const std::string healthBar{TypeName<Ui::Hud::HealthBarPanel>()};
     const std::string playerName{TypeName<Ui::Hud::PlayerNamePanel>()};
@@ -304,6 +308,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           worldIcons,
           panelFactory,
           questColumn,
+          panelFactory,
+          radarPanel,
+          radarIcon,
           filterButton,
           panelFactory,
           organizer,

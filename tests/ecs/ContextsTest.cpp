@@ -53,7 +53,7 @@ TEST(Contexts, SchemaReport) {
         {"Npc", 14, 14, true},
         {"Offers", 20, 29, false},
         {"Quest", 56, 56, true},
-        {"Radar", 2, 20, false},
+        {"Radar", 20, 20, true},
         {"Raid", 5, 19, false},
         {"ScenarioFsm", 5, 26, false},
         {"ScenarioFsmState", 2, 15, false},

@@ -13,9 +13,9 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/Task.h"
 #include "platform/tween/AnimationCurve.h"
+#include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/keys/EPointOfView.h"
-#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Component.h"
-#include "world/structures/keys/Radar/RadarIconId.h"
+#include "ui/hud/radar/keys/RadarIconId.h"
 
 #include <string>
 #include <string_view>

@@ -26,6 +26,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "ui/hud/world/ActionIconAnimatorBehaviour.h"
@@ -132,6 +133,21 @@ PowerBarPanelView& BuildPowerBarPanel(SceneObject& object, Platform::Tween::Twee
     Holder(view, object, "UpgradeArrow");
     Holder(view, object, "ArrowScale");
     Button(view, object, "OpenPowerWindowButton");
+    return view;
+}
+
+Radar::RadarPanelView& BuildRadarPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                       Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<Radar::RadarPanelView>(tweens, scheduler);
+    const auto layer = [&object](std::string_view name) {
+        SceneObject& container = object.CreateChild(std::string(name));
+        container.AddBehaviour<Platform::Ui::RectTransform>();
+        return container.GetRef();
+    };
+    view.Background = layer("Background");
+    view.Container = layer("Container");
+    view.Foreground = layer("Foreground");
     return view;
 }
 
@@ -363,6 +379,8 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     assets.RegisterTemplate(std::string(PowerBarPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPowerBarPanel(object, tweens, scheduler);
     });
+    assets.RegisterTemplate(std::string(RadarPanelAddress),
+                            [&tweens, &scheduler](SceneObject& object) { BuildRadarPanel(object, tweens, scheduler); });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);
     });

@@ -27,6 +27,9 @@ class HealthBarPanelView;
 class OrganizerHudPanelView;
 class PlayerNamePanelView;
 class PowerBarPanelView;
+namespace Radar {
+class RadarPanelView;
+}
 
 inline constexpr std::string_view ActionsHudPanelAddress = "Ui/ActionsHudPanel";
 inline constexpr std::string_view MoveJoystickPanelAddress = "Ui/MoveJoystickPanel";
@@ -81,6 +84,9 @@ inline constexpr std::string_view PlayerGoToExitPanelAddress = "Ui/PlayerGoToExi
 inline constexpr std::string_view HealthBarPanelAddress = "Ui/HealthBarPanel";
 inline constexpr std::string_view PlayerNamePanelAddress = "Ui/StatePanel";
 inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
+// The radar: its round face and the icons' three containers over it ("Background", "Container",
+// "Foreground").
+inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
 inline constexpr std::string_view GraphicStatusPanelAddress = "Ui/GraphicStatusPanel";
 inline constexpr std::string_view OrganizerHudPanelAddress = "Ui/OrganizersPanel";
 // The bar ("HealthProgress"), the two numbers ("HealthCurrent", "HealthMaximum") and the "Container"
@@ -93,6 +99,9 @@ PlayerNamePanelView& BuildPlayerNamePanel(Platform::Engine::SceneObject& object,
 // The power ("Power"), its upgrade arrow ("UpgradeArrow", "ArrowScale") and the window's button.
 PowerBarPanelView& BuildPowerBarPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                       Platform::Tasks::MainThreadScheduler& scheduler);
+// The radar's three containers of icons, back to front.
+Radar::RadarPanelView& BuildRadarPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                       Platform::Tasks::MainThreadScheduler& scheduler);
 // The four needs' icons ("Hunger", "Thirst", "Immunity", "Psyche"), each with its "Value", coloured
 // from red (empty) to green (full), and the "Container" the panel moves.
 GraphicStatusPanelView& BuildGraphicStatusPanel(Platform::Engine::SceneObject& object,

@@ -10,6 +10,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
@@ -45,7 +46,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"EquipmentsStatusPanel", "EquipmentsStatus"},
         {"HudTrackingPanel", "HudTrackingPanel", false, &Add<Tracking::HudTrackingPanel>},
         {"OpenPetPanel", "OpenPet"},
-        {"RadarPanel", "RadarPanel"},
+        {"RadarPanel", "RadarPanel", false, &Add<Radar::RadarPanel>},
         {"ExperiencePanel", "ExperiencePanel"},
         {"GraphicStatusPanel", "GraphicStatusPanel", true, &Add<GraphicStatusPanel>},
         {"HealthBarPanel", "HealthBarPanel", true, &Add<HealthBarPanel>},

@@ -57,6 +57,9 @@ class OrganizerHudPanelView;
 class PlayerNamePanelView;
 class PowerBarPanelView;
 } // namespace Ui::Hud
+namespace Ui::Hud::Radar {
+class RadarPanelView;
+}
 namespace Ui::Hud::Behaviours {
 class StatusIconViewBehaviour;
 }
@@ -110,6 +113,7 @@ public:
     Ui::Hud::HealthBarPanelView* healthView = nullptr;
     Ui::Hud::PlayerNamePanelView* nameView = nullptr;
     Ui::Hud::PowerBarPanelView* powerView = nullptr;
+    Ui::Hud::Radar::RadarPanelView* radarView = nullptr;
     Ui::Hud::GraphicStatusPanelView* statusView = nullptr;
     Ui::Hud::ActionsHudPanelView* actionsView = nullptr;
     Ui::Hud::OrganizerHudPanelView* organizerView = nullptr;

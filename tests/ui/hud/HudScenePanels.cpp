@@ -15,6 +15,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/radar/RadarPanel.h"
 
 #include <string>
 
@@ -25,6 +26,7 @@ void HudScene::Impl::BindPanels(HudScene& owner) {
     RegisterView("Ui/HealthBarPanel", &owner.healthView, &Ui::Hud::BuildHealthBarPanel);
     RegisterView("Ui/StatePanel", &owner.nameView, &Ui::Hud::BuildPlayerNamePanel);
     RegisterView("Ui/PowerBarPanel", &owner.powerView, &Ui::Hud::BuildPowerBarPanel);
+    RegisterView("Ui/RadarPanel", &owner.radarView, &Ui::Hud::BuildRadarPanel);
     RegisterView("Ui/OrganizersPanel", &owner.organizerView, &Ui::Hud::BuildOrganizerHudPanel);
     RegisterView("Ui/GraphicStatusPanel", &owner.statusView, &Ui::Hud::BuildGraphicStatusPanel);
     scene.engine.assets.RegisterTemplate("Ui/ActionsHudPanel", [this, &owner](Platform::Engine::SceneObject& object) {
@@ -46,6 +48,7 @@ void HudScene::Impl::BindPanels(HudScene& owner) {
     container.Bind<Ui::Hud::PlayerNamePanelModel>();
     container.Bind<Ui::Hud::PowerBarPanelPresenter>();
     container.Bind<Ui::Hud::PowerBarPanelModel>();
+    container.Bind<Ui::Hud::Radar::RadarPanelPresenter>();
     container.Bind<Ui::Hud::ExperiencePanelPresenter>();
     container.Bind<Ui::Hud::GraphicStatusPanelPresenter>();
     container.Bind<Ui::Hud::GraphicStatusPanelListener>();

@@ -22,6 +22,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/icons/IIconDatabase.h"
@@ -166,6 +167,7 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");
     scene.BindPanel<Ui::Hud::PlayerNamePanel>("Ui/StatePanel");
     scene.BindPanel<Ui::Hud::PowerBarPanel>("Ui/PowerBarPanel");
+    scene.BindPanel<Ui::Hud::Radar::RadarPanel>("Ui/RadarPanel");
 }
 
 } // namespace HudTests

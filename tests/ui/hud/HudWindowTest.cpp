@@ -79,10 +79,10 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     for (std::string_view missing : HudWindow::MissingPanels()) report.append(missing).append(" ");
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
-    for (std::string_view built :
-         {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel", "HealthBarPanel",
-          "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel", "WorldIconsPanel", "PlayerGoToExitPanel",
-          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel", "TutorialMessagePanel", "DownloadButtonPanel"})
+    for (std::string_view built : {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel",
+                                   "HealthBarPanel", "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel",
+                                   "WorldIconsPanel", "PlayerGoToExitPanel", "HudTrackingPanel", "OptionButtonPanel",
+                                   "WorldCanvasPanel", "TutorialMessagePanel", "DownloadButtonPanel", "RadarPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
     for (std::string_view waiting : {"BloodPanel", "AuraPanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
@@ -106,9 +106,10 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
     EXPECT_EQ(built, (std::vector<std::string>{
                          "Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel", "Root.Hud.WorldCanvasPanel",
                          "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel", "Root.Hud.ActionsHudPanel",
-                         "Root.Hud.HudTrackingPanel", "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
-                         "Root.Hud.StatePanel", "Root.Hud.OptionButtonPanel", "Root.Hud.OrganizersPanel",
-                         "Root.Hud.DownloadButton", "Root.Hud.PowerBarPanel", "Root.Hud.TutorialMessagePanel"}));
+                         "Root.Hud.HudTrackingPanel", "Root.Hud.RadarPanel", "Root.Hud.GraphicStatusPanel",
+                         "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel", "Root.Hud.OptionButtonPanel",
+                         "Root.Hud.OrganizersPanel", "Root.Hud.DownloadButton", "Root.Hud.PowerBarPanel",
+                         "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
     // The quest column's cards from its shipped template, hidden while no quest is on screen.

@@ -3,6 +3,8 @@
 
 #include "ContextsFixture.h"
 
+#include "ecs/Radar/RadarEntity.h"
+#include "ecs/Radar/RadarExtensions.h"
 #include "platform/ecs/EntityIndex.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/structures/destruction/StructureDestroyedSystems.h"
@@ -64,6 +66,20 @@ TEST_F(Destruction, AContainerStructureGoesWithItsActionsAndItsContainersAreFlag
     EXPECT_EQ(actions.count(), 1u);
     EXPECT_TRUE(container.isDestroyed()); // its own clean-up destroys it next
     EXPECT_FALSE(otherContainer.isDestroyed());
+}
+
+TEST_F(Destruction, TheStructuresAndItsActionsRadarIconsAreFlaggedAndOthersKept) {
+    StructureEntity& door = Structure("Indoor.Door");
+    ActionsEntity& open = ActionOn(door.id().Value, EStructureOperate::None, EStructureOperate::None);
+    StructureEntity& other = Structure("Indoor.Other");
+    RadarEntity& doorIcon = Ecs::Radar::RadarExtensions::Create(radar, {}, door.id().Value, {}, true);
+    RadarEntity& actionIcon = Ecs::Radar::RadarExtensions::Create(radar, {}, open.id().Value, {}, true);
+    RadarEntity& otherIcon = Ecs::Radar::RadarExtensions::Create(radar, {}, other.id().Value, {}, true);
+    door.isDestroyed(true);
+    EndOfPass();
+    EXPECT_TRUE(doorIcon.isDestroyed());
+    EXPECT_TRUE(actionIcon.isDestroyed());
+    EXPECT_FALSE(otherIcon.isDestroyed());
 }
 
 TEST_F(Destruction, AStructureWithoutAContainerLeavesOwnedContainersAlone) {

@@ -3,12 +3,12 @@
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/math/Vector3.h"
+#include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/stations/behaviours/IStationBehaviours.h"
 #include "world/stations/behaviours/StationLevelModels.h"
 #include "world/stations/keys/StationEffectElement.h"
 #include "world/structures/keys/ActionId.h"
 #include "world/structures/keys/EPointOfView.h"
-#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Actions/ActionsMatcher.h"
 #include "ecs/Radar/RadarContext.h"
+#include "ecs/Radar/RadarExtensions.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -73,8 +74,7 @@ void StructureDestroyedSystem::React(std::vector<StructureEntity*>& entities) {
         if (structure->hasContainer()) {
             for (StorekeeperEntity* container : GetEntitiesWithOwner(_storekeeper, id)) container->isDestroyed(true);
         }
-        // The structure's radar icons: the Radar context has no Destroyed flag yet, so there is
-        // nothing to mark (_radar waits for it).
+        Ecs::Radar::RadarExtensions::RemoveRadarIcons(_radar, id);
         ClearStructure(*structure);
     }
 }
@@ -87,8 +87,7 @@ bool ActionsDestroyedSystem::Filter(ActionsEntity* entity) { return entity->isDe
 void ActionsDestroyedSystem::React(std::vector<ActionsEntity*>& entities) {
     std::vector<Ui::WorldIcons::ActionBehaviourRef> instances = _presenter.Instances.Value();
     for (ActionsEntity* action : entities) {
-        // Radar icons of actions: as for structures, nothing to mark until the Radar context has
-        // its Destroyed flag.
+        if (action->hasId()) Ecs::Radar::RadarExtensions::RemoveRadarIcons(_radar, action->id().Value);
         // The component goes back to the pool: it must not keep the configuration's array. (The
         // parameter indices file the entity by position, so its removal still finds it.)
         if (action->hasConsumeParameters()) {

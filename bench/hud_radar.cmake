@@ -1,0 +1,1 @@
+varnholt_bench(hud_radar_bench hud_radar_bench.cpp LIBS varnholt_hud_radar)
