@@ -12,8 +12,8 @@
 #include "platform/core/Exception.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "services/logging/D.h"
+#include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/keys/EStructureType.h"
-#include "world/structures/keys/Radar/RadarIconId.h"
 
 #include <string>
 #include <utility>

@@ -10,9 +10,9 @@
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
+#include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/keys/ActionId.h"
 #include "world/structures/keys/EPointOfView.h"
-#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <vector>

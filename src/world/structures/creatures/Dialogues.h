@@ -6,11 +6,11 @@
 
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/math/Vector3.h"
+#include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/creatures/Barricades.h"
 #include "world/structures/keys/ActionId.h"
 #include "world/structures/keys/EPointOfView.h"
 #include "world/structures/keys/IDialogue.h"
-#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalAnimations.h"
 #include "world/structures/signals/SignalReceivers.h"
