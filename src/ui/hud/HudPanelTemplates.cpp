@@ -14,6 +14,7 @@
 #include "ui/controls/DragBehaviour.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
@@ -26,6 +27,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "ui/hud/world/ActionIconAnimatorBehaviour.h"
@@ -133,6 +135,21 @@ PowerBarPanelView& BuildPowerBarPanel(SceneObject& object, Platform::Tween::Twee
     Holder(view, object, "ArrowScale");
     Button(view, object, "OpenPowerWindowButton");
     return view;
+}
+
+// The quick-use button: the tap with the count, the item's picture and frame, and the placeholder.
+void BuildQuickUsePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                        Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<QuickUsePanelView>(tweens, scheduler);
+    Container(view, object);
+    Button(view, object, "UseButton");
+    SceneObject& icon = Child(object, "ItemIcon");
+    auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
+    iconWidget.SetIcon(Shown<Platform::Ui::Image>(icon));
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
+    Holder(view, object, "CounterFrame");
+    Holder(view, object, "PlaceholderIcon");
 }
 
 GraphicStatusPanelView& BuildGraphicStatusPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -362,6 +379,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(PowerBarPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPowerBarPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(QuickUsePanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildQuickUsePanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);

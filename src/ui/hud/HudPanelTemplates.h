@@ -39,6 +39,10 @@ void BuildWorldIconsPanel(Platform::Engine::SceneObject& object, Platform::Tween
 void BuildActionIconDrawer(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                            Platform::Engine::FrameLoop& loop);
 
+// The quick-use button: "UseButton" (tap and count), "ItemIcon", "CounterFrame", "PlaceholderIcon".
+void BuildQuickUsePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                        Platform::Tasks::MainThreadScheduler& scheduler);
+
 // The go-to-exit button ("Button"): the engine button, its element and its colour role.
 void BuildPlayerGoToExitPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                               Platform::Tasks::MainThreadScheduler& scheduler);
@@ -81,6 +85,7 @@ inline constexpr std::string_view PlayerGoToExitPanelAddress = "Ui/PlayerGoToExi
 inline constexpr std::string_view HealthBarPanelAddress = "Ui/HealthBarPanel";
 inline constexpr std::string_view PlayerNamePanelAddress = "Ui/StatePanel";
 inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
+inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
 inline constexpr std::string_view GraphicStatusPanelAddress = "Ui/GraphicStatusPanel";
 inline constexpr std::string_view OrganizerHudPanelAddress = "Ui/OrganizersPanel";
 // The bar ("HealthProgress"), the two numbers ("HealthCurrent", "HealthMaximum") and the "Container"

@@ -9,6 +9,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
 
 namespace Registries {
@@ -30,6 +31,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ExperiencePanelPresenter>("ExperiencePanelPresenter");
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
     registry.Add<Ui::Hud::QuickUsePanelPresenter>("QuickUsePanelPresenter");
+    registry.Add<Ui::Hud::QuickUsePanelModel>("QuickUsePanelModel");
     registry.Add<Ui::Hud::GraphicStatusPanelPresenter>("GraphicStatusPanelPresenter");
     registry.Add<Ui::Hud::GraphicStatusPanelListener>("GraphicStatusPanelListener");
     registry.Add<Ui::Hud::RewardItemsFiller>("RewardItemsFiller");
@@ -38,6 +40,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ScaleAnimationSettings>("ScaleAnimationSettings");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
 }
 
 } // namespace Registries

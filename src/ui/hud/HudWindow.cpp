@@ -10,6 +10,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
@@ -40,7 +41,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"PlayerGoToExitPanel", "PlayerGoToExitPanel", false, &Add<PlayerGoToExitPanel>},
         {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
         {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},
-        {"QuickUsePanel", "QuickUse"},
+        {"QuickUsePanel", "QuickUse", false, &Add<QuickUsePanel>},
         {"ChangeWeaponButtonPanel", "ChangeWeaponPanel"},
         {"EquipmentsStatusPanel", "EquipmentsStatus"},
         {"HudTrackingPanel", "HudTrackingPanel", false, &Add<Tracking::HudTrackingPanel>},

@@ -16,12 +16,14 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
+#include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/icons/IIconDatabase.h"
@@ -166,6 +168,16 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");
     scene.BindPanel<Ui::Hud::PlayerNamePanel>("Ui/StatePanel");
     scene.BindPanel<Ui::Hud::PowerBarPanel>("Ui/PowerBarPanel");
+    // The quick-use button over the scene's items.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::QuickUsePanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildQuickUsePanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.BindInstance(interaction);
+    container.BindInstance<Trade::IEquipmentProvider>(equipment);
+    container.Bind<Ui::Hud::QuickUsePanelPresenter>();
+    container.Bind<Ui::Hud::QuickUsePanelModel>();
+    scene.BindPanel<Ui::Hud::QuickUsePanel>(std::string(Ui::Hud::QuickUsePanelAddress));
 }
 
 } // namespace HudTests
