@@ -23,6 +23,7 @@
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -150,6 +151,16 @@ void BuildQuickUsePanel(SceneObject& object, Platform::Tween::TweenManager& twee
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
     Holder(view, object, "CounterFrame");
     Holder(view, object, "PlaceholderIcon");
+}
+
+void BuildChangeWeaponButtonPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                  Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<ChangeWeaponButtonPanelView>(tweens, scheduler);
+    Button(view, object, "ActionButton");
+    Holder(view, object, "CanChange");
+    Holder(view, object, "IconVisible");
+    Holder(view, object, "Empty");
 }
 
 GraphicStatusPanelView& BuildGraphicStatusPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -379,6 +390,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(PowerBarPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPowerBarPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(ChangeWeaponButtonPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildChangeWeaponButtonPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(QuickUsePanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildQuickUsePanel(object, tweens, scheduler);

@@ -43,6 +43,10 @@ void BuildActionIconDrawer(Platform::Engine::SceneObject& object, Platform::Twee
 void BuildQuickUsePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                         Platform::Tasks::MainThreadScheduler& scheduler);
 
+// The weapon change button: "ActionButton" (tap, picture), "CanChange", "IconVisible", "Empty".
+void BuildChangeWeaponButtonPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                  Platform::Tasks::MainThreadScheduler& scheduler);
+
 // The go-to-exit button ("Button"): the engine button, its element and its colour role.
 void BuildPlayerGoToExitPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                               Platform::Tasks::MainThreadScheduler& scheduler);
@@ -86,6 +90,7 @@ inline constexpr std::string_view HealthBarPanelAddress = "Ui/HealthBarPanel";
 inline constexpr std::string_view PlayerNamePanelAddress = "Ui/StatePanel";
 inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
 inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
+inline constexpr std::string_view ChangeWeaponButtonPanelAddress = "Ui/ChangeWeaponButtonPanel";
 inline constexpr std::string_view GraphicStatusPanelAddress = "Ui/GraphicStatusPanel";
 inline constexpr std::string_view OrganizerHudPanelAddress = "Ui/OrganizersPanel";
 // The bar ("HealthProgress"), the two numbers ("HealthCurrent", "HealthMaximum") and the "Container"

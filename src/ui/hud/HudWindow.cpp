@@ -6,6 +6,7 @@
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -42,7 +43,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
         {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},
         {"QuickUsePanel", "QuickUse", false, &Add<QuickUsePanel>},
-        {"ChangeWeaponButtonPanel", "ChangeWeaponPanel"},
+        {"ChangeWeaponButtonPanel", "ChangeWeaponPanel", false, &Add<ChangeWeaponButtonPanel>},
         {"EquipmentsStatusPanel", "EquipmentsStatus"},
         {"HudTrackingPanel", "HudTrackingPanel", false, &Add<Tracking::HudTrackingPanel>},
         {"OpenPetPanel", "OpenPet"},

@@ -6,7 +6,7 @@
 // builders, so that no one file compiles every binding.
 
 #include "HudScene.h"
-#include "quickuse/QuickUseFakes.h"
+#include "buttons/HudButtonFakes.h"
 
 #include "core/time/Clock.h"
 #include "ecs/ContextProviders.h"
@@ -66,6 +66,7 @@ struct HudScene::Impl {
     Ecs::Storekeeper::PlayerInventoryInteraction interaction{
         {contexts.items(), contexts.game(), noGoods, {}, noConsumables}};
     Trade::EquipmentProvider equipment{contexts.storekeeper(), contexts.items()};
+    NoWeapons weaponHelper;
 
     // The shipped template at key, noting the view it made.
     template <typename TView>

@@ -19,6 +19,10 @@
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ui/elements/DuderoButtonAnimator.h"
+#include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/feed/HudPresenters.h"
 
 #include <gtest/gtest.h>
@@ -108,10 +112,10 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
     EXPECT_EQ(built, (std::vector<std::string>{
                          "Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel", "Root.Hud.WorldCanvasPanel",
                          "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel", "Root.Hud.ActionsHudPanel",
-                         "Root.Hud.QuickUse", "Root.Hud.HudTrackingPanel", "Root.Hud.GraphicStatusPanel",
-                         "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel", "Root.Hud.OptionButtonPanel",
-                         "Root.Hud.OrganizersPanel", "Root.Hud.DownloadButton", "Root.Hud.PowerBarPanel",
-                         "Root.Hud.TutorialMessagePanel"}));
+                         "Root.Hud.QuickUse", "Root.Hud.ChangeWeaponPanel", "Root.Hud.HudTrackingPanel",
+                         "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel",
+                         "Root.Hud.OptionButtonPanel", "Root.Hud.OrganizersPanel", "Root.Hud.DownloadButton",
+                         "Root.Hud.PowerBarPanel", "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
     // The quest column's cards from its shipped template, hidden while no quest is on screen.
@@ -155,6 +159,31 @@ TEST_F(HudWindowScene, TheQuickUseButtonShowsItsSlotAndSendsTaps) {
 
     hud.Click("Root.Hud.QuickUse.UseButton");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(HudWindowScene, TheWeaponButtonShowsTheEmptyStateAndPlaysNoEffectWhenBuilt) {
+    auto& presenter = hud.Get<Ui::Hud::ChangeWeaponPresenter>();
+    int changes = 0;
+    presenter.Change.Subscribe(Dudero::Delegate<void()>::Of(changes, [&changes] { ++changes; }));
+    GameEntity* player = hud.contexts.game().CreateEntity();
+    player->isPlayer(true);
+    player->AddId(InstanceId(5));
+    hud.Open<HudWindow>();
+    // Nothing in hand: nothing to switch to.
+    EXPECT_TRUE(hud.Find("Root.Hud.ChangeWeaponPanel.Empty")->isVisible());
+    EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.CanChange")->isVisible());
+    EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.IconVisible")->isVisible());
+    EXPECT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Count(), 0u);
+    EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.ActionButton")->flag().Value);
+
+    // A completed switch plays the spring on the icon once.
+    presenter.Refresh.Value(true);
+    ASSERT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Count(), 1u);
+    EXPECT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Last()->Element, "Root.Hud.ChangeWeaponPanel.IconVisible");
+    EXPECT_TRUE(hud.Find("Root.Hud.ChangeWeaponPanel.ActionButton")->boolean().Value);
+
+    hud.Click("Root.Hud.ChangeWeaponPanel.ActionButton");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(HudWindowScene, LaterRowsAreStackedOverEarlierOnes) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the quick-use button's item use needs around it and the HUD tests do not look at: goods
-// that hold nothing and a consumables table without rows.
+// What the HUD's buttons need around them and the HUD tests do not look at: goods that hold
+// nothing, a consumables table without rows, and a weapon helper with nothing to switch to.
 
+#include "creatures/IWeaponChangeHelper.h"
 #include "items/configuration/ConsumableItem.h"
 #include "items/entities/inventory/PlayerInventoryInteraction.h"
 
@@ -33,6 +34,19 @@ public:
 
 private:
     std::vector<Row> _rows;
+};
+
+class NoWeapons final : public Ecs::Games::Weapons::IWeaponChangeHelper {
+public:
+    void SwitchToAny(GameEntity&) override {}
+    void SwitchToOther(GameEntity&, Ecs::Shared::EWeaponType) override {}
+    bool Has(const GameEntity&, Ecs::Shared::EWeaponType) override { return false; }
+    Zelk::Storekeeper::ItemId GetNextWeaponItem(const GameEntity&) override {
+        return Zelk::Storekeeper::ItemId("None");
+    }
+    Zelk::Storekeeper::ItemId GetWeaponItem(const GameEntity&, Ecs::Shared::EWeaponType) override {
+        return Zelk::Storekeeper::ItemId("None");
+    }
 };
 
 } // namespace HudTests

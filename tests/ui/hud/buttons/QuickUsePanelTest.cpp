@@ -2,7 +2,7 @@
 // provider's answer for the first belt cell.
 
 #include "ui/hud/panels/QuickUsePanel.h"
-#include "QuickUseFakes.h"
+#include "HudButtonFakes.h"
 #include "character/Character.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
