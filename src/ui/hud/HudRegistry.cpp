@@ -11,6 +11,7 @@
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
+#include "ui/hud/startup/StartupQueue.h"
 
 namespace Registries {
 
@@ -38,6 +39,9 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ActionHudPanelPresenter>("ActionHudPanelPresenter");
     registry.Add<Ui::Hud::ActionHudPanelModel>("ActionHudPanelModel");
     registry.Add<Ui::Hud::ScaleAnimationSettings>("ScaleAnimationSettings");
+    registry.Add<Ui::Hud::Startup::StartupModel>("StartupModel");
+    registry.Add<Ui::Hud::Startup::StartupController>("StartupController");
+    registry.Add<Ui::Hud::Startup::SubscriptionStartupWindow>("SubscriptionStartupWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
