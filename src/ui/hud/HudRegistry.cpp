@@ -4,6 +4,7 @@
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
+#include "ui/hud/levelup/LevelUpRewardGiver.h"
 #include "ui/hud/levelup/LevelUpSystem.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
@@ -40,6 +41,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ActionHudPanelPresenter>("ActionHudPanelPresenter");
     registry.Add<Ui::Hud::ActionHudPanelModel>("ActionHudPanelModel");
     registry.Add<Ui::Hud::ScaleAnimationSettings>("ScaleAnimationSettings");
+    registry.Add<Ui::Hud::LevelUpRewardGiver>("LevelUpRewardGiver");
     registry.Add<Ui::Hud::LevelUpSystem>("LevelUpSystem");
     registry.Add<Ui::Hud::Startup::StartupModel>("StartupModel");
     registry.Add<Ui::Hud::Startup::StartupController>("StartupController");
