@@ -41,6 +41,8 @@
 #include "ui/inventory/repair/RepairPanelPresenter.h"
 #include "ui/inventory/repair/RepairWindow.h"
 
+#include "ui/hud/startup/StartupQueue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,9 +135,12 @@ protected:
 };
 
 TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATime) {
-    // The main window's opener, the deferred queue's switch and the go-to-exit button's death watch.
+    // The start-up queue's collection (bound just before the opener, so the queue is full when the
+    // HUD first shows), the main window's opener, the deferred queue's switch and the go-to-exit
+    // button's death watch.
     const auto listeners = scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>();
-    ASSERT_EQ(listeners.size(), 3u);
+    ASSERT_EQ(listeners.size(), 4u);
+    EXPECT_NE(dynamic_cast<Ui::Hud::Startup::StartupController*>(listeners[0]), nullptr);
     EXPECT_TRUE(log.empty()); // nothing opens before the player exists
     for (Ecs::Games::IOnCreatePlayerListener* listener : listeners) listener->OnCreatePlayer();
     Frames();
@@ -211,7 +216,8 @@ TEST_F(GameplayWindows, AWindowWithAnOpenSoundIsHeardEachTimeItBecomesCurrent) {
     // The player's switches as a new game has them: this fixture loads no save.
     project.Resolve<Shared::SharedContextProvider>().Context().SetGameSettings(true, true, true, 0);
 
-    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
+    // The opener, after the start-up queue's collection.
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
     soundFrames();
     EXPECT_TRUE(heard().empty()); // the Hud has no row
 
@@ -242,7 +248,8 @@ TEST_F(GameplayWindows, TheDialogueWindowIsOneOfTheStackAndOpensOverTheShippedSc
     EXPECT_NE(std::find(names.begin(), names.end(), "Dialogue"), names.end());
     for (const auto& line : startLog.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
 
-    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
+    // The opener, after the start-up queue's collection.
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
     Frames();
     Platform::LogCapture capture;
     Opener().OpenWindow<Dialogs::DialogueWindow>(std::pair<std::string, std::string>("Dider", "Start"),
@@ -258,7 +265,8 @@ TEST_F(GameplayWindows, TheDialogueWindowIsOneOfTheStackAndOpensOverTheShippedSc
 }
 
 TEST_F(GameplayWindows, TheRepairWindowBuildsItsShippedPanelAndShowsIt) {
-    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
+    // The opener, after the start-up queue's collection.
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
     Frames();
     Platform::LogCapture capture;
     // Without a target nothing is drawn: this scene has no player whose kits could be counted.

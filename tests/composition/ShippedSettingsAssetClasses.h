@@ -41,10 +41,12 @@
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
@@ -160,6 +162,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string healthBar{TypeName<Ui::Hud::HealthBarPanel>()};
     const std::string playerName{TypeName<Ui::Hud::PlayerNamePanel>()};
     const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
+    const std::string quickUse{TypeName<Ui::Hud::QuickUsePanel>()};
+    const std::string changeWeapon{TypeName<Ui::Hud::ChangeWeaponButtonPanel>()};
     const std::string organizer{TypeName<Ui::Hud::OrganizerHudPanel>()};
     // The crate screen's panel and the organizer windows' inventory panel.
     const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
@@ -279,6 +283,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           backgroundRoot,
           panelFactory,
+          changeWeapon,
+          panelFactory,
           graphicStatus,
           panelFactory,
           healthBar,
@@ -294,6 +300,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           playerName,
           panelFactory,
           powerBar,
+          panelFactory,
+          quickUse,
           panelFactory,
           storageButton,
           panelFactory,

@@ -14,6 +14,7 @@
 #include "ui/controls/DragBehaviour.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
@@ -22,10 +23,12 @@
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/widgets/StatusWidgets.h"
@@ -149,6 +152,31 @@ Radar::RadarPanelView& BuildRadarPanel(SceneObject& object, Platform::Tween::Twe
     view.Container = layer("Container");
     view.Foreground = layer("Foreground");
     return view;
+}
+
+// The quick-use button: the tap with the count, the item's picture and frame, and the placeholder.
+void BuildQuickUsePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                        Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<QuickUsePanelView>(tweens, scheduler);
+    Container(view, object);
+    Button(view, object, "UseButton");
+    SceneObject& icon = Child(object, "ItemIcon");
+    auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
+    iconWidget.SetIcon(Shown<Platform::Ui::Image>(icon));
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
+    Holder(view, object, "CounterFrame");
+    Holder(view, object, "PlaceholderIcon");
+}
+
+void BuildChangeWeaponButtonPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                  Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<ChangeWeaponButtonPanelView>(tweens, scheduler);
+    Button(view, object, "ActionButton");
+    Holder(view, object, "CanChange");
+    Holder(view, object, "IconVisible");
+    Holder(view, object, "Empty");
 }
 
 GraphicStatusPanelView& BuildGraphicStatusPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -381,6 +409,12 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(RadarPanelAddress),
                             [&tweens, &scheduler](SceneObject& object) { BuildRadarPanel(object, tweens, scheduler); });
+    assets.RegisterTemplate(std::string(ChangeWeaponButtonPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildChangeWeaponButtonPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(QuickUsePanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildQuickUsePanel(object, tweens, scheduler);
+    });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);
     });

@@ -42,6 +42,14 @@ void BuildWorldIconsPanel(Platform::Engine::SceneObject& object, Platform::Tween
 void BuildActionIconDrawer(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                            Platform::Engine::FrameLoop& loop);
 
+// The quick-use button: "UseButton" (tap and count), "ItemIcon", "CounterFrame", "PlaceholderIcon".
+void BuildQuickUsePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                        Platform::Tasks::MainThreadScheduler& scheduler);
+
+// The weapon change button: "ActionButton" (tap, picture), "CanChange", "IconVisible", "Empty".
+void BuildChangeWeaponButtonPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                  Platform::Tasks::MainThreadScheduler& scheduler);
+
 // The go-to-exit button ("Button"): the engine button, its element and its colour role.
 void BuildPlayerGoToExitPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                               Platform::Tasks::MainThreadScheduler& scheduler);
@@ -87,6 +95,8 @@ inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
 // The radar: its round face and the icons' three containers over it ("Background", "Container",
 // "Foreground").
 inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
+inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
+inline constexpr std::string_view ChangeWeaponButtonPanelAddress = "Ui/ChangeWeaponButtonPanel";
 inline constexpr std::string_view GraphicStatusPanelAddress = "Ui/GraphicStatusPanel";
 inline constexpr std::string_view OrganizerHudPanelAddress = "Ui/OrganizersPanel";
 // The bar ("HealthProgress"), the two numbers ("HealthCurrent", "HealthMaximum") and the "Container"

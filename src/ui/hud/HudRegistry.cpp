@@ -4,12 +4,17 @@
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
+#include "ui/hud/levelup/LevelUpRewardGiver.h"
+#include "ui/hud/levelup/LevelUpSystem.h"
+#include "ui/hud/levelup/RefreshGenderIconSystem.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
+#include "ui/hud/startup/StartupQueue.h"
 
 namespace Registries {
 
@@ -30,14 +35,22 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ExperiencePanelPresenter>("ExperiencePanelPresenter");
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
     registry.Add<Ui::Hud::QuickUsePanelPresenter>("QuickUsePanelPresenter");
+    registry.Add<Ui::Hud::QuickUsePanelModel>("QuickUsePanelModel");
     registry.Add<Ui::Hud::GraphicStatusPanelPresenter>("GraphicStatusPanelPresenter");
     registry.Add<Ui::Hud::GraphicStatusPanelListener>("GraphicStatusPanelListener");
     registry.Add<Ui::Hud::RewardItemsFiller>("RewardItemsFiller");
     registry.Add<Ui::Hud::ActionHudPanelPresenter>("ActionHudPanelPresenter");
     registry.Add<Ui::Hud::ActionHudPanelModel>("ActionHudPanelModel");
     registry.Add<Ui::Hud::ScaleAnimationSettings>("ScaleAnimationSettings");
+    registry.Add<Ui::Hud::LevelUpRewardGiver>("LevelUpRewardGiver");
+    registry.Add<Ui::Hud::LevelUpSystem>("LevelUpSystem");
+    registry.Add<Ui::Hud::RefreshGenderIconSystem>("RefreshGenderIconSystem");
+    registry.Add<Ui::Hud::Startup::StartupModel>("StartupModel");
+    registry.Add<Ui::Hud::Startup::StartupController>("StartupController");
+    registry.Add<Ui::Hud::Startup::SubscriptionStartupWindow>("SubscriptionStartupWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
 }
 
 } // namespace Registries

@@ -12,6 +12,7 @@
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/organizer/OrganizerSystems.h"
 #include "ui/hud/organizer/OrganizersMarksController.h"
+#include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
@@ -50,6 +51,8 @@ void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::GotoLocationListener>("GotoLocationListener");
     registry.Add<Ui::Hud::FindExitPathAnalytics>("FindExitPathAnalytics");
     registry.Add<Ui::Hud::ChangeWeaponPresenter>("ChangeWeaponPresenter");
+    registry.Add<Ui::Hud::ChangeWeaponModel>("ChangeWeaponModel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::ChangeWeaponButtonPanel>(registry, "ChangeWeaponButtonPanel");
     registry.Add<Ui::TurretHud::TurretHudPanelPresenter>("TurretHudPanelPresenter");
     registry.Add<Ui::WorldIcons::WorldIconsPanelModel>("WorldIconsPanelModel");
     Tarvesk::Windows::AddPanel<Ui::WorldIcons::WorldIconsPanel>(registry, "WorldIconsPanel");

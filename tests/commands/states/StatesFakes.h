@@ -20,6 +20,7 @@ struct FakeEquipment final : Trade::IEquipmentProvider {
     ItemsEntity* GetEquippedWeapon(InstanceId, Ecs::Shared::EWeaponType type) override {
         return type == Ecs::Shared::EWeaponType::Ranged ? ranged : nullptr;
     }
+    ItemsEntity* GetQuickSlotItem(InstanceId) override { return nullptr; }
     ItemsEntity* ranged = nullptr;
 };
 

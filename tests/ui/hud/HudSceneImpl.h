@@ -6,11 +6,13 @@
 // builders, so that no one file compiles every binding.
 
 #include "HudScene.h"
+#include "buttons/HudButtonFakes.h"
 
 #include "core/time/Clock.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/ProjectContextProviders.h"
+#include "items/entities/durability/WearServices.h"
 #include "platform/engine/Time.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "services/analytics/AnalyticsController.h"
@@ -58,6 +60,13 @@ struct HudScene::Impl {
     Ui::Controls::MoveDoubleAxis::Settings axisSettings;
     Imra::SimpleUi::InputModule input{{*scene.canvases}};
     Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};
+    // The quick-use button's item use: nothing held, nothing to use it on.
+    NoGoods noGoods;
+    NoConsumableRows noConsumables;
+    Ecs::Storekeeper::PlayerInventoryInteraction interaction{
+        {contexts.items(), contexts.game(), noGoods, {}, noConsumables}};
+    Trade::EquipmentProvider equipment{contexts.storekeeper(), contexts.items()};
+    NoWeapons weaponHelper;
 
     // The shipped template at key, noting the view it made.
     template <typename TView>

@@ -13,15 +13,19 @@
 #include "ui/download/DownloadPresenters.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
+#include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
+#include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
@@ -168,6 +172,26 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     scene.BindPanel<Ui::Hud::PlayerNamePanel>("Ui/StatePanel");
     scene.BindPanel<Ui::Hud::PowerBarPanel>("Ui/PowerBarPanel");
     scene.BindPanel<Ui::Hud::Radar::RadarPanel>("Ui/RadarPanel");
+    // The quick-use button over the scene's items.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::QuickUsePanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildQuickUsePanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.BindInstance(interaction);
+    container.BindInstance<Trade::IEquipmentProvider>(equipment);
+    container.Bind<Ui::Hud::QuickUsePanelPresenter>();
+    container.Bind<Ui::Hud::QuickUsePanelModel>();
+    scene.BindPanel<Ui::Hud::QuickUsePanel>(std::string(Ui::Hud::QuickUsePanelAddress));
+    // The weapon change button over the scene's weapon cells.
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Hud::ChangeWeaponButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Hud::BuildChangeWeaponButtonPanel(object, scene.tweens, scene.scheduler);
+        });
+    container.BindInstance(contexts.items());
+    container.BindInstance<Ecs::Games::Weapons::IWeaponChangeHelper>(weaponHelper);
+    container.Bind<Ui::Hud::ChangeWeaponPresenter>();
+    container.Bind<Ui::Hud::ChangeWeaponModel>();
+    scene.BindPanel<Ui::Hud::ChangeWeaponButtonPanel>(std::string(Ui::Hud::ChangeWeaponButtonPanelAddress));
 }
 
 } // namespace HudTests

@@ -19,6 +19,12 @@
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ui/elements/DuderoButtonAnimator.h"
+#include "ui/hud/ChangeWeaponPresenter.h"
+#include "ui/hud/feed/HudPresenters.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,10 +85,11 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     for (std::string_view missing : HudWindow::MissingPanels()) report.append(missing).append(" ");
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
-    for (std::string_view built : {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel",
-                                   "HealthBarPanel", "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel",
-                                   "WorldIconsPanel", "PlayerGoToExitPanel", "HudTrackingPanel", "OptionButtonPanel",
-                                   "WorldCanvasPanel", "TutorialMessagePanel", "DownloadButtonPanel", "RadarPanel"})
+    for (std::string_view built :
+         {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel", "HealthBarPanel",
+          "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel", "WorldIconsPanel", "PlayerGoToExitPanel",
+          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel", "TutorialMessagePanel", "DownloadButtonPanel",
+          "RadarPanel", "QuickUsePanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
     for (std::string_view waiting : {"BloodPanel", "AuraPanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
@@ -106,10 +113,10 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
     EXPECT_EQ(built, (std::vector<std::string>{
                          "Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel", "Root.Hud.WorldCanvasPanel",
                          "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel", "Root.Hud.ActionsHudPanel",
-                         "Root.Hud.HudTrackingPanel", "Root.Hud.RadarPanel", "Root.Hud.GraphicStatusPanel",
-                         "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel", "Root.Hud.OptionButtonPanel",
-                         "Root.Hud.OrganizersPanel", "Root.Hud.DownloadButton", "Root.Hud.PowerBarPanel",
-                         "Root.Hud.TutorialMessagePanel"}));
+                         "Root.Hud.QuickUse", "Root.Hud.ChangeWeaponPanel", "Root.Hud.HudTrackingPanel",
+                         "Root.Hud.RadarPanel", "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
+                         "Root.Hud.StatePanel", "Root.Hud.OptionButtonPanel", "Root.Hud.OrganizersPanel",
+                         "Root.Hud.DownloadButton", "Root.Hud.PowerBarPanel", "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
     // The quest column's cards from its shipped template, hidden while no quest is on screen.
@@ -130,6 +137,54 @@ TEST_F(HudWindowScene, TheQuestColumnShowsTheOnScreenQuestsWhenTheHudOpens) {
     EXPECT_FALSE(hud.Find("Root.Hud.HudTrackingPanel.TrackedQuestPanel1.Button")->isVisible());
     EXPECT_EQ(hud.Find("Root.Hud.HudTrackingPanel.TrackedQuestPanel0.QuestCaption")->localizationKey().Value,
               "Q.Fire.Name");
+}
+
+TEST_F(HudWindowScene, TheQuickUseButtonShowsItsSlotAndSendsTaps) {
+    auto& presenter = hud.Get<Ui::Hud::QuickUsePanelPresenter>();
+    int taps = 0;
+    presenter.OnUse.Subscribe(Dudero::Delegate<void()>::Of(taps, [&taps] { ++taps; }));
+    // No player, so an empty slot: the placeholder alone, refreshed by the build itself.
+    hud.Open<HudWindow>();
+    EXPECT_TRUE(hud.Find("Root.Hud.QuickUse.PlaceholderIcon")->isVisible());
+    EXPECT_FALSE(hud.Find("Root.Hud.QuickUse.ItemIcon")->isVisible());
+    EXPECT_FALSE(hud.Find("Root.Hud.QuickUse.CounterFrame")->isVisible());
+
+    presenter.ItemIcon.Value("Icon.Bandage");
+    presenter.ItemCount.Value(4);
+    presenter.Equipped.Value(true);
+    EXPECT_EQ(hud.Find("Root.Hud.QuickUse.ItemIcon")->iconId().Value, "Icon.Bandage");
+    EXPECT_EQ(hud.Label("Root.Hud.QuickUse.UseButton"), "4");
+    EXPECT_FALSE(hud.Find("Root.Hud.QuickUse.PlaceholderIcon")->isVisible());
+    EXPECT_TRUE(hud.Find("Root.Hud.QuickUse.ItemIcon")->isVisible());
+    EXPECT_TRUE(hud.Find("Root.Hud.QuickUse.CounterFrame")->isVisible());
+
+    hud.Click("Root.Hud.QuickUse.UseButton");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(HudWindowScene, TheWeaponButtonShowsTheEmptyStateAndPlaysNoEffectWhenBuilt) {
+    auto& presenter = hud.Get<Ui::Hud::ChangeWeaponPresenter>();
+    int changes = 0;
+    presenter.Change.Subscribe(Dudero::Delegate<void()>::Of(changes, [&changes] { ++changes; }));
+    GameEntity* player = hud.contexts.game().CreateEntity();
+    player->isPlayer(true);
+    player->AddId(InstanceId(5));
+    hud.Open<HudWindow>();
+    // Nothing in hand: nothing to switch to.
+    EXPECT_TRUE(hud.Find("Root.Hud.ChangeWeaponPanel.Empty")->isVisible());
+    EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.CanChange")->isVisible());
+    EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.IconVisible")->isVisible());
+    EXPECT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Count(), 0u);
+    EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.ActionButton")->flag().Value);
+
+    // A completed switch plays the spring on the icon once.
+    presenter.Refresh.Value(true);
+    ASSERT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Count(), 1u);
+    EXPECT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Last()->Element, "Root.Hud.ChangeWeaponPanel.IconVisible");
+    EXPECT_TRUE(hud.Find("Root.Hud.ChangeWeaponPanel.ActionButton")->boolean().Value);
+
+    hud.Click("Root.Hud.ChangeWeaponPanel.ActionButton");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(HudWindowScene, LaterRowsAreStackedOverEarlierOnes) {

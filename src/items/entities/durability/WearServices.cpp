@@ -43,6 +43,14 @@ ItemsEntity* EquipmentProvider::GetEquippedWeapon(InstanceId creature, Ecs::Shar
     return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
 }
 
+ItemsEntity* EquipmentProvider::GetQuickSlotItem(InstanceId character) {
+    StorekeeperEntity* belt = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
+        _storekeeper, character, Ecs::Storekeeper::EContainerType::Belt);
+    if (belt == nullptr || !belt->hasCells() || !belt->cells().Array || belt->cells().Array->empty()) return nullptr;
+    const Zelk::Storekeeper::ICell& cell = *belt->cells().Array->front();
+    return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
+}
+
 } // namespace Trade
 
 namespace Ecs::Analytics {

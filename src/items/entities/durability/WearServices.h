@@ -34,6 +34,9 @@ public:
     // The item in the first cell of the creature's container for that weapon type, or null when the
     // cell is empty. A creature without that container, or a type without one, throws.
     virtual ItemsEntity* GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) = 0;
+    // The item in the first cell of the character's belt (the quick slot), or null when the cell is
+    // empty or the character has no belt.
+    virtual ItemsEntity* GetQuickSlotItem(InstanceId character) = 0;
 };
 
 // What EquipmentProvider keeps.
@@ -50,6 +53,7 @@ public:
     ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) override;
     bool IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) override;
     ItemsEntity* GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) override;
+    ItemsEntity* GetQuickSlotItem(InstanceId character) override;
 };
 
 } // namespace Trade

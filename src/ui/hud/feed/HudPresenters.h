@@ -1,7 +1,7 @@
 #pragma once
 
-// Least forms of the presenters of the experience, equipment-status and quick-use panels: only
-// what the player's status feed writes into them. Their panels complete them.
+// The presenters the player's status feed writes into. The experience and equipment-status ones are
+// least forms, only what the feed writes; their panels complete them.
 
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -49,13 +49,25 @@ public:
     }
 };
 
+// The quick-use button: what lies in the quick slot and the taps on it.
 class QuickUsePanelPresenter final : public Platform::Di::IDisposable {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
+    Dudero::EventProperty<void> OnUse;
     Dudero::EventProperty<void> OnRefresh;
+    Dudero::MutableProperty<std::string> ItemIcon;
+    Dudero::MutableProperty<std::int32_t> ItemCount;
+    // Something lies in the quick slot.
+    Dudero::MutableProperty<bool> Equipped;
 
-    void Dispose() override { OnRefresh.Dispose(); }
+    void Dispose() override {
+        OnUse.Dispose();
+        OnRefresh.Dispose();
+        ItemIcon.Dispose();
+        ItemCount.Dispose();
+        Equipped.Dispose();
+    }
 };
 
 } // namespace Ui::Hud
