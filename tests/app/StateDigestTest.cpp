@@ -73,7 +73,8 @@ TEST_F(StateDigestTest, TheDigestListsTheStateInAFixedOrder) {
 
     const std::string digest = StateDigest(city.queries);
     EXPECT_NE(digest.find("Ammo.9mm:20"), std::string::npos) << digest;
-    EXPECT_NE(digest.find(" Currency.Coins:50"), std::string::npos) << digest;
+    // The 50 coins given, and the 10 that reaching level 2 rewards.
+    EXPECT_NE(digest.find(" Currency.Coins:60"), std::string::npos) << digest;
     EXPECT_NE(digest.find("digest quest Quest.Base.FirstFire: Active"), std::string::npos) << digest;
     // Taken again without a frame between, and again after frames that change nothing.
     EXPECT_EQ(StateDigest(city.queries), digest);

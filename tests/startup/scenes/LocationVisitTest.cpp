@@ -77,8 +77,11 @@ struct LocationVisit : VisitState, Support::Startup::BootedProject {
                         [this](std::string_view name,
                                Ecs::PrefabRecordArray records) -> std::shared_ptr<Platform::Di::IInstaller> {
                             made.emplace_back(name);
+                            // The city's interface asset shows panels over the city's own bindings too.
                             if (name == "CityEcsInstaller")
-                                return std::make_shared<FixtureInstaller<"City.First", "City.Second">>(journal);
+                                return std::make_shared<InstallersInOrder>(
+                                    Ecs::Scenes::MakeLocationInstaller(name, std::move(records)),
+                                    std::make_shared<FixtureInstaller<"City.First", "City.Second">>(journal));
                             if (name == "CityTutorialEcsInstaller")
                                 return std::make_shared<FixtureInstaller<"CityTutorial.Step", "CityTutorial.Last">>(
                                     journal);

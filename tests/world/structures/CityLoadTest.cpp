@@ -27,7 +27,9 @@
 #include "platform/ecs/EntityIndex.h"
 #include "support/startup/BootedProject.h"
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <utility>
 
 namespace StructuresTest {
 namespace {
@@ -40,12 +42,18 @@ public:
     int Calls = 0;
 };
 
+// The city's own bindings (its interface asset shows panels over them), then the listener.
 class ListenerInstaller final : public Platform::Di::IInstaller {
 public:
-    explicit ListenerInstaller(CountingInitializedListener& listener) : _listener(listener) {}
-    void InstallBindings(Platform::Di::Container& container) override { container.BindInstance(_listener); }
+    ListenerInstaller(std::shared_ptr<Platform::Di::IInstaller> city, CountingInitializedListener& listener)
+        : _city(std::move(city)), _listener(listener) {}
+    void InstallBindings(Platform::Di::Container& container) override {
+        container.Install(_city);
+        container.BindInstance(_listener);
+    }
 
 private:
+    std::shared_ptr<Platform::Di::IInstaller> _city;
     CountingInitializedListener& _listener;
 };
 
@@ -59,7 +67,9 @@ struct CityLoad : CityListenerState, Support::Startup::BootedProject {
         : BootedProject([](Support::Startup::StartupEngine&) {},
                         [this](std::string_view name,
                                Ecs::PrefabRecordArray records) -> std::shared_ptr<Platform::Di::IInstaller> {
-                            if (name == "CityEcsInstaller") return std::make_shared<ListenerInstaller>(listener);
+                            if (name == "CityEcsInstaller")
+                                return std::make_shared<ListenerInstaller>(
+                                    Ecs::Scenes::MakeLocationInstaller(name, std::move(records)), listener);
                             return Ecs::Scenes::MakeLocationInstaller(name, std::move(records));
                         },
                         [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
