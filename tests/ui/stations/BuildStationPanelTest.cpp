@@ -22,6 +22,7 @@
 #include "ui/stations/BuildStationPanelModel.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "ui/stations/StationPanelWindow.h"
 #include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "world/stations/StationFixtures.h"
@@ -45,20 +46,8 @@ using StationTests::Item;
 using StationTests::Level;
 using StationTests::Recipe;
 
-class PanelWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
-public:
-    using Injection =
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
-    const std::string& Name() const override { return _name; }
-    void Open(StructureEntity* const& station) override { _panel->Open(*station); }
-
-protected:
-    void AddControllers() override { _panel = &AddController<Stations::Ui::BuildStationPanel>(); }
-
-private:
-    std::string _name = "BuildStation";
-    Stations::Ui::BuildStationPanel* _panel = nullptr;
-};
+constexpr char BuildStationWindowName[] = "BuildStation";
+using BuildScreenWindow = StationUiTests::PanelWindow<Stations::Ui::BuildStationPanel, BuildStationWindowName>;
 
 class NoAliases final : public TradeImplementation::IProductAliasController {
 public:
@@ -96,21 +85,12 @@ protected:
         container.BindInstance(organizer);
         scene.BindPanel<Stations::Ui::BuildStationPanel>(std::string(Stations::Ui::BuildStationPanelAddress));
         container.Bind<Support::Windows::MainWindow>();
-        container.Bind<PanelWindow>();
-        Tarvesk::Windows::WindowsInitializer(
-            {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
-            .Initialize();
-        controller.SetMainWindow(Ui::WindowTypeKey::Of<Support::Windows::MainWindow>());
-        Run(controller.OnOpenWindow(Ui::WindowTypeKey::Of<Support::Windows::MainWindow>(),
-                                    Tarvesk::Windows::EOpenWindowType::Default, Tarvesk::Windows::WindowArgument()));
+        container.Bind<BuildScreenWindow>();
+        OpenMainWindow(scene, controller);
     }
     ~BuildPanel() override { scene.EndScene(); }
 
-    void Run(Platform::Tasks::Task<> transition) {
-        scene.Run(transition);
-        if (transition.IsFaulted())
-            throw std::runtime_error(Platform::Tasks::DescribeException(transition.Exception()));
-    }
+    void Run(const Platform::Tasks::Task<>& transition) { RunTransition(scene, transition); }
     // A boat at level 0 whose repair takes the seconds given and two planks.
     StructureEntity& Boat(double repairTime) {
         auto repair = Recipe("Boat.Repair", {"Boat.Icon"});
@@ -122,7 +102,7 @@ protected:
         return station;
     }
     void Open(StructureEntity& station) {
-        opener.OpenWindow<PanelWindow, StructureEntity*>(&station, Tarvesk::Windows::EOpenWindowType::Default);
+        opener.OpenWindow<BuildScreenWindow, StructureEntity*>(&station, Tarvesk::Windows::EOpenWindowType::Default);
         scene.Frames(20);
         for (const auto& line : scene.capture.Lines())
             if (line.level >= Platform::ELogLevel::Error) ADD_FAILURE() << line.text;

@@ -24,6 +24,7 @@
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/StationPanelWindow.h"
 #include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/UpgradeStationPanel.h"
@@ -48,22 +49,9 @@ using StationTests::Recipe;
 
 using Support::Windows::MainWindow;
 
-// The station window's own panel alone, under the station window's name, so its elements are the
-// station window's.
-class PanelWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
-public:
-    using Injection =
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
-    const std::string& Name() const override { return _name; }
-    void Open(StructureEntity* const& station) override { _panel->Open(*station); }
-
-protected:
-    void AddControllers() override { _panel = &AddController<Stations::Ui::StationPanel>(); }
-
-private:
-    std::string _name = "Station";
-    Stations::Ui::StationPanel* _panel = nullptr;
-};
+// The station window's own panel alone, under the station window's name.
+constexpr char StationWindowName[] = "Station";
+using StationScreenWindow = StationUiTests::PanelWindow<Stations::Ui::StationPanel, StationWindowName>;
 
 struct IndexedDeferred : DeferredMessageContext {
     IndexedDeferred() { InitializeEntityIndices(); }
@@ -136,13 +124,8 @@ StationPanelScene::StationPanelScene()
     container.BindInstance(listener);
     scene.BindPanel<Stations::Ui::StationPanel>("Ui/StationPanel");
     container.Bind<MainWindow>();
-    container.Bind<PanelWindow>();
-    Tarvesk::Windows::WindowsInitializer(
-        {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
-        .Initialize();
-    controller.SetMainWindow(Ui::WindowTypeKey::Of<MainWindow>());
-    Finish(controller.OnOpenWindow(Ui::WindowTypeKey::Of<MainWindow>(), Tarvesk::Windows::EOpenWindowType::Default,
-                                   Tarvesk::Windows::WindowArgument()));
+    container.Bind<StationScreenWindow>();
+    OpenMainWindow(scene, controller);
     Tutorial(true);
 }
 
@@ -151,10 +134,7 @@ StationPanelScene::~StationPanelScene() {
     parts.views.DestroyAll();
 }
 
-void StationPanelScene::Finish(Platform::Tasks::Task<> transition) {
-    scene.Run(transition);
-    if (transition.IsFaulted()) throw std::runtime_error(Platform::Tasks::DescribeException(transition.Exception()));
-}
+void StationPanelScene::Finish(Platform::Tasks::Task<> transition) { RunTransition(scene, transition); }
 
 void StationPanelScene::Tutorial(bool complete) { parts.shared.ReplaceTutorialCompleteStatus(complete); }
 
@@ -173,7 +153,8 @@ StructureEntity& StationPanelScene::Workbench(const std::string& id, std::vector
 }
 
 void StationPanelScene::Open(StructureEntity& station) {
-    _impl->opener.OpenWindow<PanelWindow, StructureEntity*>(&station, Tarvesk::Windows::EOpenWindowType::Default);
+    _impl->opener.OpenWindow<StationScreenWindow, StructureEntity*>(&station,
+                                                                    Tarvesk::Windows::EOpenWindowType::Default);
     scene.Frames(20);
     for (const auto& line : scene.capture.Lines())
         if (line.level >= Platform::ELogLevel::Error) ADD_FAILURE() << line.text;

@@ -22,6 +22,7 @@
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "ui/stations/StationPanelWindow.h"
 #include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/UpgradeStationCellDrawer.h"
@@ -47,20 +48,8 @@ using StationTests::Item;
 using StationTests::Level;
 using StationTests::Recipe;
 
-class UpgradeWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
-public:
-    using Injection =
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
-    const std::string& Name() const override { return _name; }
-    void Open(StructureEntity* const& station) override { _panel->Open(*station); }
-
-protected:
-    void AddControllers() override { _panel = &AddController<Stations::Ui::UpgradeStationPanel>(); }
-
-private:
-    std::string _name = "StationUpgrade";
-    Stations::Ui::UpgradeStationPanel* _panel = nullptr;
-};
+constexpr char UpgradeWindowName[] = "StationUpgrade";
+using UpgradeWindow = StationUiTests::PanelWindow<Stations::Ui::UpgradeStationPanel, UpgradeWindowName>;
 
 class UpgradeScreen : public ::testing::Test {
 protected:
@@ -86,20 +75,11 @@ protected:
         scene.BindPanel<Stations::Ui::UpgradeStationPanel>(std::string(Stations::Ui::UpgradeStationPanelAddress));
         container.Bind<Support::Windows::MainWindow>();
         container.Bind<UpgradeWindow>();
-        Tarvesk::Windows::WindowsInitializer(
-            {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
-            .Initialize();
-        controller.SetMainWindow(Ui::WindowTypeKey::Of<Support::Windows::MainWindow>());
-        Run(controller.OnOpenWindow(Ui::WindowTypeKey::Of<Support::Windows::MainWindow>(),
-                                    Tarvesk::Windows::EOpenWindowType::Default, Tarvesk::Windows::WindowArgument()));
+        OpenMainWindow(scene, controller);
     }
     ~UpgradeScreen() override { scene.EndScene(); }
 
-    void Run(Platform::Tasks::Task<> transition) {
-        scene.Run(transition);
-        if (transition.IsFaulted())
-            throw std::runtime_error(Platform::Tasks::DescribeException(transition.Exception()));
-    }
+    void Run(const Platform::Tasks::Task<>& transition) { RunTransition(scene, transition); }
     // A forge at the level with its upgrade to the next and item recipes of the given levels.
     StructureEntity& Forge(std::int32_t level, double upgradeTime, std::vector<std::int32_t> itemLevels,
                            std::int32_t top = 0) {
