@@ -60,7 +60,7 @@
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
-#include "world/building/views/BuildingPieceTemplates.h"
+#include "world/building/views/ShippedBuildingTemplates.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -148,7 +148,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         Ecs::Structures::ActionsDatabase::Load(content / "structures" / Ecs::Structures::ActionsDatabase::FileName);
     loaded.Buildings = Ecs::Building::BuildingsDatabaseAsset::Load(content / "building" /
                                                                    Ecs::Building::BuildingsDatabaseAsset::FileName);
-    loaded.BuildingPrefabs = Ecs::Building::BuildingPieceTemplates();
+    loaded.BuildingPrefabs = Ecs::Building::ShippedBuildingTemplates();
     const std::filesystem::path animation = content / "animation";
     loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
         animation / Ecs::Games::AnimationsDatabase::FileName,

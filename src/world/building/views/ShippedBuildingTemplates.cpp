@@ -1,4 +1,4 @@
-#include "world/building/views/BuildingPieceTemplates.h"
+#include "world/building/views/ShippedBuildingTemplates.h"
 
 #include "platform/render/Renderers.h"
 
@@ -41,9 +41,18 @@ Platform::Di::ObjectTemplate Piece(PieceShape shape) {
     };
 }
 
+// A wall and a door stand alike: on a platform, a wall cell wide.
+const PieceShape WallShape{{{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}},
+                           EGroundMask::Wall,
+                           EGroundMask::Platform,
+                           EMountType::Platform,
+                           EGridSize::Wall,
+                           EGridSize::Normal,
+                           EBuildingAtlas::Default};
+
 } // namespace
 
-std::shared_ptr<BuildingPrefabsDatabase> BuildingPieceTemplates() {
+std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
     auto database = std::make_shared<BuildingPrefabsDatabase>();
     database->Prefabs = {
         {BuildingId("Platform.Wood"), Piece({{{0.0f, 0.1f, 0.0f}, {0.5f, 0.1f, 0.5f}},
@@ -53,20 +62,8 @@ std::shared_ptr<BuildingPrefabsDatabase> BuildingPieceTemplates() {
                                              EGridSize::Normal,
                                              EGridSize::Small,
                                              EBuildingAtlas::Platform})},
-        {BuildingId("Wall.Wood"), Piece({{{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}},
-                                         EGroundMask::Wall,
-                                         EGroundMask::Platform,
-                                         EMountType::Platform,
-                                         EGridSize::Wall,
-                                         EGridSize::Normal,
-                                         EBuildingAtlas::Default})},
-        {BuildingId("Door.Wood"), Piece({{{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}},
-                                         EGroundMask::Wall,
-                                         EGroundMask::Platform,
-                                         EMountType::Platform,
-                                         EGridSize::Wall,
-                                         EGridSize::Normal,
-                                         EBuildingAtlas::Default})},
+        {BuildingId("Wall.Wood"), Piece(WallShape)},
+        {BuildingId("Door.Wood"), Piece(WallShape)},
         {BuildingId("Station.Workbench"), Piece({{{0.0f, 0.5f, 0.0f}, {0.75f, 0.5f, 0.5f}},
                                                  EGroundMask::Station,
                                                  EGroundMask::Platform,
