@@ -94,6 +94,8 @@ TEST_F(CharacterRulesInTheCity, AThirstyPlayerGetsItsPenaltyAndAtTheBottomLosesA
     EXPECT_EQ(Buffs(*player, "HealthMaximumParameter"), 1u);
     EXPECT_NEAR(player->character().Reference->HealthMaximum, fullHealth * 0.8f, 0.01f);
     EXPECT_EQ(PenaltiesHeard(), heardBefore + 1);
+    // Health follows the lowered maximum a few frames after the sheet changed.
+    EXPECT_TRUE(RunUntil([&] { return player->health().Value <= fullHealth * 0.8f + 0.01f; }, 10));
 
     // Thirst at 0: the first tier ends, the second adds its buff and the dying aura, heard twice.
     Extension::ApplyThirst(*player, -player->thirst().Value - 5.f);
@@ -105,11 +107,12 @@ TEST_F(CharacterRulesInTheCity, AThirstyPlayerGetsItsPenaltyAndAtTheBottomLosesA
     EXPECT_NEAR(player->character().Reference->HealthMaximum, fullHealth * 0.8f, 0.01f);
     EXPECT_EQ(PenaltiesHeard(), heardBefore + 3);
 
-    // The first hit, two seconds on, brings health down to the lowered maximum, the second a point
-    // below it; from then on ten seconds of real time at 0.1 s a frame take five points.
-    ASSERT_TRUE(RunUntil([&] { return player->health().Value < fullHealth * 0.8f - 0.5f; }, 45));
+    // The first point two seconds after the dying aura came; from then on ten seconds of real time
+    // at 0.1 s a frame take five points.
+    const float before = player->health().Value;
+    ASSERT_TRUE(RunUntil([&] { return player->health().Value < before - 0.5f; }, 25));
     const float first = player->health().Value;
-    EXPECT_NEAR(first, fullHealth * 0.8f - 1.f, 0.01f);
+    EXPECT_NEAR(first, before - 1.f, 0.01f);
     engine.loop.RunFrames(100);
     EXPECT_NEAR(first - player->health().Value, 5.f, 0.01f) << "one point every two seconds";
 
