@@ -16,6 +16,7 @@
 #include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupQueue.h"
+#include "ui/hud/startup/StartupWindows.h"
 
 namespace Registries {
 
@@ -50,6 +51,12 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Startup::StartupModel>("StartupModel");
     registry.Add<Ui::Hud::Startup::StartupController>("StartupController");
     registry.Add<Ui::Hud::Startup::SubscriptionStartupWindow>("SubscriptionStartupWindow");
+    registry.Add<Ui::Hud::Startup::DailyRewardHelper>("DailyRewardHelper");
+    registry.Add<Ui::Hud::Startup::DailyRewardStartupWindow>("DailyRewardStartupWindow");
+    registry.Add<Ui::Hud::Startup::DeathMessageStartupWindow>("DeathMessageStartupWindow");
+    registry.Add<Ui::Hud::Startup::BackpackOfferOpener>("BackpackOfferOpener");
+    registry.Add<Ui::Hud::Startup::BackpackOfferStartupWindow>("BackpackOfferStartupWindow");
+    registry.Add<Ui::DailyRewardWindow>("DailyRewardWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::LevelUpPanel>(registry, "LevelUpPanel");
