@@ -100,6 +100,7 @@ TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
         {"quest Quest.None absent", "destination Location.City", "saw no destination"},
         {"quest Quest.None absent", "creature Test.Mutant dead", "saw 1 Test.Mutant alive"},
         {"quest Quest.None absent", "creature Npc.Nobody dead", "saw no creature Npc.Nobody"},
+        {"weapon Weapon.Fists", "weapon Weapon.Machete", "saw weapon Weapon.Fists"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fails);
