@@ -372,6 +372,15 @@ Platform::Result<std::optional<bool>> GameQueries::StructureShown(std::string_vi
     return std::optional<bool>();
 }
 
+Platform::Result<std::string> GameQueries::WeaponInHand() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const GameEntity* player = gameplay->Resolve<GameContext>().playerEntity();
+    if (player == nullptr) return Platform::Fail("no player");
+    if (!player->hasWeaponActive()) return std::string();
+    return player->weaponActive().Id.Target.Value();
+}
+
 Platform::Result<std::vector<std::string>> GameQueries::ActionNames() const {
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);

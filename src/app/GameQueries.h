@@ -30,6 +30,7 @@ public:
     Platform::Result<bool> ElementActive(std::string_view name) const override;
     Platform::Result<Script::Creatures> CountCreatures(std::string_view id) const override;
     Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const override;
+    Platform::Result<std::string> WeaponInHand() const override;
     Platform::Result<std::vector<Script::Station>> Stations() const override;
     Platform::Result<std::vector<Script::StoredContainer>> LocationContainers() const override;
     Platform::Result<std::vector<Script::Character>> Characters() const override;

@@ -105,9 +105,15 @@ std::shared_ptr<Saves::BackpackOfferSettings> ReadBackpackOffer(const nlohmann::
     fields.Required("InitialShowCount", initialShowCount);
     if (initialShowCount < 0) fields.Refuse("InitialShowCount", "expected zero or more showings");
     fields.Required("PrimaryDiscountOfferId", discount);
+    std::string startOffer;
+    std::int32_t showInterval = 0;
+    fields.Required("StartOfferId", startOffer);
+    fields.Required("ShowInterval", showInterval);
+    if (showInterval < 0) fields.Refuse("ShowInterval", "expected zero or more collections");
     fields.Done();
-    return std::make_shared<Saves::BackpackOfferSettings>(type, initialShowCount,
-                                                          TradeImplementation::Assets::OfferId(std::move(discount)));
+    return std::make_shared<Saves::BackpackOfferSettings>(
+        type, initialShowCount, TradeImplementation::Assets::OfferId(std::move(discount)),
+        TradeImplementation::Assets::OfferId(std::move(startOffer)), showInterval);
 }
 
 std::shared_ptr<Ecs::Games::RadarSettings> ReadRadar(const nlohmann::json& document, const std::string& fileName) {

@@ -35,6 +35,7 @@
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/levelup/LevelUpWindow.h"
 #include "world/map/keys/EMapPointPathType.h"
 #include "world/stations/keys/BlueprintQueueElement.h"
 
@@ -100,6 +101,7 @@ TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
         {"quest Quest.None absent", "destination Location.City", "saw no destination"},
         {"quest Quest.None absent", "creature Test.Mutant dead", "saw 1 Test.Mutant alive"},
         {"quest Quest.None absent", "creature Npc.Nobody dead", "saw no creature Npc.Nobody"},
+        {"weapon Weapon.Fists", "weapon Weapon.Machete", "saw weapon Weapon.Fists"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fails);
@@ -410,6 +412,25 @@ TEST_F(ScriptPlayerTest, OpenWindowOpensTheLocationsWindowOfThatName) {
         << Last();
     EXPECT_FALSE(Play("open-window Nowhere"));
     EXPECT_EQ(Last(), "line 1 failed: open-window Nowhere: the location has no window Nowhere");
+}
+
+// The level-up popup over the HUD: its level, its OK button's own element, and OK leading back to
+// the HUD and on to the mutations.
+TEST_F(ScriptPlayerTest, TheLevelUpWindowShowsTheLevelAndItsOkLeadsToTheMutations) {
+    UmpireEntity* body = gameplay->Resolve<UmpireContext>().playerEntity();
+    ASSERT_NE(body, nullptr);
+    // Enough for the second level.
+    Ecs::Umpire::UmpireContextExtension::ApplyExperience(*body, 130.0f);
+    engine.loop.RunFrames(2);
+    ASSERT_TRUE(Play("expect level 2\nopen-window LevelUp\nwait-until element Root.LevelUp active 5\n"
+                     "wait-until element Root.LevelUp.LevelUpPanel.OkButton active 2"))
+        << Last();
+    const auto* view = gameplay->Resolve<Ui::Hud::LevelUpPanel>().GetView<Ui::Hud::LevelUpPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Level.Get()->Text(), "2");
+    EXPECT_TRUE(Play("tap Root.LevelUp.LevelUpPanel.OkButton\nwait-until element Root.LevelUp inactive 5\n"
+                     "wait-until element Root.PlayerMutation active 5"))
+        << Last();
 }
 
 // A tap is a finger down and up on the element, as the interface takes a player's: the dialogue's

@@ -119,6 +119,13 @@ TEST(SettingsRecordsTest, AWrongValueIsRefusedNamingTheFileAndTheField) {
          "b.json, field \"InitialShowCount\": expected zero or more showings"},
         {backpack, R"({"OfferType": "VipBackpack", "InitialShowCount": 1})",
          "b.json, field \"PrimaryDiscountOfferId\": missing"},
+        {backpack,
+         R"({"OfferType": "VipBackpack", "InitialShowCount": 1, "PrimaryDiscountOfferId": "", "StartOfferId": ""})",
+         "b.json, field \"ShowInterval\": missing"},
+        {backpack,
+         R"({"OfferType": "VipBackpack", "InitialShowCount": 1, "PrimaryDiscountOfferId": "",)"
+         R"( "StartOfferId": "", "ShowInterval": -1})",
+         "b.json, field \"ShowInterval\": expected zero or more collections"},
     };
     for (const auto& c : cases) {
         std::string error = "(accepted)";

@@ -38,6 +38,7 @@
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
+#include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
@@ -131,6 +132,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The content download's window panel.
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
+    const std::string levelUp{TypeName<Ui::Hud::LevelUpPanel>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
@@ -262,6 +264,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           blueprintButton,
           panelFactory,
           fullscreenGeneric,
+          panelFactory,
+          levelUp,
           panelFactory,
           options,
           panelFactory,

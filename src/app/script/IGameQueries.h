@@ -124,6 +124,8 @@ public:
     // Whether the current location's structure of exactly that name has its object shown; none when
     // there is no such structure.
     virtual Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const = 0;
+    // The item id of the weapon the player holds now; empty while the player holds none.
+    virtual Platform::Result<std::string> WeaponInHand() const = 0;
     // The current location's stations with their queues.
     virtual Platform::Result<std::vector<Station>> Stations() const = 0;
     virtual Platform::Result<std::vector<StoredContainer>> LocationContainers() const = 0;

@@ -139,6 +139,12 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Active = words[2] == "shown";
         return check;
     }
+    if (kind == "weapon") {
+        if (auto ok = arity(1, 1, "weapon ITEM"); !ok) return Bad(ok.Error());
+        check.Kind = ECheck::Weapon;
+        check.Id = std::string(words[1]);
+        return check;
+    }
     if (kind == "creature" && words.size() == 4 && words[2] == "near") {
         const auto distance = Decimal(words[3]);
         if (!distance || *distance <= 0.0 || *distance > 1000.0)
@@ -366,6 +372,8 @@ std::string Describe(const Check& check) {
         return "creature " + check.Id + " dead";
     case ECheck::Structure:
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
+    case ECheck::Weapon:
+        return "weapon " + check.Id;
     case ECheck::CreatureNear: {
         char metres[32];
         std::snprintf(metres, sizeof metres, "%g", check.Distance);

@@ -26,11 +26,13 @@ enum class ECheck : std::uint8_t {
     SoundHeard,   // sound CLIP heard
     CreatureNear, // creature ID near METRES
     Structure,    // structure NAME shown|hidden
+    Weapon,       // weapon ITEM: the item in the player's hands
 };
 
 struct Check {
     ECheck Kind = ECheck::Location;
-    // The location, item, quest, element, creature or station named; empty for experience and level.
+    // The location, item, quest, element, creature, station or weapon named; empty for experience and
+    // level.
     std::string Id;
     // Item, trade, experience, level and notification: the number expected.
     std::int64_t Count = 0;

@@ -48,6 +48,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CreatureNear(check);
     case ECheck::Structure:
         return Structure(check);
+    case ECheck::Weapon:
+        return Weapon(check);
     }
     return Saw("an unknown check");
 }
@@ -128,6 +130,13 @@ CheckResult ScriptChecks::Structure(const Check& check) {
     if (!*shown) return Saw("no structure " + check.Id);
     if (**shown == check.Active) return Pass();
     return Saw("structure " + check.Id + (**shown ? " shown" : " hidden"));
+}
+
+CheckResult ScriptChecks::Weapon(const Check& check) {
+    const auto held = _game.WeaponInHand();
+    if (!held) return Saw(held.Error());
+    if (*held == check.Id) return Pass();
+    return Saw(held->empty() ? std::string("no weapon in hand") : "weapon " + *held);
 }
 
 CheckResult ScriptChecks::CreatureDead(const Check& check) {

@@ -39,6 +39,7 @@ private:
     CheckResult CreatureDead(const Check& check);
     CheckResult CreatureNear(const Check& check);
     CheckResult Structure(const Check& check);
+    CheckResult Weapon(const Check& check);
     CheckResult Progress(const Check& check);
     CheckResult CraftDone(const Check& check);
     CheckResult TripDone(const Check& check);

@@ -21,6 +21,7 @@
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/EHudOrganizerButton.h"
+#include "ui/hud/levelup/LevelUpPanelTemplate.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
@@ -421,6 +422,7 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     assets.RegisterTemplate(std::string(OrganizerHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildOrganizerHudPanel(object, tweens, scheduler);
     });
+    RegisterLevelUpPanel(assets, tweens, scheduler);
     Tracking::RegisterHudTrackingPanel(assets, tweens, scheduler);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/levelup/LevelUpRewardGiver.h"
 #include "ui/hud/levelup/LevelUpSystem.h"
+#include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/hud/levelup/RefreshGenderIconSystem.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
@@ -15,6 +16,7 @@
 #include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupQueue.h"
+#include "ui/hud/startup/StartupWindows.h"
 
 namespace Registries {
 
@@ -44,12 +46,20 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ScaleAnimationSettings>("ScaleAnimationSettings");
     registry.Add<Ui::Hud::LevelUpRewardGiver>("LevelUpRewardGiver");
     registry.Add<Ui::Hud::LevelUpSystem>("LevelUpSystem");
+    registry.Add<Ui::Hud::LevelUpWindow>("LevelUpWindow");
     registry.Add<Ui::Hud::RefreshGenderIconSystem>("RefreshGenderIconSystem");
     registry.Add<Ui::Hud::Startup::StartupModel>("StartupModel");
     registry.Add<Ui::Hud::Startup::StartupController>("StartupController");
     registry.Add<Ui::Hud::Startup::SubscriptionStartupWindow>("SubscriptionStartupWindow");
+    registry.Add<Ui::Hud::Startup::DailyRewardHelper>("DailyRewardHelper");
+    registry.Add<Ui::Hud::Startup::DailyRewardStartupWindow>("DailyRewardStartupWindow");
+    registry.Add<Ui::Hud::Startup::DeathMessageStartupWindow>("DeathMessageStartupWindow");
+    registry.Add<Ui::Hud::Startup::BackpackOfferOpener>("BackpackOfferOpener");
+    registry.Add<Ui::Hud::Startup::BackpackOfferStartupWindow>("BackpackOfferStartupWindow");
+    registry.Add<Ui::DailyRewardWindow>("DailyRewardWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::LevelUpPanel>(registry, "LevelUpPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
 }
 

@@ -17,24 +17,31 @@ enum class EBackpackOfferType : std::int32_t { None = 0, MultiBackpack = 1, VipB
 
 // The backpack-offer settings as one content row, "backpack_offer.json", until the offer settings
 // carry their backpack-offer elements: the type, the initial show count and the discount offer of
-// that type's primary offer: what the load needs of them.
+// that type's primary offer, what the load needs of them; the first offer shown and the number of
+// collections between two showings on the start-up queue.
 class BackpackOfferSettings final {
 public:
     static constexpr const char* FileName = "backpack_offer.json";
 
     BackpackOfferSettings() = default;
     BackpackOfferSettings(EBackpackOfferType type, std::int32_t initialShowCount,
-                          TradeImplementation::Assets::OfferId discount)
-        : OfferType(type), _initialShowCount(initialShowCount), _discount(std::move(discount)) {}
+                          TradeImplementation::Assets::OfferId discount,
+                          TradeImplementation::Assets::OfferId startOfferId = {}, std::int32_t showInterval = 0)
+        : OfferType(type), _initialShowCount(initialShowCount), _discount(std::move(discount)),
+          _startOfferId(std::move(startOfferId)), _showInterval(showInterval) {}
 
     std::int32_t InitialShowCount() const { return _initialShowCount; }
     TradeImplementation::Assets::OfferId PrimaryDiscountOfferId() const { return _discount; }
+    const TradeImplementation::Assets::OfferId& StartOfferId() const { return _startOfferId; }
+    std::int32_t ShowInterval() const { return _showInterval; }
 
     EBackpackOfferType OfferType = EBackpackOfferType::None;
 
 private:
     std::int32_t _initialShowCount = 0;
     TradeImplementation::Assets::OfferId _discount;
+    TradeImplementation::Assets::OfferId _startOfferId;
+    std::int32_t _showInterval = 0;
 };
 
 // What BackpackOfferLoadProcessor keeps.

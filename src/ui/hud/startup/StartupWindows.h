@@ -1,0 +1,226 @@
+#pragma once
+
+// The start-up queue's members of this screen: the daily reward, the damaged-backpack notice of
+// the last death, the location's backpack offer and the quest alerts (built, not bound). The
+// services they ask that are not written yet stand in below, each named with what replaces it.
+
+#include "economy/offers/keys/Database/BackpackOfferElement.h"
+#include "economy/offers/keys/EBackpackOfferOpenType.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "items/entities/containers/ContainerListeners.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/tasks/Cancellation.h"
+#include "platform/tasks/Task.h"
+#include "progression/quests/IOnQuestAddedListener.h"
+#include "progression/quests/IOnQuestChangedListener.h"
+#include "progression/quests/keys/Alerts/EAlertType.h"
+#include "ui/framework/windows/AWindow.h"
+#include "ui/hud/startup/StartupQueue.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ecs::Quests {
+class QuestContextProvider;
+}
+namespace Ecs::Storekeeper {
+class IBrokenBackpackRemover;
+}
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
+namespace Saves {
+class BackpackOfferSettings;
+}
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+namespace Ui::Popup {
+class IPopupBuilder;
+}
+namespace Zelk::Localization {
+class ILocalization;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ui {
+
+// The daily reward's window, which the daily-reward message names. A least window until the
+// daily-reward screen lands with its own.
+class DailyRewardWindow final : public Tarvesk::Windows::StandInWindow<> {
+public:
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
+
+    DailyRewardWindow() : Tarvesk::Windows::StandInWindow<>("DailyReward") {}
+};
+
+} // namespace Ui
+
+namespace Ui::Hud::Startup {
+
+// Whether the daily reward is due. A least stand-in until the daily rewards land: it never is.
+class DailyRewardHelper {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    bool IsShowDaily() const { return false; }
+};
+
+// Opens the backpack offer. A least stand-in until the backpack offers land: it only writes down
+// how it was asked to open.
+class BackpackOfferOpener {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    void Open(Offers::EBackpackOfferOpenType openType) { Opened.push_back(openType); }
+
+    std::vector<Offers::EBackpackOfferOpenType> Opened;
+};
+
+// What DailyRewardStartupWindow keeps.
+struct DailyRewardStartupWindowNeeds {
+    const DailyRewardHelper& _helper;
+    DeferredMessageContext& _deferred;
+};
+
+// Order 10: the daily reward's message, opened by the deferred queue once the player is free.
+class DailyRewardStartupWindow final : public IStartupWindow,
+                                       private Platform::Di::Keeps<DailyRewardStartupWindowNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IStartupWindow>;
+    using Keeps::Keeps;
+
+    bool IsAvailable() override { return _helper.IsShowDaily(); }
+    bool IsOnlyFirst() const override { return false; }
+    std::int32_t Order() const override { return 10; }
+    // Nothing while a daily-reward message exists already.
+    void Show() override;
+};
+
+// What DeathMessageStartupWindow keeps.
+struct DeathMessageStartupWindowNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    GameContext& _game;
+    Ecs::Storekeeper::IBrokenBackpackRemover& _remover;
+    Ui::Popup::IPopupBuilder& _popup;
+    const Zelk::Localization::ILocalization& _localization;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
+// Order 100: in the base, the cells the last death broke in the backpack. The popup waits until
+// the player and their containers are made; a wait still running when the scene ends stops.
+class DeathMessageStartupWindow final : public IStartupWindow,
+                                        public Ecs::Storekeeper::IOnContainerCreatedListener,
+                                        public Platform::Di::IDisposable,
+                                        private Platform::Di::Keeps<DeathMessageStartupWindowNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IStartupWindow, Ecs::Storekeeper::IOnContainerCreatedListener,
+                                               Platform::Di::IDisposable>;
+    static constexpr const char* NoticeName = "BackpackBrokeNotice";
+    static constexpr const char* BaseLocation = "Location.Base";
+    static constexpr const char* DescriptionKey = "Ui.Backpack.Damaged.Description";
+    static constexpr const char* CaptionKey = "Ui.Backpack.Damaged.Caption";
+    static constexpr const char* OkKey = "Ui.Buttons.Ok";
+
+    using Keeps::Keeps;
+    ~DeathMessageStartupWindow() override;
+
+    bool IsAvailable() override;
+    bool IsOnlyFirst() const override { return false; }
+    std::int32_t Order() const override { return 100; }
+    void Show() override;
+    void OnContainerCreated(StorekeeperEntity& container) override;
+    void Dispose() override { _lifetime.Cancel(); }
+
+    bool IsReady() const { return _isReady; }
+
+private:
+    Platform::Tasks::Task<> Showing(Platform::Tasks::CancellationToken token);
+    void ShowNotice();
+
+    bool _isReady = false;
+    Platform::Tasks::CancellationSource _lifetime;
+};
+
+// What BackpackOfferStartupWindow keeps.
+struct BackpackOfferStartupWindowNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    const Zelk::Statistics::IStatistics& _statistics;
+    const ::Saves::BackpackOfferSettings& _settings;
+    BackpackOfferOpener& _opener;
+};
+
+// Order 150: outside the base, for a player who is not a VIP customer and has finished the
+// location's tutorial, the backpack offer on every (ShowInterval - 1)-th collection.
+class BackpackOfferStartupWindow final : public IStartupWindow,
+                                         private Platform::Di::Keeps<BackpackOfferStartupWindowNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IStartupWindow>;
+    static constexpr const char* OfferEntityName = "BackpackOffer";
+    static constexpr const char* BoughtKey = "BackpackOffer.OnBuy.{0}";
+    static constexpr const char* BaseLocation = "Location.Base";
+
+    using Keeps::Keeps;
+
+    // Counts the offer's delay down as it answers.
+    bool IsAvailable() override;
+    bool IsOnlyFirst() const override { return false; }
+    std::int32_t Order() const override { return 150; }
+    void Show() override { _opener.Open(Offers::EBackpackOfferOpenType::LocationOffer); }
+};
+
+// A message beside the backpack offer; nothing in the game sends it.
+struct BackpackOfferMessage {
+    BackpackOfferMessage(Offers::EBackpackOfferOpenType openFrom,
+                         std::shared_ptr<Offers::Database::BackpackOfferElement> offer, bool setActive,
+                         bool maskAsShowed)
+        : OpenFrom(openFrom), Offer(std::move(offer)), SetActive(setActive), MaskAsShowed(maskAsShowed) {}
+
+    Offers::EBackpackOfferOpenType OpenFrom;
+    std::shared_ptr<Offers::Database::BackpackOfferElement> Offer;
+    bool SetActive;
+    bool MaskAsShowed;
+};
+
+// What QuestAlertStartupWindow keeps.
+struct QuestAlertStartupWindowNeeds {
+    Ecs::Quests::QuestContextProvider& _quests;
+    DeferredMessageContext& _deferred;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+};
+
+// Order 200: alerts for new and completed quests. No scene binds it into the queue.
+class QuestAlertStartupWindow final : public IStartupWindow,
+                                      public Ecs::Quests::IOnQuestAddedListener,
+                                      public Ecs::Quests::IOnQuestChangedListener,
+                                      private Platform::Di::Keeps<QuestAlertStartupWindowNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IStartupWindow, Ecs::Quests::IOnQuestAddedListener,
+                                               Ecs::Quests::IOnQuestChangedListener>;
+    using Keeps::Keeps;
+
+    bool IsAvailable() override { return true; }
+    bool IsOnlyFirst() const override { return false; }
+    std::int32_t Order() const override { return 200; }
+    // Every quest with an id through the added rule, then the completed ones through the changed rule.
+    void Show() override;
+    // A pending add notice of a quest that is not a blueprint becomes a "new" alert.
+    void OnQuestAdded(QuestEntity& quest) override;
+    // A completed quest that is not a blueprint and has not been told becomes a "complete" alert.
+    void OnQuestChanged(QuestEntity& quest) override;
+
+private:
+    void Enqueue(QuestEntity& quest, Ui::Alerts::EAlertType type);
+
+    std::vector<QuestEntity*> _buffer;
+};
+
+} // namespace Ui::Hud::Startup
