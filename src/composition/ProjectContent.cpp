@@ -64,6 +64,7 @@
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/markers/LocationPreviewSettings.h"
+#include "world/stations/completion/RaidDatabase.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
@@ -201,6 +202,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.LocalNotifications = record("startup", Zelk::LocalNotification::LocalNotificationSettingsAsset::FileName,
                                        &Zelk::LocalNotification::LocalNotificationSettingsAsset::Read);
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
+    loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.BackpackOffer = record("offers", SettingsRecords::BackpackOfferFile, &SettingsRecords::ReadBackpackOffer);
     loaded.Radar = record("ui", SettingsRecords::RadarFile, &SettingsRecords::ReadRadar);
     loaded.ScaleAnimation = record("ui", SettingsRecords::ScaleAnimationFile, &SettingsRecords::ReadScaleAnimation);
@@ -300,6 +302,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_tutorialSteps", TutorialSteps);
     prefabs.Set("_stations", Stations);
     prefabs.Set("_petCompanionSettings", PetCompanion);
+    prefabs.Set("_raidDatabase", Raids);
 }
 
 void ProjectContent::FillTrade(Composition::ASettingsAssetInstaller& trade) const {

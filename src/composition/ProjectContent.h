@@ -58,6 +58,9 @@ class MapLocationButtonStyles;
 namespace Ecs::Npc {
 class NpcDatabase;
 }
+namespace Ecs::Raids {
+class RaidDatabase;
+}
 namespace Ecs::Quests {
 class QuestsDatabase;
 }
@@ -228,6 +231,8 @@ struct ProjectContent {
     std::shared_ptr<GameSettings::PlatformSpecificSettings> PlatformSpecific;
     // "npc/pet_companion_settings.json": how far the pet strays and where beside the player it keeps.
     std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
+    // "locations/raid_settings.json": the raid station and its full tank of fuel cans.
+    std::shared_ptr<Ecs::Raids::RaidDatabase> Raids;
     std::shared_ptr<Saves::BackpackOfferSettings> BackpackOffer;
     // "ui/": the HUD radar's reach and the pressed buttons' scaling.
     std::shared_ptr<Ecs::Games::RadarSettings> Radar;

@@ -63,8 +63,10 @@
 #include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/UniqueStationWindow.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
@@ -214,12 +216,17 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
     const std::string locationPanel{TypeName<Map::Ui::LocationPanel>()};
     const std::string mapTouch{TypeName<Map::Ui::MapTouchPanel>()};
-    // The base's and the raid's build-station, station and upgrade panels, each with the factory of
-    // its view, then the templates of the recipe list's headers and rows.
+    // The base's and the raid's build-station, slot offer, station, unique station and upgrade
+    // panels, each with the factory of its view, then the templates of the recipe list's headers and
+    // rows.
     const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
                                                   std::string(TypeName<Stations::Ui::BuildStationPanel>()),
                                                   std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                                                  std::string(TypeName<Stations::Ui::StationAdditionalSlotPanel>()),
+                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
                                                   std::string(TypeName<Stations::Ui::StationPanel>()),
+                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                                                  std::string(TypeName<Stations::Ui::UniqueStationPanel>()),
                                                   std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
                                                   std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
                                                   std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),

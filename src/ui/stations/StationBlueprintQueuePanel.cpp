@@ -303,4 +303,20 @@ void StationBlueprintQueuePanel::Activate(Platform::Ui::RectTransform* container
     if (_blueprint) _ingredients.Refresh(_blueprint->GetEntryForStation().Ingredients);
 }
 
+DuderoEntity* BuildQueueHierarchy(DuderoContext& context, DuderoEntity& parent, StationBlueprintQueuePanelView& view) {
+    using Ecs::Duderos::DuderoContextExtensions;
+    using Ecs::Duderos::EUiType;
+    constexpr const char* Name = "BlueprintQueueContainer";
+    if (DuderoEntity* built = DuderoContextExtensions::Find(context, DuderoContextExtensions::ChildName(parent, Name)))
+        return built;
+    DuderoEntity* container =
+        DuderoContextExtensions::Create(context, parent, Name, EUiType::Container, {}, &view.Owner());
+    for (std::size_t i = 0; i < view.BlueprintQueueElements.size(); ++i) {
+        BlueprintQueueElementBehaviour* slot = view.BlueprintQueueElements[i].Get();
+        DuderoContextExtensions::Create(context, *container, std::to_string(i), EUiType::Button, {},
+                                        slot != nullptr ? &slot->Owner() : nullptr);
+    }
+    return container;
+}
+
 } // namespace Stations::Ui

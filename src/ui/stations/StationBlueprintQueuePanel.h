@@ -133,6 +133,11 @@ public:
     Platform::Engine::Ref<Platform::Engine::SceneObject> QueueFull;
 };
 
+// The queue view's elements under parent: the container "BlueprintQueueContainer" and one button
+// per slot named by its index ("0", "1", ...), on the slot's face, which takes the claim while the
+// slot holds a recipe and the unlock while it is locked. Built once; later calls return it.
+DuderoEntity* BuildQueueHierarchy(DuderoContext& context, DuderoEntity& parent, StationBlueprintQueuePanelView& view);
+
 // What StationBlueprintQueuePanel keeps.
 struct StationBlueprintQueuePanelNeeds {
     IngredientPanel& _ingredients;

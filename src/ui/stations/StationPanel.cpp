@@ -21,6 +21,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationUiStandIns.h"
@@ -178,6 +179,8 @@ DuderoEntity* StationPanel::BuildHierarchy(DuderoContext& context, DuderoEntity*
     };
     widget(queueView->CraftWidget.Get(), [this] { _queue.OnCraft(); });
     widget(queueView->TrackWidget.Get(), [this] { _queue.Track(); });
+    // The slots by index, so a tap can reach a locked one.
+    BuildQueueHierarchy(context, *element, *queueView);
     return element;
 }
 

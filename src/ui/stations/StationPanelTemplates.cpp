@@ -14,9 +14,11 @@
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeStationPanel.h"
 
 #include <string>
@@ -220,6 +222,51 @@ BuildStationPanelView& BuildBuildStationPanel(SceneObject& object, Platform::Twe
     return view;
 }
 
+StationAdditionalSlotPanelView& BuildStationAdditionalSlotPanel(SceneObject& object,
+                                                                Platform::Tween::TweenManager& tweens,
+                                                                Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<StationAdditionalSlotPanelView>(tweens, scheduler);
+    view.Description = RefTo(Part<Platform::Ui::Label>(object, "Description"));
+    view.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
+    SceneObject& advertObject = Child(object, "AdvertiseButton");
+    advertObject.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& advertButton = advertObject.AddBehaviour<Platform::Ui::Button>();
+    view.AdvertiseButton = RefTo(advertButton);
+    auto& advert = advertObject.AddBehaviour<Ecs::Duderos::AdvertiseButtonBehaviour>();
+    advert.Button = RefTo(advertButton);
+    view.AdButton = RefTo(advert);
+    SceneObject& coins = Child(object, "CoinsButton");
+    coins.AddBehaviour<Platform::Ui::RectTransform>();
+    view.CoinsButton = RefTo(MakeButton(coins));
+    view.CoinsCount = RefTo(Part<Platform::Ui::Label>(coins, "Count"));
+    SceneObject& close = Child(object, "CloseButton");
+    close.AddBehaviour<Platform::Ui::RectTransform>();
+    view.CloseButton = RefTo(close.AddBehaviour<Platform::Ui::Button>());
+    return view;
+}
+
+UniqueStationPanelView& BuildUniqueStationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                                Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<UniqueStationPanelView>(tweens, scheduler);
+    StationBlueprintQueuePanelView& queue = BuildQueue(Child(object, "BlueprintQueue"), tweens);
+    view.BlueprintQueuePanel = RefTo(queue);
+    // The craft button shows the station's product with a "+".
+    ::Ui::Styles::UiButtonBehaviour& craft = *queue.Craft.Get();
+    craft._image = RefTo(Part<Platform::Ui::Image>(craft.Owner(), "Icon"));
+    craft._countText = RefTo(Part<Platform::Ui::Label>(craft.Owner(), "Count"));
+    SceneObject& close = Child(object, "CloseButton");
+    close.AddBehaviour<Platform::Ui::RectTransform>();
+    view.CloseButton = RefTo(close.AddBehaviour<Platform::Ui::Button>());
+    SceneObject& busy = Child(object, "QueueIsBusyButton");
+    busy.AddBehaviour<Platform::Ui::RectTransform>();
+    view.QueueIsBusyButton = RefTo(MakeButton(busy));
+    Platform::Ui::Label& description = Part<Platform::Ui::Label>(object, "Description");
+    view.Description = RefTo(description.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
+    return view;
+}
+
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler) {
     assets.RegisterTemplate(std::string(StationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
@@ -230,6 +277,12 @@ void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Twee
     });
     assets.RegisterTemplate(std::string(UpgradeStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildUpgradeStationPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(StationAdditionalSlotPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildStationAdditionalSlotPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(UniqueStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildUniqueStationPanel(object, tweens, scheduler);
     });
 }
 

@@ -25,12 +25,16 @@ namespace Stations::Ui {
 
 class BlueprintButtonBehaviour;
 class BuildStationPanelView;
+class StationAdditionalSlotPanelView;
+class UniqueStationPanelView;
 class UpgradeStationPanelView;
 
 // The addresses the interface's settings assets give the panels under.
 inline constexpr std::string_view StationPanelAddress = "Ui/StationPanel";
 inline constexpr std::string_view UpgradeStationPanelAddress = "Ui/UpgradeStationPanel";
 inline constexpr std::string_view BuildStationPanelAddress = "Ui/BuildStationPanel";
+inline constexpr std::string_view StationAdditionalSlotPanelAddress = "Ui/StationAdditionalSlotPanel";
+inline constexpr std::string_view UniqueStationPanelAddress = "Ui/UniqueStationPanel";
 // The addresses of the row and header templates.
 inline constexpr std::string_view StationBlueprintTilePanelAddress = "Ui/StationBlueprintTilePanel";
 inline constexpr std::string_view StationBlueprintLevelPanelAddress = "Ui/StationBlueprintLevelPanel";
@@ -63,7 +67,18 @@ UpgradeStationPanelView& BuildUpgradeStationPanel(Platform::Engine::SceneObject&
 BuildStationPanelView& BuildBuildStationPanel(Platform::Engine::SceneObject& object,
                                               Platform::Tween::TweenManager& tweens,
                                               Platform::Tasks::MainThreadScheduler& scheduler);
-// Registers the station, build-station and upgrade panels' templates at their addresses.
+// The slot offer's view on the object: the description, the icon, the advert button (with its
+// advert behaviour), the coin button with its count, and the close button.
+StationAdditionalSlotPanelView& BuildStationAdditionalSlotPanel(Platform::Engine::SceneObject& object,
+                                                                Platform::Tween::TweenManager& tweens,
+                                                                Platform::Tasks::MainThreadScheduler& scheduler);
+// The unique station panel's view on the object: the queue side with its five slots, the close and
+// queue-is-busy buttons and the station's description.
+UniqueStationPanelView& BuildUniqueStationPanel(Platform::Engine::SceneObject& object,
+                                                Platform::Tween::TweenManager& tweens,
+                                                Platform::Tasks::MainThreadScheduler& scheduler);
+// Registers the station, build-station, upgrade, slot offer and unique station panels' templates at
+// their addresses.
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler);
 

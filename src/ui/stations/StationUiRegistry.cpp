@@ -7,6 +7,7 @@
 #include "ui/stations/BuildStationPanelModel.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
+#include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
@@ -15,6 +16,7 @@
 #include "ui/stations/StationUpgradeWindow.h"
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/TrackingSave.h"
+#include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeStationCellDrawer.h"
 #include "ui/stations/UpgradeStationPanel.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
@@ -38,6 +40,13 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::WhereToFindPanelPresenter>("WhereToFindPanelPresenter");
     registry.Add<Stations::Ui::StationWindow>("StationWindow");
     registry.Add<Stations::Ui::StationUpgradeWindow>("StationUpgradeWindow");
+    registry.Add<Stations::Ui::StationAdditionalSlotProcessor>("StationAdditionalSlotProcessor");
+    Tarvesk::Windows::AddPanel<Stations::Ui::StationAdditionalSlotPanel>(registry, "StationAdditionalSlotPanel");
+    registry.Add<Stations::Ui::StationAdditionalSlotWindow>("StationAdditionalSlotWindow");
+    Tarvesk::Windows::AddPanel<Stations::Ui::UniqueStationPanel>(registry, "UniqueStationPanel");
+    registry.Add<Stations::Ui::UniqueStationPanelListener>("UniqueStationPanelListener");
+    registry.Add<Stations::Ui::UniqueStationPanelPresenter>("UniqueStationPanelPresenter");
+    registry.Add<Stations::Ui::UniqueStationWindow>("UniqueStationWindow");
     Tarvesk::Windows::AddPanel<Stations::Ui::StationPanel>(registry, "StationPanel");
     registry.Add<Stations::Ui::StationPanelListener>("StationPanelListener");
     registry.Add<Stations::Ui::StationPanelProcessor>("StationPanelProcessor");

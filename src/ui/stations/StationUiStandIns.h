@@ -77,11 +77,3 @@ public:
 };
 
 } // namespace Stations::Ui
-
-namespace Stations::Ui {
-
-// Names the additional-slot window that an unlock's deferred message opens; the window itself is
-// still to come, so the message waits in the queue until it exists.
-class StationAdditionalSlotWindow {};
-
-} // namespace Stations::Ui

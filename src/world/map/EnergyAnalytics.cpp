@@ -23,6 +23,10 @@ std::string KeyName(Ui::Windows::ECoinsAnalyticsKeys key) {
         return "ToolsWindow";
     case ECoinsAnalyticsKeys::ToolsCoinsSpent:
         return "ToolsCoinsSpent";
+    case ECoinsAnalyticsKeys::StationSlotBuy:
+        return "StationSlotBuy";
+    case ECoinsAnalyticsKeys::StationSlotSpent:
+        return "StationSlotSpent";
     case ECoinsAnalyticsKeys::EnergyBuy:
         return "EnergyBuy";
     case ECoinsAnalyticsKeys::EnergySpent:

@@ -11,6 +11,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/services/SmallServices.h"
+#include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationUiFixture.h"

@@ -6,16 +6,16 @@
 
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/StationWindow.h"
+#include "ui/stations/UniqueStationWindow.h"
 
-// A working station's window, opened with its Structure entity, is ui/stations' StationWindow; a
-// crate's and a corpse's are its CrateWindow and CorpseLootWindow.
+// A working station's window, opened with its Structure entity, is ui/stations' StationWindow, a
+// unique station's its UniqueStationWindow; a crate's and a corpse's are its CrateWindow and
+// CorpseLootWindow.
 
 namespace Stations::Ui {
 
 // The storage chest station, opened with its Structure entity.
 class ChestStationWindow {};
-// A unique station, opened with its Structure entity.
-class UniqueStationWindow {};
 
 } // namespace Stations::Ui
 

@@ -18,6 +18,8 @@ namespace Ui::Windows {
 enum class ECoinsAnalyticsKeys : std::int32_t {
     ToolsWindow = 8,
     ToolsCoinsSpent = 9,
+    StationSlotBuy = 10,
+    StationSlotSpent = 11,
     EnergyBuy = 14,
     EnergySpent = 15,
 };
