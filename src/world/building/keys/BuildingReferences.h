@@ -54,8 +54,7 @@ struct MeshRendererItemHash {
 // The placement octree holds the pieces, which it retains while they are in it, so a piece destroyed
 // while placed is still readable until it is taken out. It also keeps the working lists that the
 // placement queries share: one set per scene, emptied after each use (main thread, not reentrant).
-class BuildingOctree final : public Platform::Spatial::LooseOctree<BuildingEntity*>,
-                             public Platform::Ecs::EntityOwner {
+class BuildingOctree final : public Platform::Spatial::LooseOctree<BuildingEntity*>, public Platform::Ecs::EntityOwner {
 public:
     static constexpr const char* OwnerName = "BuildingOctree";
 

@@ -30,15 +30,20 @@ Platform::Vector3 PieceFrame::MultiplyPoint(const Platform::Vector3& p) const { 
 
 float BoundsExtensions::GetFloat(EGridSize size) {
     switch (size) {
-    case EGridSize::Smallest: return 0.25f;
-    case EGridSize::Small: return 0.5f;
-    case EGridSize::Normal: return 1.0f;
-    case EGridSize::Large: return 2.0f;
-    case EGridSize::ExtraLarge: return 4.0f;
-    case EGridSize::Wall: return 1.0f;
+    case EGridSize::Smallest:
+        return 0.25f;
+    case EGridSize::Small:
+        return 0.5f;
+    case EGridSize::Normal:
+        return 1.0f;
+    case EGridSize::Large:
+        return 2.0f;
+    case EGridSize::ExtraLarge:
+        return 4.0f;
+    case EGridSize::Wall:
+        return 1.0f;
     }
-    throw Platform::Exception("[BoundsExtensions] Grid size out of range: " +
-                              std::to_string(static_cast<int>(size)));
+    throw Platform::Exception("[BoundsExtensions] Grid size out of range: " + std::to_string(static_cast<int>(size)));
 }
 
 Platform::Bounds BoundsExtensions::Multiply(const Platform::Bounds& box, const PieceFrame& frame) {

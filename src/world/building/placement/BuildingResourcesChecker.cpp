@@ -1,11 +1,11 @@
 #include "world/building/placement/BuildingResourcesChecker.h"
 
 #include "character/Character.h"
+#include "economy/store/IStore.h"
+#include "economy/store/keys/IInventory.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "economy/store/IStore.h"
-#include "economy/store/keys/IInventory.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"

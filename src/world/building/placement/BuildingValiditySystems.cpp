@@ -49,9 +49,8 @@ void CheckCollisionBuildingSystem::Judge(BuildingEntity& piece) {
         return;
     }
     const Platform::Vector2Int area = _building.buildingSettings().Area;
-    const Platform::Bounds allowed{{}, Platform::Vector3{static_cast<float>(area.x) + 1.0f, 10.0f,
-                                                         static_cast<float>(area.y) + 1.0f} *
-                                           0.5f};
+    const Platform::Bounds allowed{
+        {}, Platform::Vector3{static_cast<float>(area.x) + 1.0f, 10.0f, static_cast<float>(area.y) + 1.0f} * 0.5f};
     const Platform::Bounds box = OctreeExtensions::GetBounds(piece);
     if (!allowed.Contains(box.Min()) || !allowed.Contains(box.Max())) {
         BuildingExtensions::SetCollisionFailingReason(piece, EBuildingFailingReason::FailedDuePosition,
@@ -66,10 +65,9 @@ void CheckCollisionBuildingSystem::Judge(BuildingEntity& piece) {
         BuildingExtensions::SetCollisionFailingReason(piece, EBuildingFailingReason::FailedDuePlacement, needed);
         return;
     }
-    BuildingExtensions::SetCollisionFailingReason(piece,
-                                                  HitsScene(piece) ? EBuildingFailingReason::FailedDueCollision
-                                                                   : EBuildingFailingReason::Success,
-                                                  EGroundMask::Air);
+    BuildingExtensions::SetCollisionFailingReason(
+        piece, HitsScene(piece) ? EBuildingFailingReason::FailedDueCollision : EBuildingFailingReason::Success,
+        EGroundMask::Air);
 }
 
 bool CheckCollisionBuildingSystem::HitsScene(BuildingEntity& piece) {

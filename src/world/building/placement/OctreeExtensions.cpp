@@ -64,7 +64,9 @@ EGridSize Horizontal(BuildingEntity& piece) {
     return piece.hasGridSize() ? piece.gridSize().Horizontal : EGridSize::Normal;
 }
 
-EGridSize Vertical(BuildingEntity& piece) { return piece.hasGridSize() ? piece.gridSize().Vertical : EGridSize::Normal; }
+EGridSize Vertical(BuildingEntity& piece) {
+    return piece.hasGridSize() ? piece.gridSize().Vertical : EGridSize::Normal;
+}
 
 } // namespace
 
@@ -338,8 +340,7 @@ void OctreeExtensions::PlatformMountRoundPosition(BuildingContext& context, Buil
     }
 }
 
-Vector3 OctreeExtensions::WallMountCandidate(BuildingContext& context, BuildingEntity& piece,
-                                             const Vector3& position) {
+Vector3 OctreeExtensions::WallMountCandidate(BuildingContext& context, BuildingEntity& piece, const Vector3& position) {
     const float step = BoundsExtensions::GetFloat(Horizontal(piece));
     const Vector3 rounded = BoundsExtensions::RoundY(Vertical(piece), BoundsExtensions::RoundXZ(position, step));
     return Raycast(OctreeOf(context), rounded, {-1.0f, 0.0f, 0.0f}, 4.0f * step);
