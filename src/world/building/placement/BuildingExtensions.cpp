@@ -12,6 +12,7 @@
 #include "world/building/keys/EBuildingFailingReason.h"
 #include "world/building/keys/EBuildingSource.h"
 #include "world/building/keys/EBuildingState.h"
+#include "world/building/placement/OctreeExtensions.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 
 #include <cmath>
@@ -119,6 +120,18 @@ void BuildingExtensions::StorePosition(BuildingContext& context, const BuildingI
         return;
     }
     positions.Set(id, std::make_shared<BuildingPositionElement>(id, position, angle));
+}
+
+void BuildingExtensions::ApplyNoCheck(BuildingContext& context, BuildingEntity& piece) {
+    piece.ReplaceBuildingState(EBuildingState::Complete);
+    piece.ReplaceBuildingSource(EBuildingSource::Complete);
+    SetFailingReason(piece, EBuildingFailingReason::Success);
+    const Platform::Vector3 position = piece.hasPosition() ? piece.position().Vector : Platform::Vector3{};
+    const float angle = piece.hasRotation() ? piece.rotation().Angle : 0.0f;
+    piece.ReplaceSnapshot(BuildingSnapshot{position, angle});
+    if (Platform::Engine::SceneObject* view = ViewOf(piece))
+        Platform::Engine::SetWorldRotation(*view, AboutVertical(angle));
+    OctreeExtensions::AddToWorld(context, piece);
 }
 
 void BuildingExtensions::SetFailingReason(BuildingEntity& piece, EBuildingFailingReason reason) {

@@ -54,6 +54,11 @@ public:
     // Moves the view to Position and turns it to Rotation about the vertical axis.
     static BuildingEntity& SynchronizeTransform(BuildingEntity& entity);
 
+    // Places the piece without tests or costs: complete, paid, both verdicts Success, its place and
+    // angle as its snapshot, the view turned, and into the world. No command runs, the navigation
+    // is not updated and the view keeps its layers.
+    static void ApplyNoCheck(BuildingContext& context, BuildingEntity& piece);
+
     // The verdict writers; each replaces FailingReason, which has both verdicts judged again where
     // unchecked. Both verdicts, mask Air:
     static void SetFailingReason(BuildingEntity& piece, EBuildingFailingReason reason);

@@ -3,7 +3,8 @@
 // The two verdicts of the piece under the cursor, judged again whenever one is reset to unchecked:
 // where it stands (area, ground, free space, the scene's colliders) and what it costs.
 
-#include "ecs/Building/BuildingFwd.h"
+#include "ecs/Building/BuildingContext.h"
+#include "ecs/Building/BuildingEntity.h"
 #include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 
