@@ -8,6 +8,7 @@
 #include "world/building/placement/BuildingValiditySystems.h"
 #include "world/building/placement/BuildingWorldSystems.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
@@ -28,6 +29,8 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");
     registry.Add<Ecs::Building::PlanBuildingInitializer>("PlanBuildingInitializer");
+    registry.Add<Ecs::Building::PlanBuildingSave>("PlanBuildingSave");
+    registry.Add<Ecs::Building::RaidPresetSave>("RaidPresetSave");
 }
 
 } // namespace Registries

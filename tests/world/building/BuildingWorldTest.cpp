@@ -22,6 +22,7 @@
 #include "world/building/placement/BuildingPlanInitializers.h"
 #include "world/building/placement/BuildingWorldSystems.h"
 #include "world/building/placement/OctreeExtensions.h"
+#include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/views/BuildingObjectBehaviour.h"
 #include "world/structures/plan/PresetProviders.h"
 #include "world/structures/presets/BuildingsPreset.h"
@@ -309,6 +310,73 @@ TEST(BuildingPresetContent, AVersionTheLocationRecordCannotHoldIsRefused) {
     EXPECT_EQ(
         Ecs::Structures::PlanBuildingPresetAsset::Read(good, "Base.presets.json")->FindPreset("Base.Regular")->Version,
         254);
+}
+
+TEST(BuildingPresetSort, PlatformsThenWallsThenTheRestEachInTheOrderItHad) {
+    BuildingWorld world;
+    BuildingsPreset preset;
+    preset.Buildings = std::vector<BuildingEntry>{{"W1", BuildingId("Wall"), {}, 0.0f, false},
+                                                  {"S", BuildingId("Forge"), {}, 0.0f, false},
+                                                  {"P", BuildingId("Floor"), {}, 0.0f, false},
+                                                  {"W2", BuildingId("Wall"), {}, 0.0f, false},
+                                                  {"U", BuildingId("Unknown"), {}, 0.0f, false}};
+    SortBuildings(preset, *world.database);
+    std::vector<std::string> names;
+    for (const BuildingEntry& entry : *preset.Buildings) names.push_back(entry.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"P", "W1", "W2", "S", "U"}));
+}
+
+TEST_F(BasePreset, SavingAPresetWritesTheBaseAsVersionZeroKeepingTheDefaultPlaceMarks) {
+    StructureContext structures;
+    structures.InitializeEntityIndices();
+    PlanBuildingSave save{{building, structures, *database}};
+    Platform::Engine::SceneObject& planObject = main.CreateObject("Plan");
+    Platform::Tasks::MainThreadScheduler scheduler{time};
+    auto& plan = planObject.AddBehaviour<Ecs::Structures::PlanBehaviour>(scheduler, [] { return nullptr; });
+    auto asset = std::make_shared<Ecs::Structures::PlanBuildingPresetAsset>();
+    Ecs::Structures::BuildingPresetVersioned regular;
+    regular.Preset = "Base.Regular";
+    auto old = std::make_shared<BuildingsPreset>();
+    old->Version = 3;
+    old->Buildings = std::vector<BuildingEntry>{{"Camp.Forge", BuildingId("Forge"), {}, 0.0f, true}};
+    regular.VersionBuildings.push_back(old);
+    asset->Presets.push_back(regular);
+    plan.BuildingPreset = asset;
+    save.OnPlanLoaded(plan);
+
+    BuildingEntity& forge = factory.Create(BuildingId("Forge"), {5.0f, 0.0f, 2.0f}, 90.0f);
+    forge.ReplaceName("Camp.Forge");
+    BuildingExtensions::ApplyNoCheck(building, forge);
+    StructureEntity& station = *structures.CreateEntity();
+    station.AddId(InstanceId(4242));
+    station.AddStationLevel(2);
+    forge.AddStructureTarget(InstanceId(4242));
+    BuildingEntity& floor = factory.Create(BuildingId("Floor"), {1.0f, 0.0f, 2.0f}, 0.0f);
+    BuildingExtensions::ApplyNoCheck(building, floor);
+    BuildingEntity& builtin = factory.Create(BuildingId("Floor"), {3.0f, 0.0f, 3.0f}, 0.0f);
+    builtin.isBuiltin(true);
+    BuildingExtensions::ApplyNoCheck(building, builtin);
+    factory.Create(BuildingId("Floor"), {6.0f, 0.0f, 6.0f}, 0.0f); // still under construction
+
+    save.SavePreset("Base.Regular");
+    const auto newest = save.Presets()->FindPreset("Base.Regular");
+    ASSERT_TRUE(newest && newest->Buildings);
+    EXPECT_EQ(newest->Version, 0);
+    ASSERT_EQ(newest->Buildings->size(), 2u);
+    EXPECT_EQ((*newest->Buildings)[0].Id, BuildingId("Floor")); // platforms first
+    EXPECT_EQ((*newest->Buildings)[1].Name, "Camp.Forge");
+    EXPECT_TRUE((*newest->Buildings)[1].IsPosition);
+    EXPECT_EQ((*newest->Buildings)[1].Position, (Vector3{5.0f, 0.0f, 2.0f}));
+    EXPECT_EQ(newest->FindLevel("Camp.Forge").Level, 2);
+    // The plan's own asset is left as it was.
+    EXPECT_EQ(asset->FindPreset("Base.Regular"), old);
+
+    save.SavePreset("Base.Other");
+    ASSERT_TRUE(save.Presets()->FindPreset("Base.Other"));
+    Platform::LogCapture log;
+    save.SaveNewVersion();
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+    structures.DestroyAllEntities();
 }
 
 } // namespace
