@@ -3,6 +3,7 @@
 // Engine objects that Building components reference. Scene objects and behaviours are handles that
 // read as gone once the engine destroyed them; materials and the two octrees are shared.
 
+#include "core/ids/InstanceId.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityOwner.h"
 #include "platform/engine/SceneObject.h"
@@ -100,6 +101,8 @@ public:
     std::vector<BuildingEntity*> Processed;
     std::vector<float> Distances;
     std::vector<BuildingEntity*> Stack;
+    // A children list being rewritten before it replaces a piece's own.
+    std::vector<InstanceId> Ids;
 
 private:
     std::vector<Platform::Ecs::Entity*> _retained;

@@ -221,11 +221,14 @@ void OctreeExtensions::AddToWorld(BuildingContext& context, BuildingEntity& piec
         const InstanceId topId = IdOf(*top);
         for (std::size_t i = 0; i < octree.Temporary.size(); ++i) {
             BuildingEntity* support = octree.Temporary[i];
-            std::vector<InstanceId> children =
-                support->hasChildren() ? support->children().List : std::vector<InstanceId>{};
+            std::vector<InstanceId>& children = octree.Ids;
+            children.clear();
+            if (support->hasChildren())
+                children.assign(support->children().List.begin(), support->children().List.end());
             if (std::find(children.begin(), children.end(), topId) != children.end()) continue;
             children.push_back(topId);
             support->ReplaceChildren(children);
+            children.clear();
             RefreshWallSupport(octree, *support);
             if (!Holds(octree.Processed, support)) octree.Stack.push_back(support);
         }
@@ -259,15 +262,17 @@ void OctreeExtensions::RemoveFromWorld(BuildingContext& context, BuildingEntity&
     GetAllCollisionsWithMask(octree, piece, octree.Temporary);
     for (BuildingEntity* support : octree.Temporary) {
         if (!support->hasChildren()) continue;
-        std::vector<InstanceId> children = support->children().List;
+        std::vector<InstanceId>& children = octree.Ids;
+        children.assign(support->children().List.begin(), support->children().List.end());
         std::erase(children, id);
         support->ReplaceChildren(children);
+        children.clear();
     }
     octree.Temporary.clear();
     if (!piece.hasChildren()) return;
     if (IsConstruction(piece, EBuildingConstruction::Platform)) {
-        const std::vector<InstanceId> children = piece.children().List;
-        for (const InstanceId& childId : children) {
+        // Refreshing a wall reads no children list, so the platform's own is walked as it stands.
+        for (const InstanceId& childId : piece.children().List) {
             // A child taken apart meanwhile has nothing left to refresh.
             BuildingEntity* child = GetEntityWithId(context, childId);
             if (child != nullptr) RefreshWallSupport(octree, *child);
