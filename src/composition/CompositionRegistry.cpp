@@ -1,5 +1,6 @@
 // The composition's own installers that manifest rows name.
 
+#include "composition/BuildingInstaller.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/IncidentInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
@@ -17,6 +18,7 @@
 namespace Registries {
 
 void RegisterComposition(Composition::Registry& registry) {
+    registry.Add<Ecs::BuildingInstaller>("BuildingInstaller");
     registry.Add<Ecs::ImraUiSceneInstaller>("ImraUiSceneInstaller");
     registry.Add<Ecs::SaveProjectInstaller>("SaveProjectInstaller");
     registry.Add<Ecs::NpcSpawnInstaller>("NpcSpawnInstaller");

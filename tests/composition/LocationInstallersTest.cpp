@@ -264,7 +264,7 @@ TEST(LocationInstallersTest, TheBuildingSubInstallerComesFirstInTheBaseAndOnceIn
     EXPECT_EQ(row.kind, ERowKind::SubInstaller);
     EXPECT_EQ(row.className, "BuildingInstaller");
     EXPECT_EQ(row.order, 10);
-    EXPECT_EQ(row.bound, nullptr); // until base building exists
+    EXPECT_NE(row.bound, nullptr);
 }
 
 TEST(LocationInstallersTest, TheBaseAndTheRaidCloseWithTheNavmeshListener) {

@@ -1,14 +1,36 @@
-// Base building, as the scenes bind it: the catalogue and the piece templates.
+// Base building, as the scenes bind it: the catalogue and the piece templates, the building world,
+// placement validity, the piece factory and the base's limits.
 
 #include "platform/di/catalog/Registration.h"
+#include "world/building/placement/BuildingFactory.h"
+#include "world/building/placement/BuildingPlanInitializers.h"
+#include "world/building/placement/BuildingResourcesChecker.h"
+#include "world/building/placement/BuildingValiditySystems.h"
+#include "world/building/placement/BuildingWorldSystems.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/placement/PlanBuildingSave.h"
+#include "world/building/ui/BuildingAmountController.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
+#include "world/building/views/DynamicMeshBuildingFactory.h"
 
 namespace Registries {
 
 void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingsDatabaseAsset>("BuildingsDatabaseAsset");
     registry.Add<Ecs::Building::BuildingPrefabsDatabase>("BuildingPrefabsDatabase");
+    registry.Add<Ecs::Building::InitializeBuildingSystem>("InitializeBuildingSystem");
+    registry.Add<Ecs::Building::BaseInitializeBuildingSystem>("BaseInitializeBuildingSystem");
+    registry.Add<Ecs::Building::CheckCollisionBuildingSystem>("CheckCollisionBuildingSystem");
+    registry.Add<Ecs::Building::CheckResourcesBuildingSystem>("CheckResourcesBuildingSystem");
+    registry.Add<Ecs::Building::BuildingResourcesChecker>("BuildingResourcesChecker");
+    registry.Add<Ecs::Building::BuildingFactory>("BuildingFactory");
+    registry.Add<Ecs::Building::DynamicMeshBuildingFactory>("DynamicMeshBuildingFactory");
+    registry.Add<Ecs::Building::Ui::BuildingAmountController>("BuildingAmountController");
+    registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
+    registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");
+    registry.Add<Ecs::Building::PlanBuildingInitializer>("PlanBuildingInitializer");
+    registry.Add<Ecs::Building::PlanBuildingSave>("PlanBuildingSave");
+    registry.Add<Ecs::Building::RaidPresetSave>("RaidPresetSave");
 }
 
 } // namespace Registries

@@ -98,18 +98,19 @@ TEST_F(BuildingFactoryTest, ATakenNameJumpsTheIndexByTheEntityCountToTheFirstFre
     EXPECT_EQ(factory.GetUniqueName(BuildingId("Wall")), "Wall.0");
     EXPECT_EQ(factory.Index(), 0);
     Place("Wall");
-    // Earth and one wall: the index jumps from 0 by 2.
-    EXPECT_EQ(Place("Wall").name().Value, "Wall.2");
-    EXPECT_EQ(factory.Index(), 3);
-    // "Wall.3" is free again.
+    // The mode entity, Earth and one wall: the index jumps from 0 by 3.
     EXPECT_EQ(Place("Wall").name().Value, "Wall.3");
+    EXPECT_EQ(factory.Index(), 4);
+    // "Wall.4" is free again.
+    EXPECT_EQ(Place("Wall").name().Value, "Wall.4");
 
     // A taken name after the jump counts on until one is free.
     BuildingWorld world;
     BuildingExtensions::CreateEarth(world.building);
-    for (const char* name : {"Door.0", "Door.2", "Door.3"}) world.factory.Create(BuildingId("Door"), {}, 0.0f, name);
-    // Earth and three doors: from 0 the index jumps to 4, "Door.4" is free.
-    EXPECT_EQ(world.factory.Create(BuildingId("Door"), {}, 0.0f).name().Value, "Door.4");
+    for (const char* name : {"Door.0", "Door.5", "Door.6"}) world.factory.Create(BuildingId("Door"), {}, 0.0f, name);
+    // The mode entity, Earth and three doors: from 0 the index jumps to 5; "Door.5" and "Door.6" are
+    // taken, "Door.7" is free.
+    EXPECT_EQ(world.factory.Create(BuildingId("Door"), {}, 0.0f).name().Value, "Door.7");
 }
 
 TEST_F(BuildingFactoryTest, PiecesBeyondTheAmountAreAdditionalAndEarlierOnesAreNotRecounted) {
@@ -157,9 +158,9 @@ TEST_F(BuildingFactoryTest, CreateAtSiteTakesTheDefaultPlaceOnceThenTheRemembere
 }
 
 TEST_F(BuildingFactoryTest, WithoutAnyPlaceANewPieceStartsAtTheScreenCentreAtAngleZero) {
-    BuildingEntity& wall = factory.CreateAtSite(BuildingId("Wall"));
-    EXPECT_EQ(wall.position().Vector, camera.CenterToWorld());
-    EXPECT_NEAR(wall.rotation().Angle, 0.0f, 1e-3f);
+    BuildingEntity& floor = factory.CreateAtSite(BuildingId("Floor"));
+    EXPECT_EQ(floor.position().Vector, camera.CenterToWorld());
+    EXPECT_NEAR(floor.rotation().Angle, 0.0f, 1e-3f);
     EXPECT_FALSE(camera.HasGlideTarget());
 }
 
@@ -239,7 +240,6 @@ TEST_F(BuildingFactoryTest, ATemplateWithoutABuildingBehaviourIsRefusedWithItsCo
 
 TEST_F(BuildingFactoryTest, TheGroundIsFoundByNameAndEntersTheOctreeAsItsBoxStands) {
     BuildingWorld world;
-    world.building.SetOctree(std::make_shared<BuildingOctree>(1.0f, Vector3{}, 1.0f, 1.0f));
     BuildingEntity& earth = BuildingExtensions::CreateEarth(world.building);
     EXPECT_EQ(GetEntityWithName(world.building, "Earth"), &earth);
     EXPECT_EQ(earth.position().Vector, (Vector3{0.0f, -1.05f, 0.0f}));
@@ -255,8 +255,9 @@ TEST_F(BuildingFactoryTest, TheGroundIsFoundByNameAndEntersTheOctreeAsItsBoxStan
     EXPECT_FALSE(earth.hasSnapshot());
     EXPECT_FALSE(earth.hasBehaviour());
     EXPECT_TRUE(world.building.octree().Reference->Contains(&earth));
+    // The octree retains it as its named owner.
+    EXPECT_TRUE(earth.IsRetainedBy(world.building.octree().Reference.get()));
     EXPECT_EQ(BuildingExtensions::GetFirstBuilding(world.building, BuildingId("Wall")), nullptr);
-    world.building.octree().Reference->Remove(&earth);
 }
 
 TEST_F(BuildingFactoryTest, GetComponentLooksAtTheViewThenItsFirstChild) {

@@ -1,6 +1,7 @@
 #include "BuildingWorld.h"
 
 #include "platform/render/Renderers.h"
+#include "world/building/placement/OctreeExtensions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,14 +9,15 @@ namespace Support::Building {
 
 using namespace Ecs::Building;
 
-Platform::Di::ObjectTemplate PieceTemplate(bool visualRoot) {
-    return [visualRoot](Platform::Engine::SceneObject& root) {
+Platform::Di::ObjectTemplate PieceTemplate(bool visualRoot, bool free) {
+    return [visualRoot, free](Platform::Engine::SceneObject& root) {
         auto& prefab = root.AddBehaviour<BuildingPrefabBehaviour>();
         prefab._body.Bounds = {{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}};
         prefab._body.Mask = EGroundMask::Wall;
         prefab._surfaceOffset = 0.1f;
-        prefab._horizontalGrid = EGridSize::Wall;
-        prefab._verticalGrid = EGridSize::Large;
+        prefab._horizontalGrid = free ? EGridSize::Normal : EGridSize::Wall;
+        prefab._verticalGrid = free ? EGridSize::Normal : EGridSize::Large;
+        prefab._raycastOffset = !free;
         prefab._atlas = EBuildingAtlas::Stations;
         prefab._mask->push_back(BoundsMaskExpressionNode{false, true, {BoundsMask{{}, EGroundMask::Platform, {}}}});
         Platform::Engine::SceneObject& visual = root.CreateChild("Visual");
@@ -51,8 +53,12 @@ BuildingWorld::BuildingWorld() {
     game.InitializeEntityIndices();
     building.InitializeEntityIndices();
     camera.Initialize();
-    for (const char* id : {"Wall", "Floor", "Door", "Forge"})
-        prefabs.Prefabs.push_back({BuildingId(id), PieceTemplate()});
+    BuildingEntity& mode = *building.CreateEntity();
+    OctreeExtensions::AddOctree(mode, std::make_shared<BuildingOctree>(1.0f, Platform::Vector3{}, 1.0f, 1.0f));
+    for (const char* id : {"Wall", "Door"}) prefabs.Prefabs.push_back({BuildingId(id), PieceTemplate()});
+    for (const char* id : {"Floor", "Forge"}) prefabs.Prefabs.push_back({BuildingId(id), PieceTemplate(true, true)});
 }
+
+BuildingWorld::~BuildingWorld() { building.DestroyAllEntities(); }
 
 } // namespace Support::Building

@@ -31,16 +31,33 @@ constexpr int KeptLayer = 9;
 
 // A template: a root with the prefab behaviour over a 1 x 2 x 0.2 body, a "Visual" child that is
 // its visual root (unless told otherwise) with a mesh renderer, and a "Kept" child on the layer
-// that the factory leaves alone.
-Platform::Di::ObjectTemplate PieceTemplate(bool visualRoot = true);
+// that the factory leaves alone. By default it snaps to the wall lattice and drops onto what is
+// below; a free piece snaps to whole units and keeps its height.
+Platform::Di::ObjectTemplate PieceTemplate(bool visualRoot = true, bool free = false);
 
 // The catalogue: "Wall" (Structure, Wall, Amount 2, upgrades to "Wall.Stone"), "Floor"
 // (Structure, Platform), "Door" (Structure, Door), "Forge" (Station) and "Ghost", a row without a
-// template.
+// template. The floor and the forge have free templates.
 std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> Catalogue();
 
+// A checker that pays every new piece from resources and gives no verdict.
+struct ResourcesFromStock final : Ecs::Building::IBuildingResourcesChecker {
+    Ecs::Building::EBuildingFailingReason CanUpgrade(const Ecs::Building::BuildingId&) override {
+        return Ecs::Building::EBuildingFailingReason::FailedDueNotCheckedYet;
+    }
+    Ecs::Building::EBuildingFailingReason Check(const Ecs::Building::BuildingId&) override {
+        return Ecs::Building::EBuildingFailingReason::FailedDueNotCheckedYet;
+    }
+    Ecs::Building::EBuildingSource GetSource(const Ecs::Building::BuildingId&) override {
+        return Ecs::Building::EBuildingSource::Resources;
+    }
+};
+
+// The building world has its placement octree on a mode entity, as the scene's start gives it; the
+// world's pieces are all taken apart at the end.
 struct BuildingWorld {
     BuildingWorld();
+    ~BuildingWorld();
 
     Platform::Engine::SceneHost host;
     Platform::Engine::Scene& main = host.AddScene("Main");
@@ -57,7 +74,7 @@ struct BuildingWorld {
     Ecs::Building::Ui::BuildingCameraModel camera{{game, cameras, clamp, config, touches, time}};
     std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> database = Catalogue();
     Ecs::Building::BuildingPrefabsDatabase prefabs;
-    Ecs::Building::BuildingResourcesChecker resources;
+    ResourcesFromStock resources;
     Ecs::Building::DynamicMeshBuildingFactory meshes;
     Ecs::Building::BuildingFactory factory{
         {building, prefabs, *database, resources, camera, meshes, host, scenes, layers}};

@@ -12,6 +12,7 @@
 #include "world/building/keys/EBuildingFailingReason.h"
 #include "world/building/keys/EBuildingSource.h"
 #include "world/building/keys/EBuildingState.h"
+#include "world/building/placement/OctreeExtensions.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 
 #include <cmath>
@@ -79,8 +80,12 @@ BuildingEntity& BuildingExtensions::CreateUnselectable(BuildingContext& context,
     entity.AddSurfaceOffset(FixedSurfaceOffset);
     entity.AddBuildingState(EBuildingState::Complete);
     entity.AddBuildingSource(EBuildingSource::Complete);
-    // Retaining what enters the octree is the placement's; the ground lives as long as the location.
-    if (context.hasOctree() && context.octree().Reference) context.octree().Reference->Add(&entity, box);
+    // Entered under its box as given (not moved by its position); the octree retains it like any piece.
+    if (context.hasOctree() && context.octree().Reference) {
+        BuildingOctree& octree = *context.octree().Reference;
+        octree.Add(&entity, box);
+        octree.Retain(entity);
+    }
     return entity;
 }
 
@@ -115,6 +120,37 @@ void BuildingExtensions::StorePosition(BuildingContext& context, const BuildingI
         return;
     }
     positions.Set(id, std::make_shared<BuildingPositionElement>(id, position, angle));
+}
+
+void BuildingExtensions::ApplyNoCheck(BuildingContext& context, BuildingEntity& piece) {
+    piece.ReplaceBuildingState(EBuildingState::Complete);
+    piece.ReplaceBuildingSource(EBuildingSource::Complete);
+    SetFailingReason(piece, EBuildingFailingReason::Success);
+    const Platform::Vector3 position = piece.hasPosition() ? piece.position().Vector : Platform::Vector3{};
+    const float angle = piece.hasRotation() ? piece.rotation().Angle : 0.0f;
+    piece.ReplaceSnapshot(BuildingSnapshot{position, angle});
+    if (Platform::Engine::SceneObject* view = ViewOf(piece))
+        Platform::Engine::SetWorldRotation(*view, AboutVertical(angle));
+    OctreeExtensions::AddToWorld(context, piece);
+}
+
+void BuildingExtensions::SetFailingReason(BuildingEntity& piece, EBuildingFailingReason reason) {
+    piece.ReplaceFailingReason(reason, reason, EGroundMask::Air);
+}
+
+void BuildingExtensions::SetCollisionFailingReason(BuildingEntity& piece, EBuildingFailingReason reason,
+                                                   EGroundMask mask) {
+    const EBuildingFailingReason resources =
+        piece.hasFailingReason() ? piece.failingReason().Resources : EBuildingFailingReason::FailedDueNotCheckedYet;
+    piece.ReplaceFailingReason(reason, resources, mask);
+}
+
+void BuildingExtensions::SetResourceFailingReason(BuildingEntity& piece, EBuildingFailingReason reason) {
+    const bool had = piece.hasFailingReason();
+    const EBuildingFailingReason collisions =
+        had ? piece.failingReason().Collisions : EBuildingFailingReason::FailedDueNotCheckedYet;
+    const EGroundMask mask = had ? piece.failingReason().Mask : EGroundMask::Air;
+    piece.ReplaceFailingReason(collisions, reason, mask);
 }
 
 BuildingEntity& BuildingExtensions::SynchronizeTransform(BuildingEntity& entity) {

@@ -11,6 +11,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "world/building/keys/BuildingId.h"
+#include "world/building/keys/EBuildingFailingReason.h"
 #include "world/building/keys/EGroundMask.h"
 
 #include <string>
@@ -52,6 +53,19 @@ public:
 
     // Moves the view to Position and turns it to Rotation about the vertical axis.
     static BuildingEntity& SynchronizeTransform(BuildingEntity& entity);
+
+    // Places the piece without tests or costs: complete, paid, both verdicts Success, its place and
+    // angle as its snapshot, the view turned, and into the world. No command runs, the navigation
+    // is not updated and the view keeps its layers.
+    static void ApplyNoCheck(BuildingContext& context, BuildingEntity& piece);
+
+    // The verdict writers; each replaces FailingReason, which has both verdicts judged again where
+    // unchecked. Both verdicts, mask Air:
+    static void SetFailingReason(BuildingEntity& piece, EBuildingFailingReason reason);
+    // The collision verdict and mask; the resource verdict kept (unchecked when the piece had none).
+    static void SetCollisionFailingReason(BuildingEntity& piece, EBuildingFailingReason reason, EGroundMask mask);
+    // The resource verdict; the collision verdict and mask kept (unchecked and Air when it had none).
+    static void SetResourceFailingReason(BuildingEntity& piece, EBuildingFailingReason reason);
 
     // The angle in degrees about the vertical axis by which the rotation turns the forward axis.
     static float VerticalAngle(const Platform::Quaternion& rotation);

@@ -14,7 +14,7 @@
 #include "world/building/placement/BuildingExtensions.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/placement/IBuildingResourcesChecker.h"
-#include "world/building/placement/RoundPosition.h"
+#include "world/building/placement/OctreeExtensions.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
 #include "world/map/camera/BuildingCameraModel.h"
@@ -104,7 +104,7 @@ BuildingEntity& BuildingFactory::CreateBulked(const BuildingId& id, const Platfo
     _building.ReplaceBuildingMode(EBuildingMode::Create);
     BuildingEntity& entity = Create(id, position, angle);
     entity.AddCursor(entity.position().Vector);
-    TryRoundPosition(_building, entity);
+    OctreeExtensions::TryRoundPosition(_building, entity);
     entity.ReplaceBuildingSource(_resources.GetSource(id));
     if (Platform::Engine::SceneObject* view =
             entity.behaviour().Component ? &entity.behaviour().Component->Owner() : nullptr) {

@@ -15,15 +15,4 @@ public:
     virtual EBuildingSource GetSource(const BuildingId& id) = 0;
 };
 
-// Least stand-in until the limits and costs are judged: every new piece is paid from resources,
-// and no verdict is given (each stays unchecked).
-class BuildingResourcesChecker final : public IBuildingResourcesChecker {
-public:
-    EBuildingFailingReason CanUpgrade(const BuildingId&) override {
-        return EBuildingFailingReason::FailedDueNotCheckedYet;
-    }
-    EBuildingFailingReason Check(const BuildingId&) override { return EBuildingFailingReason::FailedDueNotCheckedYet; }
-    EBuildingSource GetSource(const BuildingId&) override { return EBuildingSource::Resources; }
-};
-
 } // namespace Ecs::Building

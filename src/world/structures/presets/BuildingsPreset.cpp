@@ -3,6 +3,7 @@
 #include "services/databases/ContentFields.h"
 
 #include <cmath>
+#include <string>
 
 namespace Ecs::Structures {
 
@@ -48,6 +49,9 @@ void ReadList(Fields& fields, std::string_view name, std::optional<std::vector<T
 std::shared_ptr<const BuildingsPreset> ReadVersion(Fields& fields) {
     auto preset = std::make_shared<BuildingsPreset>();
     fields.Required("Version", preset->Version);
+    // The location record keeps the laid-out version in one byte, with 255 for "never laid out".
+    if (preset->Version < 0 || preset->Version >= 255)
+        fields.Refuse("Version", "a building preset version is from 0 to 254, not " + std::to_string(preset->Version));
     ReadList(fields, "Buildings", preset->Buildings, [](Fields& row, BuildingEntry& entry) {
         row.Required("Name", entry.Name);
         std::string id;

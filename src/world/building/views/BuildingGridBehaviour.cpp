@@ -1,0 +1,55 @@
+#include "world/building/views/BuildingGridBehaviour.h"
+
+#include "platform/engine/Time.h"
+
+#include <algorithm>
+
+namespace Ecs::Building {
+
+BuildingGridBehaviour::BuildingGridBehaviour(Platform::Tasks::MainThreadScheduler& scheduler,
+                                             const Platform::Engine::ITime& time,
+                                             Platform::Render::ShaderGlobals& globals)
+    : _scheduler(scheduler), _time(time), _globals(globals) {}
+
+void BuildingGridBehaviour::Show() {
+    _show = true;
+    if (!Owner().ActiveSelf()) Owner().SetActive(true);
+}
+
+void BuildingGridBehaviour::Hide(const Platform::Vector4& settings) {
+    _show = false;
+    _settings = settings;
+    if (!Owner().ActiveSelf()) return;
+    // A fade under way starts again from the new settings.
+    _restart = true;
+    if (!_fading) _fade = Fade();
+}
+
+Platform::Tasks::Task<> BuildingGridBehaviour::Fade() {
+    const Platform::Tasks::CancellationToken token = _lifetime.Token();
+    _fading = true;
+    float start = 0.0f;
+    float t = 0.0f;
+    for (;;) {
+        if (_restart) {
+            _restart = false;
+            start = _settings.w;
+            t = 0.0f;
+        }
+        if (_settings.w <= FadeEnd) break;
+        _settings.w = start + (0.0f - start) * std::clamp(2.0f * t, 0.0f, 1.0f);
+        t += _time.DeltaTime();
+        _globals.SetVector(ParametersId, _settings);
+        co_await _scheduler.WaitForFrames(1, token);
+    }
+    _fading = false;
+    Owner().SetActive(_show);
+}
+
+void BuildingGridBehaviour::SetSize(const Platform::Vector2Int& area) {
+    Owner().LocalScale({static_cast<float>(area.x), static_cast<float>(area.y), 1.0f});
+}
+
+void BuildingGridBehaviour::SetY(float height) { Owner().LocalPosition({0.0f, height + 0.25f, 0.0f}); }
+
+} // namespace Ecs::Building
