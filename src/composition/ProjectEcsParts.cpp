@@ -39,18 +39,18 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Games::Agents::AgentPathPool>();
     // The time of the consumables' tick, one for the whole run, handed to each scene's evaluator.
     container.Bind<::Storekeeper::ConsumableTickTime>();
-    // The incident tag's quests until incidents keep their quest and the quests table can be asked.
-    container.Bind<Zelk::BbCode::NoIncidentQuests>();
+    // The incident tag's quests (the incident's own) and, until the quests table can be asked, its conditions.
+    container.Bind<Zelk::BbCode::IncidentQuests>();
     container.Bind<Zelk::BbCode::NoQuestConditions>();
     // The quests waiting to be announced as added and as changed: one list each, shared by every
     // scene's instance of the systems that keep them.
     container.Bind<Quests::QuestAddedPendingQuests>();
     container.Bind<Quests::QuestChangedPendingQuests>();
     // The creatures that spotted the player, one set for the whole run; the result screen's
-    // incidents and raid host until those features keep them.
+    // readers of the incidents and the raid host.
     container.Bind<Saves::StealthEnemies>();
-    container.Bind<Saves::NoActiveIncidents>();
-    container.Bind<Saves::NoRaidHost>();
+    container.Bind<Saves::LocationIncidents>();
+    container.Bind<Saves::RaidHost>();
     container.Bind<Ui::LocationResult::NoCurrentRaidCamp>();
     // The coin-spending reports the map's energy purchases send, until the store's analytics bind
     // them with the shop's own.

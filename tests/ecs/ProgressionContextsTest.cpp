@@ -70,10 +70,10 @@ TEST(ProgressionContexts, SchemaReportRows) {
         const char* name;
         int expected;
         bool done; // complete and in its true order
-    } rows[] = {{"Quest", 56, true},        {"Tutorial", 13, true},
-                {"ScenarioFsm", 26, false}, {"ScenarioFsmState", 15, false},
-                {"Incident", 37, false},    {"DeferredMessage", 37, true},
-                {"Raid", 19, false}};
+    } rows[] = {{"Quest", 56, true},       {"Tutorial", 13, true},
+                {"ScenarioFsm", 26, true}, {"ScenarioFsmState", 15, true},
+                {"Incident", 37, true},    {"DeferredMessage", 37, true},
+                {"Raid", 19, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const ContextSchemaRow* found = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Component.h"
-#include "progression/quests/keys/Incidents/IncidentId.h"
+#include "progression/incidents/keys/IncidentId.h"
 
 #include <string>
 #include <string_view>

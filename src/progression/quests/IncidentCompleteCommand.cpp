@@ -36,7 +36,9 @@ bool IncidentCompleteCommand::Accept(QuestEntity& quest) {
 void IncidentCompleteCommand::Apply(QuestEntity& quest) {
     IncidentEntity* incident = Find(quest);
     if (incident == nullptr) return;
+    // The state, then the result, as every success of an incident is set.
     SetIncidentState(*incident, EIncidentState::Success);
+    incident->ReplaceIncidentResult(EIncidentResult::Success);
 }
 
 } // namespace Ecs::Incidents

@@ -103,11 +103,12 @@ bool QuestContextExtensions::IsIncidentQuest(EQuestType type, bool isEvent) {
 }
 
 bool QuestContextExtensions::FilterByLocation(const QuestEntity& quest, const IncidentEntity* incident) {
-    if (incident != nullptr && incident->hasIncidentState() && IsActive(incident->incidentState().Current)) {
-        // An active incident shows only its own quest; the incident names none yet, so none passes.
-        return false;
-    }
     const EQuestType type = quest.questType().Type;
+    if (incident != nullptr && incident->hasIncidentState() && IsActive(incident->incidentState().Current)) {
+        // An active incident shows only its own quest; one that names none lets nothing through.
+        return type == EQuestType::Incident && incident->hasQuest() && quest.hasQuestId() &&
+               quest.questId().Value == incident->quest().Id;
+    }
     return type == EQuestType::Npc || type == EQuestType::Radio || type == EQuestType::Blueprint;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// What the results read of features that are not here yet, each with the stand-in bound until they
-// come, and the set of creatures that spotted the player, which outlives the scene's bindings.
+// What the results read of the incidents and the raids, and the set of creatures that spotted the
+// player, which outlives the scene's bindings.
 
 #include "core/ids/InstanceId.h"
+#include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
-#include "progression/quests/keys/Incidents/EIncidentType.h"
+#include "progression/incidents/keys/EIncidentType.h"
 #include "progression/quests/keys/QuestId.h"
 
 #include <cstddef>
@@ -29,11 +30,17 @@ public:
     virtual std::optional<ActiveIncident> FindActiveIncident(const std::string& location) const = 0;
 };
 
-// Until the incidents run, no location has one under way.
-class NoActiveIncidents final : public ILocationIncidents {
+// Reads the project's Incident context: the first incident at the location that is active and has
+// no cooldown, with its kind and the quest chosen for its run.
+class LocationIncidents final : public ILocationIncidents {
 public:
     using Injection = Platform::Di::Interfaces<ILocationIncidents>;
-    std::optional<ActiveIncident> FindActiveIncident(const std::string&) const override { return std::nullopt; }
+    explicit LocationIncidents(::Shared::IncidentContextProvider& incidents) : _incidents(incidents.Context()) {}
+
+    std::optional<ActiveIncident> FindActiveIncident(const std::string& location) const override;
+
+private:
+    IncidentContext& _incidents;
 };
 
 // The name of the creature that holds the current raid.
@@ -44,11 +51,16 @@ public:
     virtual std::string HostName() const = 0;
 };
 
-// Until the raids keep their host, a raid names none.
-class NoRaidHost final : public IRaidHost {
+// Reads the project's Raid context: the host of the entry flagged as the current raid.
+class RaidHost final : public IRaidHost {
 public:
     using Injection = Platform::Di::Interfaces<IRaidHost>;
-    std::string HostName() const override { return {}; }
+    explicit RaidHost(::Shared::RaidContextProvider& raids) : _raids(raids.Context()) {}
+
+    std::string HostName() const override;
+
+private:
+    RaidContext& _raids;
 };
 
 // The creatures that have found the player during the visit, each once. One set for the whole

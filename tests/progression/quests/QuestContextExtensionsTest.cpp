@@ -164,7 +164,7 @@ TEST_F(QuestHelpersTest, OnScreenFilterWithAndWithoutAnActiveIncident) {
         incident.AddIncidentState(EIncidentState::None, c.state);
         for (std::size_t i = 0; i < std::size(AllTypes); ++i) {
             const EQuestType type = AllTypes[i];
-            // While the incidents carry no quest of their own, an active one lets nothing through.
+            // An active incident without a quest of its own lets nothing through.
             const bool expected =
                 !c.active && (type == EQuestType::Npc || type == EQuestType::Radio || type == EQuestType::Blueprint);
             EXPECT_EQ(X::FilterByLocation(Of("Q." + std::to_string(i)), c.incidentGiven ? &incident : nullptr),
@@ -172,6 +172,36 @@ TEST_F(QuestHelpersTest, OnScreenFilterWithAndWithoutAnActiveIncident) {
                 << static_cast<int>(c.state) << " kind " << i;
         }
     }
+}
+
+TEST_F(QuestHelpersTest, AnActiveIncidentLetsOnlyItsOwnIncidentQuestThrough) {
+    IncidentContext incidents;
+    IncidentEntity& incident = *incidents.CreateEntity();
+    incident.AddIncidentState(EIncidentState::None, EIncidentState::InProgress);
+    incident.AddQuest(QuestId(std::string("Q.Nest")));
+    struct Row {
+        const char* id;
+        EQuestType type;
+        bool passes;
+    };
+    const Row rows[] = {{"Q.Nest", EQuestType::Incident, true},
+                        {"Q.Other", EQuestType::Incident, false},
+                        {"Q.NestNpc", EQuestType::Npc, false},
+                        {"Q.Radio", EQuestType::Radio, false}};
+    for (const Row& row : rows) Quest(row.id, row.type);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(X::FilterByLocation(Of(row.id), &incident), row.passes);
+    }
+    // The same quest id on a quest of another kind does not pass.
+    QuestEntity& regular = Quest("Q.Shadow", EQuestType::Regular);
+    incident.ReplaceQuest(QuestId(std::string("Q.Shadow")));
+    EXPECT_FALSE(X::FilterByLocation(regular, &incident));
+    // Once the incident is over the ordinary kinds pass again and its quest does not.
+    incident.ReplaceIncidentState(EIncidentState::InProgress, EIncidentState::Success);
+    incident.ReplaceQuest(QuestId(std::string("Q.Nest")));
+    EXPECT_FALSE(X::FilterByLocation(Of("Q.Nest"), &incident));
+    EXPECT_TRUE(X::FilterByLocation(Of("Q.Radio"), &incident));
 }
 
 TEST_F(QuestHelpersTest, DoneForNpcWhenEveryConditionIsCompleteOrShowsReady) {

@@ -415,15 +415,25 @@ TEST(IncidentCompleteCommandTest, ANestQuestEndsItsIncidentWithSuccessAndAnEscor
         incident->AddIncidentId(Ecs::Incidents::IncidentId(std::string(c.id)));
         incident->AddIncidentType(c.type);
         incident->AddIncidentState(Ecs::Incidents::EIncidentState::None, Ecs::Incidents::EIncidentState::InProgress);
+        incident->AddIncidentResult(Ecs::Incidents::EIncidentResult::None);
         QuestEntity* quest = contexts.quest().CreateEntity();
         quest->AddQuestId(Id(std::string("Q.") + c.id));
         quest->AddQuestType(EQuestType::Incident);
         quest->AddIncident(Ecs::Incidents::IncidentId(std::string(c.id)));
         ASSERT_EQ(command.Accept(*quest), c.accepts) << c.id;
         if (!c.accepts) continue;
+        // The state changes first, then the result.
+        std::vector<int> replaced;
+        const auto subscription =
+            incident->OnComponentReplaced().Subscribe([&](Platform::Ecs::Entity*, int index, Platform::Ecs::IComponent*,
+                                                          Platform::Ecs::IComponent*) { replaced.push_back(index); });
         command.Apply(*quest);
+        incident->OnComponentReplaced().Unsubscribe(subscription);
         EXPECT_EQ(incident->incidentState().Previous, Ecs::Incidents::EIncidentState::InProgress);
         EXPECT_EQ(incident->incidentState().Current, Ecs::Incidents::EIncidentState::Success);
+        EXPECT_EQ(incident->incidentResult().Value, Ecs::Incidents::EIncidentResult::Success);
+        EXPECT_EQ(replaced, (std::vector<int>{IncidentComponentsLookup::IncidentState,
+                                              IncidentComponentsLookup::IncidentResult}));
     }
 
     QuestEntity* npc = contexts.quest().CreateEntity();

@@ -24,7 +24,7 @@ TEST_F(BootedTexts, TheGamesTagsFormatThroughTheProjectsFormatter) {
     EXPECT_EQ(links.Policy, "https://varnholt.example/privacy");
     EXPECT_EQ(formatter.Parse("[b]A[/b] [UPPER]b[/UPPER] [Policy/]"),
               "<b>A</b> <uppercase>b</uppercase> <link=\"" + links.Policy + "\">Privacy policy</link>");
-    // Incidents do not keep their quest yet: the nest count stops at that link.
+    // No incident is under way at the player's location: the nest count has nothing to count.
     EXPECT_EQ(formatter.Parse("[Incident:Nests/]"), "No data!");
 }
 

@@ -4,8 +4,10 @@
 
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Incident/IncidentContext.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Raid/RaidContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
@@ -43,6 +45,10 @@ TEST(LocationResultsBinding, TheSceneBuildsEveryLineAndEndsTheVisitsSpottings) {
     QuestContext quest;
     MapContext map;
     SharedContext shared;
+    IncidentContext incidents;
+    RaidContext raids;
+    incidents.InitializeEntityIndices();
+    raids.InitializeEntityIndices();
     game.InitializeEntityIndices();
     structures.InitializeEntityIndices();
     storekeeper.InitializeEntityIndices();
@@ -58,6 +64,8 @@ TEST(LocationResultsBinding, TheSceneBuildsEveryLineAndEndsTheVisitsSpottings) {
 
     ::Shared::SharedContextProvider sharedProvider{shared};
     ::Shared::MapContextProvider mapProvider{Platform::Di::byHand, map};
+    ::Shared::IncidentContextProvider incidentProvider{Platform::Di::byHand, incidents};
+    ::Shared::RaidContextProvider raidProvider{Platform::Di::byHand, raids};
     Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, quest};
     Support::Persistence::MemoryDataService data;
     LocationMapSaveDataProvider mapSaves{data, sharedProvider};
@@ -67,8 +75,10 @@ TEST(LocationResultsBinding, TheSceneBuildsEveryLineAndEndsTheVisitsSpottings) {
 
     Platform::Di::Container project{"Project"};
     project.Bind<StealthEnemies>();
-    project.Bind<NoActiveIncidents>();
-    project.Bind<NoRaidHost>();
+    project.Bind<LocationIncidents>();
+    project.Bind<RaidHost>();
+    project.BindInstance(incidentProvider);
+    project.BindInstance(raidProvider);
     project.BindInstance(sharedProvider);
     project.BindInstance(mapProvider);
     project.BindInstance(questProvider);

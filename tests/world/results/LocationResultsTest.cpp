@@ -5,9 +5,13 @@
 #include "world/results/LocationResults.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Raid/RaidContext.h"
+#include "ecs/Raid/RaidEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
@@ -17,6 +21,7 @@
 #include "support/persistence/MemoryDataService.h"
 #include "world/results/EnemyResults.h"
 #include "world/results/LocationRankCalculator.h"
+#include "world/results/LocationResultSources.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +271,6 @@ TEST_F(Visit, TheHostIsKilledOnlyWhenItLiesDead) {
     HostKilledResult result({game, host});
     EXPECT_EQ(result.GetKey(), "Ui.Buttons.No") << "a raid without a host";
     EXPECT_EQ(result.Percent(), 0.0f);
-    EXPECT_EQ(NoRaidHost().HostName(), "");
 
     GameEntity& boss = Mutant();
     boss.AddName("Npc.Boss");
@@ -437,6 +441,58 @@ TEST_F(Visit, IncidentQuestProgressByTheIncidentsState) {
     EXPECT_FLOAT_EQ(result.Percent(), 0.5f);
     condition.ReplaceValue(3.5);
     EXPECT_EQ(result.GetKey(), "1.5/10");
+}
+
+// The game's readers of the project's Incident and Raid contexts, on hand-made entities.
+TEST(LocationResultSources, TheActiveIncidentWithoutCooldownAndItsQuest) {
+    IncidentContext context;
+    context.InitializeEntityIndices();
+    ::Shared::IncidentContextProvider provider{Platform::Di::byHand, context};
+    LocationIncidents incidents{provider};
+    auto make = [&](const char* location, Ecs::Incidents::EIncidentType type) -> IncidentEntity& {
+        IncidentEntity& incident = *context.CreateEntity();
+        incident.AddLocation(Plan::LocationId(location));
+        incident.AddIncidentType(type);
+        incident.isActive(true);
+        return incident;
+    };
+    EXPECT_EQ(incidents.FindActiveIncident("Location.Farm"), std::nullopt);
+
+    IncidentEntity& cooling = make("Location.Farm", Ecs::Incidents::EIncidentType::MutantAttack);
+    cooling.AddCooldown(1700000000);
+    make("Location.Farm", Ecs::Incidents::EIncidentType::Escort).isActive(false);
+    EXPECT_EQ(incidents.FindActiveIncident("Location.Farm"), std::nullopt) << "cooling down or not active";
+
+    IncidentEntity& nest = make("Location.Farm", Ecs::Incidents::EIncidentType::Nest);
+    std::optional<ActiveIncident> found = incidents.FindActiveIncident("Location.Farm");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->Type, Ecs::Incidents::EIncidentType::Nest);
+    EXPECT_EQ(found->Quest, std::nullopt);
+    nest.AddQuest(Ecs::Quests::QuestId("Quest.Nest"));
+    found = incidents.FindActiveIncident("Location.Farm");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->Quest, Ecs::Quests::QuestId("Quest.Nest"));
+    EXPECT_EQ(incidents.FindActiveIncident("Location.Port"), std::nullopt);
+
+    // Once the nest cools down too, no incident is under way there.
+    nest.AddCooldown(1700000000);
+    EXPECT_EQ(incidents.FindActiveIncident("Location.Farm"), std::nullopt);
+}
+
+TEST(LocationResultSources, TheCurrentRaidEntryNamesTheHost) {
+    RaidContext context;
+    context.InitializeEntityIndices();
+    ::Shared::RaidContextProvider provider{Platform::Di::byHand, context};
+    RaidHost host{provider};
+    EXPECT_EQ(host.HostName(), "") << "no raid";
+
+    RaidEntity& other = *context.CreateEntity();
+    other.AddHostName(Ecs::Npc::NpcId("Npc.Other"));
+    RaidEntity& entry = *context.CreateEntity();
+    entry.isCurrent(true);
+    EXPECT_EQ(host.HostName(), "") << "the current entry names no host";
+    entry.AddHostName(Ecs::Npc::NpcId("Npc.Boss"));
+    EXPECT_EQ(host.HostName(), "Npc.Boss");
 }
 
 } // namespace

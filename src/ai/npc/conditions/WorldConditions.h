@@ -5,7 +5,7 @@
 
 #include "ai/npc/conditions/ConditionBase.h"
 #include "ai/npc/keys/EPetStateDuringMutantAttack.h"
-#include "progression/quests/keys/Incidents/EIncidentType.h"
+#include "progression/incidents/keys/EIncidentType.h"
 #include "progression/quests/keys/QuestId.h"
 #include "startup/scenes/keys/LocationId.h"
 

@@ -1,5 +1,7 @@
 #include "ai/npc/spawn/NpcLevels.h"
 
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -42,6 +44,10 @@ std::int32_t NpcLevelProvider::RoundLevel(float value) {
 }
 
 std::pair<float, float> RegularNpcLevelRangeProvider::GetLevelsRange() {
+    if (const IncidentEntity* incident = _incidents.Context().currentIncidentEntity();
+        incident != nullptr && incident->hasEnemyLevelMultiplier()) {
+        return {incident->enemyLevelMultiplier().Minimum, incident->enemyLevelMultiplier().Maximum};
+    }
     SharedContext& shared = _shared.Context();
     if (!shared.hasLocationScene()) return {1.0f, 1.0f};
     const ::Plan::LocationData* location = _locations.GetLocation(shared.locationScene().Current);

@@ -4,6 +4,7 @@
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "ai/npc/spawn/NpcSpawnInterfaces.h"
 #include "ecs/ContextProviders.h"
+#include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
 
 #include <cstdint>
@@ -53,10 +54,11 @@ private:
 struct RegularNpcLevelRangeProviderNeeds {
     ::Shared::SharedContextProvider& _shared;
     const ::Plan::LocationsDatabase& _locations;
+    ::Shared::IncidentContextProvider& _incidents;
 };
 
-// Ordinary locations, the base and the arena: the current location's row of the locations table,
-// (1, 1) for a location without one.
+// Ordinary locations, the base and the arena: the current incident's level range when it has one,
+// else the current location's row of the locations table, (1, 1) for a location without one.
 class RegularNpcLevelRangeProvider final : public INpcLevelRangeProvider,
                                            private Platform::Di::Keeps<RegularNpcLevelRangeProviderNeeds> {
 public:
@@ -64,7 +66,6 @@ public:
 
     using Keeps::Keeps;
 
-    // Incidents carry no level multipliers of their own yet, so no incident overrides the row.
     std::pair<float, float> GetLevelsRange() override;
 };
 

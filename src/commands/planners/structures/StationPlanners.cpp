@@ -124,10 +124,8 @@ bool IncidentInProgressHumanPlanner::Accepts(CommandEntity& request) {
 }
 
 bool IncidentInProgressHumanPlanner::IsIncidentCurrent() const {
-    if (_incidents == nullptr) return false;
-    // The incident in progress is the one the Incident context flags as current; its entities
-    // carry no such flag yet, so none is.
-    return false;
+    // The incident in progress is the one the Incident context flags as current.
+    return _incidents != nullptr && _incidents->currentIncidentEntity() != nullptr;
 }
 
 void IncidentInProgressHumanPlanner::Plan(CommandEntity& request, ActionsEntity* given) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progression/quests/keys/Incidents/IncidentId.h"
+#include "progression/incidents/keys/IncidentId.h"
 #include "world/map/keys/ELocationTimerTarget.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,6 +1,7 @@
 #include "services/localization/tags/QuestInfoBbFormatter.h"
 
 #include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 
@@ -8,6 +9,11 @@
 #include <limits>
 
 namespace Zelk::BbCode {
+
+std::optional<std::string> IncidentQuests::QuestOf(IncidentEntity& incident) const {
+    if (!incident.hasQuest()) return std::nullopt;
+    return incident.quest().Id.Value();
+}
 
 bool QuestInfoBbFormatter::Accepts(const BbTag& tag) const {
     return tag.IsVoid && (tag.Tag == "Incident" || tag.Tag == "incident");

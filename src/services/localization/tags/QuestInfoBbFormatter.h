@@ -17,7 +17,7 @@ class IncidentEntity;
 
 namespace Zelk::BbCode {
 
-// The quest an incident runs; incidents do not keep it yet, so the game's own answer is none.
+// The quest an incident runs, or none.
 class IIncidentQuests {
 public:
     virtual ~IIncidentQuests() = default;
@@ -36,10 +36,11 @@ public:
     virtual const std::vector<QuestCondition>* Find(std::string_view questId) const = 0;
 };
 
-class NoIncidentQuests final : public IIncidentQuests {
+// The game's answer: the quest chosen for the incident's run (its Quest component).
+class IncidentQuests final : public IIncidentQuests {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentQuests>;
-    std::optional<std::string> QuestOf(IncidentEntity&) const override { return std::nullopt; }
+    std::optional<std::string> QuestOf(IncidentEntity& incident) const override;
 };
 
 class NoQuestConditions final : public IQuestConditions {

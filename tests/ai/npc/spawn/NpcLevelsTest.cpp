@@ -1,4 +1,6 @@
 #include "ai/npc/spawn/NpcLevels.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 
 #include "SpawnWorld.h"
 #include "platform/core/Exception.h"
@@ -99,13 +101,35 @@ TEST(NpcLevelRanges, TheRegularRangeIsTheCurrentLocationsRow) {
     city.MinEnemyLevelMultiplier = 0.8f;
     city.MaxEnemyLevelMultiplier = 1.25f;
     locations.Locations.push_back(city);
-    RegularNpcLevelRangeProvider regular{world.shared, locations};
+    ::Shared::IncidentContextProvider incidents{world.contexts};
+    RegularNpcLevelRangeProvider regular{world.shared, locations, incidents};
 
     EXPECT_EQ(regular.GetLevelsRange(), (std::pair<float, float>{1.0f, 1.0f})); // no location loaded yet
     world.contexts.shared().SetLocationScene(Plan::LocationId("Location.City"));
     EXPECT_EQ(regular.GetLevelsRange(), (std::pair<float, float>{0.8f, 1.25f}));
     world.contexts.shared().ReplaceLocationScene(Plan::LocationId("Location.Nowhere"));
     EXPECT_EQ(regular.GetLevelsRange(), (std::pair<float, float>{1.0f, 1.0f}));
+}
+
+TEST(NpcLevelRanges, TheCurrentIncidentsRangeComesFirst) {
+    SpawnWorld world;
+    Plan::LocationsDatabase locations;
+    Plan::LocationData city;
+    city.Id = Plan::LocationId("Location.City");
+    city.MinEnemyLevelMultiplier = 0.8f;
+    city.MaxEnemyLevelMultiplier = 1.25f;
+    locations.Locations.push_back(city);
+    world.contexts.shared().SetLocationScene(Plan::LocationId("Location.City"));
+    ::Shared::IncidentContextProvider incidents{world.contexts};
+    RegularNpcLevelRangeProvider regular{world.shared, locations, incidents};
+
+    IncidentEntity& nest = *world.contexts.incident().CreateEntity();
+    nest.AddEnemyLevelMultiplier(1.5f, 2.0f);
+    EXPECT_EQ(regular.GetLevelsRange(), (std::pair<float, float>{0.8f, 1.25f})) << "not the current incident";
+    nest.isCurrentIncident(true);
+    EXPECT_EQ(regular.GetLevelsRange(), (std::pair<float, float>{1.5f, 2.0f}));
+    nest.RemoveEnemyLevelMultiplier();
+    EXPECT_EQ(regular.GetLevelsRange(), (std::pair<float, float>{0.8f, 1.25f})) << "a current incident without a range";
 }
 
 TEST(NpcLevelRanges, ARaidWithoutARaidMakesCreaturesAtThePlayersLevel) {

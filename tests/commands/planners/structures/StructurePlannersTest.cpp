@@ -495,6 +495,23 @@ TEST_F(StructurePlanners, WithNoIncidentAQuestIsADialogueAndTheIncidentVerbIsDro
     EXPECT_FALSE(without.Accepts(dropped)) << "a project without incidents has none current";
 }
 
+// The planner takes the incident's verbs exactly while the Incident context flags an incident as current.
+TEST_F(StructurePlanners, TheCurrentIncidentFlagOpensTheIncidentPlanner) {
+    IncidentEntity& nest = *incidents.CreateEntity();
+    const GameEntity& agent = Agent();
+    ActionsEntity& talk = WorkAt(EActionType::IncidentInProgress);
+    CommandEntity& request = Request(agent, EActionType::IncidentInProgress, talk);
+    EXPECT_FALSE(incident->Accepts(request));
+    nest.isCurrentIncident(true);
+    EXPECT_TRUE(incident->Accepts(request));
+    dispatch->Execute();
+    const auto lines = Described(agent.id().Value, talk);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "IncidentInProgress @action"), lines.end());
+    nest.isCurrentIncident(false);
+    const GameEntity& other = Agent();
+    EXPECT_FALSE(incident->Accepts(Request(other, EActionType::IncidentInProgress, talk)));
+}
+
 // The batch the incident planner makes once an incident is current.
 TEST_F(StructurePlanners, TheIncidentTalkIsPlannedAsTheIncidentsStep) {
     const GameEntity& agent = Agent();

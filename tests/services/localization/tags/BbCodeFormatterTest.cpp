@@ -232,13 +232,23 @@ TEST(QuestInfoBbFormatter, AnyMissingLinkWritesNoData) {
         cut(world);
         EXPECT_EQ(world.Format("[Incident:Nests/]"), "No data!");
     }
-    // The game's own stand-ins: incidents keep no quest yet.
+}
+
+// The game's own reader: the incident's Quest component names the quest.
+TEST(QuestInfoBbFormatter, TheIncidentsQuestComponentNamesItsQuest) {
     Incidents world;
-    NoIncidentQuests none;
-    NoQuestConditions noQuests;
-    QuestInfoBbFormatter questInfo(world.shared, noQuests, none, world.incident, world.map, world.texts);
-    BbCodeFormatProvider provider({world.texts, {&questInfo}});
-    EXPECT_EQ(BbCodeFormatter(provider, world.texts).Parse("[Incident:Nests/]"), "No data!");
+    IncidentQuests quests;
+    IncidentEntity& nest = *world.incident.GetEntities()[0];
+    auto format = [&] {
+        QuestInfoBbFormatter questInfo(world.shared, world.conditions, quests, world.incident, world.map, world.texts);
+        BbCodeFormatProvider provider({world.texts, {&questInfo}});
+        return BbCodeFormatter(provider, world.texts).Parse("[Incident:Nests/]");
+    };
+    EXPECT_EQ(quests.QuestOf(nest), std::nullopt);
+    EXPECT_EQ(format(), "No data!");
+    nest.AddQuest(Ecs::Quests::QuestId("Quest.Nests"));
+    EXPECT_EQ(quests.QuestOf(nest), "Quest.Nests");
+    EXPECT_EQ(format(), "3");
 }
 
 TEST(QuestInfoBbFormatter, DemandsBeyondTheRangeSaturate) {
