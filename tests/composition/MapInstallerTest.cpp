@@ -90,6 +90,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 19 25000 QuestCompleteUpdateNpcStateCommand",
         "None 20 25000 IncidentCompleteCommand",
         "None 21 25100 SetQuestInProgressStateSystem",
+        "None 31 60000 FailNestIncidentPopupDrawer",
         "None 34 90000 MapLocationRefreshSystem",
         "None 35 99000 BonusSetModel",
         "None 37 100000 PlaySceneThemeSystem",

@@ -56,6 +56,8 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Startup::DeathMessageStartupWindow>("DeathMessageStartupWindow");
     registry.Add<Ui::Hud::Startup::BackpackOfferOpener>("BackpackOfferOpener");
     registry.Add<Ui::Hud::Startup::BackpackOfferStartupWindow>("BackpackOfferStartupWindow");
+    registry.Add<Ui::Hud::Startup::NestFailStartupWindow>("NestFailStartupWindow");
+    registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");
     registry.Add<Ui::DailyRewardWindow>("DailyRewardWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");

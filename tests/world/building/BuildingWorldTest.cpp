@@ -9,11 +9,15 @@
 #include "ecs/Map/MapEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "items/storekeeper/CellModel.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/engine/Mesh.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/render/Material.h"
 #include "platform/tasks/Scheduler.h"
@@ -329,7 +333,9 @@ TEST(BuildingPresetSort, PlatformsThenWallsThenTheRestEachInTheOrderItHad) {
 TEST_F(BasePreset, SavingAPresetWritesTheBaseAsVersionZeroKeepingTheDefaultPlaceMarks) {
     StructureContext structures;
     structures.InitializeEntityIndices();
-    PlanBuildingSave save{{building, structures, *database}};
+    StorekeeperContext storekeeper;
+    storekeeper.InitializeEntityIndices();
+    PlanBuildingSave save{{building, structures, storekeeper, *database}};
     Platform::Engine::SceneObject& planObject = main.CreateObject("Plan");
     Platform::Tasks::MainThreadScheduler scheduler{time};
     auto& plan = planObject.AddBehaviour<Ecs::Structures::PlanBehaviour>(scheduler, [] { return nullptr; });
@@ -351,6 +357,31 @@ TEST_F(BasePreset, SavingAPresetWritesTheBaseAsVersionZeroKeepingTheDefaultPlace
     station.AddId(InstanceId(4242));
     station.AddStationLevel(2);
     forge.AddStructureTarget(InstanceId(4242));
+    // The forge's chest: two stacks and an empty cell between them.
+    const Zelk::Storekeeper::ContainerId chestId(31);
+    station.AddContainer(chestId);
+    StorekeeperEntity& chest = *storekeeper.CreateEntity();
+    chest.AddContainer(chestId);
+    auto cells = std::make_shared<std::vector<Zelk::Storekeeper::CellPtr>>();
+    for (int i = 0; i < 3; ++i)
+        cells->push_back(std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(i + 1), chestId, i));
+    (*cells)[0]->Set(Zelk::Storekeeper::ItemInstanceId(Zelk::Storekeeper::ItemId("Wood"), 1), 5);
+    (*cells)[2]->Set(Zelk::Storekeeper::ItemInstanceId(Zelk::Storekeeper::ItemId("Nails"), 2), 12);
+    chest.AddCells(cells);
+    // A creature spawn point the base holds, with its group, team, path and area.
+    BuildingEntity& lair = factory.Create(BuildingId("Forge"), {8.0f, 0.0f, 8.0f}, 0.0f);
+    lair.ReplaceName("Camp.Lair");
+    BuildingExtensions::ApplyNoCheck(building, lair);
+    StructureEntity& spawn = *structures.CreateEntity();
+    spawn.AddId(InstanceId(4343));
+    spawn.AddStructure(Ecs::Structures::EStructureType::NpcPosition);
+    spawn.AddSpawnGroup(std::string("Raid.Group.1"));
+    spawn.AddOwnerTeam(Ecs::Umpire::ETeam::Mutants);
+    spawn.AddWaypoint(std::vector<Ecs::Npc::Behaviours::WaypointPointEntry>{{{1.0f, 0.0f, 1.0f}, 0.5f}});
+    auto area = std::make_shared<Platform::Engine::Mesh>();
+    area->vertices = {{0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}};
+    spawn.AddWaypointArea(area, Platform::Engine::Ref<Platform::Engine::SceneObject>());
+    lair.AddStructureTarget(InstanceId(4343));
     BuildingEntity& floor = factory.Create(BuildingId("Floor"), {1.0f, 0.0f, 2.0f}, 0.0f);
     BuildingExtensions::ApplyNoCheck(building, floor);
     BuildingEntity& builtin = factory.Create(BuildingId("Floor"), {3.0f, 0.0f, 3.0f}, 0.0f);
@@ -362,12 +393,27 @@ TEST_F(BasePreset, SavingAPresetWritesTheBaseAsVersionZeroKeepingTheDefaultPlace
     const auto newest = save.Presets()->FindPreset("Base.Regular");
     ASSERT_TRUE(newest && newest->Buildings);
     EXPECT_EQ(newest->Version, 0);
-    ASSERT_EQ(newest->Buildings->size(), 2u);
+    ASSERT_EQ(newest->Buildings->size(), 3u);
     EXPECT_EQ((*newest->Buildings)[0].Id, BuildingId("Floor")); // platforms first
     EXPECT_EQ((*newest->Buildings)[1].Name, "Camp.Forge");
     EXPECT_TRUE((*newest->Buildings)[1].IsPosition);
     EXPECT_EQ((*newest->Buildings)[1].Position, (Vector3{5.0f, 0.0f, 2.0f}));
+    EXPECT_FALSE((*newest->Buildings)[2].IsPosition);
     EXPECT_EQ(newest->FindLevel("Camp.Forge").Level, 2);
+    const auto contents = newest->FindIngredients("Camp.Forge");
+    ASSERT_EQ(contents.Ingredients.size(), 2u);
+    EXPECT_EQ(contents.Ingredients[0].Item, Zelk::Storekeeper::ItemId("Wood"));
+    EXPECT_EQ(contents.Ingredients[0].Quantity, 5);
+    EXPECT_EQ(contents.Ingredients[1].Item, Zelk::Storekeeper::ItemId("Nails"));
+    EXPECT_EQ(contents.Ingredients[1].Quantity, 12);
+    EXPECT_TRUE(newest->FindIngredients("Camp.Lair").Name.empty()) << "the spawn point has no container";
+    ASSERT_EQ(newest->Points->size(), 1u);
+    const auto point = newest->FindPoint("Camp.Lair");
+    EXPECT_EQ(point.GroupId, "Raid.Group.1");
+    EXPECT_EQ(point.Team, Ecs::Umpire::ETeam::Mutants);
+    ASSERT_EQ(point.Points.size(), 1u);
+    EXPECT_EQ(point.Points[0].Position, (Vector3{1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(point.Area, (std::vector<Vector3>{{0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}}));
     // The plan's own asset is left as it was.
     EXPECT_EQ(asset->FindPreset("Base.Regular"), old);
 
@@ -377,6 +423,7 @@ TEST_F(BasePreset, SavingAPresetWritesTheBaseAsVersionZeroKeepingTheDefaultPlace
     save.SaveNewVersion();
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
     structures.DestroyAllEntities();
+    storekeeper.DestroyAllEntities();
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 #include "core/strings/StringExtensions.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Quest/QuestMatcher.h"
@@ -169,6 +174,34 @@ void QuestAlertStartupWindow::Enqueue(QuestEntity& quest, Ui::Alerts::EAlertType
             id, Tarvesk::Windows::EOpenWindowType::Default);
     });
     Deferred::Enqueue(_deferred, *message);
+}
+
+} // namespace Ui::Hud::Startup
+
+namespace Ecs::Incidents {
+
+void FailNestIncidentPopupDrawer::BuildPopup(IncidentEntity& incident) {
+    Built.push_back(incident.hasIncidentId() ? incident.incidentId().Id : IncidentId());
+}
+
+} // namespace Ecs::Incidents
+
+namespace Ui::Hud::Startup {
+
+void NestFailStartupWindow::OnLocationLoaded() {
+    using Ecs::Incidents::EIncidentState;
+    const Plan::LocationId location = ::Ecs::Shared::SharedContextExtensions::GetPlayerLocation(_shared.Context());
+    MapEntity* place = GetEntityWithName(_map.Context(), location.Value());
+    if (place == nullptr || !place->hasIncident()) return;
+    IncidentEntity* incident = GetEntityWithIncidentId(_incidents.Context(), place->incident().Id);
+    if (incident == nullptr || !incident->hasIncidentType() || !incident->hasIncidentResult() ||
+        !incident->hasIncidentState())
+        return;
+    if (incident->incidentType().Type != Ecs::Incidents::EIncidentType::Nest) return;
+    if (incident->incidentResult().Value != Ecs::Incidents::EIncidentResult::Failed) return;
+    const auto& state = incident->incidentState();
+    if (state.Current != EIncidentState::Cooldown && state.Previous != EIncidentState::Cooldown) return;
+    _drawer.BuildPopup(*incident);
 }
 
 } // namespace Ui::Hud::Startup

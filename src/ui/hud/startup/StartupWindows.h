@@ -9,16 +9,19 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Incident/IncidentFwd.h"
 #include "ecs/Quest/QuestFwd.h"
 #include "items/entities/containers/ContainerListeners.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
+#include "progression/incidents/keys/IncidentId.h"
 #include "progression/quests/IOnQuestAddedListener.h"
 #include "progression/quests/IOnQuestChangedListener.h"
 #include "progression/quests/keys/Alerts/EAlertType.h"
 #include "ui/framework/windows/AWindow.h"
+#include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "ui/hud/startup/StartupQueue.h"
 
 #include <cstdint>
@@ -29,6 +32,10 @@
 namespace Ecs::Quests {
 class QuestContextProvider;
 }
+namespace Shared {
+class IncidentContextProvider;
+class MapContextProvider;
+} // namespace Shared
 namespace Ecs::Storekeeper {
 class IBrokenBackpackRemover;
 }
@@ -50,6 +57,21 @@ class ILocalization;
 namespace Zelk::Statistics {
 class IStatistics;
 }
+
+namespace Ecs::Incidents {
+
+// The failed nest's notice in the location. A least stand-in until the nest incidents land with the
+// notice's popup: it only writes down the incidents it was asked to show.
+class FailNestIncidentPopupDrawer {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    void BuildPopup(IncidentEntity& incident);
+
+    std::vector<IncidentId> Built;
+};
+
+} // namespace Ecs::Incidents
 
 namespace Ui {
 
@@ -221,6 +243,25 @@ private:
     void Enqueue(QuestEntity& quest, Ui::Alerts::EAlertType type);
 
     std::vector<QuestEntity*> _buffer;
+};
+
+// What NestFailStartupWindow keeps.
+struct NestFailStartupWindowNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+    ::Shared::IncidentContextProvider& _incidents;
+    Ecs::Incidents::FailNestIncidentPopupDrawer& _drawer;
+};
+
+// Not a member of the queue: once the location has loaded, the notice of a nest the player failed
+// there, while the nest cools down (or has just cooled down).
+class NestFailStartupWindow final : public Ui::IOnLocationLoadedListener,
+                                    private Platform::Di::Keeps<NestFailStartupWindowNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener>;
+    using Keeps::Keeps;
+
+    void OnLocationLoaded() override;
 };
 
 } // namespace Ui::Hud::Startup

@@ -2,14 +2,19 @@
 
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "items/entities/containers/ContainerCells.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Matcher.h"
+#include "platform/engine/WorldPose.h"
 #include "services/logging/D.h"
 #include "world/building/keys/EBuildingConstruction.h"
 #include "world/building/keys/EBuildingState.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/structures/plan/StructureTransforms.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,7 +24,9 @@ namespace Ecs::Building {
 namespace {
 
 using ::Ecs::Structures::BuildingEntry;
+using ::Ecs::Structures::BuildingIngredients;
 using ::Ecs::Structures::BuildingsPreset;
+using ::Ecs::Structures::EnemyPoint;
 
 int Group(const BuildingEntry& entry, const BuildingsDatabaseAsset& database) {
     const BuildingItemEntry* row = database.TryFind(entry.Id);
@@ -27,6 +34,37 @@ int Group(const BuildingEntry& entry, const BuildingsDatabaseAsset& database) {
     if (row->ConstructionType == EBuildingConstruction::Platform) return 0;
     if (row->ConstructionType == EBuildingConstruction::Wall) return 1;
     return 2;
+}
+
+// What the container holds, cell by cell.
+BuildingIngredients Contents(const std::string& name, const StorekeeperEntity& container) {
+    BuildingIngredients contents;
+    contents.Name = name;
+    for (const auto& cell : ::Zelk::Storekeeper::ContainerCells::Visible(container)) {
+        if (!cell || cell->IsEmpty()) continue;
+        contents.Ingredients.push_back({cell->Item().Target, cell->Quantity()});
+    }
+    return contents;
+}
+
+// A creature spawn point as the population reads it: its group and team, its path and the corners
+// of its area, in the world.
+EnemyPoint Point(const std::string& name, const StructureEntity& structure) {
+    EnemyPoint point;
+    point.Name = name;
+    if (structure.hasSpawnGroup()) point.GroupId = structure.spawnGroup().Value;
+    if (structure.hasOwnerTeam()) point.Team = structure.ownerTeam().Flags;
+    if (structure.hasWaypoint()) point.Points = structure.waypoint().List;
+    if (structure.hasWaypointArea() && structure.waypointArea().Area) {
+        const auto& area = structure.waypointArea();
+        const Platform::Engine::SceneObject* shape = area.RecalculateTransform.Get();
+        const Platform::Matrix4x4 matrix = shape != nullptr
+                                               ? ::Ecs::Structures::LocalToWorld(Platform::Engine::PoseOf(*shape))
+                                               : Platform::Matrix4x4::Identity();
+        for (const Platform::Vector3& corner : area.Area->vertices)
+            point.Area.push_back(::Ecs::Structures::TransformPoint(matrix, corner));
+    }
+    return point;
 }
 
 } // namespace
@@ -60,6 +98,8 @@ void PlanBuildingSave::SavePreset(const std::string& presetName) {
 
     auto preset = std::make_shared<BuildingsPreset>();
     preset->Buildings.emplace();
+    preset->Points.emplace();
+    preset->Ingredients.emplace();
     preset->Levels.emplace();
     Platform::Ecs::Group<BuildingEntity>& placed = _building.GetGroup(
         Platform::Ecs::Matcher().AllOf({BuildingComponentsLookup::BuildingId, BuildingComponentsLookup::Position,
@@ -76,8 +116,14 @@ void PlanBuildingSave::SavePreset(const std::string& presetName) {
         preset->Buildings->push_back(entry);
         if (!piece->hasStructureTarget()) continue;
         StructureEntity* structure = GetEntityWithId(_structures, piece->structureTarget().Id);
-        if (structure != nullptr && structure->hasStationLevel())
-            preset->Levels->push_back({entry.Name, structure->stationLevel().Value});
+        if (structure == nullptr) continue;
+        if (structure->hasContainer()) {
+            if (const StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, structure->container().Id))
+                preset->Ingredients->push_back(Contents(entry.Name, *container));
+        }
+        if (structure->hasStructure() && structure->structure().Type == ::Ecs::Structures::EStructureType::NpcPosition)
+            preset->Points->push_back(Point(entry.Name, *structure));
+        if (structure->hasStationLevel()) preset->Levels->push_back({entry.Name, structure->stationLevel().Value});
     }
     SortBuildings(*preset, _database);
     found->VersionBuildings.back() = preset;

@@ -23,6 +23,7 @@ void SortBuildings(::Ecs::Structures::BuildingsPreset& preset, const BuildingsDa
 struct PlanBuildingSaveNeeds {
     BuildingContext& _building;
     StructureContext& _structures;
+    StorekeeperContext& _storekeeper;
     const BuildingsDatabaseAsset& _database;
 };
 
@@ -38,7 +39,8 @@ public:
 
     // The newest version of the named preset (a new entry when there is none) becomes version 0 of
     // the base as it stands: every placed piece that is not built in, by name, its default-place
-    // mark kept from the version it replaces, and the level of every station; sorted.
+    // mark kept from the version it replaces; of the pieces tied to a structure, what its container
+    // holds, the creature spawn point it is, and its station level; sorted.
     void SavePreset(const std::string& presetName);
     // Not written yet: logs so.
     void SaveNewVersion();

@@ -6,8 +6,13 @@
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -338,6 +343,80 @@ TEST_F(QuestAlerts, AnAlertsCallbackOpensTheQuestBookOnItsQuest) {
     for (DeferredMessageEntity* message : deferred.GetEntities())
         if (message->hasAlertData()) message->alertData().Callback();
     EXPECT_EQ(opener.calls, (std::vector<std::string>{"Open Ui::Guidance::QuestsWindow with argument"}));
+}
+
+// The failed nest's notice once the location has loaded: only for a nest the player failed at the
+// location it stands in, while it cools down or has just cooled down.
+TEST_F(StartupWindows, TheFailedNestNoticeIsDrawnForTheLocationsFailedNestAroundItsCooldown) {
+    using Ecs::Incidents::EIncidentResult;
+    using Ecs::Incidents::EIncidentState;
+    using Ecs::Incidents::EIncidentType;
+    const struct {
+        const char* name;
+        const char* mapEntry; // the map entry that links the incident
+        EIncidentType type;
+        EIncidentResult result;
+        EIncidentState previous;
+        EIncidentState current;
+        bool drawn;
+    } cases[] = {
+        {"cooling down", "Location.Base", EIncidentType::Nest, EIncidentResult::Failed, EIncidentState::Failed,
+         EIncidentState::Cooldown, true},
+        {"just cooled down", "Location.Base", EIncidentType::Nest, EIncidentResult::Failed, EIncidentState::Cooldown,
+         EIncidentState::None, true},
+        {"failed, not cooling", "Location.Base", EIncidentType::Nest, EIncidentResult::Failed,
+         EIncidentState::InProgress, EIncidentState::Failed, false},
+        {"won", "Location.Base", EIncidentType::Nest, EIncidentResult::Success, EIncidentState::Success,
+         EIncidentState::Cooldown, false},
+        {"an escort", "Location.Base", EIncidentType::Escort, EIncidentResult::Failed, EIncidentState::Failed,
+         EIncidentState::Cooldown, false},
+        {"elsewhere", "Location.Forest", EIncidentType::Nest, EIncidentResult::Failed, EIncidentState::Failed,
+         EIncidentState::Cooldown, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapContext map;
+        IncidentContext incidents;
+        map.InitializeEntityIndices();
+        incidents.InitializeEntityIndices();
+        ::Shared::MapContextProvider mapProvider{Platform::Di::ByHand{}, map};
+        ::Shared::IncidentContextProvider incidentProvider{Platform::Di::ByHand{}, incidents};
+        const Ecs::Incidents::IncidentId id(std::string("Incident.Nest.1"));
+        IncidentEntity& incident = *incidents.CreateEntity();
+        incident.AddIncidentId(id);
+        incident.AddIncidentType(c.type);
+        incident.AddIncidentResult(c.result);
+        incident.AddIncidentState(c.previous, c.current);
+        MapEntity& entry = *map.CreateEntity();
+        entry.AddName(std::string(c.mapEntry));
+        entry.AddIncident(id);
+        map.CreateEntity()->AddName(
+            std::string(c.mapEntry == std::string("Location.Base") ? "Location.Forest" : "Location.Base"));
+        Ecs::Incidents::FailNestIncidentPopupDrawer drawer;
+        Ui::Hud::Startup::NestFailStartupWindow notice{{sharedProvider, mapProvider, incidentProvider, drawer}};
+        notice.OnLocationLoaded();
+        EXPECT_EQ(drawer.Built,
+                  c.drawn ? std::vector<Ecs::Incidents::IncidentId>{id} : std::vector<Ecs::Incidents::IncidentId>{});
+    }
+}
+
+// A location without a map entry, an entry without an incident, or one whose incident is gone.
+TEST_F(StartupWindows, TheFailedNestNoticeLooksNoFurtherThanWhatIsThere) {
+    MapContext map;
+    IncidentContext incidents;
+    map.InitializeEntityIndices();
+    incidents.InitializeEntityIndices();
+    ::Shared::MapContextProvider mapProvider{Platform::Di::ByHand{}, map};
+    ::Shared::IncidentContextProvider incidentProvider{Platform::Di::ByHand{}, incidents};
+    Ecs::Incidents::FailNestIncidentPopupDrawer drawer;
+    Ui::Hud::Startup::NestFailStartupWindow notice{{sharedProvider, mapProvider, incidentProvider, drawer}};
+    notice.OnLocationLoaded();
+    MapEntity& entry = *map.CreateEntity();
+    entry.AddName(std::string("Location.Base"));
+    notice.OnLocationLoaded();
+    entry.AddIncident(Ecs::Incidents::IncidentId(std::string("Incident.Gone")));
+    notice.OnLocationLoaded();
+    EXPECT_TRUE(drawer.Built.empty());
 }
 
 } // namespace
