@@ -66,6 +66,7 @@
 #include "world/map/markers/LocationPreviewSettings.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/drawings/DrawingsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <nlohmann/json.hpp>
@@ -171,6 +172,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
         content / "stations" / ::Stations::StationsDatabaseAsset::FileName,
         [&blueprints](const ::Blueprints::BlueprintId& id) { return blueprints.Find(id); });
+    loaded.Drawings =
+        Ui::Drawings::DrawingsDatabase::Load(content / "stations" / Ui::Drawings::DrawingsDatabase::FileName);
     loaded.Dialogues =
         LoadDialogues(content / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName), resources);
     loaded.UpdateGameVersionInfo = Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::Load(
@@ -299,6 +302,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_noiseSources", NoiseSources);
     prefabs.Set("_tutorialSteps", TutorialSteps);
     prefabs.Set("_stations", Stations);
+    prefabs.Set("_drawings", Drawings);
     prefabs.Set("_petCompanionSettings", PetCompanion);
 }
 
