@@ -185,13 +185,15 @@ public:
         return !drawing || IsDrawingLearned(*drawing);
     }
     bool IsVisibleByDrawing(const Blueprints::BlueprintId& blueprint) const override {
-        return IsDrawingNullOrLearnt(blueprint);
+        return !hidden.contains(blueprint.Value()) || IsDrawingNullOrLearnt(blueprint);
     }
     Ui::Drawings::OpenedItemData GetOpenedItemData(const ItemId&) const override { return {}; }
 
     // blueprint id -> drawing id
     std::map<std::string, std::string> gated;
     std::set<std::string> learnt;
+    // Blueprints whose drawing is of the Hidden kind.
+    std::set<std::string> hidden;
 };
 
 // Counters kept by key, in the order they were first raised.
