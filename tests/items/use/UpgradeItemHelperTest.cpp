@@ -88,8 +88,8 @@ protected:
         recipes.Add({"Soup", "Spade"}); // a level of another kind
     }
     const Blueprints::BlueprintEntry& Level(const std::string& item) {
-        return recipes.Find(ItemId(item))->Levels.at(
-            static_cast<std::size_t>(recipes.Find(ItemId(item))->GetLevel(ItemId(item))));
+        return recipes.Find(ItemId(item))
+            ->Levels.at(static_cast<std::size_t>(recipes.Find(ItemId(item))->GetLevel(ItemId(item))));
     }
 
     Scene scene;
