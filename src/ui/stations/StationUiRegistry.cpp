@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/stations/BlueprintCraftModel.h"
 #include "ui/stations/BlueprintElement.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/BlueprintTracking.h"
@@ -17,6 +18,7 @@
 #include "ui/stations/StationUpgradeWindow.h"
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/TrackingSave.h"
+#include "ui/stations/UpgradeItemPanelModel.h"
 #include "ui/stations/UpgradeStationCellDrawer.h"
 #include "ui/stations/UpgradeStationPanel.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
@@ -25,12 +27,15 @@ namespace Registries {
 
 void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::ClearStationPanelSystem>("ClearStationPanelSystem");
+    registry.Add<Stations::Ui::BlueprintCraftModel>("BlueprintCraftModel");
     registry.Add<Stations::Ui::BlueprintCraftPresenter>("BlueprintCraftPresenter");
+    registry.Add<Stations::Ui::CraftAnalytics>("CraftAnalytics");
     registry.Add<Stations::Ui::BlueprintsPanelModel>("BlueprintsPanelModel");
     registry.Add<Stations::Ui::BlueprintsPanelPresenter>("BlueprintsPanelPresenter");
     registry.Add<Stations::Ui::BlueprintsProviderModel>("BlueprintsProviderModel");
     registry.Add<Stations::Ui::BlueprintsProviderPresenter>("BlueprintsProviderPresenter");
     registry.Add<Stations::Ui::FilterPanelPresenter>("FilterPanelPresenter");
+    registry.Add<Stations::Ui::UpgradeItemPanelPresenter>("UpgradeItemPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelPresenter>("BuildStationPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");
     Tarvesk::Windows::AddPanel<Stations::Ui::BuildStationPanel>(registry, "BuildStationPanel");
