@@ -11,6 +11,7 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Scene/SceneEntity.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/configuration/bonussets/BonusSet.h"
@@ -467,7 +468,13 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
         false);
     Platform::LogCapture log; // the panel's rows are not there to draw into
 
+    // Selecting turns an Opened blueprint Viewed; one the map lacks stays out of it.
+    auto& opened = gameplay->Resolve<Shared::SharedContextProvider>().Context().openedBlueprints().Dictionary;
+    opened.Set(BlueprintId("Blueprint.Rope"), Ecs::Shared::EOpenedState::Opened);
+    const bool axeListed = opened.Find(BlueprintId("Blueprint.Axe")) != nullptr;
+
     panelModel.Activate();
+    EXPECT_EQ(opened.Find(BlueprintId("Blueprint.Axe")) != nullptr, axeListed);
     std::vector<std::string> listed;
     for (const auto& entry : provider.Filtered.Value()) listed.push_back(entry->Blueprint->Id.Value());
     EXPECT_EQ(listed,
@@ -476,6 +483,9 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     panelModel.Open(BlueprintId("Blueprint.Rope"));
     ASSERT_NE(craft.Blueprint.Value(), nullptr);
     EXPECT_EQ(craft.Blueprint.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+    EXPECT_FALSE(craft.Blueprint.Value()->IsNew);
+    ASSERT_NE(opened.Find(BlueprintId("Blueprint.Rope")), nullptr);
+    EXPECT_EQ(*opened.Find(BlueprintId("Blueprint.Rope")), Ecs::Shared::EOpenedState::Viewed);
 
     auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
     const std::int32_t ropes = inventory.Count(ItemId("Resource.Rope"));
