@@ -43,7 +43,9 @@
 #include "ui/stations/StationUpgradeWindow.h"
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
+#include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/craft/StationCraft.h"
+#include "world/stations/drawings/DrawingsOpenProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -450,6 +452,10 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     auto& craft = gameplay->Resolve<Stations::Ui::BlueprintCraftPresenter>();
     auto& craftModel = gameplay->Resolve<Stations::Ui::BlueprintCraftModel>();
     auto& filter = gameplay->Resolve<Stations::Ui::FilterPanelPresenter>();
+    // The drawings' processors bind in the base too; the shipped content gates no blueprint.
+    (void)gameplay->Resolve<Ui::Drawings::IDrawingsOpenProcessor>();
+    EXPECT_TRUE(
+        gameplay->Resolve<Blueprints::IDrawingsLearnProcessor>().IsDrawingNullOrLearnt(BlueprintId("Blueprint.Rope")));
     // The bindings the window's panels make.
     provider.Filter.Subscribe(
         Dudero::Delegate<void(const Zelk::Storekeeper::EItemType&)>::Of(
