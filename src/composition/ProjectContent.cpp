@@ -67,6 +67,7 @@
 #include "world/stations/completion/RaidDatabase.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/drawings/DrawingsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <nlohmann/json.hpp>
@@ -172,6 +173,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
         content / "stations" / ::Stations::StationsDatabaseAsset::FileName,
         [&blueprints](const ::Blueprints::BlueprintId& id) { return blueprints.Find(id); });
+    loaded.Drawings =
+        Ui::Drawings::DrawingsDatabase::Load(content / "stations" / Ui::Drawings::DrawingsDatabase::FileName);
     loaded.Dialogues =
         LoadDialogues(content / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName), resources);
     loaded.UpdateGameVersionInfo = Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::Load(
@@ -301,6 +304,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_noiseSources", NoiseSources);
     prefabs.Set("_tutorialSteps", TutorialSteps);
     prefabs.Set("_stations", Stations);
+    prefabs.Set("_drawings", Drawings);
     prefabs.Set("_petCompanionSettings", PetCompanion);
     prefabs.Set("_raidDatabase", Raids);
 }

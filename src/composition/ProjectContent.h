@@ -120,6 +120,9 @@ class ImpulseDatabase;
 namespace TradeImplementation::Assets {
 class ProductsDatabaseAsset;
 }
+namespace Ui::Drawings {
+class DrawingsDatabase;
+}
 namespace Ui::PlayTimeReward {
 class PlayTimeRewardsDatabase;
 }
@@ -209,6 +212,8 @@ struct ProjectContent {
     Advertising::AdvertSettings Adverts;
     // "stations/stations.json": the station definitions, over the item tables' blueprints.
     std::shared_ptr<::Stations::StationsDatabaseAsset> Stations;
+    // "stations/drawings.json": which blueprint each drawing unlocks, and the drafts of an erased one.
+    std::shared_ptr<Ui::Drawings::DrawingsDatabase> Drawings;
     // "dialogues/dialogues.json" with the scripts' bytes the build compiled into the resources folder.
     // Content loaded without a resources folder (tests that build no scripts) has no dialogue.
     std::shared_ptr<Dialogs::DialogsDatabase> Dialogues;

@@ -70,6 +70,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "ShopShelfDatabase",
                                                "ProductAliasDatabase",
                                                "CompensationDatabase",
+                                               "DrawingTubeLootBoxDatabase",
                                                "ProductSettingsDatabase",
                                                "ProductDatabaseFiller",
                                                "GearScoreCalculator",

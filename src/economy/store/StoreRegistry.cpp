@@ -24,6 +24,7 @@ void RegisterStore(Composition::Registry& registry) {
     registry.Add<TradeImplementation::Assets::TradeItemDatabase>("TradeItemDatabase");
     registry.Add<TradeImplementation::Assets::ShopShelfDatabase>("ShopShelfDatabase");
     registry.Add<TradeImplementation::Assets::CompensationDatabase>("CompensationDatabase");
+    registry.Add<Ui::Drawings::DrawingTubeLootBoxDatabase>("DrawingTubeLootBoxDatabase");
     registry.Add<TradeImplementation::ProductSettingsDatabase>("ProductSettingsDatabase");
     registry.Add<TradeImplementation::ProductDatabaseFiller>("ProductDatabaseFiller");
     registry.Add<TradeImplementation::InventoryEcsController>("InventoryEcsController");

@@ -11,7 +11,6 @@
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
 #include "items/entities/equip/EquipSystems.h"
-#include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/entities/filters/BrokenItemFilterBlocked.h"
 #include "platform/di/catalog/Registration.h"
 
@@ -36,7 +35,6 @@ void RegisterItemsEntities(Composition::Registry& registry) {
     registry.Add<Ecs::Storekeeper::WeaponAmmoEntityBuilder>("WeaponAmmoEntityBuilder");
     registry.Add<Ecs::Storekeeper::ToolEntityBuilder>("ToolEntityBuilder");
     registry.Add<Ecs::Storekeeper::WeaponEntityBuilder>("WeaponEntityBuilder");
-    registry.Add<Ui::UpgradeItems::UpgradeItemHelper>("UpgradeItemHelper");
     registry.Add<Ecs::Storekeeper::UpdateCanUpgradeEquippedSystem>("UpdateCanUpgradeEquippedSystem");
     registry.Add<Ecs::Storekeeper::OwnerChangedUpdateCanUpgradeEquippedSystem>(
         "OwnerChangedUpdateCanUpgradeEquippedSystem");

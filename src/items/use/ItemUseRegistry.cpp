@@ -5,6 +5,7 @@
 #include "items/use/backpack/BackpackDamage.h"
 #include "items/use/repair/DismantleProcessor.h"
 #include "items/use/repair/RepairProcessor.h"
+#include "items/use/upgrade/UpgradeItemHelper.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -15,6 +16,7 @@ void RegisterItemUse(Composition::Registry& registry) {
     registry.Add<Ecs::Storekeeper::RepairProcessor>("RepairProcessor");
     registry.Add<Ecs::Storekeeper::DismantleProcessor>("DismantleProcessor");
     registry.Add<Ecs::Storekeeper::ItemDismantleProvider>("ItemDismantleProvider");
+    registry.Add<Ui::UpgradeItems::UpgradeItemHelper>("UpgradeItemHelper");
     registry.Add<Ecs::Storekeeper::BackpackAnalytics>("BackpackAnalytics");
     registry.Add<Ecs::Storekeeper::BackpackDamageProcessor>("BackpackDamageProcessor");
     registry.Add<Ecs::Storekeeper::BackpackDamageDeathProcessor>("BackpackDamageDeathProcessor");

@@ -1,7 +1,10 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/stations/BlueprintCraftModel.h"
+#include "ui/stations/BlueprintElement.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/BlueprintTracking.h"
+#include "ui/stations/BlueprintsPanelModels.h"
 #include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/BuildStationPanelModel.h"
@@ -17,6 +20,7 @@
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/TrackingSave.h"
 #include "ui/stations/UniqueStationWindow.h"
+#include "ui/stations/UpgradeItemPanelModel.h"
 #include "ui/stations/UpgradeStationCellDrawer.h"
 #include "ui/stations/UpgradeStationPanel.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
@@ -25,6 +29,15 @@ namespace Registries {
 
 void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::ClearStationPanelSystem>("ClearStationPanelSystem");
+    registry.Add<Stations::Ui::BlueprintCraftModel>("BlueprintCraftModel");
+    registry.Add<Stations::Ui::BlueprintCraftPresenter>("BlueprintCraftPresenter");
+    registry.Add<Stations::Ui::CraftAnalytics>("CraftAnalytics");
+    registry.Add<Stations::Ui::BlueprintsPanelModel>("BlueprintsPanelModel");
+    registry.Add<Stations::Ui::BlueprintsPanelPresenter>("BlueprintsPanelPresenter");
+    registry.Add<Stations::Ui::BlueprintsProviderModel>("BlueprintsProviderModel");
+    registry.Add<Stations::Ui::BlueprintsProviderPresenter>("BlueprintsProviderPresenter");
+    registry.Add<Stations::Ui::FilterPanelPresenter>("FilterPanelPresenter");
+    registry.Add<Stations::Ui::UpgradeItemPanelPresenter>("UpgradeItemPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelPresenter>("BuildStationPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");
     Tarvesk::Windows::AddPanel<Stations::Ui::BuildStationPanel>(registry, "BuildStationPanel");

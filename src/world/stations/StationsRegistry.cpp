@@ -6,11 +6,15 @@
 #include "world/stations/boosts/FreeCraftSaveProcessor.h"
 #include "world/stations/boosts/StationBoosterSystems.h"
 #include "world/stations/craft/BlueprintCraft.h"
-#include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/FreeBoostDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/drawings/DrawingsAnalytics.h"
+#include "world/stations/drawings/DrawingsDatabase.h"
+#include "world/stations/drawings/DrawingsLearnProcessor.h"
+#include "world/stations/drawings/DrawingsOpenProcessor.h"
+#include "world/stations/drawings/EraseDrawingPopupDrawer.h"
 #include "world/stations/factory/StationFactorySystems.h"
 #include "world/stations/queue/ClockCraftSystem.h"
 #include "world/stations/queue/StationNotifications.h"
@@ -48,7 +52,11 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::FreeCraftSaveProcessor>("FreeCraftSaveProcessor");
     registry.Add<Stations::StationBoosterFactorySystem>("StationBoosterFactorySystem");
     registry.Add<Stations::StationBoosterChangedSystem>("StationBoosterChangedSystem");
-    registry.Add<Blueprints::NoDrawingsLearnProcessor>("DrawingsLearnProcessor");
+    registry.Add<Ui::Drawings::DrawingsLearnProcessor>("DrawingsLearnProcessor");
+    registry.Add<Ui::Drawings::DrawingsAnalytics>("DrawingsAnalytics");
+    registry.Add<Ui::Drawings::DrawingsDatabase>("DrawingsDatabase");
+    registry.Add<Ui::Drawings::DrawingsOpenProcessor>("DrawingsOpenProcessor");
+    registry.Add<Ui::Drawings::EraseDrawingPopupDrawer>("EraseDrawingPopupDrawer");
     registry.Add<Stations::FreeBoostDatabase>("FreeBoostDatabase");
     registry.Add<Stations::StationLastCraftKeeper>("StationLastCraftKeeper");
     registry.Add<Stations::StationCraftNotificationSystem>("StationCraftNotificationSystem");

@@ -155,6 +155,9 @@ TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNami
          "S"},
         {R"({"TradeItemEntries": [{"Id": "T", "Type": "Item"}, {"Id": "T", "Type": "Booster"}]})", "T"},
         {R"({"ShopCohortEntries": [{"Id": "DE"}, {"Id": "DE"}]})", "DE"},
+        {R"({"DrawingTubeLootBoxEntries": [{"Id": "A", "DrawingTubeId": "Tube.1", "Items": []},
+                                           {"Id": "B", "DrawingTubeId": "Tube.1", "Items": []}]})",
+         "Tube.1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -167,6 +170,29 @@ TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNami
                       "products.json: An item with the same key has already been added. Key: " + std::string(c.key));
         }
     }
+}
+
+// Tubes are found by the tube's item id, their weights kept in the row's order.
+TEST_F(ProductDatabaseFillerTest, DrawingTubesAreKeyedByTheTubeItem) {
+    Fill(R"({"DrawingTubeLootBoxEntries": [{"Id": "LootBox.Tube", "DrawingTubeId": "Tube.Common",
+        "Items": [{"Item": "Drawing.Axe", "Quantity": 1, "Chance": 1.5}, {"Item": "Drawing.Rope", "Chance": 0}]}]})");
+    const Ui::Drawings::DrawingTubeLootBoxEntry* tube = drawingTubes.Get(Zelk::Storekeeper::ItemId("Tube.Common"));
+    ASSERT_NE(tube, nullptr);
+    EXPECT_EQ(tube->Id.Value(), "LootBox.Tube");
+    ASSERT_EQ(tube->Items.size(), 2u);
+    EXPECT_EQ(tube->Items[0].Item.Value(), "Drawing.Axe");
+    EXPECT_EQ(tube->Items[0].Quantity, 1);
+    EXPECT_FLOAT_EQ(tube->Items[0].Chance, 1.5f);
+    EXPECT_EQ(tube->Items[1].Item.Value(), "Drawing.Rope");
+    Platform::LogCapture log;
+    EXPECT_EQ(drawingTubes.Get(Zelk::Storekeeper::ItemId("Tube.None")), nullptr);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+}
+
+TEST_F(ProductDatabaseFillerTest, ADrawingTubeWithANegativeWeightIsDamagedContent) {
+    EXPECT_THROW(StoreTests::ReadAsset(R"({"DrawingTubeLootBoxEntries": [{"Id": "A", "DrawingTubeId": "Tube.1",
+        "Items": [{"Item": "Drawing.Axe", "Chance": -1}]}]})"),
+                 Platform::DataException);
 }
 
 TEST_F(ProductDatabaseFillerTest, TheOfferStandInLogsEachRowAfterTheProducts) {

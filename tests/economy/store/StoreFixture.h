@@ -39,6 +39,7 @@ struct Catalogue {
     TradeImplementation::Assets::CustomerSettingsDatabase customers;
     TradeImplementation::Assets::FeaturesDatabase features;
     TradeImplementation::Assets::ShopCohortDatabase shopCohorts;
+    Ui::Drawings::DrawingTubeLootBoxDatabase drawingTubes;
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;
     TradeImplementation::ProductShelfDatabase shelves;

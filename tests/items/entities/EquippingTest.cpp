@@ -329,21 +329,15 @@ TEST(AutoEquipSystem, OnlyThePlayersPocketsAndBackpackAreWatched) {
 // --- The can-upgrade flag ---
 
 struct CountingHelper final : Ui::UpgradeItems::IUpgradeItemHelper {
+    ItemsEntity* Upgrade(const Blueprints::BlueprintEntry&, ItemsEntity&) override { return nullptr; }
+    Blueprints::ECanProduce CanUpgrade(const Blueprints::BlueprintEntry&) override {
+        return static_cast<Blueprints::ECanProduce>(2); // not enough resources
+    }
+    bool CanUpgrade(const ItemsEntity&) override { return false; }
     void SetCanUpgrade() override { ++calls; }
+    bool CellAccepts(const ItemsEntity&, const Zelk::Storekeeper::ItemId&) const override { return true; }
     int calls = 0;
 };
-
-TEST(UpgradeItemHelper, ClearsTheFlagWhileThereIsAPlayerSinceNoItemCanBeUpgradedYet) {
-    ItemLayer::Scene scene;
-    Ui::UpgradeItems::UpgradeItemHelper helper(scene.world.items, scene.game);
-    scene.world.items.isCanUpgradeEquipped(true);
-    helper.SetCanUpgrade();
-    EXPECT_TRUE(scene.world.items.isCanUpgradeEquipped()) << "without a player nothing changes";
-
-    scene.game.isPlayer(true);
-    helper.SetCanUpgrade();
-    EXPECT_FALSE(scene.world.items.isCanUpgradeEquipped());
-}
 
 TEST(UpdateCanUpgradeEquippedSystem, OneRefreshPerBatchOfInventoryAndEquipmentChanges) {
     ItemLayer::Scene scene;

@@ -11,9 +11,11 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Scene/SceneEntity.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/configuration/bonussets/BonusSet.h"
+#include "items/entities/cells/TemporaryMessages.h"
 #include "items/entities/clothes/BonusSetModel.h"
 #include "items/entities/clothes/SetStyles.h"
 #include "items/entities/durability/WearServices.h"
@@ -31,7 +33,9 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/stations/BlueprintCraftModel.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
+#include "ui/stations/BlueprintsPanelModels.h"
 #include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
@@ -39,7 +43,9 @@
 #include "ui/stations/StationUpgradeWindow.h"
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
+#include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/craft/StationCraft.h"
+#include "world/stations/drawings/DrawingsOpenProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -428,6 +434,100 @@ TEST_F(StationBase, TheUpgradeScreenOpensOnTheWorkbenchWithItsPanels) {
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The blueprints window's list and craft panel as the base binds them, over the shipped recipes:
+// the rope is selected by its id and crafted from the player's cloth, and tracked.
+TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    auto& provider = gameplay->Resolve<Stations::Ui::BlueprintsProviderPresenter>();
+    auto& providerModel = gameplay->Resolve<Stations::Ui::BlueprintsProviderModel>();
+    auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
+    auto& panelModel = gameplay->Resolve<Stations::Ui::BlueprintsPanelModel>();
+    auto& craft = gameplay->Resolve<Stations::Ui::BlueprintCraftPresenter>();
+    auto& craftModel = gameplay->Resolve<Stations::Ui::BlueprintCraftModel>();
+    auto& filter = gameplay->Resolve<Stations::Ui::FilterPanelPresenter>();
+    // The drawings' processors bind in the base too; the shipped content gates no blueprint.
+    (void)gameplay->Resolve<Ui::Drawings::IDrawingsOpenProcessor>();
+    EXPECT_TRUE(
+        gameplay->Resolve<Blueprints::IDrawingsLearnProcessor>().IsDrawingNullOrLearnt(BlueprintId("Blueprint.Rope")));
+    // The bindings the window's panels make.
+    provider.Filter.Subscribe(
+        Dudero::Delegate<void(const Zelk::Storekeeper::EItemType&)>::Of(
+            provider, [&](const Zelk::Storekeeper::EItemType& type) { providerModel.OnFilter(type); }),
+        false);
+    panel.Selected.Subscribe(Dudero::Delegate<void(const Stations::Ui::BlueprintElementPtr&)>::Of(
+                                 panel,
+                                 [&](const Stations::Ui::BlueprintElementPtr& entry) {
+                                     panelModel.OnSelected(entry);
+                                     providerModel.OnSelected(entry);
+                                 }),
+                             false);
+    craft.Blueprint.Subscribe(
+        Dudero::Delegate<void(const Stations::Ui::BlueprintElementPtr&)>::Of(
+            craft, [&](const Stations::Ui::BlueprintElementPtr& entry) { craftModel.OnBlueprintChanged(entry); }),
+        false);
+    Platform::LogCapture log; // the panel's rows are not there to draw into
+
+    // Selecting turns an Opened blueprint Viewed; one the map lacks stays out of it.
+    auto& opened = gameplay->Resolve<Shared::SharedContextProvider>().Context().openedBlueprints().Dictionary;
+    opened.Set(BlueprintId("Blueprint.Rope"), Ecs::Shared::EOpenedState::Opened);
+    const bool axeListed = opened.Find(BlueprintId("Blueprint.Axe")) != nullptr;
+
+    panelModel.Activate();
+    EXPECT_EQ(opened.Find(BlueprintId("Blueprint.Axe")) != nullptr, axeListed);
+    std::vector<std::string> listed;
+    for (const auto& entry : provider.Filtered.Value()) listed.push_back(entry->Blueprint->Id.Value());
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope"}));
+    EXPECT_EQ(filter.Filters.Value().size(), 5u);
+    panelModel.Open(BlueprintId("Blueprint.Rope"));
+    ASSERT_NE(craft.Blueprint.Value(), nullptr);
+    EXPECT_EQ(craft.Blueprint.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+    EXPECT_FALSE(craft.Blueprint.Value()->IsNew);
+    ASSERT_NE(opened.Find(BlueprintId("Blueprint.Rope")), nullptr);
+    EXPECT_EQ(*opened.Find(BlueprintId("Blueprint.Rope")), Ecs::Shared::EOpenedState::Viewed);
+
+    auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
+    const std::int32_t ropes = inventory.Count(ItemId("Resource.Rope"));
+    inventory.Remove(ItemId("Resource.Cloth"), inventory.Count(ItemId("Resource.Cloth")));
+    craft.Blueprint.Fire();
+    EXPECT_EQ(craft.CanProduceState.Value(), Blueprints::ECanProduce::FailedDueTheResources);
+    EXPECT_THROW(craftModel.OnCraft(), Platform::Exception);
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Rope")), ropes);
+
+    // Tracking twice tracks and untracks.
+    EXPECT_FALSE(craft.IsTracking.Value());
+    craftModel.OnTrack();
+    EXPECT_TRUE(craft.IsTracking.Value());
+    craftModel.OnTrack();
+    EXPECT_FALSE(craft.IsTracking.Value());
+
+    ASSERT_TRUE(inventory.Add(ItemId("Resource.Cloth"), 2).Fits());
+    craft.Blueprint.Fire();
+    EXPECT_EQ(craft.CanProduceState.Value(), Blueprints::ECanProduce::Success);
+    int progress = 0;
+    craft.ShowProgress.Subscribe(Dudero::Delegate<void(const float&)>::Of(craft, [&](const float&) { ++progress; }));
+    craftModel.OnCraft();
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Rope")), ropes + 1);
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Cloth")), 0);
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(craft.CanProduceState.Value(), Blueprints::ECanProduce::FailedDueTheResources) << "drawn again";
+    const auto& toast = gameplay->Resolve<Ui::InventoryUi::TemporaryMessagePanelPresenter>().LastEntry();
+    ASSERT_TRUE(toast.has_value());
+    EXPECT_EQ(toast->Key, "Name");
+    EXPECT_EQ(toast->Domain, "Resource.Rope");
+    EXPECT_EQ(toast->Additional, "+1");
+    EXPECT_EQ(toast->Style, Ui::Styles::ETextType::Orange);
+    auto& statistics = gameplay->Resolve<Zelk::Statistics::IStatistics>();
+    EXPECT_EQ(statistics.GetEntry("Crafted.Blueprint.Rope").Count, 1);
+    EXPECT_EQ(statistics.GetEntry("Blueprint.Crafted.Resource.Rope").Count, 1);
+    EXPECT_EQ(statistics.GetEntry("Blueprint.Crafted.Resource").Count, 1);
 }
 
 } // namespace

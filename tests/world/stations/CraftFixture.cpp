@@ -70,7 +70,7 @@ struct BaseWorld::Impl {
     FakeGive give{inventory, mailbox};
     FakeItems items;
     CountingStatistics statistics;
-    Blueprints::NoDrawingsLearnProcessor drawings;
+    FakeDrawings drawings;
     Shared::SharedContextProvider sharedProvider{shared};
     Blueprints::BlueprintCraft craft{{inventory, mailbox, umpire, items, statistics, give, drawings}, sharedProvider};
     FakeClock clock;

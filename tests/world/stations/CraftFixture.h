@@ -28,20 +28,23 @@
 #include "platform/ecs/EntityIndex.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "world/stations/craft/BoostStationBlueprint.h"
+#include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/keys/BlueprintQueueElement.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Blueprints {
 class BlueprintCraft;
-class NoDrawingsLearnProcessor;
 } // namespace Blueprints
 namespace CoreTests {
 class ManualTime;
@@ -127,7 +130,9 @@ public:
     using Keeps::Keeps;
     std::vector<StorageEntity*> GetItems(const ItemId&) override { return {}; }
     StorageEntity& Add(const ItemId& item, std::int32_t quantity) override;
-    void Remove(const ItemId&, std::int32_t) override {}
+    void Remove(const ItemId& item, std::int32_t quantity) override {
+        if (added.count(item.Value())) added[item.Value()] -= std::min(quantity, added[item.Value()]);
+    }
     std::int32_t Count(const ItemId& item) override { return added.count(item.Value()) ? added[item.Value()] : 0; }
     const Platform::Ecs::EntitySet<StorageEntity>& GetAll() override;
     void MarkAllAsViewed() override {}
@@ -161,6 +166,34 @@ public:
     bool Has(const ItemId& id) const override;
     void Define(const std::string& id, EItemType type);
     std::vector<Zelk::Storekeeper::Item> items;
+};
+
+// Blueprints gated by a drawing and the drawings learnt, by id; the rest of the rules are the
+// real processor's and are tested with it.
+class FakeDrawings final : public Blueprints::IDrawingsLearnProcessor {
+public:
+    bool IsDrawingLearned(const ItemId& drawing) const override { return learnt.contains(drawing.Value()); }
+    void LearnDrawing(ItemsEntity&) override {}
+    void ShowEraseDrawingPopup(ItemsEntity&, std::function<void()>) override {}
+    std::optional<ItemId> FindRequiredDrawing(const Blueprints::BlueprintId& blueprint) const override {
+        const auto found = gated.find(blueprint.Value());
+        if (found == gated.end()) return std::nullopt;
+        return ItemId(found->second);
+    }
+    bool IsDrawingNullOrLearnt(const Blueprints::BlueprintId& blueprint) const override {
+        const std::optional<ItemId> drawing = FindRequiredDrawing(blueprint);
+        return !drawing || IsDrawingLearned(*drawing);
+    }
+    bool IsVisibleByDrawing(const Blueprints::BlueprintId& blueprint) const override {
+        return !hidden.contains(blueprint.Value()) || IsDrawingNullOrLearnt(blueprint);
+    }
+    Ui::Drawings::OpenedItemData GetOpenedItemData(const ItemId&) const override { return {}; }
+
+    // blueprint id -> drawing id
+    std::map<std::string, std::string> gated;
+    std::set<std::string> learnt;
+    // Blueprints whose drawing is of the Hidden kind.
+    std::set<std::string> hidden;
 };
 
 // Counters kept by key, in the order they were first raised.
@@ -233,7 +266,7 @@ public:
     FakeGive& give;
     FakeItems& items;
     CountingStatistics& statistics;
-    Blueprints::NoDrawingsLearnProcessor& drawings;
+    FakeDrawings& drawings;
     Shared::SharedContextProvider& sharedProvider;
     Blueprints::BlueprintCraft& craft;
     FakeClock& clock;

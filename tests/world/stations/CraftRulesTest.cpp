@@ -111,8 +111,13 @@ TEST_F(CraftRules, DurationForACharacterTakesItsCraftSpeedShare) {
     EXPECT_EQ(Blueprints::GetDurationForCharacter(entry, PlayerEntity()), 75.0f);
 }
 
-TEST_F(CraftRules, NoBlueprintNeedsADrawingYet) {
-    EXPECT_EQ(craft.CanProduceBlueprint(Blueprints::BlueprintId("Blueprint.Axe")), ECanProduce::Success);
+TEST_F(CraftRules, ABlueprintGatedByADrawingIsCraftableOnlyOnceTheDrawingIsLearnt) {
+    const Blueprints::BlueprintId axe("Blueprint.Axe");
+    EXPECT_EQ(craft.CanProduceBlueprint(axe), ECanProduce::Success);
+    drawings.gated["Blueprint.Axe"] = "Drawing.Axe";
+    EXPECT_EQ(craft.CanProduceBlueprint(axe), ECanProduce::FailedDrawingNotLearnt);
+    drawings.learnt.insert("Drawing.Axe");
+    EXPECT_EQ(craft.CanProduceBlueprint(axe), ECanProduce::Success);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/TradeImplementation/ICohortSettingsDatabase.h"
 #include "economy/store/keys/TradeItemIdKeyTraits.h"
+#include "items/storekeeper/ItemIdKeyTraits.h"
 #include "platform/di/Injection.h"
 
 #include <string>
@@ -85,3 +86,20 @@ public:
 };
 
 } // namespace TradeImplementation::Assets
+
+namespace Ui::Drawings {
+
+// The drawing tubes by tube item id, pointing into the products asset.
+class DrawingTubeLootBoxDatabase final
+    : public Databases::AContainerDatabase<Zelk::Storekeeper::ItemId, const DrawingTubeLootBoxEntry*>,
+      public IDrawingTubeLootBoxDatabase {
+public:
+    using Injection = Platform::Di::Interfaces<IDrawingTubeLootBoxDatabase, Platform::Di::IDisposable>;
+    DrawingTubeLootBoxDatabase() : AContainerDatabase("Ui.Drawings.DrawingTubeLootBoxDatabase") {}
+
+    const DrawingTubeLootBoxEntry* Get(const Zelk::Storekeeper::ItemId& tube) const override {
+        return AContainerDatabase::Get(tube);
+    }
+};
+
+} // namespace Ui::Drawings

@@ -216,6 +216,31 @@ std::vector<CohortFeatureAliasEntry> ReadCohortFeatureAliases(const nlohmann::js
                                              });
 }
 
+std::vector<Ui::Drawings::DrawingTubeLootBoxEntry> ReadDrawingTubes(const nlohmann::json& array,
+                                                                    const std::string& where) {
+    using Ui::Drawings::DrawingTubeLootBoxEntry;
+    return ReadRows<DrawingTubeLootBoxEntry>(array, where, "Id", false,
+                                             [](Fields& fields, DrawingTubeLootBoxEntry& row, const std::string& id) {
+                                                 row.Id = Ui::Drawings::DrawingTubeLootBoxId(id);
+                                                 std::string tube;
+                                                 fields.Required("DrawingTubeId", tube);
+                                                 if (tube.empty()) fields.Refuse("DrawingTubeId", "empty id");
+                                                 row.DrawingTubeId = Zelk::Storekeeper::ItemId(tube);
+                                                 fields.Objects("Items", [&](Fields& item) {
+                                                     Ui::Drawings::LootBoxItem& read = row.Items.emplace_back();
+                                                     std::string drawing;
+                                                     item.Required("Item", drawing);
+                                                     read.Item = Trade::TradeItemId(drawing);
+                                                     item.Read("Quantity", read.Quantity);
+                                                     item.Required("Chance", read.Chance);
+                                                     // A weight below 0 would let the running sum fall back and skip
+                                                     // items.
+                                                     if (!(read.Chance >= 0.0f))
+                                                         item.Refuse("Chance", "expected at least 0");
+                                                 });
+                                             });
+}
+
 std::vector<ShopCohortEntry> ReadShopCohorts(const nlohmann::json& array, const std::string& where) {
     return ReadRows<ShopCohortEntry>(array, where, "Id", false,
                                      [](Fields&, ShopCohortEntry& row, const std::string& id) { row.Id = id; });
@@ -275,6 +300,7 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("CohortSettingsEntries", asset->CohortSettingsEntries, ReadCohortSettings);
     read("CustomerSettingsEntries", asset->CustomerSettingsEntries, ReadCustomerSettings);
     read("CohortFeatureEntries", asset->CohortFeatureEntries, ReadCohortFeatureAliases);
+    read("DrawingTubeLootBoxEntries", asset->DrawingTubeLootBoxEntries, ReadDrawingTubes);
     read("ShopCohortEntries", asset->ShopCohortEntries, ReadShopCohorts);
     read("Enhances", asset->Enhances, ReadEnhances);
     read("RadioChests", asset->RadioChests, ReadRadioChests);

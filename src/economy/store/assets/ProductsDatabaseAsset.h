@@ -16,6 +16,7 @@
 #include "economy/store/keys/TradeItemId.h"
 #include "platform/billing/IBilling.h"
 #include "progression/quests/keys/RadioChest.h"
+#include "world/stations/model/Drawings.h"
 #include "world/stations/model/StationEnhance.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -124,6 +125,7 @@ public:
     std::vector<CohortSettingsEntry> CohortSettingsEntries;
     std::vector<CustomerSettingsEntry> CustomerSettingsEntries;
     std::vector<CohortFeatureAliasEntry> CohortFeatureEntries;
+    std::vector<Ui::Drawings::DrawingTubeLootBoxEntry> DrawingTubeLootBoxEntries;
     std::vector<ShopCohortEntry> ShopCohortEntries;
     // The stages of stations, by station.
     std::vector<Stations::StationEnhanceEntry> Enhances;

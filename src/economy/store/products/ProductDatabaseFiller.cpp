@@ -41,6 +41,8 @@ ProductDatabaseFiller::ProductDatabaseFiller(const ProductDatabaseFillerNeeds& n
     for (const CustomerSettingsEntry& row : _asset.CustomerSettingsEntries)
         AddContentRow(_customers, row.Type, &row, File);
     for (const CohortFeatureAliasEntry& row : _asset.CohortFeatureEntries) AddContentRow(_features, row.Id, &row, File);
+    for (const ::Ui::Drawings::DrawingTubeLootBoxEntry& row : _asset.DrawingTubeLootBoxEntries)
+        AddContentRow(_drawingTubes, row.DrawingTubeId, &row, File);
     for (const Assets::ShopCohortEntry& row : _asset.ShopCohortEntries) AddContentRow(_shopCohorts, row.Id, &row, File);
 
     for (const Assets::ProductEntry& row : _asset.ProductEntries) {

@@ -33,6 +33,7 @@ struct ProductDatabaseFillerNeeds {
     Assets::CustomerSettingsDatabase& _customers;
     Assets::FeaturesDatabase& _features;
     Assets::ShopCohortDatabase& _shopCohorts;
+    ::Ui::Drawings::DrawingTubeLootBoxDatabase& _drawingTubes;
     IProductDatabase& _products;
     IPaidProducts& _paidProducts;
     IProductShelfDatabase& _shelves;

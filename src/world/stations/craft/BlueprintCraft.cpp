@@ -18,7 +18,7 @@ BlueprintCraft::BlueprintCraft(const BlueprintCraftNeeds& needs, ::Shared::Share
     : Keeps(needs), _shared(shared.Context()) {}
 
 ECanProduce BlueprintCraft::CanProduceBlueprint(const BlueprintId& blueprint) {
-    if (!_drawings.IsNeedDrawing(blueprint) || _drawings.IsLearned(blueprint)) return ECanProduce::Success;
+    if (_drawings.IsDrawingNullOrLearnt(blueprint)) return ECanProduce::Success;
     return ECanProduce::FailedDrawingNotLearnt;
 }
 

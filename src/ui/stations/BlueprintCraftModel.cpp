@@ -1,0 +1,104 @@
+#include "ui/stations/BlueprintCraftModel.h"
+
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/cells/TemporaryMessages.h"
+#include "items/entities/consumables/ConsumableEvaluators.h"
+#include "items/storekeeper/ItemServices.h"
+#include "platform/core/Exception.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/analytics/statistics/IStatistics.h"
+#include "ui/stations/BlueprintParameterDrawers.h"
+#include "ui/stations/BlueprintTracking.h"
+#include "ui/stations/BonusSetDrawer.h"
+#include "ui/stations/IngredientPanel.h"
+#include "world/stations/craft/BlueprintCraft.h"
+
+namespace Stations::Ui {
+
+using ::Blueprints::ECanProduce;
+
+void CraftAnalytics::OnCraft(const ::Zelk::Storekeeper::ItemId& item, const ::Blueprints::Blueprint& blueprint) {
+    _statistics.IncrementValue("Blueprint.Crafted", 1);
+    _statistics.IncrementValue("Blueprint.Crafted." + item.Value(), 1);
+    if (_items.Has(item))
+        _statistics.IncrementValue("Blueprint.Crafted." + ::Zelk::Storekeeper::ToString(_items.Get(item).Type), 1);
+    _statistics.IncrementValue("Crafted." + blueprint.Id.Value(), 1);
+    const std::int32_t count = _statistics.GetEntry("Blueprint.Crafted").Count;
+    ::Zelk::Analytics::IAnalytics& event = _analytics.Create("Progress").SubEvent("InventoryCraft");
+    if (count == 1) event.SetParameter("FirstCraft", item.Value());
+    event.SetParameter("Crafted", item.Value()).SetParameter("Amount", count).Flush();
+}
+
+BlueprintCraftModel::BlueprintCraftModel(const BlueprintCraftModelNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {}
+
+void BlueprintCraftModel::Activate(const std::string& parentName) {
+    _parameters.FindParameterEntities(parentName);
+    _ingredients.Initialize(parentName + ".Ingredients");
+}
+
+void BlueprintCraftModel::OnBlueprintChanged(const BlueprintElementPtr& element) {
+    if (element == nullptr || element->Blueprint == nullptr) return;
+    const ::Blueprints::Blueprint& blueprint = *element->Blueprint;
+    const auto level = [&blueprint](std::int32_t index) -> const ::Blueprints::BlueprintEntry& {
+        return blueprint.Levels.at(static_cast<std::size_t>(index));
+    };
+    const ::Blueprints::BlueprintEntry& entry = level(element->LevelSelected);
+    _parameters.Draw(entry.ResultItem(), level(element->LevelMaximum).ResultItem(), EDrawerType::Craft);
+    _bonusSets.Draw(element->BonusSetTag);
+    ECanProduce state = _craft.CanProduceBlueprint(blueprint.Id);
+    if (state == ECanProduce::Success) state = _craft.CanProduceEntry(entry, 1);
+    _presenter.CanProduceState.Value(state);
+    _ingredients.Refresh(entry.Ingredients);
+    MarkAsViewed(*element);
+    _presenter.IsTracking.Value(_tracking.IsTracking(blueprint, entry));
+}
+
+void BlueprintCraftModel::MarkAsViewed(BlueprintElement& element) {
+    element.IsNew = false;
+    SharedEntity* opened = _shared.openedBlueprintsEntity();
+    if (opened == nullptr) return;
+    if (auto* state = opened->openedBlueprints().Dictionary.Find(element.Blueprint->Id))
+        *state = Ecs::Shared::EOpenedState::Viewed;
+}
+
+void BlueprintCraftModel::OnCraft() {
+    const BlueprintElementPtr element = _presenter.Blueprint.Value();
+    if (element == nullptr || element->Blueprint == nullptr) return;
+    const ::Blueprints::Blueprint& blueprint = *element->Blueprint;
+    const ::Blueprints::BlueprintEntry& entry = blueprint.GetEntryForStation();
+    if (_craft.CanProduceBlueprint(blueprint.Id) != ECanProduce::Success ||
+        _craft.CanProduceEntry(entry, 1) != ECanProduce::Success)
+        throw Platform::Exception(RefusedMessage);
+    _craft.Produce(entry, 1);
+
+    const ::Blueprints::RangeIngredient& result = entry.Result.at(0);
+    ::Ui::InventoryUi::TemporaryMessageEntry toast("Name", result.Item.Value(), "+" + std::to_string(result.Quantity));
+    toast.IconId = result.Item.Value();
+    toast.Style = ::Ui::Styles::ETextType::Orange;
+    _messages.Entry(toast);
+
+    if (UmpireEntity* player = _umpire.playerEntity(); player != nullptr && player->hasId()) {
+        if (!entry.Parameters.empty()) _evaluator.Consume(player->id().Value, 0.0f, entry.Parameters);
+        if (!entry.Rewards.empty()) _evaluator.Evaluate(player->id().Value, 0.0f, entry.Rewards);
+    }
+    _analytics.OnCraft(result.Item, blueprint);
+    _presenter.ShowProgress.Fire(1.0f);
+    _presenter.Blueprint.Fire();
+}
+
+void BlueprintCraftModel::OnTrack() {
+    const BlueprintElementPtr element = _presenter.Blueprint.Value();
+    if (element == nullptr || element->Blueprint == nullptr) return;
+    const ::Blueprints::Blueprint& blueprint = *element->Blueprint;
+    const ::Blueprints::BlueprintEntry& entry = blueprint.GetEntryForStation();
+    (void)_tracking.Track(blueprint, entry);
+    _presenter.IsTracking.Value(_tracking.IsTracking(blueprint, entry));
+}
+
+void BlueprintCraftModel::OnShow() { _presenter.Blueprint.Fire(); }
+
+} // namespace Stations::Ui
