@@ -160,6 +160,7 @@ public:
 };
 
 const std::string ThrottledMessage = "NullReferenceException: Object reference not set to an instance of an object";
+constexpr int OtherMessages = 32;
 
 void BM_ThrottledException(benchmark::State& state) {
     Support::Engine::HeadlessEngine engine;
@@ -168,6 +169,12 @@ void BM_ThrottledException(benchmark::State& state) {
     CountingProvider provider;
     Ecs::Analytics::ExceptionAnalytics reporter{provider, time, hook};
     const std::string trace = "at Ecs.Games.Frame.Run ()";
+    // A run that has met a few dozen distinct exceptions.
+    for (int i = 0; i < OtherMessages; ++i) {
+        reporter.SendException("InvalidOperationException: Other failure " + std::to_string(i), trace,
+                               Platform::ELogLevel::Exception);
+    }
+    provider.sent = 0;
     reporter.SendException(ThrottledMessage, trace, Platform::ELogLevel::Exception);
     for (auto _ : state) reporter.SendException(ThrottledMessage, trace, Platform::ELogLevel::Exception);
     if (provider.sent != 1) state.SkipWithError("a throttled message reached the back end");
@@ -178,8 +185,10 @@ BENCHMARK(BM_ThrottledException);
 // The reference: one look-up of the same text in a standard hash map.
 void BM_ThrottledException_StdUnorderedMapLookup(benchmark::State& state) {
     std::unordered_map<std::string, float> throttle{{ThrottledMessage.substr(24), 10.0f}};
-    const std::string key = ThrottledMessage.substr(24);
+    for (int i = 0; i < OtherMessages; ++i) throttle.emplace("Other failure " + std::to_string(i), 10.0f);
+    std::string key = ThrottledMessage.substr(24);
     for (auto _ : state) {
+        benchmark::DoNotOptimize(key); // hashed anew each time, as the reporter does
         auto found = throttle.find(key);
         benchmark::DoNotOptimize(found);
     }

@@ -24,6 +24,22 @@ public:
     virtual std::int64_t UtcNowMilliseconds() const = 0; // Unix milliseconds
 };
 
+// A number the main thread writes and any thread may read; copied as its value.
+class SharedSeconds {
+public:
+    SharedSeconds(double seconds = 0.0) : _seconds(seconds) {} // NOLINT(google-explicit-constructor)
+    SharedSeconds(const SharedSeconds& other) : _seconds(other.Load()) {}
+    SharedSeconds& operator=(const SharedSeconds& other) {
+        Store(other.Load());
+        return *this;
+    }
+    double Load() const { return _seconds.load(std::memory_order_relaxed); }
+    void Store(double seconds) { _seconds.store(seconds, std::memory_order_relaxed); }
+
+private:
+    std::atomic<double> _seconds;
+};
+
 // The engine clock state, advanced once per rendered frame by the frame loop. Tests may set
 // and advance it directly; nothing here reads the system clock.
 class EngineTime final : public ITime {
@@ -36,7 +52,7 @@ public:
     std::int64_t FrameCount() const override { return _frameCount; }
     double ScaledTimeSinceStart() const override { return _scaledTime; }
     double UnscaledTimeSinceStart() const override { return _unscaledTime; }
-    double RealtimeSinceStartup() const override { return _realtime.load(std::memory_order_relaxed); }
+    double RealtimeSinceStartup() const override { return _realtime.Load(); }
     std::int64_t UtcNowSeconds() const override;
     std::int64_t UtcNowMilliseconds() const override { return _utcMilliseconds; }
 
@@ -49,7 +65,7 @@ public:
     int TakeFixedSteps();
 
     void FixedDeltaTime(float seconds);
-    void SetRealtimeSinceStartup(double seconds) { _realtime.store(seconds, std::memory_order_relaxed); }
+    void SetRealtimeSinceStartup(double seconds) { _realtime.Store(seconds); }
     void SetUtcMilliseconds(std::int64_t milliseconds) { _utcMilliseconds = milliseconds; }
     void AdvanceRealtime(double seconds);
 
@@ -64,7 +80,7 @@ private:
     double _scaledTime = 0.0;
     double _unscaledTime = 0.0;
     // Written by the main thread only; read by whichever thread logs (the exception reporter).
-    std::atomic<double> _realtime = 0.0;
+    SharedSeconds _realtime = 0.0;
     double _fixedAccumulator = 0.0;
     std::int64_t _utcMilliseconds = 0;
     double _utcRemainder = 0.0; // sub-millisecond part carried so UTC does not drift

@@ -89,19 +89,19 @@ void ExceptionAnalytics::Report(const std::string& condition, const std::string&
         child = text.substr(0, colon);
         key = text.substr(colon + 2);
     }
+    // The key is the one parameter of the event; the tables are filled only for an event that
+    // is sent, so a throttled repeat copies nothing.
+    const float now = static_cast<float>(_time.RealtimeSinceStartup());
+    auto found = _exceptions.find(key);
+    if (found != _exceptions.end() && now < found->second) return;
+    if (found == _exceptions.end()) found = _exceptions.emplace(std::string(key), 0.0f).first;
+    found->second = now + ThrottleSeconds;
+
     Put(_eventChild, _eventChildCount, [&](std::string& slot) { slot.assign(child); });
     Put(_parameters, _parameterCount, [&](std::pair<std::string, std::string>& slot) {
         slot.first.assign(key);
         slot.second.assign(stacktrace);
     });
-
-    const std::string& first = _parameters.front().first;
-    const float now = static_cast<float>(_time.RealtimeSinceStartup());
-    auto found = _exceptions.find(std::string_view(first));
-    if (found != _exceptions.end() && now < found->second) return;
-    if (found == _exceptions.end()) found = _exceptions.emplace(first, 0.0f).first;
-    found->second = now + ThrottleSeconds;
-
     _provider.Log(std::string(Platform::ToString(type)), Tree());
 }
 
