@@ -65,7 +65,8 @@ public:
     // that arrives on the thread already handling a message (the back end logged it) is dropped.
     void SendException(const std::string& condition, const std::string& stacktrace, Platform::ELogLevel type);
 
-    // What the reporter holds between messages, for tests: no sub-event and no parameter.
+    // What the reporter holds between messages, for tests: no sub-event and no parameter. They take
+    // the lock, so they are never called from inside the back end's call.
     std::size_t EventChildCount() const;
     std::size_t ParameterCount() const;
     // The real time before which a message key is not reported again; absent for a key never seen.
