@@ -3,11 +3,14 @@
 
 #include "persistence/binary/NetDataWriter.h"
 #include "platform/engine/Time.h"
+#include "platform/services/EngineLogHook.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/ExceptionAnalytics.h"
 #include "services/analytics/IAnalyticsProvider.h"
 #include "services/analytics/statistics/StatisticsDatabase.h"
 #include "services/analytics/statistics/StatisticsEventHandler.h"
 #include "services/analytics/statistics/StatisticsManager.h"
+#include "support/engine/HeadlessEngine.h"
 #include "support/persistence/MemoryDataService.h"
 
 #include <benchmark/benchmark.h>
@@ -143,6 +146,55 @@ void BM_SaveLayer_Memcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_SaveLayer_Memcpy);
+
+// An exception logged every frame: after its first report the same message costs the lock, the
+// split at its colon, one look-up of its text and no call to the back end.
+class CountingProvider final : public Zelk::Analytics::IAnalyticsProvider {
+public:
+    void Log(const std::string&) override { ++sent; }
+    void Log(const std::string&, const Zelk::Analytics::AnalyticsParameters&) override { ++sent; }
+    void Revenue(const std::string&, double, const std::string&, const std::string&) override {}
+    void AdRevenue(const std::string&, double, const std::string&) override {}
+    void AllowStatisticsSending(bool) override {}
+    std::int64_t sent = 0;
+};
+
+const std::string ThrottledMessage = "NullReferenceException: Object reference not set to an instance of an object";
+constexpr int OtherMessages = 32;
+
+void BM_ThrottledException(benchmark::State& state) {
+    Support::Engine::HeadlessEngine engine;
+    Platform::Services::EngineLogHook hook(engine.loop);
+    Platform::Engine::EngineTime time;
+    CountingProvider provider;
+    Ecs::Analytics::ExceptionAnalytics reporter{provider, time, hook};
+    const std::string trace = "at Ecs.Games.Frame.Run ()";
+    // A run that has met a few dozen distinct exceptions.
+    for (int i = 0; i < OtherMessages; ++i) {
+        reporter.SendException("InvalidOperationException: Other failure " + std::to_string(i), trace,
+                               Platform::ELogLevel::Exception);
+    }
+    provider.sent = 0;
+    reporter.SendException(ThrottledMessage, trace, Platform::ELogLevel::Exception);
+    for (auto _ : state) reporter.SendException(ThrottledMessage, trace, Platform::ELogLevel::Exception);
+    if (provider.sent != 1) state.SkipWithError("a throttled message reached the back end");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ThrottledException);
+
+// The reference: one look-up of the same text in a standard hash map.
+void BM_ThrottledException_StdUnorderedMapLookup(benchmark::State& state) {
+    std::unordered_map<std::string, float> throttle{{ThrottledMessage.substr(24), 10.0f}};
+    for (int i = 0; i < OtherMessages; ++i) throttle.emplace("Other failure " + std::to_string(i), 10.0f);
+    std::string key = ThrottledMessage.substr(24);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key); // hashed anew each time, as the reporter does
+        auto found = throttle.find(key);
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ThrottledException_StdUnorderedMapLookup);
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/di/ProjectTemplate.h"
 #include "services/aliases/AliasInstaller.h"
+#include "services/analytics/AttributionSettings.h"
 #include "startup/project/LoadSceneBehaviour.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
@@ -47,6 +48,7 @@ std::vector<ProjectPart> ProjectParts(const ProjectInputs& inputs) {
         // The alias maps over the store's item table, poured when the project's services initialize.
         {"Aliases", std::make_shared<Aliases::AliasInstaller>()},
         {"LegacyStore", inputs.Project.LegacyStore},
+        {"Attribution", inputs.Project.Attribution},
         // The blueprints' conditions keep a reference to the dependencies they were read against.
         {"FsmDependencies", inputs.Project.FsmDependencies},
         {"TreeDependencies", inputs.Project.TreeDependencies},

@@ -39,6 +39,7 @@
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
+#include "services/analytics/AttributionSettings.h"
 #include "services/analytics/gdpr/GeoServiceSettings.h"
 #include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "services/databases/ContentFields.h"
@@ -114,6 +115,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
     loaded.LegacyStore = std::make_shared<Ecs::Upgrade::LegacyStoreSettings>(
         Ecs::Upgrade::LegacyStoreSettings::Load(content / "startup" / Ecs::Upgrade::LegacyStoreSettings::FileName));
+    loaded.Attribution = std::make_shared<Ecs::Analytics::AttributionSettings>(
+        Ecs::Analytics::AttributionSettings::Load(content / "startup" / Ecs::Analytics::AttributionSettings::FileName));
     const std::filesystem::path items = content / "items";
     loaded.Inventory = ::Storekeeper::InventoryDatabase::Load(items);
     loaded.ItemIcons =

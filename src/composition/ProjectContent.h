@@ -81,6 +81,9 @@ class CharacterDatabase;
 namespace Ecs::Umpire::Systems {
 struct StartingInventoryAsset;
 }
+namespace Ecs::Analytics {
+class AttributionSettings;
+}
 namespace Ecs::Upgrade {
 class LegacyStoreSettings;
 }
@@ -183,6 +186,8 @@ struct ProjectContent {
     std::shared_ptr<Ui::Styles::StyleConfig> Styles;
     // Installed into the project container on its own: it binds itself.
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
+    // The attribution SDK's key and application id, installed on its own the same way.
+    std::shared_ptr<Ecs::Analytics::AttributionSettings> Attribution;
     // What the blueprints' conditions and values read of the running scene; it binds itself too.
     std::shared_ptr<Ecs::Fsm::FsmDependencies> FsmDependencies;
     // What the game's behaviour-tree tasks read of the running scene; it binds itself too.

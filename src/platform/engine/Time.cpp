@@ -41,7 +41,7 @@ void EngineTime::BeginFrame(double unscaledDeltaSeconds) {
 
 void EngineTime::AdvanceRealtime(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0.0) return;
-    _realtime += seconds;
+    _realtime.Store(_realtime.Load() + seconds);
     const double milliseconds = seconds * 1000.0 + _utcRemainder;
     const double whole = std::floor(milliseconds);
     _utcRemainder = milliseconds - whole;

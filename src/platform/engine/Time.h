@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace Platform::Engine {
@@ -18,9 +19,25 @@ public:
     virtual std::int64_t FrameCount() const = 0;         // rendered frames begun since start
     virtual double ScaledTimeSinceStart() const = 0;     // sum of scaled deltas, seconds
     virtual double UnscaledTimeSinceStart() const = 0;   // sum of unscaled deltas, seconds
-    virtual double RealtimeSinceStartup() const = 0;     // real seconds since start
+    virtual double RealtimeSinceStartup() const = 0;     // real seconds since start; any thread may read it
     virtual std::int64_t UtcNowSeconds() const = 0;      // Unix seconds
     virtual std::int64_t UtcNowMilliseconds() const = 0; // Unix milliseconds
+};
+
+// A number the main thread writes and any thread may read; copied as its value.
+class SharedSeconds {
+public:
+    SharedSeconds(double seconds = 0.0) : _seconds(seconds) {} // NOLINT(google-explicit-constructor)
+    SharedSeconds(const SharedSeconds& other) : _seconds(other.Load()) {}
+    SharedSeconds& operator=(const SharedSeconds& other) {
+        Store(other.Load());
+        return *this;
+    }
+    double Load() const { return _seconds.load(std::memory_order_relaxed); }
+    void Store(double seconds) { _seconds.store(seconds, std::memory_order_relaxed); }
+
+private:
+    std::atomic<double> _seconds;
 };
 
 // The engine clock state, advanced once per rendered frame by the frame loop. Tests may set
@@ -35,7 +52,7 @@ public:
     std::int64_t FrameCount() const override { return _frameCount; }
     double ScaledTimeSinceStart() const override { return _scaledTime; }
     double UnscaledTimeSinceStart() const override { return _unscaledTime; }
-    double RealtimeSinceStartup() const override { return _realtime; }
+    double RealtimeSinceStartup() const override { return _realtime.Load(); }
     std::int64_t UtcNowSeconds() const override;
     std::int64_t UtcNowMilliseconds() const override { return _utcMilliseconds; }
 
@@ -48,7 +65,7 @@ public:
     int TakeFixedSteps();
 
     void FixedDeltaTime(float seconds);
-    void SetRealtimeSinceStartup(double seconds) { _realtime = seconds; }
+    void SetRealtimeSinceStartup(double seconds) { _realtime.Store(seconds); }
     void SetUtcMilliseconds(std::int64_t milliseconds) { _utcMilliseconds = milliseconds; }
     void AdvanceRealtime(double seconds);
 
@@ -62,7 +79,8 @@ private:
     std::int64_t _frameCount = 0;
     double _scaledTime = 0.0;
     double _unscaledTime = 0.0;
-    double _realtime = 0.0;
+    // Written by the main thread only; read by whichever thread logs (the exception reporter).
+    SharedSeconds _realtime = 0.0;
     double _fixedAccumulator = 0.0;
     std::int64_t _utcMilliseconds = 0;
     double _utcRemainder = 0.0; // sub-millisecond part carried so UTC does not drift

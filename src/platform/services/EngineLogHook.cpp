@@ -32,7 +32,26 @@ void EngineLogHook::Unsubscribe(std::uint64_t token) {
     if (!_deliveringNow) std::erase_if(_subscribers, [](const auto& subscriber) { return subscriber.first == 0; });
 }
 
+std::uint64_t EngineLogHook::SubscribeThreaded(Subscriber subscriber) {
+    const std::lock_guard lock(_threadedMutex);
+    _threaded.emplace_back(_nextThreaded, std::move(subscriber));
+    return _nextThreaded++;
+}
+
+void EngineLogHook::UnsubscribeThreaded(std::uint64_t token) {
+    // Waits for a call in progress on another thread, so the subscriber is not used after this.
+    const std::lock_guard lock(_threadedMutex);
+    std::erase_if(_threaded, [&](const auto& subscriber) { return subscriber.first == token; });
+}
+
 void EngineLogHook::Push(ELogLevel level, std::string_view text) {
+    {
+        const std::lock_guard lock(_threadedMutex);
+        if (!_threaded.empty()) {
+            const EngineLogRecord record{std::string(text), {}, level};
+            for (const auto& [token, subscriber] : _threaded) subscriber(record);
+        }
+    }
     const std::lock_guard lock(_mutex);
     // Records are reused with the room their texts had, so a steady run of lines allocates nothing.
     if (_queued < _queue.size()) {

@@ -39,6 +39,14 @@ public:
     std::uint64_t Subscribe(Subscriber subscriber);
     void Unsubscribe(std::uint64_t token);
 
+    // Told of each line at once, on the thread that wrote it, for a reporter that must see the line
+    // where it happened. A threaded subscriber is safe to call from any thread, never throws, and
+    // never subscribes or unsubscribes from inside its call; once UnsubscribeThreaded returns it is
+    // called no more.
+    // A line it writes itself reaches no subscriber.
+    std::uint64_t SubscribeThreaded(Subscriber subscriber);
+    void UnsubscribeThreaded(std::uint64_t token);
+
 private:
     void Push(ELogLevel level, std::string_view text);
     void Deliver();
@@ -54,6 +62,9 @@ private:
     std::vector<std::pair<std::uint64_t, Subscriber>> _subscribers;
     std::vector<std::pair<std::uint64_t, Subscriber>> _joining;
     std::uint64_t _next = 1;
+    std::mutex _threadedMutex;
+    std::vector<std::pair<std::uint64_t, Subscriber>> _threaded;
+    std::uint64_t _nextThreaded = 1;
 };
 
 // Reports of crashes the phone kept from earlier runs, for the analytics SDK to send and delete.

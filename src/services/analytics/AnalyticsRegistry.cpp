@@ -1,8 +1,9 @@
 #include "platform/di/catalog/Registration.h"
+#include "services/analytics/AAttributionController.h"
 #include "services/analytics/AnalyticsController.h"
-#include "services/analytics/AttributionInitializer.h"
 #include "services/analytics/CompoundAnalyticsProvider.h"
 #include "services/analytics/DebugAnalyticsController.h"
+#include "services/analytics/ExceptionAnalytics.h"
 #include "services/analytics/InventoryAnalytics.h"
 #include "services/analytics/gdpr/GdprProvider.h"
 #include "services/analytics/gdpr/GeoServiceSettings.h"
@@ -19,10 +20,11 @@ void RegisterAnalytics(Composition::Registry& registry) {
         "Zelk.Analytics.Wrappers.ProductAnalyticsApiSettings");
     registry.Add<::ProductAnalyticsWrapper>("ProductAnalyticsWrapper");
     registry.Add<Zelk::Analytics::CompoundAnalyticsProvider>("CompoundAnalyticsProvider");
-    registry.Add<Ecs::Analytics::AttributionInitializer>("AttributionInitializer");
+    registry.Add<Ecs::Analytics::AttributionController>("AttributionController");
     registry.Add<Zelk::Analytics::DebugAnalyticsController>("DebugAnalyticsController");
     registry.Add<Zelk::Analytics::AnalyticsController>("AnalyticsController");
     registry.Add<Zelk::Analytics::InventoryAnalytics>("InventoryAnalytics");
+    registry.Add<Ecs::Analytics::ExceptionAnalytics>("ExceptionAnalytics");
 }
 
 } // namespace Registries

@@ -2,9 +2,9 @@
 
 #include "economy/adverts/IAds.h"
 #include "platform/engine/UrlOpener.h"
-#include "services/analytics/AttributionInitializer.h"
 #include "services/analytics/CompoundAnalyticsProvider.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/analytics/IAttributionInitializer.h"
 #include "services/analytics/gdpr/GdprProvider.h"
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"

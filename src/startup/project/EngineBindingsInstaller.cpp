@@ -14,7 +14,6 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/ReviewPrompt.h"
 #include "platform/tween/TweenManager.h"
-#include "services/analytics/IAttribution.h"
 #include "services/analytics/gdpr/GdprWebProvider.h"
 
 namespace Ecs::Bootstrap {
@@ -45,7 +44,6 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.Bind<Platform::Services::HeadlessClipboard>().As<Platform::Services::IClipboard>();
     container.Bind<Platform::Services::RecordingAttributionSdk>().As<Platform::Services::IAttributionSdk>();
     container.Bind<Platform::Services::CrashReportStore>().As<Platform::Services::ICrashReports>();
-    container.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();
     container.BindInstance(_services.http);
     container.Bind<Zelk::Analytics::Gdpr::GdprWebProvider>();
 }

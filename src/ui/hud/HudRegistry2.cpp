@@ -3,6 +3,7 @@
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/HudWindow.h"
 #include "ui/hud/PlayerGoToExitPresenter.h"
+#include "ui/hud/StandInPresenters.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
 #include "ui/hud/exit/GotoLocationListener.h"
@@ -26,6 +27,8 @@
 namespace Registries {
 
 void RegisterHud2(Composition::Registry& registry) {
+    registry.Add<Ui::PlayerCreation::CreateCharacterPanelPresenter>("CreateCharacterPanelPresenter");
+    registry.Add<Ui::EnterName::EnterNamePanelPresenter>("EnterNamePanelPresenter");
     registry.Add<Ui::Hud::FilterButtonBehaviour>("FilterButtonBehaviour");
     registry.Add<Ui::Hud::QuestListButtonBehaviour>("QuestListButtonBehaviour");
     registry.Add<Ui::Hud::StorageButtonBehaviour>("StorageButtonBehaviour");

@@ -18,10 +18,12 @@ class IProduct;
 namespace TradeImplementation {
 class IProductDatabase;
 }
+namespace Ecs::Analytics {
+class IAttribution;
+}
 namespace Zelk::Analytics {
 class IAnalytics;
-class IAttribution;
-} // namespace Zelk::Analytics
+}
 namespace Zelk::Statistics {
 class IStatistics;
 }
@@ -32,7 +34,7 @@ namespace Ecs::Maps {
 struct PurchaseCurrencyAnalyticsNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
     Zelk::Statistics::IStatistics& _statistics;
-    Zelk::Analytics::IAttribution& _attribution;
+    Ecs::Analytics::IAttribution& _attribution;
 };
 
 // The coin-spending reports of a purchase, as far as the map's energy and the location window's

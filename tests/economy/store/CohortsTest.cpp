@@ -20,6 +20,7 @@
 #include "services/analytics/gdpr/GdprWebProvider.h"
 #include "support/core/StillClock.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/analytics/RecordingAttribution.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ protected:
     Support::Analytics::RecordingAnalyticsProvider provider;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
-    Zelk::Analytics::RecordingAttribution attribution;
+    Support::Analytics::RecordingAttribution attribution;
     TradeImplementation::ProductAliasController controller{shared, products, aliases, features, cohorts, customers};
 };
 

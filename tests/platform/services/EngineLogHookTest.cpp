@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,6 +92,33 @@ TEST(EngineLogHook, SubscribersJoiningOrLeavingWhileToldAreSafe) {
     Platform::LogSink::Instance().Write(Platform::ELogLevel::Log, "three");
     engine.loop.RunFrame();
     EXPECT_EQ(seen, (std::vector<std::string>{"first one", "joined three"}));
+}
+
+TEST(EngineLogHook, AThreadedSubscriberHearsEachLineAtOnceOnTheThreadThatWroteIt) {
+    Platform::LogCapture capture;
+    Support::Engine::HeadlessEngine engine;
+    Platform::Services::EngineLogHook hook(engine.loop);
+    std::vector<std::pair<std::string, std::thread::id>> seen;
+    std::mutex seenMutex;
+    const std::uint64_t token = hook.SubscribeThreaded([&](const EngineLogRecord& record) {
+        const std::lock_guard lock(seenMutex);
+        seen.emplace_back(record.condition, std::this_thread::get_id());
+        // A line written while told reaches no one, also not this subscriber.
+        Platform::LogSink::Instance().Write(Platform::ELogLevel::Log, "echo");
+    });
+    std::thread::id workerId;
+    std::thread worker([&] {
+        workerId = std::this_thread::get_id();
+        Platform::LogSink::Instance().Write(Platform::ELogLevel::Exception, "worker");
+    });
+    worker.join();
+    Platform::LogSink::Instance().Write(Platform::ELogLevel::Error, "main");
+    ASSERT_EQ(seen.size(), 2u) << "before any frame";
+    EXPECT_EQ(seen[0], std::make_pair(std::string("worker"), workerId));
+    EXPECT_EQ(seen[1], std::make_pair(std::string("main"), std::this_thread::get_id()));
+    hook.UnsubscribeThreaded(token);
+    Platform::LogSink::Instance().Write(Platform::ELogLevel::Error, "after");
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST(CrashReportStore, KeepsAndDeletesReports) {

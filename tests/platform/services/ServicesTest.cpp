@@ -89,13 +89,18 @@ TEST(ProductAnalytics, TheRecorderKeepsEventsSessionsAndErrorsInOrder) {
 
 TEST(Attribution, TheRecorderKeepsWhatWasSent) {
     Platform::Services::RecordingAttributionSdk sdk;
-    sdk.Start("key");
+    sdk.SetDebugLog(false);
+    sdk.Initialize("key", "42");
+    sdk.Start();
     sdk.Event("tutorial_complete", {{"step", "7"}});
     sdk.Revenue("purchase", 4.99, "USD", {});
-    sdk.AdRevenue("mediation", 0.01, "USD");
-    ASSERT_EQ(sdk.Entries().size(), 4u);
-    EXPECT_EQ(sdk.Entries()[1].parameters[0].second, "7");
-    EXPECT_EQ(sdk.Entries()[3].kind, "ad revenue");
+    sdk.StartAdRevenue();
+    sdk.LogAdRevenue("mediation", 1, 0.01, "USD", {});
+    ASSERT_EQ(sdk.Entries().size(), 7u);
+    EXPECT_EQ(sdk.Entries()[1].parameters[0].second, "42");
+    EXPECT_EQ(sdk.Entries()[3].parameters[0].second, "7");
+    EXPECT_EQ(sdk.Entries()[6].kind, "ad revenue");
+    EXPECT_EQ(sdk.Entries()[6].parameters[0].second, "1");
 }
 
 } // namespace

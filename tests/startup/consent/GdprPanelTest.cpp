@@ -7,8 +7,8 @@
 #include "platform/engine/UrlOpener.h"
 #include "platform/http/HttpClient.h"
 #include "services/analytics/AnalyticsController.h"
-#include "services/analytics/AttributionInitializer.h"
 #include "services/analytics/CompoundAnalyticsProvider.h"
+#include "services/analytics/IAttributionInitializer.h"
 #include "services/analytics/gdpr/GdprLocalProvider.h"
 #include "services/analytics/gdpr/GdprProvider.h"
 #include "services/analytics/gdpr/GdprWebProvider.h"
@@ -42,6 +42,13 @@ public:
     void ShowInterstitial() override {}
     void RequestInterstitial() override {}
     void ShowRewarded(ShowCallback) override {}
+    int initialized = 0;
+};
+
+// Counts the starts of the attribution SDK.
+class CountingAttributionInitializer final : public Ecs::Analytics::IAttributionInitializer {
+public:
+    void Initialize() override { ++initialized; }
     int initialized = 0;
 };
 
@@ -82,7 +89,7 @@ struct ConsentFixture {
     Zelk::Analytics::AnalyticsController analytics;
     Ui::Windows::OptionsLinks links;
     CountingAds ads;
-    Ecs::Analytics::AttributionInitializer attribution;
+    CountingAttributionInitializer attribution;
     Platform::Engine::HeadlessUrlOpener browser;
     GdprPanel panel;
     Zelk::SplashScreenBehaviour* view = nullptr;
@@ -99,7 +106,7 @@ TEST(GdprPanel, WithNoConsentToAskItNeverShowsStartsTheServicesOnceAndEndsEveryC
         EXPECT_FALSE(fixture.Shown()) << stored;
         EXPECT_EQ(fixture.continued, 3) << stored;
         EXPECT_EQ(fixture.ads.initialized, 1) << stored;
-        EXPECT_EQ(fixture.attribution.InitializeCount(), 1) << stored;
+        EXPECT_EQ(fixture.attribution.initialized, 1) << stored;
         EXPECT_EQ(fixture.sent.calls, std::vector<std::string>{"AllowStatisticsSending(true)"}) << stored;
         EXPECT_EQ(fixture.FirstSessions(), 0);
     }
@@ -113,7 +120,7 @@ TEST(GdprPanel, WhereConsentIsRequiredNothingStartsUntilThePlayerAccepts) {
         EXPECT_TRUE(fixture.Shown());
         EXPECT_EQ(fixture.continued, 0);
         EXPECT_EQ(fixture.ads.initialized, 0);
-        EXPECT_EQ(fixture.attribution.InitializeCount(), 0);
+        EXPECT_EQ(fixture.attribution.initialized, 0);
         EXPECT_TRUE(fixture.sent.calls.empty());
 
         fixture.View().Accept->Click();
@@ -126,7 +133,7 @@ TEST(GdprPanel, WhereConsentIsRequiredNothingStartsUntilThePlayerAccepts) {
         EXPECT_EQ(fixture.sent.calls.back(), "AllowStatisticsSending(true)");
         EXPECT_EQ(fixture.continued, 1);
         EXPECT_EQ(fixture.ads.initialized, 1);
-        EXPECT_EQ(fixture.attribution.InitializeCount(), 1);
+        EXPECT_EQ(fixture.attribution.initialized, 1);
         EXPECT_TRUE(fixture.provider.AnalyticsAllowed());
         EXPECT_EQ(Platform::Engine::PreferenceStore(fixture.folder.Path()).GetInt("Gdpr.Status"), 2);
 

@@ -66,6 +66,7 @@ struct ProjectInstallerRows : ::testing::TestWithParam<bool> {
         project.Install(Support::Startup::ProjectSettingsFromContent());
         project.Install(Support::Startup::TradeFromContent());
         project.Install(Support::Startup::LegacyStoreFromContent());
+        project.Install(Support::Startup::AttributionFromContent());
         project.Build();
     }
 

@@ -90,6 +90,10 @@ std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent() {
     return Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).LegacyStore;
 }
 
+std::shared_ptr<Ecs::Analytics::AttributionSettings> AttributionFromContent() {
+    return Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).Attribution;
+}
+
 Platform::Physics::LayerTable LayersFromContent() {
     return Platform::Physics::LoadLayerTableFile((ContentFolder() / "physics" / "layers.json").generic_string());
 }

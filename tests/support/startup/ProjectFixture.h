@@ -13,6 +13,7 @@
 #include "platform/di/Installer.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
+#include "services/analytics/AttributionSettings.h"
 #include "support/startup/StartupEngine.h"
 
 #include <cstdint>
@@ -71,6 +72,7 @@ std::shared_ptr<Platform::Di::IInstaller> ProjectSettingsFromContent();
 std::shared_ptr<Platform::Di::IInstaller> TradeFromContent();
 
 std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent();
+std::shared_ptr<Ecs::Analytics::AttributionSettings> AttributionFromContent();
 
 Platform::Physics::LayerTable LayersFromContent();
 

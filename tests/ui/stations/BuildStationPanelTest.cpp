@@ -11,6 +11,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"
 #include "support/economy/CountingInventory.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -131,7 +132,7 @@ protected:
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Dudero::WindowOpenerFacade opener{controller};
     StationUiWorld parts{&scene.dudero};
-    Zelk::Analytics::RecordingAttribution attribution;
+    Support::Analytics::RecordingAttribution attribution;
     Stations::UpgradeStationProcessor upgrades{parts.structures, parts.inventory,    parts.analytics,
                                                parts.boost,      parts.stationCraft, attribution};
     Stations::Ui::IngredientPanel ingredients{

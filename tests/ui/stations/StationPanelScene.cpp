@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/WindowOpenerFacade.h"
@@ -71,7 +72,7 @@ struct StationPanelScene::Impl {
     Dudero::WindowOpenerFacade opener{controller};
     StationUiWorld parts;
     IndexedDeferred deferred;
-    Zelk::Analytics::RecordingAttribution attribution;
+    Support::Analytics::RecordingAttribution attribution;
     Stations::UpgradeStationProcessor upgrades{parts.structures, parts.inventory,    parts.analytics,
                                                parts.boost,      parts.stationCraft, attribution};
     Stations::Ui::IngredientPanel upgradeIngredients{

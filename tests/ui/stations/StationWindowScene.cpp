@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/windows/WindowStartup.h"
@@ -62,7 +63,7 @@ struct StationWindowScene::Impl {
 
     StationUiWorld parts;
     Stations::Ui::InventoryFlipper flipper;
-    Zelk::Analytics::RecordingAttribution attribution;
+    Support::Analytics::RecordingAttribution attribution;
     Stations::UpgradeStationProcessor upgrades{parts.structures, parts.inventory,    parts.analytics,
                                                parts.boost,      parts.stationCraft, attribution};
     Stations::Ui::IngredientPanel upgradeIngredients{

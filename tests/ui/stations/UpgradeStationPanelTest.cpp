@@ -12,6 +12,7 @@
 #include "progression/dialogues/runtime/window/DialogueItemViews.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/WindowOpenerFacade.h"
@@ -128,7 +129,7 @@ protected:
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Dudero::WindowOpenerFacade opener{controller};
     StationUiWorld parts{&scene.dudero};
-    Zelk::Analytics::RecordingAttribution attribution;
+    Support::Analytics::RecordingAttribution attribution;
     Stations::UpgradeStationProcessor upgrades{parts.structures, parts.inventory,    parts.analytics,
                                                parts.boost,      parts.stationCraft, attribution};
     Stations::Ui::IngredientPanel ingredients{

@@ -26,6 +26,7 @@
 #include "services/analytics/IAttribution.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ protected:
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
     CountingStatistics statistics;
-    Zelk::Analytics::RecordingAttribution attribution;
+    Support::Analytics::RecordingAttribution attribution;
     Ecs::Maps::PurchaseCurrencyAnalytics currency{analytics, statistics, attribution};
     Ecs::Maps::EnergyAnalytics energy{catalogue.products, currency, cohorts, analytics, statistics};
     Ecs::Maps::MapLocationDataModel model{{world.provider, world.clock, world.saves, store, shop, catalogue.products,

@@ -34,6 +34,7 @@
 #include "services/notifications/LocalNotifications.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "support/services/notifications/local/NotificationStack.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(MapBindings, TheProjectFillsItsMapAndTheMapSceneResolvesEverySystem) {
     project.Bind<Ecs::Maps::SharedMapLoadProcessor>();
     project.Bind<Ecs::Maps::MapLocationSaveProcessor>();
     project.Bind<Ecs::Maps::MapEntitiesCleanerSystem>();
-    project.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();
+    project.Bind<Support::Analytics::RecordingAttribution>().As<Ecs::Analytics::IAttribution>();
     project.Bind<Ecs::Maps::PurchaseCurrencyAnalytics>();
     project.Bind<Ecs::Maps::CohortAnalytics>();
     project.Build();

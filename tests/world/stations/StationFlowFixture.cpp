@@ -11,6 +11,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"
 #include "support/engine/HeadlessEngine.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "support/services/localization/TextTable.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/databases/StationsDatabase.h"
@@ -80,7 +81,7 @@ struct FlowWorld::Impl {
     Platform::Tasks::MainThreadScheduler scheduler{engine.time};
     BuildingContext buildings;
     CountingPanelUpdater panels;
-    Zelk::Analytics::RecordingAttribution attribution;
+    Support::Analytics::RecordingAttribution attribution;
     Testing::TextTable texts;
     std::vector<std::string> calls;
     RecordingCompleteProcessor first{"first", calls};

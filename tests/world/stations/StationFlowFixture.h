@@ -38,7 +38,7 @@ class HeadlessEngine;
 namespace Testing {
 class TextTable;
 }
-namespace Zelk::Analytics {
+namespace Support::Analytics {
 class RecordingAttribution;
 }
 
@@ -81,7 +81,7 @@ public:
     Platform::Tasks::MainThreadScheduler& scheduler;
     BuildingContext& buildings;
     CountingPanelUpdater& panels;
-    Zelk::Analytics::RecordingAttribution& attribution;
+    Support::Analytics::RecordingAttribution& attribution;
     Testing::TextTable& texts;
     // What the two completion processors were asked, in order.
     std::vector<std::string>& calls;

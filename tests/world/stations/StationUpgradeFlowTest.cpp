@@ -13,6 +13,7 @@
 #include "services/analytics/IAttribution.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "support/services/localization/TextTable.h"
 #include "world/stations/behaviours/StationBehaviours.h"
 #include "world/stations/upgrade/BuildStationBlockers.h"

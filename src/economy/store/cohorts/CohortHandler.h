@@ -16,10 +16,12 @@ class IClock;
 namespace Shared {
 class SharedContextProvider;
 }
+namespace Ecs::Analytics {
+class IAttribution;
+}
 namespace Zelk::Analytics {
 class IAnalytics;
-class IAttribution;
-} // namespace Zelk::Analytics
+}
 
 namespace TradeImplementation {
 
@@ -35,7 +37,7 @@ struct CohortHandlerNeeds {
     SharedContext& _shared;
     const Assets::CohortSettingsDatabase& _cohorts;
     Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Analytics::IAttribution& _attribution;
+    Ecs::Analytics::IAttribution& _attribution;
 };
 
 // A Default player becomes a Payer on the first paid product other than the default subscription.

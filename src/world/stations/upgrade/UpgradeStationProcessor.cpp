@@ -25,7 +25,7 @@ UpgradeStationProcessor::UpgradeStationProcessor(StructureContext& context,
                                                  ::Ecs::Storekeeper::IPlayerInventoryAndChest& inventory,
                                                  ::Zelk::Analytics::IAnalytics& analytics,
                                                  IBoostStationBlueprint& boost, StationCraft& craft,
-                                                 ::Zelk::Analytics::IAttribution& attribution)
+                                                 ::Ecs::Analytics::IAttribution& attribution)
     : _context(context), _inventory(inventory), _analytics(analytics), _boost(boost), _craft(craft),
       _attribution(attribution) {}
 

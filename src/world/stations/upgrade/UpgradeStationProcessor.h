@@ -12,10 +12,12 @@
 namespace Ecs::Storekeeper {
 class IPlayerInventoryAndChest;
 }
+namespace Ecs::Analytics {
+class IAttribution;
+}
 namespace Zelk::Analytics {
 class IAnalytics;
-class IAttribution;
-} // namespace Zelk::Analytics
+}
 
 namespace Stations {
 
@@ -27,7 +29,7 @@ class UpgradeStationProcessor final {
 public:
     UpgradeStationProcessor(StructureContext& context, ::Ecs::Storekeeper::IPlayerInventoryAndChest& inventory,
                             ::Zelk::Analytics::IAnalytics& analytics, IBoostStationBlueprint& boost,
-                            StationCraft& craft, ::Zelk::Analytics::IAttribution& attribution);
+                            StationCraft& craft, ::Ecs::Analytics::IAttribution& attribution);
 
     // Takes the ingredients of the upgrade of the station's level and queues it, then calls back.
     // A missing station, a level without an upgrade or a queue without room is logged and changes
@@ -47,7 +49,7 @@ private:
     ::Zelk::Analytics::IAnalytics& _analytics;
     IBoostStationBlueprint& _boost;
     StationCraft& _craft;
-    ::Zelk::Analytics::IAttribution& _attribution;
+    ::Ecs::Analytics::IAttribution& _attribution;
 };
 
 } // namespace Stations

@@ -17,6 +17,7 @@
 #include "services/localization/ILocalization.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/splash/GdprPanel.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/download/DownloadButtonPanel.h"
@@ -82,7 +83,7 @@ void LocationWindowWorld::Bind() {
     BindInstances(c);
     c.Bind<Tarvesk::Windows::WindowsController>();
     c.Bind<Dudero::WindowOpenerFacade>();
-    c.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();
+    c.Bind<Support::Analytics::RecordingAttribution>().As<Ecs::Analytics::IAttribution>();
     c.Bind<Ecs::Maps::PurchaseCurrencyAnalytics>();
     c.Bind<Ecs::Maps::CohortAnalytics>();
     c.Bind<Ecs::Maps::EnergyAnalytics>();
