@@ -438,6 +438,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 595 100000 OptionsPanelModel",
         "None 596 100000 OptionsWindow",
         "None 597 100000 FullscreenGenericWindow",
+        "None 598 100000 BackpackOfferOpener",
         "None 613 100000 MoveDoubleAxis",
         "None 614 100000 PassThroughMediator",
         "None 615 100000 TouchController",

@@ -59,10 +59,10 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
 
     EXPECT_EQ(DumpedClasses(scene), CompositionTests::BoundClasses(Ecs::UiBindingsInstallerManifest()));
     EXPECT_EQ(DumpedClasses(scene),
-              (std::vector<std::string>{"Ui::Hud::HudWindow", "Ui::InventoryWindow", "Stations::Ui::CrateWindow",
-                                        "Ui::Guidance::QuestsWindow", "Imra::SimpleUi::UiFilterManager",
-                                        "Imra::SimpleUi::UiViewFactory", "Zelk::PoolFactoryProcessor",
-                                        "Ui::InventoryUi::ContainerDrawerPanelProvider"}));
+              (std::vector<std::string>{
+                  "Ui::Hud::HudWindow", "Ui::Organizers::InventoryWindow", "Stations::Ui::CrateWindow",
+                  "Ui::Guidance::QuestsWindow", "Imra::SimpleUi::UiFilterManager", "Imra::SimpleUi::UiViewFactory",
+                  "Zelk::PoolFactoryProcessor", "Ui::InventoryUi::ContainerDrawerPanelProvider"}));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalOpenWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalBackWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalActiveWindow>(EWindowLayer::Local));

@@ -1,0 +1,35 @@
+#pragma once
+
+// The code-built views of the inventory window's own panels: the organizer panel's two columns, the
+// organizer header's tabs and back button, and the inventory panel's cell containers and buttons.
+
+#include <string_view>
+
+namespace Platform::Engine {
+class AssetSystem;
+class SceneObject;
+} // namespace Platform::Engine
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
+
+namespace Ui::Organizers {
+
+inline constexpr std::string_view OrganizerPanelAddress = "Ui/OrganizerPanel";
+inline constexpr std::string_view OrganizerHeaderPanelAddress = "Ui/OrganizerHeaderPanel";
+inline constexpr std::string_view InventoryPanelAddress = "Ui/InventoryPanel";
+
+void BuildOrganizerPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                         Platform::Tasks::MainThreadScheduler& scheduler);
+void BuildOrganizerHeaderPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                               Platform::Tasks::MainThreadScheduler& scheduler);
+void BuildInventoryPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                         Platform::Tasks::MainThreadScheduler& scheduler);
+
+void RegisterInventoryWindowPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                                   Platform::Tasks::MainThreadScheduler& scheduler);
+
+} // namespace Ui::Organizers

@@ -1,0 +1,218 @@
+#include "ui/inventory/window/UnlockCells.h"
+
+#include "economy/store/IProduct.h"
+#include "economy/store/keys/EProductCategory.h"
+#include "economy/store/keys/IInventory.h"
+#include "economy/store/products/ProductDatabases.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/storekeeper/ICell.h"
+#include "platform/core/Exception.h"
+#include "services/logging/D.h"
+#include "ui/framework/windows/common/IShopOpener.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Ui::Organizers {
+
+using Ecs::Storekeeper::EContainerType;
+using Ecs::Storekeeper::StorekeeperContextExtension;
+
+namespace {
+
+std::int32_t CountOf(const std::shared_ptr<std::vector<Ecs::ContainerCell>>& settings, EContainerCellType type) {
+    std::int32_t count = 0;
+    if (settings)
+        for (const Ecs::ContainerCell& entry : *settings)
+            if (entry.Type == type) count += entry.Quantity;
+    return count;
+}
+
+template <typename TEntity>
+std::int32_t LockedOf(const TEntity& entity, EContainerCellType type) {
+    return entity.hasCellSettings() ? CountOf(entity.cellSettings().List, type) : 0;
+}
+
+EContainerCellType CellTypeOf(const DuderoEntity& cell) {
+    if (!cell.hasContainerCellType())
+        throw Platform::Exception("[UnlockCellsPopupController] the cell '" +
+                                  (cell.hasName() ? cell.name().Value : std::string()) + "' names no cell kind");
+    return cell.containerCellType().Type;
+}
+
+Trade::ProductAliasId AliasOf(const DuderoEntity& cell) {
+    return cell.hasProductAlias() ? cell.productAlias().Id : Trade::ProductAliasId();
+}
+
+} // namespace
+
+// --- Popup ---
+
+void UnlockCellsPopupController::OnUnlock(DuderoEntity& cell, GameEntity& agent) {
+    if (!agent.hasId()) throw Platform::Exception("[UnlockCellsPopupController] the agent has no id");
+    StorekeeperEntity& spine =
+        StorekeeperContextExtension::GetContainer(_storekeeper, agent.id().Value, EContainerType::Spine);
+    const auto& cells = spine.cells().Array;
+    if (!cells || cells->empty() || !(*cells)[0] || (*cells)[0]->IsEmpty())
+        throw Platform::Exception("[UnlockCellsPopupController] the agent wears no backpack");
+    const ItemsEntity* backpack = GetEntityWithItemInstanceId(_items, (*cells)[0]->Item());
+    if (backpack == nullptr) {
+        throw Platform::Exception("[UnlockCellsPopupController] the worn backpack " + (*cells)[0]->Item().ToString() +
+                                  " has no item");
+    }
+    OpenForItem(cell, *backpack);
+}
+
+void UnlockCellsPopupController::OnUnlock(DuderoEntity& cell, const Zelk::Storekeeper::ContainerId& id) {
+    StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, id);
+    if (container == nullptr)
+        throw Platform::Exception("[UnlockCellsPopupController] the container " + id.ToString() + " does not exist");
+    if (container->hasItemParent()) {
+        const ItemsEntity* item = GetEntityWithItemInstanceId(_items, container->itemParent().Id);
+        if (item == nullptr) {
+            throw Platform::Exception("[UnlockCellsPopupController] the item " + container->itemParent().Id.ToString() +
+                                      " of the container " + id.ToString() + " does not exist");
+        }
+        OpenForItem(cell, *item);
+        return;
+    }
+    OpenForContainer(cell, *container);
+}
+
+void UnlockCellsPopupController::OpenForItem(DuderoEntity& cell, const ItemsEntity& item) {
+    const EContainerCellType type = CellTypeOf(cell);
+    Entry entry;
+    entry.ContainerType = type;
+    entry.AliasId = AliasOf(cell);
+    entry.LocalizationKey = BackpackKey;
+    entry.Icon = item.hasItemId() ? item.itemId().Id.ToString() : std::string();
+    entry.ItemInstanceId = item.itemInstanceId().Value;
+    entry.LockedCells = std::min(LockedOf(item, type), MaxCells);
+    Open(std::move(entry));
+}
+
+void UnlockCellsPopupController::OpenForContainer(DuderoEntity& cell, const StorekeeperEntity& container) {
+    const EContainerCellType type = CellTypeOf(cell);
+    Entry entry;
+    entry.ContainerType = type;
+    entry.AliasId = AliasOf(cell);
+    entry.LocalizationKey = ChestKey;
+    entry.Icon = ChestIcon;
+    entry.Container = container.container().Id;
+    entry.LockedCells = std::min(LockedOf(container, type), MaxCells);
+    Open(std::move(entry));
+}
+
+void UnlockCellsPopupController::Open(Entry entry) {
+    entry.Callback = [this](const Entry& chosen, const Trade::IProduct& product, std::int32_t count) {
+        OnCallback(chosen, product, count);
+    };
+    _last = std::move(entry);
+}
+
+void UnlockCellsPopupController::OnCallback(const Entry& entry, const Trade::IProduct& product, std::int32_t count) {
+    if (entry.Container) {
+        _unlock.OnUnlock(entry.ContainerType, product.Id(), *entry.Container, count);
+    } else if (entry.ItemInstanceId) {
+        _unlock.OnUnlock(entry.ContainerType, product.Id(), *entry.ItemInstanceId, count);
+    }
+}
+
+// --- Purchase ---
+
+UnlockCellsController::UnlockCellsController(const UnlockCellsControllerNeeds& needs) : Keeps(needs) {}
+
+UnlockCellsController::~UnlockCellsController() = default;
+
+const Trade::IProduct* UnlockCellsController::OnResult(const Trade::ProductId& reported,
+                                                       Trade::EPurchaseResult result) {
+    const TradeImplementation::ProductPtr product = _products.Get(reported);
+    if (!product) return nullptr;
+    switch (result) {
+    case Trade::EPurchaseResult::Success:
+        return product.get();
+    case Trade::EPurchaseResult::NotEnoughCurrency:
+        if (product->Price().PurchaseMethod() != Trade::EPurchaseMethod::Advertise)
+            _shop.Open(nullptr, Trade::EProductCategory::Coins);
+        return nullptr;
+    case Trade::EPurchaseResult::Failure:
+        return nullptr;
+    }
+    throw Platform::Exception("[UnlockCellsController] purchase result out of range: " +
+                              std::to_string(static_cast<int>(result)));
+}
+
+void UnlockCellsController::OnUnlock(EContainerCellType type, const Trade::ProductId& product,
+                                     const Zelk::Storekeeper::ContainerId& container, std::int32_t count) {
+    _store.Buy(product, count,
+               [this, alive = std::weak_ptr<int>(_alive), type, container](const Trade::ProductId& reported,
+                                                                           Trade::EPurchaseResult result) {
+                   if (alive.expired()) return;
+                   if (const Trade::IProduct* bought = OnResult(reported, result))
+                       ProcessContainer(type, *bought, container);
+               });
+}
+
+void UnlockCellsController::OnUnlock(EContainerCellType type, const Trade::ProductId& product,
+                                     const Zelk::Storekeeper::ItemInstanceId& item, std::int32_t count) {
+    _store.Buy(product, count,
+               [this, alive = std::weak_ptr<int>(_alive), type, item](const Trade::ProductId& reported,
+                                                                      Trade::EPurchaseResult result) {
+                   if (alive.expired()) return;
+                   if (const Trade::IProduct* bought = OnResult(reported, result)) ProcessItem(type, *bought, item);
+               });
+}
+
+namespace {
+
+// Takes at most what remains locked; says so once when the outcome asked for more.
+template <typename TEntity>
+std::int32_t TakeLocked(TEntity& entity, EContainerCellType type, std::int32_t asked, const std::string& owner) {
+    const std::int32_t remaining = LockedOf(entity, type);
+    const std::int32_t taken = std::clamp(asked, 0, remaining);
+    if (taken < asked) {
+        D::Error("[UnlockCellsController] ", owner, " has ", remaining, " locked cells of the kind ", ToString(type),
+                 " but ", asked, " were bought; only ", taken, " open");
+    }
+    if (taken > 0) StorekeeperContextExtension::RemoveCellWithAdvertise(entity, type, taken);
+    return taken;
+}
+
+} // namespace
+
+void UnlockCellsController::ProcessContainer(EContainerCellType type, const Trade::IProduct& product,
+                                             const Zelk::Storekeeper::ContainerId& id) {
+    StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, id);
+    if (container == nullptr) {
+        D::Error("[UnlockCellsController] the container ", id.ToString(), " is gone; its bought cells are lost");
+        return;
+    }
+    for (const Trade::ItemRecord& record : product.Outcome().List) {
+        const std::int32_t taken = TakeLocked(*container, type, record.Quantity, "the container " + id.ToString());
+        _inventory.Remove(record.Id, record.Quantity);
+        const auto size = static_cast<std::int32_t>(
+            container->hasCells() && container->cells().Array ? container->cells().Array->size() : 0);
+        container->ReplaceResize(size + taken);
+    }
+}
+
+void UnlockCellsController::ProcessItem(EContainerCellType type, const Trade::IProduct& product,
+                                        const Zelk::Storekeeper::ItemInstanceId& id) {
+    ItemsEntity* item = GetEntityWithItemInstanceId(_items, id);
+    if (item == nullptr) {
+        D::Error("[UnlockCellsController] the item ", id.ToString(), " is gone; its bought cells are lost");
+        return;
+    }
+    for (const Trade::ItemRecord& record : product.Outcome().List) {
+        const std::int32_t taken = TakeLocked(*item, type, record.Quantity, "the item " + id.ToString());
+        _inventory.Remove(record.Id, record.Quantity);
+        const std::int32_t size = item->hasBackpackSize() ? item->backpackSize().Value : 0;
+        item->ReplaceBackpackSize(size + taken);
+    }
+}
+
+} // namespace Ui::Organizers

@@ -1,0 +1,81 @@
+#pragma once
+
+// The inventory panel's services for a test scene that shows it: its presenter, model, cell lists,
+// widget pools and layout helpers, over a cell-product table the test fills, the least backpack
+// offer opener and a recording unlock purchase. A fixture that already has the Items or Umpire
+// context passes it; one without gets the world's own.
+
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "platform/di/Container.h"
+#include "services/databases/ADatabase.h"
+#include "ui/inventory/window/BackpackOffers.h"
+#include "ui/inventory/window/InventoryCells.h"
+#include "ui/inventory/window/InventoryLayout.h"
+#include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/UnlockCells.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Support::Inventory {
+
+// The cell kinds' product aliases, filled by the test.
+class FakeCellProducts final : public Databases::ADatabase<Ui::Organizers::EContainerCellType, Trade::ProductAliasId> {
+public:
+    FakeCellProducts() : ADatabase("CellProducts") {}
+};
+
+// Keeps each unlock asked for; buys nothing.
+class RecordingUnlockCells final : public Ui::Organizers::IUnlockCells {
+public:
+    struct Call {
+        Ui::Organizers::EContainerCellType Type;
+        std::string Product;
+        std::string Target;
+        std::int32_t Count;
+    };
+    void OnUnlock(Ui::Organizers::EContainerCellType type, const Trade::ProductId& product,
+                  const Zelk::Storekeeper::ContainerId& container, std::int32_t count) override {
+        calls.push_back({type, product.Value(), container.ToString(), count});
+    }
+    void OnUnlock(Ui::Organizers::EContainerCellType type, const Trade::ProductId& product,
+                  const Zelk::Storekeeper::ItemInstanceId& item, std::int32_t count) override {
+        calls.push_back({type, product.Value(), item.ToString(), count});
+    }
+    std::vector<Call> calls;
+};
+
+struct InventoryPanelWorld {
+    InventoryPanelWorld(Platform::Di::Container& container, ItemsContext* items = nullptr,
+                        UmpireContext* umpire = nullptr) {
+        if (items == nullptr) container.BindInstance(ownItems);
+        if (umpire == nullptr) container.BindInstance(ownUmpire);
+        container.BindInstance<Ui::Organizers::ICellProducts>(cellProducts);
+        container.BindInstance<Ui::Organizers::IBackpackOfferOpener>(offers);
+        container.BindInstance<Ui::Organizers::IUnlockCells>(unlocks);
+        container.Bind<Ui::Organizers::OrganizerPanelPresenter>();
+        container.Bind<Ui::Organizers::InventoryPresenter>();
+        container.Bind<Ui::Organizers::InventoryPanelModel>();
+        container.Bind<Ui::Organizers::InventoryUnlockSlotsProvider>();
+        container.Bind<Ui::Organizers::InventoryCellFactory>();
+        container.Bind<Ui::Organizers::CellsPool>();
+        container.Bind<Ui::Organizers::UnlockCellWidgetsPool>();
+        container.Bind<Ui::Organizers::CellBuilder>();
+        container.Bind<Ui::Organizers::ContainerCellsBuilder>();
+        container.Bind<Ui::Organizers::InventoryFlipper>();
+        container.Bind<Ui::Organizers::ContextMenuFlipper>();
+        container.Bind<Ui::Organizers::ContextMenuTracker>();
+        container.Bind<Ui::Organizers::UnlockCellsPopupController>();
+    }
+
+    ItemsContext ownItems;
+    UmpireContext ownUmpire;
+    FakeCellProducts cellProducts;
+    Ui::Organizers::BackpackOfferOpener offers;
+    RecordingUnlockCells unlocks;
+};
+
+} // namespace Support::Inventory
