@@ -15,6 +15,7 @@
 #include "ui/framework/windows/common/IShopOpener.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace Ui::Organizers {
@@ -175,8 +176,9 @@ std::int32_t TakeLocked(TEntity& entity, EContainerCellType type, std::int32_t a
     const std::int32_t remaining = LockedOf(entity, type);
     const std::int32_t taken = std::clamp(asked, 0, remaining);
     if (taken < asked) {
-        D::Error("[UnlockCellsController] ", owner, " has ", remaining, " locked cells of the kind ", ToString(type),
-                 " but ", asked, " were bought; only ", taken, " open");
+        D::Error("[UnlockCellsController]", owner + " has " + std::to_string(remaining) + " locked cells of the kind " +
+                                                ToString(type) + " but " + std::to_string(asked) +
+                                                " were bought; only " + std::to_string(taken) + " open");
     }
     if (taken > 0) StorekeeperContextExtension::RemoveCellWithAdvertise(entity, type, taken);
     return taken;
@@ -188,7 +190,7 @@ void UnlockCellsController::ProcessContainer(EContainerCellType type, const Trad
                                              const Zelk::Storekeeper::ContainerId& id) {
     StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, id);
     if (container == nullptr) {
-        D::Error("[UnlockCellsController] the container ", id.ToString(), " is gone; its bought cells are lost");
+        D::Error("[UnlockCellsController]", "the container " + id.ToString() + " is gone; its bought cells are lost");
         return;
     }
     for (const Trade::ItemRecord& record : product.Outcome().List) {
@@ -204,7 +206,7 @@ void UnlockCellsController::ProcessItem(EContainerCellType type, const Trade::IP
                                         const Zelk::Storekeeper::ItemInstanceId& id) {
     ItemsEntity* item = GetEntityWithItemInstanceId(_items, id);
     if (item == nullptr) {
-        D::Error("[UnlockCellsController] the item ", id.ToString(), " is gone; its bought cells are lost");
+        D::Error("[UnlockCellsController]", "the item " + id.ToString() + " is gone; its bought cells are lost");
         return;
     }
     for (const Trade::ItemRecord& record : product.Outcome().List) {
