@@ -107,7 +107,8 @@ StationWindowScene::StationWindowScene()
     container.BindInstance(listener);
     container.BindInstance(parts.storekeeper);
     container.BindInstance(_impl->game);
-    _impl->inventory = std::make_unique<Support::Inventory::InventoryPanelWorld>(container);
+    _impl->inventory =
+        std::make_unique<Support::Inventory::InventoryPanelWorld>(container, nullptr, nullptr, &parts.sharedProvider);
     scene.BindPanel<Ui::Organizers::InventoryPanel>("Ui/InventoryPanel");
     scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
     scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");

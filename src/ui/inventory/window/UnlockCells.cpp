@@ -1,17 +1,29 @@
 #include "ui/inventory/window/UnlockCells.h"
 
+#include "core/strings/StringExtensions.h"
+#include "economy/adverts/RewardedAdvertiseProviders.h"
 #include "economy/store/IProduct.h"
 #include "economy/store/keys/EProductCategory.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/ICell.h"
 #include "platform/core/Exception.h"
+#include "services/localization/IBbCodeFormatter.h"
 #include "services/logging/D.h"
+#include "ui/framework/popups/IPopupBuilder.h"
+#include "ui/framework/popups/blocks/ButtonPopupBlock.h"
+#include "ui/framework/popups/blocks/ClosePopupBlock.h"
+#include "ui/framework/popups/blocks/IconPopupBlocks.h"
+#include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 
 #include <algorithm>
@@ -113,6 +125,75 @@ void UnlockCellsPopupController::Open(Entry entry) {
         OnCallback(chosen, product, count);
     };
     _last = std::move(entry);
+    Show(*_last);
+}
+
+namespace {
+
+std::string CohortName(SharedContext& shared) {
+    SharedEntity* player = shared.playerEntity();
+    if (player == nullptr || !player->hasCohort()) return "Default";
+    switch (Ecs::Shared::ValueOf(player->cohort())) {
+    case TradeImplementation::ECohortType::Payer:
+        return "Payer";
+    case TradeImplementation::ECohortType::Vip:
+        return "Vip";
+    default:
+        return "Default";
+    }
+}
+
+} // namespace
+
+void UnlockCellsPopupController::Show(const Entry& entry) {
+    using namespace ::Ui::Popup;
+    using Zelk::Extensions::StringExtensions::FormatFrom;
+    std::vector<const Trade::IProduct*> products = _aliases.GetProducts(entry.AliasId);
+    const std::string caption = _texts.Localize(entry.LocalizationKey);
+    const std::string description = FormatFrom(
+        _texts.Localize(entry.LocalizationKey + "." + CohortName(_shared.Context()), "Description"), entry.LockedCells);
+
+    _popup.Create();
+    IconPopupBlockBuilderExtension::AddIcon(_popup, EIconBlockPosition::TopCenter)
+        .SetIcon(entry.Icon)
+        .SetColor(Platform::Color{1.0f, 1.0f, 1.0f, 1.0f})
+        .SetSize(EIconPopupLabelSize::Big)
+        .SetIconSize(EIconPopupIconSize::x326);
+    LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::MiddleCenterCaption).SetLabel(caption);
+    LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::BottomCenterRestricted).SetLabel(description);
+
+    const std::string cellsFormat = _texts.Localize(CellsFormatKey);
+    // Free, then paid, then adverts, then coins; equal methods keep their order.
+    std::stable_sort(products.begin(), products.end(), [](const Trade::IProduct* a, const Trade::IProduct* b) {
+        return static_cast<int>(a->Price().PurchaseMethod()) > static_cast<int>(b->Price().PurchaseMethod());
+    });
+    for (const Trade::IProduct* product : products) {
+        switch (product->Price().PurchaseMethod()) {
+        case Trade::EPurchaseMethod::Advertise:
+            ButtonPopupBlockBuilderExtension::AddButton(_popup, EPopupButtonType::AdvertiseButtonWithIcon,
+                                                        EButtonBlockPosition::Bottom)
+                .SetLabel(_texts.Localize(AdvertKey) + " 1", true)
+                .SetIcon(AdvertIcon)
+                .ColorizeIcon(true)
+                .SetStyle(::Ui::Styles::EUiButtonType::BlackOrange)
+                .SetFlag(_adverts.IsReady())
+                .SetAction([entry, product] { entry.Callback(entry, *product, 1); });
+            break;
+        case Trade::EPurchaseMethod::Currency:
+            ButtonPopupBlockBuilderExtension::AddButton(_popup, EPopupButtonType::LastBigButton,
+                                                        EButtonBlockPosition::Bottom)
+                .SetLabel(FormatFrom(cellsFormat, entry.LockedCells), true)
+                .SetCount(static_cast<std::int32_t>(product->Price().Amount()) * entry.LockedCells)
+                .SetSoundId(Audio::SoundId("Coins"))
+                .SetAction([entry, product] { entry.Callback(entry, *product, entry.LockedCells); });
+            break;
+        default:
+            break;
+        }
+    }
+    // The close button brings the popup's background with it.
+    ClosePopupBlockBuilderExtension::AddCloseButton(_popup, true, ECloseButtonBlockPosition::TopRight);
+    _popup.Flush(false, true);
 }
 
 void UnlockCellsPopupController::OnCallback(const Entry& entry, const Trade::IProduct& product, std::int32_t count) {

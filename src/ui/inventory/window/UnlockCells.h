@@ -24,8 +24,19 @@ namespace Trade {
 class IInventory;
 class IProduct;
 } // namespace Trade
+namespace Shared {
+class SharedContextProvider;
+}
 namespace TradeImplementation {
+class IProductAliasController;
 class IProductDatabase;
+class IRewardedAdvertiseProvider;
+} // namespace TradeImplementation
+namespace Ui::Popup {
+class IPopupBuilder;
+}
+namespace Zelk::BbCode {
+class IBbCodeFormatter;
 }
 namespace Ui {
 class IShopOpener;
@@ -48,15 +59,24 @@ struct UnlockCellsPopupControllerNeeds {
     StorekeeperContext& _storekeeper;
     ItemsContext& _items;
     IUnlockCells& _unlock;
+    const TradeImplementation::IProductAliasController& _aliases;
+    ::Ui::Popup::IPopupBuilder& _popup;
+    Zelk::BbCode::IBbCodeFormatter& _texts;
+    ::Shared::SharedContextProvider& _shared;
+    TradeImplementation::IRewardedAdvertiseProvider& _adverts;
 };
 
-// The unlock popup of a tapped locked cell.
+// The unlock popup of a tapped locked cell: one cell for an advert, or up to five for coins. The
+// popup waits its turn with the other popups.
 class UnlockCellsPopupController final : private Platform::Di::Keeps<UnlockCellsPopupControllerNeeds> {
 public:
     static constexpr std::int32_t MaxCells = 5;
     static constexpr const char* BackpackKey = "Ui.Share.OpenBackpackCells";
     static constexpr const char* ChestKey = "Ui.Share.OpenChestCells";
     static constexpr const char* ChestIcon = "Station.Chest";
+    static constexpr const char* CellsFormatKey = "Ui.Buttons.OpenConcreteCells";
+    static constexpr const char* AdvertKey = "Ui.Buttons.UnlockCellByAds";
+    static constexpr const char* AdvertIcon = "UiIcons.AdsColorized";
 
     struct Entry {
         EContainerCellType ContainerType = EContainerCellType::Cell;
@@ -86,6 +106,7 @@ private:
     void OpenForItem(DuderoEntity& cell, const ItemsEntity& item);
     void OpenForContainer(DuderoEntity& cell, const StorekeeperEntity& container);
     void Open(Entry entry);
+    void Show(const Entry& entry);
 
     std::optional<Entry> _last;
 };

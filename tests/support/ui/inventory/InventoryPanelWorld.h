@@ -2,13 +2,19 @@
 
 // The inventory panel's services for a test scene that shows it: its presenter, model, cell lists,
 // widget pools and layout helpers, over a cell-product table the test fills, the least backpack
-// offer opener and a recording unlock purchase. A fixture that already has the Items or Umpire
-// context passes it; one without gets the world's own.
+// offer opener, a recording unlock purchase and a recording popup builder (texts show as their keys,
+// an advert is ready while the test says so). The scene gives the product aliases. A fixture that already has the Items
+// or Umpire context or the Shared context's provider passes it; one without gets the world's own.
 
+#include "economy/adverts/RewardedAdvertiseProviders.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Items/ItemsContext.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Container.h"
 #include "services/databases/ADatabase.h"
+#include "services/localization/IBbCodeFormatter.h"
+#include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/inventory/window/BackpackOffers.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
@@ -48,14 +54,38 @@ public:
     std::vector<Call> calls;
 };
 
+// Texts are their keys: a domain and key are joined by a dot.
+class KeyTexts final : public Zelk::BbCode::IBbCodeFormatter {
+public:
+    std::string Parse(std::string_view value) override { return std::string(value); }
+    std::string Localize(std::string_view domainKey) override { return std::string(domainKey); }
+    std::string Localize(std::string_view domain, std::string_view key) override {
+        return std::string(domain) + "." + std::string(key);
+    }
+};
+
+class FakeAdverts final : public TradeImplementation::IRewardedAdvertiseProvider {
+public:
+    bool IsReady() const override { return ready; }
+    bool IsAvailable() const override { return ready; }
+    bool Enable() const override { return true; }
+    void Enable(bool) override {}
+    void Show(ShowCallback) override {}
+    bool ready = true;
+};
+
 struct InventoryPanelWorld {
     InventoryPanelWorld(Platform::Di::Container& container, ItemsContext* items = nullptr,
-                        UmpireContext* umpire = nullptr) {
+                        UmpireContext* umpire = nullptr, ::Shared::SharedContextProvider* givenShared = nullptr) {
         if (items == nullptr) container.BindInstance(ownItems);
         if (umpire == nullptr) container.BindInstance(ownUmpire);
         container.BindInstance<Ui::Organizers::ICellProducts>(cellProducts);
         container.BindInstance<Ui::Organizers::IBackpackOfferOpener>(offers);
         container.BindInstance<Ui::Organizers::IUnlockCells>(unlocks);
+        container.BindInstance<Ui::Popup::IPopupBuilder>(popups);
+        container.BindInstance<Zelk::BbCode::IBbCodeFormatter>(texts);
+        container.BindInstance<TradeImplementation::IRewardedAdvertiseProvider>(adverts);
+        if (givenShared == nullptr) container.BindInstance(sharedProvider);
         container.Bind<Ui::Organizers::OrganizerPanelPresenter>();
         container.Bind<Ui::Organizers::InventoryPresenter>();
         container.Bind<Ui::Organizers::InventoryPanelModel>();
@@ -76,6 +106,11 @@ struct InventoryPanelWorld {
     FakeCellProducts cellProducts;
     Ui::Organizers::BackpackOfferOpener offers;
     RecordingUnlockCells unlocks;
+    PopupTests::RecordingPopupBuilder popups;
+    KeyTexts texts;
+    FakeAdverts adverts;
+    SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
 };
 
 } // namespace Support::Inventory
