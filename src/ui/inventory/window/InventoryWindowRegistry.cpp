@@ -3,6 +3,7 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/inventory/window/BackpackOffers.h"
+#include "ui/inventory/window/BackpackSlotsBonus.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -19,6 +20,8 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::ContainerCellsBuilder>("ContainerCellsBuilder");
     registry.Add<Ui::Organizers::ContextMenuFlipper>("ContextMenuFlipper");
     registry.Add<Ui::Organizers::ContextMenuTracker>("ContextMenuTracker");
+    registry.Add<Ui::Organizers::EnlargeBackpackWhenAdvertiseIsWatchedSystem>(
+        "EnlargeBackpackWhenAdvertiseIsWatchedSystem");
     registry.Add<Ui::Organizers::InventoryCellFactory>("InventoryCellFactory");
     registry.Add<Ui::Organizers::InventoryFlipper>("InventoryFlipper");
     Tarvesk::Windows::AddPanel<Ui::Organizers::InventoryPanel>(registry, "InventoryPanel");
