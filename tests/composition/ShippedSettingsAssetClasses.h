@@ -62,6 +62,7 @@
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
@@ -172,6 +173,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The organizer windows' frame: the header with its tabs and the panel of the two columns.
     const std::string organizerHeader{TypeName<Ui::Organizers::OrganizerHeaderPanel>()};
     const std::string organizerPanel{TypeName<Ui::Organizers::OrganizerPanel>()};
+    // The locked cells' widgets.
+    const std::string unlockCell{TypeName<Ui::Organizers::UnlockCellWidget>()};
+    const std::string unlockCellBig{TypeName<Ui::Organizers::UnlockCellBigWidget>()};
+    const std::string unlockCellSmall{TypeName<Ui::Organizers::UnlockCellSmallWidget>()};
     // The repair window's panel.
     const std::string repair{TypeName<Ui::Repair::RepairPanel>()};
     // The location result screen's panel.
@@ -251,6 +256,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          unlockCellBig,
+          unlockCellSmall,
           panelFactory,
           crate,
           panelFactory,
@@ -261,6 +268,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           organizerPanel,
           panelFactory,
           rootButton,
+          unlockCell,
           panelFactory,
           characteristics,
           panelFactory,

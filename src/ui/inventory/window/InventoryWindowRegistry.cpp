@@ -9,6 +9,7 @@
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/inventory/window/UnlockCells.h"
 
 namespace Registries {
@@ -32,7 +33,11 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerHeaderPanel>(registry, "OrganizerHeaderPanel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerPanel>(registry, "OrganizerPanel");
     registry.Add<Ui::Organizers::OrganizerPanelPresenter>("OrganizerPanelPresenter");
+    registry.Add<Ui::Organizers::UnlockCellBigWidget>("UnlockCellBigWidget");
+    registry.Add<Ui::Organizers::UnlockCellSmallWidget>("UnlockCellSmallWidget");
+    registry.Add<Ui::Organizers::UnlockCellWidget>("UnlockCellWidget");
     registry.Add<Ui::Organizers::UnlockCellWidgetsPool>("UnlockCellWidgetsPool");
+    registry.Add<Ui::Organizers::UnlockCellsFactory>("UnlockCellsFactory");
     registry.Add<Ui::Organizers::UnlockCellsController>("UnlockCellsController");
     registry.Add<Ui::Organizers::UnlockCellsPopupController>("UnlockCellsPopupController");
     registry.Add<Ui::Organizers::UpdateContainerSystem>("UpdateContainerSystem");

@@ -14,6 +14,7 @@
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
 
 #include <string>
 
@@ -97,6 +98,22 @@ void BuildInventoryPanel(SceneObject& object, Platform::Tween::TweenManager& twe
     SceneObject& create = Child(widget, "CreateBackpackButton");
     view.CreateBackpackButton = RefTo(create.AddBehaviour<Platform::Ui::Button>());
 }
+
+template <typename TWidget>
+void BuildUnlockCell(SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& button = object.AddBehaviour<Platform::Ui::Button>();
+    auto& widget = object.AddBehaviour<TWidget>();
+    widget.SetButton(button);
+    auto& icon = Child(object, "Icon").AddBehaviour<Platform::Ui::Image>();
+    icon.RaycastTarget(false);
+    widget.SetIcon(icon);
+    widget.SetText(Child(object, "Text").AddBehaviour<Platform::Ui::Label>());
+}
+
+template void BuildUnlockCell<UnlockCellWidget>(SceneObject& object);
+template void BuildUnlockCell<UnlockCellBigWidget>(SceneObject& object);
+template void BuildUnlockCell<UnlockCellSmallWidget>(SceneObject& object);
 
 void RegisterInventoryWindowPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                                    Platform::Tasks::MainThreadScheduler& scheduler) {
