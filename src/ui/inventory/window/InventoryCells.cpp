@@ -89,14 +89,17 @@ void CellsPool::Return(DuderoEntity& element) {
 
 DuderoEntity* UnlockCellWidgetsPool::Get(const std::string& name, const std::string& parentName,
                                          Platform::Ui::RectTransform* parent) {
-    DuderoEntity* element = _elements.Get(name, parentName, parent);
-    if (!element->hasOnClickedSubscribers()) element->ReplaceOnClickedSubscribers({});
-    return element;
+    DuderoEntity* parentElement = DuderoContextExtensions::Find(_dudero, parentName);
+    if (parentElement == nullptr) return nullptr;
+    Platform::Ui::RectTransform* place = parent;
+    if (place == nullptr && parentElement->hasRectTransform()) place = parentElement->rectTransform().Reference.Get();
+    if (place == nullptr) return nullptr;
+    return ACanvasParkedPool::Get(name, *parentElement, place->Owner());
 }
 
 void UnlockCellWidgetsPool::Return(DuderoEntity& element) {
-    element.ReplaceOnClickedSubscribers({});
-    _elements.Return(element);
+    Park(element);
+    ACanvasParkedPool::Return(element);
 }
 
 void CellBuilder::Build(DuderoEntity& element, const Zelk::Storekeeper::ICell& cell) {
@@ -152,6 +155,7 @@ DuderoEntity* InventoryCellFactory::CreateCell(StorekeeperEntity& container, con
                                                const Trade::ProductAliasId& alias, std::int32_t index) {
     DuderoEntity* element =
         _unlockCells.Get(CellName(container.containerType().Value, kind, index), parentName, parent);
+    if (element == nullptr) return nullptr;
     MoveUnder(*element, parent);
     if (kind == EContainerCellType::Vip) element->isVisible(false);
     element->ReplaceContainerCellType(kind);

@@ -17,7 +17,9 @@
 #include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "services/databases/IDatabase.h"
+#include "ui/elements/pools/WidgetPools.h"
 #include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
 
 #include <cstdint>
 #include <span>
@@ -74,23 +76,17 @@ private:
     PooledCellElements _elements;
 };
 
-// What UnlockCellWidgetsPool keeps.
-struct UnlockCellWidgetsPoolNeeds {
-    DuderoContext& _dudero;
-};
-
-// The pool of locked-cell widgets; a returned one loses its click subscribers.
-class UnlockCellWidgetsPool final : private Platform::Di::Keeps<UnlockCellWidgetsPoolNeeds> {
+// The pool of locked-cell widgets, made by their factory from the widget's template; a returned one
+// loses its click subscribers and waits under the main canvas.
+class UnlockCellWidgetsPool final : public Ecs::Duderos::Pools::ACanvasParkedPool<UnlockCellWidget> {
 public:
-    explicit UnlockCellWidgetsPool(const UnlockCellWidgetsPoolNeeds& needs) : Keeps(needs), _elements(_dudero) {}
+    UnlockCellWidgetsPool(UnlockCellsFactory& factory, DuderoContext& dudero,
+                          const Imra::SimpleUi::ICanvasProvider& canvases)
+        : ACanvasParkedPool(factory, dudero, canvases) {}
 
+    // None while the parent element or a place for the widget does not exist (a panel not built yet).
     DuderoEntity* Get(const std::string& name, const std::string& parentName, Platform::Ui::RectTransform* parent);
-    void Return(DuderoEntity& element);
-
-    std::size_t ParkedCount() const { return _elements.ParkedCount(); }
-
-private:
-    PooledCellElements _elements;
+    void Return(DuderoEntity& element) override;
 };
 
 // What CellBuilder keeps.
@@ -137,7 +133,7 @@ public:
     // The widget of cell index of the container.
     DuderoEntity* CreateCell(StorekeeperEntity& container, const std::string& parentName,
                              Platform::Ui::RectTransform* parent, EContainerCellType kind, std::int32_t index);
-    // A locked cell's widget.
+    // A locked cell's widget; none while the panel has no element to draw it under.
     DuderoEntity* CreateCell(StorekeeperEntity& container, const std::string& parentName,
                              Platform::Ui::RectTransform* parent, EContainerCellType kind,
                              const Trade::ProductAliasId& alias, std::int32_t index);

@@ -63,6 +63,8 @@ void InventoryPanelModel::OnCellsChanged(const CellList& cells, EContainerType t
             widget = _factory.CreateCell(container, parentName, parent, kind, index);
         } else {
             widget = _factory.CreateCell(container, parentName, parent, kind, alias, index);
+            // Until the panel has an element there is nowhere to draw a locked cell.
+            if (widget == nullptr) continue;
             widget->ReplaceIconId("UiIcons.LockWithFlag");
             DuderoContextExtensions::SubscribeOnClick(*widget, [this](DuderoEntity& clicked) {
                 if (GameEntity* agent = _game.playerEntity()) _unlockCells.OnUnlock(clicked, *agent);

@@ -1,10 +1,10 @@
 #pragma once
 
 // The inventory panel's services for a test scene that shows it: its presenter, model, cell lists,
-// widget pools and layout helpers, over a cell-product table the test fills, the least backpack
-// offer opener, a recording unlock purchase and a recording popup builder (texts show as their keys,
-// an advert is ready while the test says so). The scene gives the product aliases. A fixture that already has the Items
-// or Umpire context or the Shared context's provider passes it; one without gets the world's own.
+// widget pools (the locked cells' over their widget template) and layout helpers, over a cell-product table the test
+// fills, the least backpack offer opener, a recording unlock purchase and a recording popup builder (texts show as
+// their keys, an advert is ready while the test says so). The scene gives the product aliases. A fixture that already
+// has the Items or Umpire context or the Shared context's provider passes it; one without gets the world's own.
 
 #include "economy/adverts/RewardedAdvertiseProviders.h"
 #include "ecs/ContextProviders.h"
@@ -12,6 +12,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Container.h"
+#include "platform/di/SceneObjectBindings.h"
 #include "services/databases/ADatabase.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
@@ -19,7 +20,9 @@
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/inventory/window/UnlockCells.h"
 
 #include <cstdint>
@@ -93,6 +96,12 @@ struct InventoryPanelWorld {
         container.Bind<Ui::Organizers::InventoryCellFactory>();
         container.Bind<Ui::Organizers::CellsPool>();
         container.Bind<Ui::Organizers::UnlockCellWidgetsPool>();
+        container.Bind<Ui::Organizers::UnlockCellsFactory>();
+        // A new copy of the widget's template at every request, as the interface asset's row binds it.
+        auto widget = container.Bind<Ui::Organizers::UnlockCellWidget>();
+        Platform::Di::FromComponentInNewTemplate(widget,
+                                                 &Ui::Organizers::BuildUnlockCell<Ui::Organizers::UnlockCellWidget>);
+        widget.AsTransient();
         container.Bind<Ui::Organizers::CellBuilder>();
         container.Bind<Ui::Organizers::ContainerCellsBuilder>();
         container.Bind<Ui::Organizers::InventoryFlipper>();

@@ -150,6 +150,8 @@ CrateScreen::CrateScreen()
     container.BindInstance(_impl->crateAnalytics);
     container.BindInstance(presenter);
     container.BindInstance(world.items);
+    // Where the locked cells' widget copies are made.
+    container.BindInstance(scene.engine.host);
     container.BindInstance(_impl->umpire);
     container.BindInstance(_impl->character);
     container.BindInstance<Ui::Guidance::IQuestBookOpener>(_impl->questBook);
