@@ -20,6 +20,7 @@
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
 #include "ui/inventory/repair/RepairPanel.h"
+#include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/results/LocationResultPanelTemplate.h"
@@ -47,6 +48,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);
     ::Ui::Repair::RegisterRepairPanel(assets, tweens, scheduler);
+    ::Ui::Organizers::RegisterInventoryWindowPanels(assets, tweens, scheduler);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Windows::RegisterGenericPopupPanels(assets, tweens, scheduler, project.Styles);

@@ -21,6 +21,8 @@
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
+#include "ui/inventory/window/InventoryWindowTemplates.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
 
 #include <string>
 
@@ -224,6 +226,15 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(StorageButtonAddress, &BuildStorageButton);
     templates.emplace(RadarIconAddress, &BuildRadarIcon);
     templates.emplace(RainAddress, &BuildRain);
+    templates.emplace(Ui::Organizers::UnlockCellAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::Organizers::BuildUnlockCell<Ui::Organizers::UnlockCellWidget>(object);
+    });
+    templates.emplace(Ui::Organizers::UnlockCellBigAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::Organizers::BuildUnlockCell<Ui::Organizers::UnlockCellBigWidget>(object);
+    });
+    templates.emplace(Ui::Organizers::UnlockCellSmallAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::Organizers::BuildUnlockCell<Ui::Organizers::UnlockCellSmallWidget>(object);
+    });
 }
 
 } // namespace Ecs::Scenes

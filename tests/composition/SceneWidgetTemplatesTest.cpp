@@ -34,6 +34,8 @@
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
+#include "ui/inventory/window/InventoryWindowTemplates.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanelTemplates.h"
 
@@ -128,6 +130,9 @@ TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate
         {"BaseUiPrefabs", "_buildStationCellDrawerView", Dialogs::IngredientCellAddress},
         {"CityUiPrefabs", "_buildStationCellDrawerView", Dialogs::IngredientCellAddress},
         {"RaidUiPrefabs", "_buildStationCellDrawerView", Dialogs::IngredientCellAddress},
+        {"GameplayUiPrefabs", "_unlockCellWidget", Ui::Organizers::UnlockCellAddress},
+        {"GameplayUiPrefabs", "_unlockCellBigWidget", Ui::Organizers::UnlockCellBigAddress},
+        {"GameplayUiPrefabs", "_unlockCellSmallWidget", Ui::Organizers::UnlockCellSmallAddress},
     };
     const auto shipped = ShippedRows();
     for (const auto& row : rows) {
@@ -173,6 +178,25 @@ TEST_F(SceneWidgetTemplatesTest, TheTextWidgetsWriteIntoTheirLabels) {
     EXPECT_EQ(PartOf<Label>(parameter, "Parameter").Text(), "Damage");
     EXPECT_EQ(PartOf<Label>(parameter, "Value").Text(), "12");
     EXPECT_EQ(PartOf<Label>(parameter, "Value").GetColor(), (Platform::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+}
+
+// The locked cells' widgets in their three sizes: a button of the cell kind whose text shows the
+// element's value.
+TEST_F(SceneWidgetTemplatesTest, TheLockedCellWidgetsAreButtonsThatShowTheirText) {
+    DuderoEntity& element = *dudero.CreateEntity();
+    element.AddLocalizationValue("Open 5");
+    for (const std::string_view address : {Ui::Organizers::UnlockCellAddress, Ui::Organizers::UnlockCellBigAddress,
+                                           Ui::Organizers::UnlockCellSmallAddress}) {
+        SCOPED_TRACE(std::string(address));
+        SceneObject& object = Build(address);
+        auto* widget = object.GetBehaviour<Ui::Organizers::UnlockCellWidget>();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->Type(), Ecs::Duderos::EUiType::Cell);
+        EXPECT_NE(object.GetBehaviour<Platform::Ui::Button>(), nullptr);
+        EXPECT_NE(PartOf<Image>(object, "Icon").Owner().Parent(), nullptr);
+        widget->OnLocalizationValueChanged(element);
+        EXPECT_EQ(PartOf<Label>(object, "Text").Text(), "Open 5");
+    }
 }
 
 // The repair choice, the reward item and the ingredient cost: every picture, text and mark they

@@ -60,8 +60,10 @@
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
-#include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
+#include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -172,6 +174,13 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The crate screen's panel and the organizer windows' inventory panel.
     const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
     const std::string inventory{TypeName<Ui::Organizers::InventoryPanel>()};
+    // The organizer windows' frame: the header with its tabs and the panel of the two columns.
+    const std::string organizerHeader{TypeName<Ui::Organizers::OrganizerHeaderPanel>()};
+    const std::string organizerPanel{TypeName<Ui::Organizers::OrganizerPanel>()};
+    // The locked cells' widgets.
+    const std::string unlockCell{TypeName<Ui::Organizers::UnlockCellWidget>()};
+    const std::string unlockCellBig{TypeName<Ui::Organizers::UnlockCellBigWidget>()};
+    const std::string unlockCellSmall{TypeName<Ui::Organizers::UnlockCellSmallWidget>()};
     // The repair window's panel.
     const std::string repair{TypeName<Ui::Repair::RepairPanel>()};
     // The location result screen's panel.
@@ -256,12 +265,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          unlockCellBig,
+          unlockCellSmall,
           panelFactory,
           crate,
           panelFactory,
           inventory,
           panelFactory,
+          organizerHeader,
+          panelFactory,
+          organizerPanel,
+          panelFactory,
           rootButton,
+          unlockCell,
           panelFactory,
           characteristics,
           panelFactory,
@@ -346,20 +362,76 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
                                        popupPresenter, assetReferences, buildings})},
-        {"MapUiPrefabs", {helpMessage,       uiButton,       uiButtonLocalized, panelFactory,        worldCanvas,
-                          panelFactory,      download,       panelFactory,      organizerBackground, purchaseCover,
-                          panelFactory,      rootButton,     panelFactory,      rootButtonSimple,    questListButton,
-                          panelFactory,      topBorder,      panelFactory,      tutorialMessage,     panelFactory,
-                          fullscreenGeneric, panelFactory,   options,           panelFactory,        popUp,
-                          panelFactory,      popupGeneric,   panelFactory,      topLabelUnlocalized, panelFactory,
-                          downloadButton,    panelFactory,   currency,          panelFactory,        animatedBackground,
-                          panelFactory,      backgroundBack, panelFactory,      background,          panelFactory,
-                          backgroundRoot,    panelFactory,   movieMode,         panelFactory,        optionButton,
-                          panelFactory,      organizer,      panelFactory,      storageButton,       panelFactory,
-                          tapToGo,           panelFactory,   blackFade,         panelFactory,        topLabel,
-                          canvases,          filterButton,   panelFactory,      questColumn,         storageEntry,
-                          locationMarker,    panelFactory,   locationPanel,     panelFactory,        mapIcons,
-                          panelFactory,      mapTouch}},
+        {"MapUiPrefabs",
+         {helpMessage,
+          uiButton,
+          uiButtonLocalized,
+          panelFactory,
+          worldCanvas,
+          panelFactory,
+          download,
+          panelFactory,
+          organizerBackground,
+          purchaseCover,
+          panelFactory,
+          organizerHeader,
+          panelFactory,
+          rootButton,
+          panelFactory,
+          rootButtonSimple,
+          questListButton,
+          panelFactory,
+          topBorder,
+          panelFactory,
+          tutorialMessage,
+          panelFactory,
+          fullscreenGeneric,
+          panelFactory,
+          options,
+          panelFactory,
+          popUp,
+          panelFactory,
+          popupGeneric,
+          panelFactory,
+          topLabelUnlocalized,
+          panelFactory,
+          downloadButton,
+          panelFactory,
+          currency,
+          panelFactory,
+          animatedBackground,
+          panelFactory,
+          backgroundBack,
+          panelFactory,
+          background,
+          panelFactory,
+          backgroundRoot,
+          panelFactory,
+          movieMode,
+          panelFactory,
+          optionButton,
+          panelFactory,
+          organizer,
+          panelFactory,
+          storageButton,
+          panelFactory,
+          tapToGo,
+          panelFactory,
+          blackFade,
+          panelFactory,
+          topLabel,
+          canvases,
+          filterButton,
+          panelFactory,
+          questColumn,
+          storageEntry,
+          locationMarker,
+          panelFactory,
+          locationPanel,
+          panelFactory,
+          mapIcons,
+          panelFactory,
+          mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs",

@@ -60,7 +60,7 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
     EXPECT_EQ(DumpedClasses(scene), CompositionTests::BoundClasses(Ecs::UiBindingsInstallerManifest()));
     EXPECT_EQ(
         DumpedClasses(scene),
-        (std::vector<std::string>{"Ui::Hud::HudWindow", "Ui::InventoryWindow", "Stations::Ui::CrateWindow",
+        (std::vector<std::string>{"Ui::Hud::HudWindow", "Ui::Organizers::InventoryWindow", "Stations::Ui::CrateWindow",
                                   "Ui::Hud::LevelUpWindow", "Ui::DailyRewardWindow", "Ui::Guidance::QuestsWindow",
                                   "Imra::SimpleUi::UiFilterManager", "Imra::SimpleUi::UiViewFactory",
                                   "Zelk::PoolFactoryProcessor", "Ui::InventoryUi::ContainerDrawerPanelProvider"}));

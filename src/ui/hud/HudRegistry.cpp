@@ -54,7 +54,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Startup::DailyRewardHelper>("DailyRewardHelper");
     registry.Add<Ui::Hud::Startup::DailyRewardStartupWindow>("DailyRewardStartupWindow");
     registry.Add<Ui::Hud::Startup::DeathMessageStartupWindow>("DeathMessageStartupWindow");
-    registry.Add<Ui::Hud::Startup::BackpackOfferOpener>("BackpackOfferOpener");
+    registry.Add<Ui::Offers::BackpackOfferOpener>("BackpackOfferOpener");
     registry.Add<Ui::Hud::Startup::BackpackOfferStartupWindow>("BackpackOfferStartupWindow");
     registry.Add<Ui::Hud::Startup::NestFailStartupWindow>("NestFailStartupWindow");
     registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");

@@ -1,8 +1,8 @@
 #pragma once
 
 // Least forms of the windows the HUD's panels open before those screens exist: the name entry,
-// opened with its argument record, the combat-power window, and the inventory and mutation screens
-// the organizer buttons open. Each only keeps what it was opened with; their own screens replace
+// opened with its argument record, the combat-power window, and the mutation screen the organizer
+// buttons open. Each only keeps what it was opened with; their own screens replace
 // them.
 
 #include "platform/di/Injection.h"
@@ -49,14 +49,6 @@ public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     CombatPowerWindow() : Tarvesk::Windows::StandInWindow<>("CombatPower") {}
-};
-
-// The player's inventory screen; its name is what the organizer's marks clear on.
-class InventoryWindow final : public Tarvesk::Windows::StandInWindow<> {
-public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
-
-    InventoryWindow() : Tarvesk::Windows::StandInWindow<>("Inventory") {}
 };
 
 // The player's mutations screen, opened without an argument from the HUD.

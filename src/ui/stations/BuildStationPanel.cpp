@@ -12,7 +12,9 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/icons/IIconDatabase.h"
-#include "ui/inventory/crate/InventoryPanel.h"
+#include "ui/inventory/window/InventoryLayout.h"
+#include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/stations/BuildStationPanelModel.h"
 
 namespace Stations::Ui {
@@ -48,7 +50,8 @@ DuderoEntity* BuildStationPanel::BuildHierarchy(DuderoContext& context, DuderoEn
         element = APanelBuilder::BuildHierarchy(context, parent);
         _panelName = element->name().Value;
         if (BuildStationPanelView* view = GetView<BuildStationPanelView>())
-            if (Platform::Ui::RectTransform* right = _organizer.PanelRight) view->Owner().SetParent(&right->Owner());
+            if (Platform::Ui::RectTransform* right = _organizer.PanelRight.Value().Get())
+                view->Owner().SetParent(&right->Owner());
         return element;
     }
     Activate();

@@ -29,27 +29,15 @@ namespace Ui::Hud {
 class TopLabelPanel;
 }
 
+namespace Ui::Organizers {
+class ContextMenuTracker;
+class OrganizerPanelPresenter;
+} // namespace Ui::Organizers
+
 namespace Stations::Ui {
 
 class BuildStationPanelModel;
 class BuildStationPanelPresenter;
-
-// The organizer's right slot, where screens beside the inventory put their panel. Until the
-// organizer's own panels exist there is no slot, and a panel stays where its window put it.
-class OrganizerPanelPresenter final {
-public:
-    Platform::Ui::RectTransform* PanelRight = nullptr;
-};
-
-// Follows the inventory's context menu across a window's showing, focus and back; until the
-// inventory's context menu exists there is nothing to follow, and each call does nothing.
-class ContextMenuTracker final {
-public:
-    void OnOpen(bool, Tarvesk::Windows::APanelBuilder&) {}
-    void OnBeforeHide(bool) {}
-    void OnBack() {}
-    void Clear() {}
-};
 
 // The panel's widgets (their elements are named by the widgets) and the ingredients' rectangle.
 class BuildStationPanelView final : public ::Ui::UiElementsView {
@@ -62,7 +50,7 @@ public:
 struct BuildStationPanelNeeds {
     BuildStationPanelPresenter& _presenter;
     BuildStationPanelModel& _model;
-    OrganizerPanelPresenter& _organizer;
+    ::Ui::Organizers::OrganizerPanelPresenter& _organizer;
     const ::Ui::IIconDatabase& _icons;
     ::Ecs::IClock& _clock;
 };
@@ -106,7 +94,7 @@ private:
 // What BuildStationWindow keeps.
 struct BuildStationWindowNeeds {
     BuildStationPanelPresenter& _presenter;
-    ContextMenuTracker& _contextMenuTracker;
+    ::Ui::Organizers::ContextMenuTracker& _contextMenuTracker;
 };
 
 class BuildStationWindow final : public Tarvesk::Windows::AWindow,

@@ -11,8 +11,8 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
-#include "ui/inventory/crate/InventoryPanel.h"
-#include "ui/stations/StationUiStandIns.h"
+#include "ui/inventory/window/InventoryLayout.h"
+#include "ui/inventory/window/InventoryPanel.h"
 
 namespace Stations::Ui {
 

@@ -19,11 +19,10 @@ class TopLabelPanel;
 namespace Ui::Organizers {
 class CorpseLootPanel;
 class CratePanel;
+class InventoryFlipper;
 } // namespace Ui::Organizers
 
 namespace Stations::Ui {
-
-class InventoryFlipper;
 
 // Puts the structure's id and name on the window's element once it exists, then forgets it.
 class StructureLink {
@@ -42,7 +41,7 @@ private:
 
 // What CrateWindow keeps.
 struct CrateWindowNeeds {
-    InventoryFlipper& _inventoryFlipper;
+    ::Ui::Organizers::InventoryFlipper& _inventoryFlipper;
 };
 
 class CrateWindow final : public Tarvesk::Windows::APrebuildWindow,
@@ -77,7 +76,7 @@ private:
 
 // What CorpseLootWindow keeps.
 struct CorpseLootWindowNeeds {
-    InventoryFlipper& _inventoryFlipper;
+    ::Ui::Organizers::InventoryFlipper& _inventoryFlipper;
 };
 
 class CorpseLootWindow final : public Tarvesk::Windows::AWindow,

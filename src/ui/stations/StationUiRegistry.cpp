@@ -42,11 +42,8 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");
     Tarvesk::Windows::AddPanel<Stations::Ui::BuildStationPanel>(registry, "BuildStationPanel");
     registry.Add<Stations::Ui::BuildStationWindow>("BuildStationWindow");
-    registry.Add<Stations::Ui::OrganizerPanelPresenter>("OrganizerPanelPresenter");
-    registry.Add<Stations::Ui::ContextMenuTracker>("ContextMenuTracker");
     registry.Add<Stations::Ui::IngredientPanel>("IngredientPanel");
     registry.Add<Stations::Ui::IngredientPool>("IngredientPool");
-    registry.Add<Stations::Ui::InventoryFlipper>("InventoryFlipper");
     registry.Add<Ecs::Duderos::Npc::StationForceUpdateSystem>("StationForceUpdateSystem");
     registry.Add<Stations::Ui::StationPanelPresenter>("StationPanelPresenter");
     registry.Add<Ecs::Duderos::UpdateStationPanelSystem>("UpdateStationPanelSystem");

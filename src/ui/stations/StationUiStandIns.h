@@ -1,7 +1,7 @@
 #pragma once
 
 // Least stand-ins of the parts the station screens use whose own screens come later: the element pool of ingredient
-// entries, the where-to-find list, the upgrade screen's controller and panel, and the inventory's side switch.
+// entries, the where-to-find list, the upgrade screen's controller and panel.
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Structure/StructureContext.h"
@@ -68,12 +68,6 @@ public:
     // Opens the upgrade screen on the station in place of the current window when the check is
     // Success, FailedDueTheResources or CanBuyForCoins; throws RefusedMessage otherwise.
     void OnUpgrade(const InstanceId& station);
-};
-
-// Moves the inventory panel to a side of the screen; the inventory windows are still to come.
-class InventoryFlipper final {
-public:
-    void SetLeft() {}
 };
 
 } // namespace Stations::Ui

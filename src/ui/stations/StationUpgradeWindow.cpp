@@ -8,7 +8,7 @@
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
-#include "ui/stations/StationUiStandIns.h"
+#include "ui/inventory/window/InventoryLayout.h"
 #include "ui/stations/UpgradeStationPanel.h"
 
 namespace Stations::Ui {

@@ -16,14 +16,17 @@ namespace Ui::Hud {
 class TopLabelPanel;
 }
 
+namespace Ui::Organizers {
+class InventoryFlipper;
+}
+
 namespace Stations::Ui {
 
-class InventoryFlipper;
 class UpgradeStationPanel;
 
 // What StationUpgradeWindow keeps.
 struct StationUpgradeWindowNeeds {
-    InventoryFlipper& _inventoryFlipper;
+    ::Ui::Organizers::InventoryFlipper& _inventoryFlipper;
 };
 
 class StationUpgradeWindow final : public Tarvesk::Windows::AWindow,

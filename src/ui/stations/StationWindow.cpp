@@ -9,8 +9,8 @@
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/inventory/window/InventoryLayout.h"
 #include "ui/stations/StationPanel.h"
-#include "ui/stations/StationUiStandIns.h"
 
 namespace Stations::Ui {
 

@@ -15,14 +15,17 @@ namespace Ui::Hud {
 class TopLabelPanel;
 }
 
+namespace Ui::Organizers {
+class InventoryFlipper;
+}
+
 namespace Stations::Ui {
 
-class InventoryFlipper;
 class StationPanel;
 
 // What StationWindow keeps.
 struct StationWindowNeeds {
-    InventoryFlipper& _inventoryFlipper;
+    ::Ui::Organizers::InventoryFlipper& _inventoryFlipper;
 };
 
 class StationWindow final : public Tarvesk::Windows::AWindow,

@@ -2,6 +2,7 @@
 // "Root.BuildStation.Panel" follow the presenter, and its buttons reach the model.
 
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/inventory/window/OrganizerPanels.h"
 
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
@@ -144,7 +145,7 @@ protected:
     Stations::Ui::BuildStationPanelModel model{Stations::Ui::BuildStationPanelModelNeeds{
         upgrades, aliases, presenter, ingredients, parts.boost, purchaser, parts.texts, parts.structures, trade,
         parts.stationCraft, parts.clock, parts.umpire}};
-    Stations::Ui::OrganizerPanelPresenter organizer;
+    Ui::Organizers::OrganizerPanelPresenter organizer;
     Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};
     std::int32_t nextId = 300;
 };

@@ -6,12 +6,14 @@
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"
 #include "support/services/analytics/RecordingAttribution.h"
+#include "support/ui/inventory/InventoryPanelWorld.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/windows/WindowStartup.h"
@@ -62,7 +64,8 @@ struct StationWindowScene::Impl {
           timing{{parts.clock, parts.stations}, parts.structures}, clicks{owner.scene.dudero} {}
 
     StationUiWorld parts;
-    Stations::Ui::InventoryFlipper flipper;
+    GameContext game;
+    std::unique_ptr<Support::Inventory::InventoryPanelWorld> inventory;
     Support::Analytics::RecordingAttribution attribution;
     Stations::UpgradeStationProcessor upgrades{parts.structures, parts.inventory,    parts.analytics,
                                                parts.boost,      parts.stationCraft, attribution};
@@ -103,7 +106,11 @@ StationWindowScene::StationWindowScene()
     container.BindInstance(_impl->presenter);
     container.BindInstance(_impl->upgradeController);
     container.BindInstance(listener);
-    container.BindInstance(_impl->flipper);
+    container.BindInstance(parts.storekeeper);
+    container.BindInstance(_impl->game);
+    _impl->inventory =
+        std::make_unique<Support::Inventory::InventoryPanelWorld>(container, nullptr, nullptr, &parts.sharedProvider);
+    scene.BindPanel<Ui::Organizers::InventoryPanel>("Ui/InventoryPanel");
     scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
     scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
     scene.BindPanel<Stations::Ui::StationPanel>("Ui/StationPanel");

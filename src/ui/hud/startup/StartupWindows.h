@@ -22,6 +22,7 @@
 #include "progression/quests/keys/Alerts/EAlertType.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
+#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/startup/StartupQueue.h"
 
 #include <cstdint>
@@ -96,17 +97,6 @@ public:
     bool IsShowDaily() const { return false; }
 };
 
-// Opens the backpack offer. A least stand-in until the backpack offers land: it only writes down
-// how it was asked to open.
-class BackpackOfferOpener {
-public:
-    using Injection = Platform::Di::Interfaces<>;
-
-    void Open(Offers::EBackpackOfferOpenType openType) { Opened.push_back(openType); }
-
-    std::vector<Offers::EBackpackOfferOpenType> Opened;
-};
-
 // What DailyRewardStartupWindow keeps.
 struct DailyRewardStartupWindowNeeds {
     const DailyRewardHelper& _helper;
@@ -177,7 +167,7 @@ struct BackpackOfferStartupWindowNeeds {
     ::Shared::SharedContextProvider& _shared;
     const Zelk::Statistics::IStatistics& _statistics;
     const ::Saves::BackpackOfferSettings& _settings;
-    BackpackOfferOpener& _opener;
+    Ui::Offers::IBackpackOfferOpener& _opener;
 };
 
 // Order 150: outside the base, for a player who is not a VIP customer and has finished the

@@ -81,10 +81,6 @@ void RegisterCratePanels(Platform::Engine::AssetSystem& assets, Platform::Tween:
     assets.RegisterTemplate(std::string(CorpseLootPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildCorpseLootPanel(object, tweens, scheduler);
     });
-    assets.RegisterTemplate(std::string(InventoryPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        object.AddBehaviour<Platform::Ui::RectTransform>();
-        object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
-    });
 }
 
 } // namespace Ui::Organizers

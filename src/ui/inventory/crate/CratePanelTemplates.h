@@ -22,7 +22,6 @@ namespace Ui::Organizers {
 inline constexpr std::string_view CratePanelAddress = "Ui/CratePanel";
 inline constexpr std::string_view CorpseLootPanelAddress = "Ui/CorpseLootPanel";
 // The inventory panel's plain view, until the inventory windows lay it out.
-inline constexpr std::string_view InventoryPanelAddress = "Ui/InventoryPanel";
 
 // The buttons' elements are "TakeAll", "PutAll" and, in the crate's bonus block, "FreeButton".
 void BuildCratePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,

@@ -3,7 +3,6 @@
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/CratePanel.h"
-#include "ui/inventory/crate/InventoryPanel.h"
 
 namespace Registries {
 
@@ -12,7 +11,6 @@ void RegisterCrateUi(Composition::Registry& registry) {
     registry.Add<Zelk::Analytics::CrateAnalytics>("CrateAnalytics");
     Tarvesk::Windows::AddPanel<Ui::Organizers::CratePanel>(registry, "CratePanel");
     registry.Add<Ui::Organizers::CratePanelPresenter>("CratePanelPresenter");
-    Tarvesk::Windows::AddPanel<Ui::Organizers::InventoryPanel>(registry, "InventoryPanel");
 }
 
 } // namespace Registries

@@ -14,6 +14,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/IQuestBookOpener.h"
 #include "ui/hud/StandInWindows.h"
+#include "ui/inventory/window/InventoryWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST(OrganizerButtons, EachWindowButtonOpensItsScreenAsTheDefaultOpen) {
     };
     const Case cases[] = {
         {EHudOrganizerButton::Inventory, [](auto& o) { return std::make_unique<Buttons::InventoryOrganizerButton>(o); },
-         NameOf<Ui::InventoryWindow>(), false},
+         NameOf<Ui::Organizers::InventoryWindow>(), false},
         {EHudOrganizerButton::Blueprints,
          [](auto& o) { return std::make_unique<Buttons::BlueprintsOrganizerButton>(o); },
          NameOf<Ui::Blueprints::BlueprintsWindow>(), false},

@@ -41,7 +41,7 @@ namespace {
 
 using Ecs::Storekeeper::BackpackRemoveData;
 using Ecs::Storekeeper::EBackpackRemoveResult;
-using Ui::Hud::Startup::BackpackOfferOpener;
+using Ui::Offers::BackpackOfferOpener;
 using Ui::Hud::Startup::BackpackOfferStartupWindow;
 using Ui::Hud::Startup::DailyRewardHelper;
 using Ui::Hud::Startup::DailyRewardStartupWindow;

@@ -12,6 +12,7 @@
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/CellFilters.h"
 #include "platform/ui/Label.h"
@@ -20,20 +21,26 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "support/items/ContainerWorld.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/ui/inventory/InventoryPanelWorld.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/guidance/quests/QuestsWindow.h"
+#include "ui/hud/StandInWindows.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
-#include "ui/inventory/crate/InventoryPanel.h"
+#include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/InventoryWindow.h"
+#include "ui/inventory/window/InventoryWindowTemplates.h"
+#include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/stations/CrateWindows.h"
-#include "ui/stations/StationUiStandIns.h"
 
 #include <string>
 #include <utility>
@@ -103,13 +110,16 @@ struct CrateScreen::Impl {
     RecordingStatistics statistics;
     Zelk::Analytics::CrateAnalytics crateAnalytics{analyticsController, statistics};
     Ui::Organizers::CratePanelPresenter presenter;
-    Stations::Ui::InventoryFlipper flipper;
+    Ui::Organizers::CharacterPanelPresenter character;
+    FakeQuestBook questBook;
+    UmpireContext umpire;
+    std::unique_ptr<Support::Inventory::InventoryPanelWorld> inventory;
 };
 
 CrateScreen::CrateScreen()
     : _impl(std::make_unique<Impl>()), world(_impl->world), structures(_impl->structures), takeAll(_impl->takeAll),
       blocked(_impl->blocked), purchaser(_impl->purchaser), analyticsProvider(_impl->analyticsProvider),
-      statistics(_impl->statistics), presenter(_impl->presenter) {
+      statistics(_impl->statistics), presenter(_impl->presenter), questBook(_impl->questBook), game(_impl->game) {
     auto& assets = scene.engine.assets;
     for (const char* key : {"Ui/OrganizerBackgroundPanel", "Ui/TopBorderPanel"})
         assets.RegisterTemplate(key, [this](Platform::Engine::SceneObject& object) {
@@ -117,26 +127,38 @@ CrateScreen::CrateScreen()
             object.AddBehaviour<Tarvesk::Windows::PanelView>(scene.tweens, scene.scheduler);
         });
     Ui::Organizers::RegisterCratePanels(assets, scene.tweens, scene.scheduler);
+    Ui::Organizers::RegisterInventoryWindowPanels(assets, scene.tweens, scene.scheduler);
 
-    GameContext& game = _impl->game;
-    game.isPlayer(true);
-    game.playerEntity()->AddId(PlayerId);
+    _impl->game.isPlayer(true);
+    _impl->game.playerEntity()->AddId(PlayerId);
     pockets = &Container(PlayerId, 4, EContainerType::Pockets);
     backpack = &Container(PlayerId, 4, EContainerType::Backpack);
+    spine = &Container(PlayerId, 1, EContainerType::Spine);
+    _impl->umpire.isPlayer(true);
+    _impl->umpire.playerEntity()->AddId(PlayerId);
     _impl->analyticsController.StoreValue("SceneName", "Base");
 
     auto& container = scene.container;
     container.BindInstance(world.storekeeper);
     container.BindInstance<StructureContext>(_impl->structures);
     container.BindInstance<DeferredMessageContext>(_impl->deferred);
-    container.BindInstance(game);
+    container.BindInstance(_impl->game);
     container.BindInstance<Ui::InventoryUi::IContainerDrawerPanelProvider>(_impl->drawers);
     container.BindInstance<Zelk::Storekeeper::ITakeAllContainer>(takeAll);
     container.BindInstance(blocked);
     container.BindInstance<TradeImplementation::IProductPurchaserWithRemoveItems>(purchaser);
     container.BindInstance(_impl->crateAnalytics);
     container.BindInstance(presenter);
-    container.BindInstance(_impl->flipper);
+    container.BindInstance(world.items);
+    // Where the locked cells' widget copies are made.
+    container.BindInstance(scene.engine.host);
+    container.BindInstance(_impl->umpire);
+    container.BindInstance(_impl->character);
+    container.BindInstance<Ui::Guidance::IQuestBookOpener>(_impl->questBook);
+    _impl->inventory =
+        std::make_unique<Support::Inventory::InventoryPanelWorld>(container, &world.items, &_impl->umpire);
+    scene.BindPanel<Ui::Organizers::OrganizerPanel>("Ui/OrganizerPanel");
+    scene.BindPanel<Ui::Organizers::OrganizerHeaderPanel>("Ui/OrganizerHeaderPanel");
     scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
     scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
     scene.BindPanel<Ui::Organizers::InventoryPanel>("Ui/InventoryPanel");
@@ -144,9 +166,14 @@ CrateScreen::CrateScreen()
     scene.BindPanel<Ui::Organizers::CorpseLootPanel>("Ui/CorpseLootPanel");
     container.Bind<Stations::Ui::CrateWindow>();
     container.Bind<Stations::Ui::CorpseLootWindow>();
+    container.Bind<Ui::Organizers::InventoryWindow>();
+    container.Bind<Ui::Guidance::QuestsWindow>();
+    container.Bind<Ui::PlayerMutationWindow>();
     Tarvesk::Windows::WindowsInitializer(
         {controller,
-         {&container.Resolve<Stations::Ui::CrateWindow>(), &container.Resolve<Stations::Ui::CorpseLootWindow>()},
+         {&container.Resolve<Stations::Ui::CrateWindow>(), &container.Resolve<Stations::Ui::CorpseLootWindow>(),
+          &container.Resolve<Ui::Organizers::InventoryWindow>(), &container.Resolve<Ui::Guidance::QuestsWindow>(),
+          &container.Resolve<Ui::PlayerMutationWindow>()},
          container,
          scene.dudero})
         .Initialize();
@@ -189,6 +216,13 @@ void CrateScreen::OpenOnWindow(const Ui::WindowTypeKey& type, StructureEntity& s
                         Tarvesk::Windows::EOpenWindowType::Default);
     scene.Frames(20);
 }
+
+void CrateScreen::OpenInventory() {
+    Opener().OpenWindow<Ui::Organizers::InventoryWindow>(Tarvesk::Windows::EOpenWindowType::Default);
+    scene.Frames(20);
+}
+
+Support::Inventory::InventoryPanelWorld& CrateScreen::Inventory() { return *_impl->inventory; }
 
 void CrateScreen::Close() {
     Opener().BackWindow();

@@ -14,6 +14,7 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
 #include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Game/GameFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Structure/StructureFwd.h"
 #include "items/storekeeper/EContainerType.h"
@@ -22,6 +23,7 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
+#include "ui/guidance/quests/IQuestBookOpener.h"
 
 #include <cstdint>
 #include <map>
@@ -31,6 +33,9 @@
 
 namespace Support::Analytics {
 class RecordingAnalyticsProvider;
+}
+namespace Support::Inventory {
+struct InventoryPanelWorld;
 }
 namespace Support::Items {
 struct EntityContainerWorld;
@@ -102,6 +107,16 @@ public:
     FakeProduct product;
 };
 
+// Opens the quest book when allowed; counts the asks.
+class FakeQuestBook final : public Ui::Guidance::IQuestBookOpener {
+public:
+    void Open() override { ++opened; }
+    void Open(const Ecs::Quests::QuestId&) override { ++opened; }
+    bool CanOpen() override { return canOpen; }
+    bool canOpen = true;
+    int opened = 0;
+};
+
 class RecordingStatistics final : public Support::Analytics::NullStatistics {
 public:
     void IncrementValue(const std::string& parameter, double value) override;
@@ -126,6 +141,8 @@ public:
         OpenOnWindow(Ui::WindowTypeKey::Of<TWindow>(), structure);
     }
     void Close();
+    void OpenInventory();
+    Support::Inventory::InventoryPanelWorld& Inventory();
     DuderoEntity* Element(const std::string& name);
     Ui::Organizers::CratePanel& Crate();
     Ui::Organizers::CratePanelView& CrateView();
@@ -145,12 +162,15 @@ public:
     StructureContext& structures;
     StorekeeperEntity* pockets = nullptr;
     StorekeeperEntity* backpack = nullptr;
+    StorekeeperEntity* spine = nullptr;
     FakeTakeAll& takeAll;
     Zelk::Storekeeper::ContainerFilterBlocked& blocked;
     FakePurchaser& purchaser;
     Support::Analytics::RecordingAnalyticsProvider& analyticsProvider;
     RecordingStatistics& statistics;
     Ui::Organizers::CratePanelPresenter& presenter;
+    FakeQuestBook& questBook;
+    GameContext& game;
 };
 
 } // namespace CrateScreens

@@ -12,12 +12,15 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/IQuestBookOpener.h"
 #include "ui/hud/StandInWindows.h"
+#include "ui/inventory/window/InventoryWindow.h"
 
 namespace Ui::Hud::OrganizersButtons {
 
 using Tarvesk::Windows::EOpenWindowType;
 
-void InventoryOrganizerButton::OnClick() { _opener.OpenWindow<Ui::InventoryWindow>(EOpenWindowType::Default); }
+void InventoryOrganizerButton::OnClick() {
+    _opener.OpenWindow<Ui::Organizers::InventoryWindow>(EOpenWindowType::Default);
+}
 
 void BlueprintsOrganizerButton::OnClick() {
     _opener.OpenWindow<Ui::Blueprints::BlueprintsWindow>(EOpenWindowType::Default);

@@ -1,0 +1,45 @@
+// The inventory window's classes as the installers bind them.
+
+#include "platform/di/catalog/Registration.h"
+#include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/hud/BackpackOfferOpener.h"
+#include "ui/inventory/window/BackpackSlotsBonus.h"
+#include "ui/inventory/window/InventoryCells.h"
+#include "ui/inventory/window/InventoryLayout.h"
+#include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/InventoryWindow.h"
+#include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/UnlockCellWidgets.h"
+#include "ui/inventory/window/UnlockCells.h"
+
+namespace Registries {
+
+void RegisterInventoryWindow(Composition::Registry& registry) {
+    registry.Add<Ui::Organizers::CellBuilder>("CellBuilder");
+    registry.Add<Ui::Organizers::CellsPool>("CellsPool");
+    registry.Add<Ui::Organizers::ContainerCellsBuilder>("ContainerCellsBuilder");
+    registry.Add<Ui::Organizers::ContextMenuFlipper>("ContextMenuFlipper");
+    registry.Add<Ui::Organizers::ContextMenuTracker>("ContextMenuTracker");
+    registry.Add<Ui::Organizers::EnlargeBackpackWhenAdvertiseIsWatchedSystem>(
+        "EnlargeBackpackWhenAdvertiseIsWatchedSystem");
+    registry.Add<Ui::Organizers::InventoryCellFactory>("InventoryCellFactory");
+    registry.Add<Ui::Organizers::InventoryFlipper>("InventoryFlipper");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::InventoryPanel>(registry, "InventoryPanel");
+    registry.Add<Ui::Organizers::InventoryPanelModel>("InventoryPanelModel");
+    registry.Add<Ui::Organizers::InventoryPresenter>("InventoryPresenter");
+    registry.Add<Ui::Organizers::InventoryUnlockSlotsProvider>("InventoryUnlockSlotsProvider");
+    registry.Add<Ui::Organizers::InventoryWindow>("InventoryWindow");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerHeaderPanel>(registry, "OrganizerHeaderPanel");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerPanel>(registry, "OrganizerPanel");
+    registry.Add<Ui::Organizers::OrganizerPanelPresenter>("OrganizerPanelPresenter");
+    registry.Add<Ui::Organizers::UnlockCellBigWidget>("UnlockCellBigWidget");
+    registry.Add<Ui::Organizers::UnlockCellSmallWidget>("UnlockCellSmallWidget");
+    registry.Add<Ui::Organizers::UnlockCellWidget>("UnlockCellWidget");
+    registry.Add<Ui::Organizers::UnlockCellWidgetsPool>("UnlockCellWidgetsPool");
+    registry.Add<Ui::Organizers::UnlockCellsFactory>("UnlockCellsFactory");
+    registry.Add<Ui::Organizers::UnlockCellsController>("UnlockCellsController");
+    registry.Add<Ui::Organizers::UnlockCellsPopupController>("UnlockCellsPopupController");
+    registry.Add<Ui::Organizers::UpdateContainerSystem>("UpdateContainerSystem");
+}
+
+} // namespace Registries
