@@ -18,6 +18,7 @@
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/ui/results/LocationResultRoles.h"
 #include "world/results/LocationResultSources.h"
+#include "world/stations/drawings/DrawingsDatabase.h"
 
 namespace Ecs::Installers {
 
@@ -57,6 +58,8 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Maps::PurchaseCurrencyAnalytics>();
     // The popups' way to a blueprint, refused and logged until the blueprints window is built.
     container.Bind<Ui::Windows::RefusingBlueprintWindowOpener>();
+    // The drawings table, as the level-up row asks which blueprints a drawing unlocks.
+    container.Bind<Ui::Drawings::DrawingsOfBlueprints>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

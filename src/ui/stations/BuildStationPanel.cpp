@@ -208,6 +208,8 @@ BuildStationWindow::~BuildStationWindow() = default;
 
 void BuildStationWindow::AddControllers() {
     AddController<::Ui::Store::OrganizerBackgroundPanel>();
+    // Its right column holds the build panel, its left one the inventory.
+    AddController<::Ui::Organizers::OrganizerPanel>();
     AddController<::Ui::Hud::TopBorderPanel>();
     _topLabelPanel = &AddController<::Ui::Hud::TopLabelPanel>();
     AddController<::Ui::Organizers::InventoryPanel>();

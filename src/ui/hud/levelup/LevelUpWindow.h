@@ -16,6 +16,7 @@
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "world/stations/keys/BlueprintId.h"
+#include "world/stations/keys/IBlueprintDrawings.h"
 
 #include <cstdint>
 #include <string>
@@ -38,14 +39,7 @@ class IIconDatabase;
 
 namespace Ui::Hud {
 
-// Whether a blueprint is learned from a drawing; such blueprints are not announced by the level
-// they open at. The drawings' own database implements it when it lands; until then none is bound
-// and every blueprint of the level shows.
-class IBlueprintDrawings {
-public:
-    virtual ~IBlueprintDrawings() = default;
-    virtual bool TryGet(const ::Blueprints::BlueprintId& id) const = 0;
-};
+using ::Blueprints::IBlueprintDrawings;
 
 // The level-up panel's view: the level, the two buttons and the fixed row of icons. The OK button
 // also has an element of its own (OkButtonElement), so tutorials can point at it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/di/Injection.h"
+#include "world/stations/keys/IBlueprintDrawings.h"
 #include "world/stations/model/Drawings.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,6 +35,22 @@ public:
     // "GivenDraftCount"}: a bad row throws a data error naming the file, the row and the field.
     static std::shared_ptr<DrawingsDatabase> Read(const nlohmann::json& document, const std::string& fileName);
     static std::shared_ptr<DrawingsDatabase> Load(const std::filesystem::path& file);
+};
+
+// The drawings table as the level-up row asks it: a blueprint some drawing unlocks.
+class DrawingsOfBlueprints final : public ::Blueprints::IBlueprintDrawings {
+public:
+    using Injection = Platform::Di::Interfaces<::Blueprints::IBlueprintDrawings>;
+
+    explicit DrawingsOfBlueprints(const DrawingsDatabase& drawings) : _drawings(drawings) {}
+
+    bool TryGet(const ::Blueprints::BlueprintId& id) const override {
+        const DrawingEntry* entry = nullptr;
+        return _drawings.TryGet(id, entry);
+    }
+
+private:
+    const DrawingsDatabase& _drawings;
 };
 
 } // namespace Ui::Drawings

@@ -41,12 +41,12 @@ namespace {
 
 using Ecs::Storekeeper::BackpackRemoveData;
 using Ecs::Storekeeper::EBackpackRemoveResult;
-using Ui::Offers::BackpackOfferOpener;
 using Ui::Hud::Startup::BackpackOfferStartupWindow;
 using Ui::Hud::Startup::DailyRewardHelper;
 using Ui::Hud::Startup::DailyRewardStartupWindow;
 using Ui::Hud::Startup::DeathMessageStartupWindow;
 using Ui::Hud::Startup::QuestAlertStartupWindow;
+using Ui::Offers::BackpackOfferOpener;
 
 class Statistics final : public Support::Analytics::NullStatistics {
 public:
