@@ -289,6 +289,15 @@ TEST(DrawingsTable, ReadsItsRowsAndRefusesDamagedOnes) {
     }
 }
 
+// The level-up row leaves out the blueprints a drawing unlocks, and asks the table through this.
+TEST(DrawingsTable, TheLevelUpLookupNamesTheBlueprintsADrawingUnlocks) {
+    const auto table = Ui::Drawings::DrawingsDatabase::Read(nlohmann::json::parse(Table), "drawings.json");
+    const Ui::Drawings::DrawingsOfBlueprints drawings{*table};
+    EXPECT_TRUE(drawings.TryGet(BlueprintId("Blueprint.Axe")));
+    EXPECT_TRUE(drawings.TryGet(BlueprintId("Blueprint.Bow")));
+    EXPECT_FALSE(drawings.TryGet(BlueprintId("Blueprint.Rope")));
+}
+
 TEST(DrawingsTable, TheShippedTableLoads) {
     const auto table =
         Ui::Drawings::DrawingsDatabase::Load(std::string(VARNHOLT_CONTENT_DIR) + "/stations/drawings.json");
