@@ -417,6 +417,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 530 100000 PointAtTalmisFunctions",
         "None 531 100000 ColorizeTalmisFunctions",
         "None 540 100000 VipChestUnlockCellsProcessor",
+        "None 542 100000 UnlockSlotsAnalytics",
         "None 544 100000 FilterPanelPresenter",
         "None 548 100000 TutorialMessagePanelPresenter",
         "None 554 100000 ShopPanelPresenter",

@@ -57,16 +57,24 @@ void PurchaseCurrencyAnalytics::SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key,
 
 void PurchaseCurrencyAnalytics::SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
                                            const std::string& value) {
+    SendNoShop(KeyName(key), product, value);
+}
+
+void PurchaseCurrencyAnalytics::SendNoShop(const std::string& key, const Trade::IProduct& product,
+                                           const std::string& value) {
     if (!Trade::TradeExtensions::IsCoins(product)) return;
-    SendCoinsSpent(KeyName(key), value);
+    SendCoinsSpent(key, value);
     AllCoinsSpent(product);
 }
 
 void PurchaseCurrencyAnalytics::SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product) {
+    SendPriceTotal(KeyName(key), product);
+}
+
+void PurchaseCurrencyAnalytics::SendPriceTotal(const std::string& key, const Trade::IProduct& product) {
     if (!Trade::TradeExtensions::IsCoins(product)) return;
-    const std::string name = KeyName(key);
-    _statistics.IncrementValue(name, product.Price().Amount());
-    SendCoinsSpent(name, std::to_string(WholeCoins(_statistics.GetEntry(name).Total)));
+    _statistics.IncrementValue(key, product.Price().Amount());
+    SendCoinsSpent(key, std::to_string(WholeCoins(_statistics.GetEntry(key).Total)));
 }
 
 void PurchaseCurrencyAnalytics::AllCoinsSpent(const Trade::IProduct& product) {

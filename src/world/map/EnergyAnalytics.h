@@ -58,8 +58,12 @@ public:
     // "CoinsBalance" / "CoinsSpent" with the key's name holding the value, then the all-coins report.
     virtual void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
                             const std::string& value);
+    // The same, the parameter named by the text itself.
+    virtual void SendNoShop(const std::string& key, const Trade::IProduct& product, const std::string& value);
     // Adds the price to the key's counter and reports the counter's total.
     void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product) override;
+    // The same, the counter named by the text itself.
+    virtual void SendPriceTotal(const std::string& key, const Trade::IProduct& product);
     void AllCoinsSpent(const Trade::IProduct& product);
 
 private:

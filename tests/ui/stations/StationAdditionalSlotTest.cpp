@@ -162,6 +162,8 @@ public:
 class CoinReports final : public Ecs::Maps::PurchaseCurrencyAnalytics {
 public:
     explicit CoinReports(const Ecs::Maps::PurchaseCurrencyAnalyticsNeeds& needs) : PurchaseCurrencyAnalytics(needs) {}
+    using PurchaseCurrencyAnalytics::SendNoShop;
+    using PurchaseCurrencyAnalytics::SendPriceTotal;
     void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
                     const std::string& value) override {
         calls.push_back(std::to_string(static_cast<int>(key)) + " " + product.Id().Value() + " " + value);

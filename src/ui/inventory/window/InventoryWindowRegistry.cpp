@@ -38,6 +38,7 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::UnlockCellWidgetsPool>("UnlockCellWidgetsPool");
     registry.Add<Ui::Organizers::UnlockCellsFactory>("UnlockCellsFactory");
     registry.Add<Ui::Organizers::UnlockCellsController>("UnlockCellsController");
+    registry.Add<Ui::Organizers::UnlockSlotsAnalytics>("UnlockSlotsAnalytics");
     registry.Add<Ui::Organizers::UnlockCellsPopupController>("UnlockCellsPopupController");
     registry.Add<Ui::Organizers::UpdateContainerSystem>("UpdateContainerSystem");
 }

@@ -5,10 +5,15 @@
 
 #include "ecs/Dudero/DuderoListeners.h"
 #include "platform/di/Injection.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/elements/ABehaviourFactory.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Platform::Ui {
+class Button;
 class Image;
 class Label;
 } // namespace Platform::Ui
@@ -39,6 +44,19 @@ class UnlockCellSmallWidget final : public UnlockCellWidget {};
 class UnlockCellsFactory final : public Dudero::ABehaviourFactory<UnlockCellWidget> {
 public:
     using ABehaviourFactory::ABehaviourFactory;
+};
+
+// A locked slot's button in a hand-laid row of slots: its place in the row and its button.
+class UnlockSlotButton final : public Platform::Engine::ABehaviour {
+public:
+    std::int32_t Index = 0;
+    Platform::Engine::Ref<Platform::Ui::Button> Button;
+};
+
+// A hand-laid row of locked-slot buttons, as a view names them for the inventory panel.
+class UnlockSlotsBehaviour final : public Platform::Engine::ABehaviour {
+public:
+    std::vector<Platform::Engine::Ref<UnlockSlotButton>> UnlockSlotButtons;
 };
 
 } // namespace Ui::Organizers

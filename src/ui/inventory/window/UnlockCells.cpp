@@ -1,5 +1,8 @@
 #include "ui/inventory/window/UnlockCells.h"
 
+#include "services/analytics/IAnalytics.h"
+#include "world/map/EnergyAnalytics.h"
+
 #include "core/strings/StringExtensions.h"
 #include "economy/adverts/RewardedAdvertiseProviders.h"
 #include "economy/store/IProduct.h"
@@ -204,6 +207,29 @@ void UnlockCellsPopupController::OnCallback(const Entry& entry, const Trade::IPr
     }
 }
 
+// --- Report ---
+
+void UnlockSlotsAnalytics::Send(EContainerType type, const std::string& postfix, const Trade::IProduct& product,
+                                std::int32_t size) {
+    using Zelk::Extensions::StringExtensions::FormatFrom;
+    const char* kind = type == EContainerType::Backpack ? "Backpack" : type == EContainerType::Chest ? "Chest" : "Vip";
+    std::string name = postfix;
+    if (type != EContainerType::Backpack)
+        name = postfix.empty() ? std::string(kind) : std::string(kind) + "." + postfix;
+    switch (product.Price().PurchaseMethod()) {
+    case Trade::EPurchaseMethod::Advertise:
+        _analytics.Create("Ads").SubEvent(kind).SetParameter(name, size).Flush();
+        break;
+    case Trade::EPurchaseMethod::Currency:
+        _currency.SendNoShop(FormatFrom("{0}.Slot.Buy", name), product, std::to_string(size));
+        _currency.SendPriceTotal(FormatFrom("{0}.Slot.Spent", name), product);
+        break;
+    default:
+        break;
+    }
+    _cohort.Add(product.Id(), product.Price().PurchaseMethod(), product.Price().Amount());
+}
+
 // --- Purchase ---
 
 UnlockCellsController::UnlockCellsController(const UnlockCellsControllerNeeds& needs) : Keeps(needs) {}
@@ -274,13 +300,16 @@ void UnlockCellsController::ProcessContainer(EContainerCellType type, const Trad
         D::Error("[UnlockCellsController]", "the container " + id.ToString() + " is gone; its bought cells are lost");
         return;
     }
+    std::int32_t size = 0;
     for (const Trade::ItemRecord& record : product.Outcome().List) {
         const std::int32_t taken = TakeLocked(*container, type, record.Quantity, "the container " + id.ToString());
         _inventory.Remove(record.Id, record.Quantity);
-        const auto size = static_cast<std::int32_t>(
-            container->hasCells() && container->cells().Array ? container->cells().Array->size() : 0);
-        container->ReplaceResize(size + taken);
+        size = static_cast<std::int32_t>(
+                   container->hasCells() && container->cells().Array ? container->cells().Array->size() : 0) +
+               taken;
+        container->ReplaceResize(size);
     }
+    _report.Send(UnlockSlotsAnalytics::EContainerType::Chest, std::string(), product, size);
 }
 
 void UnlockCellsController::ProcessItem(EContainerCellType type, const Trade::IProduct& product,
@@ -296,6 +325,9 @@ void UnlockCellsController::ProcessItem(EContainerCellType type, const Trade::IP
         const std::int32_t size = item->hasBackpackSize() ? item->backpackSize().Value : 0;
         item->ReplaceBackpackSize(size + taken);
     }
+    _report.Send(UnlockSlotsAnalytics::EContainerType::Backpack,
+                 item->hasItemId() ? item->itemId().Id.Value() : std::string(), product,
+                 item->hasBackpackSize() ? item->backpackSize().Value : 0);
 }
 
 } // namespace Ui::Organizers

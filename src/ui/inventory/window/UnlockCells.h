@@ -38,6 +38,13 @@ class IPopupBuilder;
 namespace Zelk::BbCode {
 class IBbCodeFormatter;
 }
+namespace Ecs::Maps {
+class CohortAnalytics;
+class PurchaseCurrencyAnalytics;
+} // namespace Ecs::Maps
+namespace Zelk::Analytics {
+class IAnalytics;
+}
 namespace Ui {
 class IShopOpener;
 }
@@ -111,6 +118,27 @@ private:
     std::optional<Entry> _last;
 };
 
+// What UnlockSlotsAnalytics keeps.
+struct UnlockSlotsAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+    Ecs::Maps::PurchaseCurrencyAnalytics& _currency;
+    Ecs::Maps::CohortAnalytics& _cohort;
+};
+
+// The report of cells unlocked in a backpack, a chest or a VIP chest: an advert's, a coin purchase's,
+// and the cohort's for every product.
+class UnlockSlotsAnalytics final : private Platform::Di::Keeps<UnlockSlotsAnalyticsNeeds> {
+public:
+    enum class EContainerType : std::int32_t { Backpack = 0, Chest = 1, Vip = 2 };
+
+    using Injection = Platform::Di::Interfaces<>;
+    using Keeps::Keeps;
+
+    // Named by the postfix alone for a backpack, by the kind (and "." + postfix when there is one)
+    // for a chest; `size` is the container's or backpack's size after the unlock.
+    void Send(EContainerType type, const std::string& postfix, const Trade::IProduct& product, std::int32_t size);
+};
+
 // What UnlockCellsController keeps.
 struct UnlockCellsControllerNeeds {
     Trade::IStore& _store;
@@ -119,6 +147,7 @@ struct UnlockCellsControllerNeeds {
     ::Ui::IShopOpener& _shop;
     StorekeeperContext& _storekeeper;
     ItemsContext& _items;
+    UnlockSlotsAnalytics& _report;
 };
 
 // Buys the cells through the store; a bought product's outcome stands for the cells and is taken

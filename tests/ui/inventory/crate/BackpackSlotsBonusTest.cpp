@@ -17,6 +17,8 @@
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/inventory/window/UnlockCells.h"
 
+#include "UnlockReports.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -102,7 +104,9 @@ protected:
     GrantingStore store;
     CommonPanels::FakeInventory inventory;
     NoShop shop;
-    Ui::Organizers::UnlockCellsController unlock{{store, products, inventory, shop, world.storekeeper, world.items}};
+    Support::Inventory::UnlockReports reports;
+    Ui::Organizers::UnlockCellsController unlock{
+        {store, products, inventory, shop, world.storekeeper, world.items, reports.report}};
     Ui::Organizers::EnlargeBackpackWhenAdvertiseIsWatchedSystem bonus{{umpire, buffs}, world.items};
 };
 

@@ -14,6 +14,9 @@
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 
+#include "UnlockReports.h"
+#include "economy/store/products/Prices.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,13 +46,18 @@ public:
           _outcome(Trade::ItemRecord{Trade::TradeItemId("Slot.Backpack"), Trade::ETradeItemType::Currency, {}, cells}) {
     }
     const Trade::ProductId& Id() const override { return _id; }
-    const Trade::IPrice& Price() const override { return _price; }
+    // Coin products are priced in coins, as the shop's are.
+    const Trade::IPrice& Price() const override {
+        if (_price.PurchaseMethod() == Trade::EPurchaseMethod::Currency) return _coins;
+        return _price;
+    }
     const Trade::Outcome& Outcome() const override { return _outcome; }
     const Trade::Discount& Discount() const override { return _discount; }
 
 private:
     Trade::ProductId _id;
     ::Price _price;
+    Trade::CurrencyPrice _coins{Trade::TradeItemId("Currency.Coins"), Trade::ECurrencyType::Coins, 10};
     Trade::Outcome _outcome;
     Trade::Discount _discount;
 };
@@ -105,7 +113,9 @@ protected:
     Store store;
     CommonPanels::FakeInventory inventory;
     Shop shop;
-    Ui::Organizers::UnlockCellsController unlock{{store, products, inventory, shop, world.storekeeper, world.items}};
+    Support::Inventory::UnlockReports reports;
+    Ui::Organizers::UnlockCellsController unlock{
+        {store, products, inventory, shop, world.storekeeper, world.items, reports.report}};
 };
 
 TEST_F(UnlockCells, CoinsBuyTheCountAsTheDerivedProductAndOpenThatManyCells) {
@@ -117,6 +127,32 @@ TEST_F(UnlockCells, CoinsBuyTheCountAsTheDerivedProductAndOpenThatManyCells) {
               (std::vector<ContainerCell>{{EContainerCellType::Ads, 2}, {EContainerCellType::Coins, 2}}));
     EXPECT_EQ(bag.backpackSize().Value, 15);
     EXPECT_EQ(inventory.counts["Slot.Backpack"], 15) << "the outcome stands for the cells and is used up";
+}
+
+// Each unlock is reported: an advert's as "Ads" under the kind, a coin purchase's as the cells
+// bought and the coins spent, and every product's to the cohort; a backpack is named by its item.
+TEST_F(UnlockCells, EveryUnlockIsReportedByItsKindAndProduct) {
+    unlock.OnUnlock(EContainerCellType::Ads, Trade::ProductId("Backpack.Ads"), bag.itemInstanceId().Value, 1);
+    store.Answer("Backpack.Ads", Trade::EPurchaseResult::Success);
+    EXPECT_TRUE(reports.Sent({"Ads", "Backpack", "Cloth.Backpack", "11"}));
+    unlock.OnUnlock(EContainerCellType::Coins, Trade::ProductId("Backpack.Coins"), bag.itemInstanceId().Value, 1);
+    store.Answer("Backpack.Coins", Trade::EPurchaseResult::Success);
+    EXPECT_TRUE(reports.Sent({"CoinsSpent", "Cloth.Backpack.Slot.Buy", "12"}));
+    EXPECT_TRUE(reports.Sent({"CoinsSpent", "Cloth.Backpack.Slot.Spent"}));
+    StorekeeperEntity& chest = *world.factory.Create(8, Ecs::Storekeeper::EContainerType::Shelf);
+    chest.AddCellSettings(std::make_shared<std::vector<ContainerCell>>(
+        std::vector<ContainerCell>{{EContainerCellType::ChestLockedCell, 4}}));
+    unlock.OnUnlock(EContainerCellType::ChestLockedCell, Trade::ProductId("Backpack.Coins"), chest.container().Id, 1);
+    store.Answer("Backpack.Coins", Trade::EPurchaseResult::Success);
+    EXPECT_TRUE(reports.Sent({"CoinsSpent", "Chest.Slot.Buy", "9"}));
+    EXPECT_EQ(reports.cohorts.Calls(),
+              (std::vector<std::string>{"Add(Backpack.Ads, Advertise, 10)", "Add(Backpack.Coins, Currency, 10)",
+                                        "Add(Backpack.Coins, Currency, 10)"}));
+    // A failed purchase reports nothing.
+    const std::size_t lines = reports.provider.calls.size();
+    unlock.OnUnlock(EContainerCellType::Coins, Trade::ProductId("Backpack.Coins"), bag.itemInstanceId().Value, 1);
+    store.Answer("Backpack.Coins", Trade::EPurchaseResult::Failure);
+    EXPECT_EQ(reports.provider.calls.size(), lines);
 }
 
 TEST_F(UnlockCells, AnEntryOpenedToTheLastCellGoes) {
@@ -181,8 +217,8 @@ TEST_F(UnlockCells, AFailedOrUnaffordablePurchaseChangesNothingAndOnlyCoinsLeadT
 }
 
 TEST_F(UnlockCells, AnAnswerAfterTheControllerIsGoneIsDropped) {
-    auto gone = std::make_unique<Ui::Organizers::UnlockCellsController>(
-        Ui::Organizers::UnlockCellsControllerNeeds{store, products, inventory, shop, world.storekeeper, world.items});
+    auto gone = std::make_unique<Ui::Organizers::UnlockCellsController>(Ui::Organizers::UnlockCellsControllerNeeds{
+        store, products, inventory, shop, world.storekeeper, world.items, reports.report});
     gone->OnUnlock(EContainerCellType::Coins, Trade::ProductId("Backpack.Coins"), bag.itemInstanceId().Value, 1);
     gone.reset();
     store.Answer("Backpack.Coins", Trade::EPurchaseResult::Success);

@@ -1,0 +1,39 @@
+#pragma once
+
+// The unlock report as the scene binds it, over recording sinks: every analytics event as a line,
+// the cohort reports as calls.
+
+#include "platform/engine/Time.h"
+#include "services/analytics/AnalyticsController.h"
+#include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/analytics/RecordingAttribution.h"
+#include "ui/inventory/window/UnlockCells.h"
+#include "world/map/EnergyAnalytics.h"
+
+#include <string>
+
+namespace Support::Inventory {
+
+struct UnlockReports {
+    // Whether an analytics line holds every piece.
+    bool Sent(std::initializer_list<std::string> pieces) const {
+        for (const std::string& call : provider.calls) {
+            bool all = true;
+            for (const std::string& piece : pieces) all = all && call.find(piece) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
+    }
+
+    Platform::Engine::EngineTime time;
+    Support::Analytics::RecordingAnalyticsProvider provider;
+    Zelk::Analytics::AnalyticsController analytics{provider, time};
+    Support::Analytics::NullStatistics statistics;
+    Support::Analytics::RecordingAttribution attribution;
+    Ecs::Maps::PurchaseCurrencyAnalytics currency{{analytics, statistics, attribution}};
+    Ecs::Maps::CohortAnalytics cohorts;
+    Ui::Organizers::UnlockSlotsAnalytics report{{analytics, currency, cohorts}};
+};
+
+} // namespace Support::Inventory
