@@ -22,12 +22,14 @@
 #include "world/stations/upgrade/BuildStationBlockers.h"
 #include "world/stations/upgrade/StationUpgradeSystems.h"
 #include "world/stations/upgrade/UpgradeStationProcessor.h"
+#include "world/stations/upgrade/VipChestUnlockCellsProcessor.h"
 
 namespace Registries {
 
 void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::StationsDatabaseAsset>("StationsDatabaseAsset");
     registry.Add<Stations::StationsDatabase>("StationsDatabase");
+    registry.Add<Ecs::Structures::VipChestUnlockCellsProcessor>("VipChestUnlockCellsProcessor");
     registry.Add<Stations::StationQueueChangedSystem>("StationQueueChangedSystem");
     registry.Add<Stations::ReplaceBlueprintQueueSystem>("ReplaceBlueprintQueueSystem");
     registry.Add<Stations::ClockCraftSystem>("ClockCraftSystem");

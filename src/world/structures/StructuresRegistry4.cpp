@@ -31,7 +31,6 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::VehicleContainerBuilder>("VehicleContainerBuilder");
     registry.Add<Ecs::Structures::StationContainerBuilder>("StationContainerBuilder");
     registry.Add<Ecs::Structures::MotorcycleContainerBuilder>("MotorcycleContainerBuilder");
-    registry.Add<Ecs::Structures::VipChestUnlockCellsProcessor>("VipChestUnlockCellsProcessor");
     registry.Add<Ecs::Structures::StationBuildContainerFilter>("StationBuildContainerFilter");
     registry.Add<Ecs::Structures::StationResultContainerFilter>("StationResultContainerFilter");
     registry.Add<Ecs::Structures::ContainersDestroyedSystem>("ContainersDestroyedSystem");

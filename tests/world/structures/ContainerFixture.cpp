@@ -32,6 +32,20 @@ private:
     Support::Items::FakeItemEntities& _items;
 };
 
+// The stations' VIP upgrade, as far as the builders reach it: the cells open, the stage turns VIP.
+class VipUpgrade final : public Ecs::Structures::IVipChestUnlockCells {
+public:
+    explicit VipUpgrade(const Ecs::Databases::IContainerSettings& settings) : _settings(settings) {}
+    void OnUpgrade(StructureEntity& structure, StorekeeperEntity& container) override {
+        container.ReplaceResize(Ecs::Structures::SumOfQuantities(_settings.Get(structure.station().Id.Value())));
+        container.ReplaceCellSettings(std::make_shared<std::vector<Ecs::ContainerCell>>());
+        structure.ReplaceStage(Ecs::Structures::EStructureStage::Vip);
+    }
+
+private:
+    const Ecs::Databases::IContainerSettings& _settings;
+};
+
 } // namespace
 
 struct ContainerFixture::Impl {
@@ -45,7 +59,7 @@ struct ContainerFixture::Impl {
     ::Shared::SharedContextProvider shared{sharedContext};
     TestItemsFactory items;
     Ecs::Structures::ContainerEntityFactory factory;
-    Ecs::Structures::VipChestUnlockCellsProcessor vip;
+    VipUpgrade vip;
     Ecs::Structures::ItemContainerBuilder itemBuilder{factory};
     Ecs::Structures::LootContainerBuilder lootBuilder{factory};
     Ecs::Structures::LootboxContainerBuilder lootboxBuilder{factory};

@@ -22,7 +22,7 @@ class RaidDatabase;
 }
 namespace Ecs::Structures {
 class IWaitForUpdateNotifyProcessor;
-class VipChestUnlockCellsProcessor;
+class IVipChestUnlockCells;
 } // namespace Ecs::Structures
 namespace Tarvesk::Windows {
 class IWindowOpener;
@@ -118,7 +118,7 @@ public:
 struct ChestVipUpgradeSystemNeeds {
     StructureContext& _structures;
     StorekeeperContext& _storekeeper;
-    ::Ecs::Structures::VipChestUnlockCellsProcessor& _unlockCells;
+    ::Ecs::Structures::IVipChestUnlockCells& _unlockCells;
     std::vector<IChestVipUpgradeListeners*> _listeners;
 };
 

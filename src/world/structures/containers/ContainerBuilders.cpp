@@ -40,22 +40,15 @@ std::string StationIdOf(const StructureEntity& structure) {
     return structure.hasStation() ? structure.station().Id.Value() : std::string();
 }
 
-// Content may hold any counts: the sum saturates instead of wrapping.
+constexpr std::int32_t StationMaxSize = 50;
+
+} // namespace
+
 std::int32_t SumOfQuantities(const std::vector<ContainerCell>& settings) {
     const std::int64_t sum =
         std::accumulate(settings.begin(), settings.end(), std::int64_t{0},
                         [](std::int64_t total, const ContainerCell& cell) { return total + cell.Quantity; });
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
-constexpr std::int32_t StationMaxSize = 50;
-
-} // namespace
-
-void VipChestUnlockCellsProcessor::OnUpgrade(StructureEntity& structure, StorekeeperEntity& container) {
-    container.ReplaceResize(SumOfQuantities(_settings.Get(StationIdOf(structure))));
-    container.ReplaceCellSettings(std::make_shared<std::vector<ContainerCell>>());
-    structure.ReplaceStage(EStructureStage::Vip);
 }
 
 void ContainerBuilderFacade::Build(StructureEntity& structure) {

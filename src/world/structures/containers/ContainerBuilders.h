@@ -42,19 +42,16 @@ public:
 
 using ContainerBuilderInterfaces = Platform::Di::Interfaces<IContainerBuilder>;
 
-// What VipChestUnlockCellsProcessor keeps.
-struct VipChestUnlockCellsProcessorNeeds {
-    const Databases::IContainerSettings& _settings;
+// Gives a chest its VIP upgrade: every cell its station's settings count, no locked cell left, and
+// the VIP stage, name and level. The stations build it, where their tables are.
+class IVipChestUnlockCells {
+public:
+    virtual ~IVipChestUnlockCells() = default;
+    virtual void OnUpgrade(StructureEntity& structure, StorekeeperEntity& container) = 0;
 };
 
-// Least stand-in until the chest panels come: the chest gets every cell its station's settings
-// count at once, loses its special cells and becomes a VIP chest (its alias and level wait for the
-// chest screens).
-class VipChestUnlockCellsProcessor : private Platform::Di::Keeps<VipChestUnlockCellsProcessorNeeds> {
-public:
-    using Keeps::Keeps;
-    void OnUpgrade(StructureEntity& structure, StorekeeperEntity& container);
-};
+// The sum of a settings row's cell counts, saturating instead of wrapping (content may hold any).
+std::int32_t SumOfQuantities(const std::vector<ContainerCell>& settings);
 
 // What ContainerBuilderFacade keeps.
 struct ContainerBuilderFacadeNeeds {
@@ -195,7 +192,7 @@ struct StationContainerBuilderNeeds {
     IContainerEntityFactory& _factory;
     const Databases::IContainerSettings& _settings;
     ::Shared::SharedContextProvider& _shared;
-    VipChestUnlockCellsProcessor& _vip;
+    IVipChestUnlockCells& _vip;
     BuildingContext& _buildings;
     Saves::ILocationSaveDataProvider& _location;
     Saves::IContainerLoader& _loader;

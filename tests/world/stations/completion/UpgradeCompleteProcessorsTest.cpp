@@ -12,8 +12,11 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "startup/inventory/ContainerSettings.h"
+#include "support/services/localization/TextTable.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "world/stations/completion/RaidDatabase.h"
+#include "world/stations/databases/BlueprintDatabase.h"
+#include "world/stations/upgrade/VipChestUnlockCellsProcessor.h"
 #include "world/structures/containers/ContainerBuilders.h"
 
 #include <gtest/gtest.h>
@@ -205,8 +208,21 @@ TEST(UpgradeCompleteProcessors, TheBaseWithoutTheTurretProcessorLeavesTheTurrets
     EXPECT_TRUE(world.opener.calls.empty());
 }
 
+// The VIP upgrade's recipe, at that station level.
+std::vector<Blueprints::BlueprintRef> UpgradeToVip(std::int32_t level) {
+    auto blueprint = std::make_shared<Blueprints::Blueprint>();
+    blueprint->Id = Blueprints::BlueprintId(std::string("Station.Chest.UpgradeToVip"));
+    blueprint->StationLevel = level;
+    blueprint->Levels.emplace_back();
+    return {blueprint};
+}
+
 struct VipChests : Contexts {
-    VipChests() { settings.Add("Station.Chest", {Ecs::ContainerCell{}, Ecs::ContainerCell{}, Ecs::ContainerCell{}}); }
+    VipChests() {
+        settings.Add("Station.Chest", {Ecs::ContainerCell{Ui::Organizers::EContainerCellType::Cell, 6},
+                                       Ecs::ContainerCell{Ui::Organizers::EContainerCellType::ChestLockedCell, 4}});
+        texts.texts["Station.Chest.Vip.Name"] = "Iron Chest";
+    }
 
     StorekeeperEntity& Container(std::int32_t id) {
         StorekeeperEntity& container = *storekeeper.CreateEntity();
@@ -218,7 +234,9 @@ struct VipChests : Contexts {
     SharedContext sharedContext;
     ::Shared::SharedContextProvider shared{sharedContext};
     Ecs::Databases::ContainerSettings settings;
-    Ecs::Structures::VipChestUnlockCellsProcessor unlock{settings};
+    Testing::TextTable texts;
+    Blueprints::BlueprintDatabase blueprints{UpgradeToVip(2)};
+    Ecs::Structures::VipChestUnlockCellsProcessor unlock{{settings, texts, blueprints}};
     std::vector<std::string> log;
     RecordingListener first{log, "first"};
     RecordingListener second{log, "second"};
@@ -239,13 +257,34 @@ TEST(ChestVipUpgradeSystem, GrantingTheVipChestUpgradesEveryChestThenRefreshesTh
         ASSERT_TRUE(chest->hasStage());
         EXPECT_EQ(chest->stage().Value, Ecs::Structures::EStructureStage::Vip);
     }
+    for (StructureEntity* chest : {&one, &two}) {
+        EXPECT_EQ(chest->alias().Id, "Iron Chest");
+        EXPECT_EQ(chest->stationLevel().Value, 3) << "one above the VIP upgrade's recipe";
+    }
     for (StorekeeperEntity* container : {&first, &second}) {
         ASSERT_TRUE(container->hasResize());
+        EXPECT_EQ(container->resize().NewSize, 10) << "every configured cell, the locked ones too";
         EXPECT_TRUE(container->cellSettings().List->empty());
     }
     EXPECT_FALSE(raidChest.hasStage());
     EXPECT_EQ(raid.cellSettings().List->size(), 2u);
     EXPECT_EQ(world.log, (std::vector<std::string>{"first", "second"}));
+}
+
+// Content without the VIP upgrade's recipe: the chest still opens and turns VIP, its level stays.
+TEST(ChestVipUpgradeSystem, WithoutTheUpgradesRecipeTheChestKeepsItsLevelAndSaysSo) {
+    VipChests world;
+    Blueprints::BlueprintDatabase none{std::vector<Blueprints::BlueprintRef>{}};
+    Ecs::Structures::VipChestUnlockCellsProcessor unlock{{world.settings, world.texts, none}};
+    StructureEntity& chest = world.Station("Station.Chest", 30);
+    chest.AddStationLevel(1);
+    StorekeeperEntity& container = world.Container(30);
+    Platform::LogCapture capture;
+    unlock.OnUpgrade(chest, container);
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_EQ(chest.stage().Value, Ecs::Structures::EStructureStage::Vip);
+    EXPECT_EQ(chest.stationLevel().Value, 1);
+    EXPECT_EQ(container.resize().NewSize, 10);
 }
 
 TEST(ChestVipUpgradeSystem, AChestWhoseContainerIsNotInTheSceneIsSkippedWithOneError) {
