@@ -2,7 +2,9 @@
 // placement validity, the piece factory and the base's limits.
 
 #include "platform/di/catalog/Registration.h"
+#include "world/building/placement/BuildingCommands.h"
 #include "world/building/placement/BuildingFactory.h"
+#include "world/building/placement/BuildingModeModel.h"
 #include "world/building/placement/BuildingPlanInitializers.h"
 #include "world/building/placement/BuildingResourcesChecker.h"
 #include "world/building/placement/BuildingValiditySystems.h"
@@ -10,6 +12,7 @@
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
+#include "world/building/ui/BuildingModePresenters.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
 
@@ -31,6 +34,21 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::PlanBuildingInitializer>("PlanBuildingInitializer");
     registry.Add<Ecs::Building::PlanBuildingSave>("PlanBuildingSave");
     registry.Add<Ecs::Building::RaidPresetSave>("RaidPresetSave");
+    registry.Add<Ecs::Building::BuildingModeModel>("BuildingModeModel");
+    registry.Add<Ecs::Building::RefreshContextPanelAfterChangeCursorSystem>(
+        "RefreshContextPanelAfterChangeCursorSystem");
+    registry.Add<Ecs::Building::ApplyBuildingProvider>("ApplyBuildingProvider");
+    registry.Add<Ecs::Building::ConsumeItemWhenApplyCommand>("ConsumeItemWhenApplyCommand");
+    registry.Add<Ecs::Building::ConsumeMoneyWhenApplyCommand>("ConsumeMoneyWhenApplyCommand");
+    registry.Add<Ecs::Building::ConsumeResourcesWhenApplyCommand>("ConsumeResourcesWhenApplyCommand");
+    registry.Add<Ecs::Building::ConsumeResourcesWhenUpgradeCommand>("ConsumeResourcesWhenUpgradeCommand");
+    registry.Add<Ecs::Building::ReturnInInventoryCommand>("ReturnInInventoryCommand");
+    registry.Add<Ecs::Building::ReturnResourcesCommand>("ReturnResourcesCommand");
+    registry.Add<Ecs::Building::BuildingSaveCommand>("BuildingSaveCommand");
+    registry.Add<Ecs::Building::Ui::BuildingFilterPresenter>("BuildingFilterPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingUpgradeController>("BuildingUpgradeController");
+    registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingContextMenuPresenter>("BuildingContextMenuPresenter");
 }
 
 } // namespace Registries
