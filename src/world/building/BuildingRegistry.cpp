@@ -14,6 +14,7 @@
 #include "world/building/ui/BuildingAmountController.h"
 #include "world/building/ui/BuildingModePresenters.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
+#include "world/building/views/BuildingSaveProcessors.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
 
 namespace Registries {
@@ -49,6 +50,8 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingUpgradeController>("BuildingUpgradeController");
     registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
     registry.Add<Ecs::Building::Ui::BuildingContextMenuPresenter>("BuildingContextMenuPresenter");
+    registry.Add<Ecs::Building::BuildingLocationSaveProcessor>("BuildingLocationSaveProcessor");
+    registry.Add<Ecs::Building::BuildingLoadProcessor>("BuildingLoadProcessor");
 }
 
 } // namespace Registries
