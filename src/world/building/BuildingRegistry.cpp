@@ -10,6 +10,7 @@
 #include "world/building/placement/BuildingValiditySystems.h"
 #include "world/building/placement/BuildingWorldSystems.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/placement/CreateStructureBuildingSystems.h"
 #include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
 #include "world/building/ui/BuildingModePresenters.h"
@@ -50,6 +51,9 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingUpgradeController>("BuildingUpgradeController");
     registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
     registry.Add<Ecs::Building::Ui::BuildingContextMenuPresenter>("BuildingContextMenuPresenter");
+    registry.Add<Ecs::Building::CreateStructureBuildingSystem>("CreateStructureBuildingSystem");
+    registry.Add<Ecs::Building::CreateStructureFromFurnitureBuildingSystem>(
+        "CreateStructureFromFurnitureBuildingSystem");
     registry.Add<Ecs::Building::BuildingLocationSaveProcessor>("BuildingLocationSaveProcessor");
     registry.Add<Ecs::Building::BuildingLoadProcessor>("BuildingLoadProcessor");
 }
