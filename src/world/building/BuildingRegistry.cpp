@@ -44,6 +44,7 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::ConsumeMoneyWhenApplyCommand>("ConsumeMoneyWhenApplyCommand");
     registry.Add<Ecs::Building::ConsumeResourcesWhenApplyCommand>("ConsumeResourcesWhenApplyCommand");
     registry.Add<Ecs::Building::ConsumeResourcesWhenUpgradeCommand>("ConsumeResourcesWhenUpgradeCommand");
+    registry.Add<Ecs::Building::CreateNextBuildingWhenApplyCommand>("CreateNextBuildingWhenApplyCommand");
     registry.Add<Ecs::Building::ReturnInInventoryCommand>("ReturnInInventoryCommand");
     registry.Add<Ecs::Building::ReturnResourcesCommand>("ReturnResourcesCommand");
     registry.Add<Ecs::Building::BuildingSaveCommand>("BuildingSaveCommand");

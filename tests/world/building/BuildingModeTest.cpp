@@ -6,16 +6,19 @@
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
 #include "platform/nav/ActiveNavigation.h"
+#include "platform/tasks/Scheduler.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
 #include "world/building/placement/BuildingCommands.h"
 #include "world/building/placement/BuildingExtensions.h"
 #include "world/building/placement/BuildingModeModel.h"
+#include "world/building/placement/IBuildingResourcesChecker.h"
 #include "world/building/placement/OctreeExtensions.h"
 #include "world/building/ui/BuildingModePresenters.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -289,6 +292,108 @@ TEST_F(Mode, TheContextMenuRefreshesOnlyOnChange) {
     system.Execute();
     system.Execute();
     EXPECT_EQ(layouts, 3);
+}
+
+} // namespace
+
+namespace {
+
+// Lets every piece be had, so that runs go on.
+struct Affordable final : IBuildingResourcesChecker {
+    EBuildingFailingReason CanUpgrade(const BuildingId&) override { return EBuildingFailingReason::Success; }
+    EBuildingFailingReason Check(const BuildingId&) override { return verdict; }
+    EBuildingSource GetSource(const BuildingId&) override { return EBuildingSource::Resources; }
+    EBuildingFailingReason verdict = EBuildingFailingReason::Success;
+};
+
+struct Runs : Mode {
+    Runs() { time.BeginFrame(0.1); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            time.BeginFrame(0.1);
+            scheduler.Update();
+        }
+    }
+
+    // A wall applied where it stands (its snapped place), with the run command alone.
+    BuildingEntity& AppliedWall(const Vector3& at) {
+        BuildingEntity& wall = factory.Create(BuildingId("Wall"), at, 0.0f);
+        wall.ReplaceBuildingState(EBuildingState::Complete);
+        building.ReplaceBuildingMode(EBuildingMode::Standby);
+        EXPECT_TRUE(next.Accepts(wall));
+        next.Apply(wall);
+        return wall;
+    }
+
+    Platform::Tasks::MainThreadScheduler scheduler{time};
+    Affordable affordable;
+    CreateNextBuildingWhenApplyCommand next{{building, affordable, factory, scheduler}};
+};
+
+TEST(RunOffsets, TheNextPieceAlongTheRun) {
+    using Positions = std::vector<Vector3>;
+    struct Case {
+        const char* name;
+        Positions positions;
+        bool newRun;
+        bool wall;
+        float angle;
+        Vector3 offset;
+    };
+    const Case cases[] = {
+        {"first of a run", {{1, 0, 0}}, true, true, 0.0f, {0, 0, 1}},
+        {"along x", {{1, 0, 0}, {3, 0, 0}}, false, true, 0.0f, {1, 0, 0}},
+        {"along z, wall fixed to its axis", {{1, 0, 0}, {1, 0, 2}}, false, true, 0.0f, {0, 0, 1}},
+        {"diagonal, wall at 90 keeps x", {{0, 0, 0}, {2, 0, 2}}, false, true, 90.0f, {0.70710677f, 0, 0}},
+        {"diagonal, wall at 450 keeps x", {{0, 0, 0}, {2, 0, 2}}, false, true, 450.0f, {0.70710677f, 0, 0}},
+        {"diagonal, wall at 0 keeps z", {{0, 0, 0}, {2, 0, 2}}, false, true, 0.0f, {0, 0, 0.70710677f}},
+        {"diagonal floor unchanged", {{0, 0, 0}, {2, 0, 2}}, false, false, 0.0f, {0.70710677f, 0, 0.70710677f}},
+        {"the same place twice", {{3, 0, 0}, {3, 0, 0}}, false, true, 0.0f, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 offset =
+            CreateNextBuildingWhenApplyCommand::NextOffset(c.positions, c.newRun, 1.0f, c.wall, c.angle);
+        EXPECT_NEAR(offset.x, c.offset.x, 1e-5f) << c.name;
+        EXPECT_NEAR(offset.y, c.offset.y, 1e-5f) << c.name;
+        EXPECT_NEAR(offset.z, c.offset.z, 1e-5f) << c.name;
+        EXPECT_FALSE(std::isnan(offset.x) || std::isnan(offset.z)) << c.name;
+    }
+}
+
+TEST_F(Runs, AWallRunOffersTheNextWallTwoFramesLater) {
+    BuildingEntity& first = AppliedWall({1.0f, 0.0f, 0.0f});
+    const Vector3 at = first.position().Vector;
+    Frames(1);
+    EXPECT_FALSE(building.hasCursor());
+    Frames(1);
+    ASSERT_TRUE(building.hasCursor());
+    BuildingEntity& offered = *building.cursorEntity();
+    EXPECT_EQ(offered.buildingId().Value, BuildingId("Wall"));
+    EXPECT_EQ(Current(), EBuildingMode::Create);
+    EXPECT_TRUE(offered.isCameraFocus());
+    EXPECT_FALSE(first.isCameraFocus());
+    EXPECT_EQ(building.previousBuilding().Id, BuildingId("Wall"));
+    EXPECT_EQ(building.buildingModeEntity()->positions().Positions, std::vector<Vector3>{at});
+    EXPECT_GT(offered.position().Vector.z, at.z); // straight ahead for the first of a run
+}
+
+TEST_F(Runs, NothingIsOfferedWhenTheModeEndedThePieceWentOrItCannotBeHad) {
+    AppliedWall({1.0f, 0.0f, 0.0f});
+    model.Quit();
+    Frames(3);
+    EXPECT_FALSE(building.hasCursor());
+
+    BuildingEntity& removed = AppliedWall({3.0f, 0.0f, 0.0f});
+    removed.isDestroyed(true);
+    Frames(3);
+    EXPECT_FALSE(building.hasCursor());
+
+    affordable.verdict = EBuildingFailingReason::FailedDueLimit;
+    AppliedWall({5.0f, 0.0f, 0.0f});
+    Frames(3);
+    EXPECT_FALSE(building.hasCursor());
+    EXPECT_EQ(scheduler.WaitingCount(), 0u);
 }
 
 } // namespace

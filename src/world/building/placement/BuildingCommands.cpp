@@ -10,16 +10,23 @@
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "persistence/saves/ISaveBridge.h"
+#include "platform/tasks/Scheduler.h"
 #include "services/logging/D.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
+#include "world/building/keys/EBuildingMode.h"
 #include "world/building/keys/EBuildingSource.h"
 #include "world/building/keys/EBuildingState.h"
 #include "world/building/keys/EBuildingType.h"
+#include "world/building/keys/EGridSize.h"
 #include "world/building/keys/ERemoveBuildingType.h"
+#include "world/building/placement/BoundsExtensions.h"
 #include "world/building/placement/BuildingExtensions.h"
+#include "world/building/placement/BuildingFactory.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/placement/IBuildingResourcesChecker.h"
 #include "world/building/placement/OctreeExtensions.h"
 
+#include <cmath>
 #include <exception>
 #include <typeinfo>
 
@@ -166,6 +173,75 @@ void ReturnResourcesCommand::Remove(BuildingEntity& piece) {
         else
             (void)_give.GiveToPlayer(ingredient.Item, ingredient.Quantity);
     }
+}
+
+bool CreateNextBuildingWhenApplyCommand::Accepts(BuildingEntity& piece) {
+    return piece.hasBuildingType() && piece.buildingType().Value == EBuildingType::Structure;
+}
+
+void CreateNextBuildingWhenApplyCommand::Apply(BuildingEntity& piece) {
+    if (!piece.hasId()) return;
+    OfferLater(piece.id().Value).OnFailed([](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            D::Error("[CreateNextBuildingWhenApplyCommand]", "The next piece was not offered:", error.what());
+        }
+    });
+}
+
+Platform::Tasks::Task<> CreateNextBuildingWhenApplyCommand::OfferLater(InstanceId id) {
+    co_await _scheduler.WaitForFrames(WaitFrames, _lifetime.Token());
+    // Looked up again: the piece may have been removed, or the mode left, in the meantime.
+    BuildingEntity* piece = GetEntityWithId(_building, id);
+    if (piece == nullptr || !piece->isEnabled() || piece->isDestroyed()) co_return;
+    if (!_building.hasBuildingMode() || _building.buildingMode().Value == EBuildingMode::None) co_return;
+    if (_building.hasCursor()) co_return;
+    OfferNext(*piece);
+}
+
+Platform::Vector3 CreateNextBuildingWhenApplyCommand::NextOffset(const std::vector<Platform::Vector3>& positions,
+                                                                 bool newRun, float step, bool wallGrid, float angle) {
+    if (newRun || positions.size() < 2) return Platform::Vector3{0.0f, 0.0f, 1.0f} * step;
+    const Platform::Vector3 difference = positions[positions.size() - 1] - positions[positions.size() - 2];
+    const float length = difference.Magnitude();
+    // The same place twice: no direction, so the next piece is offered on top of this one.
+    if (!(length > 1e-6f)) return Platform::Vector3{};
+    Platform::Vector3 offset = difference * (step / length);
+    if (wallGrid && std::fabs(offset.x) - std::fabs(offset.z) < 0.01f) {
+        float turned = std::fmod(angle, 360.0f);
+        if (turned < 0.0f) turned += 360.0f;
+        if (std::fabs(turned - 90.0f) < 0.1f || std::fabs(turned - 270.0f) < 0.1f)
+            offset.z = 0.0f;
+        else
+            offset.x = 0.0f;
+    }
+    return offset;
+}
+
+BuildingEntity* CreateNextBuildingWhenApplyCommand::OfferNext(BuildingEntity& piece) {
+    BuildingEntity* mode = _building.buildingModeEntity();
+    if (mode == nullptr || !piece.hasBuildingId()) return nullptr;
+    const BuildingId id = piece.buildingId().Value;
+    const Platform::Vector3 position = piece.hasPosition() ? piece.position().Vector : Platform::Vector3{};
+    const float angle = piece.hasRotation() ? piece.rotation().Angle : 0.0f;
+    const bool newRun = !_building.hasPreviousBuilding() || _building.previousBuilding().Id != id;
+    std::vector<Platform::Vector3> positions =
+        mode->hasPositions() ? mode->positions().Positions : std::vector<Platform::Vector3>{};
+    if (newRun) {
+        _building.ReplacePreviousBuilding(id);
+        positions.clear();
+    }
+    positions.push_back(position);
+    mode->ReplacePositions(positions);
+    const EGridSize grid = piece.hasGridSize() ? piece.gridSize().Horizontal : EGridSize::Normal;
+    const Platform::Vector3 offset =
+        NextOffset(positions, newRun, BoundsExtensions::GetFloat(grid), grid == EGridSize::Wall, angle);
+    if (_resources.Check(id) != EBuildingFailingReason::Success) return nullptr;
+    BuildingEntity& next = _factory.CreateBulked(id, position + offset, angle);
+    piece.isCameraFocus(false);
+    next.isCameraFocus(true);
+    return &next;
 }
 
 void BuildingSaveCommand::Apply(BuildingEntity&) { _save.Save(false); }

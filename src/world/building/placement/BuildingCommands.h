@@ -4,9 +4,13 @@
 // (every command that accepts runs, in binding order, each asked just before it would run) and the
 // commands that pay for a piece, give back what its entry promises and ask for a save.
 
+#include "core/ids/InstanceId.h"
 #include "ecs/Building/BuildingFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "platform/di/Injection.h"
+#include "platform/math/Vector3.h"
+#include "platform/tasks/Cancellation.h"
+#include "platform/tasks/Task.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +28,9 @@ namespace Trade {
 class IInventory;
 class IStore;
 } // namespace Trade
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
 namespace TradeImplementation {
 class IProductDatabase;
 }
@@ -34,6 +41,8 @@ class IPurchaseCurrencyAnalytics;
 namespace Ecs::Building {
 
 class BuildingsDatabaseAsset;
+class IBuildingFactory;
+class IBuildingResourcesChecker;
 
 class IApplyBuildingCommand {
 public:
@@ -167,6 +176,40 @@ public:
 
     bool Accepts(BuildingEntity& piece) override;
     void Remove(BuildingEntity& piece) override;
+};
+
+// A wall or floor run: two frames after a structure piece is applied, the next piece of its id is
+// offered under the cursor one grid step further along the run (straight ahead for the first of a
+// run), unless the player can no longer have one. It stops when the applied piece is gone, building
+// mode has ended or another piece is under the cursor meanwhile.
+struct CreateNextBuildingWhenApplyCommandNeeds {
+    BuildingContext& _building;
+    IBuildingResourcesChecker& _resources;
+    IBuildingFactory& _factory;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
+class CreateNextBuildingWhenApplyCommand final : public IApplyBuildingCommand,
+                                                 private Platform::Di::Keeps<CreateNextBuildingWhenApplyCommandNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IApplyBuildingCommand>;
+    static constexpr int WaitFrames = 2;
+
+    explicit CreateNextBuildingWhenApplyCommand(const CreateNextBuildingWhenApplyCommandNeeds& needs) : Keeps(needs) {}
+
+    bool Accepts(BuildingEntity& piece) override;
+    void Apply(BuildingEntity& piece) override;
+
+    // Steps 2 to 4 at once: the run, the offset and the offered piece (null when none is offered).
+    BuildingEntity* OfferNext(BuildingEntity& piece);
+    // Where the next piece of the run goes relative to the applied one.
+    static Platform::Vector3 NextOffset(const std::vector<Platform::Vector3>& positions, bool newRun, float step,
+                                        bool wallGrid, float angle);
+
+private:
+    Platform::Tasks::Task<> OfferLater(InstanceId id);
+
+    Platform::Tasks::CancellationSource _lifetime;
 };
 
 // After every apply and every removal: a save, merged with the requests around it.
