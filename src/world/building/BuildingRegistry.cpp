@@ -17,6 +17,7 @@
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/building/views/BuildingSaveProcessors.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
+#include "world/building/views/RemoveStructureBuildingCommand.h"
 
 namespace Registries {
 
@@ -57,6 +58,7 @@ void RegisterBuilding(Composition::Registry& registry) {
         "CreateStructureFromFurnitureBuildingSystem");
     registry.Add<Ecs::Building::BuildingLocationSaveProcessor>("BuildingLocationSaveProcessor");
     registry.Add<Ecs::Building::BuildingLoadProcessor>("BuildingLoadProcessor");
+    registry.Add<Ecs::Building::RemoveStructureBuildingCommand>("RemoveStructureBuildingCommand");
 }
 
 } // namespace Registries
