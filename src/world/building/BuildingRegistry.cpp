@@ -16,6 +16,7 @@
 #include "world/building/ui/BuildingModePresenters.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/building/views/BuildingSaveProcessors.h"
+#include "world/building/views/BuildingStructureSaveSystems.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
 #include "world/building/views/RemoveStructureBuildingCommand.h"
 
@@ -59,6 +60,10 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingLocationSaveProcessor>("BuildingLocationSaveProcessor");
     registry.Add<Ecs::Building::BuildingLoadProcessor>("BuildingLoadProcessor");
     registry.Add<Ecs::Building::RemoveStructureBuildingCommand>("RemoveStructureBuildingCommand");
+    registry.Add<Ecs::Building::BuildingStructureLoadSystem>("BuildingStructureLoadSystem");
+    registry.Add<Ecs::Building::BuildingsDefaultPositionLoadSystem>("BuildingsDefaultPositionLoadSystem");
+    registry.Add<Ecs::Building::BuildingsDefaultPositionSaveSystem>("BuildingsDefaultPositionSaveSystem");
+    registry.Add<Ecs::Building::BuildingsPreviousPositionLoadSystem>("BuildingsPreviousPositionLoadSystem");
 }
 
 } // namespace Registries

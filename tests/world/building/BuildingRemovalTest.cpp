@@ -8,6 +8,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
 #include "support/persistence/MemoryDataService.h"
+#include "world/building/views/BuildingStructureSaveSystems.h"
 #include "world/building/views/RemoveStructureBuildingCommand.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,61 @@ TEST_F(Removal, AnUnreadableRecordIsKeptAsideAndReadAsEmpty) {
     data.SetString(RemoveStructureBuildingCommand::SaveKey, "broken again");
     EXPECT_TRUE(ReadRemovedStructures(data).List.empty());
     EXPECT_EQ(data.GetString(std::string(RemoveStructureBuildingCommand::SaveKey) + ".bak"), "{\"List\": 7");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Removal, AStationPlacedAgainTakesBackTheNewestStateOfItsId) {
+    Structure(20, EStructureType::Station, 0.25);
+    Structure(21, EStructureType::Station, 0.75);
+    command.Remove(Piece("Forge", 20));
+    command.Remove(Piece("Forge", 21));
+
+    BuildingStructureLoadSystem loads{{structure, building, data}};
+    // The new station's structure, named like its piece; it becomes persistent with its view.
+    BuildingEntity& placed = factory.Create(BuildingId("Forge"), Vector3{}, 0.0f);
+    StructureEntity& station = *structure.CreateEntity();
+    station.AddId(InstanceId(30));
+    station.AddName(placed.name().Value);
+    station.AddStructure(EStructureType::Station);
+    station.AddBehaviour(placed.behaviour().Component);
+    station.isPersistent(true);
+    loads.Execute();
+    EXPECT_DOUBLE_EQ(station.signal().Value, 0.75);
+    const Saves::BuildingStructuresSave left = ReadRemovedStructures(data);
+    ASSERT_EQ(left.List.size(), 1u);
+    EXPECT_DOUBLE_EQ(left.List[0].Structure.Signal, 0.25);
+}
+
+TEST_F(Removal, DefaultPlacesAreReadAtStartAndWrittenAtOnce) {
+    BuildingsDefaultPositionLoadSystem load{{building, data}};
+    BuildingsDefaultPositionSaveSystem save{{building, data}};
+    load.Initialize();
+    ASSERT_TRUE(building.hasBuildingsDefaultPosition());
+    EXPECT_TRUE(building.buildingsDefaultPosition().List.empty());
+    save.Execute();
+    const int before = data.saves;
+
+    auto element = std::make_shared<BuildingPositionElement>();
+    element->Id = BuildingId("Forge");
+    element->Position = Vector3{3.0f, 0.0f, 4.0f};
+    element->Angle = 90.0f;
+    building.ReplaceBuildingsDefaultPosition({element});
+    save.Execute();
+    EXPECT_EQ(data.saves, before + 1);
+
+    BuildingWorld restarted;
+    BuildingsDefaultPositionLoadSystem again{{restarted.building, data}};
+    again.Initialize();
+    ASSERT_EQ(restarted.building.buildingsDefaultPosition().List.size(), 1u);
+    EXPECT_EQ(restarted.building.buildingsDefaultPosition().List[0]->Position, (Vector3{3.0f, 0.0f, 4.0f}));
+    EXPECT_FLOAT_EQ(restarted.building.buildingsDefaultPosition().List[0]->Angle, 90.0f);
+
+    BuildingsPreviousPositionLoadSystem previous{{restarted.building}};
+    previous.Initialize();
+    EXPECT_EQ(restarted.building.buildingsPreviousPosition().Positions.Count(), 0u);
 }
 
 } // namespace
