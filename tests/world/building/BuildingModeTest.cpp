@@ -3,6 +3,8 @@
 
 #include "BuildingWorld.h"
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
 #include "platform/nav/ActiveNavigation.h"
@@ -394,6 +396,22 @@ TEST_F(Runs, NothingIsOfferedWhenTheModeEndedThePieceWentOrItCannotBeHad) {
     Frames(3);
     EXPECT_FALSE(building.hasCursor());
     EXPECT_EQ(scheduler.WaitingCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BuildingMessage, TheKeyGoesToTheWindowsMessageElement) {
+    DuderoContext dudero;
+    dudero.InitializeEntityIndices();
+    EXPECT_NO_THROW(ShowBuildingMessageLocalized(dudero, "Ui.Building.FailedDueCollision")); // no window yet
+    DuderoEntity& message = *dudero.CreateEntity();
+    message.AddName("Root.BuildingWindow.Message");
+    message.AddLocalizationKey("Ui.Empty");
+    ShowBuildingMessageLocalized(dudero, "Ui.Building.FailedDueCollision");
+    EXPECT_EQ(message.localizationKey().Value, "Ui.Building.FailedDueCollision");
+    dudero.DestroyAllEntities();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/SceneObject.h"
@@ -236,6 +238,10 @@ void BuildingModeModel::Upgrade() {
     _upgrade.Upgrade(*piece);
     piece->isBurstParticles(true);
     _description.Refresh.Fire();
+}
+
+void ShowBuildingMessageLocalized(DuderoContext& dudero, const std::string& key) {
+    if (DuderoEntity* element = GetEntityWithName(dudero, BuildingMessageElement)) element->ReplaceLocalizationKey(key);
 }
 
 void SetRepresentation(BuildingContext& context, EBuildingType filter) {

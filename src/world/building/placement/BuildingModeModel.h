@@ -6,6 +6,7 @@
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Building/BuildingFwd.h"
+#include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
@@ -80,6 +81,11 @@ private:
     void CancelMoving(BuildingEntity* piece);
     void CancelEdit(BuildingEntity* piece);
 };
+
+// Shows the localized text of the key in the building window's message element; nothing without
+// the element.
+inline constexpr const char* BuildingMessageElement = "Root.BuildingWindow.Message";
+void ShowBuildingMessageLocalized(DuderoContext& dudero, const std::string& key);
 
 // How the base looks while the catalogue filter shows a type, and back to normal.
 void SetRepresentation(BuildingContext& context, EBuildingType filter);
