@@ -10,6 +10,7 @@
 #include "items/entities/storage/GiveStrategies.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 #include "support/ui/framework/popups/KitProducts.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
 #include "world/building/placement/BuildingCommands.h"
@@ -251,8 +252,11 @@ TEST_F(Commands, AThrowingCommandEndsTheList) {
     } throwing;
     ApplyBuildingProvider list{{{&throwing, &save}}};
     BuildingEntity& wall = Piece("Wall", EBuildingSource::Complete);
+    Platform::LogCapture log;
     EXPECT_THROW(list.Apply(wall), Platform::Exception);
     EXPECT_TRUE(saves.requests.empty());
+    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(log.Lines().back().text.find("Throwing"), std::string::npos) << log.Lines().back().text;
 }
 
 TEST_F(Commands, AnUpgradeTakesTheUpgradedEntrysIngredients) {

@@ -10,6 +10,7 @@
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "persistence/saves/ISaveBridge.h"
+#include "platform/core/TypeText.h"
 #include "platform/tasks/Scheduler.h"
 #include "services/logging/D.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
@@ -52,7 +53,7 @@ bool RunList(const std::vector<TCommand*>& commands, BuildingEntity& piece, cons
         try {
             run(*command);
         } catch (const std::exception& error) {
-            D::Error("[Building]", list, "command", typeid(*command).name(), "failed on",
+            D::Error("[Building]", list, "command", Platform::TypeText(typeid(*command)), "failed on",
                      piece.hasName() ? piece.name().Value : std::string{}, ":", error.what());
             throw;
         }
@@ -90,7 +91,7 @@ void RunRemoveCommands(const std::vector<IRemoveBuildingCommand*>& commands, Bui
         try {
             command->Remove(piece);
         } catch (const std::exception& error) {
-            D::Error("[Building]", "Remove command", typeid(*command).name(), "failed on",
+            D::Error("[Building]", "Remove command", Platform::TypeText(typeid(*command)), "failed on",
                      piece.hasName() ? piece.name().Value : std::string{}, ":", error.what());
             throw;
         }
