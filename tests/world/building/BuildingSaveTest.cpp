@@ -236,3 +236,17 @@ TEST_F(BuildingSaves, ABadRecordIsSkippedAndTheRecordKept) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BuildingSaveBytes, MoreThanTheCountHoldsWritesTheFirst32767WithAnError) {
+    LocationSave save;
+    for (std::int32_t key = 0; key <= 32767; ++key) save.Buildings.Set(key, Record("Door", "", {}));
+    Platform::LogCapture log;
+    const LocationSave read = Read<LocationSave>(Write(save));
+    EXPECT_EQ(read.Buildings.Count(), 32767u);
+    EXPECT_EQ(read.Buildings.Find(32767), nullptr);
+    EXPECT_GE(log.Count(Platform::ELogLevel::Error), 1u);
+}
+
+} // namespace
