@@ -2,16 +2,23 @@
 // placement validity, the piece factory and the base's limits.
 
 #include "platform/di/catalog/Registration.h"
+#include "world/building/placement/BuildingCommands.h"
 #include "world/building/placement/BuildingFactory.h"
+#include "world/building/placement/BuildingModeModel.h"
 #include "world/building/placement/BuildingPlanInitializers.h"
 #include "world/building/placement/BuildingResourcesChecker.h"
 #include "world/building/placement/BuildingValiditySystems.h"
 #include "world/building/placement/BuildingWorldSystems.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/placement/CreateStructureBuildingSystems.h"
 #include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
+#include "world/building/ui/BuildingModePresenters.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
+#include "world/building/views/BuildingSaveProcessors.h"
+#include "world/building/views/BuildingStructureSaveSystems.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
+#include "world/building/views/RemoveStructureBuildingCommand.h"
 
 namespace Registries {
 
@@ -31,6 +38,32 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::PlanBuildingInitializer>("PlanBuildingInitializer");
     registry.Add<Ecs::Building::PlanBuildingSave>("PlanBuildingSave");
     registry.Add<Ecs::Building::RaidPresetSave>("RaidPresetSave");
+    registry.Add<Ecs::Building::BuildingModeModel>("BuildingModeModel");
+    registry.Add<Ecs::Building::RefreshContextPanelAfterChangeCursorSystem>(
+        "RefreshContextPanelAfterChangeCursorSystem");
+    registry.Add<Ecs::Building::ApplyBuildingProvider>("ApplyBuildingProvider");
+    registry.Add<Ecs::Building::ConsumeItemWhenApplyCommand>("ConsumeItemWhenApplyCommand");
+    registry.Add<Ecs::Building::ConsumeMoneyWhenApplyCommand>("ConsumeMoneyWhenApplyCommand");
+    registry.Add<Ecs::Building::ConsumeResourcesWhenApplyCommand>("ConsumeResourcesWhenApplyCommand");
+    registry.Add<Ecs::Building::ConsumeResourcesWhenUpgradeCommand>("ConsumeResourcesWhenUpgradeCommand");
+    registry.Add<Ecs::Building::CreateNextBuildingWhenApplyCommand>("CreateNextBuildingWhenApplyCommand");
+    registry.Add<Ecs::Building::ReturnInInventoryCommand>("ReturnInInventoryCommand");
+    registry.Add<Ecs::Building::ReturnResourcesCommand>("ReturnResourcesCommand");
+    registry.Add<Ecs::Building::BuildingSaveCommand>("BuildingSaveCommand");
+    registry.Add<Ecs::Building::Ui::BuildingFilterPresenter>("BuildingFilterPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingUpgradeController>("BuildingUpgradeController");
+    registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingContextMenuPresenter>("BuildingContextMenuPresenter");
+    registry.Add<Ecs::Building::CreateStructureBuildingSystem>("CreateStructureBuildingSystem");
+    registry.Add<Ecs::Building::CreateStructureFromFurnitureBuildingSystem>(
+        "CreateStructureFromFurnitureBuildingSystem");
+    registry.Add<Ecs::Building::BuildingLocationSaveProcessor>("BuildingLocationSaveProcessor");
+    registry.Add<Ecs::Building::BuildingLoadProcessor>("BuildingLoadProcessor");
+    registry.Add<Ecs::Building::RemoveStructureBuildingCommand>("RemoveStructureBuildingCommand");
+    registry.Add<Ecs::Building::BuildingStructureLoadSystem>("BuildingStructureLoadSystem");
+    registry.Add<Ecs::Building::BuildingsDefaultPositionLoadSystem>("BuildingsDefaultPositionLoadSystem");
+    registry.Add<Ecs::Building::BuildingsDefaultPositionSaveSystem>("BuildingsDefaultPositionSaveSystem");
+    registry.Add<Ecs::Building::BuildingsPreviousPositionLoadSystem>("BuildingsPreviousPositionLoadSystem");
 }
 
 } // namespace Registries

@@ -31,6 +31,8 @@ std::string KeyName(Ui::Windows::ECoinsAnalyticsKeys key) {
         return "EnergyBuy";
     case ECoinsAnalyticsKeys::EnergySpent:
         return "EnergySpent";
+    case ECoinsAnalyticsKeys::Decorations:
+        return "Decorations";
     }
     return std::to_string(static_cast<std::int32_t>(key));
 }

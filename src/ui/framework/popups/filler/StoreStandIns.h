@@ -22,6 +22,7 @@ enum class ECoinsAnalyticsKeys : std::int32_t {
     StationSlotSpent = 11,
     EnergyBuy = 14,
     EnergySpent = 15,
+    Decorations = 19,
 };
 
 // The coin-spending reports of a purchase.

@@ -1,0 +1,50 @@
+#pragma once
+
+// The least forms of the building-mode panels the mode model talks to: the catalogue filter's
+// current type (Structure at start), the upgrade controller, which refuses every upgrade for now,
+// and the description and context-menu presenters, which only tell their listeners to refresh.
+
+#include "ecs/Building/BuildingFwd.h"
+#include "platform/core/Event.h"
+#include "platform/di/Injection.h"
+#include "world/building/keys/EBuildingType.h"
+
+namespace Ecs::Building::Ui {
+
+class BuildingFilterPresenter final {
+public:
+    EBuildingType CurrentBuildType() const { return _current; }
+    // Changing it tells the listeners; so does Refresh, with the same type.
+    void CurrentBuildType(EBuildingType type);
+    void Refresh() { OnCurrentBuildTypeChanged.Fire(_current); }
+
+    Platform::Event<EBuildingType> OnCurrentBuildTypeChanged;
+
+private:
+    EBuildingType _current = EBuildingType::Structure;
+};
+
+class IBuildingUpgradeController {
+public:
+    virtual ~IBuildingUpgradeController() = default;
+    // Turns the piece into its entry's upgrade and runs the upgrade commands; false when refused.
+    virtual bool Upgrade(BuildingEntity& piece) = 0;
+};
+
+class BuildingUpgradeController final : public IBuildingUpgradeController {
+public:
+    using Injection = Platform::Di::Interfaces<IBuildingUpgradeController>;
+    bool Upgrade(BuildingEntity& piece) override;
+};
+
+class BuildingDescriptionPresenter final {
+public:
+    Platform::Event<> Refresh;
+};
+
+class BuildingContextMenuPresenter final {
+public:
+    Platform::Event<> RefreshLayout;
+};
+
+} // namespace Ecs::Building::Ui
