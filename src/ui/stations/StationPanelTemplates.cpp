@@ -4,7 +4,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
@@ -13,6 +15,7 @@
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -267,6 +270,64 @@ UniqueStationPanelView& BuildUniqueStationPanel(SceneObject& object, Platform::T
     return view;
 }
 
+BlueprintsPanelView& BuildBlueprintsPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BlueprintsPanelView>(tweens, scheduler);
+    SceneObject& scrollObject = Child(object, "ScrollView");
+    auto& viewRect = scrollObject.AddBehaviour<Platform::Ui::RectTransform>();
+    viewRect.SizeDelta({720.0f, 900.0f});
+    SceneObject& content = Child(scrollObject, "Container");
+    auto& contentRect = content.AddBehaviour<Platform::Ui::RectTransform>();
+    contentRect.AnchorMin({0.0f, 1.0f});
+    contentRect.AnchorMax({0.0f, 1.0f});
+    contentRect.Pivot({0.0f, 1.0f});
+    contentRect.SizeDelta({720.0f, 900.0f});
+    auto& grid = content.AddBehaviour<Platform::Ui::GridLayoutGroup>();
+    grid.CellSize({170.0f, 200.0f});
+    grid.Spacing({10.0f, 10.0f});
+    grid.Constraint(Platform::Ui::EGridConstraint::FixedColumnCount);
+    grid.ConstraintCount(static_cast<std::int32_t>(BlueprintsGridColumns));
+    auto& scroll = scrollObject.AddBehaviour<Platform::Ui::ScrollRect>();
+    scroll.Content(&contentRect);
+    scroll.Vertical(true);
+    scroll.Horizontal(false);
+    auto& list = scrollObject.AddBehaviour<BlueprintPooledScrollRectBehaviour>();
+    list.ScrollRect(scroll);
+    list.Grid(grid);
+    list.AutoElementSize(true);
+    list.EmptySpaceElementsPoolCapacity(static_cast<std::int32_t>(BlueprintsGridColumns));
+    view.BlueprintsContainer = RefTo(contentRect);
+    view.ScrollRect = RefTo(list);
+    return view;
+}
+
+BlueprintCraftButtonView& BuildBlueprintCraftButton(SceneObject& object) {
+    auto& view = object.AddBehaviour<BlueprintCraftButtonView>();
+    view._button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    view._borderImage = RefTo(Part<Platform::Ui::Image>(object, "Border"));
+    view._icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
+    view._mark = Child(object, "NewMark").GetRef();
+    view._background = Child(object, "Background").GetRef();
+    SceneObject& lock = Child(object, "Lock");
+    view._lockImage = lock.GetRef();
+    view._levelMarker = Child(lock, "Level").GetRef();
+    view._drawingMarker = Child(lock, "Drawing").GetRef();
+    view._selectImage = Child(object, "Select").GetRef();
+    view._levelCount = RefTo(Part<Platform::Ui::Label>(object, "LevelCount"));
+    view._blueprintName = RefTo(Part<Platform::Ui::Label>(object, "Name"));
+    view.IsNew(false);
+    view.SetSelected(false);
+    view.SetAvailable(true, EBlueprintUnavailableType::Level);
+    return view;
+}
+
+void BuildFilterPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                      Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<FilterPanelView>(tweens, scheduler);
+}
+
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler) {
     assets.RegisterTemplate(std::string(StationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
@@ -283,6 +344,12 @@ void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Twee
     });
     assets.RegisterTemplate(std::string(UniqueStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildUniqueStationPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BlueprintsPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildBlueprintsPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(FilterPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildFilterPanel(object, tweens, scheduler);
     });
 }
 

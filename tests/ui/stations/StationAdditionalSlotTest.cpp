@@ -25,6 +25,7 @@
 #include "services/analytics/IAttribution.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/analytics/RecordingAttribution.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
@@ -329,7 +330,7 @@ protected:
     ShopCalls shop;
     KeyFormatter formatter;
     TradeImplementation::ProductDatabase products;
-    Zelk::Analytics::RecordingAttribution attribution;
+    Support::Analytics::RecordingAttribution attribution;
     CoinReports coins{Ecs::Maps::PurchaseCurrencyAnalyticsNeeds{parts.analytics, parts.statistics, attribution}};
     Ecs::Maps::CohortAnalytics cohorts;
     RefillingItems::RefillingItemDatabase refills;
