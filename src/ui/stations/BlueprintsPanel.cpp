@@ -305,10 +305,23 @@ void BlueprintsPanel::BindModels() {
 
 void BlueprintsPanel::OnShowBegin() {
     _model.Activate();
+    if (_pending) {
+        const ::Blueprints::BlueprintId id = std::move(*_pending);
+        _pending.reset();
+        _model.Open(id);
+    }
     APanelBuilder::OnShowBegin();
 }
 
-void BlueprintsPanel::Open(const ::Blueprints::BlueprintId& id) { _model.Open(id); }
+void BlueprintsPanel::Open(const ::Blueprints::BlueprintId& id) {
+    // The window hands the id over before it shows; the shown entries are made at the showing.
+    if (!IsVisible()) {
+        _pending = id;
+        return;
+    }
+    _pending.reset();
+    _model.Open(id);
+}
 
 std::string FilterPanel::ButtonName(std::size_t index) { return "Filter" + std::to_string(index); }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stack>
 #include <string>
 #include <vector>
@@ -204,7 +205,8 @@ class BlueprintsPanel final : public Tarvesk::Windows::APanelBuilder,
 public:
     using Keeps::Keeps;
 
-    // Shows that blueprint selected; an id the grid does not show changes nothing.
+    // Shows that blueprint selected; an id the grid does not show changes nothing. Before the
+    // panel shows, the grid lists nothing yet: the id waits for the showing.
     void Open(const ::Blueprints::BlueprintId& id);
 
 protected:
@@ -214,6 +216,8 @@ protected:
 
 private:
     BlueprintsPanelView* ListView() const;
+
+    std::optional<::Blueprints::BlueprintId> _pending;
 };
 
 // The filter buttons' panel, in its least form: one button element per filter, "Filter{0}" by

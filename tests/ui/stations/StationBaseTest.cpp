@@ -20,6 +20,7 @@
 #include "items/entities/clothes/SetStyles.h"
 #include "items/entities/durability/WearServices.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "items/use/BlueprintsWindow.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
@@ -35,6 +36,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/stations/BlueprintCraftModel.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
+#include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BlueprintsPanelModels.h"
 #include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -528,6 +530,105 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     EXPECT_EQ(statistics.GetEntry("Crafted.Blueprint.Rope").Count, 1);
     EXPECT_EQ(statistics.GetEntry("Blueprint.Crafted.Resource.Rope").Count, 1);
     EXPECT_EQ(statistics.GetEntry("Blueprint.Crafted.Resource").Count, 1);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> Ids(const Stations::Ui::BlueprintElements& entries) {
+    std::vector<std::string> ids;
+    for (const auto& entry : entries) ids.push_back(entry->Blueprint->Id.Value());
+    return ids;
+}
+
+// The blueprints window as the base composes it: opened at the rope, its grid names a cell after each
+// shown blueprint with the rope's selected, its filter buttons switch the grid, and a returned cell
+// keeps no name.
+TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndItsFilters) {
+    using Ui::Blueprints::BlueprintsWindow;
+    EXPECT_EQ(BlueprintsWindow::MissingPanels(),
+              (std::vector<std::string_view>{"BlueprintCraftPanel", "OrganizerHeaderPanel", "BackButtonPanel",
+                                             "TemporaryMessagePanel", "TestHelperPanel"}));
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    engine.loop.RunFrames(2);
+    Platform::LogCapture log;
+    gameplay->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow<BlueprintsWindow, BlueprintId>(
+        BlueprintId("Blueprint.Rope"), Tarvesk::Windows::EOpenWindowType::Default);
+    engine.loop.RunFrames(20);
+    DuderoEntity* window = Element(*gameplay, "Root.Blueprints");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isActive());
+
+    auto& provider = gameplay->Resolve<Stations::Ui::BlueprintsProviderPresenter>();
+    auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
+    auto& filter = gameplay->Resolve<Stations::Ui::FilterPanelPresenter>();
+    auto& craft = gameplay->Resolve<Stations::Ui::BlueprintCraftPresenter>();
+    ASSERT_NE(panel.Selected.Value(), nullptr);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+    EXPECT_EQ(craft.Blueprint.Value(), panel.Selected.Value());
+    EXPECT_EQ(Ids(provider.Filtered.Value()),
+              (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope"}));
+    const std::string prefix = "Root.Blueprints.BlueprintsPanel.";
+    for (const std::string& id : Ids(provider.Filtered.Value())) {
+        SCOPED_TRACE(id);
+        DuderoEntity* cell = Element(*gameplay, prefix + id);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->hasBlueprintId());
+        EXPECT_EQ(cell->blueprintId().Value.Value(), id);
+        EXPECT_EQ(cell->isSelected(), id == "Blueprint.Rope");
+    }
+
+    // Five filter buttons: "all" by its text, the rest by their icons.
+    for (std::size_t i = 0; i < Stations::Ui::BlueprintsPanelModel::FilterCount; ++i)
+        EXPECT_NE(Element(*gameplay, "Root.Blueprints.FilterPanel." + Stations::Ui::FilterPanel::ButtonName(i)),
+                  nullptr)
+            << i;
+    DuderoEntity* all = Element(*gameplay, "Root.Blueprints.FilterPanel.Filter0");
+    DuderoEntity* weapons = Element(*gameplay, "Root.Blueprints.FilterPanel.Filter1");
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(weapons, nullptr);
+    ASSERT_TRUE(all->hasLocalizationKey());
+    EXPECT_EQ(all->localizationKey().Value, "Ui.Buttons.Filter.All");
+    ASSERT_TRUE(weapons->hasIconId());
+    EXPECT_EQ(weapons->iconId().Value, "FilterIcon.Weapons");
+
+    // The weapons: only weapon cells are named; the rope's cell went back to the pool unnamed.
+    for (const auto& click : weapons->onClickedSubscribers().List) click(*weapons);
+    engine.loop.RunFrames(2);
+    EXPECT_EQ(filter.Selected.Value(), 1);
+    std::vector<std::string> expected;
+    for (const auto& entry : provider.ShownBlueprints.Value())
+        if (entry->Type == Zelk::Storekeeper::EItemType::Weapon) expected.push_back(entry->Blueprint->Id.Value());
+    EXPECT_EQ(Ids(provider.Filtered.Value()), expected);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), "Blueprint.Machete"), expected.end());
+    EXPECT_NE(Element(*gameplay, prefix + "Blueprint.Machete"), nullptr);
+    EXPECT_EQ(Element(*gameplay, prefix + "Blueprint.Rope"), nullptr);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope") << "filtering keeps the selection";
+
+    // A tap on the machete's cell selects it; an id the grid does not list changes nothing.
+    auto* machete = Element(*gameplay, prefix + "Blueprint.Machete");
+    ASSERT_NE(machete, nullptr);
+    for (const auto& click : machete->onClickedSubscribers().List) click(*machete);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Machete");
+    EXPECT_TRUE(machete->isSelected());
+    gameplay->Resolve<Stations::Ui::BlueprintsPanel>().Open(BlueprintId("Blueprint.Forge.Repair"));
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Machete");
+    EXPECT_EQ(filter.Selected.Value(), 1);
+    // A shown id: back to "all" with that blueprint selected.
+    gameplay->Resolve<Stations::Ui::BlueprintsPanel>().Open(BlueprintId("Blueprint.Rope"));
+    engine.loop.RunFrames(2);
+    EXPECT_EQ(filter.Selected.Value(), 0);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+    ASSERT_NE(Element(*gameplay, prefix + "Blueprint.Rope"), nullptr);
+    EXPECT_TRUE(Element(*gameplay, prefix + "Blueprint.Rope")->isSelected());
+    EXPECT_FALSE(machete->isSelected());
+
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
+            << line.text;
+    EXPECT_EQ(containers.ExitCode(), 0);
 }
 
 } // namespace
