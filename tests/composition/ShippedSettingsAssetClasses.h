@@ -62,6 +62,7 @@
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
+#include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
@@ -209,6 +210,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string storageEntry{TypeName<Ui::Hud::StorageButtonBehaviour>()};
     const std::string blueprintButton{TypeName<Stations::Ui::BlueprintButtonBehaviour>()};
     // The blueprints window's grid, its cells and the filter buttons' panel.
+    const std::string blueprintCraftPanel{TypeName<Stations::Ui::BlueprintCraftPanel>()};
     const std::string blueprintsPanel{TypeName<Stations::Ui::BlueprintsPanel>()};
     const std::string blueprintCraftButton{TypeName<Stations::Ui::BlueprintCraftButtonView>()};
     const std::string filterPanel{TypeName<Stations::Ui::FilterPanel>()};
@@ -275,6 +277,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           joystick,
           panelFactory,
           tutorialMessage,
+          panelFactory,
+          blueprintCraftPanel,
           panelFactory,
           blueprintsPanel,
           blueprintButton,

@@ -4,6 +4,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
+#include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 
 #include <type_traits>
@@ -22,7 +23,7 @@ const std::array<BlueprintsPanelRow, BlueprintsWindow::RowCount>& BlueprintsWind
     static const std::array<BlueprintsPanelRow, RowCount> rows{{
         {"OrganizerBackgroundPanel", &Add<::Ui::Store::OrganizerBackgroundPanel>},
         {"BlueprintsPanel", &Add<Stations::Ui::BlueprintsPanel>},
-        {"BlueprintCraftPanel"},
+        {"BlueprintCraftPanel", &Add<Stations::Ui::BlueprintCraftPanel>},
         {"FilterPanel", &Add<Stations::Ui::FilterPanel>},
         {"TopBorderPanel", &Add<::Ui::Hud::TopBorderPanel>},
         {"OrganizerHeaderPanel"},

@@ -1,6 +1,7 @@
 #include "ui/stations/StationPanelTemplates.h"
 
 #include "platform/engine/AssetSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
@@ -302,6 +304,34 @@ BlueprintsPanelView& BuildBlueprintsPanel(SceneObject& object, Platform::Tween::
     return view;
 }
 
+BlueprintCraftPanelView& BuildBlueprintCraftPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                                  Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BlueprintCraftPanelView>(tweens, scheduler);
+    for (const char* name : {"CraftButton", "TrackButton", "BuyResourcesButton"}) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    }
+    std::vector<std::string> shown{
+        "RequireLevel", "NotEnoughSpace",    "NotEnoughResources", "CompleteTutorial", "RequireDrawing",
+        "RecipeName",   "RecipeDescription", "RecipeIcon",         "Ingredients",      "BonusSetParameter.Header"};
+    for (std::size_t i = 0; i < BlueprintCraftParameterRows; ++i) shown.push_back("Parameter." + std::to_string(i));
+    for (std::size_t i = 0; i < BlueprintCraftBonusRows; ++i) shown.push_back("BonusSetParameter." + std::to_string(i));
+    for (const std::string& name : shown) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::VisibleWidget>()));
+    }
+    SceneObject& bar = Child(object, "ProgressBar");
+    bar.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& group = bar.AddBehaviour<Platform::Ui::CanvasGroup>();
+    view.Bar(ChildRect(bar, "Fill"), group);
+    return view;
+}
+
 BlueprintCraftButtonView& BuildBlueprintCraftButton(SceneObject& object) {
     auto& view = object.AddBehaviour<BlueprintCraftButtonView>();
     view._button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
@@ -347,6 +377,9 @@ void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Twee
     });
     assets.RegisterTemplate(std::string(BlueprintsPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildBlueprintsPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BlueprintCraftPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildBlueprintCraftPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(FilterPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildFilterPanel(object, tweens, scheduler);

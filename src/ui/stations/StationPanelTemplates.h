@@ -25,6 +25,7 @@ namespace Stations::Ui {
 
 class BlueprintButtonBehaviour;
 class BlueprintCraftButtonView;
+class BlueprintCraftPanelView;
 class BlueprintsPanelView;
 class BuildStationPanelView;
 class StationAdditionalSlotPanelView;
@@ -38,6 +39,7 @@ inline constexpr std::string_view BuildStationPanelAddress = "Ui/BuildStationPan
 inline constexpr std::string_view StationAdditionalSlotPanelAddress = "Ui/StationAdditionalSlotPanel";
 inline constexpr std::string_view UniqueStationPanelAddress = "Ui/UniqueStationPanel";
 inline constexpr std::string_view BlueprintsPanelAddress = "Ui/BlueprintsPanel";
+inline constexpr std::string_view BlueprintCraftPanelAddress = "Ui/BlueprintCraftPanel";
 inline constexpr std::string_view FilterPanelAddress = "Ui/FilterPanel";
 // The addresses of the row and header templates.
 inline constexpr std::string_view StationBlueprintTilePanelAddress = "Ui/StationBlueprintTilePanel";
@@ -50,6 +52,8 @@ inline constexpr std::size_t BlueprintsGridColumns = 4;
 
 inline constexpr std::size_t StationQueueSlots = 5;
 inline constexpr std::size_t StationTilesPerRow = 4;
+inline constexpr std::size_t BlueprintCraftParameterRows = 7;
+inline constexpr std::size_t BlueprintCraftBonusRows = 2;
 inline constexpr std::size_t UpgradeNewBlueprintSlots = 4;
 
 // Builds the station panel's view and its parts on the object; the slots turn on the tweens.
@@ -88,6 +92,12 @@ UniqueStationPanelView& BuildUniqueStationPanel(Platform::Engine::SceneObject& o
 // out BlueprintsGridColumns a row, and the recycled list over it.
 BlueprintsPanelView& BuildBlueprintsPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                           Platform::Tasks::MainThreadScheduler& scheduler);
+// The craft panel's view on the object: the craft, track and buy-resources buttons, the state texts,
+// the result's name, description and icon, the ingredients' container, seven parameter rows and the
+// bonus set's header and two rows, and the progress bar (hidden, empty).
+BlueprintCraftPanelView& BuildBlueprintCraftPanel(Platform::Engine::SceneObject& object,
+                                                  Platform::Tween::TweenManager& tweens,
+                                                  Platform::Tasks::MainThreadScheduler& scheduler);
 // One grid cell on the object: the button, border, icon, new mark, background, lock with its two
 // markers, selection frame, level and name.
 BlueprintCraftButtonView& BuildBlueprintCraftButton(Platform::Engine::SceneObject& object);

@@ -2,6 +2,7 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/stations/BlueprintCraftModel.h"
+#include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintElement.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/BlueprintTracking.h"
@@ -33,6 +34,7 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::ClearStationPanelSystem>("ClearStationPanelSystem");
     registry.Add<Stations::Ui::BlueprintCraftModel>("BlueprintCraftModel");
     registry.Add<Stations::Ui::BlueprintCraftPresenter>("BlueprintCraftPresenter");
+    Tarvesk::Windows::AddPanel<Stations::Ui::BlueprintCraftPanel>(registry, "BlueprintCraftPanel");
     registry.Add<Stations::Ui::CraftAnalytics>("CraftAnalytics");
     registry.Add<Stations::Ui::BlueprintsPanelModel>("BlueprintsPanelModel");
     registry.Add<Stations::Ui::BlueprintsPanelPresenter>("BlueprintsPanelPresenter");

@@ -35,6 +35,7 @@
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/stations/BlueprintCraftModel.h"
+#include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BlueprintsPanelModels.h"
@@ -347,8 +348,9 @@ TEST_F(StationBase, TheBonusSetBlockDrawsTheShippedSetInItsStyle) {
     Platform::Di::Container* gameplay = EnterBase();
     ASSERT_NE(gameplay, nullptr);
     auto& dudero = gameplay->Resolve<DuderoContext>();
+    // The craft panel's bonus rows, which the blueprints window builds as the scene starts.
     const std::string prefix = "Root.Blueprints.BlueprintCraftPanel.BonusSetParameter.";
-    for (const char* name : {"Header", "0", "1"}) dudero.CreateEntity()->AddName(prefix + name);
+    for (const char* name : {"Header", "0", "1"}) ASSERT_NE(Element(*gameplay, prefix + name), nullptr) << name;
     auto& drawer = gameplay->Resolve<Stations::Ui::BonusSetDrawer>();
     auto& model = gameplay->Resolve<Ecs::Storekeeper::BonusSetModel>();
     const Storekeeper::BonusSetId scout(std::string("BonusSet.Scout"));
@@ -548,8 +550,8 @@ std::vector<std::string> Ids(const Stations::Ui::BlueprintElements& entries) {
 TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndItsFilters) {
     using Ui::Blueprints::BlueprintsWindow;
     EXPECT_EQ(BlueprintsWindow::MissingPanels(),
-              (std::vector<std::string_view>{"BlueprintCraftPanel", "OrganizerHeaderPanel", "BackButtonPanel",
-                                             "TemporaryMessagePanel", "TestHelperPanel"}));
+              (std::vector<std::string_view>{"OrganizerHeaderPanel", "BackButtonPanel", "TemporaryMessagePanel",
+                                             "TestHelperPanel"}));
     Platform::Di::Container* gameplay = EnterBase();
     ASSERT_NE(gameplay, nullptr);
     engine.loop.RunFrames(2);
@@ -580,6 +582,60 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
         EXPECT_EQ(cell->isSelected(), id == "Blueprint.Rope");
     }
 
+    // The craft panel shows the rope: without cloth, the lack and the track button.
+    const std::string craftPanel = "Root.Blueprints.BlueprintCraftPanel";
+    const auto visible = [&](const std::string& suffix) {
+        DuderoEntity* element = Element(*gameplay, craftPanel + suffix);
+        return element != nullptr && element->isVisible();
+    };
+    const auto press = [&](const std::string& suffix) {
+        DuderoEntity* element = Element(*gameplay, craftPanel + suffix);
+        ASSERT_NE(element, nullptr) << suffix;
+        for (const auto& click : element->onClickedSubscribers().List) click(*element);
+    };
+    DuderoEntity* recipeName = Element(*gameplay, craftPanel + ".RecipeName");
+    ASSERT_NE(recipeName, nullptr);
+    EXPECT_EQ(recipeName->localizationKey().Value, "Resource.Rope.Name");
+    EXPECT_EQ(Element(*gameplay, craftPanel + ".RecipeIcon")->iconId().Value, "Resource.Rope");
+    auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
+    inventory.Remove(ItemId("Resource.Cloth"), inventory.Count(ItemId("Resource.Cloth")));
+    craft.Blueprint.Fire();
+    EXPECT_EQ(craft.CanProduceState.Value(), Blueprints::ECanProduce::FailedDueTheResources);
+    EXPECT_TRUE(visible(".NotEnoughResources"));
+    EXPECT_TRUE(visible(".TrackButton"));
+    EXPECT_FALSE(visible(".CraftButton"));
+    EXPECT_FALSE(visible(".RequireLevel"));
+    // With the cloth, the craft button; a press crafts the rope and runs the bar.
+    const std::int32_t ropes = inventory.Count(ItemId("Resource.Rope"));
+    ASSERT_TRUE(inventory.Add(ItemId("Resource.Cloth"), 4).Fits());
+    craft.Blueprint.Fire();
+    EXPECT_TRUE(visible(".CraftButton"));
+    EXPECT_FALSE(visible(".NotEnoughResources"));
+    EXPECT_FALSE(visible(".TrackButton"));
+    press(".CraftButton");
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Rope")), ropes + 1);
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Cloth")), 2);
+    auto* craftView =
+        gameplay->Resolve<Stations::Ui::BlueprintCraftPanel>().GetView<Stations::Ui::BlueprintCraftPanelView>();
+    ASSERT_NE(craftView, nullptr);
+    EXPECT_TRUE(craftView->Running());
+    engine.loop.RunFrames(2);
+    press(".CraftButton");
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Rope")), ropes + 2);
+    EXPECT_TRUE(craftView->Running());
+    EXPECT_TRUE(visible(".NotEnoughResources")) << "drawn again with the cloth gone";
+    EXPECT_TRUE(visible(".TrackButton"));
+    // Tracking twice switches the track button's face and back.
+
+    DuderoEntity* track = Element(*gameplay, craftPanel + ".TrackButton");
+    press(".TrackButton");
+    EXPECT_TRUE(craft.IsTracking.Value());
+    EXPECT_EQ(track->iconId().Value, "UiIcons.Untrack");
+    EXPECT_EQ(track->buttonStyle().Value, Ui::Styles::EUiButtonType::BlackGray);
+    press(".TrackButton");
+    EXPECT_FALSE(craft.IsTracking.Value());
+    EXPECT_EQ(track->iconId().Value, "UiIcons.Track");
+    EXPECT_EQ(track->buttonStyle().Value, Ui::Styles::EUiButtonType::BlackOrange);
     // Five filter buttons: "all" by its text, the rest by their icons.
     for (std::size_t i = 0; i < Stations::Ui::BlueprintsPanelModel::FilterCount; ++i)
         EXPECT_NE(Element(*gameplay, "Root.Blueprints.FilterPanel." + Stations::Ui::FilterPanel::ButtonName(i)),
