@@ -24,6 +24,7 @@
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/UniqueStationWindow.h"
+#include "ui/stations/UpgradeItemWindow.h"
 #include "ui/stations/UpgradeStationPanel.h"
 
 #include <string>
@@ -332,6 +333,32 @@ BlueprintCraftPanelView& BuildBlueprintCraftPanel(SceneObject& object, Platform:
     return view;
 }
 
+UpgradeItemPanelView& BuildUpgradeItemPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                            Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<UpgradeItemPanelView>(tweens, scheduler);
+    for (const char* name : {"UpgradeButton", "CloseButton"}) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    }
+    std::vector<std::string> shown{"ItemIcon",   "StarsBefore",       "StarsAfter",           "LevelBefore",
+                                   "LevelAfter", "ResourceContainer", "ConditionReasonLabel", "Before",
+                                   "After"};
+    for (const char* column : {"Before", "After"})
+        for (std::size_t i = 0; i < BlueprintCraftParameterRows; ++i)
+            shown.push_back(std::string(column) + ".Parameter." + std::to_string(i));
+    for (const std::string& name : shown) {
+        SceneObject& part = Child(object, name);
+        auto& rect = part.AddBehaviour<Platform::Ui::RectTransform>();
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::VisibleWidget>()));
+        if (name == "ResourceContainer") view.ResourceContainer = RefTo(rect);
+    }
+    return view;
+}
+
 BlueprintCraftButtonView& BuildBlueprintCraftButton(SceneObject& object) {
     auto& view = object.AddBehaviour<BlueprintCraftButtonView>();
     view._button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
@@ -380,6 +407,9 @@ void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Twee
     });
     assets.RegisterTemplate(std::string(BlueprintCraftPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildBlueprintCraftPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(UpgradeItemPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildUpgradeItemPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(FilterPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildFilterPanel(object, tweens, scheduler);

@@ -30,6 +30,7 @@ class BlueprintsPanelView;
 class BuildStationPanelView;
 class StationAdditionalSlotPanelView;
 class UniqueStationPanelView;
+class UpgradeItemPanelView;
 class UpgradeStationPanelView;
 
 // The addresses the interface's settings assets give the panels under.
@@ -40,6 +41,7 @@ inline constexpr std::string_view StationAdditionalSlotPanelAddress = "Ui/Statio
 inline constexpr std::string_view UniqueStationPanelAddress = "Ui/UniqueStationPanel";
 inline constexpr std::string_view BlueprintsPanelAddress = "Ui/BlueprintsPanel";
 inline constexpr std::string_view BlueprintCraftPanelAddress = "Ui/BlueprintCraftPanel";
+inline constexpr std::string_view UpgradeItemPanelAddress = "Ui/UpgradeItemPanel";
 inline constexpr std::string_view FilterPanelAddress = "Ui/FilterPanel";
 // The addresses of the row and header templates.
 inline constexpr std::string_view StationBlueprintTilePanelAddress = "Ui/StationBlueprintTilePanel";
@@ -98,6 +100,12 @@ BlueprintsPanelView& BuildBlueprintsPanel(Platform::Engine::SceneObject& object,
 BlueprintCraftPanelView& BuildBlueprintCraftPanel(Platform::Engine::SceneObject& object,
                                                   Platform::Tween::TweenManager& tweens,
                                                   Platform::Tasks::MainThreadScheduler& scheduler);
+// The item-upgrade panel's view on the object: the upgrade and close buttons, the item's icon, the
+// two star rows and level numbers, the ingredients' container, the reason text, and the two
+// parameter columns ("Before" and "After", seven rows each).
+UpgradeItemPanelView& BuildUpgradeItemPanel(Platform::Engine::SceneObject& object,
+                                            Platform::Tween::TweenManager& tweens,
+                                            Platform::Tasks::MainThreadScheduler& scheduler);
 // One grid cell on the object: the button, border, icon, new mark, background, lock with its two
 // markers, selection frame, level and name.
 BlueprintCraftButtonView& BuildBlueprintCraftButton(Platform::Engine::SceneObject& object);
