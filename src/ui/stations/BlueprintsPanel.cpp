@@ -267,6 +267,7 @@ void BlueprintsPanel::BindViews(DuderoContext& context) {
         throw Platform::Exception("[BlueprintsPanel] The panel's view is not a BlueprintsPanelView",
                                   "Load the panel from an asset whose view is a BlueprintsPanelView");
     }
+    _presenter.View.Value(view);
     _mediator.BuildHierarchy(*element,
                              element->hasCompositeDisposable() ? element->compositeDisposable().Reference : nullptr);
     Platform::Ui::RectTransform* container = view->BlueprintsContainer.Get();

@@ -450,8 +450,6 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     Platform::Di::Container* gameplay = EnterBase();
     ASSERT_NE(gameplay, nullptr);
     auto& provider = gameplay->Resolve<Stations::Ui::BlueprintsProviderPresenter>();
-    auto& providerModel = gameplay->Resolve<Stations::Ui::BlueprintsProviderModel>();
-    auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
     auto& panelModel = gameplay->Resolve<Stations::Ui::BlueprintsPanelModel>();
     auto& craft = gameplay->Resolve<Stations::Ui::BlueprintCraftPresenter>();
     auto& craftModel = gameplay->Resolve<Stations::Ui::BlueprintCraftModel>();
@@ -460,23 +458,8 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     (void)gameplay->Resolve<Ui::Drawings::IDrawingsOpenProcessor>();
     EXPECT_TRUE(
         gameplay->Resolve<Blueprints::IDrawingsLearnProcessor>().IsDrawingNullOrLearnt(BlueprintId("Blueprint.Rope")));
-    // The bindings the window's panels make.
-    provider.Filter.Subscribe(
-        Dudero::Delegate<void(const Zelk::Storekeeper::EItemType&)>::Of(
-            provider, [&](const Zelk::Storekeeper::EItemType& type) { providerModel.OnFilter(type); }),
-        false);
-    panel.Selected.Subscribe(Dudero::Delegate<void(const Stations::Ui::BlueprintElementPtr&)>::Of(
-                                 panel,
-                                 [&](const Stations::Ui::BlueprintElementPtr& entry) {
-                                     panelModel.OnSelected(entry);
-                                     providerModel.OnSelected(entry);
-                                 }),
-                             false);
-    craft.Blueprint.Subscribe(
-        Dudero::Delegate<void(const Stations::Ui::BlueprintElementPtr&)>::Of(
-            craft, [&](const Stations::Ui::BlueprintElementPtr& entry) { craftModel.OnBlueprintChanged(entry); }),
-        false);
-    Platform::LogCapture log; // the panel's rows are not there to draw into
+    // The window's panels made their bindings as the scene started: the blueprints window is prebuilt.
+    Platform::LogCapture log;
 
     // Selecting turns an Opened blueprint Viewed; one the map lacks stays out of it.
     auto& opened = gameplay->Resolve<Shared::SharedContextProvider>().Context().openedBlueprints().Dictionary;
@@ -680,6 +663,9 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     ASSERT_NE(Element(*gameplay, prefix + "Blueprint.Rope"), nullptr);
     EXPECT_TRUE(Element(*gameplay, prefix + "Blueprint.Rope")->isSelected());
     EXPECT_FALSE(machete->isSelected());
+    // The grid's cells were reused from the pool through the filtering: never more than it shows.
+    EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 4u);
+    EXPECT_NE(panel.View.Value(), nullptr);
 
     for (const auto& line : log.Lines())
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
