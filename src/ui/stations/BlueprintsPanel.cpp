@@ -102,8 +102,24 @@ DuderoEntity* BlueprintCraftButtonDrawer::BuildHierarchy(DuderoContext& context,
     DuderoContextExtensions::SubscribeOnClick(*element, [this](DuderoEntity&) {
         if (_onSelect != nullptr && _blueprint != nullptr) _onSelect->Value(_blueprint);
     });
+    element->ReplaceOnFlagChangedListener(this);
+    element->ReplaceOnIconChangedListener(this);
+    element->ReplaceOnVisibleChangedListener(this);
     _uiElement.Reset(element);
     return element;
+}
+
+void BlueprintCraftButtonDrawer::OnFlagChanged(DuderoEntity& element) {
+    if (BlueprintCraftButtonView* view = _view.Get()) view->IsNew(element.hasFlag() && element.flag().Value);
+}
+
+void BlueprintCraftButtonDrawer::OnIconChanged(DuderoEntity& element) {
+    if (BlueprintCraftButtonView* view = _view.Get())
+        view->SetIcon(element.hasIcon() ? element.icon().Sprite.lock() : nullptr);
+}
+
+void BlueprintCraftButtonDrawer::OnVisibleChanged(DuderoEntity& element) {
+    if (BlueprintCraftButtonView* view = _view.Get()) view->Owner().SetActive(element.isVisible());
 }
 
 void BlueprintCraftButtonDrawer::Activate(std::int32_t, const BlueprintElementPtr& element) {
@@ -131,6 +147,7 @@ void BlueprintCraftButtonDrawer::Activate(std::int32_t, const BlueprintElementPt
             ui->ReplaceIconId(result->Value());
         else if (ui->hasIconId())
             ui->RemoveIconId();
+        ui->ReplaceFlag(element->IsNew);
         ui->isVisible(true);
         ui->isSelected(element->IsSelected);
     }
@@ -138,7 +155,10 @@ void BlueprintCraftButtonDrawer::Activate(std::int32_t, const BlueprintElementPt
 
 void BlueprintCraftButtonDrawer::Refresh() {
     if (_blueprint == nullptr) return;
-    if (DuderoEntity* ui = _uiElement.Get()) ui->isSelected(_blueprint->IsSelected);
+    if (DuderoEntity* ui = _uiElement.Get()) {
+        ui->isSelected(_blueprint->IsSelected);
+        ui->ReplaceFlag(_blueprint->IsNew);
+    }
     if (BlueprintCraftButtonView* view = _view.Get()) {
         view->IsNew(_blueprint->IsNew);
         view->SetSelected(_blueprint->IsSelected);
@@ -182,6 +202,12 @@ void BlueprintCraftButtonDrawer::SetSiblingIndex(std::int32_t index) {
 }
 
 void BlueprintCraftButtonDrawer::Dispose() {
+    // The element outlives the drawer: it must not call a drawer that is gone.
+    if (DuderoEntity* element = _uiElement.Get()) {
+        (void)element->TryRemoveOnFlagChangedListener();
+        (void)element->TryRemoveOnIconChangedListener();
+        (void)element->TryRemoveOnVisibleChangedListener();
+    }
     _blueprint.reset();
     _onSelect = nullptr;
     _uiElement.Reset(nullptr);

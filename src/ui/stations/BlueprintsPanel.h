@@ -5,6 +5,7 @@
 
 #include "core/ui/UiReactiveExtension.h"
 #include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoListeners.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Factory.h"
 #include "platform/di/Injection.h"
@@ -87,6 +88,9 @@ struct BlueprintCraftButtonDrawerNeeds {
 // entry: "<panel>." and the blueprint id.
 class BlueprintCraftButtonDrawer final : public Zelk::PooledScrollList::IElementDrawer<BlueprintElement>,
                                          public Platform::Di::IDisposable,
+                                         public ::Ecs::Duderos::IOnFlagChangedListener,
+                                         public ::Ecs::Duderos::IOnIconChangedListener,
+                                         public ::Ecs::Duderos::IOnVisibleChangedListener,
                                          private Platform::Di::Keeps<BlueprintCraftButtonDrawerNeeds> {
 public:
     class Factory;
@@ -105,6 +109,10 @@ public:
     std::int32_t GetSiblingIndex() const override;
     void SetSiblingIndex(std::int32_t index) override;
     void Dispose() override;
+    // The element's flag drives the new mark, its sprite the icon, its visibility the view.
+    void OnFlagChanged(DuderoEntity& element) override;
+    void OnIconChanged(DuderoEntity& element) override;
+    void OnVisibleChanged(DuderoEntity& element) override;
 
     DuderoEntity* Element() const { return _uiElement.Get(); }
     const BlueprintElementPtr& Drawn() const { return _blueprint; }
