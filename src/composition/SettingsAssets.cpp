@@ -173,6 +173,11 @@ InterfaceTemplates MakeInterfaceTemplates() {
              object.AddBehaviour<Platform::Ui::RectTransform>();
              Stations::Ui::BuildBlueprintButton(object);
          }},
+        {std::string(Stations::Ui::BlueprintCraftButtonAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             object.AddBehaviour<Platform::Ui::RectTransform>();
+             Stations::Ui::BuildBlueprintCraftButton(object);
+         }},
         {"Ui/Map/LocationMarker",
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
     };

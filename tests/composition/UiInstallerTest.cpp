@@ -58,12 +58,12 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
     Ecs::Installers::UiInstaller().InstallBindings(scene);
 
     EXPECT_EQ(DumpedClasses(scene), CompositionTests::BoundClasses(Ecs::UiBindingsInstallerManifest()));
-    EXPECT_EQ(
-        DumpedClasses(scene),
-        (std::vector<std::string>{"Ui::Hud::HudWindow", "Ui::Organizers::InventoryWindow", "Stations::Ui::CrateWindow",
-                                  "Ui::Hud::LevelUpWindow", "Ui::DailyRewardWindow", "Ui::Guidance::QuestsWindow",
-                                  "Imra::SimpleUi::UiFilterManager", "Imra::SimpleUi::UiViewFactory",
-                                  "Zelk::PoolFactoryProcessor", "Ui::InventoryUi::ContainerDrawerPanelProvider"}));
+    EXPECT_EQ(DumpedClasses(scene),
+              (std::vector<std::string>{
+                  "Ui::Hud::HudWindow", "Ui::Organizers::InventoryWindow", "Stations::Ui::CrateWindow",
+                  "Ui::Blueprints::BlueprintsWindow", "Ui::Hud::LevelUpWindow", "Ui::DailyRewardWindow",
+                  "Ui::Guidance::QuestsWindow", "Imra::SimpleUi::UiFilterManager", "Imra::SimpleUi::UiViewFactory",
+                  "Zelk::PoolFactoryProcessor", "Ui::InventoryUi::ContainerDrawerPanelProvider"}));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalOpenWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalBackWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalActiveWindow>(EWindowLayer::Local));

@@ -69,14 +69,20 @@ public:
     }
 };
 
-// The selected entry, kept while the window is closed.
+class BlueprintsPanelView;
+
+// The selected entry, kept while the window is closed, and the grid's view once it is built.
 class BlueprintsPanelPresenter final : public Platform::Di::IDisposable {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<BlueprintElementPtr> Selected{nullptr};
+    Dudero::MutableProperty<BlueprintsPanelView*> View{nullptr};
 
-    void Dispose() override { Selected.Dispose(); }
+    void Dispose() override {
+        Selected.Dispose();
+        View.Dispose();
+    }
 };
 
 class BlueprintsProviderPresenter final : public Platform::Di::IDisposable {

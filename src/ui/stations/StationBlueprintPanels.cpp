@@ -5,6 +5,7 @@
 #include "core/ui/UiReactiveExtension.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -35,6 +36,58 @@ void Attach(Platform::Engine::SceneObject& object, Platform::Ui::RectTransform& 
 }
 
 } // namespace
+
+std::string BlueprintButtonBehaviour::DurationText() const {
+    const Platform::Ui::Label* duration = Duration.Get();
+    return duration != nullptr ? duration->Text() : std::string();
+}
+
+void BlueprintButtonBehaviour::DurationText(const std::string& text) {
+    if (Platform::Ui::Label* duration = Duration.Get()) duration->Text(text);
+}
+
+void BlueprintButtonBehaviour::SetLabel(const std::string& text) {
+    if (Platform::Ui::Label* label = Label.Get()) label->Text(text);
+}
+
+void BlueprintButtonBehaviour::SetIcon(const std::shared_ptr<const Platform::Ui::Sprite>& sprite) {
+    if (Platform::Ui::Image* icon = Icon.Get()) icon->SetSprite(sprite);
+}
+
+void BlueprintButtonBehaviour::SetActive(bool active) {
+    _available = active;
+    Recolour();
+}
+
+void BlueprintButtonBehaviour::SetSelected(bool selected) {
+    _selected = selected;
+    Recolour();
+    if (Platform::Engine::SceneObject* select = SelectIcon.Get()) select->SetActive(selected);
+}
+
+void BlueprintButtonBehaviour::Recolour() {
+    if (Platform::Ui::Image* icon = Icon.Get())
+        icon->SetColor(Gradient.Evaluate(_available ? ActiveIconColour : InactiveIconColour));
+    if (Platform::Ui::Image* border = Border.Get()) {
+        const float place = _selected ? SelectedBorderColour : (_available ? ActiveBorderColour : InactiveBorderColour);
+        border->SetColor(Gradient.Evaluate(place));
+    }
+}
+
+void BlueprintButtonBehaviour::Subscribe(std::function<void()> action) {
+    if (Platform::Ui::Button* button = Button.Get()) _clicks.push_back(button->OnClick().Subscribe(std::move(action)));
+}
+
+void BlueprintButtonBehaviour::Unsubscribe() {
+    if (Platform::Ui::Button* button = Button.Get())
+        for (const Platform::Event<>::Token token : _clicks) (void)button->OnClick().Unsubscribe(token);
+    _clicks.clear();
+}
+
+DuderoEntity* BlueprintButtonBehaviour::BuildHierarchy(DuderoContext&, DuderoEntity*) {
+    throw Platform::Exception("[BlueprintButtonBehaviour] BuildHierarchy is not implemented",
+                              "A recipe tile has no element of its own: its row's panel names it");
+}
 
 StationBlueprintTilePanel::StationBlueprintTilePanel(const StationBlueprintTilePanelNeeds& needs,
                                                      StationBlueprintTilePanelView& view)

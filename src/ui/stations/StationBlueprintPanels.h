@@ -11,6 +11,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/tween/Gradient.h"
 #include "world/stations/model/Blueprint.h"
 
 #include <array>
@@ -43,22 +44,52 @@ class IStationPanelSelectableListener;
 // One recipe tile's button, as far as a row sets it; the blueprint screens complete it.
 class BlueprintButtonBehaviour final : public Platform::Engine::ABehaviour {
 public:
+    // The gradient's places: the icon active and inactive, the border active, inactive and selected.
+    static constexpr float ActiveIconColour = 0.0f;
+    static constexpr float InactiveIconColour = 0.3f;
+    static constexpr float ActiveBorderColour = 0.3f;
+    static constexpr float InactiveBorderColour = 0.55f;
+    static constexpr float SelectedBorderColour = 1.0f;
+
     Platform::Engine::Ref<Platform::Ui::Button> Button;
     Platform::Engine::Ref<Platform::Ui::Label> Label;
     Platform::Engine::Ref<Platform::Ui::Label> Duration;
     Platform::Engine::Ref<Platform::Ui::Image> Icon;
+    // Set in the asset: the border, the selection icon and the colours of the icon and the border.
+    Platform::Engine::Ref<Platform::Ui::Image> Border;
+    Platform::Engine::Ref<Platform::Engine::SceneObject> SelectIcon;
+    Platform::Tween::Gradient Gradient;
 
     const ::Blueprints::BlueprintId& BlueprintId() const { return _blueprintId; }
     void BlueprintId(::Blueprints::BlueprintId id) { _blueprintId = std::move(id); }
+    void SetBlueprint(::Blueprints::BlueprintId id) { BlueprintId(std::move(id)); }
     bool IsAvailable() const { return _available; }
-    void IsAvailable(bool available) { _available = available; }
+    void IsAvailable(bool available) { SetActive(available); }
     bool IsSelected() const { return _selected; }
-    void IsSelected(bool selected) { _selected = selected; }
+    void IsSelected(bool selected) { SetSelected(selected); }
+
+    // The duration's text.
+    std::string DurationText() const;
+    void DurationText(const std::string& text);
+    void SetLabel(const std::string& text);
+    void SetIcon(const std::shared_ptr<const Platform::Ui::Sprite>& sprite);
+    // Stores the flag and colours the icon and the border by it.
+    void SetActive(bool active);
+    // Stores the flag, colours the border and shows the selection icon iff selected.
+    void SetSelected(bool selected);
+    // Click listeners of the button.
+    void Subscribe(std::function<void()> action);
+    void Unsubscribe();
+    // A tile is not an element of its own: its row's panel names it.
+    [[noreturn]] DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent);
 
 private:
+    void Recolour();
+
     ::Blueprints::BlueprintId _blueprintId{};
     bool _available = false;
     bool _selected = false;
+    std::vector<Platform::Event<>::Token> _clicks;
 };
 
 class StationBlueprintTilePanelView final : public Platform::Engine::ABehaviour {

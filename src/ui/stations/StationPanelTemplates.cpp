@@ -1,10 +1,13 @@
 #include "ui/stations/StationPanelTemplates.h"
 
 #include "platform/engine/AssetSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
@@ -13,12 +16,15 @@
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/BlueprintCraftPanel.h"
+#include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/UniqueStationWindow.h"
+#include "ui/stations/UpgradeItemWindow.h"
 #include "ui/stations/UpgradeStationPanel.h"
 
 #include <string>
@@ -267,6 +273,118 @@ UniqueStationPanelView& BuildUniqueStationPanel(SceneObject& object, Platform::T
     return view;
 }
 
+BlueprintsPanelView& BuildBlueprintsPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BlueprintsPanelView>(tweens, scheduler);
+    SceneObject& scrollObject = Child(object, "ScrollView");
+    auto& viewRect = scrollObject.AddBehaviour<Platform::Ui::RectTransform>();
+    viewRect.SizeDelta({720.0f, 900.0f});
+    SceneObject& content = Child(scrollObject, "Container");
+    auto& contentRect = content.AddBehaviour<Platform::Ui::RectTransform>();
+    contentRect.AnchorMin({0.0f, 1.0f});
+    contentRect.AnchorMax({0.0f, 1.0f});
+    contentRect.Pivot({0.0f, 1.0f});
+    contentRect.SizeDelta({720.0f, 900.0f});
+    auto& grid = content.AddBehaviour<Platform::Ui::GridLayoutGroup>();
+    grid.CellSize({170.0f, 200.0f});
+    grid.Spacing({10.0f, 10.0f});
+    grid.Constraint(Platform::Ui::EGridConstraint::FixedColumnCount);
+    grid.ConstraintCount(static_cast<std::int32_t>(BlueprintsGridColumns));
+    auto& scroll = scrollObject.AddBehaviour<Platform::Ui::ScrollRect>();
+    scroll.Content(&contentRect);
+    scroll.Vertical(true);
+    scroll.Horizontal(false);
+    auto& list = scrollObject.AddBehaviour<BlueprintPooledScrollRectBehaviour>();
+    list.ScrollRect(scroll);
+    list.Grid(grid);
+    list.AutoElementSize(true);
+    list.EmptySpaceElementsPoolCapacity(static_cast<std::int32_t>(BlueprintsGridColumns));
+    view.BlueprintsContainer = RefTo(contentRect);
+    view.ScrollRect = RefTo(list);
+    return view;
+}
+
+BlueprintCraftPanelView& BuildBlueprintCraftPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                                  Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BlueprintCraftPanelView>(tweens, scheduler);
+    for (const char* name : {"CraftButton", "TrackButton", "BuyResourcesButton"}) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    }
+    std::vector<std::string> shown{
+        "RequireLevel", "NotEnoughSpace",    "NotEnoughResources", "CompleteTutorial", "RequireDrawing",
+        "RecipeName",   "RecipeDescription", "RecipeIcon",         "Ingredients",      "BonusSetParameter.Header"};
+    for (std::size_t i = 0; i < BlueprintCraftParameterRows; ++i) shown.push_back("Parameter." + std::to_string(i));
+    for (std::size_t i = 0; i < BlueprintCraftBonusRows; ++i) shown.push_back("BonusSetParameter." + std::to_string(i));
+    for (const std::string& name : shown) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::VisibleWidget>()));
+    }
+    SceneObject& bar = Child(object, "ProgressBar");
+    bar.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& group = bar.AddBehaviour<Platform::Ui::CanvasGroup>();
+    view.Bar(ChildRect(bar, "Fill"), group);
+    return view;
+}
+
+UpgradeItemPanelView& BuildUpgradeItemPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                            Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<UpgradeItemPanelView>(tweens, scheduler);
+    for (const char* name : {"UpgradeButton", "CloseButton"}) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    }
+    std::vector<std::string> shown{"ItemIcon",   "StarsBefore",       "StarsAfter",           "LevelBefore",
+                                   "LevelAfter", "ResourceContainer", "ConditionReasonLabel", "Before",
+                                   "After"};
+    for (const char* column : {"Before", "After"})
+        for (std::size_t i = 0; i < BlueprintCraftParameterRows; ++i)
+            shown.push_back(std::string(column) + ".Parameter." + std::to_string(i));
+    for (const std::string& name : shown) {
+        SceneObject& part = Child(object, name);
+        auto& rect = part.AddBehaviour<Platform::Ui::RectTransform>();
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::VisibleWidget>()));
+        if (name == "ResourceContainer") view.ResourceContainer = RefTo(rect);
+    }
+    return view;
+}
+
+BlueprintCraftButtonView& BuildBlueprintCraftButton(SceneObject& object) {
+    auto& view = object.AddBehaviour<BlueprintCraftButtonView>();
+    view._button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    view._borderImage = RefTo(Part<Platform::Ui::Image>(object, "Border"));
+    view._icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
+    view._mark = Child(object, "NewMark").GetRef();
+    view._background = Child(object, "Background").GetRef();
+    SceneObject& lock = Child(object, "Lock");
+    view._lockImage = lock.GetRef();
+    view._levelMarker = Child(lock, "Level").GetRef();
+    view._drawingMarker = Child(lock, "Drawing").GetRef();
+    view._selectImage = Child(object, "Select").GetRef();
+    view._levelCount = RefTo(Part<Platform::Ui::Label>(object, "LevelCount"));
+    view._blueprintName = RefTo(Part<Platform::Ui::Label>(object, "Name"));
+    view.IsNew(false);
+    view.SetSelected(false);
+    view.SetAvailable(true, EBlueprintUnavailableType::Level);
+    return view;
+}
+
+void BuildFilterPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                      Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<FilterPanelView>(tweens, scheduler);
+}
+
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler) {
     assets.RegisterTemplate(std::string(StationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
@@ -283,6 +401,18 @@ void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Twee
     });
     assets.RegisterTemplate(std::string(UniqueStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildUniqueStationPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BlueprintsPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildBlueprintsPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BlueprintCraftPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildBlueprintCraftPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(UpgradeItemPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildUpgradeItemPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(FilterPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildFilterPanel(object, tweens, scheduler);
     });
 }
 

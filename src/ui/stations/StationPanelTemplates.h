@@ -24,9 +24,13 @@ class StyleConfig;
 namespace Stations::Ui {
 
 class BlueprintButtonBehaviour;
+class BlueprintCraftButtonView;
+class BlueprintCraftPanelView;
+class BlueprintsPanelView;
 class BuildStationPanelView;
 class StationAdditionalSlotPanelView;
 class UniqueStationPanelView;
+class UpgradeItemPanelView;
 class UpgradeStationPanelView;
 
 // The addresses the interface's settings assets give the panels under.
@@ -35,14 +39,23 @@ inline constexpr std::string_view UpgradeStationPanelAddress = "Ui/UpgradeStatio
 inline constexpr std::string_view BuildStationPanelAddress = "Ui/BuildStationPanel";
 inline constexpr std::string_view StationAdditionalSlotPanelAddress = "Ui/StationAdditionalSlotPanel";
 inline constexpr std::string_view UniqueStationPanelAddress = "Ui/UniqueStationPanel";
+inline constexpr std::string_view BlueprintsPanelAddress = "Ui/BlueprintsPanel";
+inline constexpr std::string_view BlueprintCraftPanelAddress = "Ui/BlueprintCraftPanel";
+inline constexpr std::string_view UpgradeItemPanelAddress = "Ui/UpgradeItemPanel";
+inline constexpr std::string_view FilterPanelAddress = "Ui/FilterPanel";
 // The addresses of the row and header templates.
 inline constexpr std::string_view StationBlueprintTilePanelAddress = "Ui/StationBlueprintTilePanel";
 inline constexpr std::string_view StationBlueprintLevelPanelAddress = "Ui/StationBlueprintLevelPanel";
 // One recipe tile's button, as the gameplay interface asset names it.
 inline constexpr std::string_view BlueprintButtonAddress = "Ui/Widgets/BlueprintButton";
+// One cell of the blueprints window's grid.
+inline constexpr std::string_view BlueprintCraftButtonAddress = "Ui/Widgets/BlueprintCraftButton";
+inline constexpr std::size_t BlueprintsGridColumns = 4;
 
 inline constexpr std::size_t StationQueueSlots = 5;
 inline constexpr std::size_t StationTilesPerRow = 4;
+inline constexpr std::size_t BlueprintCraftParameterRows = 7;
+inline constexpr std::size_t BlueprintCraftBonusRows = 2;
 inline constexpr std::size_t UpgradeNewBlueprintSlots = 4;
 
 // Builds the station panel's view and its parts on the object; the slots turn on the tweens.
@@ -77,8 +90,30 @@ StationAdditionalSlotPanelView& BuildStationAdditionalSlotPanel(Platform::Engine
 UniqueStationPanelView& BuildUniqueStationPanel(Platform::Engine::SceneObject& object,
                                                 Platform::Tween::TweenManager& tweens,
                                                 Platform::Tasks::MainThreadScheduler& scheduler);
+// The blueprints window's grid on the object: a vertical scroll view whose content lays the cells
+// out BlueprintsGridColumns a row, and the recycled list over it.
+BlueprintsPanelView& BuildBlueprintsPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                          Platform::Tasks::MainThreadScheduler& scheduler);
+// The craft panel's view on the object: the craft, track and buy-resources buttons, the state texts,
+// the result's name, description and icon, the ingredients' container, seven parameter rows and the
+// bonus set's header and two rows, and the progress bar (hidden, empty).
+BlueprintCraftPanelView& BuildBlueprintCraftPanel(Platform::Engine::SceneObject& object,
+                                                  Platform::Tween::TweenManager& tweens,
+                                                  Platform::Tasks::MainThreadScheduler& scheduler);
+// The item-upgrade panel's view on the object: the upgrade and close buttons, the item's icon, the
+// two star rows and level numbers, the ingredients' container, the reason text, and the two
+// parameter columns ("Before" and "After", seven rows each).
+UpgradeItemPanelView& BuildUpgradeItemPanel(Platform::Engine::SceneObject& object,
+                                            Platform::Tween::TweenManager& tweens,
+                                            Platform::Tasks::MainThreadScheduler& scheduler);
+// One grid cell on the object: the button, border, icon, new mark, background, lock with its two
+// markers, selection frame, level and name.
+BlueprintCraftButtonView& BuildBlueprintCraftButton(Platform::Engine::SceneObject& object);
+// The filter buttons' panel: a plain view; its buttons are elements the panel makes.
+void BuildFilterPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                      Platform::Tasks::MainThreadScheduler& scheduler);
 // Registers the station, build-station, upgrade, slot offer and unique station panels' templates at
-// their addresses.
+// their addresses, and the blueprints window's grid and filter panels'.
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler);
 

@@ -1,9 +1,12 @@
+#include "items/use/BlueprintsWindow.h"
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/stations/BlueprintCraftModel.h"
+#include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintElement.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/BlueprintTracking.h"
+#include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BlueprintsPanelModels.h"
 #include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/BuildStationPanel.h"
@@ -31,12 +34,20 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::ClearStationPanelSystem>("ClearStationPanelSystem");
     registry.Add<Stations::Ui::BlueprintCraftModel>("BlueprintCraftModel");
     registry.Add<Stations::Ui::BlueprintCraftPresenter>("BlueprintCraftPresenter");
+    Tarvesk::Windows::AddPanel<Stations::Ui::BlueprintCraftPanel>(registry, "BlueprintCraftPanel");
     registry.Add<Stations::Ui::CraftAnalytics>("CraftAnalytics");
     registry.Add<Stations::Ui::BlueprintsPanelModel>("BlueprintsPanelModel");
     registry.Add<Stations::Ui::BlueprintsPanelPresenter>("BlueprintsPanelPresenter");
     registry.Add<Stations::Ui::BlueprintsProviderModel>("BlueprintsProviderModel");
     registry.Add<Stations::Ui::BlueprintsProviderPresenter>("BlueprintsProviderPresenter");
     registry.Add<Stations::Ui::FilterPanelPresenter>("FilterPanelPresenter");
+    Tarvesk::Windows::AddPanel<Stations::Ui::FilterPanel>(registry, "FilterPanel");
+    Tarvesk::Windows::AddPanel<Stations::Ui::BlueprintsPanel>(registry, "BlueprintsPanel");
+    registry.Add<Stations::Ui::BlueprintsScrollRectMediator>("BlueprintsScrollRectMediator");
+    registry.Add<Stations::Ui::BlueprintCraftButtonDrawer>("BlueprintCraftButtonDrawer");
+    registry.Add<Stations::Ui::BlueprintCraftButtonDrawer::Factory>("BlueprintCraftButtonDrawer.Factory");
+    registry.Add<Stations::Ui::BlueprintCraftButtonView>("BlueprintCraftButtonView");
+    registry.Add<Ui::Blueprints::BlueprintsWindow>("BlueprintsWindow");
     registry.Add<Stations::Ui::UpgradeItemPanelPresenter>("UpgradeItemPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelPresenter>("BuildStationPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");

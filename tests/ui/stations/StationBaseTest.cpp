@@ -20,6 +20,7 @@
 #include "items/entities/clothes/SetStyles.h"
 #include "items/entities/durability/WearServices.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "items/use/BlueprintsWindow.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
@@ -34,7 +35,9 @@
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/stations/BlueprintCraftModel.h"
+#include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
+#include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BlueprintsPanelModels.h"
 #include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -46,6 +49,9 @@
 #include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/drawings/DrawingsOpenProcessor.h"
+
+#include "ui/hud/shared/SharedWidgets.h"
+#include "ui/inventory/window/OrganizerPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -345,8 +351,9 @@ TEST_F(StationBase, TheBonusSetBlockDrawsTheShippedSetInItsStyle) {
     Platform::Di::Container* gameplay = EnterBase();
     ASSERT_NE(gameplay, nullptr);
     auto& dudero = gameplay->Resolve<DuderoContext>();
+    // The craft panel's bonus rows, which the blueprints window builds as the scene starts.
     const std::string prefix = "Root.Blueprints.BlueprintCraftPanel.BonusSetParameter.";
-    for (const char* name : {"Header", "0", "1"}) dudero.CreateEntity()->AddName(prefix + name);
+    for (const char* name : {"Header", "0", "1"}) ASSERT_NE(Element(*gameplay, prefix + name), nullptr) << name;
     auto& drawer = gameplay->Resolve<Stations::Ui::BonusSetDrawer>();
     auto& model = gameplay->Resolve<Ecs::Storekeeper::BonusSetModel>();
     const Storekeeper::BonusSetId scout(std::string("BonusSet.Scout"));
@@ -446,8 +453,6 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     Platform::Di::Container* gameplay = EnterBase();
     ASSERT_NE(gameplay, nullptr);
     auto& provider = gameplay->Resolve<Stations::Ui::BlueprintsProviderPresenter>();
-    auto& providerModel = gameplay->Resolve<Stations::Ui::BlueprintsProviderModel>();
-    auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
     auto& panelModel = gameplay->Resolve<Stations::Ui::BlueprintsPanelModel>();
     auto& craft = gameplay->Resolve<Stations::Ui::BlueprintCraftPresenter>();
     auto& craftModel = gameplay->Resolve<Stations::Ui::BlueprintCraftModel>();
@@ -456,23 +461,8 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     (void)gameplay->Resolve<Ui::Drawings::IDrawingsOpenProcessor>();
     EXPECT_TRUE(
         gameplay->Resolve<Blueprints::IDrawingsLearnProcessor>().IsDrawingNullOrLearnt(BlueprintId("Blueprint.Rope")));
-    // The bindings the window's panels make.
-    provider.Filter.Subscribe(
-        Dudero::Delegate<void(const Zelk::Storekeeper::EItemType&)>::Of(
-            provider, [&](const Zelk::Storekeeper::EItemType& type) { providerModel.OnFilter(type); }),
-        false);
-    panel.Selected.Subscribe(Dudero::Delegate<void(const Stations::Ui::BlueprintElementPtr&)>::Of(
-                                 panel,
-                                 [&](const Stations::Ui::BlueprintElementPtr& entry) {
-                                     panelModel.OnSelected(entry);
-                                     providerModel.OnSelected(entry);
-                                 }),
-                             false);
-    craft.Blueprint.Subscribe(
-        Dudero::Delegate<void(const Stations::Ui::BlueprintElementPtr&)>::Of(
-            craft, [&](const Stations::Ui::BlueprintElementPtr& entry) { craftModel.OnBlueprintChanged(entry); }),
-        false);
-    Platform::LogCapture log; // the panel's rows are not there to draw into
+    // The window's panels made their bindings as the scene started: the blueprints window is prebuilt.
+    Platform::LogCapture log;
 
     // Selecting turns an Opened blueprint Viewed; one the map lacks stays out of it.
     auto& opened = gameplay->Resolve<Shared::SharedContextProvider>().Context().openedBlueprints().Dictionary;
@@ -528,6 +518,164 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     EXPECT_EQ(statistics.GetEntry("Crafted.Blueprint.Rope").Count, 1);
     EXPECT_EQ(statistics.GetEntry("Blueprint.Crafted.Resource.Rope").Count, 1);
     EXPECT_EQ(statistics.GetEntry("Blueprint.Crafted.Resource").Count, 1);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> Ids(const Stations::Ui::BlueprintElements& entries) {
+    std::vector<std::string> ids;
+    for (const auto& entry : entries) ids.push_back(entry->Blueprint->Id.Value());
+    return ids;
+}
+
+// The blueprints window as the base composes it: opened at the rope, its grid names a cell after each
+// shown blueprint with the rope's selected, its filter buttons switch the grid, and a returned cell
+// keeps no name.
+TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndItsFilters) {
+    using Ui::Blueprints::BlueprintsWindow;
+    EXPECT_EQ(BlueprintsWindow::MissingPanels(),
+              (std::vector<std::string_view>{"BackButtonPanel", "TemporaryMessagePanel", "TestHelperPanel"}));
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    engine.loop.RunFrames(2);
+    Platform::LogCapture log;
+    gameplay->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow<BlueprintsWindow, BlueprintId>(
+        BlueprintId("Blueprint.Rope"), Tarvesk::Windows::EOpenWindowType::Default);
+    engine.loop.RunFrames(20);
+    DuderoEntity* window = Element(*gameplay, "Root.Blueprints");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isActive());
+    EXPECT_EQ(gameplay->Resolve<Ui::Organizers::OrganizerHeaderPanel>().CurrentType(),
+              Ui::Hud::EOrganizerHeaderButtonsType::Blueprints)
+        << "the organizer header shows the blueprints tab";
+
+    auto& provider = gameplay->Resolve<Stations::Ui::BlueprintsProviderPresenter>();
+    auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
+    auto& filter = gameplay->Resolve<Stations::Ui::FilterPanelPresenter>();
+    auto& craft = gameplay->Resolve<Stations::Ui::BlueprintCraftPresenter>();
+    ASSERT_NE(panel.Selected.Value(), nullptr);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+    EXPECT_EQ(craft.Blueprint.Value(), panel.Selected.Value());
+    EXPECT_EQ(Ids(provider.Filtered.Value()),
+              (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope"}));
+    const std::string prefix = "Root.Blueprints.BlueprintsPanel.";
+    for (const std::string& id : Ids(provider.Filtered.Value())) {
+        SCOPED_TRACE(id);
+        DuderoEntity* cell = Element(*gameplay, prefix + id);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->hasBlueprintId());
+        EXPECT_EQ(cell->blueprintId().Value.Value(), id);
+        EXPECT_EQ(cell->isSelected(), id == "Blueprint.Rope");
+    }
+
+    // The craft panel shows the rope: without cloth, the lack and the track button.
+    const std::string craftPanel = "Root.Blueprints.BlueprintCraftPanel";
+    const auto visible = [&](const std::string& suffix) {
+        DuderoEntity* element = Element(*gameplay, craftPanel + suffix);
+        return element != nullptr && element->isVisible();
+    };
+    const auto press = [&](const std::string& suffix) {
+        DuderoEntity* element = Element(*gameplay, craftPanel + suffix);
+        ASSERT_NE(element, nullptr) << suffix;
+        for (const auto& click : element->onClickedSubscribers().List) click(*element);
+    };
+    DuderoEntity* recipeName = Element(*gameplay, craftPanel + ".RecipeName");
+    ASSERT_NE(recipeName, nullptr);
+    EXPECT_EQ(recipeName->localizationKey().Value, "Resource.Rope.Name");
+    EXPECT_EQ(Element(*gameplay, craftPanel + ".RecipeIcon")->iconId().Value, "Resource.Rope");
+    auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
+    inventory.Remove(ItemId("Resource.Cloth"), inventory.Count(ItemId("Resource.Cloth")));
+    craft.Blueprint.Fire();
+    EXPECT_EQ(craft.CanProduceState.Value(), Blueprints::ECanProduce::FailedDueTheResources);
+    EXPECT_TRUE(visible(".NotEnoughResources"));
+    EXPECT_TRUE(visible(".TrackButton"));
+    EXPECT_FALSE(visible(".CraftButton"));
+    EXPECT_FALSE(visible(".RequireLevel"));
+    // With the cloth, the craft button; a press crafts the rope and runs the bar.
+    const std::int32_t ropes = inventory.Count(ItemId("Resource.Rope"));
+    ASSERT_TRUE(inventory.Add(ItemId("Resource.Cloth"), 4).Fits());
+    craft.Blueprint.Fire();
+    EXPECT_TRUE(visible(".CraftButton"));
+    EXPECT_FALSE(visible(".NotEnoughResources"));
+    EXPECT_FALSE(visible(".TrackButton"));
+    press(".CraftButton");
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Rope")), ropes + 1);
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Cloth")), 2);
+    auto* craftView =
+        gameplay->Resolve<Stations::Ui::BlueprintCraftPanel>().GetView<Stations::Ui::BlueprintCraftPanelView>();
+    ASSERT_NE(craftView, nullptr);
+    EXPECT_TRUE(craftView->Running());
+    engine.loop.RunFrames(2);
+    press(".CraftButton");
+    EXPECT_EQ(inventory.Count(ItemId("Resource.Rope")), ropes + 2);
+    EXPECT_TRUE(craftView->Running());
+    EXPECT_TRUE(visible(".NotEnoughResources")) << "drawn again with the cloth gone";
+    EXPECT_TRUE(visible(".TrackButton"));
+    // Tracking twice switches the track button's face and back.
+
+    DuderoEntity* track = Element(*gameplay, craftPanel + ".TrackButton");
+    press(".TrackButton");
+    EXPECT_TRUE(craft.IsTracking.Value());
+    EXPECT_EQ(track->iconId().Value, "UiIcons.Untrack");
+    EXPECT_EQ(track->buttonStyle().Value, Ui::Styles::EUiButtonType::BlackGray);
+    press(".TrackButton");
+    EXPECT_FALSE(craft.IsTracking.Value());
+    EXPECT_EQ(track->iconId().Value, "UiIcons.Track");
+    EXPECT_EQ(track->buttonStyle().Value, Ui::Styles::EUiButtonType::BlackOrange);
+    // Five filter buttons: "all" by its text, the rest by their icons.
+    for (std::size_t i = 0; i < Stations::Ui::BlueprintsPanelModel::FilterCount; ++i)
+        EXPECT_NE(Element(*gameplay, "Root.Blueprints.FilterPanel." + Stations::Ui::FilterPanel::ButtonName(i)),
+                  nullptr)
+            << i;
+    DuderoEntity* all = Element(*gameplay, "Root.Blueprints.FilterPanel.Filter0");
+    DuderoEntity* weapons = Element(*gameplay, "Root.Blueprints.FilterPanel.Filter1");
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(weapons, nullptr);
+    ASSERT_TRUE(all->hasLocalizationKey());
+    EXPECT_EQ(all->localizationKey().Value, "Ui.Buttons.Filter.All");
+    ASSERT_TRUE(weapons->hasIconId());
+    EXPECT_EQ(weapons->iconId().Value, "FilterIcon.Weapons");
+
+    // The weapons: only weapon cells are named; the rope's cell went back to the pool unnamed.
+    for (const auto& click : weapons->onClickedSubscribers().List) click(*weapons);
+    engine.loop.RunFrames(2);
+    EXPECT_EQ(filter.Selected.Value(), 1);
+    std::vector<std::string> expected;
+    for (const auto& entry : provider.ShownBlueprints.Value())
+        if (entry->Type == Zelk::Storekeeper::EItemType::Weapon) expected.push_back(entry->Blueprint->Id.Value());
+    EXPECT_EQ(Ids(provider.Filtered.Value()), expected);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), "Blueprint.Machete"), expected.end());
+    EXPECT_NE(Element(*gameplay, prefix + "Blueprint.Machete"), nullptr);
+    EXPECT_EQ(Element(*gameplay, prefix + "Blueprint.Rope"), nullptr);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope") << "filtering keeps the selection";
+
+    // A tap on the machete's cell selects it; an id the grid does not list changes nothing.
+    auto* machete = Element(*gameplay, prefix + "Blueprint.Machete");
+    ASSERT_NE(machete, nullptr);
+    for (const auto& click : machete->onClickedSubscribers().List) click(*machete);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Machete");
+    EXPECT_TRUE(machete->isSelected());
+    gameplay->Resolve<Stations::Ui::BlueprintsPanel>().Open(BlueprintId("Blueprint.Forge.Repair"));
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Machete");
+    EXPECT_EQ(filter.Selected.Value(), 1);
+    // A shown id: back to "all" with that blueprint selected.
+    gameplay->Resolve<Stations::Ui::BlueprintsPanel>().Open(BlueprintId("Blueprint.Rope"));
+    engine.loop.RunFrames(2);
+    EXPECT_EQ(filter.Selected.Value(), 0);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+    ASSERT_NE(Element(*gameplay, prefix + "Blueprint.Rope"), nullptr);
+    EXPECT_TRUE(Element(*gameplay, prefix + "Blueprint.Rope")->isSelected());
+    EXPECT_FALSE(machete->isSelected());
+    // The grid's cells were reused from the pool through the filtering: never more than it shows.
+    EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 4u);
+    EXPECT_NE(panel.View.Value(), nullptr);
+
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
+            << line.text;
+    EXPECT_EQ(containers.ExitCode(), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
+#include "ui/stations/StationPanelTemplates.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "world/stations/StationFixtures.h"
 
@@ -383,6 +385,53 @@ TEST_F(IngredientPanelTest, SevenIngredientsShowAndListSixWithOwnedAndNeeded) {
     EXPECT_TRUE(ingredients.Entries()[0]->isVisible());
     EXPECT_FALSE(ingredients.Entries()[1]->isVisible());
     EXPECT_EQ(whereToFind.Items.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A recipe tile colours its icon and border from its gradient: the icon at 0 active and 0.3 not,
+// the border at 0.3 active, 0.55 not and 1 selected; the selection icon shows only when selected.
+TEST(BlueprintButton, TheTileColoursItsIconAndBorderFromItsGradientAndShowsTheSelection) {
+    StationUiWorld parts;
+    Platform::Engine::SceneObject& object = parts.views.Object("Tile");
+    auto& tile = Stations::Ui::BuildBlueprintButton(object);
+    auto& border = object.CreateChild("Border").AddBehaviour<Platform::Ui::Image>();
+    tile.Border = border.Owner().GetBehaviourRefTo(border);
+    Platform::Engine::SceneObject& select = object.CreateChild("Select");
+    tile.SelectIcon = select.GetRef();
+    // Each place its own colour: red grows with the place.
+    tile.Gradient.Mode(Platform::Tween::EGradientMode::Fixed);
+    tile.Gradient.SetKeys(
+        {{{0.0f, 0, 0, 1}, 0.0f}, {{0.3f, 0, 0, 1}, 0.3f}, {{0.55f, 0, 0, 1}, 0.55f}, {{1.0f, 0, 0, 1}, 1.0f}},
+        {{1.0f, 0.0f}});
+    const struct {
+        bool active;
+        bool selected;
+        float icon;
+        float border;
+    } cases[] = {
+        {true, false, 0.0f, 0.3f}, {false, false, 0.3f, 0.55f}, {true, true, 0.0f, 1.0f}, {false, true, 0.3f, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.active) + " " + std::to_string(c.selected));
+        tile.SetActive(c.active);
+        tile.SetSelected(c.selected);
+        EXPECT_FLOAT_EQ(tile.Icon.Get()->GetColor().r, c.icon);
+        EXPECT_FLOAT_EQ(border.GetColor().r, c.border);
+        EXPECT_EQ(select.ActiveSelf(), c.selected);
+        EXPECT_EQ(tile.IsAvailable(), c.active);
+        EXPECT_EQ(tile.IsSelected(), c.selected);
+    }
+    tile.DurationText("01:30");
+    EXPECT_EQ(tile.DurationText(), "01:30");
+    int clicks = 0;
+    tile.Subscribe([&clicks] { ++clicks; });
+    tile.Button.Get()->Click();
+    tile.Unsubscribe();
+    tile.Button.Get()->Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THROW((void)tile.BuildHierarchy(parts.dudero, nullptr), Platform::Exception);
 }
 
 } // namespace

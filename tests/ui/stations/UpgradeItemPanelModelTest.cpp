@@ -9,11 +9,20 @@
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/AssetSystem.h"
+#include "support/ui/framework/windows/MainWindow.h"
+#include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/WindowOpenerFacade.h"
+#include "ui/framework/styles/keys/EUiButtonType.h"
+#include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
 #include "ui/stations/IngredientPanel.h"
+#include "ui/stations/StationPanelTemplates.h"
+#include "ui/stations/StationPanelWindow.h"
 #include "ui/stations/StationUiFixture.h"
+#include "ui/stations/UpgradeItemWindow.h"
 #include "world/stations/StationFixtures.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 
@@ -273,6 +282,99 @@ TEST_F(UpgradePopup, HidingHandsTheIngredientCellsBackAndClosingGoesBack) {
     EXPECT_FALSE(presenter.IsActive.Value());
     EXPECT_TRUE(parts.ingredients.Entries().empty());
     model.OnClose();
+    EXPECT_EQ(opener.backs, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The popup itself on a window stack over the test's main window: its panel's elements stand under
+// "Root.UpgradeItem.UpgradeItemPanel" and follow the model's presenter.
+class UpgradeWindow : public UpgradePopup {
+protected:
+    UpgradeWindow() {
+        scene.engine.assets.RegisterTemplate(
+            std::string(Stations::Ui::UpgradeItemPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Stations::Ui::BuildUpgradeItemPanel(object, scene.tweens, scene.scheduler);
+            });
+        auto& container = scene.container;
+        container.BindInstance<Tarvesk::Windows::IWindowsController>(controller);
+        container.BindInstance<Tarvesk::Windows::IWindowOpener>(stack);
+        container.BindInstance(model);
+        container.BindInstance(presenter);
+        scene.BindPanel<Stations::Ui::UpgradeItemPanel>(std::string(Stations::Ui::UpgradeItemPanelAddress));
+        container.Bind<Support::Windows::MainWindow>();
+        container.Bind<Stations::Ui::UpgradeItemWindow>();
+        StationUiTests::OpenMainWindow(scene, controller);
+    }
+    ~UpgradeWindow() override { scene.EndScene(); }
+
+    void Open(ItemsEntity& item) {
+        stack.OpenWindow<Stations::Ui::UpgradeItemWindow, ItemsEntity*>(&item,
+                                                                        Tarvesk::Windows::EOpenWindowType::Default);
+        scene.Frames(20);
+    }
+    DuderoEntity* Part(const std::string& suffix) {
+        return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.UpgradeItem.UpgradeItemPanel" + suffix);
+    }
+    std::string Top() const {
+        const auto& windows = controller.Stack();
+        return windows.empty() ? std::string("(none)") : windows.back()->Name();
+    }
+
+    Support::Windows::PanelScene scene;
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
+    Dudero::WindowOpenerFacade stack{controller};
+};
+
+TEST_F(UpgradeWindow, OpenedOnTheFirstLevelItShowsTheStepAndAButtonThatFollowsTheCheck) {
+    ItemsEntity& knife = Held("Weapon.Knife.1");
+    knife.AddItemIdParent(ItemId("Weapon.Knife"));
+    knife.AddOwner(InstanceId(7));
+    helper.answer = ECanProduce::FailedDueTheResources;
+    Open(knife);
+    ASSERT_EQ(Top(), "UpgradeItem");
+    EXPECT_TRUE(presenter.IsActive.Value());
+    for (const char* stars : {".StarsBefore", ".StarsAfter"}) {
+        ASSERT_NE(Part(stars), nullptr) << stars;
+        EXPECT_EQ(Part(stars)->level().Value, Stations::Ui::UpgradeItemPanel::StarPlaces);
+    }
+    EXPECT_EQ(Part(".StarsBefore")->index().Value, 0);
+    EXPECT_EQ(Part(".StarsAfter")->index().Value, 1);
+    EXPECT_EQ(Part(".LevelBefore")->label().Value, "0");
+    EXPECT_EQ(Part(".LevelAfter")->label().Value, "1");
+    EXPECT_EQ(Part(".ItemIcon")->iconId().Value, "Weapon.Knife");
+    // Missing resources: no reason, the ingredients shown, the button off and SolidGray.
+    EXPECT_TRUE(Part(".ResourceContainer")->isVisible());
+    EXPECT_FALSE(Part(".ConditionReasonLabel")->isVisible());
+    DuderoEntity* button = Part(".UpgradeButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isInteractable());
+    EXPECT_EQ(button->buttonStyle().Value, Ui::Styles::EUiButtonType::SolidGray);
+
+    // A player-level block: the reason instead of the ingredients.
+    helper.answer = ECanProduce::FailedDuePlayerLevel;
+    presenter.Item.Fire();
+    EXPECT_FALSE(Part(".ResourceContainer")->isVisible());
+    EXPECT_TRUE(Part(".ConditionReasonLabel")->isVisible());
+    EXPECT_EQ(Part(".ConditionReasonLabel")->label().Value, "Needs level 4");
+    EXPECT_FALSE(button->isInteractable());
+
+    // Allowed: the button is on and Orange, and a press upgrades; the item stays in the popup.
+    helper.answer = ECanProduce::Success;
+    presenter.Item.Fire();
+    EXPECT_TRUE(button->isInteractable());
+    EXPECT_EQ(button->buttonStyle().Value, Ui::Styles::EUiButtonType::Orange);
+    for (const auto& click : button->onClickedSubscribers().List) click(*button);
+    EXPECT_EQ(helper.upgrades, (std::vector<std::string>{"Weapon.Knife.1 -> Weapon.Knife.2"}));
+    EXPECT_EQ(Part(".StarsBefore")->index().Value, 1);
+    EXPECT_EQ(Part(".StarsAfter")->index().Value, 2);
+    EXPECT_EQ(opener.backs, 0);
+    // The close button goes back.
+    DuderoEntity* close = Part(".CloseButton");
+    ASSERT_NE(close, nullptr);
+    for (const auto& click : close->onClickedSubscribers().List) click(*close);
     EXPECT_EQ(opener.backs, 1);
 }
 
