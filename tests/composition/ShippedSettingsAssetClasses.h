@@ -43,6 +43,7 @@
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -168,6 +169,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
     const std::string quickUse{TypeName<Ui::Hud::QuickUsePanel>()};
     const std::string changeWeapon{TypeName<Ui::Hud::ChangeWeaponButtonPanel>()};
+    const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
     const std::string organizer{TypeName<Ui::Hud::OrganizerHudPanel>()};
     // The crate screen's panel and the organizer windows' inventory panel.
     const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
@@ -295,6 +297,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           backgroundRoot,
           panelFactory,
           changeWeapon,
+          panelFactory,
+          experience,
           panelFactory,
           graphicStatus,
           panelFactory,

@@ -25,6 +25,7 @@
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -168,6 +169,26 @@ void BuildQuickUsePanel(SceneObject& object, Platform::Tween::TweenManager& twee
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
     Holder(view, object, "CounterFrame");
     Holder(view, object, "PlaceholderIcon");
+}
+
+// The level with its bar and button, the level's reward icons with the overflow count, the next
+// level's preview and the level-up marker.
+void BuildExperiencePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<ExperiencePanelView>(tweens, scheduler);
+    Button(view, object, "LevelUpButton");
+    Holder(view, object, "ExperienceBar");
+    StringText(view, object, "LevelLabel");
+    for (std::int32_t i = 0; i < ExperiencePanel::ImageCount; ++i) {
+        SceneObject& icon = Child(object, "Image." + std::to_string(i));
+        auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
+        iconWidget.SetIcon(Shown<Platform::Ui::Image>(icon));
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
+    }
+    StringText(view, object, "OverflowCount");
+    Holder(view, object, "LevelUpHelpContainer");
+    Holder(view, object, "LevelUpVisible");
 }
 
 void BuildChangeWeaponButtonPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -415,6 +436,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(QuickUsePanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildQuickUsePanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(ExperiencePanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildExperiencePanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);

@@ -46,6 +46,11 @@ void BuildActionIconDrawer(Platform::Engine::SceneObject& object, Platform::Twee
 void BuildQuickUsePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                         Platform::Tasks::MainThreadScheduler& scheduler);
 
+// The experience panel: "LevelUpButton", "ExperienceBar", "LevelLabel", "Image.0" to "Image.4" (icons),
+// "OverflowCount", "LevelUpHelpContainer" and "LevelUpVisible".
+void BuildExperiencePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler);
+
 // The weapon change button: "ActionButton" (tap, picture), "CanChange", "IconVisible", "Empty".
 void BuildChangeWeaponButtonPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                   Platform::Tasks::MainThreadScheduler& scheduler);
@@ -96,6 +101,7 @@ inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
 // "Foreground").
 inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
 inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
+inline constexpr std::string_view ExperiencePanelAddress = "Ui/ExperiencePanel";
 inline constexpr std::string_view ChangeWeaponButtonPanelAddress = "Ui/ChangeWeaponButtonPanel";
 inline constexpr std::string_view GraphicStatusPanelAddress = "Ui/GraphicStatusPanel";
 inline constexpr std::string_view OrganizerHudPanelAddress = "Ui/OrganizersPanel";

@@ -9,6 +9,7 @@
 #include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/hud/levelup/RefreshGenderIconSystem.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -35,6 +36,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::PowerBarPanelModel>("PowerBarPanelModel");
     registry.Add<Ui::Hud::PowerBarPanelPresenter>("PowerBarPanelPresenter");
     registry.Add<Ui::Hud::ExperiencePanelPresenter>("ExperiencePanelPresenter");
+    registry.Add<Ui::Hud::ExperiencePanelModel>("ExperiencePanelModel");
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
     registry.Add<Ui::Hud::QuickUsePanelPresenter>("QuickUsePanelPresenter");
     registry.Add<Ui::Hud::QuickUsePanelModel>("QuickUsePanelModel");
@@ -60,6 +62,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");
     registry.Add<Ui::DailyRewardWindow>("DailyRewardWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::ExperiencePanel>(registry, "ExperiencePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::LevelUpPanel>(registry, "LevelUpPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");

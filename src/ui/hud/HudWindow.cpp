@@ -7,6 +7,7 @@
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -49,7 +50,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"HudTrackingPanel", "HudTrackingPanel", false, &Add<Tracking::HudTrackingPanel>},
         {"OpenPetPanel", "OpenPet"},
         {"RadarPanel", "RadarPanel", false, &Add<Radar::RadarPanel>},
-        {"ExperiencePanel", "ExperiencePanel"},
+        {"ExperiencePanel", "ExperiencePanel", false, &Add<ExperiencePanel>},
         {"GraphicStatusPanel", "GraphicStatusPanel", true, &Add<GraphicStatusPanel>},
         {"HealthBarPanel", "HealthBarPanel", true, &Add<HealthBarPanel>},
         {"PlayerNamePanel", "StatePanel", true, &Add<PlayerNamePanel>},

@@ -26,12 +26,16 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/hud/HudPanelTemplates.h"
+#include "world/stations/databases/BlueprintDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <functional>
 #include <string>
 
 namespace HudTests {
+
+// The blueprints of the HUD scene, in database order; "Item.<level>.<n>" for the n-th of a level.
+std::vector<::Blueprints::BlueprintRef> HudBlueprints();
 
 struct HudScene::Impl {
     Impl(HudScene& owner, const std::function<void(Platform::Di::Container&)>& bind);
@@ -43,6 +47,8 @@ struct HudScene::Impl {
     void BindTouchWorldIconsExitAndBuilders();
 
     ::Contexts contexts;
+    // What the experience panel's levels unlock: none at 2, one at 3, five at 4, six at 5, seven at 6.
+    ::Blueprints::BlueprintDatabase blueprints{HudBlueprints()};
     Ecs::Structures::ActionsDatabase actionTypes;
     Ecs::PrefabRecordArray prefabRecords{{"ActionIconDrawer", {std::string(Ui::Hud::ActionIconDrawerAddress)}}};
     Ecs::CompoundPrefabProvider prefabs{{{&prefabRecords}}};

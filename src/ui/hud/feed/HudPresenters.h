@@ -3,6 +3,7 @@
 // The presenters the player's status feed writes into. The experience and equipment-status ones are
 // least forms, only what the feed writes; their panels complete them.
 
+#include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "ui/framework/properties/EventProperty.h"
@@ -21,15 +22,32 @@ class ExperiencePanelPresenter final : public Platform::Di::IDisposable {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    Dudero::MutableProperty<std::int32_t> Level;
+    Dudero::EventProperty<void> OnRefresh;
+    Dudero::EventProperty<void> OnShowNextLevel;
+    Dudero::EventProperty<void> OnOpenLevelUp;
+    Dudero::EventProperty<void> LevelChanged;
+    // The new level.
+    Dudero::EventProperty<std::int32_t> OnLevelUp;
     // Experience over the level's maximum.
     Dudero::MutableProperty<float> ExperienceProgress;
-    Dudero::EventProperty<std::int32_t> OnLevelUp;
+    Dudero::MutableProperty<std::int32_t> Level;
+    // The level-up marker and the next level's preview.
+    Dudero::MutableProperty<bool> LevelUpShow;
+    Dudero::MutableProperty<bool> NextLevelRewardsShow;
+    // The items the shown level's blueprints make, in blueprint order.
+    Dudero::MutableProperty<std::vector<::Zelk::Storekeeper::ItemId>> Rewards;
 
     void Dispose() override {
-        Level.Dispose();
-        ExperienceProgress.Dispose();
+        OnRefresh.Dispose();
+        OnShowNextLevel.Dispose();
+        OnOpenLevelUp.Dispose();
+        LevelChanged.Dispose();
         OnLevelUp.Dispose();
+        ExperienceProgress.Dispose();
+        Level.Dispose();
+        LevelUpShow.Dispose();
+        NextLevelRewardsShow.Dispose();
+        Rewards.Dispose();
     }
 };
 
