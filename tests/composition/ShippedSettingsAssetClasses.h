@@ -43,6 +43,7 @@
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -169,6 +170,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
     const std::string quickUse{TypeName<Ui::Hud::QuickUsePanel>()};
     const std::string changeWeapon{TypeName<Ui::Hud::ChangeWeaponButtonPanel>()};
+    const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
     const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
     const std::string organizer{TypeName<Ui::Hud::OrganizerHudPanel>()};
     // The crate screen's panel and the organizer windows' inventory panel.
@@ -297,6 +299,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           backgroundRoot,
           panelFactory,
           changeWeapon,
+          panelFactory,
+          equipmentsStatus,
           panelFactory,
           experience,
           panelFactory,

@@ -19,12 +19,14 @@
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/levelup/LevelUpPanelTemplate.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -189,6 +191,14 @@ void BuildExperiencePanel(SceneObject& object, Platform::Tween::TweenManager& tw
     StringText(view, object, "OverflowCount");
     Holder(view, object, "LevelUpHelpContainer");
     Holder(view, object, "LevelUpVisible");
+}
+
+void BuildEquipmentsStatusPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<EquipmentsStatusPanelView>(tweens, scheduler);
+    view.Amount = Platform::Tween::Gradient({{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f}}, {});
+    for (const std::string& key : EquipmentsStatusPanelPresenter::SlotKeys()) Holder(view, object, key);
 }
 
 void BuildChangeWeaponButtonPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -439,6 +449,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(ExperiencePanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildExperiencePanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(EquipmentsStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildEquipmentsStatusPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);

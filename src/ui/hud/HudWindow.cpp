@@ -7,6 +7,7 @@
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -46,7 +47,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},
         {"QuickUsePanel", "QuickUse", false, &Add<QuickUsePanel>},
         {"ChangeWeaponButtonPanel", "ChangeWeaponPanel", false, &Add<ChangeWeaponButtonPanel>},
-        {"EquipmentsStatusPanel", "EquipmentsStatus"},
+        {"EquipmentsStatusPanel", "EquipmentsStatus", false, &Add<EquipmentsStatusPanel>},
         {"HudTrackingPanel", "HudTrackingPanel", false, &Add<Tracking::HudTrackingPanel>},
         {"OpenPetPanel", "OpenPet"},
         {"RadarPanel", "RadarPanel", false, &Add<Radar::RadarPanel>},

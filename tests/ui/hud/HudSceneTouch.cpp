@@ -21,6 +21,7 @@
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -208,6 +209,14 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hud::QuickUsePanelPresenter>();
     container.Bind<Ui::Hud::QuickUsePanelModel>();
     scene.BindPanel<Ui::Hud::QuickUsePanel>(std::string(Ui::Hud::QuickUsePanelAddress));
+    // The equipment figure over the scene's equipment.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::EquipmentsStatusPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildEquipmentsStatusPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.Bind<Ui::Hud::EquipmentsStatusPanelPresenter>();
+    container.Bind<Ui::Hud::EquipmentsStatusPanelModel>();
+    scene.BindPanel<Ui::Hud::EquipmentsStatusPanel>(std::string(Ui::Hud::EquipmentsStatusPanelAddress));
     // The experience panel over the scene's blueprints.
     scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::ExperiencePanelAddress),
                                          [this](Platform::Engine::SceneObject& object) {
