@@ -42,6 +42,7 @@
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
@@ -170,6 +171,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
     const std::string quickUse{TypeName<Ui::Hud::QuickUsePanel>()};
     const std::string changeWeapon{TypeName<Ui::Hud::ChangeWeaponButtonPanel>()};
+    const std::string blood{TypeName<Ui::Hud::BloodPanel>()};
     const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
     const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
     const std::string organizer{TypeName<Ui::Hud::OrganizerHudPanel>()};
@@ -297,6 +299,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           background,
           panelFactory,
           backgroundRoot,
+          panelFactory,
+          blood,
           panelFactory,
           changeWeapon,
           panelFactory,

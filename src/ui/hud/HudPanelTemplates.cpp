@@ -25,6 +25,7 @@
 #include "ui/hud/levelup/LevelUpPanelTemplate.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
@@ -199,6 +200,17 @@ void BuildEquipmentsStatusPanel(SceneObject& object, Platform::Tween::TweenManag
     auto& view = object.AddBehaviour<EquipmentsStatusPanelView>(tweens, scheduler);
     view.Amount = Platform::Tween::Gradient({{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f}}, {});
     for (const std::string& key : EquipmentsStatusPanelPresenter::SlotKeys()) Holder(view, object, key);
+}
+
+void BuildBloodPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BloodPanelView>(tweens, scheduler, loop);
+    view.Group = RefTo(object.AddBehaviour<Platform::Ui::CanvasGroup>());
+    view.Curve(Platform::Tween::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f));
+    view.Duration(0.5f);
+    // Touches pass through the overlay to the controls.
+    Shown<Platform::Ui::Image>(Child(object, "Blood"));
 }
 
 void BuildChangeWeaponButtonPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -452,6 +464,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(EquipmentsStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildEquipmentsStatusPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BloodPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
+        BuildBloodPanel(object, tweens, scheduler, loop);
     });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);

@@ -56,6 +56,11 @@ void BuildExperiencePanel(Platform::Engine::SceneObject& object, Platform::Tween
 void BuildEquipmentsStatusPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                 Platform::Tasks::MainThreadScheduler& scheduler);
 
+// The blood overlay: its fading group and the picture over the whole screen ("Blood"), fading along
+// an ease-in-out curve for half a second.
+void BuildBloodPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
+
 // The weapon change button: "ActionButton" (tap, picture), "CanChange", "IconVisible", "Empty".
 void BuildChangeWeaponButtonPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                   Platform::Tasks::MainThreadScheduler& scheduler);
@@ -107,6 +112,7 @@ inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
 inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
 inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
 inline constexpr std::string_view ExperiencePanelAddress = "Ui/ExperiencePanel";
+inline constexpr std::string_view BloodPanelAddress = "Ui/BloodPanel";
 inline constexpr std::string_view EquipmentsStatusPanelAddress = "Ui/EquipmentsStatusPanel";
 inline constexpr std::string_view ChangeWeaponButtonPanelAddress = "Ui/ChangeWeaponButtonPanel";
 inline constexpr std::string_view GraphicStatusPanelAddress = "Ui/GraphicStatusPanel";

@@ -9,6 +9,7 @@
 #include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/hud/levelup/RefreshGenderIconSystem.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
@@ -40,6 +41,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ExperiencePanelModel>("ExperiencePanelModel");
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
     registry.Add<Ui::Hud::EquipmentsStatusPanelModel>("EquipmentsStatusPanelModel");
+    registry.Add<Ui::Hud::BloodPanelSystem>("BloodPanelSystem");
     registry.Add<Ui::Hud::QuickUsePanelPresenter>("QuickUsePanelPresenter");
     registry.Add<Ui::Hud::QuickUsePanelModel>("QuickUsePanelModel");
     registry.Add<Ui::Hud::GraphicStatusPanelPresenter>("GraphicStatusPanelPresenter");
@@ -64,6 +66,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");
     registry.Add<Ui::DailyRewardWindow>("DailyRewardWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::BloodPanel>(registry, "BloodPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::EquipmentsStatusPanel>(registry, "EquipmentsStatusPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::ExperiencePanel>(registry, "ExperiencePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");

@@ -6,6 +6,7 @@
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
@@ -38,7 +39,7 @@ IMovablePanel* HudWindow::Add(HudWindow& window) {
 const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
     static const std::array<HudPanelRow, RowCount> rows{{
         {"TapToGoPanel", "TapToGoPanel", false, &Add<TapToGoPanel>},
-        {"BloodPanel", "BloodPanel"},
+        {"BloodPanel", "BloodPanel", false, &Add<BloodPanel>},
         {"WorldIconsPanel", "WorldIconsPanel", false, &Add<WorldIcons::WorldIconsPanel>},
         {"WorldCanvasPanel", "WorldCanvasPanel", false, &Add<Ecs::WorldCanvas::WorldCanvasPanel>},
         {"MoveJoystickPanel", "MoveJoystickPanel", false, &Add<MoveJoystickPanel>},

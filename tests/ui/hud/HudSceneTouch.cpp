@@ -20,6 +20,7 @@
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
 #include "ui/hud/panels/EquipmentsStatusPanel.h"
 #include "ui/hud/panels/ExperiencePanel.h"
@@ -209,6 +210,12 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hud::QuickUsePanelPresenter>();
     container.Bind<Ui::Hud::QuickUsePanelModel>();
     scene.BindPanel<Ui::Hud::QuickUsePanel>(std::string(Ui::Hud::QuickUsePanelAddress));
+    // The blood overlay on the scene's frames.
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Hud::BloodPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Hud::BuildBloodPanel(object, scene.tweens, scene.scheduler, scene.engine.loop);
+        });
+    scene.BindPanel<Ui::Hud::BloodPanel>(std::string(Ui::Hud::BloodPanelAddress));
     // The equipment figure over the scene's equipment.
     scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::EquipmentsStatusPanelAddress),
                                          [this](Platform::Engine::SceneObject& object) {
