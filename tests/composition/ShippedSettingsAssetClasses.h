@@ -48,6 +48,7 @@
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -171,6 +172,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
     const std::string quickUse{TypeName<Ui::Hud::QuickUsePanel>()};
     const std::string changeWeapon{TypeName<Ui::Hud::ChangeWeaponButtonPanel>()};
+    const std::string openPet{TypeName<Ui::Hud::OpenPetPanel>()};
     const std::string blood{TypeName<Ui::Hud::BloodPanel>()};
     const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
     const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
@@ -331,6 +333,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           tapToGo,
           panelFactory,
           topBorder,
+          panelFactory,
+          openPet,
           panelFactory,
           topLabelUnlocalized,
           panelFactory,

@@ -31,6 +31,7 @@
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -211,6 +212,18 @@ void BuildBloodPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
     view.Duration(0.5f);
     // Touches pass through the overlay to the controls.
     Shown<Platform::Ui::Image>(Child(object, "Blood"));
+}
+
+void BuildOpenPetPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<OpenPetPanelView>(tweens, scheduler);
+    Container(view, object);
+    Button(view, object, "PetButton");
+    SceneObject& icon = Child(object, "PetIcon");
+    auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
+    iconWidget.SetIcon(Shown<Platform::Ui::Image>(icon));
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
 }
 
 void BuildChangeWeaponButtonPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -467,6 +480,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(BloodPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
         BuildBloodPanel(object, tweens, scheduler, loop);
+    });
+    assets.RegisterTemplate(std::string(OpenPetPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildOpenPetPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);

@@ -61,6 +61,10 @@ void BuildEquipmentsStatusPanel(Platform::Engine::SceneObject& object, Platform:
 void BuildBloodPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                      Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 
+// The pet button: the "Container", the button ("PetButton") and its picture ("PetIcon").
+void BuildOpenPetPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler);
+
 // The weapon change button: "ActionButton" (tap, picture), "CanChange", "IconVisible", "Empty".
 void BuildChangeWeaponButtonPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                   Platform::Tasks::MainThreadScheduler& scheduler);
@@ -112,6 +116,7 @@ inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
 inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
 inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
 inline constexpr std::string_view ExperiencePanelAddress = "Ui/ExperiencePanel";
+inline constexpr std::string_view OpenPetPanelAddress = "Ui/OpenPetPanel";
 inline constexpr std::string_view BloodPanelAddress = "Ui/BloodPanel";
 inline constexpr std::string_view EquipmentsStatusPanelAddress = "Ui/EquipmentsStatusPanel";
 inline constexpr std::string_view ChangeWeaponButtonPanelAddress = "Ui/ChangeWeaponButtonPanel";

@@ -14,6 +14,7 @@
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -42,6 +43,8 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
     registry.Add<Ui::Hud::EquipmentsStatusPanelModel>("EquipmentsStatusPanelModel");
     registry.Add<Ui::Hud::BloodPanelSystem>("BloodPanelSystem");
+    registry.Add<Ui::Hud::OpenPetPanelPresenter>("OpenPetPanelPresenter");
+    registry.Add<Ui::Hud::OpenPetPanelModel>("OpenPetPanelModel");
     registry.Add<Ui::Hud::QuickUsePanelPresenter>("QuickUsePanelPresenter");
     registry.Add<Ui::Hud::QuickUsePanelModel>("QuickUsePanelModel");
     registry.Add<Ui::Hud::GraphicStatusPanelPresenter>("GraphicStatusPanelPresenter");
@@ -71,6 +74,7 @@ void RegisterHud(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Hud::ExperiencePanel>(registry, "ExperiencePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::LevelUpPanel>(registry, "LevelUpPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::OpenPetPanel>(registry, "OpenPetPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
 }
 

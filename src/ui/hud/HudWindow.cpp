@@ -12,6 +12,7 @@
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -50,7 +51,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"ChangeWeaponButtonPanel", "ChangeWeaponPanel", false, &Add<ChangeWeaponButtonPanel>},
         {"EquipmentsStatusPanel", "EquipmentsStatus", false, &Add<EquipmentsStatusPanel>},
         {"HudTrackingPanel", "HudTrackingPanel", false, &Add<Tracking::HudTrackingPanel>},
-        {"OpenPetPanel", "OpenPet"},
+        {"OpenPetPanel", "OpenPet", false, &Add<OpenPetPanel>},
         {"RadarPanel", "RadarPanel", false, &Add<Radar::RadarPanel>},
         {"ExperiencePanel", "ExperiencePanel", false, &Add<ExperiencePanel>},
         {"GraphicStatusPanel", "GraphicStatusPanel", true, &Add<GraphicStatusPanel>},

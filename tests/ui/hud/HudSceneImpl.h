@@ -8,6 +8,7 @@
 #include "HudScene.h"
 #include "buttons/HudButtonFakes.h"
 
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "core/time/Clock.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
@@ -49,6 +50,7 @@ struct HudScene::Impl {
     ::Contexts contexts;
     // What the experience panel's levels unlock: none at 2, one at 3, five at 4, six at 5, seven at 6.
     ::Blueprints::BlueprintDatabase blueprints{HudBlueprints()};
+    Ecs::Npc::NpcContextProvider npcProvider{contexts};
     Ecs::Structures::ActionsDatabase actionTypes;
     Ecs::PrefabRecordArray prefabRecords{{"ActionIconDrawer", {std::string(Ui::Hud::ActionIconDrawerAddress)}}};
     Ecs::CompoundPrefabProvider prefabs{{{&prefabRecords}}};

@@ -26,6 +26,7 @@
 #include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -224,6 +225,15 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hud::EquipmentsStatusPanelPresenter>();
     container.Bind<Ui::Hud::EquipmentsStatusPanelModel>();
     scene.BindPanel<Ui::Hud::EquipmentsStatusPanel>(std::string(Ui::Hud::EquipmentsStatusPanelAddress));
+    // The pet button over the scene's NPCs.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::OpenPetPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildOpenPetPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.BindInstance(npcProvider);
+    container.Bind<Ui::Hud::OpenPetPanelPresenter>();
+    container.Bind<Ui::Hud::OpenPetPanelModel>();
+    scene.BindPanel<Ui::Hud::OpenPetPanel>(std::string(Ui::Hud::OpenPetPanelAddress));
     // The experience panel over the scene's blueprints.
     scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::ExperiencePanelAddress),
                                          [this](Platform::Engine::SceneObject& object) {
