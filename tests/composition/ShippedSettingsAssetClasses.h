@@ -49,6 +49,7 @@
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/OpenPetPanel.h"
+#include "ui/hud/panels/PausePanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -172,6 +173,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
     const std::string quickUse{TypeName<Ui::Hud::QuickUsePanel>()};
     const std::string changeWeapon{TypeName<Ui::Hud::ChangeWeaponButtonPanel>()};
+    const std::string pause{TypeName<Ui::Hud::PausePanel>()};
     const std::string openPet{TypeName<Ui::Hud::OpenPetPanel>()};
     const std::string blood{TypeName<Ui::Hud::BloodPanel>()};
     const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
@@ -319,6 +321,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           questListButton,
           panelFactory,
           optionButton,
+          panelFactory,
+          pause,
           panelFactory,
           goToExit,
           panelFactory,

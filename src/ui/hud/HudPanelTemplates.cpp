@@ -32,6 +32,7 @@
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/OpenPetPanel.h"
+#include "ui/hud/panels/PausePanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -224,6 +225,15 @@ void BuildOpenPetPanel(SceneObject& object, Platform::Tween::TweenManager& tween
     auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
     iconWidget.SetIcon(Shown<Platform::Ui::Image>(icon));
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
+}
+
+void BuildPausePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<PausePanelView>(tweens, scheduler);
+    Child(object, "Shade").AddBehaviour<Platform::Ui::Image>();
+    Child(object, "Caption").AddBehaviour<Platform::Ui::Label>().Text("Ui.Pause.Caption");
+    object.SetActive(false);
 }
 
 void BuildChangeWeaponButtonPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -484,6 +494,8 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     assets.RegisterTemplate(std::string(OpenPetPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildOpenPetPanel(object, tweens, scheduler);
     });
+    assets.RegisterTemplate(std::string(PausePanelAddress),
+                            [&tweens, &scheduler](SceneObject& object) { BuildPausePanel(object, tweens, scheduler); });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);
     });

@@ -65,6 +65,11 @@ void BuildBloodPanel(Platform::Engine::SceneObject& object, Platform::Tween::Twe
 void BuildOpenPetPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler);
 
+// The inactivity pause's overlay, switched off: a dimming picture over the whole screen ("Shade")
+// and its caption ("Caption").
+void BuildPausePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler);
+
 // The weapon change button: "ActionButton" (tap, picture), "CanChange", "IconVisible", "Empty".
 void BuildChangeWeaponButtonPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                   Platform::Tasks::MainThreadScheduler& scheduler);
@@ -117,6 +122,7 @@ inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
 inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
 inline constexpr std::string_view ExperiencePanelAddress = "Ui/ExperiencePanel";
 inline constexpr std::string_view OpenPetPanelAddress = "Ui/OpenPetPanel";
+inline constexpr std::string_view PausePanelAddress = "Ui/PausePanel";
 inline constexpr std::string_view BloodPanelAddress = "Ui/BloodPanel";
 inline constexpr std::string_view EquipmentsStatusPanelAddress = "Ui/EquipmentsStatusPanel";
 inline constexpr std::string_view ChangeWeaponButtonPanelAddress = "Ui/ChangeWeaponButtonPanel";

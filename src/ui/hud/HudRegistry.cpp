@@ -15,6 +15,7 @@
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/OpenPetPanel.h"
+#include "ui/hud/panels/PausePanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -75,6 +76,7 @@ void RegisterHud(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::LevelUpPanel>(registry, "LevelUpPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::OpenPetPanel>(registry, "OpenPetPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::PausePanel>(registry, "PausePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
 }
 
