@@ -121,6 +121,20 @@ TEST_F(ExperiencePanelScene, ASecondBuildReturnsTheFirstElement) {
     EXPECT_EQ(panel->BuildHierarchy(hud.scene.dudero, nullptr), first);
 }
 
+TEST_F(ExperiencePanelScene, ThePanelsEndStopsItsMarkerWithoutAnotherWrite) {
+    hud.Prebuild();
+    int writes = 0;
+    Presenter().LevelUpShow.Subscribe(
+        Dudero::Delegate<void(const bool&)>::Of(writes, [&writes](const bool&) { ++writes; }), false);
+    Presenter().OnLevelUp.Fire(3);
+    EXPECT_TRUE(Visible("LevelUpVisible"));
+    hud.scene.Frames(10);
+    hud.Get<Ui::Hud::ExperiencePanel>().Dispose();
+    hud.scene.Frames(100);
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(Presenter().LevelUpShow.Value());
+}
+
 // The model on its own clock: what the toggles do in real time.
 class RecordingOpener final : public Tarvesk::Windows::IWindowOpener {
 public:
