@@ -42,9 +42,14 @@
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
+#include "ui/hud/panels/PausePanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -172,6 +177,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
     const std::string quickUse{TypeName<Ui::Hud::QuickUsePanel>()};
     const std::string changeWeapon{TypeName<Ui::Hud::ChangeWeaponButtonPanel>()};
+    const std::string pause{TypeName<Ui::Hud::PausePanel>()};
+    const std::string openPet{TypeName<Ui::Hud::OpenPetPanel>()};
+    const std::string blood{TypeName<Ui::Hud::BloodPanel>()};
+    const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
+    const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
     const std::string organizer{TypeName<Ui::Hud::OrganizerHudPanel>()};
     // The crate screen's panel and the organizer windows' inventory panel.
     const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
@@ -324,7 +334,13 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           backgroundRoot,
           panelFactory,
+          blood,
+          panelFactory,
           changeWeapon,
+          panelFactory,
+          equipmentsStatus,
+          panelFactory,
+          experience,
           panelFactory,
           graphicStatus,
           panelFactory,
@@ -335,6 +351,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           questListButton,
           panelFactory,
           optionButton,
+          panelFactory,
+          pause,
           panelFactory,
           goToExit,
           panelFactory,
@@ -349,6 +367,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           tapToGo,
           panelFactory,
           topBorder,
+          panelFactory,
+          openPet,
           panelFactory,
           topLabelUnlocalized,
           panelFactory,

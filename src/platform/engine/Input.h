@@ -36,6 +36,8 @@ public:
     virtual ~IInput() = default;
 
     virtual bool GetKey(EKeyCode key) const = 0;
+    // Whether any key is held.
+    virtual bool AnyKey() const = 0;
     virtual int TouchCount() const = 0;
     // A touch of this frame; index below TouchCount.
     virtual Touch GetTouch(int index) const = 0;
@@ -60,6 +62,7 @@ public:
     static constexpr int MouseButtons = 3;
 
     bool GetKey(EKeyCode key) const override { return _keys.contains(key); }
+    bool AnyKey() const override { return !_keys.empty(); }
     int TouchCount() const override { return static_cast<int>(_touches.size()); }
     Touch GetTouch(int index) const override;
     int ScreenWidth() const override { return _width; }

@@ -19,14 +19,20 @@
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/levelup/LevelUpPanelTemplate.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
+#include "ui/hud/panels/PausePanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -168,6 +174,66 @@ void BuildQuickUsePanel(SceneObject& object, Platform::Tween::TweenManager& twee
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
     Holder(view, object, "CounterFrame");
     Holder(view, object, "PlaceholderIcon");
+}
+
+// The level with its bar and button, the level's reward icons with the overflow count, the next
+// level's preview and the level-up marker.
+void BuildExperiencePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<ExperiencePanelView>(tweens, scheduler);
+    Button(view, object, "LevelUpButton");
+    Holder(view, object, "ExperienceBar");
+    StringText(view, object, "LevelLabel");
+    for (std::int32_t i = 0; i < ExperiencePanel::ImageCount; ++i) {
+        SceneObject& icon = Child(object, "Image." + std::to_string(i));
+        auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
+        iconWidget.SetIcon(Shown<Platform::Ui::Image>(icon));
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
+    }
+    StringText(view, object, "OverflowCount");
+    Holder(view, object, "LevelUpHelpContainer");
+    Holder(view, object, "LevelUpVisible");
+}
+
+void BuildEquipmentsStatusPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<EquipmentsStatusPanelView>(tweens, scheduler);
+    view.Amount = Platform::Tween::Gradient({{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f}}, {});
+    for (const std::string& key : EquipmentsStatusPanelPresenter::SlotKeys()) Holder(view, object, key);
+}
+
+void BuildBloodPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BloodPanelView>(tweens, scheduler, loop);
+    view.Group = RefTo(object.AddBehaviour<Platform::Ui::CanvasGroup>());
+    view.Curve(Platform::Tween::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f));
+    view.Duration(0.5f);
+    // Touches pass through the overlay to the controls.
+    Shown<Platform::Ui::Image>(Child(object, "Blood"));
+}
+
+void BuildOpenPetPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<OpenPetPanelView>(tweens, scheduler);
+    Container(view, object);
+    Button(view, object, "PetButton");
+    SceneObject& icon = Child(object, "PetIcon");
+    auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
+    iconWidget.SetIcon(Shown<Platform::Ui::Image>(icon));
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
+}
+
+void BuildPausePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<PausePanelView>(tweens, scheduler);
+    Child(object, "Shade").AddBehaviour<Platform::Ui::Image>();
+    Child(object, "Caption").AddBehaviour<Platform::Ui::Label>().Text("Ui.Pause.Caption");
+    object.SetActive(false);
 }
 
 void BuildChangeWeaponButtonPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -416,6 +482,20 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     assets.RegisterTemplate(std::string(QuickUsePanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildQuickUsePanel(object, tweens, scheduler);
     });
+    assets.RegisterTemplate(std::string(ExperiencePanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildExperiencePanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(EquipmentsStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildEquipmentsStatusPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BloodPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
+        BuildBloodPanel(object, tweens, scheduler, loop);
+    });
+    assets.RegisterTemplate(std::string(OpenPetPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildOpenPetPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(PausePanelAddress),
+                            [&tweens, &scheduler](SceneObject& object) { BuildPausePanel(object, tweens, scheduler); });
     assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGraphicStatusPanel(object, tweens, scheduler);
     });

@@ -46,6 +46,30 @@ void BuildActionIconDrawer(Platform::Engine::SceneObject& object, Platform::Twee
 void BuildQuickUsePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                         Platform::Tasks::MainThreadScheduler& scheduler);
 
+// The experience panel: "LevelUpButton", "ExperienceBar", "LevelLabel", "Image.0" to "Image.4" (icons),
+// "OverflowCount", "LevelUpHelpContainer" and "LevelUpVisible".
+void BuildExperiencePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler);
+
+// The equipment figure: one marker per slot key ("HeadDurability" to "RangedDurability"), coloured
+// from red (worn out) to green (whole).
+void BuildEquipmentsStatusPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                Platform::Tasks::MainThreadScheduler& scheduler);
+
+// The blood overlay: its fading group and the picture over the whole screen ("Blood"), fading along
+// an ease-in-out curve for half a second.
+void BuildBloodPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
+
+// The pet button: the "Container", the button ("PetButton") and its picture ("PetIcon").
+void BuildOpenPetPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler);
+
+// The inactivity pause's overlay, switched off: a dimming picture over the whole screen ("Shade")
+// and its caption ("Caption").
+void BuildPausePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler);
+
 // The weapon change button: "ActionButton" (tap, picture), "CanChange", "IconVisible", "Empty".
 void BuildChangeWeaponButtonPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                   Platform::Tasks::MainThreadScheduler& scheduler);
@@ -96,6 +120,11 @@ inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
 // "Foreground").
 inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
 inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
+inline constexpr std::string_view ExperiencePanelAddress = "Ui/ExperiencePanel";
+inline constexpr std::string_view OpenPetPanelAddress = "Ui/OpenPetPanel";
+inline constexpr std::string_view PausePanelAddress = "Ui/PausePanel";
+inline constexpr std::string_view BloodPanelAddress = "Ui/BloodPanel";
+inline constexpr std::string_view EquipmentsStatusPanelAddress = "Ui/EquipmentsStatusPanel";
 inline constexpr std::string_view ChangeWeaponButtonPanelAddress = "Ui/ChangeWeaponButtonPanel";
 inline constexpr std::string_view GraphicStatusPanelAddress = "Ui/GraphicStatusPanel";
 inline constexpr std::string_view OrganizerHudPanelAddress = "Ui/OrganizersPanel";

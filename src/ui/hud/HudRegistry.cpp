@@ -9,8 +9,13 @@
 #include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/hud/levelup/RefreshGenderIconSystem.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
+#include "ui/hud/panels/PausePanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -35,7 +40,12 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::PowerBarPanelModel>("PowerBarPanelModel");
     registry.Add<Ui::Hud::PowerBarPanelPresenter>("PowerBarPanelPresenter");
     registry.Add<Ui::Hud::ExperiencePanelPresenter>("ExperiencePanelPresenter");
+    registry.Add<Ui::Hud::ExperiencePanelModel>("ExperiencePanelModel");
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
+    registry.Add<Ui::Hud::EquipmentsStatusPanelModel>("EquipmentsStatusPanelModel");
+    registry.Add<Ui::Hud::BloodPanelSystem>("BloodPanelSystem");
+    registry.Add<Ui::Hud::OpenPetPanelPresenter>("OpenPetPanelPresenter");
+    registry.Add<Ui::Hud::OpenPetPanelModel>("OpenPetPanelModel");
     registry.Add<Ui::Hud::QuickUsePanelPresenter>("QuickUsePanelPresenter");
     registry.Add<Ui::Hud::QuickUsePanelModel>("QuickUsePanelModel");
     registry.Add<Ui::Hud::GraphicStatusPanelPresenter>("GraphicStatusPanelPresenter");
@@ -60,8 +70,13 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");
     registry.Add<Ui::DailyRewardWindow>("DailyRewardWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::BloodPanel>(registry, "BloodPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::EquipmentsStatusPanel>(registry, "EquipmentsStatusPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::ExperiencePanel>(registry, "ExperiencePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::LevelUpPanel>(registry, "LevelUpPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::OpenPetPanel>(registry, "OpenPetPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::PausePanel>(registry, "PausePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
 }
 

@@ -6,9 +6,13 @@
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -36,7 +40,7 @@ IMovablePanel* HudWindow::Add(HudWindow& window) {
 const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
     static const std::array<HudPanelRow, RowCount> rows{{
         {"TapToGoPanel", "TapToGoPanel", false, &Add<TapToGoPanel>},
-        {"BloodPanel", "BloodPanel"},
+        {"BloodPanel", "BloodPanel", false, &Add<BloodPanel>},
         {"WorldIconsPanel", "WorldIconsPanel", false, &Add<WorldIcons::WorldIconsPanel>},
         {"WorldCanvasPanel", "WorldCanvasPanel", false, &Add<Ecs::WorldCanvas::WorldCanvasPanel>},
         {"MoveJoystickPanel", "MoveJoystickPanel", false, &Add<MoveJoystickPanel>},
@@ -45,11 +49,11 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},
         {"QuickUsePanel", "QuickUse", false, &Add<QuickUsePanel>},
         {"ChangeWeaponButtonPanel", "ChangeWeaponPanel", false, &Add<ChangeWeaponButtonPanel>},
-        {"EquipmentsStatusPanel", "EquipmentsStatus"},
+        {"EquipmentsStatusPanel", "EquipmentsStatus", false, &Add<EquipmentsStatusPanel>},
         {"HudTrackingPanel", "HudTrackingPanel", false, &Add<Tracking::HudTrackingPanel>},
-        {"OpenPetPanel", "OpenPet"},
+        {"OpenPetPanel", "OpenPet", false, &Add<OpenPetPanel>},
         {"RadarPanel", "RadarPanel", false, &Add<Radar::RadarPanel>},
-        {"ExperiencePanel", "ExperiencePanel"},
+        {"ExperiencePanel", "ExperiencePanel", false, &Add<ExperiencePanel>},
         {"GraphicStatusPanel", "GraphicStatusPanel", true, &Add<GraphicStatusPanel>},
         {"HealthBarPanel", "HealthBarPanel", true, &Add<HealthBarPanel>},
         {"PlayerNamePanel", "StatePanel", true, &Add<PlayerNamePanel>},

@@ -8,6 +8,7 @@
 #include "HudScene.h"
 #include "buttons/HudButtonFakes.h"
 
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "core/time/Clock.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
@@ -26,12 +27,16 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/hud/HudPanelTemplates.h"
+#include "world/stations/databases/BlueprintDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <functional>
 #include <string>
 
 namespace HudTests {
+
+// The blueprints of the HUD scene, in database order; "Item.<level>.<n>" for the n-th of a level.
+std::vector<::Blueprints::BlueprintRef> HudBlueprints();
 
 struct HudScene::Impl {
     Impl(HudScene& owner, const std::function<void(Platform::Di::Container&)>& bind);
@@ -43,6 +48,9 @@ struct HudScene::Impl {
     void BindTouchWorldIconsExitAndBuilders();
 
     ::Contexts contexts;
+    // What the experience panel's levels unlock: none at 2, one at 3, five at 4, six at 5, seven at 6.
+    ::Blueprints::BlueprintDatabase blueprints{HudBlueprints()};
+    Ecs::Npc::NpcContextProvider npcProvider{contexts};
     Ecs::Structures::ActionsDatabase actionTypes;
     Ecs::PrefabRecordArray prefabRecords{{"ActionIconDrawer", {std::string(Ui::Hud::ActionIconDrawerAddress)}}};
     Ecs::CompoundPrefabProvider prefabs{{{&prefabRecords}}};

@@ -20,9 +20,13 @@
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
+#include "ui/hud/panels/EquipmentsStatusPanel.h"
+#include "ui/hud/panels/ExperiencePanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/OpenPetPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
@@ -34,9 +38,34 @@
 #include "ui/touch/TapToGoPanel.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace HudTests {
+
+std::vector<::Blueprints::BlueprintRef> HudBlueprints() {
+    std::vector<::Blueprints::BlueprintRef> all;
+    for (const auto& [level, count] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{3, 1}, {4, 5}, {5, 6}, {6, 7}}) {
+        for (std::int32_t n = 0; n < count; ++n) {
+            const std::string name = std::to_string(level) + "." + std::to_string(n);
+            auto blueprint = std::make_shared<::Blueprints::Blueprint>();
+            blueprint->Id = ::Blueprints::BlueprintId("Blueprint." + name);
+            ::Blueprints::BlueprintEntry entry;
+            ::Blueprints::RangeIngredient made;
+            made.Item = ::Zelk::Storekeeper::ItemId("Item." + name);
+            made.Quantity = 1;
+            entry.Result.push_back(made);
+            entry.RequiredPlayerLevel = level;
+            blueprint->Levels.push_back(entry);
+            all.push_back(blueprint);
+        }
+    }
+    return all;
+}
 
 namespace {
 // Knows no room: every address is unreachable.
@@ -182,6 +211,37 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hud::QuickUsePanelPresenter>();
     container.Bind<Ui::Hud::QuickUsePanelModel>();
     scene.BindPanel<Ui::Hud::QuickUsePanel>(std::string(Ui::Hud::QuickUsePanelAddress));
+    // The blood overlay on the scene's frames.
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Hud::BloodPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Hud::BuildBloodPanel(object, scene.tweens, scene.scheduler, scene.engine.loop);
+        });
+    scene.BindPanel<Ui::Hud::BloodPanel>(std::string(Ui::Hud::BloodPanelAddress));
+    // The equipment figure over the scene's equipment.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::EquipmentsStatusPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildEquipmentsStatusPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.Bind<Ui::Hud::EquipmentsStatusPanelPresenter>();
+    container.Bind<Ui::Hud::EquipmentsStatusPanelModel>();
+    scene.BindPanel<Ui::Hud::EquipmentsStatusPanel>(std::string(Ui::Hud::EquipmentsStatusPanelAddress));
+    // The pet button over the scene's NPCs.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::OpenPetPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildOpenPetPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.BindInstance(npcProvider);
+    container.Bind<Ui::Hud::OpenPetPanelPresenter>();
+    container.Bind<Ui::Hud::OpenPetPanelModel>();
+    scene.BindPanel<Ui::Hud::OpenPetPanel>(std::string(Ui::Hud::OpenPetPanelAddress));
+    // The experience panel over the scene's blueprints.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::ExperiencePanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildExperiencePanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.BindInstance<::Blueprints::IBlueprintDatabase>(blueprints);
+    container.Bind<Ui::Hud::ExperiencePanelModel>();
+    scene.BindPanel<Ui::Hud::ExperiencePanel>(std::string(Ui::Hud::ExperiencePanelAddress));
     // The weapon change button over the scene's weapon cells.
     scene.engine.assets.RegisterTemplate(
         std::string(Ui::Hud::ChangeWeaponButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {

@@ -86,12 +86,13 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
     for (std::string_view built :
-         {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel", "HealthBarPanel",
-          "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel", "WorldIconsPanel", "PlayerGoToExitPanel",
-          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel", "TutorialMessagePanel", "DownloadButtonPanel",
-          "RadarPanel", "QuickUsePanel"})
+         {"TapToGoPanel",     "MoveJoystickPanel", "ActionsHudPanel",  "GraphicStatusPanel",    "HealthBarPanel",
+          "PlayerNamePanel",  "OrganizerHudPanel", "PowerBarPanel",    "WorldIconsPanel",       "PlayerGoToExitPanel",
+          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel", "TutorialMessagePanel",  "DownloadButtonPanel",
+          "RadarPanel",       "QuickUsePanel",     "ExperiencePanel",  "EquipmentsStatusPanel", "BloodPanel",
+          "OpenPetPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
-    for (std::string_view waiting : {"BloodPanel", "AuraPanel"})
+    for (std::string_view waiting : {"AuraPanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
 }
 
@@ -111,12 +112,14 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
         built.push_back(panel->UiElement()->name().Value);
     }
     EXPECT_EQ(built, (std::vector<std::string>{
-                         "Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel", "Root.Hud.WorldCanvasPanel",
-                         "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel", "Root.Hud.ActionsHudPanel",
-                         "Root.Hud.QuickUse", "Root.Hud.ChangeWeaponPanel", "Root.Hud.HudTrackingPanel",
-                         "Root.Hud.RadarPanel", "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
-                         "Root.Hud.StatePanel", "Root.Hud.OptionButtonPanel", "Root.Hud.OrganizersPanel",
-                         "Root.Hud.DownloadButton", "Root.Hud.PowerBarPanel", "Root.Hud.TutorialMessagePanel"}));
+                         "Root.Hud.TapToGoPanel",        "Root.Hud.BloodPanel",        "Root.Hud.WorldIconsPanel",
+                         "Root.Hud.WorldCanvasPanel",    "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel",
+                         "Root.Hud.ActionsHudPanel",     "Root.Hud.QuickUse",          "Root.Hud.ChangeWeaponPanel",
+                         "Root.Hud.EquipmentsStatus",    "Root.Hud.HudTrackingPanel",  "Root.Hud.OpenPet",
+                         "Root.Hud.RadarPanel",          "Root.Hud.ExperiencePanel",   "Root.Hud.GraphicStatusPanel",
+                         "Root.Hud.HealthBarPanel",      "Root.Hud.StatePanel",        "Root.Hud.OptionButtonPanel",
+                         "Root.Hud.OrganizersPanel",     "Root.Hud.DownloadButton",    "Root.Hud.PowerBarPanel",
+                         "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
     // The quest column's cards from its shipped template, hidden while no quest is on screen.

@@ -13,7 +13,20 @@
 namespace Trade {
 
 ItemsEntity* EquipmentProvider::GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) {
-    if (cloth != Ecs::Shared::ECloth::Bag) return nullptr;
+    using Ecs::Shared::ECloth;
+    // Until the equipment service comes: the four worn slots are the Cloth container's cells in slot
+    // order (head, body, legs, feet); pet gear is not known here.
+    if (cloth == ECloth::Head || cloth == ECloth::Body || cloth == ECloth::Legs || cloth == ECloth::Foot) {
+        StorekeeperEntity* clothes = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
+            _storekeeper, agent, Ecs::Storekeeper::EContainerType::Cloth);
+        const auto index = static_cast<std::size_t>(cloth);
+        if (clothes == nullptr || !clothes->hasCells() || !clothes->cells().Array ||
+            clothes->cells().Array->size() <= index)
+            return nullptr;
+        const Zelk::Storekeeper::ICell& cell = *(*clothes->cells().Array)[index];
+        return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
+    }
+    if (cloth != ECloth::Bag) return nullptr;
     StorekeeperEntity* spine = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
         _storekeeper, agent, Ecs::Storekeeper::EContainerType::Spine);
     if (spine == nullptr || !spine->hasCells() || !spine->cells().Array || spine->cells().Array->empty())

@@ -26,7 +26,8 @@ namespace Trade {
 class IEquipmentProvider {
 public:
     virtual ~IEquipmentProvider() = default;
-    // The item the agent wears in that slot, or null. Only the bag (spine cell 0) is known here.
+    // The item the agent wears in that slot, or null: the bag from spine cell 0, the head, body,
+    // legs and feet from the Cloth container's cells 0 to 3. Pet gear is not known here.
     virtual ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) = 0;
     // Whether the item lies in one of the character's equipment containers (belt, clothes, melee and
     // ranged weapon; not the spine, where the bag hangs). An item that no longer exists is not.
