@@ -278,6 +278,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 343 100000 FailIncidentSystem",
         "None 348 100000 ResetIncidentIfLeaveSystem",
         "None 350 100000 StartIncidentProcessor",
+        "None 355 100000 ConvoyResetProcessor",
         "None 357 100000 DownloadButtonModel",
         "None 358 100000 TimeRemainPopupPart (transient)",
         "None 359 100000 TextPopupPart (transient)",

@@ -237,9 +237,11 @@ bool ResetConvoyFailedIncidentCommand::Accept(IncidentEntity& incident) { return
 
 void ResetConvoyFailedIncidentCommand::Apply(IncidentEntity& incident) {
     if (incident.hasLocation()) _locations.ResetLocal(incident.location().Name);
-    // The convoy's own progress reset comes with the convoy.
-    D::Log("[ResetConvoyFailedIncidentCommand]",
-           "The convoy [" + IdOf(incident) + "] was left: its location starts over, its task is kept");
+    _convoy.ResetProgress(incident);
+}
+
+void ConvoyResetProcessor::ResetProgress(IncidentEntity& incident) {
+    D::Log("[ConvoyResetProcessor]", "The convoy [" + IdOf(incident) + "] would start its task over");
 }
 
 bool ResetDefaultIncidentCommand::Accept(IncidentEntity& incident) {

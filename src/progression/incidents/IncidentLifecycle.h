@@ -164,19 +164,29 @@ private:
     ResetIncidentStrategy& _strategy;
 };
 
+// Resets a convoy's task progress. Least stand-in until the convoy comes: it only writes down the
+// reset and changes nothing.
+class ConvoyResetProcessor {
+public:
+    virtual ~ConvoyResetProcessor() = default;
+    virtual void ResetProgress(IncidentEntity& incident);
+};
+
 // A convoy left while it runs: its location starts over and its task progress is reset; it stays
 // in progress.
 class ResetConvoyFailedIncidentCommand final : public IResetIncidentCommand {
 public:
     using Injection = Platform::Di::Interfaces<IResetIncidentCommand>;
 
-    explicit ResetConvoyFailedIncidentCommand(::Saves::ILocationResetProcessor& locations) : _locations(locations) {}
+    ResetConvoyFailedIncidentCommand(::Saves::ILocationResetProcessor& locations, ConvoyResetProcessor& convoy)
+        : _locations(locations), _convoy(convoy) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
 
 private:
     ::Saves::ILocationResetProcessor& _locations;
+    ConvoyResetProcessor& _convoy;
 };
 
 // Any other incident left while it runs and has not failed: dropped, its location and its quest

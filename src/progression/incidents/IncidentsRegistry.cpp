@@ -27,6 +27,7 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::NextIncidentDefaultListener>("NextIncidentDefaultListener");
     registry.Add<Ecs::Incidents::ActivateNextIncidentSystem>("ActivateNextIncidentSystem");
     registry.Add<Ecs::Incidents::ResetIncidentIfLeaveSystem>("ResetIncidentIfLeaveSystem");
+    registry.Add<Ecs::Incidents::ConvoyResetProcessor>("ConvoyResetProcessor");
     registry.Add<Ecs::Incidents::ResetConvoyFailedIncidentCommand>("ResetConvoyFailedIncidentCommand");
     registry.Add<Ecs::Incidents::ResetDefaultIncidentCommand>("ResetDefaultIncidentCommand");
     registry.Add<Ecs::Incidents::RemoveIncidentSystem>("RemoveIncidentSystem");

@@ -358,7 +358,8 @@ TEST(IncidentLifecycleTest, ADroppedNestIsTakenUpOnReturnAndFailsIntoItsCooldown
 
     LocationResets locations;
     QuestResets quests;
-    ResetConvoyFailedIncidentCommand convoyReset{locations};
+    ConvoyResetProcessor convoyProgress;
+    ResetConvoyFailedIncidentCommand convoyReset{locations, convoyProgress};
     ResetDefaultIncidentCommand defaultReset{locations, quests};
     Ecs::ResetIncidentStrategy strategy{{&convoyReset, &defaultReset}};
     ResetIncidentIfLeaveSystem leave{scene.incidents, scene.shared, strategy};
