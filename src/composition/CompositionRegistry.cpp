@@ -26,7 +26,7 @@ void RegisterComposition(Composition::Registry& registry) {
     registry.Add<Ecs::Installers::ProjectEcsWorldInstaller>("ProjectEcsWorldInstaller");
     registry.Add<Ecs::Installers::ProjectParentInstaller>("ProjectParentInstaller");
     registry.Add<Ecs::Maps::SharedMapInstaller>("SharedMapInstaller");
-    registry.Add<Ecs::Incidents::IncidentInstaller>("IncidentInstaller");
+    registry.Add<Ecs::IncidentInstaller>("IncidentInstaller");
     registry.Add<Ecs::Lootbox::LootboxInstaller>("LootboxInstaller");
     registry.Add<Zelk::Statistics::StatisticsInstaller>("StatisticsInstaller");
     registry.Add<Ecs::PopupMonoInstaller>("PopupMonoInstaller");

@@ -14,6 +14,7 @@
 #include "progression/dialogues/language/talmis/SyntaxTree.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
+#include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/databases/ContentTable.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -245,6 +246,44 @@ void References::CheckQuests() const {
     table(_content.Project.Quests->Quests, "Quests");
     table(_content.Project.Quests->RadioQuests, "RadioQuests");
     table(_content.Project.Quests->IncidentQuests, "IncidentQuests");
+}
+
+void References::CheckIncidents() const {
+    const auto* database = _content.Project.Incidents.get();
+    if (database == nullptr) return;
+    const std::string file = File(IncidentsFile) + ", Incidents";
+    for (std::size_t row = 0; row < database->Incidents.size(); ++row) {
+        const Ecs::Incidents::Incident& incident = database->Incidents[row];
+        const auto where = [&](const std::string& field) {
+            return ::Databases::Content::Where(file, row, Quoted(incident.Id.Value()), field);
+        };
+        // The start picks one of them at random: none leaves the incident nowhere to stand.
+        if (incident.Locations.empty())
+            throw Platform::DataException(where("Locations") + "lists no place for the incident");
+        for (std::size_t i = 0; i < incident.Locations.size(); ++i)
+            RequireLocation(where(Indexed("Locations", i) + ".LocationId"),
+                            incident.Locations[i].LocationId.ToString());
+        // The empty id ends a chain; any other must be a row.
+        for (std::size_t i = 0; i < incident.NextIncidents.size(); ++i) {
+            const std::string& next = incident.NextIncidents[i].Id.Value();
+            if (next.empty() || database->Find(incident.NextIncidents[i].Id) != nullptr) continue;
+            throw Platform::DataException(where(Indexed("NextIncidents", i) + ".Id") + "names the incident " +
+                                          Quoted(next) + ", which " + File(IncidentsFile) + " does not hold");
+        }
+        for (std::size_t i = 0; i < incident.Quests.size(); ++i) {
+            const std::string& quest = incident.Quests[i].Id.Value();
+            if (_questIds.contains(quest)) continue;
+            throw Platform::DataException(where(Indexed("Quests", i) + ".Id") + "names the quest " + Quoted(quest) +
+                                          ", which " + File(QuestsFile) + " does not hold");
+        }
+        const auto settings = database->FindIncidentSettings(incident.Id);
+        if (incident.IncidentType == Ecs::Incidents::EIncidentType::Nest &&
+            std::dynamic_pointer_cast<const Ecs::Incidents::NestIncidentEntry>(settings) == nullptr)
+            throw Platform::DataException(where("Id") + "is a nest without its row in NestIncidentSettings");
+        if (incident.IncidentType == Ecs::Incidents::EIncidentType::MutantAttack &&
+            std::dynamic_pointer_cast<const Ecs::Incidents::MutantAttackEntry>(settings) == nullptr)
+            throw Platform::DataException(where("Id") + "is a mutant attack without its row in MutantAttackIncidents");
+    }
 }
 
 void References::CheckBlueprints() const {

@@ -58,6 +58,7 @@ void References::Check(std::string_view firstScene) const {
     CheckNamedItems();
     CheckDurations();
     CheckQuests();
+    CheckIncidents();
     CheckBlueprints();
     CheckBuildings();
     CheckLoot();

@@ -31,6 +31,7 @@ inline constexpr std::string_view ProjectilesFile = "combat/projectiles.json";
 inline constexpr std::string_view StartingInventoryFile = "startup/starting_inventory.json";
 inline constexpr std::string_view ContainerSettingsFile = "startup/container_settings.json";
 inline constexpr std::string_view QuestsFile = "quests/quests.json";
+inline constexpr std::string_view IncidentsFile = "incidents/incidents.json";
 inline constexpr std::string_view ProductsFile = "store/products.json";
 inline constexpr std::string_view DialoguesFile = "dialogues/dialogues.json";
 
@@ -80,6 +81,9 @@ private:
     // unknown item is a reward that never comes or a step that can never be done, an unknown location
     // an arrow to nowhere.
     void CheckQuests() const;
+    // Incidents: a place to stand, follow-ups and quests that exist, the settings row of a nest or
+    // a mutant attack.
+    void CheckIncidents() const;
     // What a blueprint takes, makes and is made with.
     void CheckBlueprints() const;
     // What a piece of the base costs, what it upgrades into and that it has a template.

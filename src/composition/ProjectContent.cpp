@@ -37,6 +37,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
 #include "services/analytics/AttributionSettings.h"
@@ -96,6 +97,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         Ecs::Npc::NpcDatabase::Load(content / "npc" / Ecs::Npc::NpcDatabase::FileName));
     loaded.Quests = std::shared_ptr<Ecs::Quests::QuestsDatabase>(
         Ecs::Quests::QuestsDatabase::Load(content / "quests" / Ecs::Quests::QuestsDatabase::FileName));
+    loaded.Incidents = std::shared_ptr<Ecs::Incidents::IncidentsDatabase>(
+        Ecs::Incidents::IncidentsDatabase::Load(content / "incidents" / Ecs::Incidents::IncidentsDatabase::FileName));
     loaded.Locations = std::make_shared<Plan::LocationsDatabase>(
         Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
     loaded.ContainerSettings = std::make_shared<Ecs::Databases::ContainerSettingsDatabase>();
@@ -299,6 +302,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_npc", Npcs);
     prefabs.Set("_aliasConfig", AliasConfig);
     prefabs.Set("_quests", Quests);
+    prefabs.Set("_incidents", Incidents);
     prefabs.Set("_impulse", Impulses);
     prefabs.Set("_fsmBlueprintsDatabase", FsmBlueprints);
     prefabs.Set("_projectile", Projectiles);

@@ -61,6 +61,10 @@ class NpcDatabase;
 namespace Ecs::Raids {
 class RaidDatabase;
 }
+namespace Ecs::Incidents {
+class IncidentsDatabase;
+}
+
 namespace Ecs::Quests {
 class QuestsDatabase;
 }
@@ -157,6 +161,7 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Umpire::CharacterDatabase> Characters;
     std::shared_ptr<Ecs::Npc::NpcDatabase> Npcs;
     std::shared_ptr<Ecs::Quests::QuestsDatabase> Quests;
+    std::shared_ptr<Ecs::Incidents::IncidentsDatabase> Incidents;
     std::shared_ptr<Plan::LocationsDatabase> Locations;
     std::shared_ptr<Ecs::Databases::ContainerSettingsDatabase> ContainerSettings;
     // "items/": the item tables, the item icons, the interface's icons by name and the camera impulses.

@@ -19,6 +19,7 @@ void RegisterStartup(Composition::Registry& registry) {
     registry.Add<Shared::OffersContextProvider>("OffersContextProvider");
     registry.Add<Shared::TutorialContextProvider>("TutorialContextProvider");
     registry.Add<Shared::LootboxContextProvider>("LootboxContextProvider");
+    registry.Add<Shared::IncidentContextProvider>("IncidentContextProvider");
     registry.Add<Shared::RaidContextProvider>("RaidContextProvider");
     registry.Add<Shared::SceneContextProvider>("SceneContextProvider");
     registry.Add<Ecs::Clock>("Clock");

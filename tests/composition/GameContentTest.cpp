@@ -393,6 +393,36 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("dialogues/dialogues.json") +
              R"(, OpenDialogList: row [2] (id "Quest.City.Ellie"), field "Node": names the node "Ghost", which the )" +
              R"(script "Ellie" does not have)"},
+        // An incident stands somewhere, chains to rows, gives quests that exist and has its kind's
+        // settings row; the empty id ends a chain.
+        {"incidents/incidents.json", R"("Locations": [{"IsPoint": false, "LocationId": "Location.City"}])",
+         R"("Locations": [])",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [0] (id "Incident.Nest.City"), field "Locations": lists no place for the incident)"},
+        {"incidents/incidents.json", R"("LocationId": "Location.City"}])", R"("LocationId": "Location.Moon"}])",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [0] (id "Incident.Nest.City"), field "Locations[0].LocationId": names the location )" +
+             R"("Location.Moon", which )" + File("locations/locations.json") + items},
+        {"incidents/incidents.json", R"({"Id": "Incident.Nest.City", "Type": "Failed")",
+         R"({"Id": "Incident.Ghost", "Type": "Failed")",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [0] (id "Incident.Nest.City"), field "NextIncidents[1].Id": names the incident )" +
+             R"("Incident.Ghost", which )" + File("incidents/incidents.json") + " does not hold"},
+        {"incidents/incidents.json", R"({"Id": "Incident.Nest.City", "Type": "Failed")",
+         R"({"Id": "", "Type": "Failed")", "(loaded)"},
+        {"incidents/incidents.json", R"("Quests": [{"Id": "Quest.Incident.Nest.City")",
+         R"("Quests": [{"Id": "Quest.Ghost")",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [0] (id "Incident.Nest.City"), field "Quests[0].Id": names the quest "Quest.Ghost", )" +
+             "which " + File("quests/quests.json") + " does not hold"},
+        {"incidents/incidents.json", R"({"Id": "Incident.Nest.City", "Npcs")", R"({"Id": "Incident.Other", "Npcs")",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [0] (id "Incident.Nest.City"), field "Id": is a nest without its row in )" +
+             "NestIncidentSettings"},
+        {"incidents/incidents.json", R"("IncidentType": "Nest")", R"("IncidentType": "MutantAttack")",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [0] (id "Incident.Nest.City"), field "Id": is a mutant attack without its row in )" +
+             "MutantAttackIncidents"},
         {"locations/MapWorld/MapWorld.map.json", R"("Id": "Location.Mountain")", R"("Id": "Location.Moon")",
          File("locations/MapWorld/MapWorld.map.json") +
              R"(, Locations: row [3] (id "Location.Moon"), field "Id": names the location "Location.Moon", which )" +

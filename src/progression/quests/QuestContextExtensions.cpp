@@ -20,11 +20,6 @@ namespace {
                               std::to_string(static_cast<std::int32_t>(value)) + ".");
 }
 
-bool IsActive(::Ecs::Incidents::EIncidentState state) {
-    using ::Ecs::Incidents::EIncidentState;
-    return state == EIncidentState::Started || state == EIncidentState::InProgress || state == EIncidentState::Dropped;
-}
-
 } // namespace
 
 QuestEntity& QuestContextExtensions::CreateQuest(QuestEntity& entity, const QuestId& id, const std::string& icon,
@@ -104,7 +99,7 @@ bool QuestContextExtensions::IsIncidentQuest(EQuestType type, bool isEvent) {
 
 bool QuestContextExtensions::FilterByLocation(const QuestEntity& quest, const IncidentEntity* incident) {
     const EQuestType type = quest.questType().Type;
-    if (incident != nullptr && incident->hasIncidentState() && IsActive(incident->incidentState().Current)) {
+    if (incident != nullptr && incident->hasIncidentState() && incident->incidentState().IsActive()) {
         // An active incident shows only its own quest; one that names none lets nothing through.
         return type == EQuestType::Incident && incident->hasQuest() && quest.hasQuestId() &&
                quest.questId().Value == incident->quest().Id;

@@ -177,11 +177,12 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
         (std::vector<std::string>{"Saves::SaveEnabler", "Ecs::Maps::CreateLocationsSystem",
                                   "Ecs::Maps::CreatePlayerHomePointSystem", "Ui::Hud::Tracking::HudTrackingListener",
                                   "Ecs::Maps::CreatePlayerPointSystem", "Ecs::Maps::MapInitializer"}));
-    EXPECT_EQ(
-        Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
-        (std::vector<std::string>{"Saves::ResetLocationOnChangePreset", "Ecs::Maps::QuestLocationSystem",
-                                  "Ecs::Quests::Systems::VisibleQuestInitializedSystem",
-                                  "Saves::Processors::MapMovementSaveProcessor", "Ecs::Maps::MapCameraInitialize"}));
+    EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
+              (std::vector<std::string>{
+                  "Saves::ResetLocationOnChangePreset", "Ecs::Maps::QuestLocationSystem",
+                  "Ecs::Quests::Systems::VisibleQuestInitializedSystem", "Ecs::Incidents::ActivateNextIncidentSystem",
+                  "Ecs::Incidents::FailIncidentSystem", "Saves::Processors::MapMovementSaveProcessor",
+                  "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem"}));
 }
 
 TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {

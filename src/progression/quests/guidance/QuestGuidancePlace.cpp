@@ -8,18 +8,10 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/ecs/EntityIndex.h"
+#include "progression/incidents/IncidentContextExtensions.h"
 #include "progression/quests/QuestContextExtensions.h"
 
 namespace Ecs::Quests {
-
-namespace {
-
-bool IsActive(Incidents::EIncidentState state) {
-    using Incidents::EIncidentState;
-    return state == EIncidentState::Started || state == EIncidentState::InProgress || state == EIncidentState::Dropped;
-}
-
-} // namespace
 
 MapEntity* QuestGuidancePlace::FindPlayerLocationEntity(SharedContext& shared, MapContext& map) {
     SharedEntity* player = shared.playerEntity();
@@ -29,18 +21,11 @@ MapEntity* QuestGuidancePlace::FindPlayerLocationEntity(SharedContext& shared, M
     return GetEntityWithName(map, location.Value());
 }
 
-IncidentEntity* QuestGuidancePlace::FindActiveIncidentByLocation(IncidentContext& incidents,
-                                                                 const Plan::LocationId& location) {
-    for (IncidentEntity* incident : GetEntitiesWithLocation(incidents, location)) {
-        if (incident->hasIncidentState() && IsActive(incident->incidentState().Current)) return incident;
-    }
-    return nullptr;
-}
-
 IncidentEntity* QuestGuidancePlace::FindPlayerIncident(SharedContext& shared, MapContext& map,
                                                        IncidentContext& incidents) {
     if (FindPlayerLocationEntity(shared, map) == nullptr) return nullptr;
-    return FindActiveIncidentByLocation(incidents, shared.playerEntity()->currentLocation().Name);
+    return Incidents::IncidentContextExtensions::FindActiveIncidentByLocation(
+        incidents, shared.playerEntity()->currentLocation().Name);
 }
 
 bool QuestGuidancePlace::IsEventAtPlayerLocation(SharedContext& shared, MapContext& map) {

@@ -15,11 +15,7 @@ struct QuestGuidancePlace {
     // The Map entity of the player's current location, or null.
     static MapEntity* FindPlayerLocationEntity(SharedContext& shared, MapContext& map);
 
-    // The first incident filed under the location whose state is active (Started, InProgress or
-    // Dropped), or null. The incidents' own look-up replaces this once their lifecycle lands.
-    static IncidentEntity* FindActiveIncidentByLocation(IncidentContext& incidents, const Plan::LocationId& location);
-
-    // The active incident at the player's location, or null.
+    // The incident at the player's location that is active and not cooling down, or null.
     static IncidentEntity* FindPlayerIncident(SharedContext& shared, MapContext& map, IncidentContext& incidents);
 
     // Whether the Map entity of the player's location carries an incident (the location is an

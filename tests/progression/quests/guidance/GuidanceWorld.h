@@ -85,6 +85,10 @@ struct GuidanceWorld {
         incident.AddIncidentType(type);
         incident.AddLocation(Plan::LocationId(location));
         incident.AddIncidentState(EIncidentState::None, state);
+        // The flags the lifecycle gives the state: a running incident is active, a cooling one has
+        // its cooldown; the look-ups read those, not the state.
+        incident.isActive(incident.incidentState().IsActive());
+        if (state == EIncidentState::Cooldown) incident.AddCooldown(0);
         return incident;
     }
     NpcEntity& Npc(const std::string& name, const std::string& location) {

@@ -1,0 +1,37 @@
+// The incidents' bindable classes, as the installers bind them.
+
+#include "core/strategies/GenericStrategies.h"
+#include "ecs/Incident/IncidentEntity.h"
+#include "platform/di/catalog/Registration.h"
+#include "progression/incidents/IncidentLifecycle.h"
+#include "progression/incidents/IncidentSaveProcessors.h"
+#include "progression/incidents/IncidentsDatabase.h"
+#include "progression/incidents/LoadIncidentSystem.h"
+
+namespace Registries {
+
+void RegisterIncidents(Composition::Registry& registry) {
+    registry.Add<Ecs::Incidents::IncidentsDatabase>("IncidentsDatabase");
+    registry.Add<Ecs::Incidents::LoadIncidentSystem>("LoadIncidentSystem");
+    registry.Add<Ecs::Incidents::IncidentLoadProcessor>("IncidentLoadProcessor");
+    registry.Add<Ecs::Incidents::IncidentSaveProcessor>("IncidentSaveProcessor");
+    registry.Add<Ecs::Incidents::ConvoySaveProcessor>("ConvoySaveProcessor");
+    registry.Add<Ecs::Incidents::ConvoyLoadProcessor>("ConvoyLoadProcessor");
+    registry.Add<Ecs::IncidentStateStrategy>("IncidentStateStrategy");
+    registry.Add<Ecs::IncidentDrawerStrategy>("IncidentDrawerStrategy");
+    registry.Add<Ecs::ResetIncidentStrategy>("ResetIncidentStrategy");
+    registry.Add<Ecs::Incidents::StartIncidentProcessor>("StartIncidentProcessor");
+    registry.Add<Ecs::Incidents::ActivateIncidentsSystem>("ActivateIncidentsSystem");
+    registry.Add<Ecs::Incidents::StartIncidentSystem>("StartIncidentSystem");
+    registry.Add<Ecs::Incidents::FailIncidentSystem>("FailIncidentSystem");
+    registry.Add<Ecs::Incidents::NextIncidentDefaultListener>("NextIncidentDefaultListener");
+    registry.Add<Ecs::Incidents::ActivateNextIncidentSystem>("ActivateNextIncidentSystem");
+    registry.Add<Ecs::Incidents::ResetIncidentIfLeaveSystem>("ResetIncidentIfLeaveSystem");
+    registry.Add<Ecs::Incidents::ConvoyResetProcessor>("ConvoyResetProcessor");
+    registry.Add<Ecs::Incidents::ResetConvoyFailedIncidentCommand>("ResetConvoyFailedIncidentCommand");
+    registry.Add<Ecs::Incidents::ResetDefaultIncidentCommand>("ResetDefaultIncidentCommand");
+    registry.Add<Ecs::Incidents::RemoveIncidentSystem>("RemoveIncidentSystem");
+    registry.Add<Ecs::Incidents::OnChangeIncidentStateSystem>("OnChangeIncidentStateSystem");
+}
+
+} // namespace Registries
