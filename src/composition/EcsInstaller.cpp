@@ -24,6 +24,8 @@
 #include "ui/framework/simpleui/UiBindExtensions.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"
+#include "ui/stations/BlueprintWindowOpener.h"
+#include "ui/stations/UpgradeItemPanelModel.h"
 
 namespace Ecs::Bootstrap {
 
@@ -71,6 +73,13 @@ void BindSetStyles(Platform::Di::Container& container) {
     container.Bind<Ecs::Storekeeper::StyleConfigSetStyles>().InterfacesOnly();
 }
 
+// A location's popups reach its blueprints window; the project's opener (the map's) refuses. The item
+// upgrades it shows are written down until the analytics service sends them.
+void BindBlueprintScreens(Platform::Di::Container& container) {
+    container.Bind<Stations::Ui::BlueprintWindowOpener>().InterfacesOnly();
+    container.Bind<Stations::Ui::UpgradeItemAnalytics>();
+}
+
 } // namespace
 
 void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
@@ -78,6 +87,7 @@ void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bo
     TurnOffVerticalSync(container);
     BindTradeInventoryListener(container);
     BindSetStyles(container);
+    BindBlueprintScreens(container);
     GameplayInstaller::Install(container);
     AuraInstaller::Install(container);
     // The dialogue language beside the verbs the gameplay installer bound: its library is built from them.

@@ -56,7 +56,7 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     // The coin-spending reports the map's energy purchases send, until the store's analytics bind
     // them with the shop's own.
     container.Bind<Maps::PurchaseCurrencyAnalytics>();
-    // The popups' way to a blueprint, refused and logged until the blueprints window is built.
+    // The popups' way to a blueprint where no blueprints window is (the map); a location binds its own.
     container.Bind<Ui::Windows::RefusingBlueprintWindowOpener>();
     // The drawings table, as the level-up row asks which blueprints a drawing unlocks.
     container.Bind<Ui::Drawings::DrawingsOfBlueprints>();

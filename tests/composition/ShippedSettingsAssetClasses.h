@@ -76,6 +76,7 @@
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/UniqueStationWindow.h"
+#include "ui/stations/UpgradeItemWindow.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
@@ -144,6 +145,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
     const std::string levelUp{TypeName<Ui::Hud::LevelUpPanel>()};
+    const std::string upgradeItem{TypeName<Stations::Ui::UpgradeItemPanel>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
@@ -267,6 +269,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                          assetReferences, prewarm, lootSpawn, rain, buildingPrefabs, buildings, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
+          panelFactory,
+          upgradeItem,
           uiButton,
           uiButtonLocalized,
           panelFactory,

@@ -24,6 +24,7 @@
 #include "ui/stations/TrackingSave.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeItemPanelModel.h"
+#include "ui/stations/UpgradeItemWindow.h"
 #include "ui/stations/UpgradeStationCellDrawer.h"
 #include "ui/stations/UpgradeStationPanel.h"
 #include "ui/stations/UpgradeStationPanelPresenter.h"
@@ -49,6 +50,9 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::BlueprintCraftButtonView>("BlueprintCraftButtonView");
     registry.Add<Ui::Blueprints::BlueprintsWindow>("BlueprintsWindow");
     registry.Add<Stations::Ui::UpgradeItemPanelPresenter>("UpgradeItemPanelPresenter");
+    registry.Add<Stations::Ui::UpgradeItemPanelModel>("UpgradeItemPanelModel");
+    registry.Add<Stations::Ui::UpgradeItemWindow>("UpgradeItemWindow");
+    Tarvesk::Windows::AddPanel<Stations::Ui::UpgradeItemPanel>(registry, "UpgradeItemPanel");
     registry.Add<Stations::Ui::BuildStationPanelPresenter>("BuildStationPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");
     Tarvesk::Windows::AddPanel<Stations::Ui::BuildStationPanel>(registry, "BuildStationPanel");

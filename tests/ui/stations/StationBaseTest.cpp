@@ -30,6 +30,7 @@
 #include "support/startup/BootedProject.h"
 #include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/popups/filler/StoreStandIns.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindow.h"
@@ -676,6 +677,30 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// The popups' way to a blueprint in the base: the blueprints window opens at the recipe that makes
+// the item; an item no recipe makes opens nothing, with a warning.
+TEST_F(StationBase, APopupsBlueprintLinkOpensTheBlueprintsWindowAtTheItemsRecipe) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    engine.loop.RunFrames(2);
+    auto& opener = gameplay->Resolve<Ui::Windows::IBlueprintWindowOpener>();
+    Platform::LogCapture log;
+    opener.OpenBlueprintOf("Resource.Unheard");
+    engine.loop.RunFrames(5);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 1u);
+    DuderoEntity* window = Element(*gameplay, "Root.Blueprints");
+    EXPECT_TRUE(window == nullptr || !window->isActive());
+
+    opener.OpenBlueprintOf("Resource.Rope");
+    engine.loop.RunFrames(20);
+    window = Element(*gameplay, "Root.Blueprints");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isActive());
+    auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
+    ASSERT_NE(panel.Selected.Value(), nullptr);
+    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
 }
 
 } // namespace

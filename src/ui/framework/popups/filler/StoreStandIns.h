@@ -40,7 +40,7 @@ public:
     virtual void OpenBlueprintOf(const std::string& itemId) = 0;
 };
 
-// Opens nothing, logged, until the blueprints are built.
+// Opens nothing, logged: where no blueprints window is.
 class RefusingBlueprintWindowOpener final : public IBlueprintWindowOpener {
 public:
     using Injection = Platform::Di::Interfaces<IBlueprintWindowOpener>;
