@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,27 @@ private:
     }
 
     std::vector<std::pair<Trade::TradeItemId, std::int32_t>> _items;
+};
+
+// Trade-item counts by id that a test seeds and reads directly; every removal is also written down
+// ("id quantity"), in order.
+class TradeCounts final : public Trade::IInventory {
+public:
+    void Add(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] += quantity; }
+    void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override {
+        counts[id.Value()] -= quantity;
+        removed.push_back(id.Value() + " " + std::to_string(quantity));
+    }
+    void Set(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] = quantity; }
+    std::int32_t Count(const Trade::TradeItemId& id) const override {
+        const auto found = counts.find(id.Value());
+        return found == counts.end() ? 0 : found->second;
+    }
+    bool Has(const Trade::TradeItemId& id) const override { return Count(id) > 0; }
+    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override { return {}; }
+
+    std::map<std::string, std::int32_t> counts;
+    std::vector<std::string> removed;
 };
 
 } // namespace Support::Economy

@@ -43,6 +43,8 @@
 #include "world/map/EnergyAnalytics.h"
 #include "world/stations/StationFixtures.h"
 
+#include "support/economy/CountingInventory.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -116,23 +118,7 @@ public:
     Trade::PurchaseCallback last;
 };
 
-class TradeCounts final : public Trade::IInventory {
-public:
-    void Add(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] += quantity; }
-    void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override {
-        counts[id.Value()] -= quantity;
-        removed.push_back(id.Value() + " " + std::to_string(quantity));
-    }
-    void Set(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] = quantity; }
-    std::int32_t Count(const Trade::TradeItemId& id) const override {
-        const auto found = counts.find(id.Value());
-        return found == counts.end() ? 0 : found->second;
-    }
-    bool Has(const Trade::TradeItemId& id) const override { return Count(id) > 0; }
-    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override { return {}; }
-    std::map<std::string, std::int32_t> counts;
-    std::vector<std::string> removed;
-};
+using Support::Economy::TradeCounts;
 
 class ShopCalls final : public Ui::IShopOpener {
 public:

@@ -20,6 +20,8 @@
 #include "world/building/placement/OctreeExtensions.h"
 #include "world/building/ui/BuildingAmountController.h"
 
+#include "support/economy/CountingInventory.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -198,19 +200,7 @@ public:
     std::map<std::string, std::int32_t> counts;
 };
 
-class TradeCounts final : public Trade::IInventory {
-public:
-    void Add(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] += quantity; }
-    void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] -= quantity; }
-    void Set(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] = quantity; }
-    std::int32_t Count(const Trade::TradeItemId& id) const override {
-        const auto found = counts.find(id.Value());
-        return found == counts.end() ? 0 : found->second;
-    }
-    bool Has(const Trade::TradeItemId& id) const override { return Count(id) > 0; }
-    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override { return {}; }
-    std::map<std::string, std::int32_t> counts;
-};
+using Support::Economy::TradeCounts;
 
 class Store final : public Trade::IStore {
 public:

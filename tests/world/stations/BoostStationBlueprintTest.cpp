@@ -33,7 +33,9 @@
 #include "world/stations/databases/FreeBoostDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 
+#include "support/economy/CountingInventory.h"
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -107,19 +109,7 @@ public:
     Trade::PurchaseCallback last;
 };
 
-class TradeCounts final : public Trade::IInventory {
-public:
-    void Add(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] += quantity; }
-    void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] -= quantity; }
-    void Set(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] = quantity; }
-    std::int32_t Count(const Trade::TradeItemId& id) const override {
-        const auto found = counts.find(id.Value());
-        return found == counts.end() ? 0 : found->second;
-    }
-    bool Has(const Trade::TradeItemId& id) const override { return Count(id) > 0; }
-    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override { return {}; }
-    std::map<std::string, std::int32_t> counts;
-};
+using Support::Economy::TradeCounts;
 
 class ShopCalls final : public Ui::IShopOpener {
 public:
