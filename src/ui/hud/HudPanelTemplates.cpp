@@ -510,8 +510,6 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(AuraPanelAddress),
                             [&tweens, &scheduler](SceneObject& object) { BuildAuraPanel(object, tweens, scheduler); });
-    assets.RegisterTemplate(std::string(AuraIconViewAddress),
-                            [&tweens](SceneObject& object) { BuildAuraIconView(object, tweens); });
     assets.RegisterTemplate(std::string(OpenPetPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildOpenPetPanel(object, tweens, scheduler);
     });

@@ -127,7 +127,8 @@ inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
 inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
 inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
 inline constexpr std::string_view ExperiencePanelAddress = "Ui/ExperiencePanel";
-inline constexpr std::string_view AuraIconViewAddress = "Ui/AuraIconView";
+// A scene widget: its copies are made through the widget templates of the scene settings.
+inline constexpr std::string_view AuraIconViewAddress = "Ui/Widgets/AuraIcon";
 inline constexpr std::string_view AuraPanelAddress = "Ui/AuraPanel";
 inline constexpr std::string_view OpenPetPanelAddress = "Ui/OpenPetPanel";
 inline constexpr std::string_view PausePanelAddress = "Ui/PausePanel";

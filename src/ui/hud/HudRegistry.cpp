@@ -47,6 +47,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::AuraInfoPopupProcessor>("AuraInfoPopupProcessor");
     registry.Add<Ui::Hud::AuraPanelPresenter>("AuraPanelPresenter");
     registry.Add<Ui::Hud::AuraIcon::Factory>("AuraIcon.Factory");
+    registry.Add<Ui::Hud::AuraIconView>("AuraIconView");
     registry.Add<Ui::Hud::AuraIconPool>("AuraIconPool");
     registry.Add<Ui::Hud::BloodPanelSystem>("BloodPanelSystem");
     registry.Add<Ui::Hud::OpenPetPanelPresenter>("OpenPetPanelPresenter");
