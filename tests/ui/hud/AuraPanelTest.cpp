@@ -227,4 +227,18 @@ TEST_F(AuraRow, APulseWhoseIconIsDestroyedStopsWithIt) {
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(AuraRow, APulseEndsWithThePanel) {
+    Aura("Aura.Pulse", 1);
+    panel->Tick();
+    Ui::Hud::AuraIconView& view = *IconOf("Aura.Pulse").View();
+    hud.scene.Frames(5);
+    panel->Dispose();
+    EXPECT_FALSE(view.IsPulsing());
+    EXPECT_FALSE(hud.scene.tweens.IsTweening(&view.Owner()));
+    const float stopped = view.Owner().LocalScale().x;
+    hud.scene.Frames(10);
+    EXPECT_FLOAT_EQ(view.Owner().LocalScale().x, stopped);
+    EXPECT_TRUE(panel->Icons().empty());
+}
+
 } // namespace

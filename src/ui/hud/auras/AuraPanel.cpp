@@ -49,11 +49,15 @@ void AuraIconView::Set(const Ui::IconSprite& sprite, const Ui::Styles::AuraStyle
 }
 
 void AuraIconView::Clear() {
+    StopPulse();
     Platform::Engine::SceneObject& object = Owner();
-    _tweens.KillTarget(&object, false);
-    _pulse = {};
     object.LocalScale(Platform::Vector3{1.0f, 1.0f, 1.0f});
     object.SetActive(false);
+}
+
+void AuraIconView::StopPulse() {
+    _tweens.KillTarget(&Owner(), false);
+    _pulse = {};
 }
 
 AuraIcon::AuraIcon(const AuraIconNeeds& needs, AuraIconView& view, Platform::Engine::SceneObject* parent)
@@ -105,7 +109,8 @@ AuraIcon& AuraIcon::Factory::Create(Platform::Engine::SceneObject* parent) {
     return view.Owner().AddBehaviour<AuraIcon>(needs, view, parent);
 }
 
-AuraPanel::~AuraPanel() { Dispose(); }
+// The icons' objects may be gone with the scene by now; the pulses end with them.
+AuraPanel::~AuraPanel() = default;
 
 DuderoEntity* AuraPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     if (DuderoEntity* built = UiElement()) return built;
@@ -123,9 +128,9 @@ void AuraPanel::Tick() {
     DuderoEntity* element = DuderoContextExtensions::Find(_dudero, ElementName);
     if (element == nullptr) return;
     if (player->hasAuras() && player->auras().List) {
-        // A copy: showing an icon never changes the list, but the list is the character's.
-        const auto auras = *player->auras().List;
-        for (const auto& aura : auras) {
+        // Held for the walk; showing an icon never changes the character's list.
+        const auto auras = player->auras().List;
+        for (const auto& aura : *auras) {
             if (!aura) continue;
             const std::string& id = aura->Id().Value();
             _aurasActual.push_back(id);
@@ -153,7 +158,10 @@ void AuraPanel::AddIcon(const Ecs::Umpire::AuraId& id, int level, DuderoEntity& 
 }
 
 void AuraPanel::Dispose() {
-    // The icons belong to the scene; the pulses end with their objects.
+    // The icons belong to the scene and stay there; their pulses end with the panel.
+    for (auto& [id, icon] : _auras)
+        if (AuraIcon* alive = icon.Get())
+            if (AuraIconView* view = alive->View()) view->StopPulse();
     _auras.clear();
     _aurasActual.clear();
 }

@@ -86,6 +86,8 @@ public:
     void Set(const Ui::IconSprite& sprite, const Ui::Styles::AuraStyle& style, int level);
     // Stops the pulse where it stands, back at scale 1, hidden.
     void Clear();
+    // Stops the pulse where it stands, without completing it.
+    void StopPulse();
     bool IsPulsing() const { return _pulse.IsActive(); }
 
 private:
@@ -168,6 +170,7 @@ public:
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     // While shown: icons for the player's new auras, and at most one ended aura's icon taken away.
     void Tick() override;
+    // Lets go of the icons and stops their pulses; the icons stay with the scene.
     void Dispose() override;
 
     // The icons on screen in the order they came.
