@@ -16,6 +16,7 @@
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
+#include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
@@ -125,6 +126,11 @@ Zelk::Localization::LocalizationBehaviour& LocalizedText(SceneObject& parent, st
 }
 
 // The marks, the frame, the caption and the additional-info row of one quest in the list.
+// One aura icon of the HUD's aura row; it pulses on the scene's tweens.
+void BuildAuraIcon(SceneObject& object, const InterfaceServices& services) {
+    Ui::Hud::BuildAuraIconView(object, Given(services.Tweens, Ui::Hud::AuraIconViewAddress, "tweens"));
+}
+
 void BuildQuestListButton(SceneObject& object, const InterfaceServices& services) {
     const Ui::Styles::StyleConfig& style = Given(services.Style, QuestListButtonAddress, "style table");
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -223,6 +229,7 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(UiButtonAddress, &BuildButton<Ui::Styles::UiButtonBehaviour>);
     templates.emplace(UiButtonLocalizedAddress, &BuildButton<Ui::Styles::UiButtonLocalizedBehaviour>);
     templates.emplace(QuestListButtonAddress, &BuildQuestListButton);
+    templates.emplace(Ui::Hud::AuraIconViewAddress, &BuildAuraIcon);
     templates.emplace(StorageButtonAddress, &BuildStorageButton);
     templates.emplace(RadarIconAddress, &BuildRadarIcon);
     templates.emplace(RainAddress, &BuildRain);

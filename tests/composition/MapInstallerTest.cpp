@@ -458,6 +458,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 596 100000 OptionsWindow",
         "None 597 100000 FullscreenGenericWindow",
         "None 598 100000 BackpackOfferOpener",
+        "None 610 100000 AuraInfoPopupProcessor",
         "None 613 100000 MoveDoubleAxis",
         "None 614 100000 PassThroughMediator",
         "None 615 100000 TouchController",

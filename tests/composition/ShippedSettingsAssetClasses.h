@@ -35,6 +35,7 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
@@ -181,6 +182,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string changeWeapon{TypeName<Ui::Hud::ChangeWeaponButtonPanel>()};
     const std::string pause{TypeName<Ui::Hud::PausePanel>()};
     const std::string openPet{TypeName<Ui::Hud::OpenPetPanel>()};
+    const std::string aura{TypeName<Ui::Hud::AuraPanel>()};
+    const std::string auraIcon{TypeName<Ui::Hud::AuraIconView>()};
     const std::string blood{TypeName<Ui::Hud::BloodPanel>()};
     const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
     const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
@@ -390,13 +393,16 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           movieMode,
           storageEntry,
+          panelFactory,
+          aura,
           canvases,
           panelFactory,
           worldCanvas,
           ingredientCost,
           colorizableText,
           itemParameter,
-          repairButton}},
+          repairButton,
+          auraIcon}},
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
                                        popupPresenter, assetReferences, buildings})},

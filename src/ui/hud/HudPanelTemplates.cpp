@@ -18,6 +18,7 @@
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
+#include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
@@ -213,6 +214,22 @@ void BuildBloodPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
     view.Duration(0.5f);
     // Touches pass through the overlay to the controls.
     Shown<Platform::Ui::Image>(Child(object, "Blood"));
+}
+
+void BuildAuraPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                    Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<AuraPanelView>(tweens, scheduler);
+    Container(view, object);
+}
+
+void BuildAuraIconView(SceneObject& object, Platform::Tween::TweenManager& tweens) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<AuraIconView>(tweens);
+    view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    view._background = RefTo(Shown<Platform::Ui::Image>(Child(object, "Background")));
+    view._icon = RefTo(Shown<Platform::Ui::Image>(Child(object, "Icon")));
+    object.SetActive(false);
 }
 
 void BuildOpenPetPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -491,6 +508,8 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     assets.RegisterTemplate(std::string(BloodPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
         BuildBloodPanel(object, tweens, scheduler, loop);
     });
+    assets.RegisterTemplate(std::string(AuraPanelAddress),
+                            [&tweens, &scheduler](SceneObject& object) { BuildAuraPanel(object, tweens, scheduler); });
     assets.RegisterTemplate(std::string(OpenPetPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildOpenPetPanel(object, tweens, scheduler);
     });

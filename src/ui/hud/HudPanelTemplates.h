@@ -61,6 +61,12 @@ void BuildEquipmentsStatusPanel(Platform::Engine::SceneObject& object, Platform:
 void BuildBloodPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                      Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 
+// The aura row: the "Container" the icons line up in.
+void BuildAuraPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                    Platform::Tasks::MainThreadScheduler& scheduler);
+// One aura icon: its coloured "Background", the aura's picture ("Icon") and the tap button.
+void BuildAuraIconView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens);
+
 // The pet button: the "Container", the button ("PetButton") and its picture ("PetIcon").
 void BuildOpenPetPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler);
@@ -121,6 +127,9 @@ inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
 inline constexpr std::string_view RadarPanelAddress = "Ui/RadarPanel";
 inline constexpr std::string_view QuickUsePanelAddress = "Ui/QuickUsePanel";
 inline constexpr std::string_view ExperiencePanelAddress = "Ui/ExperiencePanel";
+// A scene widget: its copies are made through the widget templates of the scene settings.
+inline constexpr std::string_view AuraIconViewAddress = "Ui/Widgets/AuraIcon";
+inline constexpr std::string_view AuraPanelAddress = "Ui/AuraPanel";
 inline constexpr std::string_view OpenPetPanelAddress = "Ui/OpenPetPanel";
 inline constexpr std::string_view PausePanelAddress = "Ui/PausePanel";
 inline constexpr std::string_view BloodPanelAddress = "Ui/BloodPanel";

@@ -1,6 +1,7 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
@@ -43,6 +44,11 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ExperiencePanelModel>("ExperiencePanelModel");
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
     registry.Add<Ui::Hud::EquipmentsStatusPanelModel>("EquipmentsStatusPanelModel");
+    registry.Add<Ui::Hud::AuraInfoPopupProcessor>("AuraInfoPopupProcessor");
+    registry.Add<Ui::Hud::AuraPanelPresenter>("AuraPanelPresenter");
+    registry.Add<Ui::Hud::AuraIcon::Factory>("AuraIcon.Factory");
+    registry.Add<Ui::Hud::AuraIconView>("AuraIconView");
+    registry.Add<Ui::Hud::AuraIconPool>("AuraIconPool");
     registry.Add<Ui::Hud::BloodPanelSystem>("BloodPanelSystem");
     registry.Add<Ui::Hud::OpenPetPanelPresenter>("OpenPetPanelPresenter");
     registry.Add<Ui::Hud::OpenPetPanelModel>("OpenPetPanelModel");
@@ -70,6 +76,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");
     registry.Add<Ui::DailyRewardWindow>("DailyRewardWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::AuraPanel>(registry, "AuraPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::BloodPanel>(registry, "BloodPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::EquipmentsStatusPanel>(registry, "EquipmentsStatusPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::ExperiencePanel>(registry, "ExperiencePanel");

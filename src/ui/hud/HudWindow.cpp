@@ -2,6 +2,7 @@
 
 #include "ui/download/DownloadButtonPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
+#include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
@@ -57,7 +58,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"GraphicStatusPanel", "GraphicStatusPanel", true, &Add<GraphicStatusPanel>},
         {"HealthBarPanel", "HealthBarPanel", true, &Add<HealthBarPanel>},
         {"PlayerNamePanel", "StatePanel", true, &Add<PlayerNamePanel>},
-        {"AuraPanel", "AuraPanel"},
+        {"AuraPanel", "AuraPanel", false, &Add<AuraPanel>},
         {"OptionButtonPanel", "OptionButtonPanel", false, &Add<OptionButtonPanel>},
         {"OrganizerHudPanel", "OrganizersPanel", false, &Add<OrganizerHudPanel>},
         {"HorizontalHintPanel", "HorizontalHint"},

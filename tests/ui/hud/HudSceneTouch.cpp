@@ -15,6 +15,7 @@
 #include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
 #include "ui/hud/feed/HudPresenters.h"
@@ -234,6 +235,23 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hud::OpenPetPanelPresenter>();
     container.Bind<Ui::Hud::OpenPetPanelModel>();
     scene.BindPanel<Ui::Hud::OpenPetPanel>(std::string(Ui::Hud::OpenPetPanelAddress));
+    // The aura row: its icons are copies of the shipped icon template, styled from the scene's styles.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::AuraPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildAuraPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    style.Auras.push_back({"Aura.Bleeding", 1, {0.8f, 0.25f, 0.2f, 1.0f}, {0.2f, 0.2f, 0.2f, 1.0f}});
+    style.Auras.push_back({"Aura.Poison", 1, {0.5f, 0.8f, 0.3f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f}});
+    container.BindInstance(scene.engine.host);
+    auto auraIcons = container.Bind<Ui::Hud::AuraIconView>();
+    Platform::Di::FromComponentInNewTemplate(
+        auraIcons, [this](Platform::Engine::SceneObject& object) { Ui::Hud::BuildAuraIconView(object, scene.tweens); });
+    auraIcons.AsTransient();
+    container.Bind<Ui::Hud::AuraInfoPopupProcessor>();
+    container.BindFactory<Ui::Hud::AuraIcon::Factory>();
+    container.Bind<Ui::Hud::AuraIconPool>();
+    container.Bind<Ui::Hud::AuraPanelPresenter>();
+    scene.BindPanel<Ui::Hud::AuraPanel>(std::string(Ui::Hud::AuraPanelAddress));
     // The experience panel over the scene's blueprints.
     scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::ExperiencePanelAddress),
                                          [this](Platform::Engine::SceneObject& object) {

@@ -90,10 +90,8 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
           "PlayerNamePanel",  "OrganizerHudPanel", "PowerBarPanel",    "WorldIconsPanel",       "PlayerGoToExitPanel",
           "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel", "TutorialMessagePanel",  "DownloadButtonPanel",
           "RadarPanel",       "QuickUsePanel",     "ExperiencePanel",  "EquipmentsStatusPanel", "BloodPanel",
-          "OpenPetPanel"})
+          "OpenPetPanel",     "AuraPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
-    for (std::string_view waiting : {"AuraPanel"})
-        EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
 }
 
 class HudWindowScene : public ::testing::Test {
@@ -111,15 +109,18 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
         ASSERT_NE(panel->UiElement(), nullptr);
         built.push_back(panel->UiElement()->name().Value);
     }
-    EXPECT_EQ(built, (std::vector<std::string>{
-                         "Root.Hud.TapToGoPanel",        "Root.Hud.BloodPanel",        "Root.Hud.WorldIconsPanel",
-                         "Root.Hud.WorldCanvasPanel",    "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel",
-                         "Root.Hud.ActionsHudPanel",     "Root.Hud.QuickUse",          "Root.Hud.ChangeWeaponPanel",
-                         "Root.Hud.EquipmentsStatus",    "Root.Hud.HudTrackingPanel",  "Root.Hud.OpenPet",
-                         "Root.Hud.RadarPanel",          "Root.Hud.ExperiencePanel",   "Root.Hud.GraphicStatusPanel",
-                         "Root.Hud.HealthBarPanel",      "Root.Hud.StatePanel",        "Root.Hud.OptionButtonPanel",
-                         "Root.Hud.OrganizersPanel",     "Root.Hud.DownloadButton",    "Root.Hud.PowerBarPanel",
-                         "Root.Hud.TutorialMessagePanel"}));
+    EXPECT_EQ(built, (std::vector<std::string>{"Root.Hud.TapToGoPanel",        "Root.Hud.BloodPanel",
+                                               "Root.Hud.WorldIconsPanel",     "Root.Hud.WorldCanvasPanel",
+                                               "Root.Hud.MoveJoystickPanel",   "Root.Hud.PlayerGoToExitPanel",
+                                               "Root.Hud.ActionsHudPanel",     "Root.Hud.QuickUse",
+                                               "Root.Hud.ChangeWeaponPanel",   "Root.Hud.EquipmentsStatus",
+                                               "Root.Hud.HudTrackingPanel",    "Root.Hud.OpenPet",
+                                               "Root.Hud.RadarPanel",          "Root.Hud.ExperiencePanel",
+                                               "Root.Hud.GraphicStatusPanel",  "Root.Hud.HealthBarPanel",
+                                               "Root.Hud.StatePanel",          "Root.Hud.AuraPanel",
+                                               "Root.Hud.OptionButtonPanel",   "Root.Hud.OrganizersPanel",
+                                               "Root.Hud.DownloadButton",      "Root.Hud.PowerBarPanel",
+                                               "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
     // The quest column's cards from its shipped template, hidden while no quest is on screen.
