@@ -125,11 +125,11 @@ void AuraPanel::Tick() {
     if (!_presenter.IsActive.Value()) return;
     UmpireEntity* player = _umpire.playerEntity();
     if (player == nullptr) return;
-    DuderoEntity* element = DuderoContextExtensions::Find(_dudero, ElementName);
+    DuderoEntity* element = DuderoContextExtensions::Find(_dudero, _elementName);
     if (element == nullptr) return;
-    if (player->hasAuras() && player->auras().List) {
-        // Held for the walk; showing an icon never changes the character's list.
-        const auto auras = player->auras().List;
+    // Held for the walk (the ids seen are views into it); showing an icon never changes the list.
+    const auto auras = player->hasAuras() ? player->auras().List : nullptr;
+    if (auras) {
         for (const auto& aura : *auras) {
             if (!aura) continue;
             const std::string& id = aura->Id().Value();

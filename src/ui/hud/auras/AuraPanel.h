@@ -18,6 +18,7 @@
 #include "ui/icons/IIconDatabase.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -187,7 +188,9 @@ private:
     // Insertion-ordered: aura id to its icon.
     std::vector<std::pair<std::string, Platform::Engine::Ref<AuraIcon>>> _auras;
     // The ids seen this frame.
-    std::vector<std::string> _aurasActual;
+    // The ids of the player's auras this frame, viewed in the list held for the walk.
+    std::vector<std::string_view> _aurasActual;
+    const std::string _elementName{ElementName};
 };
 
 } // namespace Ui::Hud
