@@ -26,6 +26,7 @@
 #include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/stations/BlueprintWindowOpener.h"
 #include "ui/stations/UpgradeItemPanelModel.h"
+#include "world/stations/drawings/DrawingsDatabase.h"
 
 namespace Ecs::Bootstrap {
 
@@ -74,10 +75,12 @@ void BindSetStyles(Platform::Di::Container& container) {
 }
 
 // A location's popups reach its blueprints window; the project's opener (the map's) refuses. The item
-// upgrades it shows are written down until the analytics service sends them.
+// upgrades it shows are written down until the analytics service sends them. The level-up row asks
+// the drawings table which blueprints a drawing unlocks (a list, so bound where the row is).
 void BindBlueprintScreens(Platform::Di::Container& container) {
     container.Bind<Stations::Ui::BlueprintWindowOpener>().InterfacesOnly();
     container.Bind<Stations::Ui::UpgradeItemAnalytics>();
+    container.Bind<Ui::Drawings::DrawingsOfBlueprints>().InterfacesOnly();
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/ui/results/LocationResultRoles.h"
 #include "world/results/LocationResultSources.h"
-#include "world/stations/drawings/DrawingsDatabase.h"
 
 namespace Ecs::Installers {
 
@@ -58,8 +57,6 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Maps::PurchaseCurrencyAnalytics>();
     // The popups' way to a blueprint where no blueprints window is (the map); a location binds its own.
     container.Bind<Ui::Windows::RefusingBlueprintWindowOpener>();
-    // The drawings table, as the level-up row asks which blueprints a drawing unlocks.
-    container.Bind<Ui::Drawings::DrawingsOfBlueprints>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

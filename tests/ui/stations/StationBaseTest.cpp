@@ -50,6 +50,7 @@
 #include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/drawings/DrawingsOpenProcessor.h"
+#include "world/stations/keys/IBlueprintDrawings.h"
 
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/inventory/window/OrganizerPanels.h"
@@ -701,6 +702,13 @@ TEST_F(StationBase, APopupsBlueprintLinkOpensTheBlueprintsWindowAtTheItemsRecipe
     auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
     ASSERT_NE(panel.Selected.Value(), nullptr);
     EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+}
+
+// The level-up row, which lists its drawings from the location's own container, finds the table.
+TEST_F(StationBase, TheLevelUpRowFindsTheDrawingsTableInTheBase) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_EQ(gameplay->ResolveAll<Blueprints::IBlueprintDrawings>().size(), 1u);
 }
 
 } // namespace
