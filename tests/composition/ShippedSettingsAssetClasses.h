@@ -69,6 +69,7 @@
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/PlayerMutationPanel.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
@@ -200,6 +201,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string unlockCellSmall{TypeName<Ui::Organizers::UnlockCellSmallWidget>()};
     // The repair window's panel.
     const std::string repair{TypeName<Ui::Repair::RepairPanel>()};
+    // The mutation tree's panel.
+    const std::string playerMutation{TypeName<Ui::Organizers::PlayerMutationPanel>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The fixed-layout popups' panels and the message box's.
@@ -280,6 +283,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           dialoguePanel,
           panelFactory,
           repair,
+          panelFactory,
+          playerMutation,
           panelFactory,
           locationResult,
           panelFactory,

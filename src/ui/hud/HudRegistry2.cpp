@@ -59,7 +59,6 @@ void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::TurretHud::TurretHudPanelPresenter>("TurretHudPanelPresenter");
     registry.Add<Ui::WorldIcons::WorldIconsPanelModel>("WorldIconsPanelModel");
     Tarvesk::Windows::AddPanel<Ui::WorldIcons::WorldIconsPanel>(registry, "WorldIconsPanel");
-    registry.Add<Ui::PlayerMutationWindow>("PlayerMutationWindow");
     registry.Add<Ui::Hud::OrganizerHudPanelPresenter>("OrganizerHudPanelPresenter");
     registry.Add<Ui::Hud::OrganizerHudPanelModel>("OrganizerHudPanelModel");
     registry.Add<Ui::Hud::HudOrganizersNewMarkChangedSystem>("HudOrganizersNewMarkChangedSystem");

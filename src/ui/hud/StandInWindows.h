@@ -1,9 +1,8 @@
 #pragma once
 
 // Least forms of the windows the HUD's panels open before those screens exist: the name entry,
-// opened with its argument record, the combat-power window, and the mutation screen the organizer
-// buttons open. Each only keeps what it was opened with; their own screens replace
-// them.
+// opened with its argument record, and the combat-power window. Each only keeps what it was opened
+// with; their own screens replace them.
 
 #include "platform/di/Injection.h"
 #include "ui/framework/popups/keys/PopupFillEnums.h"
@@ -49,14 +48,6 @@ public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     CombatPowerWindow() : Tarvesk::Windows::StandInWindow<>("CombatPower") {}
-};
-
-// The player's mutations screen, opened without an argument from the HUD.
-class PlayerMutationWindow final : public Tarvesk::Windows::StandInWindow<> {
-public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
-
-    PlayerMutationWindow() : Tarvesk::Windows::StandInWindow<>("PlayerMutation") {}
 };
 
 } // namespace Ui

@@ -12,7 +12,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/PanelParts.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/PlayerMutationWindow.h"
 #include "ui/icons/IIconDatabase.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 

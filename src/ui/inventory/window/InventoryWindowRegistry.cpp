@@ -3,12 +3,14 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/BackpackOfferOpener.h"
+#include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/BackpackSlotsBonus.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/PlayerMutationPanel.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/inventory/window/UnlockCells.h"
 
@@ -32,6 +34,8 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerHeaderPanel>(registry, "OrganizerHeaderPanel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerPanel>(registry, "OrganizerPanel");
     registry.Add<Ui::Organizers::OrganizerPanelPresenter>("OrganizerPanelPresenter");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::PlayerMutationPanel>(registry, "PlayerMutationPanel");
+    registry.Add<Ui::PlayerMutationWindow>("PlayerMutationWindow");
     registry.Add<Ui::Organizers::UnlockCellBigWidget>("UnlockCellBigWidget");
     registry.Add<Ui::Organizers::UnlockCellSmallWidget>("UnlockCellSmallWidget");
     registry.Add<Ui::Organizers::UnlockCellWidget>("UnlockCellWidget");

@@ -111,6 +111,12 @@ void BuildUnlockCell(SceneObject& object) {
     widget.SetText(Child(object, "Text").AddBehaviour<Platform::Ui::Label>());
 }
 
+void BuildPlayerMutationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
+}
+
 template void BuildUnlockCell<UnlockCellWidget>(SceneObject& object);
 template void BuildUnlockCell<UnlockCellBigWidget>(SceneObject& object);
 template void BuildUnlockCell<UnlockCellSmallWidget>(SceneObject& object);
@@ -125,6 +131,9 @@ void RegisterInventoryWindowPanels(Platform::Engine::AssetSystem& assets, Platfo
     });
     assets.RegisterTemplate(std::string(InventoryPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildInventoryPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(PlayerMutationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildPlayerMutationPanel(object, tweens, scheduler);
     });
 }
 

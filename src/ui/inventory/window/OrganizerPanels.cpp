@@ -12,7 +12,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/guidance/quests/IQuestBookOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/InventoryWindow.h"
 
 namespace Ui::Organizers {

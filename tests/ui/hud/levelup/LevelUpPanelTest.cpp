@@ -9,7 +9,7 @@
 #include "platform/tween/TweenManager.h"
 #include "support/engine/HeadlessEngine.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/PlayerMutationWindow.h"
 #include "ui/hud/levelup/LevelUpPanelTemplate.h"
 #include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/icons/IIconDatabase.h"

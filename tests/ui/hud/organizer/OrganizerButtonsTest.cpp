@@ -13,7 +13,7 @@
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/IQuestBookOpener.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/InventoryWindow.h"
 
 #include <gtest/gtest.h>

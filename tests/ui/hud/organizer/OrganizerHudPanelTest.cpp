@@ -17,7 +17,6 @@
 #include "ui/guidance/quests/QuestsWindow.h"
 #include "ui/hud/HudScene.h"
 #include "ui/hud/HudWindow.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/organizer/OrganizerSystems.h"
 #include "ui/hud/organizer/buttons/OrganizerButtons.h"
 
@@ -38,10 +37,10 @@ namespace Buttons = Ui::Hud::OrganizersButtons;
 const std::string Panel = "Root.Hud.OrganizersPanel.";
 
 // The gameplay scene's buttons in its binding order, with the screens they open; the base adds the
-// building button. The inventory window stands on panels this scene does not hold: the button's
-// window type is checked with the other buttons' (OrganizerButtonsTest), its window in the game.
+// building button. The inventory and mutation windows stand on panels this scene does not hold:
+// those buttons' window types are checked with the other buttons' (OrganizerButtonsTest), their
+// windows in the game.
 void BindGameplay(Platform::Di::Container& container, bool atBase) {
-    container.Bind<Ui::PlayerMutationWindow>();
     container.Bind<Ui::Store::OnlyShopWindow>();
     container.Bind<Ui::Guidance::QuestsWindow>();
     container.Bind<Ui::Guidance::QuestOpener>();
@@ -107,7 +106,6 @@ TEST(OrganizerHudPanel, TheGameplayButtonsStandInBindingOrderAndEachTapOpensItsS
                                                 EHudOrganizerButton::Mutations, EHudOrganizerButton::Inventory,
                                                 EHudOrganizerButton::Blueprints}));
     scene.hud.Open<HudWindow>();
-    EXPECT_EQ(scene.Tap("Mutations"), "PlayerMutation");
     EXPECT_EQ(scene.Tap("Quests"), "Quests");
     EXPECT_FALSE(scene.hud.Get<Ui::Guidance::QuestsWindow>().OpenedQuest.has_value());
     EXPECT_EQ(scene.Tap("Storage"), "OnlyShop");
@@ -115,7 +113,7 @@ TEST(OrganizerHudPanel, TheGameplayButtonsStandInBindingOrderAndEachTapOpensItsS
     // Each tap springs the button it was made on.
     ASSERT_TRUE(scene.hud.Get<Dudero::DuderoButtonAnimator>().Last().has_value());
     EXPECT_EQ(scene.hud.Get<Dudero::DuderoButtonAnimator>().Last()->Element, Panel + "Storage");
-    EXPECT_EQ(scene.hud.Get<Dudero::DuderoButtonAnimator>().Count(), 3u);
+    EXPECT_EQ(scene.hud.Get<Dudero::DuderoButtonAnimator>().Count(), 2u);
 }
 
 // Outside the base no entry stands for the building button, so its element keeps what the

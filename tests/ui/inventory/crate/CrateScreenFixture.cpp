@@ -30,7 +30,7 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CrateAnalytics.h"

@@ -11,7 +11,7 @@
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/IQuestBookOpener.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/InventoryWindow.h"
 
 namespace Ui::Hud::OrganizersButtons {
