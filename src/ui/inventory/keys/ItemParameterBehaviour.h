@@ -35,6 +35,9 @@ public:
         if (Platform::Ui::Label* label = Value.Get()) label->SetCharArray(characters);
         return *this;
     }
+    ItemParameterBehaviour& SetValue(const char* characters) {
+        return SetValue(std::string_view(characters != nullptr ? characters : ""));
+    }
     ItemParameterBehaviour& SetValue(std::int32_t value) {
         return SetValue(Builder().Append(value).ToCharArrayAndClear());
     }

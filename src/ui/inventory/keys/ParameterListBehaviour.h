@@ -42,6 +42,9 @@ public:
     void AddParameter(std::string_view name, std::string_view characters, Style style) {
         Fill(Next().SetParameter(name).SetValue(characters), style);
     }
+    void AddParameter(std::string_view name, const char* characters, Style style) {
+        AddParameter(name, std::string_view(characters != nullptr ? characters : ""), style);
+    }
     void AddParameter(std::string_view name, const std::string& value, Style style) {
         Fill(Next().SetParameter(name).SetValue(value), style);
     }

@@ -20,10 +20,11 @@ using ParameterTests::Row;
 using ParameterTests::Style;
 
 TEST(ParameterListTest, EachAddTakesTheNextRowInItsForm) {
-    ListScene scene(10);
+    ListScene scene(11);
     auto& list = *scene.list;
     list.Clear();
     list.AddParameter("Chars", std::string_view("abc"), Style::None);
+    list.AddParameter("Literal", "X2", Style::Defense);
     list.AddParameter("Text", std::string("Yes"), Style::Capacity);
     list.AddParameter("Int", 25, Style::Damage);
     list.AddParameter("Float", 1.25F, Style::Speed);
@@ -33,6 +34,7 @@ TEST(ParameterListTest, EachAddTakesTheNextRowInItsForm) {
     list.AddEffect("Minus", -3, Style::Damage);
     list.AddEffect("Zero", 0, Style::None);
     EXPECT_EQ(scene.Shown(), (std::vector<Row>{{"Chars", "abc", Style::None},
+                                               {"Literal", "X2", Style::Defense},
                                                {"Text", "Yes", Style::Capacity},
                                                {"Int", "25", Style::Damage},
                                                {"Float", "1.25", Style::Speed},
