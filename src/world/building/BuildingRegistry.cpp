@@ -14,6 +14,7 @@
 #include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingNavigationSystems.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/building/views/BuildingSaveProcessors.h"
@@ -68,6 +69,13 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingsDefaultPositionSaveSystem>("BuildingsDefaultPositionSaveSystem");
     registry.Add<Ecs::Building::BuildingsPreviousPositionLoadSystem>("BuildingsPreviousPositionLoadSystem");
     registry.Add<Ecs::Building::DynamicWallCenterBuilder>("DynamicWallCenterBuilder");
+    registry.Add<Ecs::Building::DynamicMeshListDatabase>("DynamicMeshListDatabase");
+    registry.Add<Ecs::Building::MeshRendererBehaviour>("MeshRendererBehaviour");
+    registry.Add<Ecs::Building::MeshFactory>("MeshFactory");
+    registry.Add<Ecs::Building::MeshRendererBehaviourFactory>("MeshRendererBehaviourFactory");
+    registry.Add<Ecs::Building::BuildingDrawer>("BuildingDrawer");
+    registry.Add<Ecs::Building::MeshBuilderSystem>("MeshBuilderSystem");
+    registry.Add<Ecs::Building::DestroyMeshCommand>("DestroyMeshCommand");
     registry.Add<Ecs::Building::SynchronizeTransformSystem>("SynchronizeTransformSystem");
     registry.Add<Ecs::Building::SynchronizeStructureTransformSystem>("SynchronizeStructureTransformSystem");
     registry.Add<Ecs::Building::UpdateLocalPositionByStateSystem>("UpdateLocalPositionByStateSystem");

@@ -105,16 +105,13 @@ struct Walls : ::testing::Test, Support::Building::BuildingWorld {
     int count = 0;
     DynamicMeshListDatabase database = Meshes();
     MeshFactory meshes{{database}};
-    Platform::Di::ObjectTemplate nodeTemplate = [](Platform::Engine::SceneObject& root) {
-        auto& filter = root.AddBehaviour<Platform::Engine::MeshFilter>();
+    // The node template with three pillars.
+    MeshRendererBehaviour& nodeTemplate = [this]() -> MeshRendererBehaviour& {
+        Platform::Engine::SceneObject& root = main.CreateObject("NodeTemplate");
         auto& node = root.AddBehaviour<MeshRendererBehaviour>();
-        node._filter = root.GetBehaviourRefTo(filter);
-        for (int i = 0; i < 3; ++i) {
-            Platform::Engine::SceneObject& pillar = root.CreateChild("Pillar" + std::to_string(i));
-            pillar.SetActive(false);
-            node._pillars.push_back(pillar.GetRef());
-        }
-    };
+        for (int i = 0; i < 3; ++i) node._pillars.push_back(root.CreateChild("Pillar" + std::to_string(i)).GetRef());
+        return node;
+    }();
     MeshRendererBehaviourFactory renderers{{building, nodeTemplate, host, scenes}};
     DynamicWallCenterBuilder center;
     BuildingDrawer drawer{{building, meshes, renderers, center}};

@@ -88,27 +88,21 @@ Platform::Engine::SceneObject& MeshRendererBehaviourFactory::Container() {
 }
 
 MeshRendererBehaviour& MeshRendererBehaviourFactory::Create(const Platform::Bounds& nodeBounds) {
-    if (!_meshRendererBehaviour)
-        throw Platform::Exception("[MeshRendererBehaviourFactory] No node renderer template is given");
     Platform::Engine::SceneObject& node = Container().CreateChild("MeshRenderer");
-    MeshRendererBehaviour* renderer = nullptr;
-    try {
-        _meshRendererBehaviour(node);
-        renderer = node.GetBehaviour<MeshRendererBehaviour>();
-    } catch (...) {
-        node.Destroy();
-        throw;
-    }
-    if (renderer == nullptr) {
-        node.Destroy();
-        throw Platform::Exception(
-            "[MeshRendererBehaviourFactory] The node renderer template has no MeshRendererBehaviour");
+    auto& filter = node.AddBehaviour<Platform::Engine::MeshFilter>();
+    auto& renderer = node.AddBehaviour<MeshRendererBehaviour>();
+    renderer._filter = node.GetBehaviourRefTo(filter);
+    for (const auto& pillar : _meshRendererBehaviour._pillars) {
+        const Platform::Engine::SceneObject* shape = pillar.Get();
+        Platform::Engine::SceneObject& copy = node.CreateChild(shape != nullptr ? shape->Name() : "Pillar");
+        copy.SetActive(false);
+        renderer._pillars.push_back(copy.GetRef());
     }
     node.SetActive(true);
     Platform::Engine::SetWorldPosition(node, {nodeBounds.center.x, 0.0f, nodeBounds.center.z});
-    renderer->NodeBounds = nodeBounds;
+    renderer.NodeBounds = nodeBounds;
     MeshesOctreeOf(_building).Add({node.InstanceId(), node.GetBehaviourRef<MeshRendererBehaviour>()}, nodeBounds);
-    return *renderer;
+    return renderer;
 }
 
 BuildingDrawer::BuildingDrawer(const BuildingDrawerNeeds& needs) : Keeps(needs) {

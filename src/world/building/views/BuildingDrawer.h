@@ -67,8 +67,8 @@ public:
 
 struct MeshRendererBehaviourFactoryNeeds {
     BuildingContext& _building;
-    // The node renderer's template: its root carries a MeshRendererBehaviour.
-    const Platform::Di::ObjectTemplate& _meshRendererBehaviour;
+    // The node renderer's template: every copy gets a mesh holder and one pillar per template pillar.
+    const MeshRendererBehaviour& _meshRendererBehaviour;
     Platform::Engine::SceneHost& _host;
     ::Zelk::Extensions::SceneObjectExtensions& _scenes;
 };
@@ -81,7 +81,7 @@ public:
 
     explicit MeshRendererBehaviourFactory(const MeshRendererBehaviourFactoryNeeds& needs) : Keeps(needs) {}
 
-    // A node renderer under the container at the node's horizontal place, in the meshes octree.
+    // A copy of the template under the container at the node's horizontal place, in the meshes octree.
     MeshRendererBehaviour& Create(const Platform::Bounds& nodeBounds) override;
 
 private:

@@ -86,7 +86,7 @@ WallCenterMeshesInstance WallCenterMeshesInstance::From(const WallCenterMeshes& 
 }
 
 MeshFactory::MeshFactory(const MeshFactoryNeeds& needs)
-    : _database(needs._database), _large(WallCenterMeshesInstance::From(needs._database.Center)),
+    : Keeps(needs), _large(WallCenterMeshesInstance::From(needs._database.Center)),
       _small(WallCenterMeshesInstance::From(needs._database.SmallCenter)) {}
 
 float WrapUv(float value) { return Remainder(Remainder(value, 3.0f) + 3.0f, 3.0f); }

@@ -96,7 +96,7 @@ struct MeshFactoryNeeds {
     const DynamicMeshListDatabase& _database;
 };
 
-class MeshFactory final : public IMeshFactory {
+class MeshFactory final : public IMeshFactory, private Platform::Di::Keeps<MeshFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IMeshFactory>;
 
@@ -108,7 +108,6 @@ public:
     const WallCenterMeshesInstance& SmallMeshes() const override { return _small; }
 
 private:
-    const DynamicMeshListDatabase& _database;
     WallCenterMeshesInstance _large;
     WallCenterMeshesInstance _small;
 };
