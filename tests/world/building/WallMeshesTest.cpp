@@ -7,9 +7,11 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Mesh.h"
+#include "world/building/keys/EBuildingState.h"
 #include "world/building/keys/EGroundMask.h"
 #include "world/building/placement/OctreeExtensions.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/WallAuthoring.h"
 #include "world/building/views/WallMeshes.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +330,89 @@ TEST(WallCentre, TheHalfSideIsMirroredOnce) {
     EXPECT_FLOAT_EQ(flipped.uv[0].x, 0.75f);
     EXPECT_FLOAT_EQ(flipped.uv[3].x, 0.0f);
     EXPECT_EQ(meshes.LargeMeshes().HalfSide, database.Center.HalfSide);
+}
+
+TEST_F(Walls, SettingAWallsStateRedrawsItsNodesAndPlatformsAreLeftAlone) {
+    MeshBuilderSystem system{{building, drawer}};
+    BuildingEntity& wall = Wall({0.0f, 0.0f, 0.0f}, 0.0f);
+    BuildingEntity& floor = Wall({0.0f, 0.0f, 6.0f}, 0.0f, 0, EStructureMesh::Platform);
+    floor.ReplaceDynamicMeshSettings(EBuildingDynamicMeshType::Platform, EStructureMesh::Platform);
+    floor.ReplaceBuildingState(EBuildingState::Complete);
+    system.Execute();
+    EXPECT_EQ(Nodes(), 0u);
+    wall.ReplaceBuildingState(EBuildingState::UnderConstruction);
+    system.Execute();
+    EXPECT_EQ(Nodes(), 2u);
+    EXPECT_EQ(Vertices(NodeAt(1.0f, 0.0f)), ArmVertices + 3 * FaceVertices + TopVertices);
+}
+
+TEST(WallUv, ArmFacesByOrientationAndAxis) {
+    struct Case {
+        float orientation;
+        float axis;
+        float u;
+    };
+    // At t = 0.9: Neg(t) = 1 - W(t + s)/3 mod 1, Pos(t) = W(t + s)/3.
+    const std::array<Case, 4> cases{
+        {{1.0f, -1.0f, 0.7f}, {1.0f, 1.0f, 0.0f}, {-1.0f, -1.0f, 0.4f}, {-1.0f, 1.0f, 0.3f}}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(BuildingDrawer::FaceU(0.9f, c.orientation, c.axis), c.u, 1e-5f) << c.orientation << " " << c.axis;
+}
+
+TEST(WallCentre, FaceUsFollowTheTurnAndTheNodesPlace) {
+    DynamicMeshListDatabase database = Meshes();
+    MeshFactory meshes{{database}};
+    DynamicWallCenterBuilder builder;
+    // The mirrored half side's first vertex has U 0.75; the first half face then the second.
+    struct Case {
+        float angle;
+        float first;
+        float second;
+    };
+    const std::array<Case, 3> cases{{
+        {0.0f, WrapUv(0.9f) / 3.0f, WrapUv(1.0f) / 3.0f},                 // z, ascending
+        {90.0f, WrapUv(0.4f) / 3.0f, WrapUv(0.5f) / 3.0f},                // x, ascending
+        {180.0f, 1.0f - WrapUv(1.1f) / 3.0f, 1.0f - WrapUv(1.0f) / 3.0f}, // z, descending
+    }};
+    for (const Case& c : cases) {
+        builder.Begin({0.5f, 1.0f});
+        builder.AddWall({Platform::Vector2Int{2, 3}, 0}, c.angle, meshes.LargeMeshes());
+        const auto centre = builder.Apply(meshes.LargeMeshes());
+        ASSERT_EQ(centre->uv.size(), FaceVertices + TopVertices);
+        EXPECT_NEAR(centre->uv[0].x, (0.75f + c.first + 2.0f) * 0.125f, 1e-5f) << c.angle;
+        EXPECT_NEAR(centre->uv[4].x, (0.75f + c.second + 2.0f) * 0.125f, 1e-5f) << c.angle;
+        EXPECT_NEAR(centre->uv[0].y, (0.5f + 3.0f) * 0.125f, 1e-5f) << c.angle;
+    }
+}
+
+TEST(WallAuthoring, TheToolsBakeIntoTheTiles) {
+    Platform::Engine::SceneHost host;
+    Platform::Engine::SceneObject& root = host.CreateObject("Template");
+    const auto source = Made("Three", 3, 3);
+    std::vector<Platform::Engine::MeshFilter*> holders;
+    for (int i = 0; i < 4; ++i)
+        holders.push_back(&root.CreateChild("Holder").AddBehaviour<Platform::Engine::MeshFilter>());
+
+    auto& atlas = root.AddBehaviour<AtlasUvBehaviour>();
+    atlas._source = source;
+    atlas._offsets = {{0.0f, 7.0f}, {1.0f, 2.0f}, {2.0f, 0.0f}};
+    atlas._result = holders[0]->Owner().GetBehaviourRefTo(*holders[0]);
+    atlas.Execute();
+    ASSERT_NE(holders[0]->mesh, nullptr);
+    EXPECT_EQ(holders[0]->mesh->name, "Combined");
+    EXPECT_FLOAT_EQ(holders[0]->mesh->uv[0].y, (0.5f + 0.0f) * 0.125f); // row 7 becomes 0
+    EXPECT_FLOAT_EQ(holders[0]->mesh->uv[3].y, (0.5f + 5.0f) * 0.125f);
+
+    auto& helper = root.AddBehaviour<WallHelperBehaviour>();
+    helper._source = source;
+    helper._offsets = {{0, 4}, {1, 2}, {2, 2}};
+    for (Platform::Engine::MeshFilter* holder : holders)
+        helper._filters.push_back(holder->Owner().GetBehaviourRefTo(*holder));
+    helper.Execute();
+    EXPECT_FLOAT_EQ(holders[1]->mesh->uv[1].x, (0.25f + 1.0f) * 0.125f);
+    EXPECT_FLOAT_EQ(holders[2]->mesh->uv[1].y, (0.5f + 2.0f) * 0.125f);
+    ASSERT_EQ(holders[3]->mesh->uv.size(), 9u);
+    EXPECT_FLOAT_EQ(holders[3]->mesh->uv[0].y, (0.5f + 4.0f) * 0.125f);
 }
 
 } // namespace
