@@ -7,10 +7,13 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Mesh.h"
+#include "platform/nav/ActiveNavigation.h"
 #include "world/building/keys/EBuildingState.h"
 #include "world/building/keys/EGroundMask.h"
+#include "world/building/placement/BuildingExtensions.h"
 #include "world/building/placement/OctreeExtensions.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingViewSystems.h"
 #include "world/building/views/WallAuthoring.h"
 #include "world/building/views/WallMeshes.h"
 
@@ -229,6 +232,36 @@ TEST_F(Walls, AMissingMeshKindLeavesTheArmOutWithAnError) {
     EXPECT_NE(log.Lines().front().text.find("WindowA"), std::string::npos);
     // The centre is still drawn.
     EXPECT_EQ(Vertices(NodeAt(1.0f, 0.0f)), 3 * FaceVertices + TopVertices);
+}
+
+// Placing pieces redraws their nodes; a removed piece is taken out and its nodes drawn without it.
+TEST_F(Walls, PlacingAndRemovingDoorsRedrawsTheirNodes) {
+    BuildingWorld::database->BuildingSettings.DynamicMeshSettings = {
+        {BuildingId("Door"), {1, 0, 2}, 0, EBuildingDynamicMeshType::Door, EStructureMesh::DoorA}};
+    MeshBuilderSystem system{{building, drawer}};
+    DestroyMeshCommand command{{drawer}};
+    Platform::Nav::ActiveNavigation navigation;
+    BuildingDestroySystem destroy{{building, navigation, {&command}}};
+    const auto place = [&](float x) -> BuildingEntity& {
+        BuildingEntity& door = factory.Create(BuildingId("Door"), Vector3{x, 0.0f, 0.0f}, 0.0f);
+        BuildingExtensions::ApplyNoCheck(building, door);
+        system.Execute();
+        destroy.Execute();
+        return door;
+    };
+    place(0.0f);
+    BuildingEntity& second = place(2.0f);
+    ASSERT_EQ(Nodes(), 3u);
+    EXPECT_EQ(Vertices(NodeAt(1.0f, 0.0f)), 2 * ArmVertices + 2 * FaceVertices + TopVertices);
+
+    second.ReplaceBuildingState(EBuildingState::Destroying);
+    second.isDestroyed(true);
+    second.isRemoveBuilding(true);
+    system.Execute();
+    destroy.Execute();
+    EXPECT_EQ(Nodes(), 3u);
+    EXPECT_EQ(Vertices(NodeAt(1.0f, 0.0f)), ArmVertices + 3 * FaceVertices + TopVertices);
+    EXPECT_EQ(NodeAt(3.0f, 0.0f)->Shown(), nullptr);
 }
 
 TEST(CrossMask, CentreOfEveryMask) {
