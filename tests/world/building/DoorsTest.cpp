@@ -11,6 +11,7 @@
 #include "platform/nav/NavigationService.h"
 #include "world/building/keys/EBuildingMode.h"
 #include "world/building/views/BuildingNavigationSystems.h"
+#include "world/building/views/ShippedBuildingTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,23 @@ TEST_F(Doors, ASmallAngleEndsTheSwingEarly) {
     time.SetRealtimeSinceStartup(10.9);
     animate.Execute();
     EXPECT_FALSE(door->hasDoorColliderTimestamp());
+}
+
+TEST_F(Doors, TheShippedDoorsLeafSwingsForACreatureBesideIt) {
+    const std::shared_ptr<BuildingPrefabsDatabase> shipped = ShippedBuildingTemplates();
+    const BuildingPrefab* prefab = shipped->Find(BuildingId("Door.Wood"));
+    ASSERT_NE(prefab, nullptr);
+    Platform::Engine::SceneObject& view = main.CreateObject("Door.Wood");
+    prefab->Prefab(view);
+    BuildingEntity& shippedDoor = *building.CreateEntity();
+    view.GetBehaviour<BuildingPrefabBehaviour>()->Build(shippedDoor);
+    ASSERT_TRUE(shippedDoor.hasDoorCollider());
+    door->RemoveDoorCollider(); // only the shipped door is pushed
+    GameEntity& creature = Creature({0.3f, 0.0f, 0.3f});
+    push.Execute();
+    ASSERT_TRUE(shippedDoor.hasDoorColliderTimestamp());
+    EXPECT_NEAR(shippedDoor.doorRotation().Angle, std::atan2(0.05f, 0.8f) * Platform::Mathf::Rad2Deg, 1e-3f);
+    EXPECT_NEAR(creature.position().Vector.z, 0.3f + 0.02625f, 1e-5f);
 }
 
 struct Cuts : ::testing::Test, Support::Building::BuildingWorld, Platform::Nav::INavCutListener {
