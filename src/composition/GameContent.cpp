@@ -111,6 +111,8 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"Actions", Scenes::Named(project.Actions)},
         {"Buildings", Scenes::Named(project.Buildings)},
         {"BuildingPrefabs", Scenes::Named(project.BuildingPrefabs)},
+        {"WallMeshes", Scenes::Named(project.WallMeshes)},
+        {"WallNodeRenderer", Scenes::Named(project.WallNodeRenderer)},
         {"Animations", Scenes::Named(project.Animations)},
     };
 }

@@ -63,6 +63,7 @@
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/views/ShippedBuildingTemplates.h"
+#include "world/building/views/ShippedWallMeshes.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -157,6 +158,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Buildings = Ecs::Building::BuildingsDatabaseAsset::Load(content / "building" /
                                                                    Ecs::Building::BuildingsDatabaseAsset::FileName);
     loaded.BuildingPrefabs = Ecs::Building::ShippedBuildingTemplates();
+    loaded.WallMeshes = Ecs::Building::ShippedWallMeshes();
+    loaded.WallNodeRenderer = Ecs::Building::ShippedNodeRenderer();
     const std::filesystem::path animation = content / "animation";
     loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
         animation / Ecs::Games::AnimationsDatabase::FileName,

@@ -23,6 +23,8 @@ class UiPrefabs;
 }
 namespace Ecs::Building {
 class BuildingPrefabsDatabase;
+class DynamicMeshListDatabase;
+class MeshRendererBehaviour;
 class BuildingsDatabaseAsset;
 } // namespace Ecs::Building
 namespace Ecs::Combat {
@@ -205,6 +207,9 @@ struct ProjectContent {
     // "building/buildings.json": everything the player can build; and the templates of its pieces.
     std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> Buildings;
     std::shared_ptr<Ecs::Building::BuildingPrefabsDatabase> BuildingPrefabs;
+    // The wall meshes the nodes are drawn from, and the node renderer template.
+    std::shared_ptr<Ecs::Building::DynamicMeshListDatabase> WallMeshes;
+    std::shared_ptr<Ecs::Building::MeshRendererBehaviour> WallNodeRenderer;
     // "animation/animations.json": the humans' clips by action; it binds itself too.
     std::shared_ptr<Ecs::Games::AnimationsDatabase> Animations;
     // "rewards/": the play-time reward lists; "tutorial/": the locations whose tutorial is tracked.

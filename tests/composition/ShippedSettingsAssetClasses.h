@@ -82,6 +82,7 @@
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
@@ -158,6 +159,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string actions{TypeName<Ecs::Structures::ActionsDatabase>()};
     const std::string buildingPrefabs{TypeName<Ecs::Building::BuildingPrefabsDatabase>()};
     const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
+    const std::string wallMeshes{TypeName<Ecs::Building::DynamicMeshListDatabase>()};
+    const std::string wallNodes{TypeName<Ecs::Building::MeshRendererBehaviour>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
     const std::string radar{TypeName<Ecs::Games::RadarSettings>()};
     const std::string scaleAnimation{TypeName<Ui::Hud::ScaleAnimationSettings>()};
@@ -270,9 +273,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs",
-         withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig, popupPresenter,
-                         assetReferences, prewarm, lootSpawn, rain, buildingPrefabs, buildings, radar, animations})},
+        {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
+                                            popupPresenter, assetReferences, prewarm, lootSpawn, rain, wallNodes,
+                                            buildingPrefabs, buildings, wallMeshes, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,

@@ -59,6 +59,11 @@ void NavigationService::UpdateGraphs(const Physics::Bounds& bounds) {
     _changes.push_back(std::move(change));
 }
 
+void NavigationService::PendingUpdates(std::vector<Physics::Bounds>& out) const {
+    for (const Change& change : _changes)
+        if (change.kind == Change::EKind::Update) out.push_back(change.bounds);
+}
+
 void NavigationService::Scan() {
     Change change;
     change.kind = Change::EKind::Scan;

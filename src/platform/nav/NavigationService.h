@@ -61,6 +61,8 @@ public:
     void UpdateGraphs(const Physics::Bounds& bounds);
     // Rebuilds every graph.
     void Scan();
+    // The boxes of the graph updates queued for the next step, in request order.
+    void PendingUpdates(std::vector<Physics::Bounds>& out) const;
     // Checks a cache and queues its graphs; a bad cache is logged, refused, and the graphs stay.
     [[nodiscard]] bool LoadCache(std::string_view text);
     [[nodiscard]] bool LoadCacheFile(const std::string& path);

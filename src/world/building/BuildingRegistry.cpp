@@ -14,11 +14,15 @@
 #include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingNavigationSystems.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/building/views/BuildingSaveProcessors.h"
 #include "world/building/views/BuildingStructureSaveSystems.h"
+#include "world/building/views/BuildingViewSystems.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
 #include "world/building/views/RemoveStructureBuildingCommand.h"
+#include "world/building/views/WallMeshes.h"
 
 namespace Registries {
 
@@ -64,6 +68,24 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingsDefaultPositionLoadSystem>("BuildingsDefaultPositionLoadSystem");
     registry.Add<Ecs::Building::BuildingsDefaultPositionSaveSystem>("BuildingsDefaultPositionSaveSystem");
     registry.Add<Ecs::Building::BuildingsPreviousPositionLoadSystem>("BuildingsPreviousPositionLoadSystem");
+    registry.Add<Ecs::Building::DynamicWallCenterBuilder>("DynamicWallCenterBuilder");
+    registry.Add<Ecs::Building::DynamicMeshListDatabase>("DynamicMeshListDatabase");
+    registry.Add<Ecs::Building::MeshRendererBehaviour>("MeshRendererBehaviour");
+    registry.Add<Ecs::Building::MeshFactory>("MeshFactory");
+    registry.Add<Ecs::Building::MeshRendererBehaviourFactory>("MeshRendererBehaviourFactory");
+    registry.Add<Ecs::Building::BuildingDrawer>("BuildingDrawer");
+    registry.Add<Ecs::Building::MeshBuilderSystem>("MeshBuilderSystem");
+    registry.Add<Ecs::Building::DestroyMeshCommand>("DestroyMeshCommand");
+    registry.Add<Ecs::Building::SynchronizeTransformSystem>("SynchronizeTransformSystem");
+    registry.Add<Ecs::Building::SynchronizeStructureTransformSystem>("SynchronizeStructureTransformSystem");
+    registry.Add<Ecs::Building::UpdateLocalPositionByStateSystem>("UpdateLocalPositionByStateSystem");
+    registry.Add<Ecs::Building::BuildingDestroySystem>("BuildingDestroySystem");
+    registry.Add<Ecs::Building::PushDoorAwaySystem>("PushDoorAwaySystem");
+    registry.Add<Ecs::Building::AnimateDoorSystem>("AnimateDoorSystem");
+    registry.Add<Ecs::Building::DelayedUpdateNavmeshSystem>("DelayedUpdateNavmeshSystem");
+    registry.Add<Ecs::Building::SwitchActiveBuildingNavmeshCutSystem>("SwitchActiveBuildingNavmeshCutSystem");
+    registry.Add<Ecs::Building::UpdateNavmeshAfterLoadBuildingsLoadedListener>(
+        "UpdateNavmeshAfterLoadBuildingsLoadedListener");
 }
 
 } // namespace Registries

@@ -11,6 +11,7 @@
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/containers/Stashes.h"
 #include "world/structures/creatures/Barricades.h"
+#include "world/structures/creatures/NavMeshColliders.h"
 #include "world/structures/creatures/Traps.h"
 #include "world/structures/plan/LocationNavigator.h"
 #include "world/structures/signals/Tutorials.h"
@@ -53,6 +54,8 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::InitializeUmpireSystem>("InitializeUmpireSystem");
     registry.Add<Ecs::Structures::ReppelSystem>("ReppelSystem");
     registry.Add<Ecs::Structures::TutorialRingSystem>("TutorialRingSystem");
+    registry.Add<Ecs::Structures::UpdateNavMeshCollidersSystem>("UpdateNavMeshCollidersSystem");
+    registry.Add<Ecs::Structures::NavmeshGrapInitializer>("NavmeshGrapInitializer");
 }
 
 } // namespace Registries

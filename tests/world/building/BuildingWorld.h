@@ -75,7 +75,7 @@ struct BuildingWorld {
     std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> database = Catalogue();
     Ecs::Building::BuildingPrefabsDatabase prefabs;
     ResourcesFromStock resources;
-    Ecs::Building::DynamicMeshBuildingFactory meshes;
+    Ecs::Building::DynamicMeshBuildingFactory meshes{{building, *database}};
     Ecs::Building::BuildingFactory factory{
         {building, prefabs, *database, resources, camera, meshes, host, scenes, layers}};
 };

@@ -1,6 +1,8 @@
 #include "world/building/views/ShippedBuildingTemplates.h"
 
+#include "platform/math/Quaternion.h"
 #include "platform/render/Renderers.h"
+#include "world/building/views/BuildingNavigationSystems.h"
 
 #include <string>
 #include <utility>
@@ -50,6 +52,21 @@ const PieceShape WallShape{{{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}},
                            EGridSize::Normal,
                            EBuildingAtlas::Default};
 
+// A door: the wall's shape with a leaf hinged at its -x end, lying along the wall when closed.
+Platform::Di::ObjectTemplate Door() {
+    return [](Platform::Engine::SceneObject& root) {
+        Piece(WallShape)(root);
+        Platform::Engine::SceneObject& pivot = root.CreateChild("Pivot");
+        pivot.LocalPosition({-0.5f, 0.0f, 0.0f});
+        pivot.LocalRotation(Platform::Quaternion::AngleAxis(90.0f, {0.0f, 1.0f, 0.0f}));
+        Platform::Engine::SceneObject& hinge = pivot.CreateChild("Leaf");
+        auto& leaf = hinge.AddBehaviour<DoorColliderBehaviour>();
+        leaf._door = hinge.GetRef();
+        root.GetBehaviour<BuildingPrefabBehaviour>()->_additionalSettings.push_back(
+            hinge.GetBehaviourRefTo<AEcsBuildingBehaviour>(leaf));
+    };
+}
+
 } // namespace
 
 std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
@@ -63,7 +80,7 @@ std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
                                              EGridSize::Small,
                                              EBuildingAtlas::Platform})},
         {BuildingId("Wall.Wood"), Piece(WallShape)},
-        {BuildingId("Door.Wood"), Piece(WallShape)},
+        {BuildingId("Door.Wood"), Door()},
         {BuildingId("Station.Workbench"), Piece({{{0.0f, 0.5f, 0.0f}, {0.75f, 0.5f, 0.5f}},
                                                  EGroundMask::Station,
                                                  EGroundMask::Platform,
