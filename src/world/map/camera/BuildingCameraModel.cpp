@@ -104,23 +104,31 @@ void BuildingCameraModel::SetPosition(const Platform::Vector3& position) {
     _velocity = Platform::Vector3{};
 }
 
-Platform::Cameras::VirtualCamera* BuildingCameraModel::BuildingCamera(const char* step) {
+GameEntity* BuildingCameraModel::ShownCamera(const char* step) {
     GameEntity* camera = _game.cameraEntity();
-    const auto* view =
-        camera != nullptr && camera->hasBehaviour()
-            ? dynamic_cast<const Ecs::Games::Behaviours::CameraViewBehaviour*>(camera->behaviour().Component.Get())
-            : nullptr;
-    Platform::Cameras::VirtualCamera* building = view != nullptr ? view->Building.Get() : nullptr;
-    if (building == nullptr && !_missingCameraTold) {
+    if (camera != nullptr && camera->hasBehaviour() && camera->behaviour().Component.Get() != nullptr) return camera;
+    if (!_missingCameraTold) {
         _missingCameraTold = true;
-        D::Error("[BuildingCameraModel]", step,
-                 "finds no camera entity with a camera view and its building camera: the camera is left as it is");
+        D::Error("[BuildingCameraModel]", step, "finds no camera entity with a view: the camera is left as it is");
+    }
+    return nullptr;
+}
+
+Platform::Cameras::VirtualCamera* BuildingCameraModel::BuildingCamera(GameEntity& camera, const char* step) {
+    const auto* view =
+        dynamic_cast<const Ecs::Games::Behaviours::CameraViewBehaviour*>(camera.behaviour().Component.Get());
+    Platform::Cameras::VirtualCamera* building = view != nullptr ? view->Building.Get() : nullptr;
+    if (building == nullptr && !_missingBuildingCameraTold) {
+        _missingBuildingCameraTold = true;
+        D::Warning("[BuildingCameraModel]", step,
+                   "finds no building virtual camera on the camera's view: the view keeps its camera");
     }
     return building;
 }
 
 void BuildingCameraModel::OnShow() {
     _missingCameraTold = false;
+    _missingBuildingCameraTold = false;
     GameEntity* target = TargetEntity();
     if (target == nullptr) return;
     target->isCameraTarget(true);
@@ -128,16 +136,18 @@ void BuildingCameraModel::OnShow() {
     if (player == nullptr) return;
     player->isCameraTarget(false);
     if (player->hasPosition()) target->ReplacePosition(player->position().Vector);
-    if (Platform::Cameras::VirtualCamera* building = BuildingCamera("OnShow")) {
-        building->Priority(ShownPriority);
-        _game.cameraEntity()->isRotationLocked(true);
+    if (GameEntity* camera = ShownCamera("OnShow")) {
+        if (Platform::Cameras::VirtualCamera* building = BuildingCamera(*camera, "OnShow"))
+            building->Priority(ShownPriority);
+        camera->isRotationLocked(true);
     }
 }
 
 void BuildingCameraModel::OnHide() {
-    if (Platform::Cameras::VirtualCamera* building = BuildingCamera("OnHide")) {
-        building->Priority(HiddenPriority);
-        _game.cameraEntity()->isRotationLocked(false);
+    if (GameEntity* camera = ShownCamera("OnHide")) {
+        if (Platform::Cameras::VirtualCamera* building = BuildingCamera(*camera, "OnHide"))
+            building->Priority(HiddenPriority);
+        camera->isRotationLocked(false);
     }
     if (GameEntity* target = TargetEntity()) target->isCameraTarget(false);
     if (GameEntity* player = _game.playerEntity()) player->isCameraTarget(true);

@@ -154,9 +154,11 @@ private:
     void SetCameraPosition(const Platform::Vector3& position);
     static float ClampCameraRotation(float angle) { return angle; }
     Platform::Vector3 TargetPosition() const;
-    // The building virtual camera of the camera entity's view; null, with one error a showing,
-    // when the scene has no camera entity or view.
-    Platform::Cameras::VirtualCamera* BuildingCamera(const char* step);
+    // The camera entity, with its view; null, with one error a showing, when the scene has none.
+    GameEntity* ShownCamera(const char* step);
+    // The building virtual camera of the camera's view; null, with one warning a showing, when the
+    // view has none (the view then keeps showing through its own camera).
+    Platform::Cameras::VirtualCamera* BuildingCamera(GameEntity& camera, const char* step);
 
     Platform::Vector3 _velocity;
     Zelk::SmoothedValue _speed{2};
@@ -167,6 +169,7 @@ private:
     Platform::Vector3 _lerpPosition;
     bool _disposed = false;
     bool _missingCameraTold = false;
+    bool _missingBuildingCameraTold = false;
 };
 
 } // namespace Ecs::Building::Ui

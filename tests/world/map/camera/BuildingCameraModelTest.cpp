@@ -297,6 +297,19 @@ TEST_F(BuildingCameraModelTest, WithoutTheCameraViewShowingAndHidingLeaveTheCame
     }
 }
 
+TEST_F(BuildingCameraModelTest, AViewWithoutABuildingCameraKeepsItsCameraButTheRotationLocks) {
+    Player({3.0f, 0.0f, -2.0f});
+    Platform::Engine::SceneObject& plain = host.CreateObject("PlainView");
+    camera.AddBehaviour(plain.GetBehaviourRef(plain.AddBehaviour<Ecs::Games::Behaviours::CameraViewBehaviour>()));
+    Platform::LogCapture log;
+    model.OnShow();
+    EXPECT_TRUE(camera.isRotationLocked());
+    model.OnHide();
+    EXPECT_FALSE(camera.isRotationLocked());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, Platform::ELogLevel::Warning);
+}
+
 TEST_F(BuildingCameraModelTest, ProjectionsGoThroughTheMainCameraAndTheCentreIsTheScreensMiddle) {
     // Straight down from ten units: the screen's middle is the origin; a pixel above the horizon of
     // a camera looking up meets no ground.
