@@ -59,6 +59,13 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingUpgradeController>("BuildingUpgradeController");
     registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
     registry.Add<Ecs::Building::Ui::BuildingContextMenuPresenter>("BuildingContextMenuPresenter");
+    registry.Add<Buildings::Ui::BuildingWindow>("BuildingWindow");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingTouchPanel>(registry, "BuildingTouchPanel");
+    registry.Add<Ecs::Building::Ui::BuildingTouchPanelModel>("BuildingTouchPanelModel");
+    registry.Add<Ecs::Building::Ui::BuildingTouchFsm>("BuildingTouchFsm");
+    registry.Add<Ecs::Building::Ui::NoneBuildingTouchState>("NoneBuildingTouchState");
+    registry.Add<Ecs::Building::Ui::MoveConstructionBuildingTouchState>("MoveConstructionBuildingTouchState");
+    registry.Add<Ecs::Building::Ui::MoveCameraBuildingTouchState>("MoveCameraBuildingTouchState");
     registry.Add<Ecs::Building::CreateStructureBuildingSystem>("CreateStructureBuildingSystem");
     registry.Add<Ecs::Building::CreateStructureFromFurnitureBuildingSystem>(
         "CreateStructureFromFurnitureBuildingSystem");
@@ -69,13 +76,6 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingsDefaultPositionLoadSystem>("BuildingsDefaultPositionLoadSystem");
     registry.Add<Ecs::Building::BuildingsDefaultPositionSaveSystem>("BuildingsDefaultPositionSaveSystem");
     registry.Add<Ecs::Building::BuildingsPreviousPositionLoadSystem>("BuildingsPreviousPositionLoadSystem");
-    registry.Add<Buildings::Ui::BuildingWindow>("BuildingWindow");
-    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingTouchPanel>(registry, "BuildingTouchPanel");
-    registry.Add<Ecs::Building::Ui::BuildingTouchPanelModel>("BuildingTouchPanelModel");
-    registry.Add<Ecs::Building::Ui::BuildingTouchFsm>("BuildingTouchFsm");
-    registry.Add<Ecs::Building::Ui::NoneBuildingTouchState>("NoneBuildingTouchState");
-    registry.Add<Ecs::Building::Ui::MoveConstructionBuildingTouchState>("MoveConstructionBuildingTouchState");
-    registry.Add<Ecs::Building::Ui::MoveCameraBuildingTouchState>("MoveCameraBuildingTouchState");
 }
 
 } // namespace Registries
