@@ -10,6 +10,7 @@
 #include "ecs/Sound/SoundContext.h"
 #include "ecs/Sound/SoundEntity.h"
 #include "persistence/saves/ISaveBridge.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/DebugRecorders.h"
 #include "platform/engine/WorldPose.h"
@@ -415,6 +416,49 @@ TEST_F(Touch, TheSelectionFrameStandsAtTheBottomOfTheBoxWithItsCornersOutside) {
     EXPECT_EQ(draw.Commands()[0].b, (Vector3{2.0f, 2.0f, 2.0f}));
     frame.Hide();
     EXPECT_FALSE(parent.ActiveSelf());
+}
+
+// A state that names the next key it was told and writes down what it saw.
+struct ScriptedState final : Ecs::Building::Ui::IBuildingTouchState {
+    ScriptedState(EBuildingTouchState state, std::vector<std::string>& written, const char* label)
+        : key(state), log(written), name(label) {}
+    EBuildingTouchState State() const override { return key; }
+    EBuildingTouchState OnTouch(const TouchEvent& touch) override {
+        log.push_back(std::string(name) + ".OnTouch " + std::to_string(touch.Finger));
+        return next;
+    }
+    void Enter(const TouchEvent& touch) override {
+        log.push_back(std::string(name) + ".Enter " + std::to_string(touch.Finger));
+    }
+    EBuildingTouchState key;
+    EBuildingTouchState next = EBuildingTouchState::None;
+    std::vector<std::string>& log;
+    const char* name;
+};
+
+TEST(BuildingTouchFsm, TheLaterStateOfAKeyWinsAndTheMachineSwitchesOnlyOnAnotherKey) {
+    std::vector<std::string> log;
+    ScriptedState early(EBuildingTouchState::None, log, "early");
+    ScriptedState none(EBuildingTouchState::None, log, "none");
+    ScriptedState camera(EBuildingTouchState::MoveCamera, log, "camera");
+    Ecs::Building::Ui::BuildingTouchFsm fsm({{&early, &camera, &none}});
+    // The later None state starts, entered with an all-zero event.
+    EXPECT_EQ(log, (std::vector<std::string>{"none.Enter 0"}));
+    TouchEvent touch;
+    touch.Finger = 7;
+    fsm.OnTouch(touch);
+    EXPECT_EQ(fsm.Current(), EBuildingTouchState::None);
+    none.next = EBuildingTouchState::MoveCamera;
+    camera.next = EBuildingTouchState::MoveCamera;
+    fsm.OnTouch(touch);
+    fsm.OnTouch(touch);
+    EXPECT_EQ(log, (std::vector<std::string>{"none.Enter 0", "none.OnTouch 7", "none.OnTouch 7", "camera.Enter 7",
+                                             "camera.OnTouch 7"}));
+    // A key no state is bound under is refused.
+    camera.next = EBuildingTouchState::RotateCamera;
+    EXPECT_THROW(fsm.OnTouch(touch), std::out_of_range);
+    // Without a None state the machine cannot start.
+    EXPECT_THROW(Ecs::Building::Ui::BuildingTouchFsm({{&camera}}), Platform::Exception);
 }
 
 TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndTheUnwrittenOnesAreListed) {
