@@ -409,4 +409,12 @@ Platform::Result<std::optional<std::string>> GameQueries::PrimaryAction() const 
     return std::optional(primary->hasName() ? primary->name().Value : std::string());
 }
 
+Platform::Result<std::optional<Platform::Vector3>> GameQueries::CameraTarget() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const GameEntity* target = gameplay->Resolve<GameContext>().cameraTargetEntity();
+    if (target == nullptr || !target->hasPosition()) return std::optional<Platform::Vector3>();
+    return std::optional(target->position().Vector);
+}
+
 } // namespace Ecs::Bootstrap

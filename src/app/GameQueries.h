@@ -41,6 +41,7 @@ public:
     Platform::Result<std::vector<std::string>> ActionNames() const override;
     Platform::Result<std::vector<std::string>> ClipsHeard() const override;
     Platform::Result<std::optional<std::string>> PrimaryAction() const override;
+    Platform::Result<std::optional<Platform::Vector3>> CameraTarget() const override;
 };
 
 } // namespace Ecs::Bootstrap

@@ -22,6 +22,7 @@
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "world/building/ui/BuildingTouchPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/results/LocationResultPanelTemplate.h"
 
@@ -50,6 +51,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Repair::RegisterRepairPanel(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterInventoryWindowPanels(assets, tweens, scheduler);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
+    Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Windows::RegisterGenericPopupPanels(assets, tweens, scheduler, project.Styles);
     ::Ui::Popup::RegisterPopupPanel(assets, tweens, scheduler, loop);

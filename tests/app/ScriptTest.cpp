@@ -61,6 +61,19 @@ TEST(ScriptTest, CommandsReadTheirArguments) {
     EXPECT_EQ(open.Step.Name, "Options");
 }
 
+TEST(ScriptTest, TheDragAndTheCameraTargetCheckReadTheirArguments) {
+    const Line drag = Only("drag Root.BuildingWindow.Touch 300 -40.5");
+    EXPECT_EQ(drag.Step.Kind, ECommand::Drag);
+    EXPECT_EQ(drag.Step.Name, "Root.BuildingWindow.Touch");
+    EXPECT_FLOAT_EQ(drag.Step.X, 300.0f);
+    EXPECT_FLOAT_EQ(drag.Step.Y, -40.5f);
+    const Line away = Only("wait-until camera-target away 1.5 2");
+    EXPECT_EQ(away.Step.Condition.Kind, ECheck::CameraTarget);
+    EXPECT_DOUBLE_EQ(away.Step.Condition.Distance, 1.5);
+    EXPECT_DOUBLE_EQ(away.Step.Seconds, 2.0);
+    EXPECT_EQ(Describe(away.Step.Condition), "camera-target away 1.5");
+}
+
 TEST(ScriptTest, TheCompanionOrderAndTheNearCheckReadTheirArguments) {
     const Line order = Only("order Dog follow");
     EXPECT_EQ(order.Step.Kind, ECommand::Order);
@@ -187,6 +200,12 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"wait 1\naccept-consent",
          "line 2: accept-consent can only open the script: the consent panel shows during the start"},
         {"tap-action a b", "line 1: the command is 'tap-action NAME'"},
+        {"drag Root.BuildingWindow.Touch 300", "line 1: the command is 'drag ELEMENT DX DY'"},
+        {"drag Root.BuildingWindow.Touch 300 x", "line 1: drag needs DX and DY from -10000 to 10000 pixels, got 'x'"},
+        {"drag Root.BuildingWindow.Touch 20000 0", "got '20000'"},
+        {"expect camera-target near 1", "line 1: a camera-target check is 'away', got 'near'"},
+        {"expect camera-target away -1", "line 1: a camera-target check needs metres from 0 to 1000, got '-1'"},
+        {"expect camera-target away", "line 1: the check is 'camera-target away METRES'"},
         // A whole check with no timeout after it.
         {"wait-until level 1", "line 1: wait-until has no TIMEOUT after its check"},
         {"wait-until element Root.Hud active", "line 1: wait-until has no TIMEOUT after its check"},

@@ -162,4 +162,17 @@ TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
     EXPECT_NE(lines.back().find("wait-until element Root.Station inactive"), std::string::npos) << lines.back();
 }
 
+// Building mode on the shipped content, from a new game: the HUD's building button opens the
+// building window over the base, and a drag on its touch surface pans the building camera away
+// from the player.
+TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeAndADragPansItsCamera) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "building.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_NE(lines.back().find("wait-until camera-target away 1"), std::string::npos) << lines.back();
+}
+
 } // namespace

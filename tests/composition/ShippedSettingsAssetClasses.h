@@ -82,6 +82,7 @@
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/BuildingMapElement.h"
@@ -269,6 +270,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                                   std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
+    // The base and the raid also bind building mode's touch surface, with the factory of its view.
+    std::vector<std::string> buildingScreens = stationScreens;
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingTouchPanel>()));
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
@@ -438,8 +443,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                           storageEntry,      locationMarker,  panelFactory,
                           locationPanel,     panelFactory,    mapIcons,
                           panelFactory,      mapTouch}},
-        {"BaseUiPrefabs", stationScreens},
-        {"RaidUiPrefabs", stationScreens},
+        {"BaseUiPrefabs", buildingScreens},
+        {"RaidUiPrefabs", buildingScreens},
         {"CityUiPrefabs",
          {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
           std::string(TypeName<Stations::Ui::BuildStationPanel>()),

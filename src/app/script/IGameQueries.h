@@ -147,6 +147,9 @@ public:
     virtual Platform::Result<std::vector<std::string>> ClipsHeard() const = 0;
     // The name of the HUD's primary action; empty while none is offered (or it has no name).
     virtual Platform::Result<std::optional<std::string>> PrimaryAction() const = 0;
+    // Where what the camera follows stands (the player, or building mode's camera target); none
+    // while nothing is followed.
+    virtual Platform::Result<std::optional<Platform::Vector3>> CameraTarget() const = 0;
 };
 
 } // namespace Ecs::Bootstrap::Script

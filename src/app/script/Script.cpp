@@ -191,6 +191,17 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Id = std::string(words[1]);
         return check;
     }
+    if (kind == "camera-target") {
+        if (auto ok = arity(2, 2, "camera-target away METRES"); !ok) return Bad(ok.Error());
+        if (words[1] != "away") return Bad("a camera-target check is 'away', got " + Quoted(words[1]));
+        const auto metres = Decimal(words[2]);
+        if (!metres || *metres < 0.0 || *metres > 1000.0) {
+            return Bad("a camera-target check needs metres from 0 to 1000, got " + Quoted(words[2]));
+        }
+        check.Kind = ECheck::CameraTarget;
+        check.Distance = *metres;
+        return check;
+    }
     if (kind == "experience" || kind == "level") {
         if (auto ok = arity(1, 1, std::string(kind) + " N"); !ok) return Bad(ok.Error());
         const auto count = Count(kind, words[1]);
@@ -237,6 +248,22 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.X = axes[0];
         command.Y = axes[1];
         command.Seconds = *seconds;
+        return command;
+    }
+    if (name == "drag") {
+        if (arguments != 3) return usage("drag ELEMENT DX DY");
+        float way[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const auto value = Decimal(words[2 + i]);
+            if (!value || *value < -10000.0 || *value > 10000.0) {
+                return Bad("drag needs DX and DY from -10000 to 10000 pixels, got " + Quoted(words[2 + i]));
+            }
+            way[i] = static_cast<float>(*value);
+        }
+        command.Kind = ECommand::Drag;
+        command.Name = std::string(words[1]);
+        command.X = way[0];
+        command.Y = way[1];
         return command;
     }
     if (name == "tap-action" || name == "tap" || name == "fight") {
@@ -391,6 +418,11 @@ std::string Describe(const Check& check) {
         return "trip " + check.Id + " done";
     case ECheck::Notification:
         return "notification " + check.Id + " " + std::to_string(check.Count);
+    case ECheck::CameraTarget: {
+        char metres[32];
+        std::snprintf(metres, sizeof metres, "%g", check.Distance);
+        return std::string("camera-target away ") + metres;
+    }
     }
     return {};
 }

@@ -27,6 +27,7 @@ enum class ECheck : std::uint8_t {
     CreatureNear, // creature ID near METRES
     Structure,    // structure NAME shown|hidden
     Weapon,       // weapon ITEM: the item in the player's hands
+    CameraTarget, // camera-target away METRES: what the camera follows, that far from the player or more
 };
 
 struct Check {
@@ -36,7 +37,8 @@ struct Check {
     std::string Id;
     // Item, trade, experience, level and notification: the number expected.
     std::int64_t Count = 0;
-    // Creature near: how far from the player on the ground counts as beside it, in metres.
+    // Creature near: how far from the player on the ground counts as beside it; camera target: how
+    // far from the player it must stand at least; in metres.
     double Distance = 0.0;
     // Item: one container of the player's by its type name ("Pockets"); empty for all of them.
     std::string Container;
@@ -62,19 +64,21 @@ enum class ECommand : std::uint8_t {
     SaveAndQuit,
     AcceptConsent,
     OpenWindow,
-    Order
+    Order,
+    Drag
 };
 
 struct Command {
     ECommand Kind = ECommand::Wait;
-    // Walk-to, tap-action and fight: the target; tap: the element's dotted name; open-window: the
+    // Walk-to, tap-action and fight: the target; tap and drag: the element's dotted name; open-window: the
     // window's name; order: the named character told.
     std::string Name;
     // Order: "follow" or "stay".
     std::string Order;
     // Walk-to: how near counts as there, in metres.
     float Radius = 0.0f;
-    // Joystick: the stick's deflection, each from -1 to 1.
+    // Joystick: the stick's deflection, each from -1 to 1; drag: the finger's way across the
+    // element, in pixels.
     float X = 0.0f;
     float Y = 0.0f;
     // Joystick and wait: how long; wait-until: the timeout.

@@ -50,6 +50,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Structure(check);
     case ECheck::Weapon:
         return Weapon(check);
+    case ECheck::CameraTarget:
+        return CameraTarget(check);
     }
     return Saw("an unknown check");
 }
@@ -146,6 +148,21 @@ CheckResult ScriptChecks::CreatureDead(const Check& check) {
     if (creatures->Living == 0 && (creatures->Dead > 0 || _seenCreatures.contains(check.Id))) return Pass();
     if (creatures->Living == 0) return Saw("no creature " + check.Id);
     return Saw(std::to_string(creatures->Living) + " " + check.Id + " alive");
+}
+
+CheckResult ScriptChecks::CameraTarget(const Check& check) {
+    const auto target = _game.CameraTarget();
+    if (!target) return Saw(target.Error());
+    if (!*target) return Saw("nothing the camera follows");
+    const auto player = _game.Player();
+    if (!player) return Saw(player.Error());
+    const double dx = (*target)->x - player->Position.x;
+    const double dz = (*target)->z - player->Position.z;
+    const double distance = std::sqrt(dx * dx + dz * dz);
+    if (distance >= check.Distance) return Pass();
+    char metres[32];
+    std::snprintf(metres, sizeof metres, "%.2f", distance);
+    return Saw(std::string("the camera target ") + metres + " m from the player");
 }
 
 CheckResult ScriptChecks::CreatureNear(const Check& check) {

@@ -92,6 +92,17 @@ Platform::Engine::SceneObject* PressableInside(Platform::Engine::SceneObject& ob
     return nullptr;
 }
 
+// The topmost shown object at or inside the element that takes a drag itself.
+Platform::Engine::SceneObject* DraggableAt(Platform::Engine::SceneObject& object) {
+    using namespace Platform::Ui;
+    for (std::size_t i = object.ChildCount(); i-- > 0;) {
+        Platform::Engine::SceneObject& child = object.Child(i);
+        if (!child.ActiveInHierarchy()) continue;
+        if (Platform::Engine::SceneObject* found = DraggableAt(child)) return found;
+    }
+    return ExecuteEvents::GetEventHandler<IBeginDragHandler>(&object) == &object ? &object : nullptr;
+}
+
 } // namespace
 
 // The walk's own path, searched by the location's service as the creatures' are.
@@ -163,6 +174,8 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         return OpenWindow(command.Name);
     case ECommand::Order:
         return Order(command);
+    case ECommand::Drag:
+        return Drag(command);
     case ECommand::AcceptConsent:
         // Played by the start, before the first location showed: where the consent was given at
         // an earlier start, no panel showed and there was nothing to tap.
@@ -458,6 +471,51 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
         ExecuteEvents::Execute<IPointerClickHandler>(
             pressed, [&](IPointerClickHandler& handler) { handler.OnPointerClick(*data); });
     }
+    return Frame({});
+}
+
+// The finger goes down on the element's centre, starts a drag, moves the whole way in even steps, a
+// frame each, and ends the drag where it stopped; no click follows a drag.
+Platform::Result<> ScriptPlayer::Drag(const Command& command) {
+    const Platform::Result<ScreenSpot> spot = ScreenPoint(command.Name);
+    if (!spot) return Platform::Fail(spot.Error());
+    Platform::Engine::SceneObject& element =
+        FindElement(*_game.Gameplay(), command.Name)->rectTransform().Reference.Get()->Owner();
+    Platform::Engine::SceneObject* target = DraggableAt(element);
+    if (target == nullptr) return Platform::Fail("element " + command.Name + " takes no drag");
+    using namespace Platform::Ui;
+    const Platform::Engine::Ref<Platform::Engine::SceneObject> targetRef = target->GetRef();
+    auto data = std::make_shared<PointerEventData>();
+    data->position = spot->centre;
+    data->pressPosition = spot->centre;
+    data->pointerCurrentRaycast.gameObject = target;
+    data->pointerCurrentRaycast.screenPosition = spot->centre;
+    data->pointerPressRaycast = data->pointerCurrentRaycast;
+    const auto send = [&](auto&& deliver) {
+        if (Platform::Engine::SceneObject* live = targetRef.Get()) deliver(live);
+    };
+    send([&](Platform::Engine::SceneObject* live) {
+        ExecuteEvents::Execute<IPointerDownHandler>(live, [&](IPointerDownHandler& h) { h.OnPointerDown(*data); });
+        data->dragging = true;
+        ExecuteEvents::Execute<IBeginDragHandler>(live, [&](IBeginDragHandler& h) { h.OnBeginDrag(*data); });
+    });
+    if (Platform::Result<> ran = Frame({}); !ran) return ran;
+    const Platform::Vector2 step{command.X / static_cast<float>(DragSteps), command.Y / static_cast<float>(DragSteps)};
+    for (int i = 0; i < DragSteps; ++i) {
+        data->delta = step;
+        data->position = data->position + step;
+        data->pointerCurrentRaycast.screenPosition = data->position;
+        send([&](Platform::Engine::SceneObject* live) {
+            ExecuteEvents::Execute<IDragHandler>(live, [&](IDragHandler& h) { h.OnDrag(*data); });
+        });
+        if (Platform::Result<> ran = Frame({}); !ran) return ran;
+    }
+    data->delta = {};
+    send([&](Platform::Engine::SceneObject* live) {
+        ExecuteEvents::Execute<IEndDragHandler>(live, [&](IEndDragHandler& h) { h.OnEndDrag(*data); });
+        data->dragging = false;
+        ExecuteEvents::Execute<IPointerUpHandler>(live, [&](IPointerUpHandler& h) { h.OnPointerUp(*data); });
+    });
     return Frame({});
 }
 

@@ -37,6 +37,8 @@ public:
     static constexpr float CornerRadius = 0.5f;
     // A target that moved this far from where its path ends gets a new path.
     static constexpr float TargetMovedMetres = 1.0f;
+    // A drag moves the finger in this many even steps, a frame each.
+    static constexpr int DragSteps = 10;
     static constexpr std::string_view JoystickElement = "Root.Hud.MoveJoystickPanel.Joystick";
     static constexpr std::string_view PrimaryActionElement = "Root.Hud.ActionsHudPanel.PrimaryButton";
     static constexpr std::string_view AttackElement = "Root.Hud.ActionsHudPanel.AttackButton";
@@ -68,6 +70,8 @@ private:
     // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
     Platform::Result<> Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
     Platform::Result<> Fight(const std::string& creature);
+    // A one-finger drag across the element by the command's pixels, in DragSteps frames.
+    Platform::Result<> Drag(const Command& command);
     // Whether a creature of that id lives.
     bool Alive(const std::string& creature) const;
     Platform::Result<> Wait(double seconds);

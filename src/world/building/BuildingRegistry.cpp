@@ -2,6 +2,7 @@
 // placement validity, the piece factory and the base's limits.
 
 #include "platform/di/catalog/Registration.h"
+#include "ui/framework/windows/panels/PanelRegistration.h"
 #include "world/building/placement/BuildingCommands.h"
 #include "world/building/placement/BuildingFactory.h"
 #include "world/building/placement/BuildingModeModel.h"
@@ -14,6 +15,10 @@
 #include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingTouchPanel.h"
+#include "world/building/ui/BuildingTouchPanelModel.h"
+#include "world/building/ui/BuildingTouchStates.h"
+#include "world/building/ui/BuildingWindow.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingNavigationSystems.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
@@ -58,6 +63,13 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingUpgradeController>("BuildingUpgradeController");
     registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
     registry.Add<Ecs::Building::Ui::BuildingContextMenuPresenter>("BuildingContextMenuPresenter");
+    registry.Add<Buildings::Ui::BuildingWindow>("BuildingWindow");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingTouchPanel>(registry, "BuildingTouchPanel");
+    registry.Add<Ecs::Building::Ui::BuildingTouchPanelModel>("BuildingTouchPanelModel");
+    registry.Add<Ecs::Building::Ui::BuildingTouchFsm>("BuildingTouchFsm");
+    registry.Add<Ecs::Building::Ui::NoneBuildingTouchState>("NoneBuildingTouchState");
+    registry.Add<Ecs::Building::Ui::MoveConstructionBuildingTouchState>("MoveConstructionBuildingTouchState");
+    registry.Add<Ecs::Building::Ui::MoveCameraBuildingTouchState>("MoveCameraBuildingTouchState");
     registry.Add<Ecs::Building::CreateStructureBuildingSystem>("CreateStructureBuildingSystem");
     registry.Add<Ecs::Building::CreateStructureFromFurnitureBuildingSystem>(
         "CreateStructureFromFurnitureBuildingSystem");

@@ -161,7 +161,7 @@ TEST_F(BuildingFactoryTest, WithoutAnyPlaceANewPieceStartsAtTheScreenCentreAtAng
     BuildingEntity& floor = factory.CreateAtSite(BuildingId("Floor"));
     EXPECT_EQ(floor.position().Vector, camera.CenterToWorld());
     EXPECT_NEAR(floor.rotation().Angle, 0.0f, 1e-3f);
-    EXPECT_FALSE(camera.HasGlideTarget());
+    EXPECT_FALSE(camera.IsGliding());
 }
 
 TEST_F(BuildingFactoryTest, ABulkedPieceMovesItsViewToTheBuildingsLayerButKeepsTheKeptLayer) {

@@ -1,5 +1,6 @@
 #include "BuildingWorld.h"
 
+#include "platform/camera/Camera.h"
 #include "platform/render/Renderers.h"
 #include "world/building/placement/OctreeExtensions.h"
 
@@ -52,6 +53,12 @@ BuildingWorld::BuildingWorld() {
     layers.Define(KeptLayer, "IgnoreNavmeshNotIgnoreVisible");
     game.InitializeEntityIndices();
     building.InitializeEntityIndices();
+    // The main camera ten units over the origin, looking straight down, kept out of the main scene:
+    // the screen's centre is the origin on the ground.
+    Platform::Engine::SceneObject& lens = host.PersistentScene().CreateObject("MainCamera");
+    lens.LocalPosition({0.0f, 10.0f, 0.0f});
+    lens.LocalRotation(Platform::Quaternion::AngleAxis(90.0f, Platform::Vector3::Right()));
+    lens.AddBehaviour<Platform::Cameras::Camera>().IsMain = true;
     camera.Initialize();
     BuildingEntity& mode = *building.CreateEntity();
     OctreeExtensions::AddOctree(mode, std::make_shared<BuildingOctree>(1.0f, Platform::Vector3{}, 1.0f, 1.0f));

@@ -71,7 +71,7 @@ struct BuildingWorld {
     Behaviours::CameraModel cameras{{host, time, input}};
     Ecs::Building::Ui::BuildingCameraClampPosition clamp{building};
     ::Ui::Controls::TouchController touches{input};
-    Ecs::Building::Ui::BuildingCameraModel camera{{game, cameras, clamp, config, touches, time}};
+    Ecs::Building::Ui::BuildingCameraModel camera{{game, cameras, clamp, config, touches, time, input}};
     std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> database = Catalogue();
     Ecs::Building::BuildingPrefabsDatabase prefabs;
     ResourcesFromStock resources;

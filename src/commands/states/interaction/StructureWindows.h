@@ -7,10 +7,12 @@
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/UniqueStationWindow.h"
+#include "world/building/ui/BuildingWindow.h"
 
 // A working station's window, opened with its Structure entity, is ui/stations' StationWindow, a
 // unique station's its UniqueStationWindow; a crate's and a corpse's are its CrateWindow and
-// CorpseLootWindow.
+// CorpseLootWindow. The building-mode window, opened without argument, is world/building's
+// BuildingWindow.
 
 namespace Stations::Ui {
 
@@ -34,13 +36,6 @@ namespace Ui::Offers {
 class StashSlotsWindow {};
 
 } // namespace Ui::Offers
-
-namespace Buildings::Ui {
-
-// The building-mode window, opened without argument.
-class BuildingWindow {};
-
-} // namespace Buildings::Ui
 
 namespace Ui::Events {
 

@@ -1,18 +1,35 @@
 #pragma once
 
 // The least forms of the building-mode panels the mode model talks to: the catalogue filter's
-// current type (Structure at start), the upgrade controller, which refuses every upgrade for now,
-// and the description and context-menu presenters, which only tell their listeners to refresh.
+// current type (Structure at start) and its tabs, the upgrade controller, which refuses every
+// upgrade for now, and the description and context-menu presenters, which only tell their
+// listeners to refresh (and the menu that the window opens).
 
 #include "ecs/Building/BuildingFwd.h"
 #include "platform/core/Event.h"
 #include "platform/di/Injection.h"
+#include "ui/framework/properties/MutableProperty.h"
 #include "world/building/keys/EBuildingType.h"
+
+#include <string>
+#include <vector>
 
 namespace Ecs::Building::Ui {
 
+// One tab of the catalogue filter.
+struct BuildTypeTab {
+    std::string Name; // localization key
+    std::string Icon; // icon id
+    EBuildingType Type = EBuildingType::None;
+};
+
 class BuildingFilterPresenter final {
 public:
+    // For the filter panel; nothing here fires it.
+    Platform::Event<> OnInitialize;
+    // The filter's tabs in order; none until the filter panel fills them.
+    Dudero::MutableProperty<std::vector<BuildTypeTab>> Tabs;
+
     EBuildingType CurrentBuildType() const { return _current; }
     // Changing it tells the listeners; so does Refresh, with the same type.
     void CurrentBuildType(EBuildingType type);
@@ -45,6 +62,8 @@ public:
 class BuildingContextMenuPresenter final {
 public:
     Platform::Event<> RefreshLayout;
+    // Fired by the building window each time it opens.
+    Platform::Event<> OnPreOpen;
 };
 
 } // namespace Ecs::Building::Ui

@@ -2,17 +2,38 @@
 
 #include "camera/CameraModel.h"
 #include "core/ids/InstanceIdGenerator.h"
+#include "creatures/views/GameBehaviours.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+#include "services/logging/D.h"
 #include "ui/controls/TouchController.h"
 #include "world/map/camera/MapConfig.h"
 
+#include <cmath>
+
 namespace Ecs::Building::Ui {
+
+namespace {
+
+// Points count as the same when closer than this squared distance.
+constexpr float SamePointSqrDistance = 1e-10f;
+
+// The angle in degrees about the axis that turns from onto to; positive counter-clockwise seen from
+// the axis's tip.
+float SignedAngle(const Platform::Vector3& from, const Platform::Vector3& to, const Platform::Vector3& axis) {
+    const float angle = Platform::Vector3::Angle(from, to);
+    return Platform::Vector3::Dot(axis, Platform::Vector3::Cross(from, to)) >= 0.0f ? angle : -angle;
+}
+
+} // namespace
 
 Platform::Vector3 ABuildingCameraClamp::Clamp(const Platform::Vector3& position) {
     const BuildingEntity* settings = _building.buildingSettingsEntity();
@@ -25,6 +46,7 @@ Platform::Vector3 ABuildingCameraClamp::Clamp(const Platform::Vector3& position)
 BuildingCameraModel::BuildingCameraModel(const BuildingCameraModelNeeds& needs) : Keeps(needs) {}
 
 void BuildingCameraModel::Initialize() {
+    _disposed = false;
     GameEntity& target = *_game.CreateEntity();
     target.AddId(Gaming::InstanceIdGenerator::GetNext());
     target.AddName(Target);
@@ -32,7 +54,14 @@ void BuildingCameraModel::Initialize() {
     target.AddRotation(0.0f);
 }
 
-GameEntity* BuildingCameraModel::TargetEntity() const { return ::GetEntityWithName(_game, Target); }
+void BuildingCameraModel::Dispose() {
+    Stop();
+    _disposed = true;
+}
+
+GameEntity* BuildingCameraModel::TargetEntity() const {
+    return _disposed ? nullptr : ::GetEntityWithName(_game, Target);
+}
 
 Platform::Vector3 BuildingCameraModel::TargetPosition() const {
     const GameEntity* target = TargetEntity();
@@ -45,26 +74,106 @@ void BuildingCameraModel::CameraUpdate(const Platform::Rect&) {
 }
 
 void BuildingCameraModel::Refresh(bool force) {
-    if (!_inertia && !force) return;
+    if (_inertia || force) {
+        _lerp = false;
+        GameEntity* target = TargetEntity();
+        if (target == nullptr) return;
+        const Platform::Vector3 clamped = _clamp.Clamp(TargetPosition());
+        target->ReplacePosition(clamped + _velocity * _time.DeltaTime());
+        SetCameraPosition(clamped);
+        if (_velocity.Magnitude() > StopSpeed) {
+            _velocity = _velocity * Damping;
+        } else {
+            _inertia = false;
+        }
+        return;
+    }
+    if (!_lerp) return;
     GameEntity* target = TargetEntity();
     if (target == nullptr) return;
-    const Platform::Vector3 clamped = _clamp.Clamp(TargetPosition());
-    target->ReplacePosition(clamped + _velocity * _time.DeltaTime());
-    SetCameraPosition(clamped);
-    if (_velocity.Magnitude() > StopSpeed) {
-        _velocity = _velocity * Damping;
-    } else {
-        _inertia = false;
+    const Platform::Vector3 position = TargetPosition();
+    const Platform::Vector3 next = position + (_lerpPosition - position) * GlideStep;
+    target->ReplacePosition(next);
+    SetCameraPosition(next);
+}
+
+void BuildingCameraModel::SetPosition(const Platform::Vector3& position) {
+    _lerpPosition = position;
+    _inertia = false;
+    _lerp = true;
+    _velocity = Platform::Vector3{};
+}
+
+GameEntity* BuildingCameraModel::ShownCamera(const char* step) {
+    GameEntity* camera = _game.cameraEntity();
+    if (camera != nullptr && camera->hasBehaviour() && camera->behaviour().Component.Get() != nullptr) return camera;
+    if (!_missingCameraTold) {
+        _missingCameraTold = true;
+        D::Error("[BuildingCameraModel]", step, "finds no camera entity with a view: the camera is left as it is");
+    }
+    return nullptr;
+}
+
+Platform::Cameras::VirtualCamera* BuildingCameraModel::BuildingCamera(GameEntity& camera, const char* step) {
+    const auto* view =
+        dynamic_cast<const Ecs::Games::Behaviours::CameraViewBehaviour*>(camera.behaviour().Component.Get());
+    Platform::Cameras::VirtualCamera* building = view != nullptr ? view->Building.Get() : nullptr;
+    if (building == nullptr && !_missingBuildingCameraTold) {
+        _missingBuildingCameraTold = true;
+        D::Warning("[BuildingCameraModel]", step,
+                   "finds no building virtual camera on the camera's view: the view keeps its camera");
+    }
+    return building;
+}
+
+void BuildingCameraModel::OnShow() {
+    _missingCameraTold = false;
+    _missingBuildingCameraTold = false;
+    GameEntity* target = TargetEntity();
+    if (target == nullptr) return;
+    target->isCameraTarget(true);
+    GameEntity* player = _game.playerEntity();
+    if (player == nullptr) return;
+    player->isCameraTarget(false);
+    if (player->hasPosition()) target->ReplacePosition(player->position().Vector);
+    if (GameEntity* camera = ShownCamera("OnShow")) {
+        if (Platform::Cameras::VirtualCamera* building = BuildingCamera(*camera, "OnShow"))
+            building->Priority(ShownPriority);
+        camera->isRotationLocked(true);
     }
 }
 
+void BuildingCameraModel::OnHide() {
+    if (GameEntity* camera = ShownCamera("OnHide")) {
+        if (Platform::Cameras::VirtualCamera* building = BuildingCamera(*camera, "OnHide"))
+            building->Priority(HiddenPriority);
+        camera->isRotationLocked(false);
+    }
+    if (GameEntity* target = TargetEntity()) target->isCameraTarget(false);
+    if (GameEntity* player = _game.playerEntity()) player->isCameraTarget(true);
+    Stop();
+}
+
+Platform::Vector3 BuildingCameraModel::ToWorld(const Platform::Vector2& screen, float height) {
+    return _camera.ToWorld(screen, height);
+}
+
+Platform::Ray BuildingCameraModel::RayToWorld(const Platform::Vector2& screen) { return _camera.RayToWorld(screen); }
+
+Platform::Vector3 BuildingCameraModel::CenterToWorld(float height) {
+    return ToWorld({static_cast<float>(_input.ScreenWidth()) * 0.5f, static_cast<float>(_input.ScreenHeight()) * 0.5f},
+                   height);
+}
+
 void BuildingCameraModel::BeginDrag(const ::Ui::Hud::TouchEvent& touch) {
+    if (_disposed) return;
     Stop();
     _beginPosition = TargetPosition();
     _offset = _camera.ToWorld(touch.Position, 0.0f) - _beginPosition;
 }
 
 void BuildingCameraModel::Drag(const ::Ui::Hud::TouchEvent& touch) {
+    if (_disposed) return;
     _touches.SetTouch(touch);
     if (_touches.Count() >= 2) {
         RotateAndZoom();
@@ -74,6 +183,7 @@ void BuildingCameraModel::Drag(const ::Ui::Hud::TouchEvent& touch) {
 }
 
 void BuildingCameraModel::EndDrag(const ::Ui::Hud::TouchEvent&) {
+    if (_disposed) return;
     _inertia = true;
     _velocity = _velocity * (2.0f * _speed.Value());
     _speed.Set(0.0f);
@@ -92,6 +202,7 @@ void BuildingCameraModel::MoveCamera(const ::Ui::Hud::TouchEvent& touch) {
     const Platform::Vector3 clamped = _clamp.Clamp(goal);
     target->ReplacePosition(clamped);
     SetCameraPosition(clamped);
+    _lerp = false;
 }
 
 void BuildingCameraModel::RotateAndZoom() {
@@ -101,12 +212,30 @@ void BuildingCameraModel::RotateAndZoom() {
     const Platform::Vector3 groundB = _camera.ToWorld(b.Position, 0.0f);
     const Platform::Vector3 beforeA = _camera.ToWorld(a.Position - a.Delta, 0.0f);
     const Platform::Vector3 beforeB = _camera.ToWorld(b.Position - b.Delta, 0.0f);
-    if ((beforeA - groundA).SqrMagnitude() < 1e-10f && (beforeB - groundB).SqrMagnitude() < 1e-10f) return;
-    // The map's camera is rotation-locked; turning the view comes with base building's camera.
+    if ((beforeA - groundA).SqrMagnitude() < SamePointSqrDistance &&
+        (beforeB - groundB).SqrMagnitude() < SamePointSqrDistance)
+        return;
     const GameEntity* camera = _game.cameraEntity();
-    if (camera != nullptr && !camera->isZoomLocked()) ZoomBy(a, b);
+    if (camera == nullptr) return;
+    if (!camera->isRotationLocked()) Rotate(groundA, groundB, beforeA, beforeB);
+    if (!camera->isZoomLocked()) ZoomBy(a, b);
 }
 
+void BuildingCameraModel::Rotate(const Platform::Vector3& a, const Platform::Vector3& b, const Platform::Vector3& a0,
+                                 const Platform::Vector3& b0) {
+    GameEntity* target = TargetEntity();
+    if (target == nullptr) return;
+    const float angle = SignedAngle(b - a, b0 - a0, Platform::Vector3::Up());
+    const Platform::Quaternion turn = Platform::Quaternion::AngleAxis(angle, Platform::Vector3::Up());
+    const Platform::Vector3 turned = _clamp.Clamp(a + turn * (TargetPosition() - a));
+    target->ReplacePosition(turned);
+    // The step's own angle, as the y Euler angle of the turn: 0 to 360.
+    float heading = std::fmod(angle, 360.0f);
+    if (heading < 0.0f) heading += 360.0f;
+    target->ReplaceRotation(heading);
+    SetCameraPosition(turned);
+    if (GameEntity* camera = _game.cameraEntity()) camera->ReplaceRotation(ClampCameraRotation(heading));
+}
 void BuildingCameraModel::ZoomBy(const ::Ui::Hud::TouchEvent& a, const ::Ui::Hud::TouchEvent& b) {
     GameEntity* zoom = ::GetEntityWithName(_game, Zoom);
     if (zoom == nullptr || !zoom->hasPosition() || !zoom->hasRadius()) return;

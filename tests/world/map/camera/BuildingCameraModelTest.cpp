@@ -1,14 +1,19 @@
-// The map's drag camera: the target it makes, the pinch that moves the zoom entity inside the
-// map's range, the pan clamped to the camera limit, and the coasting that slows frame by frame.
+// The building and map camera: the target it makes, the pinch that moves the zoom entity inside the
+// map's range, the twist that turns only an unlocked camera, the pan clamped to the camera limit,
+// the coasting that slows frame by frame, the glide, showing and hiding building mode's camera, and
+// what is left once the model is disposed.
 
 #include "world/map/camera/BuildingCameraModel.h"
 
 #include "camera/CameraModel.h"
+#include "creatures/views/GameBehaviours.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/core/LogSink.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
@@ -72,6 +77,26 @@ struct BuildingCameraModelTest : ::testing::Test {
         return zoom;
     }
 
+    GameEntity& Target() { return *::GetEntityWithName(game, BuildingCameraModel::Target); }
+
+    // The camera entity's view with its building virtual camera.
+    Platform::Cameras::VirtualCamera& View() {
+        Platform::Engine::SceneObject& rig = host.CreateObject("CameraView");
+        auto& view = rig.AddBehaviour<Ecs::Games::Behaviours::CameraViewBehaviour>();
+        auto& virtualCamera = rig.CreateChild("Building").AddBehaviour<Platform::Cameras::VirtualCamera>();
+        view.Building = virtualCamera.Owner().GetBehaviourRefTo(virtualCamera);
+        camera.AddBehaviour(rig.GetBehaviourRef(view));
+        return virtualCamera;
+    }
+
+    GameEntity& Player(const Vector3& at) {
+        GameEntity& player = *game.CreateEntity();
+        player.isPlayer(true);
+        player.isCameraTarget(true);
+        player.AddPosition(at);
+        return player;
+    }
+
     // Finger 0 held still at the left, finger 1 moved by the delta to the right of it.
     void Pinch(float spread) {
         touches.SetTouch(Touch(0, {400.0f, 500.0f}));
@@ -87,7 +112,7 @@ struct BuildingCameraModelTest : ::testing::Test {
     Behaviours::CameraModel cameras{{host, time, input}};
     Ecs::Building::Ui::MapCameraClampPosition clamp{building};
     Ui::Controls::TouchController touches{input};
-    BuildingCameraModel model{{game, cameras, clamp, config, touches, time}};
+    BuildingCameraModel model{{game, cameras, clamp, config, touches, time, input}};
     GameEntity& camera = *game.CreateEntity();
     BuildingEntity* _bounds = nullptr;
 };
@@ -160,6 +185,159 @@ TEST_F(BuildingCameraModelTest, AfterADragTheTargetCoastsSlowingEachFrameUntilIt
     const Vector3 still = camera.position().Vector;
     model.Refresh(false);
     EXPECT_EQ(camera.position().Vector, still);
+}
+
+TEST_F(BuildingCameraModelTest, ATwistTurnsTargetAndCameraOnlyWhereTheCameraIsNotRotationLocked) {
+    // Finger 0 still at the screen centre (the origin), finger 1 swung a quarter turn about it:
+    // from 100 pixels right (x 2) to 100 pixels down the screen.
+    const auto twist = [&] {
+        touches.RemoveTouch(Touch(0, {}));
+        touches.RemoveTouch(Touch(1, {}));
+        touches.SetTouch(Touch(0, {500.0f, 500.0f}));
+        model.Drag(Touch(1, {500.0f, 600.0f}, {-100.0f, 100.0f}));
+    };
+    Target().ReplacePosition({2.0f, 0.0f, 0.0f});
+    camera.AddRotation(0.0f);
+    camera.isRotationLocked(true);
+    twist();
+    EXPECT_EQ(Target().position().Vector, (Vector3{2.0f, 0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(Target().rotation().Angle, 0.0f);
+    EXPECT_FLOAT_EQ(camera.rotation().Angle, 0.0f);
+
+    camera.isRotationLocked(false);
+    twist();
+    // The target turned about finger 0's ground point by the step's angle, kept in 0..360, and the
+    // camera took the target's place and heading.
+    const Vector3 turned = Target().position().Vector;
+    EXPECT_NEAR(turned.Magnitude(), 2.0f, 1e-4f);
+    EXPECT_NEAR(std::fabs(turned.z), 2.0f, 1e-4f);
+    const float heading = Target().rotation().Angle;
+    EXPECT_TRUE(std::fabs(heading - 90.0f) < 1e-3f || std::fabs(heading - 270.0f) < 1e-3f) << heading;
+    EXPECT_FLOAT_EQ(camera.rotation().Angle, heading);
+    EXPECT_EQ(camera.position().Vector, turned);
+}
+
+TEST_F(BuildingCameraModelTest, SetPositionWhileCoastingStopsItAndGlidesAQuarterOfTheWayEachFrame) {
+    model.BeginDrag(Touch(0, {500.0f, 500.0f}));
+    model.Drag(Touch(0, {550.0f, 500.0f}, {50.0f, 0.0f}));
+    model.EndDrag(Touch(0, {550.0f, 500.0f}));
+    ASSERT_TRUE(model.IsCoasting());
+    const Vector3 start = Target().position().Vector;
+    const Vector3 goal{4.0f, 0.0f, -4.0f};
+    model.SetPosition(goal);
+    EXPECT_FALSE(model.IsCoasting());
+    EXPECT_TRUE(model.IsGliding());
+    EXPECT_EQ(model.Velocity(), Vector3{});
+    Vector3 expected = start;
+    for (int frame = 0; frame < 3; ++frame) {
+        model.Refresh(false);
+        expected = expected + (goal - expected) * 0.25f;
+        EXPECT_NEAR((Target().position().Vector - expected).Magnitude(), 0.0f, 1e-5f);
+        EXPECT_EQ(camera.position().Vector, Target().position().Vector);
+    }
+    // The glide has no end of its own; a forced refresh, a pan, a drag's begin or a hide ends it.
+    EXPECT_TRUE(model.IsGliding());
+    model.Refresh(true);
+    EXPECT_FALSE(model.IsGliding());
+    model.SetPosition(goal);
+    model.BeginDrag(Touch(0, {500.0f, 500.0f}));
+    EXPECT_FALSE(model.IsGliding());
+    model.SetPosition(goal);
+    model.Drag(Touch(0, {510.0f, 500.0f}, {10.0f, 0.0f}));
+    EXPECT_FALSE(model.IsGliding());
+    model.SetPosition(goal);
+    model.OnHide();
+    EXPECT_FALSE(model.IsGliding());
+}
+
+TEST_F(BuildingCameraModelTest, ShowingHandsTheCameraToTheTargetAtThePlayerAndHidingHandsItBack) {
+    Platform::Cameras::VirtualCamera& shown = View();
+    shown.Priority(0);
+    GameEntity& player = Player({3.0f, 0.0f, -2.0f});
+    model.OnShow();
+    EXPECT_TRUE(Target().isCameraTarget());
+    EXPECT_FALSE(player.isCameraTarget());
+    EXPECT_EQ(Target().position().Vector, (Vector3{3.0f, 0.0f, -2.0f}));
+    EXPECT_EQ(shown.Priority(), BuildingCameraModel::ShownPriority);
+    EXPECT_TRUE(camera.isRotationLocked());
+
+    model.OnHide();
+    EXPECT_FALSE(Target().isCameraTarget());
+    EXPECT_TRUE(player.isCameraTarget());
+    EXPECT_EQ(shown.Priority(), BuildingCameraModel::HiddenPriority);
+    EXPECT_FALSE(camera.isRotationLocked());
+}
+
+TEST_F(BuildingCameraModelTest, ShowingWithoutAPlayerOnlyFlagsTheTarget) {
+    Platform::Cameras::VirtualCamera& shown = View();
+    shown.Priority(7);
+    Target().ReplacePosition({1.0f, 0.0f, 1.0f});
+    model.OnShow();
+    EXPECT_TRUE(Target().isCameraTarget());
+    EXPECT_EQ(Target().position().Vector, (Vector3{1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(shown.Priority(), 7);
+    EXPECT_FALSE(camera.isRotationLocked());
+}
+
+TEST_F(BuildingCameraModelTest, WithoutTheCameraViewShowingAndHidingLeaveTheCameraWithOneErrorAShowing) {
+    GameEntity& player = Player({3.0f, 0.0f, -2.0f});
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        Platform::LogCapture log;
+        model.OnShow();
+        model.OnHide();
+        int errors = 0;
+        for (const auto& line : log.Lines())
+            if (line.level == Platform::ELogLevel::Error) ++errors;
+        EXPECT_EQ(errors, 1);
+        EXPECT_FALSE(camera.isRotationLocked());
+        // The camera target still changes hands.
+        EXPECT_TRUE(player.isCameraTarget());
+        EXPECT_FALSE(Target().isCameraTarget());
+    }
+}
+
+TEST_F(BuildingCameraModelTest, AViewWithoutABuildingCameraKeepsItsCameraButTheRotationLocks) {
+    Player({3.0f, 0.0f, -2.0f});
+    Platform::Engine::SceneObject& plain = host.CreateObject("PlainView");
+    camera.AddBehaviour(plain.GetBehaviourRef(plain.AddBehaviour<Ecs::Games::Behaviours::CameraViewBehaviour>()));
+    Platform::LogCapture log;
+    model.OnShow();
+    EXPECT_TRUE(camera.isRotationLocked());
+    model.OnHide();
+    EXPECT_FALSE(camera.isRotationLocked());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, Platform::ELogLevel::Warning);
+}
+
+TEST_F(BuildingCameraModelTest, ProjectionsGoThroughTheMainCameraAndTheCentreIsTheScreensMiddle) {
+    // Straight down from ten units: the screen's middle is the origin; a pixel above the horizon of
+    // a camera looking up meets no ground.
+    input.SetScreenSize(1000, 1000);
+    EXPECT_NEAR(model.CenterToWorld().Magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR(model.ToWorld({600.0f, 500.0f}).x, 2.0f, 1e-4f);
+    EXPECT_NEAR(model.ToWorld({500.0f, 500.0f}, 5.0f).y, 5.0f, 1e-4f);
+    EXPECT_NEAR(model.RayToWorld({500.0f, 500.0f}).Direction.y, -1.0f, 1e-4f);
+    EXPECT_EQ(model.ToWorld({500.0f, 500.0f}, 20.0f), Vector3{});
+}
+
+TEST_F(BuildingCameraModelTest, AfterDisposeRefreshesAndDragsDoNothing) {
+    model.BeginDrag(Touch(0, {500.0f, 500.0f}));
+    model.Drag(Touch(0, {550.0f, 500.0f}, {50.0f, 0.0f}));
+    model.EndDrag(Touch(0, {550.0f, 500.0f}));
+    model.Dispose();
+    EXPECT_FALSE(model.IsCoasting());
+    EXPECT_EQ(model.TargetEntity(), nullptr);
+    const Vector3 target = Target().position().Vector;
+    const Vector3 seen = camera.position().Vector;
+    model.Refresh(true);
+    model.BeginDrag(Touch(0, {500.0f, 500.0f}));
+    model.Drag(Touch(0, {900.0f, 500.0f}, {400.0f, 0.0f}));
+    model.EndDrag(Touch(0, {900.0f, 500.0f}));
+    model.Refresh(false);
+    EXPECT_EQ(Target().position().Vector, target);
+    EXPECT_EQ(camera.position().Vector, seen);
+    EXPECT_FALSE(model.IsCoasting());
 }
 
 } // namespace

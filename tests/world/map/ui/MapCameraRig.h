@@ -10,6 +10,7 @@
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Input.h"
 #include "ui/controls/TouchController.h"
 #include "world/map/camera/BuildingCameraModel.h"
 #include "world/map/camera/MapCamera.h"
@@ -33,7 +34,7 @@ struct RecordingTouches final : Ui::Controls::ATouchController {
 
 struct MapCameraRig {
     MapCameraRig(GameContext& game, Behaviours::CameraModel& cameras, const Platform::Engine::ITime& time)
-        : model({game, cameras, clamp, config, touches, time}) {
+        : model({game, cameras, clamp, config, touches, time, screen}) {
         building.InitializeEntityIndices();
         config.Zoom = {20, 60};
         config.ZoomSpeed = 0.05f;
@@ -52,6 +53,8 @@ struct MapCameraRig {
     Ecs::Building::Ui::MapCameraClampPosition clamp{building};
     RecordingTouches touches;
     RecordingMapElements elements;
+    // The screen the camera finds its centre on.
+    Behaviours::HeadlessInput screen;
     Ecs::Building::Ui::BuildingCameraModel model;
 };
 

@@ -1,0 +1,42 @@
+#include "world/building/ui/BuildingWindow.h"
+
+#include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingTouchPanel.h"
+
+namespace Buildings::Ui {
+
+template <typename TPanel>
+void BuildingWindow::Add(BuildingWindow& window) {
+    window.AddController<TPanel>();
+}
+
+const std::array<BuildingPanelRow, BuildingWindow::RowCount>& BuildingWindow::Rows() {
+    static const std::array<BuildingPanelRow, RowCount> rows{{
+        {"BuildingTouchPanel", "Touch", &Add<Ecs::Building::Ui::BuildingTouchPanel>},
+        {"BuildingContextMenuPanel", "ContextMenu"},
+        {"BuildingMessagePanel", "Message"},
+        {"BuildingConstructionPanel", "BuildingConstruction"},
+        {"BuildingRecipesPanel", "BuildingRecipesPanel"},
+        {"BuildingDescriptionPanel", "Information"},
+        {"BuildingFilterPanel", "Filter"},
+        {"BuildingCurrencyPanel", "BuildingCurrencyPanel"},
+        {"BuildingExitPanel", "ClosePanel"},
+    }};
+    return rows;
+}
+
+std::vector<std::string_view> BuildingWindow::MissingPanels() {
+    std::vector<std::string_view> missing;
+    for (const BuildingPanelRow& row : Rows())
+        if (row.Add == nullptr) missing.push_back(row.Panel);
+    return missing;
+}
+
+void BuildingWindow::AddControllers() {
+    for (const BuildingPanelRow& row : Rows())
+        if (row.Add != nullptr) row.Add(*this);
+}
+
+void BuildingWindow::Open() { _presenter.OnPreOpen.Fire(); }
+
+} // namespace Buildings::Ui
