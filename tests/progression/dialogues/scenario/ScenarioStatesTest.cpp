@@ -22,6 +22,7 @@
 #include "support/core/ScriptedRandom.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
+#include "ui/inventory/repair/RepairPanelPresenter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -122,6 +123,24 @@ public:
 private:
     Journal& _journal;
     std::string _name;
+};
+
+// Holds the items it is given, one instance each.
+class HeldItems final : public Ecs::Storekeeper::IPlayerInventory {
+public:
+    Ecs::Storekeeper::AddResult Add(const Zelk::Storekeeper::ItemId&, std::int32_t) override { return {}; }
+    void Remove(const Zelk::Storekeeper::ItemId&, std::int32_t) override {}
+    std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override { return held.contains(item.Value()) ? 1 : 0; }
+    bool Has(const Zelk::Storekeeper::ItemId& item) override { return Count(item) > 0; }
+    bool IsEnoughSpace(const Zelk::Storekeeper::ItemId&, std::int32_t) override { return true; }
+    Zelk::Storekeeper::ItemInstanceId Find(const Zelk::Storekeeper::ItemId& item) override {
+        ++finds;
+        auto found = held.find(item.Value());
+        return found == held.end() ? Zelk::Storekeeper::ItemInstanceId::None()
+                                   : Zelk::Storekeeper::ItemInstanceId(found->second, item);
+    }
+    std::map<std::string, std::int32_t> held;
+    int finds = 0;
 };
 
 // One state entity of a brain with the given settings, as construction makes it.
@@ -440,6 +459,80 @@ TEST_F(StatesTest, ExecuteTreeReusesItsCloneAndPostsTheOutcomeEveryUpdate) {
         EXPECT_STREQ(error.what(), "Value with key: 'BotId' is not in the blackboard!");
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(StatesTest, TheRequiredItemArrowPointsAtTheFirstHeldItemsCell) {
+    HeldItems inventory;
+    ArrowPointAtRequiredInventoryItemState pointer{dudero, items, inventory};
+    ScenarioFsmStateEntity& state = State(std::make_shared<ArrowPointAtRequiredInventoryItemStateSettings>());
+    EXPECT_THROW(pointer.Enter(brain, state), Platform::Exception) << "no SetRequiredItems state before";
+
+    brain.AddScenarioRequiredItems({Zelk::Storekeeper::ItemId("Axe"), Zelk::Storekeeper::ItemId("Knife")});
+    pointer.Enter(brain, state);
+    pointer.Update(brain, state);
+    EXPECT_FALSE(dudero.hasUiPath()) << "none is held";
+    EXPECT_FALSE(state.hasPointAt());
+    EXPECT_FALSE(brain.hasSelectedInventoryItem());
+    EXPECT_EQ(inventory.finds, 4) << "it looks again every frame while there is no path";
+
+    inventory.held = {{"Knife", 5}};
+    ItemsEntity& knife = *items.CreateEntity();
+    knife.AddItemInstanceId(5, Zelk::Storekeeper::ItemId("Knife"));
+    knife.AddCellId(Zelk::Storekeeper::CellId(12));
+    DuderoEntity& cell = *dudero.CreateEntity();
+    cell.AddCellId(Zelk::Storekeeper::CellId(12));
+    cell.AddName("Root.Inventory.Cell12");
+    pointer.Update(brain, state);
+    EXPECT_THAT(dudero.uiPath().Value, ElementsAre("Root.Inventory.Cell12"));
+    EXPECT_EQ(state.pointAt().Name, "Root.Inventory.Cell12");
+    EXPECT_EQ(brain.selectedInventoryItem().Id,
+              Zelk::Storekeeper::ItemInstanceId(5, Zelk::Storekeeper::ItemId("Knife")));
+    pointer.Exit(brain, state);
+    EXPECT_FALSE(dudero.hasUiPath());
+    EXPECT_FALSE(state.hasPointAt());
+}
+
+TEST_F(StatesTest, TheBrokenWeaponArrowPointsAtAWeaponBesideTheSelectedItem) {
+    Ui::Repair::RepairPanelPresenter repair;
+    ArrowPointAtBrokenWeaponState pointer{dudero, items, repair};
+    ScenarioFsmStateEntity& state = State(std::make_shared<ArrowPointAtBrokenWeaponStateSettings>());
+    auto item = [&](std::int32_t id, const char* name, Zelk::Storekeeper::EItemType type) {
+        ItemsEntity& entity = *items.CreateEntity();
+        entity.AddItemInstanceId(id, Zelk::Storekeeper::ItemId(name));
+        entity.AddItemType(type);
+    };
+    auto element = [&](std::int32_t id, const char* shown, int parent, const std::string& name) {
+        DuderoEntity& entity = *dudero.CreateEntity();
+        entity.AddItemInstanceId(id, Zelk::Storekeeper::ItemId(shown));
+        entity.AddParent(::InstanceId(parent));
+        entity.AddName(name);
+    };
+    item(1, "Kit", Zelk::Storekeeper::EItemType::Tool);
+    item(2, "Ammo", Zelk::Storekeeper::EItemType::Ammo);
+    item(3, "Rifle", Zelk::Storekeeper::EItemType::Weapon);
+    item(4, "Pistol", Zelk::Storekeeper::EItemType::Weapon);
+    repair.Selected.Value(Zelk::Storekeeper::ItemInstanceId(1, Zelk::Storekeeper::ItemId("Kit")));
+    element(1, "Kit", 7, "Root.Repair.Other.Kit");
+    element(4, "Pistol", 7, "Root.Repair.Other.Pistol");
+
+    pointer.Enter(brain, state);
+    EXPECT_THAT(dudero.uiPath().Value, ElementsAre("Root.Repair.Other.Pistol"));
+    dudero.RemoveUiPath();
+
+    // The last element showing the selected item decides the list; its first weapon is taken.
+    element(2, "Ammo", 9, "Root.Repair.List.Ammo");
+    element(1, "Kit", 9, "Root.Repair.List.Kit");
+    element(3, "Rifle", 9, "Root.Repair.List.Rifle");
+    element(4, "Pistol", 9, "Root.Repair.List.Pistol");
+    pointer.Update(brain, state);
+    EXPECT_THAT(dudero.uiPath().Value, ElementsAre("Root.Repair.List.Rifle"));
+    EXPECT_EQ(state.pointAt().Name, "Root.Repair.List.Rifle");
+    pointer.Exit(brain, state);
+    EXPECT_FALSE(dudero.hasUiPath());
+
+    repair.Selected.Value(Zelk::Storekeeper::ItemInstanceId(9, Zelk::Storekeeper::ItemId("Nothing")));
+    pointer.Enter(brain, state);
+    EXPECT_FALSE(dudero.hasUiPath()) << "no element shows the selected item";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The shipped scenario built in the booted game's scenes: the City (a gameplay location) and the world
 // map bind the builder and the state objects its blueprint uses.
 
-#include "ecs/Scene/SceneEntity.h"
 #include "ecs/ScenarioFsm/ScenarioFsmContext.h"
 #include "ecs/ScenarioFsmState/ScenarioFsmStateContext.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/dialogues/scenario/ScenarioDatabase.h"
@@ -55,22 +55,21 @@ struct ScenarioScenes : Support::Startup::BootedProject {
     }
 };
 
-TEST(ScenarioScenesTest, TheShippedTutorialBuildsInTheCityAndOnTheMap) {
-    ScenarioScenes game;
-    Platform::Di::Container* city = game.ManagerContainer();
+TEST_F(ScenarioScenes, TheShippedTutorialBuildsInTheCityAndOnTheMap) {
+    Platform::Di::Container* city = ManagerContainer();
     ASSERT_NE(city, nullptr);
     {
         SCOPED_TRACE("City");
-        game.BuildsTheTutorial(*city);
+        BuildsTheTutorial(*city);
     }
 
-    SceneEntity& map = game.SceneOf("Location.MapWorld");
+    SceneEntity& map = SceneOf("Location.MapWorld");
     map.isMarkToLoad(true);
-    ASSERT_TRUE(game.RunUntilCurrent(map));
-    Platform::Di::Container* manager = game.ManagerContainer("MapManager");
+    ASSERT_TRUE(RunUntilCurrent(map));
+    Platform::Di::Container* manager = ManagerContainer("MapManager");
     ASSERT_NE(manager, nullptr);
     SCOPED_TRACE("Map");
-    game.BuildsTheTutorial(*manager);
+    BuildsTheTutorial(*manager);
 }
 
 } // namespace
