@@ -1,8 +1,8 @@
 // The scenario installer: one list in binding order, the builder under its interface only; the
 // classes built so far bind at their rows.
 
-#include "composition/ManifestReading.h"
 #include "composition/ScenarioInstaller.h"
+#include "composition/ManifestReading.h"
 
 #include <gtest/gtest.h>
 
