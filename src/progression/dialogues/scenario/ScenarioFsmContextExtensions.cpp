@@ -73,6 +73,11 @@ void ScenarioFsmContextExtensions::ThrowMissing(const std::string& key) {
     throw Platform::Exception("Value with key: '" + key + "' is not in the blackboard!");
 }
 
+void ScenarioFsmContextExtensions::ThrowVariableKind(const std::string& name) {
+    throw Platform::Exception("[ScenarioFsmContextExtensions] The variable '" + name +
+                              "' holds a value of another kind");
+}
+
 void ScenarioFsmContextExtensions::ThrowKind(const std::string& key, const Fsm::BlackboardValue& stored,
                                              std::size_t wanted) {
     throw Platform::Exception("The blackboard value with key: '" + key + "' is " + std::string(KindName(stored)) +

@@ -50,6 +50,14 @@ struct ScenarioFsmContextExtensions {
     // A declared variable's value, read through its value source; an undeclared name throws.
     static Fsm::BlackboardObject GetVariable(ScenarioFsmEntity& brain, const std::string& name);
     static void SetVariable(ScenarioFsmEntity& brain, const std::string& name, const Fsm::BlackboardObject& value);
+    // The typed forms (bool, double, Platform::Vector3, or an entity pointer); a value of another kind throws,
+    // naming the variable.
+    template <typename T>
+    static T GetVariable(ScenarioFsmEntity& brain, const std::string& name) {
+        const Fsm::BlackboardObject value = GetVariable(brain, name);
+        if (const T* typed = std::get_if<T>(&value)) return *typed;
+        ThrowVariableKind(name);
+    }
 
     // The first situational tutorial in its active phase, or null.
     static ScenarioFsmEntity* FindActiveSituationalTutorial(ScenarioFsmContext& context);
@@ -63,6 +71,7 @@ struct ScenarioFsmContextExtensions {
 private:
     static const Fsm::BlackboardValue* Find(const ScenarioFsmEntity& brain, const std::string& key);
     [[noreturn]] static void ThrowMissing(const std::string& key);
+    [[noreturn]] static void ThrowVariableKind(const std::string& name);
     [[noreturn]] static void ThrowKind(const std::string& key, const Fsm::BlackboardValue& stored, std::size_t wanted);
 
     template <typename T>

@@ -111,6 +111,12 @@ TEST(ScenarioConstruction, ALaterVariableOfTheSameNameIsTheDeclaredOne) {
     EXPECT_EQ(brain.fsmVariables().Dictionary.Count(), 2u);
     EXPECT_EQ(std::get<double>(ScenarioFsmContextExtensions::GetVariable(brain, "x")), 3.0);
     EXPECT_THROW((void)ScenarioFsmContextExtensions::GetVariable(brain, "z"), Platform::Exception);
+    EXPECT_EQ(ScenarioFsmContextExtensions::GetVariable<double>(brain, "y"), 2.0);
+    EXPECT_THROW((void)ScenarioFsmContextExtensions::GetVariable<bool>(brain, "y"), Platform::Exception);
+    // A stored kind reads the blackboard entry under its name once one is written.
+    ScenarioFsmContextExtensions::SetVariable(brain, "y", 5.0);
+    EXPECT_EQ(ScenarioFsmContextExtensions::GetVariable<double>(brain, "y"), 5.0);
+    EXPECT_EQ(ScenarioFsmContextExtensions::GetBlackboardValue<double>(brain, "y"), 5.0);
 }
 
 TEST(ScenarioConstruction, AKindWithoutAStateObjectLogsAndTheNextBuildSucceeds) {

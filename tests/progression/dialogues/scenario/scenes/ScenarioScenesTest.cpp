@@ -42,7 +42,7 @@ struct ScenarioScenes : Support::Startup::BootedProject {
         EXPECT_TRUE(brain.isOneTimeScenario());
         EXPECT_TRUE(brain.isDisableArrowsInActiveState());
         EXPECT_EQ(brain.scenarioType().Type, EScenarioType::SituationalTutorial);
-        EXPECT_TRUE(std::get<bool>(ScenarioFsmContextExtensions::GetVariable(brain, "Pointed")) == false);
+        EXPECT_FALSE(ScenarioFsmContextExtensions::GetVariable<bool>(brain, "Pointed"));
 
         // Wait and the pointer carry their own trigger and the copied Any one; Done, the Any destination, none.
         const auto& wait = byName["Wait"]->scenarioFsmTriggerTransitions().Dictionary;
