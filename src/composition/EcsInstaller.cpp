@@ -3,6 +3,7 @@
 #include "composition/AuraInstaller.h"
 #include "composition/GameplayInstaller.h"
 #include "composition/MapInstaller.h"
+#include "composition/ScenarioInstaller.h"
 #include "composition/TalmisInstaller.h"
 #include "composition/UiBindingsInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
@@ -95,7 +96,8 @@ void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bo
     AuraInstaller::Install(container);
     // The dialogue language beside the verbs the gameplay installer bound: its library is built from them.
     TalmisInstaller::Install(container);
-    // The scenario installer joins here once the scenario feature exists.
+    // The scenario machines, after the gameplay and aura systems.
+    ScenarioInstaller::Install(container);
 }
 
 void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
@@ -109,7 +111,8 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindSetStyles(container);
     MapInstaller::Install(container);
     TalmisInstaller::Install(container);
-    // The scenario installer joins here once the scenario feature exists.
+    // The scenario machines, after the map's systems.
+    ScenarioInstaller::Install(container);
 }
 
 void ComicsEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {

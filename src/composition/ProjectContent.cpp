@@ -37,6 +37,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/dialogues/scenario/ScenarioDatabase.h"
+#include "progression/dialogues/scenario/ScenarioStateSettings.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
@@ -115,8 +117,12 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     Ecs::Fsm::RegisterNpcStateReaders(readers);
     Ecs::Fsm::RegisterBlackboardValueReaders(readers, *loaded.FsmDependencies);
     Ecs::Fsm::RegisterConditionReaders(readers, *loaded.FsmDependencies);
+    Ecs::Scenario::RegisterScenarioReaders(readers, nullptr);
     loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(
         Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
+    loaded.Scenarios = std::shared_ptr<Ecs::Scenario::ScenarioDatabase>(Ecs::Scenario::ScenarioDatabase::Load(
+        content / Ecs::Scenario::ScenarioDatabase::Folder / Ecs::Scenario::ScenarioDatabase::FileName,
+        *loaded.FsmBlueprints));
     loaded.LegacyStore = std::make_shared<Ecs::Upgrade::LegacyStoreSettings>(
         Ecs::Upgrade::LegacyStoreSettings::Load(content / "startup" / Ecs::Upgrade::LegacyStoreSettings::FileName));
     loaded.Attribution = std::make_shared<Ecs::Analytics::AttributionSettings>(
@@ -308,6 +314,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_incidents", Incidents);
     prefabs.Set("_impulse", Impulses);
     prefabs.Set("_fsmBlueprintsDatabase", FsmBlueprints);
+    prefabs.Set("_scenarioDatabase", Scenarios);
     prefabs.Set("_projectile", Projectiles);
     prefabs.Set("_styleConfig", Styles);
     prefabs.Set("_playTimeRewards", PlayTimeRewards);

@@ -40,6 +40,9 @@ namespace Ecs::Fsm {
 class FsmBlueprintsDatabase;
 class FsmDependencies;
 } // namespace Ecs::Fsm
+namespace Ecs::Scenario {
+class ScenarioDatabase;
+}
 namespace Ecs::Npc::Ai::BehaviourTrees {
 class BehaviourTreeDependencies;
 class TreeTableInstaller;
@@ -187,6 +190,8 @@ struct ProjectContent {
     // "ui/ui_prefabs.json": the gameplay and map scenes' interface asset, with the icons by name.
     std::shared_ptr<Ecs::UiPrefabs> UiPrefabs;
     std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
+    // "scenarios/scenarios.json": the scenarios in authoring order, over the scenario machines of "fsm/".
+    std::shared_ptr<Ecs::Scenario::ScenarioDatabase> Scenarios;
     // "combat/": what each projectile kind makes.
     std::shared_ptr<Ecs::Combat::ProjectileDatabase> Projectiles;
     // "ui/": the colours of the interface by kind of thing.

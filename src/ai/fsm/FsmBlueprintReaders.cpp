@@ -17,6 +17,9 @@ void FsmBlueprintReaders::Register(TMap& map, std::string kind, TReader reader) 
 void FsmBlueprintReaders::Node(EFsmState kind, NodeReader reader) {
     Register(_nodes, ToString(kind), std::move(reader));
 }
+void FsmBlueprintReaders::ScenarioNode(Scenario::EScenarioFsmState kind, ScenarioNodeReader reader) {
+    Register(_scenarioNodes, Scenario::ToString(kind), std::move(reader));
+}
 void FsmBlueprintReaders::Condition(std::string kind, ConditionReader reader) {
     Register(_conditions, std::move(kind), std::move(reader));
 }
@@ -36,6 +39,9 @@ auto FindIn(const TMap& map, std::string_view kind) -> const typename TMap::mapp
 
 const FsmBlueprintReaders::NodeReader* FsmBlueprintReaders::FindNode(std::string_view kind) const {
     return FindIn(_nodes, kind);
+}
+const FsmBlueprintReaders::ScenarioNodeReader* FsmBlueprintReaders::FindScenarioNode(std::string_view kind) const {
+    return FindIn(_scenarioNodes, kind);
 }
 const FsmBlueprintReaders::ConditionReader* FsmBlueprintReaders::FindCondition(std::string_view kind) const {
     return FindIn(_conditions, kind);

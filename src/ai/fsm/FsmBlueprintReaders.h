@@ -2,6 +2,7 @@
 
 #include "ai/fsm/keys/BlackboardVariable.h"
 #include "ai/fsm/keys/FsmBlueprint.h"
+#include "ai/fsm/keys/Scenario/AScenarioFsmStateBlueprint.h"
 #include "services/databases/ContentFields.h"
 
 #include <functional>
@@ -23,6 +24,10 @@ public:
     FsmFieldsReading(::Databases::Content::Fields& fields, std::vector<std::pair<std::string, Link>>& links,
                      std::vector<std::string>& linkWhere)
         : _fields(fields), _links(links), _linkWhere(linkWhere) {}
+    // The fields of an entry nested in what outer reads (an action of a node, say), naming
+    // blueprints into the same load.
+    FsmFieldsReading(::Databases::Content::Fields& fields, const FsmFieldsReading& outer)
+        : _fields(fields), _links(outer._links), _linkWhere(outer._linkWhere) {}
 
     ::Databases::Content::Fields& Fields() { return _fields; }
     // Calls link with the blueprint of that name once all are read; a name that no file bears
@@ -38,19 +43,23 @@ private:
     std::vector<std::string>& _linkWhere;
 };
 
-// The readers of the kinds that blueprint files name: nodes by their state kind, conditions and
-// variable values by their class name. Each kind registers its reader once.
+// The readers of the kinds that blueprint files name: nodes by their state kind (a creature machine's
+// and a scenario machine's kinds apart), conditions and variable values by their class name. Each
+// kind registers its reader once.
 class FsmBlueprintReaders {
 public:
     using NodeReader = std::function<std::shared_ptr<FsmStateBlueprint>(FsmFieldsReading&)>;
     using ConditionReader = std::function<std::shared_ptr<ABaseFsmTransitionCondition>(FsmFieldsReading&)>;
     using ValueReader = std::function<std::shared_ptr<ABlackboardVariableValue>(FsmFieldsReading&)>;
+    using ScenarioNodeReader = std::function<std::shared_ptr<Scenario::AScenarioFsmStateBlueprint>(FsmFieldsReading&)>;
 
     void Node(EFsmState kind, NodeReader reader);
+    void ScenarioNode(Scenario::EScenarioFsmState kind, ScenarioNodeReader reader);
     void Condition(std::string kind, ConditionReader reader);
     void Value(std::string kind, ValueReader reader);
 
     const NodeReader* FindNode(std::string_view kind) const;
+    const ScenarioNodeReader* FindScenarioNode(std::string_view kind) const;
     const ConditionReader* FindCondition(std::string_view kind) const;
     const ValueReader* FindValue(std::string_view kind) const;
 
@@ -59,6 +68,7 @@ private:
     static void Register(TMap& map, std::string kind, TReader reader);
 
     std::unordered_map<std::string, NodeReader> _nodes;
+    std::unordered_map<std::string, ScenarioNodeReader> _scenarioNodes;
     std::unordered_map<std::string, ConditionReader> _conditions;
     std::unordered_map<std::string, ValueReader> _values;
 };

@@ -1,5 +1,6 @@
 #include "ai/fsm/FsmBlueprintsDatabase.h"
 
+#include "ai/fsm/keys/Scenario/IScenarioFsmTransition.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
 #include "services/databases/ContentFields.h"
@@ -23,6 +24,13 @@ using Databases::Content::Quoted;
 
 constexpr Keys::EnumMember FsmTypes[] = {{0, "AI"}, {1, "Scenario"}};
 
+bool IsAnyNode(const AFsmStateBlueprint& node) {
+    if (const auto* scenario = dynamic_cast<const Scenario::AScenarioFsmStateBlueprint*>(&node))
+        return scenario->Type() == Scenario::EScenarioFsmState::Any;
+    const auto* creature = dynamic_cast<const FsmStateBlueprint*>(&node);
+    return creature != nullptr && creature->Type() == EFsmState::Any;
+}
+
 // A blueprint being read, and the blueprints its nodes name, resolved once every file is read.
 struct Reading {
     std::shared_ptr<FsmBlueprint> blueprint;
@@ -31,7 +39,8 @@ struct Reading {
 };
 
 std::shared_ptr<ABaseFsmTransitionCondition> ReadCondition(const Json& json, const std::string& where,
-                                                           const FsmBlueprintReaders& readers, Reading& reading) {
+                                                           const FsmBlueprintReaders& readers, Reading& reading,
+                                                           EFsmType machine) {
     if (!json.is_object() || !json.contains("Kind")) throw Platform::DataException(where + ": empty condition");
     Fields fields(json, where);
     std::string kind;
@@ -43,13 +52,30 @@ std::shared_ptr<ABaseFsmTransitionCondition> ReadCondition(const Json& json, con
     FsmFieldsReading context(fields, reading.links, reading.linkWhere);
     auto condition = (*reader)(context);
     if (!condition) throw Platform::DataException(where + ": empty condition");
+    // A scenario machine asks its conditions through the scenario contract only; any other kind would
+    // sit in the arrow's list as an entry that cannot be asked.
+    if (machine == EFsmType::Scenario &&
+        dynamic_cast<const Scenario::ScenarioFsmTransitionCondition*>(condition.get()) == nullptr)
+        fields.Refuse("Kind", Quoted(kind) + " is no scenario condition");
     condition->Name = name;
     fields.Done();
     return condition;
 }
 
-std::shared_ptr<FsmStateBlueprint> ReadNode(const Json& json, const std::string& fileName, std::size_t index,
-                                            const FsmBlueprintReaders& readers, Reading& reading) {
+std::shared_ptr<AFsmStateBlueprint> ReadSettings(EFsmType machine, const std::string& kind, Fields& node,
+                                                 FsmFieldsReading& context, const FsmBlueprintReaders& readers) {
+    if (machine == EFsmType::Scenario) {
+        const auto* reader = readers.FindScenarioNode(kind);
+        if (reader == nullptr) node.Refuse("Kind", "unknown scenario state kind " + Quoted(kind));
+        return (*reader)(context);
+    }
+    const auto* reader = readers.FindNode(kind);
+    if (reader == nullptr) node.Refuse("Kind", "unknown state kind " + Quoted(kind));
+    return (*reader)(context);
+}
+
+std::shared_ptr<AFsmStateBlueprint> ReadNode(const Json& json, const std::string& fileName, std::size_t index,
+                                             const FsmBlueprintReaders& readers, Reading& reading, EFsmType machine) {
     Fields unnamed(json, fileName + ": States[" + std::to_string(index) + "]");
     std::uint32_t id = 0;
     unnamed.Required("Id", id);
@@ -57,8 +83,6 @@ std::shared_ptr<FsmStateBlueprint> ReadNode(const Json& json, const std::string&
     node.Required("Id", id);
     std::string kind;
     node.Required("Kind", kind);
-    const auto* reader = readers.FindNode(kind);
-    if (reader == nullptr) node.Refuse("Kind", "unknown state kind " + Quoted(kind));
     std::string name;
     node.Read("Name", name);
 
@@ -66,7 +90,7 @@ std::shared_ptr<FsmStateBlueprint> ReadNode(const Json& json, const std::string&
     const Json* settingsJson = node.Object("Settings");
     Fields settings(settingsJson != nullptr ? *settingsJson : noSettings, node.Where() + ", Settings");
     FsmFieldsReading context(settings, reading.links, reading.linkWhere);
-    std::shared_ptr<FsmStateBlueprint> state = (*reader)(context);
+    std::shared_ptr<AFsmStateBlueprint> state = ReadSettings(machine, kind, node, context, readers);
     if (!state) throw Platform::Exception("[FsmBlueprintsDatabase] The reader of " + Quoted(kind) + " made nothing");
     settings.Done();
     state->Id = id;
@@ -81,7 +105,7 @@ std::shared_ptr<FsmStateBlueprint> ReadNode(const Json& json, const std::string&
         const Json& conditions = arrow.Array("Conditions");
         for (std::size_t c = 0; c < conditions.size(); ++c) {
             transition.Conditions.push_back(ReadCondition(
-                conditions[c], arrow.Where() + ", Conditions[" + std::to_string(c) + "]", readers, reading));
+                conditions[c], arrow.Where() + ", Conditions[" + std::to_string(c) + "]", readers, reading, machine));
         }
         arrow.Done();
         state->Transitions.push_back(std::move(transition));
@@ -117,10 +141,10 @@ Reading ReadBlueprint(const Json& document, const std::string& name, const std::
     root.Required("Root", blueprint.Root);
     root.Enum("Type", blueprint.Type, FsmTypes, "machine type");
 
-    std::unordered_map<std::uint32_t, const FsmStateBlueprint*> byId;
+    std::unordered_map<std::uint32_t, const AFsmStateBlueprint*> byId;
     const Json& states = root.RequiredArray("States");
     for (std::size_t i = 0; i < states.size(); ++i) {
-        auto node = ReadNode(states[i], fileName, i, readers, reading);
+        auto node = ReadNode(states[i], fileName, i, readers, reading, blueprint.Type);
         if (!byId.emplace(node->Id, node.get()).second)
             throw Platform::DataException(fileName + ": node " + std::to_string(node->Id) + ": duplicate id");
         blueprint.States.push_back(std::move(node));
@@ -131,13 +155,13 @@ Reading ReadBlueprint(const Json& document, const std::string& name, const std::
             if (target == byId.end())
                 throw Platform::DataException(fileName + ": node " + std::to_string(node->Id) + ": an arrow to node " +
                                               std::to_string(arrow.To) + ", which is not in the blueprint");
-            if (target->second->Type() == EFsmState::Any)
+            if (IsAnyNode(*target->second))
                 throw Platform::DataException(fileName + ": node " + std::to_string(node->Id) + ": an arrow to node " +
                                               std::to_string(arrow.To) + ", the any-state node");
         }
     }
     auto start = byId.find(blueprint.Root);
-    if (start == byId.end() || start->second->Type() == EFsmState::Any)
+    if (start == byId.end() || IsAnyNode(*start->second))
         throw Platform::DataException(fileName + ": node " + std::to_string(blueprint.Root) +
                                       ": the root is not a state of the blueprint");
 

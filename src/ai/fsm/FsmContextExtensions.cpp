@@ -1,5 +1,6 @@
 #include "ai/fsm/FsmContextExtensions.h"
 
+#include "ai/fsm/keys/Scenario/AScenarioFsmStateBlueprint.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/FsmState/FsmStateContext.h"
@@ -48,7 +49,10 @@ FsmPooledList& FsmContextExtensions::GetPooledEntities(Platform::Ecs::Group<FsmE
 }
 
 bool FsmContextExtensions::IsAny(const AFsmStateBlueprint& node) {
-    if (node.FsmType() != EFsmType::AI) return false;
+    if (node.FsmType() == EFsmType::Scenario) {
+        const auto* scenario = dynamic_cast<const Scenario::AScenarioFsmStateBlueprint*>(&node);
+        return scenario != nullptr && scenario->Type() == Scenario::EScenarioFsmState::Any;
+    }
     const auto* creature = dynamic_cast<const FsmStateBlueprint*>(&node);
     return creature != nullptr && creature->Type() == EFsmState::Any;
 }

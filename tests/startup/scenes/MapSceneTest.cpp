@@ -5,6 +5,7 @@
 #include "ai/fsm/FsmDependencies.h"
 #include "composition/ManifestReading.h"
 #include "composition/MapInstaller.h"
+#include "composition/ScenarioInstaller.h"
 #include "composition/TalmisInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/time/Clock.h"
@@ -93,13 +94,15 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
                                       std::string(TypeName<TradeImplementation::TradeInventorySceneListener>()),
                                       std::string(TypeName<Ecs::Storekeeper::StyleConfigSetStyles>())};
     // After the map's window helpers, the trade inventory's listener and the bonus-set styles comes the
-    // composition, then the dialogue language's installer; the scenario installer after it is not built
-    // yet, so the runner follows.
+    // composition, then the dialogue language's installer and the scenario installer; the runner follows.
     // The item layer's installer, a settings asset of the scene, joins after the runner's binding.
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
         expected.push_back(name);
     }
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::TalmisInstallerManifest())) {
+        expected.push_back(name);
+    }
+    for (const std::string& name : CompositionTests::BoundClasses(Ecs::ScenarioInstallerManifest())) {
         expected.push_back(name);
     }
     expected.emplace_back(TypeName<Ecs::Bootstrap::MainBootstrap>());

@@ -1,18 +1,25 @@
 #pragma once
 
-// Least stand-in: the ScenarioFsmState components need this type now; the scenario machine
-// completes it with its state kinds' settings.
-
 #include "ai/fsm/keys/FsmBlueprint.h"
+#include "ai/fsm/keys/Scenario/EScenarioFsmState.h"
 
 #include <memory>
 
 namespace Ecs::Scenario {
 
-// One node of a scenario machine's graph.
+// One node of a scenario machine's graph: the settings of its state, of one fixed kind per class.
+// The shared state object reads them from the state entity on every call.
 class AScenarioFsmStateBlueprint : public Fsm::AFsmStateBlueprint {
 public:
     Fsm::EFsmType FsmType() const final { return Fsm::EFsmType::Scenario; }
+    virtual EScenarioFsmState Type() const = 0;
+};
+
+// A settings class of a fixed kind.
+template <EScenarioFsmState TKind>
+class FixedScenarioFsmStateBlueprint : public AScenarioFsmStateBlueprint {
+public:
+    EScenarioFsmState Type() const override { return TKind; }
 };
 
 // Components point at the shared assets; they never own copies.
