@@ -1,0 +1,17 @@
+#include "platform/di/catalog/Registration.h"
+#include "ui/inventory/cells/CellDrawers.h"
+
+namespace Registries {
+
+void RegisterCellsUi(Composition::Registry& registry) {
+    registry.AddProduct<Ui::InventoryUi::CellDrawer>("CellDrawer");
+    registry.Add<Ui::InventoryUi::CellDrawerFactory>("CellDrawerFactory");
+    registry.Add<Ui::InventoryUi::CellDrawerPool>("CellDrawerPool");
+    registry.Add<Ui::InventoryUi::CellDrawerView>("CellDrawerView");
+    registry.AddProduct<Ui::InventoryUi::CellSlotDrawer>("CellSlotDrawer");
+    registry.Add<Ui::InventoryUi::CellSlotDrawerFactory>("CellSlotDrawerFactory");
+    registry.Add<Ui::InventoryUi::CellSlotDrawerPool>("CellSlotDrawerPool");
+    registry.Add<Ui::InventoryUi::CellSlotDrawerView>("CellSlotDrawerView");
+}
+
+} // namespace Registries
