@@ -65,6 +65,7 @@
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
+#include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -149,6 +150,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string upgradeItem{TypeName<Stations::Ui::UpgradeItemPanel>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
+    const std::string cellDrawerView{TypeName<Ui::InventoryUi::CellDrawerView>()};
+    const std::string cellSlotDrawerView{TypeName<Ui::InventoryUi::CellSlotDrawerView>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
@@ -289,6 +292,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          cellDrawerView,
+          cellSlotDrawerView,
           unlockCellBig,
           unlockCellSmall,
           panelFactory,
@@ -409,7 +414,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
         {"MapUiPrefabs", {helpMessage,       uiButton,        uiButtonLocalized,
                           panelFactory,      worldCanvas,     panelFactory,
                           download,          panelFactory,    organizerBackground,
-                          purchaseCover,     panelFactory,    organizerHeader,
+                          purchaseCover,     cellDrawerView,  panelFactory,    organizerHeader,
                           panelFactory,      rootButton,      panelFactory,
                           rootButtonSimple,  panelFactory,    filterPanel,
                           questListButton,   panelFactory,    topBorder,
@@ -424,7 +429,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                           panelFactory,      movieMode,       panelFactory,
                           optionButton,      panelFactory,    organizer,
                           panelFactory,      storageButton,   panelFactory,
-                          tapToGo,           panelFactory,    blackFade,
+                          tapToGo,           panelFactory,    blackFade,        cellSlotDrawerView,
                           panelFactory,      topLabel,        canvases,
                           filterButton,      panelFactory,    questColumn,
                           storageEntry,      locationMarker,  panelFactory,

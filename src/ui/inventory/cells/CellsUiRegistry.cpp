@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/inventory/cells/CellDrawers.h"
+#include "ui/inventory/cells/LootBoxDatabase.h"
 
 namespace Registries {
 
@@ -12,6 +13,7 @@ void RegisterCellsUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::CellSlotDrawerFactory>("CellSlotDrawerFactory");
     registry.Add<Ui::InventoryUi::CellSlotDrawerPool>("CellSlotDrawerPool");
     registry.Add<Ui::InventoryUi::CellSlotDrawerView>("CellSlotDrawerView");
+    registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
 }
 
 } // namespace Registries

@@ -31,6 +31,10 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
 #include "ui/hud/StandInWindows.h"
+#include "items/entities/containers/ContainerRefreshSignalHandler.h"
+#include "platform/di/SceneObjectBindings.h"
+#include "platform/engine/SeededRandom.h"
+#include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
@@ -100,7 +104,9 @@ struct CrateScreen::Impl {
     IndexedStructures structures;
     IndexedDeferred deferred;
     GameContext game;
-    Ui::InventoryUi::ContainerDrawerPanelProvider drawers;
+    Platform::Engine::SeededRandom random;
+    Trade::LootBoxDatabase lootBoxes;
+    Zelk::Storekeeper::ContainerRefreshSignalHandler refreshes{{}};
     FakeTakeAll takeAll{world.storekeeper};
     Zelk::Storekeeper::ContainerFilterBlocked blocked;
     FakePurchaser purchaser;
@@ -143,7 +149,20 @@ CrateScreen::CrateScreen()
     container.BindInstance<StructureContext>(_impl->structures);
     container.BindInstance<DeferredMessageContext>(_impl->deferred);
     container.BindInstance(_impl->game);
-    container.BindInstance<Ui::InventoryUi::IContainerDrawerPanelProvider>(_impl->drawers);
+    // The drawer panels draw with the real cell drawers and pools.
+    container.BindInstance<Platform::IRandom>(_impl->random);
+    container.BindInstance(_impl->lootBoxes);
+    container.BindInstance(_impl->refreshes);
+    container.Bind<Zelk::Extensions::SceneObjectExtensions>();
+    Platform::Di::FromComponentInNewTemplate(container.Bind<Ui::InventoryUi::CellDrawerView>().AsTransient(),
+                                             &Ui::InventoryUi::BuildCellDrawerView);
+    Platform::Di::FromComponentInNewTemplate(container.Bind<Ui::InventoryUi::CellSlotDrawerView>().AsTransient(),
+                                             &Ui::InventoryUi::BuildCellSlotDrawerView);
+    container.Bind<Ui::InventoryUi::CellDrawerFactory>();
+    container.Bind<Ui::InventoryUi::CellDrawerPool>();
+    container.Bind<Ui::InventoryUi::CellSlotDrawerFactory>();
+    container.Bind<Ui::InventoryUi::CellSlotDrawerPool>();
+    container.Bind<Ui::InventoryUi::ContainerDrawerPanelProvider>();
     container.BindInstance<Zelk::Storekeeper::ITakeAllContainer>(takeAll);
     container.BindInstance(blocked);
     container.BindInstance<TradeImplementation::IProductPurchaserWithRemoveItems>(purchaser);
