@@ -71,6 +71,8 @@ public:
     // Where the panel's cells go; none before Attach.
     Platform::Ui::RectTransform* Parent() const { return _view.Container(); }
     DuderoEntity* UiElement() const;
+    // The context the panel was last built into; none before.
+    DuderoContext* Context() const { return _dudero; }
 
     void Attach(Platform::Ui::RectTransform* parent) { _view.SetContainer(parent); }
     // Gives every drawer back to its pool, in order, and drops the element; the container stays.
