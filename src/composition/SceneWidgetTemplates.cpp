@@ -23,6 +23,7 @@
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/inventory/cells/CellTemplates.h"
+#include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 
@@ -236,6 +237,9 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(RainAddress, &BuildRain);
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellDrawerView(object);
+    });
+    templates.emplace(Ui::InventoryUi::CellDrawerWidgetAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::InventoryUi::BuildCellDrawerWidget(object);
     });
     templates.emplace(Ui::InventoryUi::CellSlotDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellSlotDrawerView(object);

@@ -206,8 +206,8 @@ void CellDrawer::Refresh() {
         view->Clear();
         return;
     }
-    view->Refresh(item->hasIconSprite() ? item->iconSprite().Value.lock() : nullptr, _cell->IsSelected(), item->isStackable(),
-                  item->hasQuantity() ? item->quantity().Value : _cell->Quantity(),
+    view->Refresh(item->hasIconSprite() ? item->iconSprite().Value.lock() : nullptr, _cell->IsSelected(),
+                  item->isStackable(), item->hasQuantity() ? item->quantity().Value : _cell->Quantity(),
                   item->hasLevel() ? item->level().Value : 0);
     view->SetDurability(Ecs::Storekeeper::ItemsContextExtension::GetFullDurabilityPercent(*item));
 }

@@ -5,8 +5,8 @@
 // cell in the Dudero context, as the element "Cell{index:00}" under the panel's element.
 
 #include "core/scene/SceneObjectExtensions.h"
-#include "ecs/Items/ItemsContext.h"
 #include "economy/store/keys/TradeItemId.h"
+#include "ecs/Items/ItemsContext.h"
 #include "items/storekeeper/ICell.h"
 #include "platform/di/Factory.h"
 #include "platform/engine/SceneHost.h"
@@ -233,7 +233,8 @@ class ACellDrawerPool : public ICellDrawerPool {
 public:
     static constexpr std::size_t Room = 50;
 
-    ACellDrawerPool(TFactory& factory, Platform::Engine::SceneHost& host, Zelk::Extensions::SceneObjectExtensions& scenes)
+    ACellDrawerPool(TFactory& factory, Platform::Engine::SceneHost& host,
+                    Zelk::Extensions::SceneObjectExtensions& scenes)
         : _factory(factory) {
         Platform::Engine::SceneObject& holder = host.CreateObject("CellDrawerPool");
         // A scene without its main scene loaded keeps the holder in the active one.

@@ -8,6 +8,7 @@
 #include "platform/ui/TemplateParts.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/inventory/cells/CellDrawers.h"
+#include "ui/inventory/cells/CellWidgets.h"
 #include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <vector>
@@ -24,10 +25,9 @@ using Platform::Ui::TemplateParts::RefTo;
 // Red when worn out, through yellow, to green when whole.
 Platform::Tween::Gradient DurabilityGradient() {
     Platform::Tween::Gradient gradient;
-    gradient.SetKeys({{{0.85f, 0.2f, 0.15f, 1.0f}, 0.0f},
-                      {{0.95f, 0.8f, 0.2f, 1.0f}, 0.5f},
-                      {{0.35f, 0.8f, 0.3f, 1.0f}, 1.0f}},
-                     {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    gradient.SetKeys(
+        {{{0.85f, 0.2f, 0.15f, 1.0f}, 0.0f}, {{0.95f, 0.8f, 0.2f, 1.0f}, 0.5f}, {{0.35f, 0.8f, 0.3f, 1.0f}, 1.0f}},
+        {{1.0f, 0.0f}, {1.0f, 1.0f}});
     return gradient;
 }
 
@@ -91,6 +91,63 @@ void BuildCellSlotDrawerView(SceneObject& object) {
     auto& other = Part<Platform::Ui::Label>(object, "QuantityOther");
     other.Enabled(false);
     view.QuantityOther = RefTo(other);
+}
+
+void BuildCellDrawerWidget(SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& widget = object.AddBehaviour<CellDrawerWidget>();
+    widget.Gradient = DurabilityGradient();
+    widget.LockedGradient.SetKeys({{{1.0f, 1.0f, 1.0f, 1.0f}, 0.0f}, {{0.45f, 0.45f, 0.45f, 1.0f}, 1.0f}},
+                                  {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    auto& cell = Part<Platform::Ui::Image>(object, "Cell");
+    cell.RaycastTarget(false);
+    widget.Cell = RefTo(cell);
+    auto& background = Part<Platform::Ui::Image>(object, "Background");
+    widget.Background = RefTo(background);
+    auto& brokenCell = Part<Platform::Ui::Image>(object, "BrokenCellBackground");
+    brokenCell.Enabled(false);
+    widget.BrokenCellBackground = RefTo(brokenCell);
+    SceneObject& broken = Child(object, "BrokenBackground");
+    broken.AddBehaviour<Platform::Ui::Image>();
+    widget.BrokenBackground = broken.GetRef();
+    broken.SetActive(false);
+    auto& border = Part<Platform::Ui::Image>(object, "Border");
+    border.RaycastTarget(false);
+    auto& colored = border.Owner().AddBehaviour<Ui::Styles::UiColoredBehaviour>();
+    colored.Target = border.Owner().GetBehaviourRef<Platform::Ui::AGraphic>();
+    widget.BorderColor = RefTo(colored);
+    SceneObject& typeIcon = Child(object, "TypeIcon");
+    typeIcon.AddBehaviour<Platform::Ui::Image>();
+    widget.TypeIcon = typeIcon.GetRef();
+    auto& icon = Part<Platform::Ui::Image>(object, "Icon");
+    icon.RaycastTarget(false);
+    icon.Enabled(false);
+    widget.Icon = RefTo(icon);
+    SceneObject& brokenIcon = Child(object, "BrokenIcon");
+    brokenIcon.AddBehaviour<Platform::Ui::Image>();
+    widget.BrokenIcon = brokenIcon.GetRef();
+    brokenIcon.SetActive(false);
+    auto& quantity = Part<Platform::Ui::Label>(object, "Quantity");
+    quantity.Enabled(false);
+    widget.QuantityText = RefTo(quantity);
+    auto& bar = Part<Platform::Ui::Slider>(object, "Bar");
+    widget.Bar = RefTo(bar);
+    widget.BarFill = RefTo(Part<Platform::Ui::Image>(bar.Owner(), "Fill"));
+    bar.Owner().SetActive(false);
+    SceneObject& starsRow = Child(object, "Stars");
+    auto& stars = starsRow.AddBehaviour<Ui::Blueprints::RecipeLevelStarBehaviour>();
+    std::vector<Platform::Engine::Ref<Platform::Ui::Image>> images;
+    for (const char* name : {"Star0", "Star1", "Star2"}) {
+        auto& star = Part<Platform::Ui::Image>(starsRow, name);
+        star.Owner().SetActive(false);
+        images.push_back(RefTo(star));
+    }
+    stars.SetStars(std::move(images));
+    widget.Stars = RefTo(stars);
+    SceneObject& upgrade = Child(object, "CanUpgrade");
+    upgrade.AddBehaviour<Platform::Ui::Image>();
+    widget.CanUpgradeIcon = upgrade.GetRef();
+    upgrade.SetActive(false);
 }
 
 } // namespace Ui::InventoryUi

@@ -15,5 +15,6 @@ inline constexpr std::string_view CellSlotDrawerViewAddress = "Ui/Widgets/CellSl
 
 void BuildCellDrawerView(Platform::Engine::SceneObject& object);
 void BuildCellSlotDrawerView(Platform::Engine::SceneObject& object);
+void BuildCellDrawerWidget(Platform::Engine::SceneObject& object);
 
 } // namespace Ui::InventoryUi

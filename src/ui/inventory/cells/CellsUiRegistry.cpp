@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/inventory/cells/CellDrawers.h"
+#include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
 
 namespace Registries {
@@ -9,11 +10,13 @@ void RegisterCellsUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::CellDrawerFactory>("CellDrawerFactory");
     registry.Add<Ui::InventoryUi::CellDrawerPool>("CellDrawerPool");
     registry.Add<Ui::InventoryUi::CellDrawerView>("CellDrawerView");
+    registry.Add<Ui::InventoryUi::CellDrawerWidget>("CellDrawerWidget");
     registry.AddProduct<Ui::InventoryUi::CellSlotDrawer>("CellSlotDrawer");
     registry.Add<Ui::InventoryUi::CellSlotDrawerFactory>("CellSlotDrawerFactory");
     registry.Add<Ui::InventoryUi::CellSlotDrawerPool>("CellSlotDrawerPool");
     registry.Add<Ui::InventoryUi::CellSlotDrawerView>("CellSlotDrawerView");
     registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
+    registry.Add<Ui::Organizers::CellsFactory>("Ui.Organizers.CellsFactory");
 }
 
 } // namespace Registries

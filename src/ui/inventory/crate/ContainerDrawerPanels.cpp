@@ -63,7 +63,9 @@ DuderoEntity* AContainerEntityDrawerPanel::UiElement() const {
     return element != nullptr && element->isEnabled() ? element : nullptr;
 }
 
-DuderoEntity* AContainerEntityDrawerPanel::ElementForCells() const { return _dudero != nullptr ? UiElement() : nullptr; }
+DuderoEntity* AContainerEntityDrawerPanel::ElementForCells() const {
+    return _dudero != nullptr ? UiElement() : nullptr;
+}
 
 void AContainerEntityDrawerPanel::SetContainer(StorekeeperEntity* container) {
     if (container != _container.Get()) Detach();

@@ -126,7 +126,8 @@ public:
     static constexpr int Picks = 30;
     static constexpr std::size_t ChosenPerBox = 2;
 
-    ContainerSlotsDrawerPanel(CellSlotDrawerPool& pool, const Trade::LootBoxDatabase& database, Platform::IRandom& random);
+    ContainerSlotsDrawerPanel(CellSlotDrawerPool& pool, const Trade::LootBoxDatabase& database,
+                              Platform::IRandom& random);
 
 protected:
     void InitializeCells() override;

@@ -56,7 +56,8 @@ public:
     void Redraw() override {
         const bool selected = _isActive && _isSelected;
         CellViewParts::Show(QuantityText, _isActive && _isStackable);
-        CellViewParts::SetBorder(BorderColor, selected ? Ui::Styles::ETextType::Orange : Ui::Styles::ETextType::Gray727272);
+        CellViewParts::SetBorder(BorderColor,
+                                 selected ? Ui::Styles::ETextType::Orange : Ui::Styles::ETextType::Gray727272);
         CellViewParts::SetColor(Background, selected ? Orange : Black);
     }
     void Clear() override {

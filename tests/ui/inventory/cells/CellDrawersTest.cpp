@@ -110,8 +110,11 @@ TEST_F(CellDrawersTest, ElementsAreNamedAfterTheCellIndexWithTwoDigitsAtLeast) {
     const struct {
         int index;
         const char* name;
-    } rows[] = {{0, "Root.Panel.Cell00"}, {5, "Root.Panel.Cell05"}, {12, "Root.Panel.Cell12"},
-                {123, "Root.Panel.Cell123"}, {-1, "Root.Panel.Cell"}};
+    } rows[] = {{0, "Root.Panel.Cell00"},
+                {5, "Root.Panel.Cell05"},
+                {12, "Root.Panel.Cell12"},
+                {123, "Root.Panel.Cell123"},
+                {-1, "Root.Panel.Cell"}};
     for (const auto& row : rows) {
         CellDrawer& drawer = Drawer();
         if (row.index >= 0) drawer.Build(CellOf(chest, static_cast<std::size_t>(row.index)));
@@ -158,8 +161,8 @@ TEST_F(CellDrawersTest, DurabilityShowsTheBarAndTheBrokenBackgroundOnTheItemCell
         float fraction;
         bool bar;
         bool broken;
-    } rows[] = {{0.0f, true, true}, {0.005f, true, true}, {0.01f, true, false}, {0.5f, true, false},
-                {-1.0f, false, false}};
+    } rows[] = {
+        {0.0f, true, true}, {0.005f, true, true}, {0.01f, true, false}, {0.5f, true, false}, {-1.0f, false, false}};
     for (const auto& row : rows) {
         view.SetDurability(row.fraction);
         slotView.SetDurability(row.fraction);
