@@ -25,6 +25,7 @@
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/inventory/window/UnlockCells.h"
 #include "world/stations/craft/ECanProduce.h"
@@ -111,6 +112,7 @@ struct InventoryPanelWorld {
         container.Bind<Ui::Organizers::InventoryPanelModel>();
         container.Bind<Ui::Organizers::InventoryUnlockSlotsProvider>();
         container.Bind<Ui::Organizers::InventoryCellFactory>();
+        container.Bind<Ui::Organizers::InventoryCellFacade>();
         container.Bind<Ui::Organizers::CellsPool>();
         container.Bind<Ui::Organizers::CellsFactory>();
         auto cell = container.Bind<Ui::InventoryUi::CellDrawerWidget>();
