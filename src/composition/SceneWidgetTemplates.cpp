@@ -241,6 +241,9 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::InventoryUi::CellDrawerWidgetAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellDrawerWidget(object);
     });
+    templates.emplace(Ui::InventoryUi::ClothCellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::InventoryUi::BuildClothCellDrawerView(object);
+    });
     templates.emplace(Ui::InventoryUi::CellSlotDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellSlotDrawerView(object);
     });

@@ -67,6 +67,7 @@
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/CellWidgets.h"
+#include "ui/inventory/cells/SlotDrawers.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -154,6 +155,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string cellDrawerView{TypeName<Ui::InventoryUi::CellDrawerView>()};
     const std::string cellSlotDrawerView{TypeName<Ui::InventoryUi::CellSlotDrawerView>()};
     const std::string cellDrawerWidget{TypeName<Ui::InventoryUi::CellDrawerWidget>()};
+    const std::string clothCellDrawerView{TypeName<Ui::InventoryUi::ClothCellDrawerView>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
@@ -294,6 +296,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,
           cellSlotDrawerView,
@@ -425,6 +428,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,
           panelFactory,

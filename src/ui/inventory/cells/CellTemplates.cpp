@@ -9,6 +9,7 @@
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/CellWidgets.h"
+#include "ui/inventory/cells/SlotDrawers.h"
 #include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <vector>
@@ -148,6 +149,34 @@ void BuildCellDrawerWidget(SceneObject& object) {
     upgrade.AddBehaviour<Platform::Ui::Image>();
     widget.CanUpgradeIcon = upgrade.GetRef();
     upgrade.SetActive(false);
+}
+
+void BuildClothCellDrawerView(SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<ClothCellDrawerView>();
+    view.Gradient = DurabilityGradient();
+    view.Preview = RefTo(Part<Platform::Ui::Image>(object, "Preview"));
+    auto& icon = Part<Platform::Ui::Image>(object, "Icon");
+    icon.RaycastTarget(false);
+    icon.Enabled(false);
+    view.Icon = RefTo(icon);
+    auto& quantity = Part<Platform::Ui::Label>(object, "Quantity");
+    quantity.Enabled(false);
+    view.QuantityText = RefTo(quantity);
+    auto& bar = Part<Platform::Ui::Slider>(object, "Bar");
+    view.Bar = RefTo(bar);
+    view.BarFill = RefTo(Part<Platform::Ui::Image>(bar.Owner(), "Fill"));
+    bar.Owner().SetActive(false);
+    SceneObject& starsRow = Child(object, "Stars");
+    auto& stars = starsRow.AddBehaviour<Ui::Blueprints::RecipeLevelStarBehaviour>();
+    std::vector<Platform::Engine::Ref<Platform::Ui::Image>> images;
+    for (const char* name : {"Star0", "Star1", "Star2"}) {
+        auto& star = Part<Platform::Ui::Image>(starsRow, name);
+        star.Owner().SetActive(false);
+        images.push_back(RefTo(star));
+    }
+    stars.SetStars(std::move(images));
+    view.Stars = RefTo(stars);
 }
 
 } // namespace Ui::InventoryUi

@@ -12,9 +12,11 @@ namespace Ui::InventoryUi {
 
 inline constexpr std::string_view CellDrawerViewAddress = "Ui/Widgets/CellDrawerView";
 inline constexpr std::string_view CellSlotDrawerViewAddress = "Ui/Widgets/CellSlotDrawerView";
+inline constexpr std::string_view ClothCellDrawerViewAddress = "Ui/Widgets/ClothCellDrawerView";
 
 void BuildCellDrawerView(Platform::Engine::SceneObject& object);
 void BuildCellSlotDrawerView(Platform::Engine::SceneObject& object);
 void BuildCellDrawerWidget(Platform::Engine::SceneObject& object);
+void BuildClothCellDrawerView(Platform::Engine::SceneObject& object);
 
 } // namespace Ui::InventoryUi

@@ -2,6 +2,7 @@
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
+#include "ui/inventory/cells/SlotDrawers.h"
 
 namespace Registries {
 
@@ -15,6 +16,10 @@ void RegisterCellsUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::CellSlotDrawerFactory>("CellSlotDrawerFactory");
     registry.Add<Ui::InventoryUi::CellSlotDrawerPool>("CellSlotDrawerPool");
     registry.Add<Ui::InventoryUi::CellSlotDrawerView>("CellSlotDrawerView");
+    registry.AddProduct<Ui::InventoryUi::ClothCellDrawer>("ClothCellDrawer");
+    registry.Add<Ui::InventoryUi::ClothCellDrawerFactory>("ClothCellDrawerFactory");
+    registry.Add<Ui::InventoryUi::ClothCellDrawerPool>("ClothCellDrawerPool");
+    registry.Add<Ui::InventoryUi::ClothCellDrawerView>("ClothCellDrawerView");
     registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
     registry.Add<Ui::Organizers::CellsFactory>("Ui.Organizers.CellsFactory");
 }

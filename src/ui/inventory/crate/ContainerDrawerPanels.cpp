@@ -219,7 +219,7 @@ std::unique_ptr<AContainerEntityDrawerPanel> ContainerDrawerPanelProvider::Creat
 }
 
 std::unique_ptr<AContainerEntityDrawerPanel> ContainerDrawerPanelProvider::CreateCloth() {
-    return Subscribed(std::make_unique<ContainerDrawerPanel>(_cells));
+    return Subscribed(std::make_unique<ContainerDrawerPanel>(_clothes));
 }
 
 std::unique_ptr<AContainerEntityDrawerPanel> ContainerDrawerPanelProvider::CreateSlots() {

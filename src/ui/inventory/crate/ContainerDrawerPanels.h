@@ -16,6 +16,7 @@
 #include "ui/elements/keys/IUiElement.h"
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
+#include "ui/inventory/cells/SlotDrawers.h"
 
 #include <cstdint>
 #include <functional>
@@ -156,6 +157,7 @@ public:
 // What ContainerDrawerPanelProvider keeps.
 struct ContainerDrawerPanelProviderNeeds {
     CellDrawerPool& _cells;
+    ClothCellDrawerPool& _clothes;
     CellSlotDrawerPool& _slots;
     const Trade::LootBoxDatabase& _database;
     Platform::IRandom& _random;
@@ -170,7 +172,6 @@ public:
     using Keeps::Keeps;
 
     std::unique_ptr<AContainerEntityDrawerPanel> Create() override;
-    // Clothes are drawn with the item cells until their own drawers come.
     std::unique_ptr<AContainerEntityDrawerPanel> CreateCloth() override;
     std::unique_ptr<AContainerEntityDrawerPanel> CreateSlots() override;
 

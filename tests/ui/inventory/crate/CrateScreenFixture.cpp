@@ -160,6 +160,10 @@ CrateScreen::CrateScreen()
                                              &Ui::InventoryUi::BuildCellSlotDrawerView);
     container.Bind<Ui::InventoryUi::CellDrawerFactory>();
     container.Bind<Ui::InventoryUi::CellDrawerPool>();
+    Platform::Di::FromComponentInNewTemplate(container.Bind<Ui::InventoryUi::ClothCellDrawerView>().AsTransient(),
+                                             &Ui::InventoryUi::BuildClothCellDrawerView);
+    container.Bind<Ui::InventoryUi::ClothCellDrawerFactory>();
+    container.Bind<Ui::InventoryUi::ClothCellDrawerPool>();
     container.Bind<Ui::InventoryUi::CellSlotDrawerFactory>();
     container.Bind<Ui::InventoryUi::CellSlotDrawerPool>();
     container.Bind<Ui::InventoryUi::ContainerDrawerPanelProvider>();
