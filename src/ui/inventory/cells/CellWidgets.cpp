@@ -119,6 +119,78 @@ void CellDrawerWidget::OnDestroy() {
     DragAndDropWidget::OnDestroy();
 }
 
+DuderoEntity* AHintWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
+    DuderoEntity* element = AUiElementBehaviour::BuildHierarchy(context, parent);
+    _element.Follow(*element);
+    element->ReplaceTouchEvents({});
+    element->ReplaceOnTouchSubscribers({});
+    element->ReplaceTimestamp(0.0);
+    element->ReplaceFloat(0.0f);
+    element->ReplaceHintType(HintType);
+    return element;
+}
+
+void AHintWidget::OnDestroy() {
+    if (DuderoEntity* element = _element.Get())
+        Ecs::Duderos::RemoveListenersOf(*element, dynamic_cast<const void*>(this));
+    _element.Reset();
+}
+
+DuderoEntity* OfferCellDrawerWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
+    DuderoEntity* element = AHintWidget::BuildHierarchy(context, parent);
+    element->AddOnIconChangedListener(this);
+    element->AddOnIndexChangedListener(this);
+    element->AddOnColorChangedListener(this);
+    element->AddOnLevelChangedListener(this);
+    element->AddOnBooleanChangedListener(this);
+    element->AddOnFlagChangedListener(this);
+    element->AddOnVisibleChangedListener(this);
+    element->isVisible(Owner().ActiveSelf());
+    return element;
+}
+
+void OfferCellDrawerWidget::OnIconChanged(DuderoEntity& element) {
+    const Platform::Ui::SpriteRef sprite = SpriteOf(element);
+    if (Platform::Ui::Image* icon = Icon.Get()) {
+        icon->SetSprite(sprite);
+        icon->Enabled(sprite != nullptr);
+    }
+}
+
+void OfferCellDrawerWidget::OnIndexChanged(DuderoEntity& element) {
+    const std::int32_t quantity = element.index().Value;
+    for (const auto& text : QuantityList) {
+        Parts::SetText(text, quantity);
+        Parts::Show(text, quantity > 1);
+    }
+}
+
+void OfferCellDrawerWidget::OnColorChanged(DuderoEntity& element) {
+    Platform::Ui::Image* image = GradientImage.Get();
+    if (image == nullptr) return;
+    image->SetColor(element.color().Value);
+    // Off and on again, so the new colour is drawn.
+    image->Owner().SetActive(false);
+    image->Owner().SetActive(true);
+}
+
+void OfferCellDrawerWidget::OnLevelChanged(DuderoEntity& element) {
+    if (Ui::Blueprints::RecipeLevelStarBehaviour* stars = Stars.Get()) stars->SetActiveCount(element.level().Value);
+}
+
+void OfferCellDrawerWidget::OnBooleanChanged(DuderoEntity& element) {
+    SetObject(ItemContainer, element.boolean().Value);
+    SetObject(CountContainer, !element.boolean().Value);
+}
+
+void OfferCellDrawerWidget::OnFlagChanged(DuderoEntity& element) { SetObject(QuestionContainer, element.flag().Value); }
+
+void OfferCellDrawerWidget::OnVisibleChanged(DuderoEntity& element) {
+    const bool visible = element.isVisible();
+    Owner().SetActive(visible);
+    if (!visible) Parts::Show(Icon, false);
+}
+
 void DuderoCellsDrawerExtensions::Refresh(DuderoEntity& element, const ItemsEntity& item) {
     element.ReplaceIconId(item.hasIconId() ? item.iconId().Value : std::string());
     element.ReplaceIndex(item.hasQuantity() ? item.quantity().Value : 0);

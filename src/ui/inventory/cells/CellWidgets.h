@@ -8,11 +8,14 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Gradient.h"
 #include "ui/elements/ABehaviourFactory.h"
+#include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/ElementHandle.h"
+#include "ui/elements/keys/EHintType.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/inventory/keys/ACellDrawerView.h"
 
 #include <string_view>
+#include <vector>
 
 class ItemsEntity;
 namespace Platform::Ui {
@@ -93,6 +96,53 @@ protected:
 
 private:
     Dudero::ElementHandle _element;
+};
+
+// A widget a press and hold asks a hint panel for. Least form: it keeps its element and gives it the
+// touch queue, a click time and a value of 0, and the hint kind.
+class AHintWidget : public Dudero::AUiElementBehaviour {
+public:
+    Ecs::Duderos::EHintType HintType = Ecs::Duderos::EHintType::ItemInfo;
+
+    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Hint; }
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    DuderoEntity* Element() const { return _element.Get(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Dudero::ElementHandle _element;
+};
+
+// An item of an offer: its icon, quantity (shown above 1), colour, level, and which of its item,
+// count and question marks show.
+class OfferCellDrawerWidget final : public AHintWidget,
+                                    public Ecs::Duderos::IOnIconChangedListener,
+                                    public Ecs::Duderos::IOnIndexChangedListener,
+                                    public Ecs::Duderos::IOnColorChangedListener,
+                                    public Ecs::Duderos::IOnLevelChangedListener,
+                                    public Ecs::Duderos::IOnBooleanChangedListener,
+                                    public Ecs::Duderos::IOnFlagChangedListener,
+                                    public Ecs::Duderos::IOnVisibleChangedListener {
+public:
+    // The graphic whose colour the element sets.
+    Platform::Engine::Ref<Platform::Ui::Image> GradientImage;
+    std::vector<Platform::Engine::Ref<Platform::Ui::Label>> QuantityList;
+    Platform::Engine::Ref<Platform::Ui::Image> Icon;
+    Platform::Engine::Ref<Ui::Blueprints::RecipeLevelStarBehaviour> Stars;
+    Platform::Engine::Ref<Platform::Engine::SceneObject> ItemContainer;
+    Platform::Engine::Ref<Platform::Engine::SceneObject> CountContainer;
+    Platform::Engine::Ref<Platform::Engine::SceneObject> QuestionContainer;
+
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    void OnIconChanged(DuderoEntity& element) override;
+    void OnIndexChanged(DuderoEntity& element) override;
+    void OnColorChanged(DuderoEntity& element) override;
+    void OnLevelChanged(DuderoEntity& element) override;
+    void OnBooleanChanged(DuderoEntity& element) override;
+    void OnFlagChanged(DuderoEntity& element) override;
+    void OnVisibleChanged(DuderoEntity& element) override;
 };
 
 // Redraws a cell element after its container changed.

@@ -215,6 +215,38 @@ TEST_F(CellWidgetsTest, ADestroyedWidgetIsNoLongerCalled) {
     SUCCEED();
 }
 
+TEST_F(CellWidgetsTest, AnOfferCellShowsItsQuantityAboveOneInEveryText) {
+    Platform::Engine::SceneObject& object = host.CreateObject("Offer");
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& offer = object.AddBehaviour<Ui::InventoryUi::OfferCellDrawerWidget>();
+    for (const char* name : {"Count", "Shadow"})
+        offer.QuantityList.push_back(object.CreateChild(name)
+                                         .AddBehaviour<Platform::Ui::Label>()
+                                         .Owner()
+                                         .GetBehaviourRef<Platform::Ui::Label>());
+    Platform::Engine::SceneObject& item = object.CreateChild("Item");
+    Platform::Engine::SceneObject& count = object.CreateChild("CountBox");
+    offer.ItemContainer = item.GetRef();
+    offer.CountContainer = count.GetRef();
+    DuderoEntity* built = offer.BuildHierarchy(dudero, root);
+    EXPECT_EQ(built->uiType().Value, EUiType::Hint);
+    EXPECT_DOUBLE_EQ(built->timestamp().Value, 0.0);
+    EXPECT_TRUE(built->hasTouchEvents());
+
+    built->ReplaceIndex(1);
+    built->ReplaceBoolean(true);
+    Run();
+    for (const auto& text : offer.QuantityList) EXPECT_FALSE(text.Get()->Enabled());
+    EXPECT_TRUE(item.ActiveSelf());
+    EXPECT_FALSE(count.ActiveSelf());
+    built->ReplaceIndex(2);
+    Run();
+    for (const auto& text : offer.QuantityList) {
+        EXPECT_TRUE(text.Get()->Enabled());
+        EXPECT_EQ(text.Get()->Text(), "2");
+    }
+}
+
 // ---- Refresh and clear
 
 TEST_F(CellWidgetsTest, RefreshKeepsSelectionBrokenMarkAndClickTimeClearZeroesTheTime) {
