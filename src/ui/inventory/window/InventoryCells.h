@@ -2,8 +2,7 @@
 
 // The inventory panel's cell lists and widgets: the lists rebuilt from the player's pockets and
 // backpack, the factory that takes a widget per entry from its pool, the system that rebuilds the
-// lists when those containers change, and the least forms of the cell-widget pool, the cell
-// builder and the list builder the cell drawers complete later.
+// lists when those containers change, the cell-widget pool, the cell builder and the list builder.
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"

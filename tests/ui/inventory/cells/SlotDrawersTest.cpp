@@ -15,6 +15,7 @@
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/cells/CellTemplates.h"
+#include "ui/inventory/keys/ColorableCellDrawerView.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,54 @@ TEST_F(SlotDrawersTest, AClothingSlotShowsItsSilhouetteUntilFilledAndTintsTheSel
     CellOf(clothes, 4)->IsSelected(true);
     drawer.Refresh();
     EXPECT_EQ(view.Icon.Get()->GetColor(), view.Yellow);
+}
+
+} // namespace
+
+namespace {
+
+// The location result screen's tinted cells: the caller's tint, border and background by selection.
+TEST(ColorableCellDrawerViewTest, DrawsWhatItIsToldAndClearsBackToPlain) {
+    Platform::Engine::SceneHost host;
+    Platform::Engine::SceneObject& object = host.CreateObject("Loot");
+    auto& view = object.AddBehaviour<Ui::Inventory::ColorableCellDrawerView>();
+    view.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
+    view.QuantityText = RefTo(Part<Platform::Ui::Label>(object, "Quantity"));
+    view.Background = RefTo(Part<Platform::Ui::Image>(object, "Background"));
+    view.BorderColor =
+        RefTo(Part<Platform::Ui::Image>(object, "Border").Owner().AddBehaviour<Ui::Styles::UiColoredBehaviour>());
+    view.Bar = RefTo(Part<Platform::Ui::Slider>(object, "Bar"));
+    const auto sprite = std::make_shared<Platform::Ui::Sprite>("Cloth", 10.0f, 10.0f);
+    const struct {
+        bool selected;
+        bool stackable;
+        ETextType border;
+        bool orange;
+    } rows[] = {{true, true, ETextType::Orange, true}, {false, false, ETextType::Gray727272, false}};
+    for (const auto& row : rows) {
+        view.Refresh(sprite, row.selected, row.stackable, 4);
+        EXPECT_TRUE(view.IsActive());
+        EXPECT_TRUE(view.Icon.Get()->Enabled());
+        EXPECT_EQ(view.QuantityText.Get()->Enabled(), row.stackable);
+        EXPECT_EQ(view.QuantityText.Get()->Text(), "4");
+        EXPECT_EQ(view.BorderColor.Get()->Type, row.border);
+        EXPECT_EQ(view.Background.Get()->GetColor(), row.orange ? view.Orange : view.Black);
+    }
+    view.SetDurability(0.5f);
+    EXPECT_TRUE(view.Bar.Get()->Owner().ActiveSelf());
+    view.SetDurability(-1.0f);
+    EXPECT_FALSE(view.Bar.Get()->Owner().ActiveSelf());
+    view.SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+    EXPECT_EQ(view.Icon.Get()->GetColor(), (Platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+
+    view.Refresh(sprite, true, true, 2);
+    view.Clear();
+    EXPECT_FALSE(view.IsActive());
+    EXPECT_FALSE(view.Icon.Get()->Enabled());
+    EXPECT_EQ(view.Sprite(), nullptr);
+    EXPECT_FALSE(view.QuantityText.Get()->Enabled());
+    EXPECT_EQ(view.BorderColor.Get()->Type, ETextType::Gray727272);
+    EXPECT_EQ(view.Background.Get()->GetColor(), view.Black);
 }
 
 } // namespace
