@@ -22,6 +22,8 @@
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
+#include "ui/inventory/cells/CellTemplates.h"
+#include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 
@@ -233,6 +235,18 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(StorageButtonAddress, &BuildStorageButton);
     templates.emplace(RadarIconAddress, &BuildRadarIcon);
     templates.emplace(RainAddress, &BuildRain);
+    templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::InventoryUi::BuildCellDrawerView(object);
+    });
+    templates.emplace(Ui::InventoryUi::CellDrawerWidgetAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::InventoryUi::BuildCellDrawerWidget(object);
+    });
+    templates.emplace(Ui::InventoryUi::ClothCellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::InventoryUi::BuildClothCellDrawerView(object);
+    });
+    templates.emplace(Ui::InventoryUi::CellSlotDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::InventoryUi::BuildCellSlotDrawerView(object);
+    });
     templates.emplace(Ui::Organizers::UnlockCellAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::Organizers::BuildUnlockCell<Ui::Organizers::UnlockCellWidget>(object);
     });

@@ -68,6 +68,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "SkuDatabase",
                                                "TradeItemDatabase",
                                                "ShopShelfDatabase",
+                                               "LootBoxDatabase",
                                                "ProductAliasDatabase",
                                                "CompensationDatabase",
                                                "DrawingTubeLootBoxDatabase",

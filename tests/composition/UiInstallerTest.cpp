@@ -63,7 +63,10 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
                   "Ui::Hud::HudWindow", "Ui::Organizers::InventoryWindow", "Stations::Ui::CrateWindow",
                   "Ui::Blueprints::BlueprintsWindow", "Ui::Hud::LevelUpWindow", "Ui::DailyRewardWindow",
                   "Ui::Guidance::QuestsWindow", "Imra::SimpleUi::UiFilterManager", "Imra::SimpleUi::UiViewFactory",
-                  "Zelk::PoolFactoryProcessor", "Ui::InventoryUi::ContainerDrawerPanelProvider"}));
+                  "Zelk::PoolFactoryProcessor", "Ui::InventoryUi::CellDrawerFactory", "Ui::InventoryUi::CellDrawerPool",
+                  "Ui::InventoryUi::ClothCellDrawerFactory", "Ui::InventoryUi::ClothCellDrawerPool",
+                  "Ui::InventoryUi::CellSlotDrawerFactory", "Ui::InventoryUi::CellSlotDrawerPool",
+                  "Ui::InventoryUi::ContainerDrawerPanelProvider"}));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalOpenWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalBackWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalActiveWindow>(EWindowLayer::Local));

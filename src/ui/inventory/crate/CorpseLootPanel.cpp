@@ -39,6 +39,9 @@ void CorpseLootPanel::SetCrate(StructureEntity& body) {
         throw Platform::Exception("[CorpseLootPanel] the body " + body.id().Value.ToString() + " has no container");
     container->isOpened(true);
     _container->SetContainer(container);
+    // A new container's drawers stand in the context once the panel's element is built again.
+    if (DuderoEntity* element = UiElement(); element != nullptr && _container->Context() != nullptr)
+        _container->BuildHierarchy(*_container->Context(), element);
     StorekeeperEntity* bonus =
         body.hasAdvertiseContainer() ? GetEntityWithContainer(_storekeeper, body.advertiseContainer().Id) : nullptr;
     bool hasItems = false;

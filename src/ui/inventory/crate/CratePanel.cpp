@@ -84,6 +84,9 @@ void CratePanel::OnOpen(StructureEntity& crate) {
     _target = crate.id().Value;
     container->isOpened(true);
     _container->SetContainer(container);
+    // A new container's drawers stand in the context once the panel's element is built again.
+    if (DuderoEntity* element = UiElement(); element != nullptr && _container->Context() != nullptr)
+        _container->BuildHierarchy(*_container->Context(), element);
 }
 
 void CratePanel::Initialize(CratePanelView& view) {

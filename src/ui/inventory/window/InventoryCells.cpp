@@ -6,9 +6,13 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/builders/ItemsContextExtension.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/storekeeper/ICell.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/WorldPose.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
@@ -39,52 +43,48 @@ void MoveUnder(DuderoEntity& element, Platform::Ui::RectTransform* parent) {
 
 } // namespace
 
-PooledCellElements::~PooledCellElements() {
-    for (DuderoEntity* element : _parked) element->Release(&_owner);
-}
-
-DuderoEntity* PooledCellElements::Get(const std::string& name, const std::string& parentName,
-                                      Platform::Ui::RectTransform*) {
-    const std::string fullName = parentName + "." + name;
-    DuderoEntity* parent = DuderoContextExtensions::Find(_dudero, parentName);
-    DuderoEntity* element = nullptr;
-    while (!_parked.empty() && element == nullptr) {
-        DuderoEntity* parked = _parked.back();
-        _parked.pop_back();
-        const bool alive = parked->isEnabled();
-        parked->Release(&_owner);
-        if (alive) element = parked;
-    }
-    if (element == nullptr) {
-        element = DuderoContextExtensions::Create(_dudero, fullName, EUiType::InventoryCell);
-    } else {
-        element->ReplaceName(fullName);
-    }
-    if (parent != nullptr) {
-        element->ReplaceParent(parent->id().Value);
-        element->isActive(parent->isActive());
-    }
-    element->isVisible(true);
-    return element;
-}
-
-void PooledCellElements::Return(DuderoEntity& element) {
-    if (element.hasName()) element.RemoveName();
-    if (element.hasParent()) element.RemoveParent();
-    element.isVisible(false);
-    element.isActive(false);
-    element.Retain(&_owner);
-    _parked.push_back(&element);
-}
+CellsPool::CellsPool(CellsFactory& factory, DuderoContext& dudero, const Imra::SimpleUi::ICanvasProvider& canvases)
+    : ADuderoPool(factory, dudero), _canvases(canvases) {}
 
 DuderoEntity* CellsPool::Get(const std::string& name, const std::string& parentName,
                              Platform::Ui::RectTransform* parent) {
-    return _elements.Get(name, parentName, parent);
+    DuderoEntity* parentElement = DuderoContextExtensions::Find(_dudero, parentName);
+    if (parentElement == nullptr) return nullptr;
+    Platform::Ui::RectTransform* place = parent;
+    if (place == nullptr && parentElement->hasRectTransform()) place = parentElement->rectTransform().Reference.Get();
+    Platform::Engine::SceneObject* container = place != nullptr ? &place->Owner() : nullptr;
+    if (container == nullptr) {
+        if (Platform::Ui::Canvas* canvas = _canvases.Canvas()) container = &canvas->Owner();
+    }
+    if (container == nullptr) return nullptr;
+    DuderoEntity* element = ADuderoPool::Get(*container, *parentElement, name);
+    element->ReplaceParent(parentElement->id().Value);
+    return element;
 }
 
 void CellsPool::Return(DuderoEntity& element) {
     if (element.hasCellId()) element.RemoveCellId();
-    _elements.Return(element);
+    ReturnToPool(element);
+}
+
+void CellsPool::ReturnToPool(DuderoEntity& element) {
+    Platform::Ui::Canvas* canvas = _canvases.Canvas();
+    if (canvas != nullptr && element.hasRectTransform()) {
+        if (Platform::Ui::RectTransform* rect = element.rectTransform().Reference.Get()) {
+            rect->Owner().SetParent(&canvas->Owner());
+            Platform::Engine::SetWorldPosition(rect->Owner(), {-5000.0f, -5000.0f, 0.0f});
+        }
+    }
+    ADuderoPool::Return(element);
+}
+
+void CellsPool::OnLocationLoaded() {
+    Platform::Ui::Canvas* canvas = _canvases.Canvas();
+    DuderoEntity* root = DuderoContextExtensions::Find(_dudero, "Root");
+    if (canvas == nullptr || root == nullptr) return;
+    DuderoEntity* taken[Prewarmed] = {};
+    for (std::size_t i = 0; i < Prewarmed; ++i) taken[i] = ADuderoPool::Get(canvas->Owner(), *root, std::to_string(i));
+    for (DuderoEntity* element : taken) Return(*element);
 }
 
 DuderoEntity* UnlockCellWidgetsPool::Get(const std::string& name, const std::string& parentName,
@@ -105,18 +105,25 @@ void UnlockCellWidgetsPool::Return(DuderoEntity& element) {
 void CellBuilder::Build(DuderoEntity& element, const Zelk::Storekeeper::ICell& cell) {
     element.ReplaceContainerId(cell.Container());
     element.ReplaceCellId(cell.Id());
-    const ItemsEntity* item = cell.IsEmpty() ? nullptr : GetEntityWithItemInstanceId(_items, cell.Item());
-    std::string icon;
-    if (item == nullptr && element.isBlocked()) icon = "ActionIcon.Lock";
-    element.ReplaceIconId(icon);
-    element.ReplaceIndex(item != nullptr ? cell.Quantity() : 0);
-    element.ReplaceBoolean(false);
-    element.ReplaceTimestamp(0.0);
-    element.ReplaceFloat(-1.0f);
+    ItemsEntity* item = GetEntityWithCellId(_items, cell.Id());
+    const std::string lock = element.isBlocked() ? std::string(Ui::InventoryUi::LockIconId) : std::string();
+    if (item != nullptr) {
+        element.ReplaceIconId(item->hasIconId() && !item->iconId().Value.empty() ? item->iconId().Value : lock);
+        element.ReplaceIndex(item->hasQuantity() ? item->quantity().Value : 0);
+        element.ReplaceBoolean(item->isStackable());
+        element.ReplaceTimestamp(0.0);
+        element.ReplaceFloat(Ecs::Storekeeper::ItemsContextExtension::GetFullDurabilityPercent(*item));
+    } else {
+        element.ReplaceIconId(lock);
+        element.ReplaceIndex(0);
+        element.ReplaceBoolean(false);
+        element.ReplaceTimestamp(0.0);
+        element.ReplaceFloat(-1.0f);
+    }
     element.isSelected(cell.IsSelected());
     element.ReplaceFlag(cell.IsBroken());
-    element.ReplaceLevel(0);
-    element.ReplaceMark(false);
+    element.ReplaceLevel(item != nullptr && item->hasLevel() ? item->level().Value : 0);
+    element.ReplaceMark(item != nullptr && _helper.CanUpgrade(*item));
 }
 
 void ContainerCellsBuilder::AddDefaultCells(CellList& list, std::int32_t count) {
@@ -140,6 +147,8 @@ DuderoEntity* InventoryCellFactory::CreateCell(StorekeeperEntity& container, con
                                                std::int32_t index) {
     Zelk::Storekeeper::ICell& cell = CellAt(container, index);
     DuderoEntity* element = _cells.Get(CellName(container.containerType().Value, kind, index), parentName, parent);
+    // Until the panel has an element there is nowhere to draw the cell.
+    if (element == nullptr) return nullptr;
     const bool blocked = container.isContainerBlocked();
     cell.IsBlocked(blocked);
     element->isBlocked(blocked);

@@ -2,8 +2,7 @@
 
 // The inventory panel's cell lists and widgets: the lists rebuilt from the player's pockets and
 // backpack, the factory that takes a widget per entry from its pool, the system that rebuilds the
-// lists when those containers change, and the least forms of the cell-widget pool, the cell
-// builder and the list builder the cell drawers complete later.
+// lists when those containers change, the cell-widget pool, the cell builder and the list builder.
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
@@ -17,7 +16,10 @@
 #include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "services/databases/IDatabase.h"
+#include "ui/elements/ADuderoPool.h"
 #include "ui/elements/pools/WidgetPools.h"
+#include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
+#include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 
@@ -32,48 +34,36 @@ class RectTransform;
 namespace Zelk::Storekeeper {
 class ICell;
 }
+namespace Ui::UpgradeItems {
+class IUpgradeItemHelper;
+}
 
 namespace Ui::Organizers {
 
 using ICellProducts = ::Databases::IDatabase<EContainerCellType, Trade::ProductAliasId>;
 
-// Widgets parked for reuse; an element taken out is named parent name + "." + name and made the
-// parent element's child.
-class PooledCellElements {
+// The pool of inventory cell widgets. A returned widget loses its cell id and waits, nameless,
+// invisible and inactive, under the main canvas at the point behind the screen. After each location
+// load the pool holds at least Prewarmed free widgets, so a window of that many cells makes none.
+class CellsPool final : public Dudero::ADuderoPool<Ui::InventoryUi::CellDrawerWidget>,
+                        public Ui::IOnLocationLoadedListener {
 public:
-    explicit PooledCellElements(DuderoContext& dudero) : _dudero(dudero) {}
-    ~PooledCellElements();
-    PooledCellElements(const PooledCellElements&) = delete;
-    PooledCellElements& operator=(const PooledCellElements&) = delete;
+    using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener>;
+    static constexpr std::size_t Prewarmed = 15;
 
-    DuderoEntity* Get(const std::string& name, const std::string& parentName, Platform::Ui::RectTransform* parent);
-    void Return(DuderoEntity& element);
-    std::size_t ParkedCount() const { return _parked.size(); }
+    CellsPool(CellsFactory& factory, DuderoContext& dudero, const Imra::SimpleUi::ICanvasProvider& canvases);
 
-private:
-    DuderoContext& _dudero;
-    Platform::Ecs::EntityOwner _owner{"PooledCellElements"};
-    std::vector<DuderoEntity*> _parked;
-};
-
-// What CellsPool keeps.
-struct CellsPoolNeeds {
-    DuderoContext& _dudero;
-};
-
-// The pool of cell widgets, in its least form: plain inventory-cell elements without a view.
-class CellsPool final : private Platform::Di::Keeps<CellsPoolNeeds> {
-public:
-    explicit CellsPool(const CellsPoolNeeds& needs) : Keeps(needs), _elements(_dudero) {}
-
+    // The widget named parent name + "." + name under the parent element, in the parent transform
+    // (the parent element's own when none is given); none while the parent element does not exist.
     DuderoEntity* Get(const std::string& name, const std::string& parentName, Platform::Ui::RectTransform* parent);
     // Takes the element's cell id away and parks it.
-    void Return(DuderoEntity& element);
-
-    std::size_t ParkedCount() const { return _elements.ParkedCount(); }
+    void Return(DuderoEntity& element) override;
+    void OnLocationLoaded() override;
 
 private:
-    PooledCellElements _elements;
+    void ReturnToPool(DuderoEntity& element);
+
+    const Imra::SimpleUi::ICanvasProvider& _canvases;
 };
 
 // The pool of locked-cell widgets, made by their factory from the widget's template; a returned one
@@ -92,10 +82,11 @@ public:
 // What CellBuilder keeps.
 struct CellBuilderNeeds {
     ItemsContext& _items;
+    Ui::UpgradeItems::IUpgradeItemHelper& _helper;
 };
 
-// Fills a cell widget's element from its cell, in its least form: the ids, the quantity, the
-// selection and the broken mark; icons and the upgrade verdict come with the cell drawers.
+// Fills a cell widget's element from its cell and the item it holds: ids, icon, quantity,
+// stacking, durability, selection, broken mark, level and whether the item can be upgraded now.
 class CellBuilder final : private Platform::Di::Keeps<CellBuilderNeeds> {
 public:
     using Keeps::Keeps;

@@ -61,6 +61,7 @@ void InventoryPanelModel::OnCellsChanged(const CellList& cells, EContainerType t
         DuderoEntity* widget = nullptr;
         if (kind == EContainerCellType::Cell) {
             widget = _factory.CreateCell(container, parentName, parent, kind, index);
+            if (widget == nullptr) continue;
         } else {
             widget = _factory.CreateCell(container, parentName, parent, kind, alias, index);
             // Until the panel has an element there is nowhere to draw a locked cell.

@@ -11,6 +11,7 @@
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
+#include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/inventory/window/UnlockCells.h"
 
@@ -20,11 +21,14 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::CellBuilder>("CellBuilder");
     registry.Add<Ui::Organizers::CellsPool>("CellsPool");
     registry.Add<Ui::Organizers::ContainerCellsBuilder>("ContainerCellsBuilder");
+    registry.Add<Ui::Organizers::ContainerCellsController>("ContainerCellsController");
     registry.Add<Ui::Organizers::ContextMenuFlipper>("ContextMenuFlipper");
     registry.Add<Ui::Organizers::ContextMenuTracker>("ContextMenuTracker");
     registry.Add<Ui::Organizers::EnlargeBackpackWhenAdvertiseIsWatchedSystem>(
         "EnlargeBackpackWhenAdvertiseIsWatchedSystem");
+    registry.Add<Ui::Organizers::InventoryCellFacade>("InventoryCellFacade");
     registry.Add<Ui::Organizers::InventoryCellFactory>("InventoryCellFactory");
+    registry.Add<Ui::Organizers::InventoryCellsSettingsBuilder>("InventoryCellsSettingsBuilder");
     registry.Add<Ui::Organizers::InventoryFlipper>("InventoryFlipper");
     Tarvesk::Windows::AddPanel<Ui::Organizers::InventoryPanel>(registry, "InventoryPanel");
     registry.Add<Ui::Organizers::InventoryPanelModel>("InventoryPanelModel");

@@ -11,19 +11,24 @@
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"
+#include "items/entities/equip/UpgradeItemHelper.h"
 #include "platform/di/Container.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "services/databases/ADatabase.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/hud/BackpackOfferOpener.h"
+#include "ui/inventory/cells/CellTemplates.h"
+#include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/inventory/window/UnlockCells.h"
+#include "world/stations/craft/ECanProduce.h"
 
 #include <cstdint>
 #include <string>
@@ -77,9 +82,22 @@ public:
     bool ready = true;
 };
 
+// No item can be upgraded.
+class NoUpgrades final : public Ui::UpgradeItems::IUpgradeItemHelper {
+public:
+    ItemsEntity* Upgrade(const ::Blueprints::BlueprintEntry&, ItemsEntity&) override { return nullptr; }
+    ::Blueprints::ECanProduce CanUpgrade(const ::Blueprints::BlueprintEntry&) override {
+        return ::Blueprints::ECanProduce{};
+    }
+    bool CanUpgrade(const ItemsEntity&) override { return false; }
+    void SetCanUpgrade() override {}
+    bool CellAccepts(const ItemsEntity&, const Zelk::Storekeeper::ItemId&) const override { return true; }
+};
+
 struct InventoryPanelWorld {
     InventoryPanelWorld(Platform::Di::Container& container, ItemsContext* items = nullptr,
-                        UmpireContext* umpire = nullptr, ::Shared::SharedContextProvider* givenShared = nullptr) {
+                        UmpireContext* umpire = nullptr, ::Shared::SharedContextProvider* givenShared = nullptr,
+                        bool bindUpgrades = true) {
         if (items == nullptr) container.BindInstance(ownItems);
         if (umpire == nullptr) container.BindInstance(ownUmpire);
         container.BindInstance<Ui::Organizers::ICellProducts>(cellProducts);
@@ -94,7 +112,13 @@ struct InventoryPanelWorld {
         container.Bind<Ui::Organizers::InventoryPanelModel>();
         container.Bind<Ui::Organizers::InventoryUnlockSlotsProvider>();
         container.Bind<Ui::Organizers::InventoryCellFactory>();
+        container.Bind<Ui::Organizers::InventoryCellFacade>();
         container.Bind<Ui::Organizers::CellsPool>();
+        container.Bind<Ui::Organizers::CellsFactory>();
+        auto cell = container.Bind<Ui::InventoryUi::CellDrawerWidget>();
+        Platform::Di::FromComponentInNewTemplate(cell, &Ui::InventoryUi::BuildCellDrawerWidget);
+        cell.AsTransient();
+        if (bindUpgrades) container.BindInstance<Ui::UpgradeItems::IUpgradeItemHelper>(upgrades);
         container.Bind<Ui::Organizers::UnlockCellWidgetsPool>();
         container.Bind<Ui::Organizers::UnlockCellsFactory>();
         // A new copy of the widget's template at every request, as the interface asset's row binds it.
@@ -118,6 +142,7 @@ struct InventoryPanelWorld {
     PopupTests::RecordingPopupBuilder popups;
     KeyTexts texts;
     FakeAdverts adverts;
+    NoUpgrades upgrades;
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
 };

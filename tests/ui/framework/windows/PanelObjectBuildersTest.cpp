@@ -51,7 +51,9 @@ struct RecordingAudioButtonPanelBuilder final : AAudioButtonPanelBuilder {
     std::vector<std::string> played;
 };
 
-struct CellView final : Ui::Inventory::ACellDrawerView {};
+struct CellView final : Ui::Inventory::ACellDrawerView {
+    void Redraw() override {}
+};
 
 struct Controller final : Ui::Inventory::IDraggableCellController {
     void OnSelect(Ui::Inventory::ACellDrawerView&) override {}

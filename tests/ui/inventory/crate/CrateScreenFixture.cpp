@@ -13,8 +13,11 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/containers/ContainerRefreshSignalHandler.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/CellFilters.h"
+#include "platform/di/SceneObjectBindings.h"
+#include "platform/engine/SeededRandom.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "services/analytics/AnalyticsController.h"
@@ -31,6 +34,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
 #include "ui/hud/PlayerMutationWindow.h"
+#include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
@@ -100,7 +104,9 @@ struct CrateScreen::Impl {
     IndexedStructures structures;
     IndexedDeferred deferred;
     GameContext game;
-    Ui::InventoryUi::ContainerDrawerPanelProvider drawers;
+    Platform::Engine::SeededRandom random;
+    Trade::LootBoxDatabase lootBoxes;
+    Zelk::Storekeeper::ContainerRefreshSignalHandler refreshes{{}};
     FakeTakeAll takeAll{world.storekeeper};
     Zelk::Storekeeper::ContainerFilterBlocked blocked;
     FakePurchaser purchaser;
@@ -143,7 +149,24 @@ CrateScreen::CrateScreen()
     container.BindInstance<StructureContext>(_impl->structures);
     container.BindInstance<DeferredMessageContext>(_impl->deferred);
     container.BindInstance(_impl->game);
-    container.BindInstance<Ui::InventoryUi::IContainerDrawerPanelProvider>(_impl->drawers);
+    // The drawer panels draw with the real cell drawers and pools.
+    container.BindInstance<Platform::IRandom>(_impl->random);
+    container.BindInstance(_impl->lootBoxes);
+    container.BindInstance(_impl->refreshes);
+    container.Bind<Zelk::Extensions::SceneObjectExtensions>();
+    Platform::Di::FromComponentInNewTemplate(container.Bind<Ui::InventoryUi::CellDrawerView>().AsTransient(),
+                                             &Ui::InventoryUi::BuildCellDrawerView);
+    Platform::Di::FromComponentInNewTemplate(container.Bind<Ui::InventoryUi::CellSlotDrawerView>().AsTransient(),
+                                             &Ui::InventoryUi::BuildCellSlotDrawerView);
+    container.Bind<Ui::InventoryUi::CellDrawerFactory>();
+    container.Bind<Ui::InventoryUi::CellDrawerPool>();
+    Platform::Di::FromComponentInNewTemplate(container.Bind<Ui::InventoryUi::ClothCellDrawerView>().AsTransient(),
+                                             &Ui::InventoryUi::BuildClothCellDrawerView);
+    container.Bind<Ui::InventoryUi::ClothCellDrawerFactory>();
+    container.Bind<Ui::InventoryUi::ClothCellDrawerPool>();
+    container.Bind<Ui::InventoryUi::CellSlotDrawerFactory>();
+    container.Bind<Ui::InventoryUi::CellSlotDrawerPool>();
+    container.Bind<Ui::InventoryUi::ContainerDrawerPanelProvider>();
     container.BindInstance<Zelk::Storekeeper::ITakeAllContainer>(takeAll);
     container.BindInstance(blocked);
     container.BindInstance<TradeImplementation::IProductPurchaserWithRemoveItems>(purchaser);

@@ -306,40 +306,4 @@ TEST_F(CrateWindowsTest, ABodysBonusIsNeverReached) {
     EXPECT_FALSE(bonus.isTossOther());
 }
 
-// The drawer panel keeps the container it shows and its element; another container drops the element.
-TEST(ContainerDrawerPanelTest, KeepsTheShownContainerAndItsElement) {
-    Support::Items::EntityContainerWorld world;
-    struct IndexedDudero : DuderoContext {
-        IndexedDudero() { InitializeEntityIndices(); }
-    } dudero;
-    Ui::InventoryUi::ContainerDrawerPanelProvider provider;
-    auto panel = provider.Create();
-    EXPECT_EQ(panel->Id(), Zelk::Storekeeper::ContainerId::None());
-    int refreshes = 0;
-    panel->SubscribeTo([&] { ++refreshes; });
-
-    StorekeeperEntity* first = world.factory.Create(2, Ecs::Storekeeper::EContainerType::Chest);
-    StorekeeperEntity* second = world.factory.Create(2, Ecs::Storekeeper::EContainerType::Chest);
-    panel->SetContainer(first);
-    EXPECT_EQ(panel->Id(), first->container().Id);
-    EXPECT_EQ(refreshes, 1);
-    EXPECT_TRUE(panel->OnContainerRefreshIsActual(first->container().Id));
-    EXPECT_FALSE(panel->OnContainerRefreshIsActual(second->container().Id));
-
-    DuderoEntity* root = Ecs::Duderos::DuderoContextExtensions::Create(dudero, "Root", Ecs::Duderos::EUiType::Window);
-    DuderoEntity* element = panel->BuildHierarchy(dudero, root);
-    ASSERT_NE(element, nullptr);
-    EXPECT_EQ(element->name().Value, "Root.Container");
-    EXPECT_EQ(panel->BuildHierarchy(dudero, root), element) << "one element per parent";
-
-    panel->SetContainer(first);
-    EXPECT_EQ(panel->UiElement(), element) << "the same container keeps its element";
-    EXPECT_EQ(refreshes, 2);
-    panel->SetContainer(second);
-    EXPECT_EQ(panel->UiElement(), nullptr);
-    panel->SetContainer(nullptr);
-    EXPECT_EQ(panel->Id(), Zelk::Storekeeper::ContainerId::None());
-    EXPECT_EQ(refreshes, 3) << "no container, no refresh";
-}
-
 } // namespace

@@ -23,6 +23,7 @@
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCells.h"
 #include "ui/stations/CrateWindows.h"
 
@@ -319,6 +320,58 @@ TEST_F(InventoryWindowTest, ASecondBuildOfTheHeaderReturnsItsElement) {
     EXPECT_EQ(tab->joint().Value, "Root.Blueprints");
     EXPECT_EQ(tab->quadrant().Value, Zelk::Extensions::EQuadrant::Backward);
     EXPECT_EQ(tab->quadrant().Angle, 90.0f);
+}
+
+} // namespace
+
+namespace {
+
+// ---- The station panels' cells
+
+TEST_F(InventoryWindowTest, AStationsCellListIsItsCellsThenItsLockedCells) {
+    Inventory().cellProducts.Add(EContainerCellType::Coins5, Trade::ProductAliasId("Alias.Coins5"));
+    StorekeeperEntity& chest = Container(InstanceId(900), 6, EContainerType::Chest);
+    chest.ReplaceCellSettings(std::make_shared<std::vector<ContainerCell>>(
+        std::vector<ContainerCell>{{EContainerCellType::Vip, 1}, {EContainerCellType::Coins5, 2}}));
+    Ui::Organizers::InventoryCellsSettingsBuilder builder{
+        {world.storekeeper, scene.container.Resolve<Ui::Organizers::ContainerCellsBuilder>()}};
+    Ui::Organizers::CellList cells{{EContainerCellType::Ads, Trade::ProductAliasId("Stale")}};
+
+    builder.BuildCellsAndButtonsSettings(chest.container().Id, cells);
+    ASSERT_EQ(cells.size(), 9u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(cells[i], (Ui::Organizers::CellEntry{EContainerCellType::Cell, Trade::ProductAliasId()})) << i;
+    EXPECT_EQ(cells[6], (Ui::Organizers::CellEntry{EContainerCellType::Vip, Trade::ProductAliasId("Alias.Vip")}));
+    EXPECT_EQ(cells[8], (Ui::Organizers::CellEntry{EContainerCellType::Coins5, Trade::ProductAliasId("Alias.Coins5")}));
+
+    const std::vector<ContainerCell> none;
+    builder.BuildCellsAndButtonsSettings(chest.container().Id, cells, std::span<const ContainerCell>(none));
+    EXPECT_EQ(cells.size(), 6u) << "an empty list given adds no locked cell";
+    builder.BuildCellsAndButtonsSettings(Zelk::Storekeeper::ContainerId(-7), cells);
+    EXPECT_TRUE(cells.empty());
+}
+
+TEST_F(InventoryWindowTest, TheFacadeMakesAStationsWidgetsAndGivesThemBackLastFirst) {
+    OpenInventory();
+    StorekeeperEntity& chest = Container(InstanceId(900), 3, EContainerType::Chest);
+    auto& facade = scene.container.Resolve<Ui::Organizers::InventoryCellFacade>();
+    const Ui::Organizers::CellList cells{{EContainerCellType::Cell, {}},
+                                         {EContainerCellType::Cell, {}},
+                                         {EContainerCellType::Ads, Trade::ProductAliasId("Alias.Ads")}};
+    std::vector<InstanceId> widgets;
+    facade.Create(Element(Panel)->id().Value, chest, "ScrollView", cells, widgets);
+    ASSERT_EQ(widgets.size(), 3u);
+    EXPECT_EQ(Element(Panel + ".Chest.Cell.1")->cellId().Id, (*chest.cells().Array)[1]->Id());
+    EXPECT_EQ(Element(Panel + ".Chest.Ads.2")->containerId().Id, chest.container().Id);
+    DuderoEntity* first = Element(Panel + ".Chest.Cell.0");
+
+    facade.Clear(widgets);
+    EXPECT_TRUE(widgets.empty());
+    EXPECT_EQ(Element(Panel + ".Chest.Cell.0"), nullptr);
+    facade.Clear(widgets);
+    // The first made went back last, so it is the first taken again.
+    auto& pool = scene.container.Resolve<Ui::Organizers::CellsPool>();
+    EXPECT_EQ(pool.Get("Again", Panel, nullptr), first);
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+// The loot boxes a crate can hold and what each may give: one entry per LootBoxId. Least form: the
+// rows are given to it (the products asset's loot-box rows come later); a scene starts with none.
+
+#include "economy/store/keys/TradeItemId.h"
+#include "items/storekeeper/ItemId.h"
+#include "world/structures/keys/Lootbox/LootBoxId.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Trade {
+
+// One possible content of a loot box and its weight.
+struct LootBoxItem {
+    TradeItemId Item;
+    std::int32_t Quantity = 0;
+    float Chance = 0.0f;
+
+    float Probability() const { return Chance; }
+};
+
+struct LootBoxEntry {
+    Ecs::Lootbox::LootBoxId Id;
+    std::vector<Zelk::Storekeeper::ItemId> ConsumableItems;
+    std::vector<LootBoxItem> Items;
+};
+
+class LootBoxDatabase {
+public:
+    // None for an id without a row.
+    const LootBoxEntry* Find(const Ecs::Lootbox::LootBoxId& id) const {
+        for (const LootBoxEntry& entry : _entries) {
+            if (entry.Id == id) return &entry;
+        }
+        return nullptr;
+    }
+    // A row of an id already held replaces it.
+    void Add(LootBoxEntry entry) {
+        for (LootBoxEntry& held : _entries) {
+            if (held.Id == entry.Id) {
+                held = std::move(entry);
+                return;
+            }
+        }
+        _entries.push_back(std::move(entry));
+    }
+    const std::vector<LootBoxEntry>& Entries() const { return _entries; }
+
+private:
+    std::vector<LootBoxEntry> _entries;
+};
+
+} // namespace Trade
