@@ -8,6 +8,9 @@
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/ContextProviders.h"
+#include "ecs/Offers/OffersContext.h"
+#include "ecs/Offers/OffersEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Storage/StorageContext.h"
 #include "items/configuration/InventoryDatabase.h"
@@ -116,6 +119,10 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     // The product-purchased handler is made while composing, with its listeners.
     SharedContext shared;
     shared.InitializeEntityIndices();
+    // The offer factory makes the shipped offers in the project's Offers context.
+    OffersContext offers;
+    offers.InitializeEntityIndices();
+    ::Shared::OffersContextProvider offersProvider{Platform::Di::byHand, offers};
     Support::Analytics::RecordingAnalyticsProvider sent;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{sent, time};
@@ -123,6 +130,7 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     project.BindInstance<Zelk::DataService::IDataService>(data);
     project.BindInstance(provider);
     project.BindInstance(shared);
+    project.BindInstance(offersProvider);
     project.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
     project.Install(trade);
     Platform::LogCapture log;
@@ -141,6 +149,17 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     EXPECT_FALSE(project.Resolve<TradeImplementation::IProductShelfDatabase>()
                      .Get(TradeImplementation::EProductShelf::Currency)
                      ->empty());
+
+    // The shipped offer: its entity, and its discount product at the offer's price.
+    const OffersEntity* starter = GetEntityWithOfferId(offers, TradeImplementation::Assets::OfferId("Offer.Starter"));
+    ASSERT_NE(starter, nullptr);
+    EXPECT_EQ(offers.count(), 1);
+    EXPECT_TRUE(starter->isFirstRun());
+    const Trade::ProductId discountProduct("Pack.Coins.Small.Offer.Starter");
+    EXPECT_EQ(starter->discountProductId().Value, discountProduct);
+    ASSERT_TRUE(products.Has(discountProduct));
+    EXPECT_EQ(products.Get(discountProduct)->Outcome(), products.Get(Trade::ProductId("Pack.Coins.Small"))->Outcome());
+    EXPECT_EQ(paid.Get(Trade::SkuId("Sku.Coins.Small.Offer"))->Id(), discountProduct);
 
     auto& inventory = project.Resolve<Trade::IInventory>();
     inventory.Add(Trade::TradeItemIdKeys::Coins, 5);

@@ -51,7 +51,7 @@ TEST(Contexts, SchemaReport) {
         {"Lootbox", 3, 12, false},
         {"Map", 68, 68, true},
         {"Npc", 14, 14, true},
-        {"Offers", 20, 29, false},
+        {"Offers", 29, 29, true},
         {"Quest", 56, 56, true},
         {"Radar", 20, 20, true},
         {"Raid", 19, 19, true},

@@ -1,14 +1,23 @@
 #pragma once
 
-// Least stand-in: the mutation purchase asks for the current coins offer now; the offers' rules
-// complete the look-up. Until then no offer is current, so a shortage of coins opens the shop.
+// Look-ups over the project's Offers context that windows, buttons and purchases use to find an
+// offer by kind or by product.
 
 #include "economy/offers/keys/EOfferType.h"
+#include "economy/store/keys/ProductId.h"
 #include "ecs/Offers/OffersFwd.h"
 
 namespace Ecs::Offers::OffersContextExtensions {
 
-// The Offers entity of that type that is the current offer, or none.
-inline OffersEntity* FindCurrentOffer(OffersContext&, EOfferType) { return nullptr; }
+// Among the offers of that type, the first that is running now; none when no offer of the type is.
+OffersEntity* FindCurrentOffer(OffersContext& context, EOfferType type);
+
+// The first offer, in the context's entity order, that sells that product at its regular price.
+// Offers without a product are passed over.
+OffersEntity* FindOfferByProduct(OffersContext& context, const Trade::ProductId& id);
+
+// The first offer, in the context's entity order, whose discount product is that one. Offers
+// without a discount product are passed over.
+OffersEntity* FindOfferByDiscountProduct(OffersContext& context, const Trade::ProductId& id);
 
 } // namespace Ecs::Offers::OffersContextExtensions

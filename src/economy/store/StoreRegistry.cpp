@@ -2,7 +2,9 @@
 
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/gearscore/GearScoreCalculator.h"
 #include "economy/store/inventory/InventoryEcsController.h"
+#include "economy/store/products/OfferFactory.h"
 #include "economy/store/products/ProductDatabaseFiller.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/products/ProductFactories.h"
@@ -18,7 +20,7 @@ void RegisterStore(Composition::Registry& registry) {
     registry.Add<TradeImplementation::Assets::ShopCohortDatabase>("ShopCohortDatabase");
     registry.Add<TradeImplementation::ProductShelfDatabase>("ProductShelfDatabase");
     registry.Add<TradeImplementation::ProductFactory>("ProductFactory");
-    registry.Add<TradeImplementation::RefusingOfferFactory>("OfferFactory");
+    registry.Add<TradeImplementation::OfferFactory>("OfferFactory");
     registry.Add<TradeImplementation::PriceFactory>("PriceFactory");
     registry.Add<TradeImplementation::Assets::SkuDatabase>("SkuDatabase");
     registry.Add<TradeImplementation::Assets::TradeItemDatabase>("TradeItemDatabase");
@@ -27,6 +29,7 @@ void RegisterStore(Composition::Registry& registry) {
     registry.Add<Ui::Drawings::DrawingTubeLootBoxDatabase>("DrawingTubeLootBoxDatabase");
     registry.Add<TradeImplementation::ProductSettingsDatabase>("ProductSettingsDatabase");
     registry.Add<TradeImplementation::ProductDatabaseFiller>("ProductDatabaseFiller");
+    registry.Add<TradeImplementation::GearScoreCalculator>("GearScoreCalculator");
     registry.Add<TradeImplementation::InventoryEcsController>("InventoryEcsController");
 }
 

@@ -9,7 +9,6 @@
 #include "items/entities/equip/ItemEquipProvider.h"
 #include "items/entities/filters/StorekeeperFilterProcessor.h"
 #include "items/entities/filters/StorekeeperPutFilters.h"
-#include "items/entities/gearscore/IGearScoreCalculator.h"
 #include "items/entities/gearscore/UpdateMaxGearScoreSystem.h"
 #include "items/entities/timers/Timers.h"
 #include "items/entities/transfer/ItemTransferProcessor.h"
@@ -40,7 +39,6 @@ void RegisterItemsEntities4(Composition::Registry& registry) {
     registry.Add<Ecs::Storekeeper::ItemsCleanerSystem>("ItemsCleanerSystem");
     registry.Add<Storekeeper::Timers>("Timers");
     registry.Add<Ecs::Storekeeper::UpdateMaxGearScoreSystem>("UpdateMaxGearScoreSystem");
-    registry.Add<TradeImplementation::GearScoreCalculator>("GearScoreCalculator");
     registry.Add<Ecs::Storekeeper::DefaultItemDestructableCheck>("DefaultItemDestructableCheck");
     registry.Add<Ecs::Storekeeper::PetBagDestructableCheck>("PetBagDestructableCheck");
     registry.Add<Ecs::Storekeeper::WeaponItemDestructor>("WeaponItemDestructor");

@@ -20,7 +20,8 @@ struct FakeEquipment final : Trade::IEquipmentProvider {
     ItemsEntity* GetEquippedWeapon(InstanceId, Ecs::Shared::EWeaponType type) override {
         return type == Ecs::Shared::EWeaponType::Ranged ? ranged : nullptr;
     }
-    ItemsEntity* GetQuickSlotItem(InstanceId) override { return nullptr; }
+    ItemsEntity* GetCurrentWeapon(InstanceId) override { return nullptr; }
+    ItemsEntity* GetEquippedQuickSlot(InstanceId) override { return nullptr; }
     ItemsEntity* ranged = nullptr;
 };
 

@@ -195,14 +195,6 @@ TEST_F(ProductDatabaseFillerTest, ADrawingTubeWithANegativeWeightIsDamagedConten
                  Platform::DataException);
 }
 
-TEST_F(ProductDatabaseFillerTest, TheOfferStandInLogsEachRowAfterTheProducts) {
-    Platform::LogCapture log;
-    Fill(R"({"OfferEntries": [{"Id": "Offer.Starter", "Product": "P"}, {"Id": "Offer.Pet"}]})");
-    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 2u);
-    EXPECT_NE(log.Lines()[0].text.find("\"Offer.Starter\""), std::string::npos);
-    EXPECT_NE(log.Lines()[1].text.find("\"Offer.Pet\""), std::string::npos);
-}
-
 TEST(ProductsAssetTest, DamagedRowsAreRefusedNamingFileArrayRowAndField) {
     struct Case {
         const char* asset;

@@ -8,7 +8,7 @@ std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> ReadAsset(co
     return TradeImplementation::Assets::ProductsDatabaseAsset::Read(nlohmann::json::parse(text), "products.json");
 }
 
-Catalogue::Catalogue() = default;
+Catalogue::Catalogue() { offersContext.InitializeEntityIndices(); }
 Catalogue::~Catalogue() = default;
 
 void Catalogue::Fill(const std::string& text) {

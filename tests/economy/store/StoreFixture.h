@@ -9,9 +9,12 @@
 
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/products/OfferFactory.h"
 #include "economy/store/products/ProductDatabaseFiller.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/products/ProductFactories.h"
+#include "ecs/Offers/OffersContext.h"
+#include "ecs/ProjectContextProviders.h"
 
 #include <memory>
 #include <optional>
@@ -46,7 +49,9 @@ struct Catalogue {
     TradeImplementation::CurrencyToTradeItemConverter converter;
     TradeImplementation::PriceFactory priceFactory{converter, skus};
     TradeImplementation::ProductFactory productFactory{priceFactory, tradeItems};
-    TradeImplementation::RefusingOfferFactory offers;
+    OffersContext offersContext;
+    Shared::OffersContextProvider offersProvider{Platform::Di::ByHand{}, offersContext};
+    TradeImplementation::OfferFactory offers{{offersProvider, products, priceFactory, paid, {}}};
     std::optional<TradeImplementation::ProductDatabaseFiller> filler;
 };
 

@@ -46,7 +46,7 @@ protected:
     Zelk::Analytics::AnalyticsController analytics{sent, time};
     CountingStatistics statistics;
     Ecs::Analytics::RepairAnalytics repairAnalytics{analytics, statistics};
-    Trade::EquipmentProvider equipment{storekeeper, items};
+    Trade::EquipmentProvider equipment{storekeeper, items, scene.game};
     Ecs::Storekeeper::ItemEquipProvider equip{storekeeper, scene.umpire,      analytics, scene.manipulator,
                                               scene.put,   scene.world.cells, scene.game};
 

@@ -108,7 +108,7 @@ protected:
     CountingStatistics statistics;
     BackpackAnalytics analytics{{controller, statistics}};
     BackpackDamageProcessor damage{{analytics, bags, seeded}};
-    Trade::EquipmentProvider equipment{{scene.world.storekeeper, scene.world.items}};
+    Trade::EquipmentProvider equipment{{scene.world.storekeeper, scene.world.items, scene.game}};
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     BackpackDamageDeathProcessor death{{equipment, sharedProvider, damage, scene.game}};
@@ -194,7 +194,7 @@ TEST_F(Backpacks, NothingBreaksAndNoNoticeIsLeft) {
         CountingStatistics counts;
         BackpackAnalytics reports{{events, counts}};
         BackpackDamageProcessor rule{{reports, table, seeded}};
-        Trade::EquipmentProvider worn{{own.world.storekeeper, own.world.items}};
+        Trade::EquipmentProvider worn{{own.world.storekeeper, own.world.items, own.game}};
         SharedContext notices;
         notices.InitializeEntityIndices();
         ::Shared::SharedContextProvider provider{notices};

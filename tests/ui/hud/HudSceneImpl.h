@@ -73,7 +73,7 @@ struct HudScene::Impl {
     NoConsumableRows noConsumables;
     Ecs::Storekeeper::PlayerInventoryInteraction interaction{
         {contexts.items(), contexts.game(), noGoods, {}, noConsumables}};
-    Trade::EquipmentProvider equipment{contexts.storekeeper(), contexts.items()};
+    Trade::EquipmentProvider equipment{contexts.storekeeper(), contexts.items(), contexts.game()};
     NoWeapons weaponHelper;
 
     // The shipped template at key, noting the view it made.

@@ -207,7 +207,7 @@ protected:
     }
 
     ::Contexts contexts;
-    Trade::EquipmentProvider provider{contexts.storekeeper(), contexts.items()};
+    Trade::EquipmentProvider provider{contexts.storekeeper(), contexts.items(), contexts.game()};
     Ui::Hud::EquipmentsStatusPanelPresenter equipment;
     Ui::Hud::QuickUsePanelPresenter quickUse;
     Ui::Hud::EquipmentStatusPanelListener listener{equipment, quickUse, contexts.game(), provider};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/EnumText.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,6 +18,9 @@ enum class EDiscount : std::int32_t {
     P75 = 6,
     P90 = 7,
 };
+
+inline constexpr Ecs::Keys::EnumMember EDiscountMembers[] = {{0, "None"}, {1, "P05"}, {2, "P10"}, {3, "P20"},
+                                                             {4, "P25"},  {5, "P50"}, {6, "P75"}, {7, "P90"}};
 
 // The member's name ("P25"); a value outside the enumeration as its number.
 inline std::string ToName(EDiscount discount) {

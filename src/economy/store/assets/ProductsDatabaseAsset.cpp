@@ -6,6 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace TradeImplementation::Assets {
@@ -120,18 +125,37 @@ std::vector<ShopShelfEntry> ReadShopShelf(const nlohmann::json& array, const std
         });
 }
 
+// The offers' ids are unique: the Offers context files one offer per id.
 std::vector<OfferEntry> ReadOffers(const nlohmann::json& array, const std::string& where) {
-    std::vector<OfferEntry> rows;
-    rows.reserve(array.size());
-    for (std::size_t index = 0; index < array.size(); ++index) {
-        const nlohmann::json& object = array[index];
-        Fields fields(object, Databases::Content::RowWhere(where, index, {}));
-        std::string id;
-        fields.Required("Id", id);
-        if (id.empty()) fields.Refuse("Id", "empty id");
-        rows.push_back({std::move(id), object.dump()});
-    }
-    return rows;
+    return ReadRows<OfferEntry>(
+        array, where, "OfferId", true, [](Fields& fields, OfferEntry& row, const std::string& id) {
+            row.OfferId = OfferId(id);
+            fields.Read("Order", row.Order);
+            std::string text;
+            fields.Required("ProductId", text);
+            if (text.empty()) fields.Refuse("ProductId", "empty");
+            row.ProductId = Trade::ProductId(std::move(text));
+            text.clear();
+            fields.Read("OriginalSku", text);
+            row.OriginalSku = Trade::SkuId(std::move(text));
+            text.clear();
+            fields.Required("DiscountSku", text);
+            if (text.empty()) fields.Refuse("DiscountSku", "empty");
+            row.DiscountSku = Trade::SkuId(std::move(text));
+            fields.Enum("Discount", row.Discount, Ecs::Offers::EDiscountMembers, "discount");
+            fields.Enum("OfferType", row.OfferType, Ecs::Offers::EOfferTypeMembers, "offer type");
+            fields.Read("Repurchasable", row.Repurchasable);
+            fields.Enum("RefuseCondition", row.RefuseCondition, Ecs::Offers::EOfferRefuseConditionMembers,
+                        "refuse condition");
+            fields.Required("Duration", row.Duration);
+            fields.Read("ShowCount", row.ShowCount);
+            fields.Enum("Group", row.Group, Ecs::Offers::EOfferGroupMembers, "offer group");
+            fields.Enum("Cohort", row.Cohort, EShopCohortTypeMembers, "shop cohort");
+            fields.Read("MinimumGearScore", row.MinimumGearScore);
+            fields.Read("MaximumGearScore", row.MaximumGearScore);
+            fields.Read("HudIconId", row.HudIconId);
+            fields.Read("IconId", row.IconId);
+        });
 }
 
 std::vector<CompensationEntry> ReadCompensations(const nlohmann::json& array, const std::string& where) {
@@ -305,7 +329,36 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("Enhances", asset->Enhances, ReadEnhances);
     read("RadioChests", asset->RadioChests, ReadRadioChests);
     fields.Done();
+    asset->CheckOffers(fileName);
     return asset;
+}
+
+void ProductsDatabaseAsset::CheckOffers(const std::string& fileName) const {
+    std::unordered_set<std::string_view> products;
+    for (const ProductEntry& row : ProductEntries) products.insert(row.Id.Value());
+    std::unordered_set<std::string_view> skus;
+    for (const SkuEntry& row : SkuEntries) skus.insert(row.Id.Value());
+    std::unordered_map<std::string_view, std::size_t> firstRowOfId;
+    const std::string where = fileName + ": OfferEntries";
+    for (std::size_t index = 0; index < OfferEntries.size(); ++index) {
+        const OfferEntry& row = OfferEntries[index];
+        const auto refuse = [&](std::string_view field, const std::string& why) {
+            throw Platform::DataException(
+                Databases::Content::RowWhere(where, index, nlohmann::json(row.OfferId.Value()).dump()) + ", field \"" +
+                std::string(field) + "\": " + why);
+        };
+        const auto [first, added] = firstRowOfId.try_emplace(row.OfferId.Value(), index);
+        if (!added) refuse("OfferId", "duplicate id, first in row [" + std::to_string(first->second) + "]");
+        if (!products.contains(row.ProductId.Value()))
+            refuse("ProductId", "names no product row: " + Databases::Content::Quoted(row.ProductId.Value()));
+        if (!skus.contains(row.DiscountSku.Value()))
+            refuse("DiscountSku", "names no SKU row: " + Databases::Content::Quoted(row.DiscountSku.Value()));
+        // The offer runs a whole number of seconds: the truncation must fit a 64-bit count.
+        if (!(row.Duration >= -0x1p63f && row.Duration < 0x1p63f))
+            refuse("Duration",
+                   "expected a finite number of seconds within the 64-bit range, found " +
+                       (std::isnan(row.Duration) ? std::string("NaN") : Databases::Content::NumberText(row.Duration)));
+    }
 }
 
 std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Load(const std::filesystem::path& file) {

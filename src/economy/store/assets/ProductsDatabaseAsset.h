@@ -3,6 +3,10 @@
 // The products database asset: the store's catalogue as content, read once when the project
 // container is composed and read-only after that.
 
+#include "economy/offers/keys/EDiscount.h"
+#include "economy/offers/keys/EOfferGroup.h"
+#include "economy/offers/keys/EOfferRefuseCondition.h"
+#include "economy/offers/keys/EOfferType.h"
 #include "economy/store/assets/CohortEntries.h"
 #include "economy/store/keys/ECurrencyType.h"
 #include "economy/store/keys/EProductCategory.h"
@@ -11,6 +15,7 @@
 #include "economy/store/keys/ProductId.h"
 #include "economy/store/keys/ProductRecord.h"
 #include "economy/store/keys/SkuId.h"
+#include "economy/store/keys/TradeImplementation/Assets/OfferId.h"
 #include "economy/store/keys/TradeImplementation/CohortSettingsEntry.h"
 #include "economy/store/keys/TradeImplementation/EShopCohortType.h"
 #include "economy/store/keys/TradeItemId.h"
@@ -101,10 +106,30 @@ struct CompensationEntry {
     std::vector<CompensationElement> Elements;
 };
 
-// A timed offer's row, kept as written until the offer factory reads it.
+// A timed offer's row: the offer factory makes one Offers entity and one discount product of it.
 struct OfferEntry {
-    std::string Id;
-    std::string Text;
+    ::TradeImplementation::Assets::OfferId OfferId;
+    // Position in its group's queue.
+    std::int32_t Order = 0;
+    // The regular product: its outcome and discount are the discount product's too.
+    Trade::ProductId ProductId;
+    // The full price, shown crossed out.
+    Trade::SkuId OriginalSku;
+    // The price actually paid.
+    Trade::SkuId DiscountSku;
+    Ecs::Offers::EDiscount Discount = Ecs::Offers::EDiscount::None;
+    Ecs::Offers::EOfferType OfferType = Ecs::Offers::EOfferType::Set;
+    bool Repurchasable = false;
+    Ecs::Offers::EOfferRefuseCondition RefuseCondition = Ecs::Offers::EOfferRefuseCondition::Time;
+    // Seconds the offer runs once started.
+    float Duration = 0;
+    std::int32_t ShowCount = 0;
+    Ecs::Offers::EOfferGroup Group = Ecs::Offers::EOfferGroup::None;
+    EShopCohortType Cohort = EShopCohortType::All;
+    float MinimumGearScore = 0;
+    float MaximumGearScore = 0;
+    std::string HudIconId;
+    std::string IconId;
 };
 
 // The arrays of the asset whose tables exist, in the asset's order. Each later table adds its
@@ -134,8 +159,14 @@ public:
 
     // An object of those arrays, each optional. A fault throws a data error naming the file, the
     // array, the row and the field. Keys are not checked here: the tables refuse a second one.
+    // The offer rows are checked against the products and SKUs of the same file (CheckOffers).
     static std::shared_ptr<ProductsDatabaseAsset> Read(const nlohmann::json& document, const std::string& fileName);
     static std::shared_ptr<ProductsDatabaseAsset> Load(const std::filesystem::path& file);
+
+    // Refuses, as a data error naming the file, the row and the field, an offer row whose id an
+    // earlier row has, whose ProductId names no product row or whose DiscountSku no SKU row, or
+    // whose Duration is no finite number of seconds a 64-bit count can hold.
+    void CheckOffers(const std::string& fileName) const;
 };
 
 } // namespace TradeImplementation::Assets

@@ -9,10 +9,6 @@
 
 namespace TradeImplementation {
 
-void RefusingOfferFactory::Create(const Assets::OfferEntry& entry) {
-    D::Error("[OfferFactory] The offer \"" + entry.Id + "\" is left out: timed offers are not made yet:", entry.Text);
-}
-
 namespace {
 
 ProductShelf BuildShelf(const std::vector<Assets::ProductShelfEntry>& rows, const IProductDatabase& products) {

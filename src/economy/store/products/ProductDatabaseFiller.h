@@ -1,25 +1,12 @@
 #pragma once
 
 #include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/products/OfferFactory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/products/ProductFactories.h"
 #include "platform/di/Injection.h"
 
 namespace TradeImplementation {
-
-// Makes the timed offer of an offer row.
-class IOfferFactory {
-public:
-    virtual ~IOfferFactory() = default;
-    virtual void Create(const Assets::OfferEntry& entry) = 0;
-};
-
-// Until timed offers are built, each offer row is logged and left out.
-class RefusingOfferFactory final : public IOfferFactory {
-public:
-    using Injection = Platform::Di::Interfaces<IOfferFactory>;
-    void Create(const Assets::OfferEntry& entry) override;
-};
 
 // What ProductDatabaseFiller keeps.
 struct ProductDatabaseFillerNeeds {

@@ -1,5 +1,7 @@
 #include "items/entities/durability/WearServices.h"
 
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
@@ -10,29 +12,55 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace Trade {
 
-ItemsEntity* EquipmentProvider::GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) {
-    using Ecs::Shared::ECloth;
-    // Until the equipment service comes: the four worn slots are the Cloth container's cells in slot
-    // order (head, body, legs, feet); pet gear is not known here.
-    if (cloth == ECloth::Head || cloth == ECloth::Body || cloth == ECloth::Legs || cloth == ECloth::Foot) {
-        StorekeeperEntity* clothes = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
-            _storekeeper, agent, Ecs::Storekeeper::EContainerType::Cloth);
-        const auto index = static_cast<std::size_t>(cloth);
-        if (clothes == nullptr || !clothes->hasCells() || !clothes->cells().Array ||
-            clothes->cells().Array->size() <= index)
-            return nullptr;
-        const Zelk::Storekeeper::ICell& cell = *(*clothes->cells().Array)[index];
-        return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
-    }
-    if (cloth != ECloth::Bag) return nullptr;
-    StorekeeperEntity* spine = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
-        _storekeeper, agent, Ecs::Storekeeper::EContainerType::Spine);
-    if (spine == nullptr || !spine->hasCells() || !spine->cells().Array || spine->cells().Array->empty())
+namespace {
+
+// The item in the container's cell of that index, or null when the cell is missing or empty.
+ItemsEntity* ItemInCell(const StorekeeperEntity* container, std::size_t index) {
+    if (container == nullptr || !container->hasCells() || !container->cells().Array ||
+        container->cells().Array->size() <= index)
         return nullptr;
-    const Zelk::Storekeeper::ICell& cell = *spine->cells().Array->front();
+    const Zelk::Storekeeper::ICell& cell = *(*container->cells().Array)[index];
     return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
+}
+
+} // namespace
+
+ItemsEntity* EquipmentProvider::GetEquippedCloth(InstanceId character, Ecs::Shared::ECloth slot) {
+    using Ecs::Storekeeper::EContainerType;
+    using Ecs::Storekeeper::StorekeeperContextExtension;
+    StorekeeperEntity* spine =
+        StorekeeperContextExtension::FindContainer(_storekeeper, character, EContainerType::Spine);
+    if (spine == nullptr) return nullptr;
+    if (slot == Ecs::Shared::ECloth::Bag) return ItemInCell(spine, 0);
+    const auto index = static_cast<std::int32_t>(slot);
+    if (index < 0) return nullptr;
+    return ItemInCell(StorekeeperContextExtension::FindContainer(_storekeeper, character, EContainerType::Cloth),
+                      static_cast<std::size_t>(index));
+}
+
+ItemsEntity* EquipmentProvider::GetEquippedWeapon(InstanceId character, Ecs::Shared::EWeaponType kind) {
+    using Ecs::Storekeeper::StorekeeperContextExtension;
+    const StorekeeperEntity& container = StorekeeperContextExtension::GetContainer(
+        _storekeeper, character, StorekeeperContextExtension::GetContainerType(kind));
+    return ItemInCell(&container, 0);
+}
+
+ItemsEntity* EquipmentProvider::GetCurrentWeapon(InstanceId character) {
+    const GameEntity* agent = GetEntityWithId(_game, character);
+    if (agent == nullptr || !agent->hasWeaponActive()) return nullptr;
+    return GetEntityWithItemInstanceId(_items, agent->weaponActive().Id);
+}
+
+ItemsEntity* EquipmentProvider::GetEquippedQuickSlot(InstanceId character) {
+    using Ecs::Storekeeper::StorekeeperContextExtension;
+    const StorekeeperEntity& belt =
+        StorekeeperContextExtension::GetContainer(_storekeeper, character, Ecs::Storekeeper::EContainerType::Belt);
+    return ItemInCell(&belt, 0);
 }
 
 bool EquipmentProvider::IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) {
@@ -45,23 +73,6 @@ bool EquipmentProvider::IsEquipped(InstanceId character, const Zelk::Storekeeper
     const bool equipment = type == EContainerType::Belt || type == EContainerType::Cloth ||
                            type == EContainerType::MeleeWeapon || type == EContainerType::RangedWeapon;
     return equipment && container->owner().Id == character;
-}
-
-ItemsEntity* EquipmentProvider::GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) {
-    using Ecs::Storekeeper::StorekeeperContextExtension;
-    const StorekeeperEntity& container = StorekeeperContextExtension::GetContainer(
-        _storekeeper, creature, StorekeeperContextExtension::GetContainerType(type));
-    if (!container.hasCells() || !container.cells().Array || container.cells().Array->empty()) return nullptr;
-    const Zelk::Storekeeper::ICell& cell = *container.cells().Array->front();
-    return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
-}
-
-ItemsEntity* EquipmentProvider::GetQuickSlotItem(InstanceId character) {
-    StorekeeperEntity* belt = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
-        _storekeeper, character, Ecs::Storekeeper::EContainerType::Belt);
-    if (belt == nullptr || !belt->hasCells() || !belt->cells().Array || belt->cells().Array->empty()) return nullptr;
-    const Zelk::Storekeeper::ICell& cell = *belt->cells().Array->front();
-    return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
 }
 
 } // namespace Trade

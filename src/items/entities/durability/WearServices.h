@@ -1,11 +1,12 @@
 #pragma once
 
-// The least of the neighbouring services that wear's reactions and the use of consumables call:
-// the worn bag, the break counter and the report of a medicine used. Their own subsystems replace
-// them.
+// What a character has equipped, which wear's reactions, the HUD and the offers ask; and the least
+// of the neighbouring services that wear's reactions and the use of consumables call: the break
+// counter and the report of a medicine used. Their own subsystems replace them.
 
 #include "combat/keys/EWeaponType.h"
 #include "core/ids/InstanceId.h"
+#include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Umpire/UmpireFwd.h"
@@ -26,24 +27,28 @@ namespace Trade {
 class IEquipmentProvider {
 public:
     virtual ~IEquipmentProvider() = default;
-    // The item the agent wears in that slot, or null: the bag from spine cell 0, the head, body,
-    // legs and feet from the Cloth container's cells 0 to 3. Pet gear is not known here.
-    virtual ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) = 0;
+    // The item the character wears in that slot, or null: the bag hangs in the Spine container's
+    // first cell, every other slot is the Cloth container's cell of the slot's index. A character
+    // without a Spine container wears nothing at all.
+    virtual ItemsEntity* GetEquippedCloth(InstanceId character, Ecs::Shared::ECloth slot) = 0;
+    // The item in the first cell of the character's container for that weapon kind (Melee, Ranged or
+    // Fists), or null when the cell is empty. A missing container, or any other kind, throws.
+    virtual ItemsEntity* GetEquippedWeapon(InstanceId character, Ecs::Shared::EWeaponType kind) = 0;
+    // The weapon the character holds, or null when it holds none.
+    virtual ItemsEntity* GetCurrentWeapon(InstanceId character) = 0;
+    // The item in the first cell of the character's belt (the quick slot), or null when the cell is
+    // empty. A character without a belt throws.
+    virtual ItemsEntity* GetEquippedQuickSlot(InstanceId character) = 0;
     // Whether the item lies in one of the character's equipment containers (belt, clothes, melee and
     // ranged weapon; not the spine, where the bag hangs). An item that no longer exists is not.
     virtual bool IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) = 0;
-    // The item in the first cell of the creature's container for that weapon type, or null when the
-    // cell is empty. A creature without that container, or a type without one, throws.
-    virtual ItemsEntity* GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) = 0;
-    // The item in the first cell of the character's belt (the quick slot), or null when the cell is
-    // empty or the character has no belt.
-    virtual ItemsEntity* GetQuickSlotItem(InstanceId character) = 0;
 };
 
 // What EquipmentProvider keeps.
 struct EquipmentProviderNeeds {
     StorekeeperContext& _storekeeper;
     ItemsContext& _items;
+    GameContext& _game;
 };
 
 class EquipmentProvider final : public IEquipmentProvider, private Platform::Di::Keeps<EquipmentProviderNeeds> {
@@ -51,10 +56,11 @@ public:
     using Injection = Platform::Di::Interfaces<IEquipmentProvider>;
     using Keeps::Keeps;
 
-    ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) override;
+    ItemsEntity* GetEquippedCloth(InstanceId character, Ecs::Shared::ECloth slot) override;
+    ItemsEntity* GetEquippedWeapon(InstanceId character, Ecs::Shared::EWeaponType kind) override;
+    ItemsEntity* GetCurrentWeapon(InstanceId character) override;
+    ItemsEntity* GetEquippedQuickSlot(InstanceId character) override;
     bool IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) override;
-    ItemsEntity* GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) override;
-    ItemsEntity* GetQuickSlotItem(InstanceId character) override;
 };
 
 } // namespace Trade

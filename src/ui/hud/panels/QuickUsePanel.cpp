@@ -20,7 +20,7 @@ namespace Ui::Hud {
 ItemsEntity* QuickUsePanelModel::GetEquippedItem() const {
     const UmpireEntity* player = _umpire.playerEntity();
     if (player == nullptr || !player->hasId()) return nullptr;
-    return _equipment.GetQuickSlotItem(player->id().Value);
+    return _equipment.GetEquippedQuickSlot(player->id().Value);
 }
 
 void QuickUsePanelModel::OnRefresh() {

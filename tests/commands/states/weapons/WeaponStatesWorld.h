@@ -101,7 +101,8 @@ public:
     ItemsEntity* GetEquippedCloth(InstanceId, Ecs::Shared::ECloth) override;
     bool IsEquipped(InstanceId, const ItemInstanceId&) override;
     ItemsEntity* GetEquippedWeapon(InstanceId, EWeaponType type) override;
-    ItemsEntity* GetQuickSlotItem(InstanceId) override { return nullptr; }
+    ItemsEntity* GetCurrentWeapon(InstanceId) override { return nullptr; }
+    ItemsEntity* GetEquippedQuickSlot(InstanceId) override { return nullptr; }
     ItemsEntity* equipped = nullptr;
     EWeaponType askedType = EWeaponType::None;
 };

@@ -69,6 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PaidCase{"PendingThenDeclined", EScriptedOutcome::PendingDeclined, "Failure", 0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST(PaidPurchaserTest, AnOffersDiscountProductIsPaidAtItsOwnSkuAndGrantsWhatItsProductGrants) {
+    Project world;
+    world.billingStore.Script("gold_offer", ScriptedOutcome{EScriptedOutcome::Success});
+    world.billingStore.Script("gold", ScriptedOutcome{EScriptedOutcome::Failed});
+    world.store.Buy(ProductId("Gold.Offer.Gold"), world.Record());
+    world.Frames(5);
+    EXPECT_EQ(world.answers, Strings{"Gold.Offer.Gold Success"});
+    EXPECT_EQ(world.inventory.Count("Currency.Coins"), 500);
+}
+
 TEST(PaidPurchaserTest, ASecondPurchaseWhileOneRunsFailsAndGivesNothing) {
     Project world;
     world.store.Buy(ProductId("Gold"), world.Record());

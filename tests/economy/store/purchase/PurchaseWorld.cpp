@@ -48,7 +48,8 @@ constexpr const char* Asset = R"({
   ],
   "SkuEntries": [
     {"Id": "Sku.Gold", "Android": "gold", "ProductType": "Consumable", "RealPrice": 4.99},
-    {"Id": "Sku.Sub", "Android": "sub", "ProductType": "Subscription", "RealPrice": 9.99}
+    {"Id": "Sku.Sub", "Android": "sub", "ProductType": "Subscription", "RealPrice": 9.99},
+    {"Id": "Sku.Gold.Offer", "Android": "gold_offer", "ProductType": "Consumable", "RealPrice": 1.99}
   ],
   "TradeItemEntries": [
     {"Id": "Currency.Coins", "Type": "Currency", "Data": "Coins"},
@@ -59,7 +60,9 @@ constexpr const char* Asset = R"({
     {"Id": "Booster.Xp", "Type": "Booster", "Data": "Xp"},
     {"Id": "Axe", "Type": "Item", "Data": "Axe"}
   ],
-  "CohortSettingsEntries": [{"Type": "Default", "Features": []}, {"Type": "Payer", "Features": []}]
+  "CohortSettingsEntries": [{"Type": "Default", "Features": []}, {"Type": "Payer", "Features": []}],
+  "OfferEntries": [{"OfferId": "Offer.Gold", "ProductId": "Gold", "OriginalSku": "Sku.Gold",
+                    "DiscountSku": "Sku.Gold.Offer", "Duration": 3600}]
 })";
 
 } // namespace

@@ -72,7 +72,7 @@ protected:
     StorekeeperEntity* spine = nullptr;
     StorekeeperEntity* melee = nullptr;
     StorekeeperEntity* ranged = nullptr;
-    Trade::EquipmentProvider equipment{world.storekeeper, world.items};
+    Trade::EquipmentProvider equipment{world.storekeeper, world.items, game};
     Ui::Hud::EquipmentsStatusPanelPresenter presenter;
     Ui::Hud::EquipmentsStatusPanelModel model{{game, presenter, equipment}};
 };

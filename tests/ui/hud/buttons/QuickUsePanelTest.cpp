@@ -20,6 +20,8 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/feed/HudPresenters.h"
 
+#include "platform/core/Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -97,7 +99,7 @@ struct QuickUseScene {
     HudTests::NoConsumableRows rows;
     EatOne eat{belt};
     Ecs::Storekeeper::PlayerInventoryInteraction interaction{{world.items, game, goods, {&eat}, rows}};
-    Trade::EquipmentProvider equipment{world.storekeeper, world.items};
+    Trade::EquipmentProvider equipment{world.storekeeper, world.items, game};
     CountingStatistics statistics;
     Ui::Hud::QuickUsePanelPresenter presenter;
     Ui::Hud::QuickUsePanelModel model{{presenter, interaction, equipment, umpire, statistics}};
@@ -106,12 +108,12 @@ struct QuickUseScene {
 class QuickUse : public ::testing::Test, public QuickUseScene {};
 
 TEST_F(QuickUse, TheProviderAnswersTheFirstBeltCellOnly) {
-    EXPECT_EQ(equipment.GetQuickSlotItem(PlayerId), nullptr);
+    EXPECT_EQ(equipment.GetEquippedQuickSlot(PlayerId), nullptr);
     world.Put(*belt, 1, "Water", 1);
-    EXPECT_EQ(equipment.GetQuickSlotItem(PlayerId), nullptr); // the second cell is no quick slot
+    EXPECT_EQ(equipment.GetEquippedQuickSlot(PlayerId), nullptr); // the second cell is no quick slot
     ItemsEntity& first = world.Put(*belt, 0, "Soup", 1);
-    EXPECT_EQ(equipment.GetQuickSlotItem(PlayerId), &first);
-    EXPECT_EQ(equipment.GetQuickSlotItem(InstanceId(77)), nullptr); // no belt at all
+    EXPECT_EQ(equipment.GetEquippedQuickSlot(PlayerId), &first);
+    EXPECT_THROW((void)equipment.GetEquippedQuickSlot(InstanceId(77)), Platform::Exception); // no belt at all
 }
 
 TEST_F(QuickUse, RefreshShowsTheSlotAndAnEmptySlotKeepsTheLastIconHidden) {
