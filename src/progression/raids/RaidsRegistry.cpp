@@ -1,6 +1,7 @@
 // The raids' bindable classes, as the installers bind them.
 
 #include "platform/di/catalog/Registration.h"
+#include "progression/raids/FillRaidEnemyPointSystem.h"
 #include "progression/raids/RaidCurrentCleaner.h"
 #include "progression/raids/RaidInventory.h"
 #include "progression/raids/RaidLocationSystems.h"
@@ -12,6 +13,7 @@
 namespace Registries {
 
 void RegisterRaids(Composition::Registry& registry) {
+    registry.Add<Ecs::Raids::FillRaidEnemyPointSystem>("FillRaidEnemyPointSystem");
     registry.Add<Ecs::Raids::RaidAddAlarmStructuresSystem>("RaidAddAlarmStructuresSystem");
     registry.Add<Ecs::Raids::RaidAlarmSpawnProcessor>("RaidAlarmSpawnProcessor");
     registry.Add<Ecs::Raids::RaidCurrentCleaner>("RaidCurrentCleaner");
