@@ -107,9 +107,9 @@ TEST_F(RaidCamp, ThePointsFillTheAlarmSpawnsAndSpeaksAndTheHostIsOrderedAtItsLev
     // The spawn points the preset names, through the scene's choice of sub-provider.
     Ecs::Structures::PresetsProviderStrategy strategy(Ecs::Structures::PresetsProviderStrategyNeeds{{&presets}});
     FillRaidEnemyPointSystem points(FillRaidEnemyPointSystemNeeds{strategy}, structures);
-    StructureEntity& guards = SpawnPoint("RaidCamp/SpawnPoints/Guards");
-    StructureEntity& yard = SpawnPoint("RaidCamp/SpawnPoints/Yard");
-    StructureEntity& spare = SpawnPoint("RaidCamp/SpawnPoints/Spare");
+    StructureEntity& guards = SpawnPoint("Outdoor.Guards");
+    StructureEntity& yard = SpawnPoint("Outdoor.Yard");
+    StructureEntity& spare = SpawnPoint("Outdoor.Spare");
     points.Execute();
     EXPECT_FALSE(guards.isBlocked());
     EXPECT_EQ(guards.pointType().Type, Ecs::Games::EPointType::Waypoints);
@@ -128,7 +128,7 @@ TEST_F(RaidCamp, ThePointsFillTheAlarmSpawnsAndSpeaksAndTheHostIsOrderedAtItsLev
     RaidAddAlarmStructuresSystem alarms(RaidAddAlarmStructuresSystemNeeds{presets, random}, structures);
     StructureEntity& siren = *structures.CreateEntity();
     siren.AddId(InstanceId(500));
-    siren.AddName("RaidCamp/Alarm");
+    siren.AddName("Outdoor.Alarm");
     alarms.Execute();
     ASSERT_TRUE(siren.hasSpawnRaidEnemies());
     GameEntity& host = *game.CreateEntity();
