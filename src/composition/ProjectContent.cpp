@@ -41,6 +41,7 @@
 #include "progression/dialogues/scenario/ScenarioStateSettings.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "progression/raids/data/RaidDatabase.h"
 #include "services/aliases/AliasConfig.h"
 #include "services/analytics/AttributionSettings.h"
 #include "services/analytics/gdpr/GeoServiceSettings.h"
@@ -69,7 +70,6 @@
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/markers/LocationPreviewSettings.h"
-#include "world/stations/completion/RaidDatabase.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/drawings/DrawingsDatabase.h"
@@ -221,6 +221,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
                                        &Zelk::LocalNotification::LocalNotificationSettingsAsset::Read);
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
+    loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"));
     loaded.BackpackOffer = record("offers", SettingsRecords::BackpackOfferFile, &SettingsRecords::ReadBackpackOffer);
     loaded.Radar = record("ui", SettingsRecords::RadarFile, &SettingsRecords::ReadRadar);
     loaded.ScaleAnimation = record("ui", SettingsRecords::ScaleAnimationFile, &SettingsRecords::ReadScaleAnimation);

@@ -24,11 +24,13 @@
 #include "platform/ecs/Systems.h"
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/Preferences.h"
+#include "progression/raids/data/RaidDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/StillClock.h"
 #include "support/economy/ThreeCohorts.h"
 #include "support/items/FakeItems.h"
 #include "support/persistence/SaveFileFixture.h"
+#include "support/platform/services/ScriptedServices.h"
 #include "support/services/localization/FakeLocalizationLanguage.h"
 #include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 
@@ -142,6 +144,7 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "SaveSettingsSystem",
                                                "CurrentSceneMonitorSystem",
                                                "LocationResetProcessor",
+                                               "RaidLoadProcessor",
                                                "HelpMessagesSaveProcessor",
                                                "HelpMessagesLoadProcessor",
                                                "PlayTimeLoadProcessor",
@@ -208,6 +211,12 @@ struct Project {
     Support::Items::CountingItemsDatabase items;
     Saves::BackpackOfferSettings backpackOffer{Saves::EBackpackOfferType::MultiBackpack, 2,
                                                TradeImplementation::Assets::OfferId(std::string("Offer.Backpack"))};
+    // The raid queue loads from the shipped raid table.
+    std::shared_ptr<Ecs::Raids::RaidDatabase> raids =
+        Ecs::Raids::RaidDatabase::Read(::Databases::Content::ReadFile(std::filesystem::path(VARNHOLT_CONTENT_DIR) /
+                                                                      "locations" / Ecs::Raids::RaidDatabase::FileName),
+                                       Ecs::Raids::RaidDatabase::FileName);
+    Support::Services::ManualLocalClock localClock;
     Platform::Di::Container container{"Project"};
     int signals = 0;
     std::vector<Platform::Ecs::ISystem*> systems;
@@ -221,6 +230,9 @@ struct Project {
         container.BindInstance<::Contexts>(contexts);
         container.Bind<Shared::SharedContextProvider>();
         container.Bind<Shared::SceneContextProvider>();
+        container.Bind<Shared::RaidContextProvider>();
+        container.BindInstance<Ecs::Raids::RaidDatabase>(*raids);
+        container.BindInstance<Platform::Services::ILocalClock>(localClock);
         container.BindInstance<Plan::LocationsDatabase>(locations);
         container.BindInstance<Ecs::Umpire::CharacterDatabase>(*characters);
         container.BindInstance<Ui::PlayTimeReward::PlayTimeRewardsDatabase>(*rewards);

@@ -4,6 +4,8 @@
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
+#include "ecs/Raid/RaidContext.h"
+#include "ecs/Raid/RaidEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
@@ -53,6 +55,12 @@ std::pair<float, float> RegularNpcLevelRangeProvider::GetLevelsRange() {
     const ::Plan::LocationData* location = _locations.GetLocation(shared.locationScene().Current);
     if (location == nullptr) return {1.0f, 1.0f};
     return {location->MinEnemyLevelMultiplier, location->MaxEnemyLevelMultiplier};
+}
+
+std::pair<float, float> RaidNpcLevelRangeProvider::GetLevelsRange() {
+    const RaidEntity* entry = _raids.Context().currentEntity();
+    if (entry == nullptr || !entry->hasLevelsRange()) return {1.0f, 1.0f};
+    return {entry->levelsRange().Min, entry->levelsRange().Max};
 }
 
 } // namespace Ecs::Npc

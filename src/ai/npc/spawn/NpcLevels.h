@@ -69,12 +69,17 @@ public:
     std::pair<float, float> GetLevelsRange() override;
 };
 
-// Raids: the current raid's range once raids carry one; until then (1, 1), the player's level.
+// Raids: the level range of the raid entry being played, (1, 1) (the player's level) without one.
 class RaidNpcLevelRangeProvider final : public INpcLevelRangeProvider {
 public:
     using Injection = Platform::Di::Interfaces<INpcLevelRangeProvider>;
 
-    std::pair<float, float> GetLevelsRange() override { return {1.0f, 1.0f}; }
+    explicit RaidNpcLevelRangeProvider(::Shared::RaidContextProvider& raids) : _raids(raids) {}
+
+    std::pair<float, float> GetLevelsRange() override;
+
+private:
+    ::Shared::RaidContextProvider& _raids;
 };
 
 } // namespace Ecs::Npc

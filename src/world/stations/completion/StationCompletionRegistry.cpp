@@ -2,7 +2,6 @@
 // player's chests.
 
 #include "platform/di/catalog/Registration.h"
-#include "world/stations/completion/RaidDatabase.h"
 #include "world/stations/completion/UpgradeCompleteProcessors.h"
 
 namespace Registries {
@@ -10,7 +9,6 @@ namespace Registries {
 void RegisterStationCompletion(Composition::Registry& registry) {
     registry.Add<Stations::BoatUpgradeCompleteProcessor>("BoatUpgradeCompleteProcessor");
     registry.Add<Stations::ChestVipUpgradeSystem>("ChestVipUpgradeSystem");
-    registry.Add<Ecs::Raids::RaidDatabase>("RaidDatabase");
     registry.Add<Stations::RaidUpgradeCompleteProcessor>("RaidUpgradeCompleteProcessor");
     registry.Add<Stations::TruckUpgradeCompleteProcessor>("TruckUpgradeCompleteProcessor");
     registry.Add<Stations::TurretUpgradeCompleteProcessor>("TurretUpgradeCompleteProcessor");

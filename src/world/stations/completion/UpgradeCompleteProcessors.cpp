@@ -10,10 +10,10 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "items/storekeeper/IStackManipulators.h"
 #include "platform/ecs/EntityIndex.h"
+#include "progression/raids/data/RaidDatabase.h"
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "world/stations/completion/RaidDatabase.h"
 #include "world/structures/containers/ContainerBuilders.h"
 
 namespace Stations {

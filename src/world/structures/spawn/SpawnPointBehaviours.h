@@ -95,6 +95,11 @@ public:
     using SpawnPointBehaviour::Link;
     using SpawnPointBehaviour::SpawnPointBehaviour;
     void Link(StructureEntity& entity) override;
+    // Linked again once the raid preset filled it: unblocked, with its spawn components.
+    void Relink(StructureEntity& entity) {
+        entity.isBlocked(!IsInitialized);
+        if (IsInitialized) LinkSpawnPoint(entity);
+    }
 
     bool IsInitialized = false;
     // The marker only the editor shows.

@@ -1,6 +1,8 @@
 #include "ai/npc/spawn/NpcLevels.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Raid/RaidContext.h"
+#include "ecs/Raid/RaidEntity.h"
 
 #include "SpawnWorld.h"
 #include "platform/core/Exception.h"
@@ -135,9 +137,26 @@ TEST(NpcLevelRanges, TheCurrentIncidentsRangeComesFirst) {
 TEST(NpcLevelRanges, ARaidWithoutARaidMakesCreaturesAtThePlayersLevel) {
     SpawnWorld world;
     world.PlayerRecord(6);
-    RaidNpcLevelRangeProvider raid;
+    ::Shared::RaidContextProvider raids{world.contexts};
+    RaidNpcLevelRangeProvider raid{raids};
     NpcLevelProvider levels{{world.records, world.shared, world.random}, {&raid}};
     EXPECT_EQ(levels.GetLevel(NpcId("Mutant")), 6);
+    // An entry that is not being played gives no range either.
+    RaidEntity& entry = *world.contexts.raid().CreateEntity();
+    entry.AddLevelsRange(2.0f, 3.0f);
+    EXPECT_EQ(raid.GetLevelsRange(), (std::pair<float, float>{1.0f, 1.0f}));
+}
+
+TEST(NpcLevelRanges, ARaidTakesTheRangeOfTheEntryBeingPlayed) {
+    SpawnWorld world;
+    ::Shared::RaidContextProvider raids{world.contexts};
+    RaidNpcLevelRangeProvider raid{raids};
+    RaidEntity& other = *world.contexts.raid().CreateEntity();
+    other.AddLevelsRange(4.0f, 5.0f);
+    RaidEntity& entry = *world.contexts.raid().CreateEntity();
+    entry.AddLevelsRange(0.5f, 1.5f);
+    entry.isCurrent(true);
+    EXPECT_EQ(raid.GetLevelsRange(), (std::pair<float, float>{0.5f, 1.5f}));
 }
 
 } // namespace

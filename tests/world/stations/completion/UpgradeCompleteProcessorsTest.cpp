@@ -11,10 +11,10 @@
 #include "items/storekeeper/IStackManipulators.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "progression/raids/data/RaidDatabase.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "support/services/localization/TextTable.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "world/stations/completion/RaidDatabase.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/upgrade/VipChestUnlockCellsProcessor.h"
 #include "world/structures/containers/ContainerBuilders.h"
@@ -301,20 +301,6 @@ TEST(ChestVipUpgradeSystem, AChestWhoseContainerIsNotInTheSceneIsSkippedWithOneE
     EXPECT_FALSE(none.hasStage());
     ASSERT_TRUE(kept.hasStage());
     EXPECT_EQ(world.log, (std::vector<std::string>{"first", "second"}));
-}
-
-TEST(RaidDatabase, ReadsTheRaidStationAndItsFullTankAndRefusesABadRow) {
-    const auto database = Ecs::Raids::RaidDatabase::Read(
-        nlohmann::json::parse(R"({"Config": {"RaidStation": "Station.Raid", "MaxFuel": 10}})"), "raid.json");
-    EXPECT_EQ(database->Config.RaidStation.Value(), "Station.Raid");
-    EXPECT_EQ(database->Config.MaxFuel, 10);
-    for (const char* bad :
-         {R"({})", R"({"Config": {"RaidStation": "Station.Raid"}})", R"({"Config": {"RaidStation": "", "MaxFuel": 1}})",
-          R"({"Config": {"RaidStation": "Station.Raid", "MaxFuel": -1}})",
-          R"({"Config": {"RaidStation": "Station.Raid", "MaxFuel": 1, "Fuel": 2}})", R"({"Config": 3})"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_THROW(Ecs::Raids::RaidDatabase::Read(nlohmann::json::parse(bad), "raid.json"), Platform::DataException);
-    }
 }
 
 } // namespace
