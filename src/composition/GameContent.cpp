@@ -8,6 +8,7 @@
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "platform/core/Exception.h"
@@ -112,6 +113,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"Buildings", Scenes::Named(project.Buildings)},
         {"BuildingPrefabs", Scenes::Named(project.BuildingPrefabs)},
         {"Animations", Scenes::Named(project.Animations)},
+        {"Subscriptions", Scenes::Named(project.Subscriptions)},
     };
 }
 

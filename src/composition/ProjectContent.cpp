@@ -28,6 +28,7 @@
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/TradeKeys.h"
+#include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
@@ -174,6 +175,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
         content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
     loaded.Adverts = Advertising::AdvertSettings::Load(content / "store" / Advertising::AdvertSettings::FileName);
+    loaded.Subscriptions = Ecs::Subscriptions::SubscriptionDatabase::Load(
+        content / "store" / std::string(Ecs::Subscriptions::SubscriptionDatabase::FileName));
     const ::Blueprints::BlueprintDatabase blueprints(
         std::vector<::Blueprints::BlueprintRef>(*loaded.Inventory->_blueprints));
     loaded.Stations = ::Stations::StationsDatabaseAsset::Load(

@@ -133,6 +133,9 @@ class DrawingsDatabase;
 namespace Ui::PlayTimeReward {
 class PlayTimeRewardsDatabase;
 }
+namespace Ecs::Subscriptions {
+class SubscriptionDatabase;
+}
 namespace Ui::Hud {
 struct ScaleAnimationSettings;
 }
@@ -235,6 +238,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Maps::MapConfig> MapConfig;
     // "locations/location_preview_settings.json": where each location's picture sits on its splash.
     std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
+    // "store/subscriptions.json": what each subscription grants and how its window shows it.
+    std::shared_ptr<Ecs::Subscriptions::SubscriptionDatabase> Subscriptions;
     // "items/loot_spawn.json": where loot of a death or a throw lands.
     std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
     // "offers/refilling_items.json": the trade items that refill by themselves; the energy must be there.

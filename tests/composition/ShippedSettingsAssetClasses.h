@@ -9,6 +9,7 @@
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
+#include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/di/TypeName.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
@@ -142,6 +143,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     };
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const std::string prewarm{TypeName<Ecs::RemoteContent::PrewarmObjectsDatabase>()};
+    const std::string subscriptions{TypeName<Ecs::Subscriptions::SubscriptionDatabase>()};
     // The content download's window panel.
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
@@ -267,9 +269,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs",
-         withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig, popupPresenter,
-                         assetReferences, prewarm, lootSpawn, rain, buildingPrefabs, buildings, radar, animations})},
+        {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
+                                            popupPresenter, assetReferences, prewarm, subscriptions, lootSpawn, rain,
+                                            buildingPrefabs, buildings, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,
@@ -405,7 +407,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           auraIcon}},
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
-                                       popupPresenter, assetReferences, buildings})},
+                                       popupPresenter, assetReferences, subscriptions, buildings})},
         {"MapUiPrefabs", {helpMessage,       uiButton,        uiButtonLocalized,
                           panelFactory,      worldCanvas,     panelFactory,
                           download,          panelFactory,    organizerBackground,

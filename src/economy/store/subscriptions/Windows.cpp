@@ -1,0 +1,18 @@
+#include "economy/store/subscriptions/PurchaseGift.h"
+#include "economy/store/subscriptions/PurchaseGiftWindow.h"
+#include "economy/store/subscriptions/SubscriptionWindow.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+
+namespace Ui::PurchaseGift {
+
+void PurchaseGiftWindow::Open(const Trade::ProductId& product) { _presenter.Purchase(product); }
+
+void PurchaseGiftWindow::AddControllers() { AddController<Ui::Hud::BackgroundPanel>(); }
+
+} // namespace Ui::PurchaseGift
+
+namespace Ui::Subscriptions {
+
+void SubscriptionWindow::AddControllers() {}
+
+} // namespace Ui::Subscriptions
