@@ -9,6 +9,9 @@
 #include "core/views/ParentProvider.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/sound/SoundSystems.h"
+#include "economy/store/subscriptions/PurchaseGift.h"
+#include "economy/store/subscriptions/PurchaseGiftPanel.h"
+#include "economy/store/subscriptions/PurchaseGiftWindow.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -288,6 +291,41 @@ TEST_F(GameplayWindows, TheRepairWindowBuildsItsShippedPanelAndShowsIt) {
     for (const auto& subscriber : close->onClickedSubscribers().List) subscriber(*close);
     Frames(60);
     EXPECT_FALSE(presenter.IsActive.Value());
+    EXPECT_TRUE(hud->element->isActive());
+}
+
+// The gift's popup builds its shipped panel under "Root.PurchaseGift", shows the reward form once a
+// paid purchase is counted, and its get-reward button after the subscription's purchase returns to
+// the root window.
+TEST_F(GameplayWindows, ThePurchaseGiftWindowBuildsItsShippedPanelAndShowsTheRewardForm) {
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
+    Frames();
+    scene.Resolve<Ui::PurchaseGift::IPurchaseGift>().IncrementPurchaseDone();
+    Platform::LogCapture capture;
+    Opener().OpenWindow<Ui::PurchaseGift::PurchaseGiftWindow, Trade::ProductId>(
+        Trade::ProductId("Product.Subscription.Default"), EOpenWindowType::Default);
+    Frames(60);
+    DuderoContext& dudero = scene.Resolve<DuderoContext>();
+    EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.PurchaseGift.Panel"), nullptr);
+    auto& panel = scene.Resolve<Ui::PurchaseGift::PurchaseGiftPanel>();
+    EXPECT_EQ(panel.ElementName(), "Root.PurchaseGift.Panel");
+    auto& presenter = scene.Resolve<Ui::PurchaseGift::PurchaseGiftPanelPresenter>();
+    EXPECT_TRUE(presenter.IsActive());
+    EXPECT_TRUE(presenter.IsPurchaseDone());
+    auto* view = panel.GetView<Ui::PurchaseGift::PurchaseGiftPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetRewardButton.Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(view->InStoreButton.Get()->Owner().ActiveSelf());
+    // The shipped gift's rows: coins and defibrillators, the rest of the widgets hidden.
+    ASSERT_EQ(presenter.Items().size(), 2u);
+    EXPECT_TRUE(view->Items[1].Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(view->Items[2].Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(hud->element->isActive()) << "the popup covers the main window";
+    for (const auto& line : capture.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
+
+    view->GetRewardButton.Get()->Click();
+    Frames(60);
+    EXPECT_FALSE(presenter.IsActive());
     EXPECT_TRUE(hud->element->isActive());
 }
 

@@ -476,6 +476,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 654 100000 PurchaseGiftModel",
         "None 655 100000 PurchaseGiftPanelModel",
         "None 656 100000 PurchaseGiftPanelPresenter",
+        "None 657 100000 PurchaseGiftWindow",
         "None 664 100000 HelpMessageHelper",
         "None 666 100000 SignalAccumulator",
         "None 670 100000 SubscriptionProvider",

@@ -2,6 +2,7 @@
 
 #include "economy/store/subscriptions/BuildingOpenSubscriptionPanelSystem.h"
 #include "economy/store/subscriptions/PurchaseGift.h"
+#include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftWindow.h"
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
@@ -9,6 +10,7 @@
 #include "economy/store/subscriptions/SubscriptionProvider.h"
 #include "economy/store/subscriptions/SubscriptionSystems.h"
 #include "platform/di/catalog/Registration.h"
+#include "ui/framework/windows/panels/PanelRegistration.h"
 
 namespace Registries {
 
@@ -30,6 +32,8 @@ void RegisterSubscriptions(Composition::Registry& registry) {
     registry.Add<Ui::PurchaseGift::PurchaseGiftListener>("PurchaseGiftListener");
     registry.Add<Ui::PurchaseGift::PurchaseGiftPanelPresenter>("PurchaseGiftPanelPresenter");
     registry.Add<Ui::PurchaseGift::PurchaseGiftPanelModel>("PurchaseGiftPanelModel");
+    registry.Add<Ui::PurchaseGift::PurchaseGiftWindow>("PurchaseGiftWindow");
+    Tarvesk::Windows::AddPanel<Ui::PurchaseGift::PurchaseGiftPanel>(registry, "PurchaseGiftPanel");
 }
 
 } // namespace Registries

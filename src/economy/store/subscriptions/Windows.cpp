@@ -1,4 +1,5 @@
 #include "economy/store/subscriptions/PurchaseGift.h"
+#include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftWindow.h"
 #include "economy/store/subscriptions/SubscriptionWindow.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
@@ -7,7 +8,10 @@ namespace Ui::PurchaseGift {
 
 void PurchaseGiftWindow::Open(const Trade::ProductId& product) { _presenter.Purchase(product); }
 
-void PurchaseGiftWindow::AddControllers() { AddController<Ui::Hud::BackgroundPanel>(); }
+void PurchaseGiftWindow::AddControllers() {
+    AddController<Ui::Hud::BackgroundPanel>();
+    AddController<PurchaseGiftPanel>();
+}
 
 } // namespace Ui::PurchaseGift
 
