@@ -29,6 +29,7 @@
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
+#include "economy/store/subscriptions/VipDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
@@ -177,6 +178,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Adverts = Advertising::AdvertSettings::Load(content / "store" / Advertising::AdvertSettings::FileName);
     loaded.Subscriptions = Ecs::Subscriptions::SubscriptionDatabase::Load(
         content / "store" / std::string(Ecs::Subscriptions::SubscriptionDatabase::FileName));
+    loaded.Vip =
+        Ui::Subscriptions::VipDatabase::Load(content / "store" / std::string(Ui::Subscriptions::VipDatabase::FileName));
     const ::Blueprints::BlueprintDatabase blueprints(
         std::vector<::Blueprints::BlueprintRef>(*loaded.Inventory->_blueprints));
     loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
@@ -299,6 +302,7 @@ ProjectContent::ReadProductAnalytics(const std::filesystem::path& file) {
 void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) const {
     prefabs.Set("_startingInventory", StartingInventory);
     prefabs.Set("_locations", Locations);
+    prefabs.Set("_vipDatabase", Vip);
     prefabs.Set("_character", Characters);
     prefabs.Set("_sound", Sound);
     prefabs.Set("_audioMixer", AudioMixer);

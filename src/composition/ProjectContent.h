@@ -139,6 +139,9 @@ class SubscriptionDatabase;
 namespace Ui::Hud {
 struct ScaleAnimationSettings;
 }
+namespace Ui::Subscriptions {
+class VipDatabase;
+}
 namespace Ui::Styles {
 class StyleConfig;
 }
@@ -240,6 +243,8 @@ struct ProjectContent {
     std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
     // "store/subscriptions.json": what each subscription grants and how its window shows it.
     std::shared_ptr<Ecs::Subscriptions::SubscriptionDatabase> Subscriptions;
+    // "store/vip.json": the VIP offer's product, showings and features.
+    std::shared_ptr<Ui::Subscriptions::VipDatabase> Vip;
     // "items/loot_spawn.json": where loot of a death or a throw lands.
     std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
     // "offers/refilling_items.json": the trade items that refill by themselves; the energy must be there.

@@ -12,6 +12,8 @@
 #include "economy/store/subscriptions/PurchaseGift.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftWindow.h"
+#include "economy/store/subscriptions/SubscriptionPanel.h"
+#include "economy/store/subscriptions/SubscriptionWindow.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -326,6 +328,61 @@ TEST_F(GameplayWindows, ThePurchaseGiftWindowBuildsItsShippedPanelAndShowsTheRew
     view->GetRewardButton.Get()->Click();
     Frames(60);
     EXPECT_FALSE(presenter.IsActive());
+    EXPECT_TRUE(hud->element->isActive());
+}
+
+// The subscription's popup pages its shipped sheets: the close button, the policy and the rows
+// follow the sheet; a failed purchase leaves it open; closing with a callback calls it and returns
+// to the root window.
+TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCallback) {
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
+    Frames();
+    Platform::LogCapture capture;
+    int called = 0;
+    Opener().OpenWindow<Ui::Subscriptions::SubscriptionWindow, Ui::Subscriptions::SubscriptionWindowArgument>(
+        {"Subscription.Default", 0, [&called] { ++called; }}, EOpenWindowType::Default);
+    Frames(60);
+    DuderoContext& dudero = scene.Resolve<DuderoContext>();
+    EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Subscription.SubscriptionPanel"), nullptr);
+    auto& panel = scene.Resolve<Ui::Subscriptions::SubscriptionPanel>();
+    auto& presenter = scene.Resolve<Ui::Subscriptions::SubscriptionPresenter>();
+    auto& model = scene.Resolve<Ui::Subscriptions::SubscriptionPanelModel>();
+    auto* view = panel.GetView<Ui::Subscriptions::SubscriptionPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(presenter.IsActive());
+    EXPECT_TRUE(model.IsVersionLabelHidden());
+    auto shownRows = [](const auto& rows) {
+        std::vector<bool> shown;
+        for (const auto& row : rows) shown.push_back(row.Get()->Owner().ActiveSelf());
+        return shown;
+    };
+    // The first sheet: three description rows over five, no close button, no policy.
+    EXPECT_EQ(panel.Sheet(), 0);
+    EXPECT_FALSE(view->CloseButton.Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(view->AndroidPolicyContainer.Get()->ActiveSelf());
+    EXPECT_EQ(shownRows(view->DescriptionElements), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(view->DescriptionElements[0].Get()->Text.Get()->Text(), "Ui.Subscription.Default.Benefits.Description.0");
+    EXPECT_EQ(view->BonusElements[0].Get()->Text.Get()->Text(), "Ui.Subscription.Default.Benefits.Bonus.Description.0");
+
+    view->ContinueButton.Get()->Click();
+    EXPECT_EQ(panel.Sheet(), 1);
+    EXPECT_TRUE(panel.IsLastSheet());
+    EXPECT_TRUE(view->CloseButton.Get()->Owner().ActiveSelf());
+    EXPECT_TRUE(view->AndroidPolicyContainer.Get()->ActiveSelf());
+    EXPECT_FALSE(view->IOSPolicyContainer.Get()->ActiveSelf());
+    EXPECT_EQ(shownRows(view->DescriptionElements), (std::vector<bool>{true, false, false, false, false}));
+
+    panel.OnPurchase(Trade::EPurchaseResult::Failure);
+    Frames(10);
+    EXPECT_TRUE(presenter.IsActive()) << "a failed purchase leaves the window open";
+    EXPECT_EQ(called, 0);
+    for (const auto& line : capture.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
+
+    view->CloseButton.Get()->Click();
+    Frames(60);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(presenter.IsActive());
+    EXPECT_FALSE(model.IsVersionLabelHidden());
     EXPECT_TRUE(hud->element->isActive());
 }
 

@@ -166,6 +166,7 @@ TEST(SettingsRecordsTest, TheRowsThatWaitedForTheRecordsBind) {
         {"ProjectSettingsInstaller", "GameSettings.MiscellaneousSettings"},
         {"ProjectSettingsInstaller", "GameSettings.PlatformSpecificSettings"},
         {"ProjectPrefabsInstaller", "PetCompanionSettings"},
+        {"ProjectPrefabsInstaller", "VipDatabase"},
         {"ProjectSettingsInstaller", "BackpackOfferSettings"},
         {"SaveProjectInstaller", "BackpackOfferLoadProcessor"},
         {"SaveProjectInstaller", "BackpackOfferSaveProcessor"},

@@ -11,6 +11,7 @@
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
+#include "economy/store/subscriptions/SubscriptionPanel.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/di/TypeName.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
@@ -146,6 +147,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string prewarm{TypeName<Ecs::RemoteContent::PrewarmObjectsDatabase>()};
     const std::string subscriptions{TypeName<Ecs::Subscriptions::SubscriptionDatabase>()};
     const std::string purchaseGiftPanel{TypeName<Ui::PurchaseGift::PurchaseGiftPanel>()};
+    const std::string subscriptionPanel{TypeName<Ui::Subscriptions::SubscriptionPanel>()};
     // The content download's window panel.
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
@@ -293,6 +295,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           download,
           panelFactory,
+          subscriptionPanel,
+          panelFactory,
           organizerBackground,
           purchaseCover,
           unlockCellBig,
@@ -422,6 +426,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           worldCanvas,
           panelFactory,
           download,
+          panelFactory,
+          subscriptionPanel,
           panelFactory,
           organizerBackground,
           purchaseCover,

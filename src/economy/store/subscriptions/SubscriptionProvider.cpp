@@ -1,5 +1,7 @@
 #include "economy/store/subscriptions/SubscriptionProvider.h"
 
+#include "economy/store/subscriptions/ShowIosSubscriptionWindowController.h"
+#include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
@@ -7,6 +9,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
+#include "services/analytics/statistics/IStatistics.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,6 +53,12 @@ void SubscriptionProvider::Show(bool last, bool first, std::function<void()> cal
     } else {
         Deferred::Enqueue(_deferred, *message);
     }
+}
+
+void ShowIosSubscriptionWindowController::Initialize() {
+    _statistics.IncrementValue(ShowCountKey, 1);
+    _analytics.SubEvent(SubEvent);
+    _subscriptions.ShowFirstSheet();
 }
 
 } // namespace Ui::Subscriptions

@@ -19,24 +19,31 @@ struct SubscriptionWindowArgument {
     std::function<void()> Callback;
 };
 
+class SubscriptionPanel;
+
+// What SubscriptionWindow keeps.
+struct SubscriptionWindowNeeds {
+    SubscriptionPanel& _panel;
+};
+
 // The subscription's popup of sheets: its one controller is the subscription panel.
 class SubscriptionWindow final : public Tarvesk::Windows::AWindow,
                                  public Tarvesk::Windows::IPopUp,
-                                 public Tarvesk::Windows::IOpenWindow<SubscriptionWindowArgument> {
+                                 public Tarvesk::Windows::IOpenWindow<SubscriptionWindowArgument>,
+                                 private Platform::Di::Keeps<SubscriptionWindowNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp,
                                                Tarvesk::Windows::IOpenWindow<SubscriptionWindowArgument>>;
+    using Keeps::Keeps;
     const std::string& Name() const override { return _name; }
-    // What the panel shows next.
-    void Open(const SubscriptionWindowArgument& argument) override { _opened = argument; }
-    const SubscriptionWindowArgument& Opened() const { return _opened; }
+    // The panel takes the subscription, its sheet and the callback.
+    void Open(const SubscriptionWindowArgument& argument) override;
 
 protected:
     void AddControllers() override;
 
 private:
     std::string _name = "Subscription";
-    SubscriptionWindowArgument _opened;
 };
 
 } // namespace Ui::Subscriptions

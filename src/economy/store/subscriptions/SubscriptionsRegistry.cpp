@@ -7,8 +7,11 @@
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "economy/store/subscriptions/SubscriptionDeferredHandlers.h"
+#include "economy/store/subscriptions/SubscriptionPanel.h"
 #include "economy/store/subscriptions/SubscriptionProvider.h"
 #include "economy/store/subscriptions/SubscriptionSystems.h"
+#include "economy/store/subscriptions/SubscriptionWindow.h"
+#include "economy/store/subscriptions/VipDatabase.h"
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 
@@ -17,6 +20,7 @@ namespace Registries {
 void RegisterSubscriptions(Composition::Registry& registry) {
     registry.Add<Ecs::Subscriptions::SubscriptionDatabase>("SubscriptionDatabase");
     registry.Add<Ui::Subscriptions::SubscriptionProvider>("SubscriptionProvider");
+    registry.Add<Ui::Subscriptions::VipDatabase>("VipDatabase");
     registry.Add<Ecs::Subscriptions::ActivateSubscriptionBuffsSystem>("ActivateSubscriptionBuffsSystem");
     registry.Add<Ecs::Subscriptions::SubscriptionHealSystem>("SubscriptionHealSystem");
     registry.Add<Ecs::Subscriptions::AdditionalSubscriptionBuildingsSystem>("AdditionalSubscriptionBuildingsSystem");
@@ -34,6 +38,10 @@ void RegisterSubscriptions(Composition::Registry& registry) {
     registry.Add<Ui::PurchaseGift::PurchaseGiftPanelModel>("PurchaseGiftPanelModel");
     registry.Add<Ui::PurchaseGift::PurchaseGiftWindow>("PurchaseGiftWindow");
     Tarvesk::Windows::AddPanel<Ui::PurchaseGift::PurchaseGiftPanel>(registry, "PurchaseGiftPanel");
+    registry.Add<Ui::Subscriptions::SubscriptionWindow>("SubscriptionWindow");
+    registry.Add<Ui::Subscriptions::SubscriptionPresenter>("SubscriptionPresenter");
+    registry.Add<Ui::Subscriptions::SubscriptionPanelModel>("SubscriptionPanelModel");
+    Tarvesk::Windows::AddPanel<Ui::Subscriptions::SubscriptionPanel>(registry, "SubscriptionPanel");
 }
 
 } // namespace Registries

@@ -1,6 +1,7 @@
 #include "economy/store/subscriptions/PurchaseGift.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftWindow.h"
+#include "economy/store/subscriptions/SubscriptionPanel.h"
 #include "economy/store/subscriptions/SubscriptionWindow.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 
@@ -17,6 +18,10 @@ void PurchaseGiftWindow::AddControllers() {
 
 namespace Ui::Subscriptions {
 
-void SubscriptionWindow::AddControllers() {}
+void SubscriptionWindow::Open(const SubscriptionWindowArgument& argument) {
+    _panel.Open(argument.SubscriptionId, argument.Sheet, argument.Callback);
+}
+
+void SubscriptionWindow::AddControllers() { AddController<SubscriptionPanel>(); }
 
 } // namespace Ui::Subscriptions

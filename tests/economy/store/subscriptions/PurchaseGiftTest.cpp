@@ -8,6 +8,7 @@
 #include "economy/store/products/Product.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/purchase/IBuyNotificator.h"
+#include "economy/store/subscriptions/CloseButtonAnimationBehaviour.h"
 #include "economy/store/subscriptions/PurchaseGiftItems.h"
 #include "economy/store/subscriptions/PurchaseGiftWindow.h"
 #include "economy/store/subscriptions/SubscriptionDeferredHandlers.h"
@@ -21,6 +22,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/ILocalization.h"
 #include "services/settings/GameSettings.h"
@@ -390,6 +392,34 @@ TEST_F(GiftRows, RowsBeyondTheWidgetsAreLeftOutWithOneErrorNamingTheProduct) {
         EXPECT_NE(line.text.find("Product.PurchaseGift"), std::string::npos) << line.text;
     }
     EXPECT_EQ(errors, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CloseButtonAnimationTest, TheButtonFadesInOverItsDurationOfRealTimeAndTheDurationIsNeverBelowATenth) {
+    Support::Engine::HeadlessEngine engine{0.05};
+    Platform::Engine::SceneObject& button = engine.host.CreateObject("CloseButton");
+    auto& group = button.AddBehaviour<Platform::Ui::CanvasGroup>();
+    button.SetActive(false);
+    auto& fade = button.AddBehaviour<Ui::Subscriptions::CloseButtonAnimationBehaviour>(engine.loop);
+    fade.Group = Platform::Ui::TemplateParts::RefTo(group);
+    fade.Duration(0.01f);
+    EXPECT_FLOAT_EQ(fade.Duration(), 0.1f);
+    fade.Duration(0.2f);
+    button.SetActive(true);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+    engine.loop.RunFrame();
+    engine.loop.RunFrame();
+    EXPECT_GT(group.Alpha(), 0.0f);
+    EXPECT_LT(group.Alpha(), 1.0f);
+    for (int i = 0; i < 10; ++i) engine.loop.RunFrame();
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+    // Enabled again, it starts over.
+    button.SetActive(false);
+    button.SetActive(true);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/buffs/BuffFactory.h"
 #include "character/entities/buffs/BuffSystems.h"
+#include "economy/store/subscriptions/ShowIosSubscriptionWindowController.h"
+#include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "economy/store/subscriptions/SubscriptionProvider.h"
 #include "economy/store/subscriptions/SubscriptionSystems.h"
+#include "economy/store/subscriptions/VipDatabase.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/ContextProviders.h"
@@ -28,8 +31,13 @@
 #include "items/storekeeper/IStackManipulators.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/Time.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
+#include "services/analytics/AnalyticsController.h"
 #include "services/databases/ContentTable.h"
+#include "support/economy/FixedSubscriptions.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -425,6 +433,51 @@ TEST(SubscriptionProviderTest, TheDirectOfferGoesFirstInTheQueueWithItsCallback)
     ASSERT_TRUE(first->hasSubscriptionData());
     first->subscriptionData().Callback();
     EXPECT_EQ(called, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VipDatabaseTest, TheShippedOfferReadsAndAnotherIdIsRefused) {
+    const auto vip = Ui::Subscriptions::VipDatabase::Load(std::string(VARNHOLT_CONTENT_DIR) + "/store/" +
+                                                          std::string(Ui::Subscriptions::VipDatabase::FileName));
+    EXPECT_FALSE(vip->ProductId.Value().empty());
+    EXPECT_GE(vip->ShowInterval, 0);
+    const nlohmann::json other = nlohmann::json::parse(R"({"Id": "VipOther", "ProductId": "Product.Vip.Default"})");
+    EXPECT_THROW((void)Ui::Subscriptions::VipDatabase::Read(other, "vip.json"), Platform::DataException);
+    const nlohmann::json negative =
+        nlohmann::json::parse(R"({"Id": "VipDefault", "ProductId": "Product.Vip.Default", "ShowInterval": -1})");
+    EXPECT_THROW((void)Ui::Subscriptions::VipDatabase::Read(negative, "vip.json"), Platform::DataException);
+}
+
+} // namespace
+
+namespace {
+
+// The funnel's steps go out under the kept sub-event; the opening only after a button's click.
+TEST(SubscriptionAnalyticsTest, TheOpenStepNeedsAClickAndASubEventAndTheStartScreenOffersTheFirstSheet) {
+    Platform::Engine::EngineTime time;
+    Support::Analytics::RecordingAnalyticsProvider sent;
+    Zelk::Analytics::AnalyticsController analytics{sent, time};
+    Ecs::Analytics::SubscriptionAnalytics funnel{analytics};
+    funnel.OnOpen();
+    funnel.IsButtonClicked(true);
+    funnel.OnOpen();
+    EXPECT_TRUE(sent.calls.empty());
+
+    Support::Economy::FixedSubscriptions subscriptions;
+    Support::Analytics::EntryStatistics statistics;
+    Ui::Subscriptions::ShowIosSubscriptionWindowController controller{statistics, funnel, subscriptions};
+    controller.Initialize();
+    EXPECT_EQ(subscriptions.shown, Strings{"First"});
+    EXPECT_EQ(statistics.GetEntry("SubscriptionShowCount").Count, 1);
+    EXPECT_EQ(funnel.SubEvent(), "StartScreen");
+    funnel.OnOpen();
+    funnel.OnClose(1);
+    ASSERT_EQ(sent.calls.size(), 2u);
+    EXPECT_NE(sent.calls[0].find("Open"), std::string::npos) << sent.calls[0];
+    EXPECT_NE(sent.calls[1].find("Screen_2"), std::string::npos) << sent.calls[1];
 }
 
 } // namespace
