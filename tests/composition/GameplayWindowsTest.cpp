@@ -9,6 +9,8 @@
 #include "core/views/ParentProvider.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/sound/SoundSystems.h"
+#include "economy/store/keys/ISubscriptionProvider.h"
+#include "economy/store/purchase/PaidPurchaser.h"
 #include "economy/store/subscriptions/PurchaseGift.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftWindow.h"
@@ -383,6 +385,31 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(presenter.IsActive());
     EXPECT_FALSE(model.IsVersionLabelHidden());
+    EXPECT_TRUE(hud->element->isActive());
+}
+
+// On the last sheet the continue button buys the subscription through the store's billing; the
+// purchase puts it in the Shared list and the window goes back.
+TEST_F(GameplayWindows, TheSubscriptionWindowBuysOnItsLastSheetThroughTheBilling) {
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
+    Frames();
+    // The project's start, for the real-money purchaser: the billing knows the catalogue's SKUs.
+    for (Platform::Di::IInitializable* start : project.ResolveAll<Platform::Di::IInitializable>())
+        if (auto* paid = dynamic_cast<TradeImplementation::PaidPurchaser*>(start)) paid->Initialize();
+    Opener().OpenWindow<Ui::Subscriptions::SubscriptionWindow, Ui::Subscriptions::SubscriptionWindowArgument>(
+        {"Subscription.Default", 1, nullptr}, EOpenWindowType::Default);
+    Frames(60);
+    auto& panel = scene.Resolve<Ui::Subscriptions::SubscriptionPanel>();
+    auto& presenter = scene.Resolve<Ui::Subscriptions::SubscriptionPresenter>();
+    ASSERT_TRUE(presenter.IsActive());
+    EXPECT_TRUE(panel.IsLastSheet());
+    auto* view = panel.GetView<Ui::Subscriptions::SubscriptionPanelView>();
+    ASSERT_NE(view, nullptr);
+    view->ContinueButton.Get()->Click();
+    Frames(60);
+    const auto& provider = scene.Resolve<Ui::Subscriptions::ISubscriptionProvider>();
+    EXPECT_TRUE(provider.HasSubscription("Subscription.Default"));
+    EXPECT_FALSE(presenter.IsActive());
     EXPECT_TRUE(hud->element->isActive());
 }
 
