@@ -4,6 +4,7 @@
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/buffs/BuffFactory.h"
 #include "character/entities/buffs/BuffSystems.h"
+#include "economy/store/subscriptions/BuildingOpenSubscriptionPanelSystem.h"
 #include "economy/store/subscriptions/ShowIosSubscriptionWindowController.h"
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
@@ -15,6 +16,8 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
@@ -32,12 +35,17 @@
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Time.h"
+#include "platform/nav/ActiveNavigation.h"
+#include "platform/physics/LayerTable.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/databases/ContentTable.h"
 #include "support/economy/FixedSubscriptions.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "world/building/placement/BuildingCommands.h"
+#include "world/building/placement/BuildingModeModel.h"
+#include "world/building/ui/BuildingModePresenters.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -478,6 +486,60 @@ TEST(SubscriptionAnalyticsTest, TheOpenStepNeedsAClickAndASubEventAndTheStartScr
     ASSERT_EQ(sent.calls.size(), 2u);
     EXPECT_NE(sent.calls[0].find("Open"), std::string::npos) << sent.calls[0];
     EXPECT_NE(sent.calls[1].find("Screen_2"), std::string::npos) << sent.calls[1];
+}
+
+} // namespace
+
+namespace {
+
+struct NoUpgrades final : Ecs::Building::Ui::IBuildingUpgradeController {
+    bool Upgrade(BuildingEntity&) override { return false; }
+};
+
+// A building item that needs a subscription, once selected, offers the last sheet: the first of a
+// run only, and never for an item without the requirement. (Leaving building mode while its window
+// is open is the building mode's own Quit, tested with it.)
+TEST(BuildingOpenSubscriptionPanelSystemTest, TheFirstSelectedItemThatNeedsASubscriptionOffersTheLastSheet) {
+    DuderoContext dudero;
+    dudero.InitializeEntityIndices();
+    BuildingContext building;
+    Ecs::Building::ApplyBuildingProvider apply{{{}}};
+    Ecs::Building::Ui::BuildingFilterPresenter filter;
+    NoUpgrades upgrades;
+    Ecs::Building::Ui::BuildingDescriptionPresenter description;
+    CountingSaves saves;
+    Platform::Nav::ActiveNavigation navigation;
+    Platform::Physics::LayerTable layers;
+    Ecs::Building::BuildingModeModel mode{{building, apply, filter, upgrades, description, saves, navigation, layers}};
+    Platform::Engine::EngineTime time;
+    Support::Analytics::RecordingAnalyticsProvider sent;
+    Zelk::Analytics::AnalyticsController analytics{sent, time};
+    Ecs::Analytics::SubscriptionAnalytics funnel{analytics};
+    Support::Economy::FixedSubscriptions subscriptions;
+    Ecs::Subscriptions::BuildingOpenSubscriptionPanelSystem system{{dudero, mode, funnel, subscriptions}};
+    system.Activate();
+
+    DuderoEntity& plain = *dudero.CreateEntity();
+    plain.AddNeedBuySubscription("");
+    plain.isSelected(true);
+    system.Execute();
+    EXPECT_TRUE(subscriptions.shown.empty());
+    EXPECT_FALSE(funnel.IsButtonClicked());
+
+    DuderoEntity& tower = *dudero.CreateEntity();
+    tower.AddNeedBuySubscription("Subscription.Default");
+    tower.AddBuildingId(Ecs::Building::BuildingId("Tower"));
+    DuderoEntity& wall = *dudero.CreateEntity();
+    wall.AddNeedBuySubscription("Subscription.Default");
+    tower.isSelected(true);
+    wall.isSelected(true);
+    system.Execute();
+    EXPECT_EQ(subscriptions.shown, Strings{"Last"});
+    EXPECT_TRUE(funnel.IsButtonClicked());
+    EXPECT_EQ(funnel.SubEvent(), "BuildingPanel");
+    ASSERT_EQ(sent.calls.size(), 1u);
+    EXPECT_NE(sent.calls[0].find("Tower"), std::string::npos) << sent.calls[0];
+    EXPECT_EQ(saves.merged, 0) << "building mode was not left: its window is not there";
 }
 
 } // namespace
