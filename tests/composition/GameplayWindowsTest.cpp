@@ -31,6 +31,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "services/localization/IBbCodeFormatter.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "support/sound/SoundRequests.h"
 #include "support/startup/ProjectFixture.h"
@@ -365,6 +366,10 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_EQ(shownRows(view->DescriptionElements), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(view->DescriptionElements[0].Get()->Text.Get()->Text(), "Ui.Subscription.Default.Benefits.Description.0");
     EXPECT_EQ(view->BonusElements[0].Get()->Text.Get()->Text(), "Ui.Subscription.Default.Benefits.Bonus.Description.0");
+
+    // The marker "PolicyShortKey" stands for the Android short terms.
+    EXPECT_EQ(view->ShortPolicy.Get()->Text(),
+              scene.Resolve<Zelk::BbCode::IBbCodeFormatter>().Localize("Ui.Subscription.Policy.Android.Short"));
 
     view->ContinueButton.Get()->Click();
     EXPECT_EQ(panel.Sheet(), 1);

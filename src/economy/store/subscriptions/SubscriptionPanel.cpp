@@ -11,6 +11,7 @@
 #include "platform/engine/AssetSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
 #include "ui/framework/windows/common/PanelParts.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -131,13 +132,14 @@ void SubscriptionPanel::Redraw(SubscriptionPanelView& view) const {
     rows(view.DescriptionElements, sheet.DescriptionElements, "Description");
     rows(view.BonusElements, sheet.BonusElements, "Bonus.Description");
     const std::string price = _product->Price().Text();
+    // The terms' markup is applied before the price goes in.
     const std::string shortKey =
         sheet.ShortDescription == PolicyShortMarker ? std::string(AndroidShortKey) : sheet.ShortDescription;
-    SetText(view.ShortPolicy, Format(Text(shortKey), price));
+    SetText(view.ShortPolicy, Format(_formatter.Localize(shortKey), price));
     ShowOwner(view.PolicyBackground, last);
     SetShown(view.AndroidPolicyContainer, last);
     SetShown(view.IOSPolicyContainer, false);
-    if (last) SetText(view.AndroidPolicy, Format(Text(AndroidPolicyKey), price));
+    if (last) SetText(view.AndroidPolicy, Format(_formatter.Localize(AndroidPolicyKey), price));
 }
 
 void SubscriptionPanel::Continue() {

@@ -48,6 +48,9 @@ class IProductDatabase;
 namespace Ui {
 class IIconDatabase;
 }
+namespace Zelk::BbCode {
+class IBbCodeFormatter;
+}
 namespace Zelk::Localization {
 class ILocalization;
 }
@@ -126,6 +129,7 @@ struct SubscriptionPanelNeeds {
     SubscriptionPanelModel& _model;
     Tarvesk::Windows::IWindowOpener& _windows;
     const Zelk::Localization::ILocalization& _localization;
+    Zelk::BbCode::IBbCodeFormatter& _formatter;
     const Ui::IIconDatabase& _icons;
 };
 
