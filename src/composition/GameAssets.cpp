@@ -4,6 +4,8 @@
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
 #include "composition/ProjectContent.h"
+#include "economy/store/subscriptions/PurchaseGiftPanel.h"
+#include "economy/store/subscriptions/SubscriptionPanel.h"
 #include "platform/audio/AudioContent.h"
 #include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
@@ -58,6 +60,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);
     ::Ui::Download::RegisterDownloadPanel(assets, project.DownloadPanelViews, tweens, scheduler);
     ::Ui::Windows::RegisterOptionsPanel(assets, project.OptionsPanelViews, tweens, scheduler);
+    ::Ui::PurchaseGift::RegisterPurchaseGiftPanel(assets, tweens, scheduler);
+    ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
     // What the content server offers this build, as the headless asset system serves it.
     if (project.RemoteContent)
         for (const auto& group : project.RemoteContent->Groups) assets.RegisterContentGroup(group.Label, group.Bytes);

@@ -8,6 +8,7 @@
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "platform/core/Exception.h"
@@ -114,6 +115,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"WallMeshes", Scenes::Named(project.WallMeshes)},
         {"WallNodeRenderer", Scenes::Named(project.WallNodeRenderer)},
         {"Animations", Scenes::Named(project.Animations)},
+        {"Subscriptions", Scenes::Named(project.Subscriptions)},
     };
 }
 

@@ -28,6 +28,8 @@
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/TradeKeys.h"
+#include "economy/store/subscriptions/SubscriptionDatabase.h"
+#include "economy/store/subscriptions/VipDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
@@ -183,6 +185,10 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
         content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
     loaded.Adverts = Advertising::AdvertSettings::Load(content / "store" / Advertising::AdvertSettings::FileName);
+    loaded.Subscriptions = Ecs::Subscriptions::SubscriptionDatabase::Load(
+        content / "store" / std::string(Ecs::Subscriptions::SubscriptionDatabase::FileName));
+    loaded.Vip =
+        Ui::Subscriptions::VipDatabase::Load(content / "store" / std::string(Ui::Subscriptions::VipDatabase::FileName));
     const ::Blueprints::BlueprintDatabase blueprints(
         std::vector<::Blueprints::BlueprintRef>(*loaded.Inventory->_blueprints));
     loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
@@ -306,6 +312,7 @@ ProjectContent::ReadProductAnalytics(const std::filesystem::path& file) {
 void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) const {
     prefabs.Set("_startingInventory", StartingInventory);
     prefabs.Set("_locations", Locations);
+    prefabs.Set("_vipDatabase", Vip);
     prefabs.Set("_character", Characters);
     prefabs.Set("_sound", Sound);
     prefabs.Set("_audioMixer", AudioMixer);

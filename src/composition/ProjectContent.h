@@ -138,8 +138,14 @@ class DrawingsDatabase;
 namespace Ui::PlayTimeReward {
 class PlayTimeRewardsDatabase;
 }
+namespace Ecs::Subscriptions {
+class SubscriptionDatabase;
+}
 namespace Ui::Hud {
 struct ScaleAnimationSettings;
+}
+namespace Ui::Subscriptions {
+class VipDatabase;
 }
 namespace Ui::Styles {
 class StyleConfig;
@@ -245,6 +251,10 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Maps::MapConfig> MapConfig;
     // "locations/location_preview_settings.json": where each location's picture sits on its splash.
     std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
+    // "store/subscriptions.json": what each subscription grants and how its window shows it.
+    std::shared_ptr<Ecs::Subscriptions::SubscriptionDatabase> Subscriptions;
+    // "store/vip.json": the VIP offer's product, showings and features.
+    std::shared_ptr<Ui::Subscriptions::VipDatabase> Vip;
     // "items/loot_spawn.json": where loot of a death or a throw lands.
     std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
     // "offers/refilling_items.json": the trade items that refill by themselves; the energy must be there.

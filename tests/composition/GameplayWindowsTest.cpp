@@ -9,6 +9,13 @@
 #include "core/views/ParentProvider.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/sound/SoundSystems.h"
+#include "economy/store/keys/ISubscriptionProvider.h"
+#include "economy/store/purchase/PaidPurchaser.h"
+#include "economy/store/subscriptions/PurchaseGift.h"
+#include "economy/store/subscriptions/PurchaseGiftPanel.h"
+#include "economy/store/subscriptions/PurchaseGiftWindow.h"
+#include "economy/store/subscriptions/SubscriptionPanel.h"
+#include "economy/store/subscriptions/SubscriptionWindow.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -24,6 +31,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "services/localization/IBbCodeFormatter.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "support/sound/SoundRequests.h"
 #include "support/startup/ProjectFixture.h"
@@ -288,6 +296,125 @@ TEST_F(GameplayWindows, TheRepairWindowBuildsItsShippedPanelAndShowsIt) {
     for (const auto& subscriber : close->onClickedSubscribers().List) subscriber(*close);
     Frames(60);
     EXPECT_FALSE(presenter.IsActive.Value());
+    EXPECT_TRUE(hud->element->isActive());
+}
+
+// The gift's popup builds its shipped panel under "Root.PurchaseGift", shows the reward form once a
+// paid purchase is counted, and its get-reward button after the subscription's purchase returns to
+// the root window.
+TEST_F(GameplayWindows, ThePurchaseGiftWindowBuildsItsShippedPanelAndShowsTheRewardForm) {
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
+    Frames();
+    scene.Resolve<Ui::PurchaseGift::IPurchaseGift>().IncrementPurchaseDone();
+    Platform::LogCapture capture;
+    Opener().OpenWindow<Ui::PurchaseGift::PurchaseGiftWindow, Trade::ProductId>(
+        Trade::ProductId("Product.Subscription.Default"), EOpenWindowType::Default);
+    Frames(60);
+    DuderoContext& dudero = scene.Resolve<DuderoContext>();
+    EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.PurchaseGift.Panel"), nullptr);
+    auto& panel = scene.Resolve<Ui::PurchaseGift::PurchaseGiftPanel>();
+    EXPECT_EQ(panel.ElementName(), "Root.PurchaseGift.Panel");
+    auto& presenter = scene.Resolve<Ui::PurchaseGift::PurchaseGiftPanelPresenter>();
+    EXPECT_TRUE(presenter.IsActive());
+    EXPECT_TRUE(presenter.IsPurchaseDone());
+    auto* view = panel.GetView<Ui::PurchaseGift::PurchaseGiftPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetRewardButton.Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(view->InStoreButton.Get()->Owner().ActiveSelf());
+    // The shipped gift's rows: coins and defibrillators, the rest of the widgets hidden.
+    ASSERT_EQ(presenter.Items().size(), 2u);
+    EXPECT_TRUE(view->Items[1].Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(view->Items[2].Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(hud->element->isActive()) << "the popup covers the main window";
+    for (const auto& line : capture.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
+
+    view->GetRewardButton.Get()->Click();
+    Frames(60);
+    EXPECT_FALSE(presenter.IsActive());
+    EXPECT_TRUE(hud->element->isActive());
+}
+
+// The subscription's popup pages its shipped sheets: the close button, the policy and the rows
+// follow the sheet; a failed purchase leaves it open; closing with a callback calls it and returns
+// to the root window.
+TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCallback) {
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
+    Frames();
+    Platform::LogCapture capture;
+    int called = 0;
+    Opener().OpenWindow<Ui::Subscriptions::SubscriptionWindow, Ui::Subscriptions::SubscriptionWindowArgument>(
+        {"Subscription.Default", 0, [&called] { ++called; }}, EOpenWindowType::Default);
+    Frames(60);
+    DuderoContext& dudero = scene.Resolve<DuderoContext>();
+    EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Subscription.SubscriptionPanel"), nullptr);
+    auto& panel = scene.Resolve<Ui::Subscriptions::SubscriptionPanel>();
+    auto& presenter = scene.Resolve<Ui::Subscriptions::SubscriptionPresenter>();
+    auto& model = scene.Resolve<Ui::Subscriptions::SubscriptionPanelModel>();
+    auto* view = panel.GetView<Ui::Subscriptions::SubscriptionPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(presenter.IsActive());
+    EXPECT_TRUE(model.IsVersionLabelHidden());
+    auto shownRows = [](const auto& rows) {
+        std::vector<bool> shown;
+        for (const auto& row : rows) shown.push_back(row.Get()->Owner().ActiveSelf());
+        return shown;
+    };
+    // The first sheet: three description rows over five, no close button, no policy.
+    EXPECT_EQ(panel.Sheet(), 0);
+    EXPECT_FALSE(view->CloseButton.Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(view->AndroidPolicyContainer.Get()->ActiveSelf());
+    EXPECT_EQ(shownRows(view->DescriptionElements), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(view->DescriptionElements[0].Get()->Text.Get()->Text(), "Ui.Subscription.Default.Benefits.Description.0");
+    EXPECT_EQ(view->BonusElements[0].Get()->Text.Get()->Text(), "Ui.Subscription.Default.Benefits.Bonus.Description.0");
+
+    // The marker "PolicyShortKey" stands for the Android short terms.
+    EXPECT_EQ(view->ShortPolicy.Get()->Text(),
+              scene.Resolve<Zelk::BbCode::IBbCodeFormatter>().Localize("Ui.Subscription.Policy.Android.Short"));
+
+    view->ContinueButton.Get()->Click();
+    EXPECT_EQ(panel.Sheet(), 1);
+    EXPECT_TRUE(panel.IsLastSheet());
+    EXPECT_TRUE(view->CloseButton.Get()->Owner().ActiveSelf());
+    EXPECT_TRUE(view->AndroidPolicyContainer.Get()->ActiveSelf());
+    EXPECT_FALSE(view->IOSPolicyContainer.Get()->ActiveSelf());
+    EXPECT_EQ(shownRows(view->DescriptionElements), (std::vector<bool>{true, false, false, false, false}));
+
+    panel.OnPurchase(Trade::EPurchaseResult::Failure);
+    Frames(10);
+    EXPECT_TRUE(presenter.IsActive()) << "a failed purchase leaves the window open";
+    EXPECT_EQ(called, 0);
+    for (const auto& line : capture.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
+
+    view->CloseButton.Get()->Click();
+    Frames(60);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(presenter.IsActive());
+    EXPECT_FALSE(model.IsVersionLabelHidden());
+    EXPECT_TRUE(hud->element->isActive());
+}
+
+// On the last sheet the continue button buys the subscription through the store's billing; the
+// purchase puts it in the Shared list and the window goes back.
+TEST_F(GameplayWindows, TheSubscriptionWindowBuysOnItsLastSheetThroughTheBilling) {
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
+    Frames();
+    // The project's start, for the real-money purchaser: the billing knows the catalogue's SKUs.
+    for (Platform::Di::IInitializable* start : project.ResolveAll<Platform::Di::IInitializable>())
+        if (auto* paid = dynamic_cast<TradeImplementation::PaidPurchaser*>(start)) paid->Initialize();
+    Opener().OpenWindow<Ui::Subscriptions::SubscriptionWindow, Ui::Subscriptions::SubscriptionWindowArgument>(
+        {"Subscription.Default", 1, nullptr}, EOpenWindowType::Default);
+    Frames(60);
+    auto& panel = scene.Resolve<Ui::Subscriptions::SubscriptionPanel>();
+    auto& presenter = scene.Resolve<Ui::Subscriptions::SubscriptionPresenter>();
+    ASSERT_TRUE(presenter.IsActive());
+    EXPECT_TRUE(panel.IsLastSheet());
+    auto* view = panel.GetView<Ui::Subscriptions::SubscriptionPanelView>();
+    ASSERT_NE(view, nullptr);
+    view->ContinueButton.Get()->Click();
+    Frames(60);
+    const auto& provider = scene.Resolve<Ui::Subscriptions::ISubscriptionProvider>();
+    EXPECT_TRUE(provider.HasSubscription("Subscription.Default"));
+    EXPECT_FALSE(presenter.IsActive());
     EXPECT_TRUE(hud->element->isActive());
 }
 

@@ -44,7 +44,7 @@ TEST(SettingsRecordsTest, TheShippedRecordsLoadWithTheirValues) {
         {"Miscellaneous.Platform", static_cast<float>(misc.Settings().Platform), 0.0f},
         {"Miscellaneous.IsShowDiscordOnMap", misc.IsShowDiscordOnMap() ? 1.0f : 0.0f, 0.0f},
         {"Miscellaneous.IsShowMutantAttackAtEnterToMap", misc.IsShowMutantAttackAtEnterToMap() ? 1.0f : 0.0f, 1.0f},
-        {"Miscellaneous.IsShowPurchaseGift", misc.IsShowPurchaseGift() ? 1.0f : 0.0f, 0.0f},
+        {"Miscellaneous.IsShowPurchaseGift", misc.IsShowPurchaseGift() ? 1.0f : 0.0f, 1.0f},
         // Stored as 0, read as at least 1.
         {"Miscellaneous.ShowMotocycleOfferEveryNth", static_cast<float>(misc.ShowMotocycleOfferEveryNth()), 1.0f},
         {"Miscellaneous.MutantAttackPunishmentResourcesLostPercentage",
@@ -166,6 +166,7 @@ TEST(SettingsRecordsTest, TheRowsThatWaitedForTheRecordsBind) {
         {"ProjectSettingsInstaller", "GameSettings.MiscellaneousSettings"},
         {"ProjectSettingsInstaller", "GameSettings.PlatformSpecificSettings"},
         {"ProjectPrefabsInstaller", "PetCompanionSettings"},
+        {"ProjectPrefabsInstaller", "VipDatabase"},
         {"ProjectSettingsInstaller", "BackpackOfferSettings"},
         {"SaveProjectInstaller", "BackpackOfferLoadProcessor"},
         {"SaveProjectInstaller", "BackpackOfferSaveProcessor"},

@@ -9,6 +9,9 @@
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
+#include "economy/store/subscriptions/PurchaseGiftPanel.h"
+#include "economy/store/subscriptions/SubscriptionDatabase.h"
+#include "economy/store/subscriptions/SubscriptionPanel.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/di/TypeName.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
@@ -148,6 +151,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     };
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const std::string prewarm{TypeName<Ecs::RemoteContent::PrewarmObjectsDatabase>()};
+    const std::string subscriptions{TypeName<Ecs::Subscriptions::SubscriptionDatabase>()};
+    const std::string purchaseGiftPanel{TypeName<Ui::PurchaseGift::PurchaseGiftPanel>()};
+    const std::string subscriptionPanel{TypeName<Ui::Subscriptions::SubscriptionPanel>()};
     // The content download's window panel.
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
@@ -286,8 +292,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // factory and itself.
     return {
         {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
-                                            popupPresenter, assetReferences, prewarm, lootSpawn, rain, wallNodes,
-                                            buildingPrefabs, buildings, wallMeshes, radar, animations})},
+                                            popupPresenter, assetReferences, prewarm, subscriptions, lootSpawn, rain,
+                                            wallNodes, buildingPrefabs, buildings, wallMeshes, radar, animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,
@@ -301,11 +307,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           playerMutation,
           panelFactory,
+          purchaseGiftPanel,
+          panelFactory,
           locationResult,
           panelFactory,
           rootButtonSimple,
           panelFactory,
           download,
+          panelFactory,
+          subscriptionPanel,
           panelFactory,
           organizerBackground,
           purchaseCover,
@@ -429,15 +439,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           auraIcon}},
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
-                                       popupPresenter, assetReferences, buildings})},
+                                       popupPresenter, assetReferences, subscriptions, buildings})},
         {"MapUiPrefabs",
          {helpMessage,
           uiButton,
           uiButtonLocalized,
           panelFactory,
+          purchaseGiftPanel,
+          panelFactory,
           worldCanvas,
           panelFactory,
           download,
+          panelFactory,
+          subscriptionPanel,
           panelFactory,
           organizerBackground,
           purchaseCover,

@@ -34,7 +34,6 @@ void RegisterInteractionStates(Composition::Registry& registry) {
     registry.Add<::Stations::SleepPanelFiller>("SleepPanelFiller");
     registry.Add<::Map::RaidOpener>("RaidOpener");
     registry.Add<::Ui::Guidance::RadioOpener>("RadioOpener");
-    registry.Add<::Trade::SubscriptionProvider>("SubscriptionProvider");
 }
 
 } // namespace Registries

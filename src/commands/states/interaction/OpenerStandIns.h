@@ -1,8 +1,8 @@
 #pragma once
 
 // Least stand-ins of the screens a station opens through a service of its own: each records what
-// it was asked to open. The stations' sleep panel, the radio, the world map's raid window and the
-// store's subscription sheet replace them.
+// it was asked to open. The stations' sleep panel, the radio and the world map's raid window
+// replace them.
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -47,24 +47,3 @@ public:
 };
 
 } // namespace Ui::Guidance
-
-namespace Trade {
-
-// Shows the store's subscription offers.
-class ISubscriptionProvider {
-public:
-    virtual ~ISubscriptionProvider() = default;
-    // Opens the last subscription offer sheet.
-    virtual void ShowLastSheet() = 0;
-};
-
-class SubscriptionProvider final : public ISubscriptionProvider {
-public:
-    using Injection = Platform::Di::Interfaces<ISubscriptionProvider>;
-
-    void ShowLastSheet() override { ++Shown; }
-
-    std::int32_t Shown = 0;
-};
-
-} // namespace Trade

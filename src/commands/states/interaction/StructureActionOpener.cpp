@@ -4,6 +4,7 @@
 #include "commands/states/interaction/StructureWindows.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/keys/EProductCategory.h"
+#include "economy/store/keys/ISubscriptionProvider.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"

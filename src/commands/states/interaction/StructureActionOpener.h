@@ -17,7 +17,7 @@ class IAnalytics;
 namespace Stations {
 class SleepPanelFiller;
 }
-namespace Trade {
+namespace Ui::Subscriptions {
 class ISubscriptionProvider;
 }
 namespace Ui::Guidance {
@@ -34,7 +34,7 @@ struct StructureActionOpenerNeeds {
     Tarvesk::Windows::IWindowOpener& _windows;
     StructureContext& _structures;
     ::Stations::SleepPanelFiller& _sleep;
-    ::Trade::ISubscriptionProvider& _subscriptions;
+    ::Ui::Subscriptions::ISubscriptionProvider& _subscriptions;
     ::Ui::Guidance::RadioOpener& _radio;
     ::Map::RaidOpener& _raid;
     Zelk::Analytics::IAnalytics& _analytics;

@@ -47,6 +47,31 @@ void PaidPurchaser::Initialize() {
             [this](const Platform::Billing::PurchaseAnswer& answer) { OnAnswer(answer); });
         _subscribed = true;
     }
+    if (!_restoring) {
+        // The Shared list starts empty at every start: the store says which subscriptions still run.
+        _restoring = true;
+        _billing.Restore([this, alive = std::weak_ptr<int>(_alive)](const Platform::Billing::Ownership& owned) {
+            if (alive.lock()) OnRestored(owned);
+        });
+    }
+}
+
+void PaidPurchaser::OnRestored(const Platform::Billing::Ownership& owned) {
+    std::vector<std::string> list =
+        _shared.hasSubscriptions() ? _shared.subscriptions().List : std::vector<std::string>();
+    bool added = false;
+    for (const Platform::Billing::SubscriptionState& state : owned.Subscriptions) {
+        const Trade::IProduct* product = FindBySku(state.Sku);
+        if (product == nullptr || product->Outcome().List.empty()) {
+            D::Error("[PaidPurchaser]", "No product with an outcome sells the subscription SKU", state.Sku);
+            continue;
+        }
+        const std::string& subscription = product->Outcome().List.front().Id.Value();
+        if (std::find(list.begin(), list.end(), subscription) != list.end()) continue;
+        list.push_back(subscription);
+        added = true;
+    }
+    if (added) _shared.ReplaceSubscriptions(list);
 }
 
 void PaidPurchaser::Dispose() {

@@ -78,6 +78,8 @@ public:
     std::size_t Held() const { return _held.size(); }
 
 private:
+    // Puts back the active subscriptions the store reports, each id once; nothing is granted again.
+    void OnRestored(const Platform::Billing::Ownership& owned);
     struct Waiting {
         const Trade::IProduct* Product = nullptr;
         Trade::PurchaseCallback Callback;
@@ -100,6 +102,7 @@ private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     std::uint64_t _updates = 0;
     bool _subscribed = false;
+    bool _restoring = false;
 };
 
 } // namespace TradeImplementation

@@ -1,6 +1,12 @@
 #include "ui/hud/startup/StartupQueue.h"
 
+#include "economy/store/keys/ISubscriptionProvider.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "platform/tasks/Scheduler.h"
+#include "progression/quests/deferred/DeferredMessageExtensions.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/analytics/statistics/IStatistics.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
 #include <algorithm>
@@ -50,6 +56,20 @@ void StartupModel::Dispose() {
     _lifetime.Cancel();
     _windows.clear();
     _queue.clear();
+}
+
+void SubscriptionStartupWindow::Show() {
+    _subscriptions.ShowLastSheet();
+    _statistics.IncrementValue(ShowCountKey, _statistics.GetEntry(StartGameCountKey).Count);
+}
+
+void VipStartupWindow::Show() {
+    _statistics.IncrementValue(ShowCountKey, 1);
+    _analytics.StoreValue(SourceKey, std::string(AutoOpen));
+    _analytics.StoreValue(SourceValueKey, _statistics.GetEntry(ShowCountKey).Count);
+    DeferredMessageEntity* message = nullptr;
+    (void)Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
+        _deferred, Ecs::DeferredMessage::EDeferredMessageType::Vip, message, true);
 }
 
 } // namespace Ui::Hud::Startup

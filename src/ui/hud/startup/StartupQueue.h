@@ -19,6 +19,17 @@ namespace Platform::Tasks {
 class MainThreadScheduler;
 }
 
+class DeferredMessageContext;
+namespace Ui::Subscriptions {
+class ISubscriptionProvider;
+}
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
 namespace Ui::Hud::Startup {
 
 // One member of the start-up queue.
@@ -92,28 +103,52 @@ public:
     void Dispose() override { _model.Dispose(); }
 };
 
-// The subscription offer's member, never available. A least member until the subscription offers
-// land with their own: only its place (first, and only first) counts here.
-class SubscriptionStartupWindow final : public IStartupWindow {
+// What SubscriptionStartupWindow keeps.
+struct SubscriptionStartupWindowNeeds {
+    ::Ui::Subscriptions::ISubscriptionProvider& _subscriptions;
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The subscription offer's member: never available, so nothing offers the subscription at start.
+// Shown, it would queue the last sheet and count the showing by the game's starts.
+class SubscriptionStartupWindow final : public IStartupWindow,
+                                        private Platform::Di::Keeps<SubscriptionStartupWindowNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStartupWindow>;
+    static constexpr const char* ShowCountKey = "SubscriptionShowCount";
+    static constexpr const char* StartGameCountKey = "StartGameCount";
+
+    using Keeps::Keeps;
 
     bool IsAvailable() override { return false; }
     bool IsOnlyFirst() const override { return true; }
     std::int32_t Order() const override { return -1; }
-    void Show() override {}
+    void Show() override;
 };
 
-// The VIP offer's member, never available; a least member until the VIP offers land. No scene
-// binds it.
-class VipStartupWindow final : public IStartupWindow {
+// What VipStartupWindow keeps.
+struct VipStartupWindowNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
+    ::Zelk::Analytics::IAnalytics& _analytics;
+    DeferredMessageContext& _deferred;
+};
+
+// The VIP offer's member, never available; no scene binds it. Shown, it counts the showing, keeps
+// where the offer came from for the purchase's analytics and queues a single VIP message.
+class VipStartupWindow final : public IStartupWindow, private Platform::Di::Keeps<VipStartupWindowNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStartupWindow>;
+    static constexpr const char* ShowCountKey = "Offer.Vip.ShowCount";
+    static constexpr const char* SourceKey = "Offer.Vip";
+    static constexpr const char* SourceValueKey = "Offer.Vip.Value";
+    static constexpr const char* AutoOpen = "AutoOpen";
+
+    using Keeps::Keeps;
 
     bool IsAvailable() override { return false; }
     bool IsOnlyFirst() const override { return false; }
     std::int32_t Order() const override { return 30; }
-    void Show() override {}
+    void Show() override;
 };
 
 } // namespace Ui::Hud::Startup

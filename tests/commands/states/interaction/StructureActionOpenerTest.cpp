@@ -13,6 +13,7 @@
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/LogSink.h"
 #include "services/analytics/IAnalytics.h"
+#include "support/economy/FixedSubscriptions.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/IWindow.h"
@@ -110,7 +111,7 @@ struct OpenerScene : ::testing::Test {
         if (!sleep.Opened.empty()) seen.push_back("Sleep");
         if (!raid.Opened.empty()) seen.push_back("Raid");
         if (radio.Opened > 0) seen.push_back("Radio");
-        if (subscriptions.Shown > 0) seen.push_back("Subscription");
+        if (!subscriptions.shown.empty()) seen.push_back("Subscription");
         return seen;
     }
 
@@ -118,7 +119,7 @@ struct OpenerScene : ::testing::Test {
     ActionsContext actions;
     PopupTests::NotingOpener windows;
     Stations::SleepPanelFiller sleep;
-    Trade::SubscriptionProvider subscriptions;
+    Support::Economy::FixedSubscriptions subscriptions;
     Ui::Guidance::RadioOpener radio;
     Map::RaidOpener raid;
     StoredValues analytics;

@@ -222,3 +222,45 @@ TEST(PaidPurchaserTest, APaymentHeldAtAStopIsRestoredOnceToItsListenersAndFinish
 }
 
 } // namespace
+
+namespace {
+
+// The next start over the same store: a new billing, a fresh Shared list, and the purchaser made
+// again over them; it asks the store what still runs.
+Strings RestoredAfterAStop(Project& world) {
+    world.paid.Dispose();
+    Platform::Billing::BillingClient second(world.billingStore, world.time);
+    SharedContext shared;
+    TradeImplementation::PaidPurchaser restarted{second,     world.catalogue.skus, world.catalogue.paid, world.outcome,
+                                                 shared,     world.cohort,         world.analytics,      world.saves,
+                                                 Listeners{}};
+    restarted.Initialize();
+    for (int i = 0; i < 5; ++i) {
+        world.time.BeginFrame(1.0 / 30.0);
+        second.Update();
+    }
+    restarted.Dispose();
+    return shared.hasSubscriptions() ? shared.subscriptions().List : Strings{"(none)"};
+}
+
+} // namespace
+
+TEST(PaidPurchaserTest, AnActiveSubscriptionComesBackAfterARestartAndAnExpiredOneDoesNot) {
+    {
+        Project world;
+        world.store.Buy(ProductId("Product.Subscription.Default"), world.Record());
+        world.Frames(5);
+        const std::int32_t coins = world.inventory.Count("Currency.Coins");
+        EXPECT_EQ(RestoredAfterAStop(world), Strings{"Subscription.Default"});
+        // Put back, not granted again.
+        EXPECT_EQ(world.inventory.Count("Currency.Coins"), coins);
+        EXPECT_EQ(world.inventory.Count("Subscription.Default"), 1);
+    }
+    {
+        Project world;
+        world.store.Buy(ProductId("Product.Subscription.Default"), world.Record());
+        world.Frames(5);
+        world.time.SetUtcMilliseconds(world.time.UtcNowMilliseconds() + 31LL * 24 * 60 * 60 * 1000);
+        EXPECT_EQ(RestoredAfterAStop(world), Strings{"(none)"});
+    }
+}

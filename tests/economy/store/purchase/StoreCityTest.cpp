@@ -15,6 +15,8 @@
 #include "platform/engine/SceneObject.h"
 #include "support/startup/CityScene.h"
 
+#include "services/analytics/statistics/IStatistics.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -51,6 +53,8 @@ struct StoreCity : Support::Startup::CityScene {
 TEST_F(StoreCity, TheFreeAdvertPaidAndCoinProductsAreBoughtInTheCityAndTheirGoodsLand) {
     Platform::Di::Container* city = EnterCity();
     ASSERT_NE(city, nullptr);
+    // The first paid purchase's gift already given: only the store's own goods land here.
+    city->Resolve<Zelk::Statistics::IStatistics>().IncrementValue("PurchaseGiftTaken", 1);
     // Long enough for the headless mediation to fill its first rewarded advert.
     engine.loop.RunFrames(40);
     auto& notice = city->Resolve<TradeImplementation::BuyNotificatorController>();

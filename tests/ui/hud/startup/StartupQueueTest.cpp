@@ -2,8 +2,16 @@
 // half a second of real time, the only-first rule, and nothing reaching a member once disposed.
 
 #include "ui/hud/startup/StartupQueue.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
+#include "progression/quests/deferred/DeferredMessageExtensions.h"
+#include "services/analytics/AnalyticsController.h"
+#include "support/economy/FixedSubscriptions.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
@@ -198,15 +206,37 @@ TEST_F(StartupQueue, TheControllerCollectsOnPlayerCreationAndDisposesTheModel) {
     EXPECT_EQ(model->QueueSize(), 0u);
 }
 
-TEST(StartupLeastMembers, SubscriptionAndVipAreNeverAvailable) {
-    Ui::Hud::Startup::SubscriptionStartupWindow subscription;
-    Ui::Hud::Startup::VipStartupWindow vip;
+// Neither offer opens at start; shown all the same, each counts and queues its own offer once.
+TEST(StartupOfferMembers, SubscriptionAndVipAreNeverAvailableAndQueueTheirOfferWhenShown) {
+    Support::Economy::FixedSubscriptions subscriptions;
+    Support::Analytics::EntryStatistics statistics;
+    Platform::Engine::EngineTime time;
+    Support::Analytics::RecordingAnalyticsProvider sent;
+    Zelk::Analytics::AnalyticsController analytics{sent, time};
+    DeferredMessageContext deferred;
+    deferred.InitializeEntityIndices();
+    Ui::Hud::Startup::SubscriptionStartupWindow subscription{subscriptions, statistics};
+    Ui::Hud::Startup::VipStartupWindow vip{statistics, analytics, deferred};
     EXPECT_FALSE(subscription.IsAvailable());
     EXPECT_TRUE(subscription.IsOnlyFirst());
     EXPECT_EQ(subscription.Order(), -1);
     EXPECT_FALSE(vip.IsAvailable());
     EXPECT_FALSE(vip.IsOnlyFirst());
     EXPECT_EQ(vip.Order(), 30);
+
+    for (int i = 0; i < 3; ++i) statistics.IncrementValue("StartGameCount", 1);
+    subscription.Show();
+    EXPECT_EQ(subscriptions.shown, std::vector<std::string>{"Last"});
+    EXPECT_EQ(statistics.GetEntry("SubscriptionShowCount").Total, 3.0);
+
+    vip.Show();
+    vip.Show();
+    EXPECT_EQ(statistics.GetEntry("Offer.Vip.ShowCount").Count, 2);
+    EXPECT_EQ(analytics.GetValue("Offer.Vip"), "AutoOpen");
+    EXPECT_EQ(analytics.GetValue("Offer.Vip.Value"), "2");
+    EXPECT_TRUE(Ecs::DeferredMessage::DeferredMessageExtensions::Has(deferred,
+                                                                     Ecs::DeferredMessage::EDeferredMessageType::Vip));
+    EXPECT_EQ(GetEntitiesWithType(deferred, Ecs::DeferredMessage::EDeferredMessageType::Vip).Count(), 1);
 }
 
 } // namespace

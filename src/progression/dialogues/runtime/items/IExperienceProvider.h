@@ -10,7 +10,9 @@ public:
     virtual ~IExperienceProvider() = default;
     // The player's experience multiplier times the base amount; -1 without a player.
     virtual float GetByValue(float value) const = 0;
-    // 2 while there is a player, -1 without one.
+    // The player's experience multiplier; -1 without a player.
+    virtual float GetMultiplier() const = 0;
+    // 2 while there is a player with any subscription, -1 otherwise.
     virtual std::int32_t GetSubscriptionMultiplier() const = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "progression/dialogues/runtime/items/UmpireExperienceProvider.h"
 
+#include "economy/store/keys/ISubscriptionProvider.h"
 #include "ecs/Umpire/UmpireContext.h"
 
 namespace Dialogs {
@@ -20,8 +21,13 @@ float UmpireExperienceProvider::GetByValue(float value) const {
     return sheet != nullptr ? sheet->ExperienceMultiplier * value : -1.0f;
 }
 
+float UmpireExperienceProvider::GetMultiplier() const {
+    const Ecs::Umpire::Character* sheet = PlayerSheet(_umpire);
+    return sheet != nullptr ? sheet->ExperienceMultiplier : -1.0f;
+}
+
 std::int32_t UmpireExperienceProvider::GetSubscriptionMultiplier() const {
-    return PlayerSheet(_umpire) != nullptr ? 2 : -1;
+    return PlayerSheet(_umpire) != nullptr && _subscriptions.HasAnySubscription() ? 2 : -1;
 }
 
 } // namespace Dialogs

@@ -15,6 +15,7 @@
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/localization/LocalizedBehaviours.h"
+#include "support/economy/FixedSubscriptions.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -112,6 +113,8 @@ public:
         quest.Rewards = {Item("Rope", 2), Item("Experience", 40)};
         quests.Quests.push_back(quest);
         MakePlayer(umpire, 1.5f);
+        // A subscribed player: the experience mark's level is the subscription's.
+        subscriptions.active = {"Subscription.Default"};
         inventory.counts = {{"Wood", 5}, {"Nails", 1}};
         writers.texts = {{"Ui.Rewards", "Your reward"}};
 
@@ -122,6 +125,7 @@ public:
             container.BindInstance(quests);
             container.BindInstance<Ecs::Storekeeper::IPlayerInventory>(inventory);
             container.BindInstance<UmpireContext>(umpire);
+            container.BindInstance<Ui::Subscriptions::ISubscriptionProvider>(subscriptions);
             container.Bind<Dialogs::UmpireExperienceProvider>();
             container.Bind<Dialogs::DialogueItemsCounterDrawer>();
             container.Bind<Dialogs::DialogueItemsDrawer>();
@@ -172,6 +176,7 @@ public:
     Ecs::Quests::QuestsDatabase quests;
     Carried inventory;
     IndexedUmpire umpire;
+    Support::Economy::FixedSubscriptions subscriptions;
     std::optional<DialogueWindowScene> scene;
 };
 
@@ -285,23 +290,29 @@ TEST(DialogueItemsTest, HidingTheWindowHidesTheRewardIcons) {
     EXPECT_TRUE(items.Rewards().empty());
 }
 
-// The experience a reward gives: the player's multiplier times the amount, and the mark's level.
+// The experience a reward gives: the player's multiplier times the amount, and the mark's level,
+// which doubles only for a subscribed player.
 TEST(UmpireExperienceProviderTest, ReadsThePlayersMultiplierAndAnswersMinusOneWithoutAPlayer) {
     struct Row {
         const char* name;
         std::optional<float> multiplier;
+        bool subscribed;
         float amount;
         float gained;
         std::int32_t level;
     };
-    for (const Row& row : std::vector<Row>{{"a plain player", 1.0f, 10, 10, 2},
-                                           {"a player with a bonus", 1.25f, 8, 10, 2},
-                                           {"no player", std::nullopt, 10, -1, -1}}) {
+    for (const Row& row : std::vector<Row>{{"a plain player", 1.0f, false, 10, 10, -1},
+                                           {"a subscribed player", 1.0f, true, 10, 10, 2},
+                                           {"a subscribed player with a bonus", 1.25f, true, 8, 10, 2},
+                                           {"no player, though subscribed", std::nullopt, true, 10, -1, -1}}) {
         SCOPED_TRACE(row.name);
         IndexedUmpire umpire;
+        Support::Economy::FixedSubscriptions subscriptions;
+        if (row.subscribed) subscriptions.active = {"Subscription.Default"};
         if (row.multiplier) MakePlayer(umpire, *row.multiplier);
-        const Dialogs::UmpireExperienceProvider provider(umpire);
+        const Dialogs::UmpireExperienceProvider provider(umpire, subscriptions);
         EXPECT_FLOAT_EQ(provider.GetByValue(row.amount), row.gained);
+        EXPECT_FLOAT_EQ(provider.GetMultiplier(), row.multiplier.value_or(-1.0f));
         EXPECT_EQ(provider.GetSubscriptionMultiplier(), row.level);
     }
 }
