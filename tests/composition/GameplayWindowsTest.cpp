@@ -23,13 +23,17 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/configuration/InventoryDatabase.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/tween/SceneTweens.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/TemplateParts.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "startup/pools/PoolFactoryProcessor.h"
@@ -371,8 +375,20 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_EQ(view->ShortPolicy.Get()->Text(),
               scene.Resolve<Zelk::BbCode::IBbCodeFormatter>().Localize("Ui.Subscription.Policy.Android.Short"));
 
+    // Each redraw plays the texts' clip from its start again.
+    auto clip = std::make_shared<const Platform::Anim::AnimationClip>(
+        Platform::Anim::AnimationClipData{"Subscription.Texts", 1.0f, false, {}, {}});
+    auto& player = view->Owner().AddBehaviour<Platform::Anim::AnimationPlayer>(
+        engine.animations, std::vector<Platform::Anim::AnimationClipPtr>{}, false);
+    view->TextAnimationPlayer = Platform::Ui::TemplateParts::RefTo(player);
+    view->TextAnimation = clip;
+    player.Play(clip, 0.0f)->Time(0.6f);
+
     view->ContinueButton.Get()->Click();
     EXPECT_EQ(panel.Sheet(), 1);
+    ASSERT_NE(player.CurrentState(), nullptr);
+    EXPECT_TRUE(player.CurrentState()->IsPlaying());
+    EXPECT_FLOAT_EQ(player.CurrentState()->Time(), 0.0f);
     EXPECT_TRUE(panel.IsLastSheet());
     EXPECT_TRUE(view->CloseButton.Get()->Owner().ActiveSelf());
     EXPECT_TRUE(view->AndroidPolicyContainer.Get()->ActiveSelf());
@@ -385,8 +401,15 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_EQ(called, 0);
     for (const auto& line : capture.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
 
+    // Hiding puts a pulsing continue button back at scale 1 and stops its tweens.
+    Platform::Engine::SceneObject& button = view->ContinueButton.Get()->Owner();
+    Platform::Tween::LocalScale(engine.tweens, button, Platform::Vector3{1.3f, 1.3f, 1.3f}, 5.0f);
+    Frames(2);
+    ASSERT_TRUE(engine.tweens.IsTweening(&button));
     view->CloseButton.Get()->Click();
     Frames(60);
+    EXPECT_FALSE(engine.tweens.IsTweening(&button));
+    EXPECT_EQ(button.LocalScale(), (Platform::Vector3{1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(presenter.IsActive());
     EXPECT_FALSE(model.IsVersionLabelHidden());

@@ -9,6 +9,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/AssetSystem.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/IBbCodeFormatter.h"
@@ -140,6 +141,7 @@ void SubscriptionPanel::Redraw(SubscriptionPanelView& view) const {
     SetShown(view.AndroidPolicyContainer, last);
     SetShown(view.IOSPolicyContainer, false);
     if (last) SetText(view.AndroidPolicy, Format(_formatter.Localize(AndroidPolicyKey), price));
+    view.RestartTextAnimation();
 }
 
 void SubscriptionPanel::Continue() {
@@ -183,10 +185,25 @@ void SubscriptionPanel::Close() {
 void SubscriptionPanel::OnHideBegin() {
     _analytics.SetOpen(false);
     if (SubscriptionPanelView* view = GetView<SubscriptionPanelView>()) {
+        view->ResetContinueButton();
         if (Platform::Ui::Image* background = view->Background.Get()) background->SetSprite(nullptr);
     }
     _background.clear();
     _presenter.IsActive(false);
+}
+
+void SubscriptionPanelView::RestartTextAnimation() const {
+    Platform::Anim::AnimationPlayer* player = TextAnimationPlayer.Get();
+    if (player == nullptr || TextAnimation == nullptr) return;
+    player->Stop();
+    player->Play(TextAnimation, 0.0f);
+}
+
+void SubscriptionPanelView::ResetContinueButton() const {
+    Platform::Ui::Button* button = ContinueButton.Get();
+    if (button == nullptr) return;
+    button->Owner().LocalScale(Platform::Vector3{1.0f, 1.0f, 1.0f});
+    _tweens.KillTarget(&button->Owner());
 }
 
 SubscriptionPanelView& BuildSubscriptionPanel(Platform::Engine::SceneObject& object,

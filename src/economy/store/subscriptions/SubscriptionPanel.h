@@ -4,6 +4,8 @@
 // which buys the subscription's product on the last sheet.
 
 #include "economy/store/IStore.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/di/Injection.h"
@@ -66,7 +68,13 @@ public:
 
 class SubscriptionPanelView : public Tarvesk::Windows::PanelView {
 public:
-    using PanelView::PanelView;
+    SubscriptionPanelView(Platform::Tween::TweenManager& tweens, Platform::Tasks::MainThreadScheduler& scheduler)
+        : PanelView(tweens, scheduler), _tweens(tweens) {}
+
+    // Plays the texts' clip from its start again, when the view has both.
+    void RestartTextAnimation() const;
+    // The continue button back at scale 1, its tweens stopped.
+    void ResetContinueButton() const;
 
     Platform::Engine::Ref<Platform::Ui::Image> Background;
     Platform::Engine::Ref<Platform::Ui::Image> PolicyBackground;
@@ -83,6 +91,12 @@ public:
     Platform::Engine::Ref<Platform::Ui::Label> ButtonText;
     Platform::Engine::Ref<Platform::Ui::Button> ContinueButton;
     Platform::Engine::Ref<Platform::Ui::Button> CloseButton;
+    // The player and the clip that animate the texts; the code-built template has neither.
+    Platform::Engine::Ref<Platform::Anim::AnimationPlayer> TextAnimationPlayer;
+    Platform::Anim::AnimationClipPtr TextAnimation;
+
+private:
+    Platform::Tween::TweenManager& _tweens;
 };
 
 // Whether the panel is shown, and its showing.
