@@ -32,6 +32,28 @@ Platform::Tween::Gradient DurabilityGradient() {
     return gradient;
 }
 
+// A child of that name with a picture, hidden until the drawer shows it.
+Platform::Engine::Ref<SceneObject> HiddenImage(SceneObject& object, const char* name) {
+    SceneObject& child = Child(object, name);
+    child.AddBehaviour<Platform::Ui::Image>();
+    child.SetActive(false);
+    return child.GetRef();
+}
+
+// The "Stars" row of three hidden stars.
+Platform::Engine::Ref<Ui::Blueprints::RecipeLevelStarBehaviour> StarsRow(SceneObject& object) {
+    SceneObject& row = Child(object, "Stars");
+    auto& stars = row.AddBehaviour<Ui::Blueprints::RecipeLevelStarBehaviour>();
+    std::vector<Platform::Engine::Ref<Platform::Ui::Image>> images;
+    for (const char* name : {"Star0", "Star1", "Star2"}) {
+        auto& star = Part<Platform::Ui::Image>(row, name);
+        star.Owner().SetActive(false);
+        images.push_back(RefTo(star));
+    }
+    stars.SetStars(std::move(images));
+    return RefTo(stars);
+}
+
 void BuildItemParts(SceneObject& object, ACellItemView& view) {
     view.Gradient = DurabilityGradient();
     auto& background = Part<Platform::Ui::Image>(object, "Background");
@@ -53,10 +75,7 @@ void BuildItemParts(SceneObject& object, ACellItemView& view) {
     view.Bar = RefTo(bar);
     view.BarFill = RefTo(Part<Platform::Ui::Image>(bar.Owner(), "Fill"));
     bar.Owner().SetActive(false);
-    SceneObject& block = Child(object, "Block");
-    block.AddBehaviour<Platform::Ui::Image>();
-    view.Block = block.GetRef();
-    block.SetActive(false);
+    view.Block = HiddenImage(object, "Block");
 }
 
 } // namespace
@@ -65,24 +84,9 @@ void BuildCellDrawerView(SceneObject& object) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<CellDrawerView>();
     BuildItemParts(object, view);
-    SceneObject& broken = Child(object, "BrokenBackground");
-    broken.AddBehaviour<Platform::Ui::Image>();
-    view.BrokenBackground = broken.GetRef();
-    broken.SetActive(false);
-    SceneObject& starsRow = Child(object, "Stars");
-    auto& stars = starsRow.AddBehaviour<Ui::Blueprints::RecipeLevelStarBehaviour>();
-    std::vector<Platform::Engine::Ref<Platform::Ui::Image>> images;
-    for (const char* name : {"Star0", "Star1", "Star2"}) {
-        auto& star = Part<Platform::Ui::Image>(starsRow, name);
-        star.Owner().SetActive(false);
-        images.push_back(RefTo(star));
-    }
-    stars.SetStars(std::move(images));
-    view.Stars = RefTo(stars);
-    SceneObject& upgrade = Child(object, "CanUpgrade");
-    upgrade.AddBehaviour<Platform::Ui::Image>();
-    view.CanUpgradeIcon = upgrade.GetRef();
-    upgrade.SetActive(false);
+    view.BrokenBackground = HiddenImage(object, "BrokenBackground");
+    view.Stars = StarsRow(object);
+    view.CanUpgradeIcon = HiddenImage(object, "CanUpgrade");
 }
 
 void BuildCellSlotDrawerView(SceneObject& object) {
@@ -108,10 +112,7 @@ void BuildCellDrawerWidget(SceneObject& object) {
     auto& brokenCell = Part<Platform::Ui::Image>(object, "BrokenCellBackground");
     brokenCell.Enabled(false);
     widget.BrokenCellBackground = RefTo(brokenCell);
-    SceneObject& broken = Child(object, "BrokenBackground");
-    broken.AddBehaviour<Platform::Ui::Image>();
-    widget.BrokenBackground = broken.GetRef();
-    broken.SetActive(false);
+    widget.BrokenBackground = HiddenImage(object, "BrokenBackground");
     auto& border = Part<Platform::Ui::Image>(object, "Border");
     border.RaycastTarget(false);
     auto& colored = border.Owner().AddBehaviour<Ui::Styles::UiColoredBehaviour>();
@@ -124,10 +125,7 @@ void BuildCellDrawerWidget(SceneObject& object) {
     icon.RaycastTarget(false);
     icon.Enabled(false);
     widget.Icon = RefTo(icon);
-    SceneObject& brokenIcon = Child(object, "BrokenIcon");
-    brokenIcon.AddBehaviour<Platform::Ui::Image>();
-    widget.BrokenIcon = brokenIcon.GetRef();
-    brokenIcon.SetActive(false);
+    widget.BrokenIcon = HiddenImage(object, "BrokenIcon");
     auto& quantity = Part<Platform::Ui::Label>(object, "Quantity");
     quantity.Enabled(false);
     widget.QuantityText = RefTo(quantity);
@@ -135,20 +133,8 @@ void BuildCellDrawerWidget(SceneObject& object) {
     widget.Bar = RefTo(bar);
     widget.BarFill = RefTo(Part<Platform::Ui::Image>(bar.Owner(), "Fill"));
     bar.Owner().SetActive(false);
-    SceneObject& starsRow = Child(object, "Stars");
-    auto& stars = starsRow.AddBehaviour<Ui::Blueprints::RecipeLevelStarBehaviour>();
-    std::vector<Platform::Engine::Ref<Platform::Ui::Image>> images;
-    for (const char* name : {"Star0", "Star1", "Star2"}) {
-        auto& star = Part<Platform::Ui::Image>(starsRow, name);
-        star.Owner().SetActive(false);
-        images.push_back(RefTo(star));
-    }
-    stars.SetStars(std::move(images));
-    widget.Stars = RefTo(stars);
-    SceneObject& upgrade = Child(object, "CanUpgrade");
-    upgrade.AddBehaviour<Platform::Ui::Image>();
-    widget.CanUpgradeIcon = upgrade.GetRef();
-    upgrade.SetActive(false);
+    widget.Stars = StarsRow(object);
+    widget.CanUpgradeIcon = HiddenImage(object, "CanUpgrade");
 }
 
 void BuildClothCellDrawerView(SceneObject& object) {
@@ -167,16 +153,7 @@ void BuildClothCellDrawerView(SceneObject& object) {
     view.Bar = RefTo(bar);
     view.BarFill = RefTo(Part<Platform::Ui::Image>(bar.Owner(), "Fill"));
     bar.Owner().SetActive(false);
-    SceneObject& starsRow = Child(object, "Stars");
-    auto& stars = starsRow.AddBehaviour<Ui::Blueprints::RecipeLevelStarBehaviour>();
-    std::vector<Platform::Engine::Ref<Platform::Ui::Image>> images;
-    for (const char* name : {"Star0", "Star1", "Star2"}) {
-        auto& star = Part<Platform::Ui::Image>(starsRow, name);
-        star.Owner().SetActive(false);
-        images.push_back(RefTo(star));
-    }
-    stars.SetStars(std::move(images));
-    view.Stars = RefTo(stars);
+    view.Stars = StarsRow(object);
 }
 
 } // namespace Ui::InventoryUi

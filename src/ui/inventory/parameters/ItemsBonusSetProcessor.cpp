@@ -39,6 +39,14 @@ void Report(const ::Storekeeper::BonusSetId& id, std::int32_t countRequired, std
                       "] has no " + std::string(missing));
 }
 
+// The tier's first icon, or none (reported) when it has none.
+template <class TTier>
+std::string_view FirstIcon(const TTier& tier) {
+    if (tier.Icons && !tier.Icons->empty()) return tier.Icons->front().Value();
+    Report(tier.Id, tier.CountRequired, "icon");
+    return {};
+}
+
 } // namespace
 
 bool ItemsBonusSetProcessor::IsVisible(const ItemsEntity& item) {
@@ -92,13 +100,7 @@ void ItemsBonusSetProcessor::SetBuffs(Ui::Hud::OrganizerBonusSetPanelView& view,
             SetText(row->Label, {});
             Report(tier.Id, tier.CountRequired, "buff");
         }
-        std::string_view icon;
-        if (tier.Icons && !tier.Icons->empty()) {
-            icon = tier.Icons->front().Value();
-        } else {
-            Report(tier.Id, tier.CountRequired, "icon");
-        }
-        SetBuffInfo(*row, tier.CountRequired, icon, playerCountItems);
+        SetBuffInfo(*row, tier.CountRequired, FirstIcon(tier), playerCountItems);
     }
 }
 
@@ -119,13 +121,7 @@ void ItemsBonusSetProcessor::SetBuffs(Ui::Hud::OrganizerBonusSetPanelView& view,
             SetText(row->Label, {});
             Report(tier.Id, tier.CountRequired, "effect");
         }
-        std::string_view icon;
-        if (tier.Icons && !tier.Icons->empty()) {
-            icon = tier.Icons->front().Value();
-        } else {
-            Report(tier.Id, tier.CountRequired, "icon");
-        }
-        SetBuffInfo(*row, tier.CountRequired, icon, playerCountItems);
+        SetBuffInfo(*row, tier.CountRequired, FirstIcon(tier), playerCountItems);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TemplateParts.h"
 #include "support/items/ContainerWorld.h"
+#include "support/ui/SpriteOnAskIcons.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
@@ -36,21 +37,7 @@ using Ui::InventoryUi::EquipmentCellDrawer;
 using Ui::InventoryUi::IconLabeledCellDrawerView;
 using Ui::Styles::ETextType;
 
-class Icons final : public Ui::IIconDatabase {
-public:
-    Ui::IconSprite Find(const Zelk::Storekeeper::ItemId& id) const override { return Find(id.Value()); }
-    Ui::IconSprite Find(const Trade::TradeItemId& id) const override { return Find(id.Value()); }
-    Ui::IconSprite Find(const std::string& name) const override {
-        auto& sprite = sprites[name];
-        if (!sprite) sprite = std::make_shared<Platform::Ui::Sprite>(name, 10.0f, 10.0f);
-        return sprite;
-    }
-    bool Has(const Zelk::Storekeeper::ItemId&) const override { return true; }
-    bool Has(const Trade::TradeItemId&) const override { return true; }
-    bool Has(const std::string&) const override { return true; }
-
-    mutable std::map<std::string, Ui::IconSprite> sprites;
-};
+using Icons = Support::Ui::SpriteOnAskIcons;
 
 class Upgrades final : public Ui::UpgradeItems::IUpgradeItemHelper {
 public:

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/items/ContainerWorld.h"
+#include "support/ui/SpriteOnAskIcons.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/cells/CellTemplates.h"
@@ -36,21 +37,7 @@ using Ui::InventoryUi::CellSlotDrawerView;
 using Ui::InventoryUi::ICellDrawer;
 using Zelk::Storekeeper::ContainerId;
 
-class Icons final : public Ui::IIconDatabase {
-public:
-    Ui::IconSprite Find(const Zelk::Storekeeper::ItemId& id) const override { return Find(id.Value()); }
-    Ui::IconSprite Find(const Trade::TradeItemId& id) const override { return Find(id.Value()); }
-    Ui::IconSprite Find(const std::string& name) const override {
-        auto& sprite = sprites[name];
-        if (!sprite) sprite = std::make_shared<Platform::Ui::Sprite>(name, 10.0f, 10.0f);
-        return sprite;
-    }
-    bool Has(const Zelk::Storekeeper::ItemId&) const override { return true; }
-    bool Has(const Trade::TradeItemId&) const override { return true; }
-    bool Has(const std::string&) const override { return true; }
-
-    mutable std::map<std::string, Ui::IconSprite> sprites;
-};
+using Icons = Support::Ui::SpriteOnAskIcons;
 
 // Hands out the given indices in turn, then 0.
 class ScriptedRandom final : public Platform::IRandom {
