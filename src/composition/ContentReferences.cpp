@@ -11,11 +11,13 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "progression/raids/data/RaidDatabase.h"
 #include "services/databases/ContentTable.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/scenes/LocationsDatabase.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -59,6 +61,7 @@ void References::Check(std::string_view firstScene) const {
     CheckDurations();
     CheckQuests();
     CheckIncidents();
+    CheckRaids();
     CheckBlueprints();
     CheckBuildings();
     CheckLoot();
@@ -261,6 +264,32 @@ void References::CheckProjectiles() const {
             ::Databases::Content::Where(File(WeaponsFile), row, Quoted(weapons[row]->ParentId.Value()), "Projectile") +
             "names the projectile " + Quoted(projectile.Value()) + ", which " + File(ProjectilesFile) +
             " does not list");
+    }
+}
+
+void References::CheckRaids() const {
+    const auto* database = _content.Project.Raids.get();
+    if (database == nullptr) return;
+    const std::string file = File("locations/" + std::string(Ecs::Raids::RaidDatabase::FileName)) + ", Raids";
+    for (std::size_t row = 0; row < database->Raids.size(); ++row) {
+        const Ecs::Raids::Raid& raid = database->Raids[row];
+        for (std::size_t i = 0; i < raid.Entries.size(); ++i) {
+            const std::string id = raid.Entries[i].Location.ToString();
+            const std::string where =
+                ::Databases::Content::Where(file, row, Quoted(raid.Id.Value()), Indexed("Entries", i) + ".Location");
+            RequireLocation(where, id);
+            const Plan::LocationData* location = _content.Project.Locations->GetLocation(raid.Entries[i].Location);
+            const std::string scene = location != nullptr ? location->Scene.ToString() : std::string();
+            const Scenes::SceneDescription* described = Scene(scene);
+            // A location without the raid's systems would load with no enemies, alarms or chest.
+            const bool raidScene =
+                described != nullptr && std::find(described->Installers.begin(), described->Installers.end(),
+                                                  RaidSceneInstaller) != described->Installers.end();
+            if (!raidScene)
+                throw Platform::DataException(where + "names the location " + Quoted(id) + ", whose scene " +
+                                              Quoted(scene) + " " + _scenes + " does not describe with the " +
+                                              Quoted(RaidSceneInstaller) + " installer of a raid location");
+        }
     }
 }
 

@@ -34,6 +34,8 @@ inline constexpr std::string_view QuestsFile = "quests/quests.json";
 inline constexpr std::string_view IncidentsFile = "incidents/incidents.json";
 inline constexpr std::string_view ProductsFile = "store/products.json";
 inline constexpr std::string_view DialoguesFile = "dialogues/dialogues.json";
+// The installer that makes a location scene a raid location.
+inline constexpr std::string_view RaidSceneInstaller = "RaidEcsInstaller";
 
 inline bool IsManagerKind(std::string_view kind) { return kind == "Gameplay" || kind == "Map"; }
 
@@ -84,6 +86,9 @@ private:
     // Incidents: a place to stand, follow-ups and quests that exist, the settings row of a nest or
     // a mutant attack.
     void CheckIncidents() const;
+    // Raids: each entry's location is listed and its scene is a raid location's (installs the raid's
+    // systems); the presets are read with the table.
+    void CheckRaids() const;
     // What a blueprint takes, makes and is made with.
     void CheckBlueprints() const;
     // What a piece of the base costs, what it upgrades into and that it has a template.

@@ -15,6 +15,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/raids/RaidPlanKinds.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -71,7 +72,8 @@ void CheckTextTables(const Zelk::Localization::LocalizationData& languages, cons
 } // namespace
 
 Structures::PlanKindsList GameContent::PlanKinds() {
-    return {&Structures::SpawnPlanKinds::Instance(), &::Stations::StationPlanKinds::Instance()};
+    return {&Structures::SpawnPlanKinds::Instance(), &::Stations::StationPlanKinds::Instance(),
+            &Raids::RaidPlanKinds::Instance()};
 }
 
 std::map<std::string, Structures::PlanContent, std::less<>>
@@ -87,7 +89,8 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
         }
         const std::filesystem::path path = Structures::PlanPath(folder, scene.Address);
         if (!Platform::Engine::Files::Exists(path)) continue;
-        // The spawn structures and the stations sit above the plan's own kinds, so the plan is read with them.
+        // The spawn structures, the stations and the raid chests sit above the plan's own kinds, so the plan is read
+        // with them.
         Structures::PlanContent plan = Structures::PlanContent::Load(path, layers, PlanKinds());
         plan.LoadPresets(folder, scene.Address, locations);
         plans.emplace(scene.Address, std::move(plan));

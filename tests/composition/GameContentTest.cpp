@@ -427,6 +427,16 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("locations/MapWorld/MapWorld.map.json") +
              R"(, Locations: row [3] (id "Location.Moon"), field "Id": names the location "Location.Moon", which )" +
              File("locations/locations.json") + items},
+        // A raid entry goes to a listed location whose scene installs the raid's systems.
+        {"locations/raid_settings.json", R"("Location": "Raid.Camp")", R"("Location": "Raid.Moon")",
+         File("locations/raid_settings.json") +
+             R"(, Raids: row [0] (id "Raid.Camp"), field "Entries[0].Location": names the location "Raid.Moon", )" +
+             "which " + File("locations/locations.json") + items},
+        {"scenes/scenes.json", R"("Installers": ["RaidEcsInstaller"])", R"("Installers": ["RegularEcsInstaller"])",
+         File("locations/raid_settings.json") +
+             R"(, Raids: row [0] (id "Raid.Camp"), field "Entries[0].Location": names the location "Raid.Camp", )" +
+             R"(whose scene "RaidCamp" )" + File("scenes/scenes.json") +
+             R"( does not describe with the "RaidEcsInstaller" installer of a raid location)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ": " + c.to);
