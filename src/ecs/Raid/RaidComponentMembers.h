@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/keys/Raids/RaidId.h"
 #include "platform/ecs/Component.h"
+#include "progression/raids/keys/RaidId.h"
 
 #include <string>
 #include <string_view>

@@ -5,9 +5,9 @@
 
 #include "ai/npc/keys/NpcId.h"
 #include "combat/keys/Raids/ERaidDifficult.h"
-#include "combat/keys/Raids/RaidId.h"
 #include "progression/raids/data/RaidGroupId.h"
 #include "progression/raids/data/RaidPresetData.h"
+#include "progression/raids/keys/RaidId.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "world/building/keys/BuildingId.h"
 #include "world/stations/keys/Ingredient.h"

@@ -4,8 +4,8 @@
 // points, what its containers hold, its creature groups and the structures that sound an alarm.
 
 #include "ai/npc/keys/NpcId.h"
-#include "combat/keys/Raids/EnemyGroup.h"
 #include "progression/raids/data/RaidGroupId.h"
+#include "progression/raids/keys/EnemyGroup.h"
 #include "world/structures/presets/BuildingsPreset.h"
 #include "world/structures/presets/LocationContainersDatabase.h"
 

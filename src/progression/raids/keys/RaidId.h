@@ -1,8 +1,10 @@
 #pragma once
 
-// Least stand-in: the entity indices need this key type now; its subsystem completes it.
+// A raid of the raid table, by its id; the entity indices and the raid save key on it.
 
 #include "core/ids/AId.h"
+
+#include <string>
 
 namespace Ecs::Raids {
 

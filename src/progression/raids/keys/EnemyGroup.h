@@ -1,6 +1,6 @@
 #pragma once
 
-// Least stand-in: the Structure components need this type now; the raids complete it.
+// One group of enemies a raid structure calls: the Structure components and the raid presets hold it.
 
 #include "ai/npc/keys/NpcId.h"
 
