@@ -59,11 +59,26 @@ public:
     Platform::Event<> Refresh;
 };
 
+// The floating menu over the piece under the cursor: its six buttons, which of them show and the
+// line under them.
 class BuildingContextMenuPresenter final {
 public:
+    Platform::Event<> Apply;
+    Platform::Event<> Cancel;
+    Platform::Event<> Move;
+    Platform::Event<> Rotate;
+    Platform::Event<> Upgrade;
+    Platform::Event<> Delete;
+    // Place and fill the menu again.
     Platform::Event<> RefreshLayout;
+    // The names of the buttons to show, in order.
+    Dudero::MutableProperty<std::vector<std::string>> ButtonsVisibility;
+    // The localization key of the line under the buttons; empty for none.
+    Dudero::MutableProperty<std::string> ErrorMessage;
     // Fired by the building window each time it opens.
     Platform::Event<> OnPreOpen;
+    Platform::Event<> OnOpen;
+    Platform::Event<> OnClose;
 };
 
 } // namespace Ecs::Building::Ui
