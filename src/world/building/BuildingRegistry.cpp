@@ -20,6 +20,7 @@
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/BuildingTouchPanelModel.h"
 #include "world/building/ui/BuildingTouchStates.h"
+#include "world/building/ui/BuildingUnlockSystems.h"
 #include "world/building/ui/BuildingVisibleController.h"
 #include "world/building/ui/BuildingWindow.h"
 #include "world/building/views/BuildingDrawer.h"
@@ -66,6 +67,10 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::ReturnInInventoryCommand>("ReturnInInventoryCommand");
     registry.Add<Ecs::Building::ReturnResourcesCommand>("ReturnResourcesCommand");
     registry.Add<Ecs::Building::BuildingSaveCommand>("BuildingSaveCommand");
+    registry.Add<Ecs::Building::CreateBuildingStatisticsCommand>("CreateBuildingStatisticsCommand");
+    registry.Add<Ecs::Building::IncreaseLevelSetOpenedBuildingsSystem>("IncreaseLevelSetOpenedBuildingsSystem");
+    registry.Add<Ecs::Building::ChangeExperienceSetOpenedBlueprintsSystem>("ChangeExperienceSetOpenedBlueprintsSystem");
+    registry.Add<Ecs::Building::ChangeExperienceSetOpenedFiltersSystem>("ChangeExperienceSetOpenedFiltersSystem");
     registry.Add<Ecs::Building::Ui::BuildingFilterPresenter>("BuildingFilterPresenter");
     registry.Add<Ecs::Building::Ui::BuildingUpgradeController>("BuildingUpgradeController");
     registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
