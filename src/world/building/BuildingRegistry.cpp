@@ -31,6 +31,7 @@
 #include "world/building/views/BuildingViewSystems.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
 #include "world/building/views/RemoveStructureBuildingCommand.h"
+#include "world/building/views/StationVisibleSystem.h"
 #include "world/building/views/WallMeshes.h"
 
 namespace Registries {
@@ -50,6 +51,7 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingConstructionItemsDataBuilder>("BuildingConstructionItemsDataBuilder");
     registry.Add<Ecs::Building::Ui::BuildingConstructionPanelModel>("BuildingConstructionPanelModel");
     registry.Add<Ecs::Building::Ui::BuildingVisibleController>("BuildingVisibleController");
+    registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");
     registry.Add<Ecs::Building::PlanBuildingInitializer>("PlanBuildingInitializer");
