@@ -14,10 +14,14 @@
 #include "world/building/placement/CreateStructureBuildingSystems.h"
 #include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
+#include "world/building/ui/BuildingCatalogue.h"
+#include "world/building/ui/BuildingContextMenuModel.h"
 #include "world/building/ui/BuildingModePresenters.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/BuildingTouchPanelModel.h"
 #include "world/building/ui/BuildingTouchStates.h"
+#include "world/building/ui/BuildingUnlockSystems.h"
+#include "world/building/ui/BuildingVisibleController.h"
 #include "world/building/ui/BuildingWindow.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingNavigationSystems.h"
@@ -27,6 +31,7 @@
 #include "world/building/views/BuildingViewSystems.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
 #include "world/building/views/RemoveStructureBuildingCommand.h"
+#include "world/building/views/StationVisibleSystem.h"
 #include "world/building/views/WallMeshes.h"
 
 namespace Registries {
@@ -42,6 +47,11 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingFactory>("BuildingFactory");
     registry.Add<Ecs::Building::DynamicMeshBuildingFactory>("DynamicMeshBuildingFactory");
     registry.Add<Ecs::Building::Ui::BuildingAmountController>("BuildingAmountController");
+    registry.Add<Ecs::Building::Ui::BuildingListPresenter>("BuildingListPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingConstructionItemsDataBuilder>("BuildingConstructionItemsDataBuilder");
+    registry.Add<Ecs::Building::Ui::BuildingConstructionPanelModel>("BuildingConstructionPanelModel");
+    registry.Add<Ecs::Building::Ui::BuildingVisibleController>("BuildingVisibleController");
+    registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");
     registry.Add<Ecs::Building::PlanBuildingInitializer>("PlanBuildingInitializer");
@@ -59,10 +69,15 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::ReturnInInventoryCommand>("ReturnInInventoryCommand");
     registry.Add<Ecs::Building::ReturnResourcesCommand>("ReturnResourcesCommand");
     registry.Add<Ecs::Building::BuildingSaveCommand>("BuildingSaveCommand");
+    registry.Add<Ecs::Building::CreateBuildingStatisticsCommand>("CreateBuildingStatisticsCommand");
+    registry.Add<Ecs::Building::IncreaseLevelSetOpenedBuildingsSystem>("IncreaseLevelSetOpenedBuildingsSystem");
+    registry.Add<Ecs::Building::ChangeExperienceSetOpenedBlueprintsSystem>("ChangeExperienceSetOpenedBlueprintsSystem");
+    registry.Add<Ecs::Building::ChangeExperienceSetOpenedFiltersSystem>("ChangeExperienceSetOpenedFiltersSystem");
     registry.Add<Ecs::Building::Ui::BuildingFilterPresenter>("BuildingFilterPresenter");
     registry.Add<Ecs::Building::Ui::BuildingUpgradeController>("BuildingUpgradeController");
     registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
     registry.Add<Ecs::Building::Ui::BuildingContextMenuPresenter>("BuildingContextMenuPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingContextMenuModel>("BuildingContextMenuModel");
     registry.Add<Buildings::Ui::BuildingWindow>("BuildingWindow");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingTouchPanel>(registry, "BuildingTouchPanel");
     registry.Add<Ecs::Building::Ui::BuildingTouchPanelModel>("BuildingTouchPanelModel");

@@ -131,7 +131,7 @@ struct Touch : ::testing::Test, Support::Building::BuildingWorld {
     SoundContext sound;
     ApplyBuildingProvider provider{{{}}};
     Ecs::Building::Ui::BuildingFilterPresenter filter;
-    Ecs::Building::Ui::BuildingUpgradeController upgrades;
+    Ecs::Building::Ui::BuildingUpgradeController upgrades{{*database, prefabs, meshes, {}}};
     Ecs::Building::Ui::BuildingDescriptionPresenter description;
     NoSaves saves;
     Platform::Nav::ActiveNavigation navigation;

@@ -7,6 +7,8 @@
 #include "character/Character.h"
 #include "economy/store/IStore.h"
 #include "economy/store/keys/IInventory.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
@@ -258,7 +260,9 @@ struct Costs : ::testing::Test {
     TradeCounts trade;
     Store store;
     Quests quests;
-    Ecs::Building::Ui::BuildingAmountController amount{{building, *database}};
+    SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    Ecs::Building::Ui::BuildingAmountController amount{{sharedProvider, building, *database}};
     BuildingResourcesChecker checker{{goods, trade, *database, umpire, building, store, amount, quests}};
 };
 

@@ -1,5 +1,7 @@
 #include "world/building/placement/BuildingCommands.h"
 
+#include "services/analytics/statistics/IStatistics.h"
+
 #include "economy/store/IStore.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
@@ -248,5 +250,10 @@ BuildingEntity* CreateNextBuildingWhenApplyCommand::OfferNext(BuildingEntity& pi
 void BuildingSaveCommand::Apply(BuildingEntity&) { _save.Save(false); }
 
 void BuildingSaveCommand::Remove(BuildingEntity&) { _save.Save(false); }
+
+void CreateBuildingStatisticsCommand::Apply(BuildingEntity& piece) {
+    if (!piece.hasBuildingId()) return;
+    _statistics.IncrementValue(CounterPrefix + piece.buildingId().Value.Value(), 1.0);
+}
 
 } // namespace Ecs::Building

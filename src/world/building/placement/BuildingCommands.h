@@ -38,6 +38,10 @@ namespace Ui::Windows {
 class IPurchaseCurrencyAnalytics;
 }
 
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
 namespace Ecs::Building {
 
 class BuildingsDatabaseAsset;
@@ -213,6 +217,22 @@ private:
 };
 
 // After every apply and every removal: a save, merged with the requests around it.
+// Counts every applied piece: "Building.Create." and its id goes up by 1.
+struct CreateBuildingStatisticsCommandNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+class CreateBuildingStatisticsCommand final : public IApplyBuildingCommand,
+                                              private Platform::Di::Keeps<CreateBuildingStatisticsCommandNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IApplyBuildingCommand>;
+    static constexpr const char* CounterPrefix = "Building.Create.";
+    explicit CreateBuildingStatisticsCommand(const CreateBuildingStatisticsCommandNeeds& needs) : Keeps(needs) {}
+
+    bool Accepts(BuildingEntity&) override { return true; }
+    void Apply(BuildingEntity& piece) override;
+};
+
 struct BuildingSaveCommandNeeds {
     ::Saves::ISaveBridge& _save;
 };

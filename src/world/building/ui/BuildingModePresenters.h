@@ -1,9 +1,8 @@
 #pragma once
 
-// The least forms of the building-mode panels the mode model talks to: the catalogue filter's
-// current type (Structure at start) and its tabs, the upgrade controller, which refuses every
-// upgrade for now, and the description and context-menu presenters, which only tell their
-// listeners to refresh (and the menu that the window opens).
+// What the building-mode panels share with the mode model: the catalogue filter's current type
+// (Structure at start) and its tabs, the upgrade controller, the description presenter, which
+// only tells its listeners to refresh, and the context menu's presenter.
 
 #include "ecs/Building/BuildingFwd.h"
 #include "platform/core/Event.h"
@@ -13,6 +12,13 @@
 
 #include <string>
 #include <vector>
+
+namespace Ecs::Building {
+class BuildingPrefabsDatabase;
+class BuildingsDatabaseAsset;
+class DynamicMeshBuildingFactory;
+class IUpgradeBuildingCommand;
+} // namespace Ecs::Building
 
 namespace Ecs::Building::Ui {
 
@@ -48,9 +54,25 @@ public:
     virtual bool Upgrade(BuildingEntity& piece) = 0;
 };
 
-class BuildingUpgradeController final : public IBuildingUpgradeController {
+// What BuildingUpgradeController keeps.
+struct BuildingUpgradeControllerNeeds {
+    const BuildingsDatabaseAsset& _database;
+    const BuildingPrefabsDatabase& _prefabs;
+    DynamicMeshBuildingFactory& _meshes;
+    std::vector<IUpgradeBuildingCommand*> _commands;
+};
+
+// Turns a placed piece into the catalogue entry its own entry names as the upgrade: a new view
+// from the upgrade's template in the old one's place, the entry's flags, the run-time mesh, then
+// the upgrade commands in binding order. The upgrade's entry and template are looked up before
+// anything changes, so a missing one throws and leaves the piece whole.
+class BuildingUpgradeController final : public IBuildingUpgradeController,
+                                        private Platform::Di::Keeps<BuildingUpgradeControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBuildingUpgradeController>;
+    explicit BuildingUpgradeController(const BuildingUpgradeControllerNeeds& needs) : Keeps(needs) {}
+
+    // False for a piece whose entry has no upgrade.
     bool Upgrade(BuildingEntity& piece) override;
 };
 
@@ -59,11 +81,26 @@ public:
     Platform::Event<> Refresh;
 };
 
+// The floating menu over the piece under the cursor: its six buttons, which of them show and the
+// line under them.
 class BuildingContextMenuPresenter final {
 public:
+    Platform::Event<> Apply;
+    Platform::Event<> Cancel;
+    Platform::Event<> Move;
+    Platform::Event<> Rotate;
+    Platform::Event<> Upgrade;
+    Platform::Event<> Delete;
+    // Place and fill the menu again.
     Platform::Event<> RefreshLayout;
+    // The names of the buttons to show, in order.
+    Dudero::MutableProperty<std::vector<std::string>> ButtonsVisibility;
+    // The localization key of the line under the buttons; empty for none.
+    Dudero::MutableProperty<std::string> ErrorMessage;
     // Fired by the building window each time it opens.
     Platform::Event<> OnPreOpen;
+    Platform::Event<> OnOpen;
+    Platform::Event<> OnClose;
 };
 
 } // namespace Ecs::Building::Ui
