@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/inventory/cells/CellDrawers.h"
+#include "ui/inventory/cells/CellRefreshSystems.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
 #include "ui/inventory/cells/SlotDrawers.h"
@@ -21,6 +22,10 @@ void RegisterCellsUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::ClothCellDrawerPool>("ClothCellDrawerPool");
     registry.Add<Ui::InventoryUi::ClothCellDrawerView>("ClothCellDrawerView");
     registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
+    registry.Add<Ui::InventoryUi::RedrawCellWidgetSystem>("RedrawCellWidgetSystem");
+    registry.Add<Ui::InventoryUi::TemporaryMessagePanelModel>("TemporaryMessagePanelModel");
+    registry.Add<Ui::InventoryUi::UpdateCellContainerSystem>("UpdateCellContainerSystem");
+    registry.Add<Ui::InventoryUi::UpdateTemporaryMessageSystem>("UpdateTemporaryMessageSystem");
     registry.Add<Ui::Organizers::CellsFactory>("Ui.Organizers.CellsFactory");
 }
 
