@@ -5,6 +5,7 @@
 #include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/BackpackSlotsBonus.h"
+#include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -48,7 +49,9 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::UnlockCellsController>("UnlockCellsController");
     registry.Add<Ui::Organizers::UnlockSlotsAnalytics>("UnlockSlotsAnalytics");
     registry.Add<Ui::Organizers::UnlockCellsPopupController>("UnlockCellsPopupController");
+    registry.Add<Ui::Organizers::UpdateChestContainerSystem>("UpdateChestContainerSystem");
     registry.Add<Ui::Organizers::UpdateContainerSystem>("UpdateContainerSystem");
+    registry.Add<Ui::Organizers::UpdateMotorcycleUiContainerSystem>("UpdateMotorcycleUiContainerSystem");
 }
 
 } // namespace Registries

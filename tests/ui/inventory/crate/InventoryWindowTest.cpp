@@ -19,6 +19,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/guidance/quests/QuestsWindow.h"
+#include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
@@ -372,6 +373,79 @@ TEST_F(InventoryWindowTest, TheFacadeMakesAStationsWidgetsAndGivesThemBackLastFi
     // The first made went back last, so it is the first taken again.
     auto& pool = scene.container.Resolve<Ui::Organizers::CellsPool>();
     EXPECT_EQ(pool.Get("Again", Panel, nullptr), first);
+}
+
+// A station panel's cell list as the rebuild systems see it: how often it was cleared and filled.
+template <typename TCells>
+class FakeCellsPresenter final : public TCells {
+public:
+    FakeCellsPresenter() {
+        clear.Subscribe(Dudero::Delegate<void()>::Of(*this, [this] { events.push_back("Clear"); }));
+        cells.Subscribe(Dudero::MutableProperty<Ui::Organizers::CellList>::Listener::Of(
+                            *this,
+                            [this](const Ui::Organizers::CellList& list) {
+                                events.push_back("Cells " + std::to_string(list.size()));
+                            }),
+                        false);
+    }
+    ~FakeCellsPresenter() override {
+        clear.Dispose();
+        cells.Dispose();
+    }
+
+    Dudero::EventProperty<>& OnClear() override { return clear; }
+    Dudero::MutableProperty<Ui::Organizers::CellList>& Cells() override { return cells; }
+    bool IsActive() const override { return active; }
+
+    Dudero::EventProperty<> clear;
+    Dudero::MutableProperty<Ui::Organizers::CellList> cells;
+    bool active = true;
+    std::vector<std::string> events;
+};
+
+TEST_F(InventoryWindowTest, OnlyTheFirstChangedChestRebuildsTheChestPanel) {
+    Ui::Organizers::InventoryCellsSettingsBuilder builder{
+        {world.storekeeper, scene.container.Resolve<Ui::Organizers::ContainerCellsBuilder>()}};
+    FakeCellsPresenter<Ui::Organizers::IChestItemsCells> chestPanel;
+    Ui::Organizers::UpdateChestContainerSystem system{{{&chestPanel}, builder}, world.storekeeper};
+    Ui::Organizers::UpdateChestContainerSystem inert{{{}, builder}, world.storekeeper};
+    StorekeeperEntity& first = Container(InstanceId(900), 4, EContainerType::Chest);
+    StorekeeperEntity& second = Container(InstanceId(901), 6, EContainerType::Chest);
+    StorekeeperEntity& bare = Container(InstanceId(902), 2, EContainerType::Chest);
+    for (StorekeeperEntity* chest : {&first, &second})
+        chest->ReplaceCellSettings(std::make_shared<std::vector<ContainerCell>>());
+
+    // A chest without cell settings is no station's chest.
+    bare.isChanged(true);
+    system.Execute();
+    EXPECT_TRUE(chestPanel.events.empty());
+    bare.isChanged(false);
+
+    first.isChanged(true);
+    second.isChanged(true);
+    system.Execute();
+    inert.Execute();
+    EXPECT_EQ(chestPanel.events, (std::vector<std::string>{"Clear", "Cells 4"}));
+}
+
+TEST_F(InventoryWindowTest, TheMotorcyclePanelRebuildsOnlyWhileItShows) {
+    Ui::Organizers::InventoryCellsSettingsBuilder builder{
+        {world.storekeeper, scene.container.Resolve<Ui::Organizers::ContainerCellsBuilder>()}};
+    FakeCellsPresenter<Ui::Organizers::IMotorcycleStationCells> motorcyclePanel;
+    Ui::Organizers::UpdateMotorcycleUiContainerSystem system{{{&motorcyclePanel}, builder}, world.storekeeper};
+    StorekeeperEntity& motorcycle = Container(InstanceId(903), 5, EContainerType::Motorcycle);
+    motorcycle.ReplaceCellSettings(std::make_shared<std::vector<ContainerCell>>());
+
+    motorcyclePanel.active = false;
+    motorcycle.isChanged(true);
+    system.Execute();
+    EXPECT_TRUE(motorcyclePanel.events.empty());
+
+    motorcycle.isChanged(false);
+    motorcyclePanel.active = true;
+    motorcycle.isChanged(true);
+    system.Execute();
+    EXPECT_EQ(motorcyclePanel.events, (std::vector<std::string>{"Clear", "Cells 5"}));
 }
 
 } // namespace
