@@ -1,4 +1,5 @@
 #include "platform/di/catalog/Registration.h"
+#include "ui/inventory/cells/CellDragAndDrop.h"
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/CellRefreshSystems.h"
 #include "ui/inventory/cells/CellWidgets.h"
@@ -8,6 +9,7 @@
 namespace Registries {
 
 void RegisterCellsUi(Composition::Registry& registry) {
+    registry.Add<Ui::InventoryUi::CellDraggableSystem>("CellDraggableSystem");
     registry.AddProduct<Ui::InventoryUi::CellDrawer>("CellDrawer");
     registry.Add<Ui::InventoryUi::CellDrawerFactory>("CellDrawerFactory");
     registry.Add<Ui::InventoryUi::CellDrawerPool>("CellDrawerPool");
@@ -17,10 +19,14 @@ void RegisterCellsUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::CellSlotDrawerFactory>("CellSlotDrawerFactory");
     registry.Add<Ui::InventoryUi::CellSlotDrawerPool>("CellSlotDrawerPool");
     registry.Add<Ui::InventoryUi::CellSlotDrawerView>("CellSlotDrawerView");
+    registry.Add<Ui::InventoryUi::CellRaycastTargerEnablerSystem>("CellRaycastTargerEnablerSystem");
     registry.AddProduct<Ui::InventoryUi::ClothCellDrawer>("ClothCellDrawer");
     registry.Add<Ui::InventoryUi::ClothCellDrawerFactory>("ClothCellDrawerFactory");
     registry.Add<Ui::InventoryUi::ClothCellDrawerPool>("ClothCellDrawerPool");
     registry.Add<Ui::InventoryUi::ClothCellDrawerView>("ClothCellDrawerView");
+    registry.Add<Ui::InventoryUi::DraggableCellController>("DraggableCellController");
+    registry.Add<Ui::InventoryUi::DraggablePanelController>("DraggablePanelController");
+    registry.Add<Ui::InventoryUi::DraggablePanelPresenter>("DraggablePanelPresenter");
     registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
     registry.Add<Ui::InventoryUi::RedrawCellWidgetSystem>("RedrawCellWidgetSystem");
     registry.Add<Ui::InventoryUi::TemporaryMessagePanelModel>("TemporaryMessagePanelModel");
