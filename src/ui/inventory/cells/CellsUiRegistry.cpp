@@ -5,6 +5,7 @@
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
 #include "ui/inventory/cells/SlotDrawers.h"
+#include "ui/inventory/cells/SmallLabels.h"
 
 namespace Registries {
 
@@ -29,6 +30,9 @@ void RegisterCellsUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::DraggablePanelPresenter>("DraggablePanelPresenter");
     registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
     registry.Add<Ui::InventoryUi::RedrawCellWidgetSystem>("RedrawCellWidgetSystem");
+    registry.Add<Ui::InventoryUi::SmallLabelFactory>("SmallLabelFactory");
+    registry.Add<Ui::InventoryUi::SmallLabelPool>("SmallLabelPool");
+    registry.Add<Ui::InventoryUi::SmallLabelView>("SmallLabelView");
     registry.Add<Ui::InventoryUi::TemporaryMessagePanelModel>("TemporaryMessagePanelModel");
     registry.Add<Ui::InventoryUi::UpdateCellContainerSystem>("UpdateCellContainerSystem");
     registry.Add<Ui::InventoryUi::UpdateTemporaryMessageSystem>("UpdateTemporaryMessageSystem");

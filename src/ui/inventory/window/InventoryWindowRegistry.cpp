@@ -12,6 +12,7 @@
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
+#include "ui/inventory/window/ShowBrokenCellMessage.h"
 #include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/inventory/window/UnlockCells.h"
@@ -41,6 +42,7 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::OrganizerPanelPresenter>("OrganizerPanelPresenter");
     Tarvesk::Windows::AddPanel<Ui::Organizers::PlayerMutationPanel>(registry, "PlayerMutationPanel");
     registry.Add<Ui::PlayerMutationWindow>("PlayerMutationWindow");
+    registry.Add<Ui::Organizers::ShowBrokenCellMessageSystem>("ShowBrokenCellMessageSystem");
     registry.Add<Ui::Organizers::UnlockCellBigWidget>("UnlockCellBigWidget");
     registry.Add<Ui::Organizers::UnlockCellSmallWidget>("UnlockCellSmallWidget");
     registry.Add<Ui::Organizers::UnlockCellWidget>("UnlockCellWidget");

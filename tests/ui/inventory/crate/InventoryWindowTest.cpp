@@ -11,6 +11,7 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/di/SceneObjectBindings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -19,11 +20,13 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/guidance/quests/QuestsWindow.h"
+#include "ui/inventory/cells/SmallLabels.h"
 #include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/ShowBrokenCellMessage.h"
 #include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCells.h"
 #include "ui/stations/CrateWindows.h"
@@ -446,6 +449,81 @@ TEST_F(InventoryWindowTest, TheMotorcyclePanelRebuildsOnlyWhileItShows) {
     motorcycle.isChanged(true);
     system.Execute();
     EXPECT_EQ(motorcyclePanel.events, (std::vector<std::string>{"Clear", "Cells 5"}));
+}
+
+class BrokenCellLabelTest : public InventoryWindowTest {
+protected:
+    BrokenCellLabelTest() {
+        auto label = scene.container.Bind<Ui::InventoryUi::SmallLabelView>();
+        Platform::Di::FromComponentInNewTemplate(label, [this](Platform::Engine::SceneObject& object) {
+            Ui::InventoryUi::BuildSmallLabelView(object, scene.engine.loop);
+        });
+        scene.container.Bind<Ui::InventoryUi::SmallLabelFactory>();
+        scene.container.Bind<Ui::InventoryUi::SmallLabelPool>();
+        system.emplace(Ui::Organizers::ShowBrokenCellMessageSystemNeeds{
+            scene.dudero, world.cells, scene.container.Resolve<Ui::InventoryUi::SmallLabelPool>(), presenter(),
+            scene.scheduler});
+        OpenInventory();
+        broken = (*pockets->cells().Array)[1].get();
+        broken->IsBroken(true);
+    }
+    ~BrokenCellLabelTest() override { system->Dispose(); }
+
+    void Drop(std::optional<Zelk::Storekeeper::CellId> destination) {
+        system->OnDrop((*pockets->cells().Array)[0]->Id(), {0.0f, 0.0f}, destination);
+    }
+    DuderoEntity* Label() { return Element(Panel + "." + std::to_string(broken->Id().Value())); }
+    // Frames until that much real time has gone by.
+    void Seconds(double seconds) {
+        const double end = scene.engine.loop.Time().RealtimeSinceStartup() + seconds;
+        while (scene.engine.loop.Time().RealtimeSinceStartup() < end) scene.engine.loop.RunFrame();
+    }
+
+    std::optional<Ui::Organizers::ShowBrokenCellMessageSystem> system;
+    Zelk::Storekeeper::ICell* broken = nullptr;
+};
+
+TEST_F(BrokenCellLabelTest, ABrokenCellShowsOneLabelUntilItsTimeIsUp) {
+    Drop(broken->Id());
+    DuderoEntity* label = Label();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->localizationKey().Value, "Ui.Inventory.CantDropToBrokenCell");
+    EXPECT_TRUE(label->isVisible());
+    Drop(broken->Id());
+    std::size_t labels = 0;
+    for (DuderoEntity* element : scene.dudero.GetEntities())
+        if (element->hasName() && element->name().Value == Panel + "." + std::to_string(broken->Id().Value())) ++labels;
+    EXPECT_EQ(labels, 1u) << "a second drop within its time shows no second label";
+
+    Seconds(0.5);
+    EXPECT_TRUE(system->IsShown(broken->Id())) << "the label's Float is a second";
+    Seconds(0.6);
+    EXPECT_FALSE(system->IsShown(broken->Id()));
+    EXPECT_EQ(Label(), nullptr) << "returned to the pool";
+    Drop(broken->Id());
+    EXPECT_NE(Label(), nullptr) << "after it went back, a new drop shows it again";
+}
+
+TEST_F(BrokenCellLabelTest, AHealthyCellOrNoCellShowsNothing) {
+    const Zelk::Storekeeper::CellId healthy = (*pockets->cells().Array)[2]->Id();
+    for (const std::optional<Zelk::Storekeeper::CellId>& destination :
+         {std::optional<Zelk::Storekeeper::CellId>(healthy), std::optional<Zelk::Storekeeper::CellId>(),
+          std::optional<Zelk::Storekeeper::CellId>(Zelk::Storekeeper::CellId::None())}) {
+        Drop(destination);
+        EXPECT_FALSE(system->IsShown(healthy));
+    }
+    EXPECT_EQ(Label(), nullptr);
+}
+
+TEST_F(BrokenCellLabelTest, DisposeMidWaitGivesTheLabelBackAtOnce) {
+    Drop(broken->Id());
+    ASSERT_NE(Label(), nullptr);
+    system->Dispose();
+    EXPECT_EQ(Label(), nullptr);
+    EXPECT_FALSE(system->IsShown(broken->Id()));
+    // The ended wait resumes into nothing.
+    Seconds(1.5);
+    EXPECT_EQ(scene.scheduler.WaitingCount(), 0u);
 }
 
 } // namespace
