@@ -24,6 +24,7 @@
 #include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
+#include "ui/inventory/cells/SmallLabels.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 
@@ -244,6 +245,11 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::InventoryUi::ClothCellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildClothCellDrawerView(object);
     });
+    templates.emplace(Ui::InventoryUi::SmallLabelViewAddress,
+                      [](SceneObject& object, const InterfaceServices& services) {
+                          Ui::InventoryUi::BuildSmallLabelView(
+                              object, Given(services.Loop, Ui::InventoryUi::SmallLabelViewAddress, "frame loop"));
+                      });
     templates.emplace(Ui::InventoryUi::CellSlotDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellSlotDrawerView(object);
     });

@@ -71,6 +71,7 @@
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/SlotDrawers.h"
+#include "ui/inventory/cells/SmallLabels.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -164,6 +165,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string cellDrawerView{TypeName<Ui::InventoryUi::CellDrawerView>()};
     const std::string cellSlotDrawerView{TypeName<Ui::InventoryUi::CellSlotDrawerView>()};
     const std::string cellDrawerWidget{TypeName<Ui::InventoryUi::CellDrawerWidget>()};
+    const std::string smallLabelView{TypeName<Ui::InventoryUi::SmallLabelView>()};
     const std::string clothCellDrawerView{TypeName<Ui::InventoryUi::ClothCellDrawerView>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
@@ -323,6 +325,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           cellDrawerView,
           cellDrawerWidget,
           cellSlotDrawerView,
+          smallLabelView,
           unlockCellBig,
           unlockCellSmall,
           panelFactory,
@@ -458,6 +461,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,
+          smallLabelView,
           panelFactory,
           organizerHeader,
           panelFactory,

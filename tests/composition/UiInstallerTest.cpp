@@ -66,7 +66,8 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
                   "Zelk::PoolFactoryProcessor", "Ui::InventoryUi::CellDrawerFactory", "Ui::InventoryUi::CellDrawerPool",
                   "Ui::InventoryUi::ClothCellDrawerFactory", "Ui::InventoryUi::ClothCellDrawerPool",
                   "Ui::InventoryUi::CellSlotDrawerFactory", "Ui::InventoryUi::CellSlotDrawerPool",
-                  "Ui::InventoryUi::ContainerDrawerPanelProvider"}));
+                  "Ui::InventoryUi::ContainerDrawerPanelProvider", "Ui::InventoryUi::DraggableCellController",
+                  "Tarvesk::Windows::CellDrawerPanelBuilder"}));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalOpenWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalBackWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalActiveWindow>(EWindowLayer::Local));

@@ -82,6 +82,22 @@ TEST_F(DragBehaviourTest, WithoutASubscriberEventsWaitAndTheLastOneDecides) {
     EXPECT_EQ(States(), (std::vector<ETouchState>{ETouchState::Pressed, ETouchState::Released, ETouchState::Click}));
 }
 
+TEST_F(DragBehaviourTest, AnUnchangedStateWithoutADragIsHeldUntilTheStateChanges) {
+    Subscribe();
+    surface->OnPointerDown(At(1, 1));
+    engine.loop.RunFrame();
+    heard.clear();
+    // Pressed again, as last handed over, and no drag: it waits.
+    surface->OnPointerDown(At(2, 2));
+    engine.loop.RunFrame();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(surface->Pending(), 1u);
+    surface->OnPointerUp(At(2, 2));
+    engine.loop.RunFrame();
+    EXPECT_EQ(States(), (std::vector<ETouchState>{ETouchState::Pressed, ETouchState::Released}));
+    EXPECT_EQ(surface->Pending(), 0u);
+}
+
 TEST_F(DragBehaviourTest, ASubscriberReplacedDuringAHandOverHearsItToTheEnd) {
     int later = 0;
     surface->Subscribe([&](const TouchEvent& e) {

@@ -3,6 +3,8 @@
 // The short on-screen message the item layer shows when it refuses what the player asked.
 
 #include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "ui/framework/properties/MutableProperty.h"
 #include "ui/framework/styles/keys/ETextType.h"
 
 #include <cstdint>
@@ -26,6 +28,20 @@ struct TemporaryMessageEntry {
     // Empty: no icon.
     std::string IconId;
     float Duration = 3.0f;
+
+    // Each sets one field and hands the entry back, so a post reads as one chain.
+    TemporaryMessageEntry& SetIcon(std::string iconId) {
+        IconId = std::move(iconId);
+        return *this;
+    }
+    TemporaryMessageEntry& SetStyle(Styles::ETextType style) {
+        Style = style;
+        return *this;
+    }
+    TemporaryMessageEntry& SetDuration(float duration) {
+        Duration = duration;
+        return *this;
+    }
 };
 
 // The message panel as the item layer sees it: setting Entry shows the message. The inventory
@@ -49,30 +65,41 @@ private:
     std::vector<TemporaryMessageEntry> _entries;
 };
 
-// The scene's toast presenter, as far as the game has it: it keeps the last entry posted and shows
-// it. The message panel that draws it, counts its time down and hides it comes with the inventory
-// windows; until then a shown entry stays the shown one.
-class TemporaryMessagePanelPresenter final : public ITemporaryMessagePanel {
+// The scene's toast: the last entry posted and what the message panel shows of it. Posting sets
+// Entry, which notifies on every post, also one equal to the last; the panel's model resolves it
+// into the shown values and the message system counts CurrentDuration down to hiding.
+class TemporaryMessagePanelPresenter final : public ITemporaryMessagePanel, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Interfaces<ITemporaryMessagePanel>;
-
-    // Every post counts, also one equal to the last.
-    void Entry(const TemporaryMessageEntry& entry) override {
-        _entry = entry;
-        _isShow = true;
-        ++_posted;
-    }
+    using Injection = Platform::Di::Interfaces<ITemporaryMessagePanel, Platform::Di::IDisposable>;
 
     // The last entry posted; none before the first.
-    const std::optional<TemporaryMessageEntry>& LastEntry() const { return _entry; }
-    bool IsShow() const { return _isShow; }
-    // False hides the message at once.
-    void IsShow(bool show) { _isShow = show; }
+    Dudero::MutableProperty<std::optional<TemporaryMessageEntry>> PostedEntry;
+    // The resolved text.
+    Dudero::MutableProperty<std::string> Label;
+    Dudero::MutableProperty<Styles::ETextType> Style{Styles::ETextType::White};
+    Dudero::MutableProperty<std::string> IconId;
+    Dudero::MutableProperty<bool> IsShow{false};
+    // Seconds left to show.
+    Dudero::MutableProperty<float> CurrentDuration{0.0f};
+
+    void Entry(const TemporaryMessageEntry& entry) override {
+        ++_posted;
+        PostedEntry.Value(entry);
+    }
+
+    const std::optional<TemporaryMessageEntry>& LastEntry() const { return PostedEntry.Value(); }
     std::int64_t Posted() const { return _posted; }
 
+    void Dispose() override {
+        PostedEntry.Dispose();
+        Label.Dispose();
+        Style.Dispose();
+        IconId.Dispose();
+        IsShow.Dispose();
+        CurrentDuration.Dispose();
+    }
+
 private:
-    std::optional<TemporaryMessageEntry> _entry;
-    bool _isShow = false;
     std::int64_t _posted = 0;
 };
 

@@ -29,6 +29,7 @@ void RegisterWindows(Composition::Registry& registry) {
     registry.Add<Imra::SimpleUi::UiFilterManager>("UiFilterManager");
     registry.Add<Imra::SimpleUi::UiViewFactory>("UiViewFactory");
     registry.Add<Tarvesk::Windows::AudioButtonPanelBuilder>("AudioButtonPanelBuilder");
+    registry.Add<Tarvesk::Windows::CellDrawerPanelBuilder>("CellDrawerPanelBuilder");
     registry.Add<Tarvesk::Windows::LabelTimerPanelBuilder>("LabelTimerPanelBuilder");
     registry.Add<Tarvesk::Windows::LocalizationPanelBuilder>("LocalizationPanelBuilder");
     registry.Add<Tarvesk::Windows::ParameterListPanelBuilder>("ParameterListPanelBuilder");

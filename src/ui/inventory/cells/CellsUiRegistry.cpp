@@ -1,12 +1,16 @@
 #include "platform/di/catalog/Registration.h"
+#include "ui/inventory/cells/CellDragAndDrop.h"
 #include "ui/inventory/cells/CellDrawers.h"
+#include "ui/inventory/cells/CellRefreshSystems.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
 #include "ui/inventory/cells/SlotDrawers.h"
+#include "ui/inventory/cells/SmallLabels.h"
 
 namespace Registries {
 
 void RegisterCellsUi(Composition::Registry& registry) {
+    registry.Add<Ui::InventoryUi::CellDraggableSystem>("CellDraggableSystem");
     registry.AddProduct<Ui::InventoryUi::CellDrawer>("CellDrawer");
     registry.Add<Ui::InventoryUi::CellDrawerFactory>("CellDrawerFactory");
     registry.Add<Ui::InventoryUi::CellDrawerPool>("CellDrawerPool");
@@ -16,11 +20,22 @@ void RegisterCellsUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::CellSlotDrawerFactory>("CellSlotDrawerFactory");
     registry.Add<Ui::InventoryUi::CellSlotDrawerPool>("CellSlotDrawerPool");
     registry.Add<Ui::InventoryUi::CellSlotDrawerView>("CellSlotDrawerView");
+    registry.Add<Ui::InventoryUi::CellRaycastTargerEnablerSystem>("CellRaycastTargerEnablerSystem");
     registry.AddProduct<Ui::InventoryUi::ClothCellDrawer>("ClothCellDrawer");
     registry.Add<Ui::InventoryUi::ClothCellDrawerFactory>("ClothCellDrawerFactory");
     registry.Add<Ui::InventoryUi::ClothCellDrawerPool>("ClothCellDrawerPool");
     registry.Add<Ui::InventoryUi::ClothCellDrawerView>("ClothCellDrawerView");
+    registry.Add<Ui::InventoryUi::DraggableCellController>("DraggableCellController");
+    registry.Add<Ui::InventoryUi::DraggablePanelController>("DraggablePanelController");
+    registry.Add<Ui::InventoryUi::DraggablePanelPresenter>("DraggablePanelPresenter");
     registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
+    registry.Add<Ui::InventoryUi::RedrawCellWidgetSystem>("RedrawCellWidgetSystem");
+    registry.Add<Ui::InventoryUi::SmallLabelFactory>("SmallLabelFactory");
+    registry.Add<Ui::InventoryUi::SmallLabelPool>("SmallLabelPool");
+    registry.Add<Ui::InventoryUi::SmallLabelView>("SmallLabelView");
+    registry.Add<Ui::InventoryUi::TemporaryMessagePanelModel>("TemporaryMessagePanelModel");
+    registry.Add<Ui::InventoryUi::UpdateCellContainerSystem>("UpdateCellContainerSystem");
+    registry.Add<Ui::InventoryUi::UpdateTemporaryMessageSystem>("UpdateTemporaryMessageSystem");
     registry.Add<Ui::Organizers::CellsFactory>("Ui.Organizers.CellsFactory");
 }
 

@@ -5,12 +5,14 @@
 #include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/BackpackSlotsBonus.h"
+#include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
+#include "ui/inventory/window/ShowBrokenCellMessage.h"
 #include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/inventory/window/UnlockCells.h"
@@ -40,6 +42,7 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::OrganizerPanelPresenter>("OrganizerPanelPresenter");
     Tarvesk::Windows::AddPanel<Ui::Organizers::PlayerMutationPanel>(registry, "PlayerMutationPanel");
     registry.Add<Ui::PlayerMutationWindow>("PlayerMutationWindow");
+    registry.Add<Ui::Organizers::ShowBrokenCellMessageSystem>("ShowBrokenCellMessageSystem");
     registry.Add<Ui::Organizers::UnlockCellBigWidget>("UnlockCellBigWidget");
     registry.Add<Ui::Organizers::UnlockCellSmallWidget>("UnlockCellSmallWidget");
     registry.Add<Ui::Organizers::UnlockCellWidget>("UnlockCellWidget");
@@ -48,7 +51,9 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::UnlockCellsController>("UnlockCellsController");
     registry.Add<Ui::Organizers::UnlockSlotsAnalytics>("UnlockSlotsAnalytics");
     registry.Add<Ui::Organizers::UnlockCellsPopupController>("UnlockCellsPopupController");
+    registry.Add<Ui::Organizers::UpdateChestContainerSystem>("UpdateChestContainerSystem");
     registry.Add<Ui::Organizers::UpdateContainerSystem>("UpdateContainerSystem");
+    registry.Add<Ui::Organizers::UpdateMotorcycleUiContainerSystem>("UpdateMotorcycleUiContainerSystem");
 }
 
 } // namespace Registries

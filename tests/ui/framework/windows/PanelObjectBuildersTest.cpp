@@ -12,6 +12,8 @@
 #include "ui/inventory/keys/ACellDrawerView.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
 
+#include "platform/engine/Time.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,11 +58,11 @@ struct CellView final : Ui::Inventory::ACellDrawerView {
 };
 
 struct Controller final : Ui::Inventory::IDraggableCellController {
-    void OnSelect(Ui::Inventory::ACellDrawerView&) override {}
-    void OnBegin(Ui::Inventory::ACellDrawerView&) override {}
-    void OnDoubleClick(Ui::Inventory::ACellDrawerView&) override {}
-    void OnDrag(Ui::Inventory::ACellDrawerView&) override {}
-    void OnEnd(Ui::Inventory::ACellDrawerView&) override {}
+    void OnSelect(Zelk::Storekeeper::CellId) override {}
+    void OnBegin(Zelk::Storekeeper::CellId, Platform::Vector2) override {}
+    void OnDoubleClick(Zelk::Storekeeper::CellId) override {}
+    void OnDrag(Zelk::Storekeeper::CellId, Platform::Vector2) override {}
+    void OnEnd(Zelk::Storekeeper::CellId, Platform::Vector2, std::optional<Zelk::Storekeeper::CellId>) override {}
 };
 
 struct Localizer final : Zelk::Localization::ILocalizedBehaviourFactory {
@@ -119,12 +121,13 @@ struct PanelView : ::testing::Test {
 
     FixedClock clock;
     Controller controller;
+    Platform::Engine::EngineTime time;
     Localizer localizer;
     Ui::Styles::StyleConfig styles;
     Ui::Hud::ScaleAnimationSettings settings;
 
     RecordingAudioButtonPanelBuilder audio;
-    CellDrawerPanelBuilder cellDrawers{controller};
+    CellDrawerPanelBuilder cellDrawers{controller, time};
     LabelTimerPanelBuilder timerLabels{clock};
     LocalizationPanelBuilder localization{localizer};
     ParameterListPanelBuilder parameterLists{styles};

@@ -11,6 +11,7 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/di/SceneObjectBindings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -19,10 +20,13 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/guidance/quests/QuestsWindow.h"
+#include "ui/inventory/cells/SmallLabels.h"
+#include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/inventory/window/ShowBrokenCellMessage.h"
 #include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCells.h"
 #include "ui/stations/CrateWindows.h"
@@ -372,6 +376,154 @@ TEST_F(InventoryWindowTest, TheFacadeMakesAStationsWidgetsAndGivesThemBackLastFi
     // The first made went back last, so it is the first taken again.
     auto& pool = scene.container.Resolve<Ui::Organizers::CellsPool>();
     EXPECT_EQ(pool.Get("Again", Panel, nullptr), first);
+}
+
+// A station panel's cell list as the rebuild systems see it: how often it was cleared and filled.
+template <typename TCells>
+class FakeCellsPresenter final : public TCells {
+public:
+    FakeCellsPresenter() {
+        clear.Subscribe(Dudero::Delegate<void()>::Of(*this, [this] { events.push_back("Clear"); }));
+        cells.Subscribe(Dudero::MutableProperty<Ui::Organizers::CellList>::Listener::Of(
+                            *this,
+                            [this](const Ui::Organizers::CellList& list) {
+                                events.push_back("Cells " + std::to_string(list.size()));
+                            }),
+                        false);
+    }
+    ~FakeCellsPresenter() override {
+        clear.Dispose();
+        cells.Dispose();
+    }
+
+    Dudero::EventProperty<>& OnClear() override { return clear; }
+    Dudero::MutableProperty<Ui::Organizers::CellList>& Cells() override { return cells; }
+    bool IsActive() const override { return active; }
+
+    Dudero::EventProperty<> clear;
+    Dudero::MutableProperty<Ui::Organizers::CellList> cells;
+    bool active = true;
+    std::vector<std::string> events;
+};
+
+TEST_F(InventoryWindowTest, OnlyTheFirstChangedChestRebuildsTheChestPanel) {
+    Ui::Organizers::InventoryCellsSettingsBuilder builder{
+        {world.storekeeper, scene.container.Resolve<Ui::Organizers::ContainerCellsBuilder>()}};
+    FakeCellsPresenter<Ui::Organizers::IChestItemsCells> chestPanel;
+    Ui::Organizers::UpdateChestContainerSystem system{{{&chestPanel}, builder}, world.storekeeper};
+    Ui::Organizers::UpdateChestContainerSystem inert{{{}, builder}, world.storekeeper};
+    StorekeeperEntity& first = Container(InstanceId(900), 4, EContainerType::Chest);
+    StorekeeperEntity& second = Container(InstanceId(901), 6, EContainerType::Chest);
+    StorekeeperEntity& bare = Container(InstanceId(902), 2, EContainerType::Chest);
+    for (StorekeeperEntity* chest : {&first, &second})
+        chest->ReplaceCellSettings(std::make_shared<std::vector<ContainerCell>>());
+
+    // A chest without cell settings is no station's chest.
+    bare.isChanged(true);
+    system.Execute();
+    EXPECT_TRUE(chestPanel.events.empty());
+    bare.isChanged(false);
+
+    first.isChanged(true);
+    second.isChanged(true);
+    system.Execute();
+    inert.Execute();
+    EXPECT_EQ(chestPanel.events, (std::vector<std::string>{"Clear", "Cells 4"}));
+}
+
+TEST_F(InventoryWindowTest, TheMotorcyclePanelRebuildsOnlyWhileItShows) {
+    Ui::Organizers::InventoryCellsSettingsBuilder builder{
+        {world.storekeeper, scene.container.Resolve<Ui::Organizers::ContainerCellsBuilder>()}};
+    FakeCellsPresenter<Ui::Organizers::IMotorcycleStationCells> motorcyclePanel;
+    Ui::Organizers::UpdateMotorcycleUiContainerSystem system{{{&motorcyclePanel}, builder}, world.storekeeper};
+    StorekeeperEntity& motorcycle = Container(InstanceId(903), 5, EContainerType::Motorcycle);
+    motorcycle.ReplaceCellSettings(std::make_shared<std::vector<ContainerCell>>());
+
+    motorcyclePanel.active = false;
+    motorcycle.isChanged(true);
+    system.Execute();
+    EXPECT_TRUE(motorcyclePanel.events.empty());
+
+    motorcycle.isChanged(false);
+    motorcyclePanel.active = true;
+    motorcycle.isChanged(true);
+    system.Execute();
+    EXPECT_EQ(motorcyclePanel.events, (std::vector<std::string>{"Clear", "Cells 5"}));
+}
+
+class BrokenCellLabelTest : public InventoryWindowTest {
+protected:
+    BrokenCellLabelTest() {
+        auto label = scene.container.Bind<Ui::InventoryUi::SmallLabelView>();
+        Platform::Di::FromComponentInNewTemplate(label, [this](Platform::Engine::SceneObject& object) {
+            Ui::InventoryUi::BuildSmallLabelView(object, scene.engine.loop);
+        });
+        scene.container.Bind<Ui::InventoryUi::SmallLabelFactory>();
+        scene.container.Bind<Ui::InventoryUi::SmallLabelPool>();
+        system.emplace(Ui::Organizers::ShowBrokenCellMessageSystemNeeds{
+            scene.dudero, world.cells, scene.container.Resolve<Ui::InventoryUi::SmallLabelPool>(), presenter(),
+            scene.scheduler});
+        OpenInventory();
+        broken = (*pockets->cells().Array)[1].get();
+        broken->IsBroken(true);
+    }
+    ~BrokenCellLabelTest() override { system->Dispose(); }
+
+    void Drop(std::optional<Zelk::Storekeeper::CellId> destination) {
+        system->OnDrop((*pockets->cells().Array)[0]->Id(), {0.0f, 0.0f}, destination);
+    }
+    DuderoEntity* Label() { return Element(Panel + "." + std::to_string(broken->Id().Value())); }
+    // Frames until that much real time has gone by.
+    void Seconds(double seconds) {
+        const double end = scene.engine.loop.Time().RealtimeSinceStartup() + seconds;
+        while (scene.engine.loop.Time().RealtimeSinceStartup() < end) scene.engine.loop.RunFrame();
+    }
+
+    std::optional<Ui::Organizers::ShowBrokenCellMessageSystem> system;
+    Zelk::Storekeeper::ICell* broken = nullptr;
+};
+
+TEST_F(BrokenCellLabelTest, ABrokenCellShowsOneLabelUntilItsTimeIsUp) {
+    Drop(broken->Id());
+    DuderoEntity* label = Label();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->localizationKey().Value, "Ui.Inventory.CantDropToBrokenCell");
+    EXPECT_TRUE(label->isVisible());
+    Drop(broken->Id());
+    std::size_t labels = 0;
+    for (DuderoEntity* element : scene.dudero.GetEntities())
+        if (element->hasName() && element->name().Value == Panel + "." + std::to_string(broken->Id().Value())) ++labels;
+    EXPECT_EQ(labels, 1u) << "a second drop within its time shows no second label";
+
+    Seconds(0.5);
+    EXPECT_TRUE(system->IsShown(broken->Id())) << "the label's Float is a second";
+    Seconds(0.6);
+    EXPECT_FALSE(system->IsShown(broken->Id()));
+    EXPECT_EQ(Label(), nullptr) << "returned to the pool";
+    Drop(broken->Id());
+    EXPECT_NE(Label(), nullptr) << "after it went back, a new drop shows it again";
+}
+
+TEST_F(BrokenCellLabelTest, AHealthyCellOrNoCellShowsNothing) {
+    const Zelk::Storekeeper::CellId healthy = (*pockets->cells().Array)[2]->Id();
+    for (const std::optional<Zelk::Storekeeper::CellId>& destination :
+         {std::optional<Zelk::Storekeeper::CellId>(healthy), std::optional<Zelk::Storekeeper::CellId>(),
+          std::optional<Zelk::Storekeeper::CellId>(Zelk::Storekeeper::CellId::None())}) {
+        Drop(destination);
+        EXPECT_FALSE(system->IsShown(healthy));
+    }
+    EXPECT_EQ(Label(), nullptr);
+}
+
+TEST_F(BrokenCellLabelTest, DisposeMidWaitGivesTheLabelBackAtOnce) {
+    Drop(broken->Id());
+    ASSERT_NE(Label(), nullptr);
+    system->Dispose();
+    EXPECT_EQ(Label(), nullptr);
+    EXPECT_FALSE(system->IsShown(broken->Id()));
+    // The ended wait resumes into nothing.
+    Seconds(1.5);
+    EXPECT_EQ(scene.scheduler.WaitingCount(), 0u);
 }
 
 } // namespace

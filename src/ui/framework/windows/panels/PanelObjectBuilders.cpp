@@ -37,7 +37,7 @@ void AudioButtonPanelBuilder::Play(const Audio::SoundId& clip) {
 
 void CellDrawerPanelBuilder::Build(Platform::Engine::SceneObject& panelObject) {
     ForEach<Ui::Inventory::ACellDrawerView>(
-        panelObject, [this](Ui::Inventory::ACellDrawerView& cell) { cell.SetDraggable(_draggable); });
+        panelObject, [this](Ui::Inventory::ACellDrawerView& cell) { cell.SetDraggable(_draggable, _time); });
 }
 
 void LabelTimerPanelBuilder::Build(Platform::Engine::SceneObject& panelObject) {

@@ -12,6 +12,9 @@ class IClock;
 namespace Ui::Hud {
 struct ScaleAnimationSettings;
 }
+namespace Platform::Engine {
+class ITime;
+}
 namespace Ui::Inventory {
 class IDraggableCellController;
 }
@@ -54,9 +57,10 @@ private:
 // What CellDrawerPanelBuilder keeps.
 struct CellDrawerPanelBuilderNeeds {
     Ui::Inventory::IDraggableCellController& _draggable;
+    const Platform::Engine::ITime& _time;
 };
 
-// Cell views get the scene's drag-and-drop controller.
+// Cell views get the scene's drag-and-drop controller and the clock their double clicks read.
 class CellDrawerPanelBuilder final : public IPanelObjectBuilder,
                                      private Platform::Di::Keeps<CellDrawerPanelBuilderNeeds> {
 public:
