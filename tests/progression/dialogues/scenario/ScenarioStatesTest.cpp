@@ -8,6 +8,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
+#include "ecs/Quest/QuestContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "persistence/saves/ISaveBridge.h"
@@ -17,6 +18,7 @@
 #include "progression/dialogues/scenario/states/ScenarioBotStates.h"
 #include "progression/dialogues/scenario/states/ScenarioOfferStates.h"
 #include "progression/dialogues/scenario/states/ScenarioPointingStates.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "services/analytics/IAnalytics.h"
 #include "support/core/ManualTime.h"
 #include "support/core/ScriptedRandom.h"
@@ -177,7 +179,11 @@ protected:
     FixedClock clock;
     RecordingOffers offers;
     StoringAnalytics analytics;
-    ScenarioFinishHandler finish;
+    QuestContext quests;
+    Ecs::Quests::QuestContextProvider questsProvider{Platform::Di::byHand, quests};
+    SituationalTutorialAnalytics tutorialAnalytics{SituationalTutorialAnalyticsNeeds{analytics}};
+    QuestUiPathProcessor questPath{QuestUiPathProcessorNeeds{dudero, questsProvider}};
+    ScenarioFinishHandler finish{ScenarioFinishHandlerNeeds{dudero, shared, tutorialAnalytics, questPath}};
     int lastId = 100;
 };
 
