@@ -11,6 +11,9 @@
 
 class DuderoContext;
 class SharedContext;
+namespace Shared {
+class SharedContextProvider;
+}
 namespace Zelk::Analytics {
 class IAnalytics;
 }
@@ -58,7 +61,7 @@ public:
 // What ScenarioFinishHandler keeps.
 struct ScenarioFinishHandlerNeeds {
     DuderoContext& _dudero;
-    SharedContext& _shared;
+    ::Shared::SharedContextProvider& _shared;
     SituationalTutorialAnalytics& _analytics;
     QuestUiPathProcessor& _questUiPathProcessor;
 };

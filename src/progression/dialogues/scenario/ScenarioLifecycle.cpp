@@ -1,6 +1,7 @@
 #include "progression/dialogues/scenario/ScenarioLifecycle.h"
 
 #include "ai/fsm/keys/Scenario/TimelineNotification.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Dudero/DuderoMatcher.h"
@@ -88,7 +89,7 @@ void ScenarioFinishHandler::OnFinish(ScenarioFsmEntity& brain) {
             _analytics.OnTutorialAborted(id);
     }
     if (brain.isDisableArrowsInActiveState()) {
-        _shared.isDisableArrowDestinationAddress(false);
+        _shared.Context().isDisableArrowDestinationAddress(false);
         _dudero.isBlockQuestUiPath(false);
         _questUiPathProcessor.ActivatePath();
     }

@@ -1,6 +1,7 @@
 #include "progression/dialogues/scenario/ScenarioSystems.h"
 
 #include "core/time/Clock.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/ScenarioFsm/ScenarioFsmContext.h"
 #include "ecs/ScenarioFsm/ScenarioFsmEntity.h"
 #include "ecs/ScenarioFsm/ScenarioFsmMatcher.h"
@@ -20,12 +21,13 @@
 namespace Ecs::Scenario {
 
 void ScenariosActivateSystem::ActivateScenarios() {
+    SharedContext& shared = _shared.Context();
     // No player placed anywhere yet: no scenario can match a location.
-    SharedEntity* player = _shared.playerEntity();
+    SharedEntity* player = shared.playerEntity();
     if (player == nullptr || !player->hasCurrentLocation()) return;
     const std::vector<ScenarioId> completed =
-        _shared.hasCompletedOneTimeScenarios() ? _shared.completedOneTimeScenarios().List : std::vector<ScenarioId>{};
-    const Plan::LocationId location = Shared::SharedContextExtensions::GetPlayerLocation(_shared);
+        shared.hasCompletedOneTimeScenarios() ? shared.completedOneTimeScenarios().List : std::vector<ScenarioId>{};
+    const Plan::LocationId location = Shared::SharedContextExtensions::GetPlayerLocation(shared);
     for (const Scenario& scenario : _database.Scenarios) {
         if (std::find(scenario.Locations.begin(), scenario.Locations.end(), location) == scenario.Locations.end())
             continue;

@@ -22,6 +22,9 @@
 #include <string_view>
 
 class SharedContext;
+namespace Shared {
+class SharedContextProvider;
+}
 
 namespace Zelk::Statistics {
 class IStatistics;
@@ -34,7 +37,8 @@ namespace Ecs::Scenario {
 
 // What ScenariosActivateSystem keeps.
 struct ScenariosActivateSystemNeeds {
-    SharedContext& _shared;
+    // The project's: the player and the completed list live there.
+    ::Shared::SharedContextProvider& _shared;
     IScenarioFsmBuilder& _builder;
     const ScenarioDatabase& _database;
     Zelk::Statistics::IStatistics& _statistics;

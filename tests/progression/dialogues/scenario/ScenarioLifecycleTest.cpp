@@ -1,6 +1,7 @@
 #include "progression/dialogues/scenario/ScenarioWorld.h"
 
 #include "ai/fsm/keys/Scenario/TimelineNotification.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Quest/QuestContext.h"
@@ -117,7 +118,8 @@ struct LifeWorld : ScenarioWorld {
     SentAnalytics analytics;
     SituationalTutorialAnalytics tutorialAnalytics{SituationalTutorialAnalyticsNeeds{analytics}};
     QuestUiPathProcessor questPath{QuestUiPathProcessorNeeds{dudero, questsProvider}};
-    ScenarioFinishHandler finish{ScenarioFinishHandlerNeeds{dudero, shared, tutorialAnalytics, questPath}};
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    ScenarioFinishHandler finish{ScenarioFinishHandlerNeeds{dudero, sharedProvider, tutorialAnalytics, questPath}};
     ScenarioFsmBrainUpdateSystem step;
     ScenarioFsmStateUpdateSystem update;
     ScenarioEndedDestroyFsmSystem ended;

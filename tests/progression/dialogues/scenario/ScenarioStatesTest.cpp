@@ -4,6 +4,7 @@
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "core/time/Clock.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
@@ -183,7 +184,8 @@ protected:
     Ecs::Quests::QuestContextProvider questsProvider{Platform::Di::byHand, quests};
     SituationalTutorialAnalytics tutorialAnalytics{SituationalTutorialAnalyticsNeeds{analytics}};
     QuestUiPathProcessor questPath{QuestUiPathProcessorNeeds{dudero, questsProvider}};
-    ScenarioFinishHandler finish{ScenarioFinishHandlerNeeds{dudero, shared, tutorialAnalytics, questPath}};
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    ScenarioFinishHandler finish{ScenarioFinishHandlerNeeds{dudero, sharedProvider, tutorialAnalytics, questPath}};
     int lastId = 100;
 };
 
@@ -311,7 +313,8 @@ TEST_F(StatesTest, ActiveOneTimeScenarioStartsTheActivePhase) {
         SharedContext fresh;
         DuderoContext elements;
         RecordingSaves requests;
-        ActiveOneTimeScenarioState active{fresh, elements, requests};
+        ::Shared::SharedContextProvider freshProvider{fresh};
+        ActiveOneTimeScenarioState active{freshProvider, elements, requests};
         brain.isDisableArrowsInActiveState(disableArrows);
         brain.isActiveState(false);
         active.Enter(brain, State(std::make_shared<ActiveOneTimeScenarioStateSettings>()));

@@ -2,6 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "economy/offers/keys/SituationalOfferData.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/ScenarioFsmState/ScenarioFsmStateEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
@@ -265,7 +266,7 @@ public:
 struct ActivationWorld {
     ActivationWorld()
         : builder(brains), database(Scenarios()),
-          activate(ScenariosActivateSystemNeeds{shared, builder, database, statistics}) {
+          activate(ScenariosActivateSystemNeeds{sharedProvider, builder, database, statistics}) {
         brains.InitializeEntityIndices();
         SharedEntity& player = *shared.CreateEntity();
         player.isPlayer(true);
@@ -295,6 +296,7 @@ struct ActivationWorld {
 
     ScenarioFsmContext brains;
     SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     RecordingBuilder builder;
     ScenarioDatabase database;
     ForestStatistics statistics;
