@@ -19,6 +19,8 @@
 #include "ecs/Npc/NpcEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "ecs/ScenarioFsm/ScenarioFsmContext.h"
+#include "ecs/ScenarioFsm/ScenarioFsmEntity.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -415,6 +417,22 @@ Platform::Result<std::optional<Platform::Vector3>> GameQueries::CameraTarget() c
     const GameEntity* target = gameplay->Resolve<GameContext>().cameraTargetEntity();
     if (target == nullptr || !target->hasPosition()) return std::optional<Platform::Vector3>();
     return std::optional(target->position().Vector);
+}
+
+Platform::Result<Script::ScenarioState> GameQueries::Scenario(std::string_view id) const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    Script::ScenarioState state;
+    SharedContext& shared = project->Resolve<SharedContext>();
+    if (shared.hasCompletedOneTimeScenarios()) {
+        for (const ::Ecs::Scenario::ScenarioId& done : shared.completedOneTimeScenarios().List)
+            state.Completed = state.Completed || done.Value() == id;
+    }
+    if (Platform::Di::Container* gameplay = _game.Gameplay()) {
+        for (ScenarioFsmEntity* brain : gameplay->Resolve<ScenarioFsmContext>().GetEntities())
+            state.Running = state.Running || (brain->hasScenarioId() && brain->scenarioId().Value.Value() == id);
+    }
+    return state;
 }
 
 } // namespace Ecs::Bootstrap

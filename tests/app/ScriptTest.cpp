@@ -74,6 +74,15 @@ TEST(ScriptTest, TheDragAndTheCameraTargetCheckReadTheirArguments) {
     EXPECT_EQ(Describe(away.Step.Condition), "camera-target away 1.5");
 }
 
+TEST(ScriptTest, TheScenarioCheckReadsItsIdAndState) {
+    for (const char* state : {"running", "stopped", "completed"}) {
+        const Line line = Only(std::string("expect scenario Tutorial.Base.Arrival ") + state);
+        EXPECT_EQ(line.Step.Condition.Kind, ECheck::Scenario);
+        EXPECT_EQ(line.Step.Condition.Id, "Tutorial.Base.Arrival");
+        EXPECT_EQ(Describe(line.Step.Condition), std::string("scenario Tutorial.Base.Arrival ") + state);
+    }
+}
+
 TEST(ScriptTest, TheCompanionOrderAndTheNearCheckReadTheirArguments) {
     const Line order = Only("order Dog follow");
     EXPECT_EQ(order.Step.Kind, ECommand::Order);
@@ -206,6 +215,8 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"expect camera-target near 1", "line 1: a camera-target check is 'away', got 'near'"},
         {"expect camera-target away -1", "line 1: a camera-target check needs metres from 0 to 1000, got '-1'"},
         {"expect camera-target away", "line 1: the check is 'camera-target away METRES'"},
+        {"expect scenario A done", "line 1: a scenario is 'running', 'stopped' or 'completed', got 'done'"},
+        {"expect scenario A", "line 1: the check is 'scenario ID running|stopped|completed'"},
         // A whole check with no timeout after it.
         {"wait-until level 1", "line 1: wait-until has no TIMEOUT after its check"},
         {"wait-until element Root.Hud active", "line 1: wait-until has no TIMEOUT after its check"},

@@ -1,5 +1,5 @@
 // The scenario installer: one list in binding order, the builder under its interface only; the
-// classes built so far bind at their rows.
+// classes bind at their rows.
 
 #include "composition/ScenarioInstaller.h"
 #include "composition/ManifestReading.h"
@@ -29,13 +29,14 @@ TEST(ScenarioInstallerTest, ListsTheFifteenRowsInBindingOrder) {
     }
 }
 
-TEST(ScenarioInstallerTest, TheBuiltClassesBindAtTheirRows) {
+TEST(ScenarioInstallerTest, EveryRowBinds) {
     std::vector<std::string> bound;
+    std::vector<std::string> names;
     for (const auto& row : Ecs::ScenarioInstallerManifest().rows) {
+        names.emplace_back(row.className);
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
-    EXPECT_EQ(bound, (std::vector<std::string>{"ScenarioFsmFactory", "ScenarioFsmStatesBuilder", "ScenarioFsmBuilder",
-                                               "ScenarioFsmStateStrategy", "ScenarioFinishHandler"}));
+    EXPECT_EQ(bound, names) << "every row binds";
     Platform::Di::Container scene("Gameplay");
     Ecs::ScenarioInstaller::Install(scene);
     EXPECT_EQ(scene.BindingCount(), bound.size());

@@ -34,6 +34,11 @@ struct TradeItem {
     std::int32_t Count = 0;
 };
 
+struct ScenarioState {
+    bool Running = false;
+    bool Completed = false;
+};
+
 struct QuestState {
     std::string Id;
     // The flags set, in QuestFlags' order.
@@ -150,6 +155,9 @@ public:
     // Where what the camera follows stands (the player, or building mode's camera target); none
     // while nothing is followed.
     virtual Platform::Result<std::optional<Platform::Vector3>> CameraTarget() const = 0;
+    // Whether a machine of the scenario runs in the location, and whether its id is among the
+    // completed one-time scenarios.
+    virtual Platform::Result<ScenarioState> Scenario(std::string_view id) const = 0;
 };
 
 } // namespace Ecs::Bootstrap::Script

@@ -191,6 +191,15 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Id = std::string(words[1]);
         return check;
     }
+    if (kind == "scenario") {
+        if (auto ok = arity(2, 2, "scenario ID running|stopped|completed"); !ok) return Bad(ok.Error());
+        if (words[2] != "running" && words[2] != "stopped" && words[2] != "completed")
+            return Bad("a scenario is 'running', 'stopped' or 'completed', got " + Quoted(words[2]));
+        check.Kind = ECheck::Scenario;
+        check.Id = std::string(words[1]);
+        check.Flag = std::string(words[2]);
+        return check;
+    }
     if (kind == "camera-target") {
         if (auto ok = arity(2, 2, "camera-target away METRES"); !ok) return Bad(ok.Error());
         if (words[1] != "away") return Bad("a camera-target check is 'away', got " + Quoted(words[1]));
@@ -418,6 +427,8 @@ std::string Describe(const Check& check) {
         return "trip " + check.Id + " done";
     case ECheck::Notification:
         return "notification " + check.Id + " " + std::to_string(check.Count);
+    case ECheck::Scenario:
+        return "scenario " + check.Id + " " + check.Flag;
     case ECheck::CameraTarget: {
         char metres[32];
         std::snprintf(metres, sizeof metres, "%g", check.Distance);

@@ -28,6 +28,7 @@ enum class ECheck : std::uint8_t {
     Structure,    // structure NAME shown|hidden
     Weapon,       // weapon ITEM: the item in the player's hands
     CameraTarget, // camera-target away METRES: what the camera follows, that far from the player or more
+    Scenario,     // scenario ID running|stopped|completed
 };
 
 struct Check {
@@ -42,7 +43,8 @@ struct Check {
     double Distance = 0.0;
     // Item: one container of the player's by its type name ("Pockets"); empty for all of them.
     std::string Container;
-    // Quest: the flag expected set; empty when the quest must be absent.
+    // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
+    // or completed.
     std::string Flag;
     // Element: active (true) or inactive; structure: shown (true) or hidden.
     bool Active = false;

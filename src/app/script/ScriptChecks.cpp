@@ -52,6 +52,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Weapon(check);
     case ECheck::CameraTarget:
         return CameraTarget(check);
+    case ECheck::Scenario:
+        return Scenario(check);
     }
     return Saw("an unknown check");
 }
@@ -221,6 +223,17 @@ CheckResult ScriptChecks::TripDone(const Check& check) {
     if (!trip->Travelling && trip->Location == check.Id) return Pass();
     if (trip->Travelling) return Saw("a trip under way from " + trip->Location);
     return Saw("the player at " + (trip->Location.empty() ? std::string("no place") : trip->Location));
+}
+
+CheckResult ScriptChecks::Scenario(const Check& check) {
+    const auto scenario = _game.Scenario(check.Id);
+    if (!scenario) return Saw(scenario.Error());
+    const bool holds = check.Flag == "completed" ? scenario->Completed
+                       : check.Flag == "running" ? scenario->Running
+                                                 : !scenario->Running;
+    if (holds) return Pass();
+    return Saw("scenario " + check.Id + (scenario->Running ? " running" : " stopped") +
+               (scenario->Completed ? ", completed" : ", not completed"));
 }
 
 } // namespace Ecs::Bootstrap::Script

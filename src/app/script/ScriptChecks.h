@@ -40,6 +40,7 @@ private:
     CheckResult CreatureNear(const Check& check);
     // What the camera follows stands at least the check's metres from the player on the ground.
     CheckResult CameraTarget(const Check& check);
+    CheckResult Scenario(const Check& check);
     CheckResult Structure(const Check& check);
     CheckResult Weapon(const Check& check);
     CheckResult Progress(const Check& check);

@@ -137,6 +137,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Quests::QuestInventoryRemoveItemsSystem", "Ecs::Quests::QuestRoomHookRefresh",
         "Ecs::Quests::QuestRoomRefresh", "Ecs::Quests::QuestStructureHookRefresh", "Ecs::Quests::QuestStructureRefresh",
         "Ecs::Quests::QuestAddedSystem", "Ecs::Quests::QuestAutoCompleteSystem",
+        "Ecs::Scenario::PanelClosedScenarioTriggerSystem", "Ecs::Scenario::ScenariosActivateSystem",
         "Ecs::Shared::PlayerReplaceNameStatisticsSystem", "TradeImplementation::ResetCohortSystem",
         "Ecs::WorldCanvas::InitializeLocalizeBehaviourSystem", "Ecs::Maps::CreateConvoyPointByActiveSystem",
         "Ecs::Maps::CreateConvoyPointSystem", "Ecs::Maps::CreateHomePointSystem", "Ecs::Maps::CreateMapPathSystem",
@@ -200,6 +201,11 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Maps::HidePathSystem", "Ecs::Incidents::ActivateIncidentsSystem", "Ecs::Maps::PathClearOnCompleteSystem",
         "Ecs::Games::GameDestroyedSystem", "Ecs::WorldCanvas::WorldCanvasDestroySystem",
         "Ecs::Maps::MapEntityCleanerSystem",
+        // The scenario machines, after the map's systems.
+        "Ecs::Scenario::UpdateScenarioStateCooldownSystem", "Ecs::Scenario::ScenarioFsmBrainUpdateSystem",
+        "Ecs::Scenario::ScenarioFsmStateUpdateSystem", "Ecs::Scenario::ScenarioEndedDestroyFsmSystem",
+        "Ecs::Scenario::SituationalTutorialStartedAnalyticsSystem", "Ecs::Scenario::DestroyScenarioFsmSystem",
+        "Ecs::Scenario::DestroyScenarioFsmStateSystem",
         // The item layer's installer, a settings asset of the scene, runs after the map's.
         "Ecs::Storekeeper::OnContainerRefreshSystem"};
     std::vector<std::string> runner;

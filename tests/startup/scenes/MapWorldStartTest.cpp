@@ -179,10 +179,11 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                                   "Ecs::Maps::CreatePlayerPointSystem", "Ecs::Maps::MapInitializer"}));
     EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
               (std::vector<std::string>{
-                  "Saves::ResetLocationOnChangePreset", "Ecs::Maps::QuestLocationSystem",
-                  "Ecs::Quests::Systems::VisibleQuestInitializedSystem", "Ecs::Incidents::ActivateNextIncidentSystem",
-                  "Ecs::Incidents::FailIncidentSystem", "Saves::Processors::MapMovementSaveProcessor",
-                  "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem"}));
+                  "Saves::ResetLocationOnChangePreset", "Ecs::Scenario::ScenariosActivateSystem",
+                  "Ecs::Maps::QuestLocationSystem", "Ecs::Quests::Systems::VisibleQuestInitializedSystem",
+                  "Ecs::Incidents::ActivateNextIncidentSystem", "Ecs::Incidents::FailIncidentSystem",
+                  "Saves::Processors::MapMovementSaveProcessor", "Ecs::Maps::MapCameraInitialize",
+                  "Ecs::Incidents::ActivateIncidentsSystem"}));
 }
 
 TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {

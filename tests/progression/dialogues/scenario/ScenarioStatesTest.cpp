@@ -4,10 +4,12 @@
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "core/time/Clock.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
+#include "ecs/Quest/QuestContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "persistence/saves/ISaveBridge.h"
@@ -17,6 +19,7 @@
 #include "progression/dialogues/scenario/states/ScenarioBotStates.h"
 #include "progression/dialogues/scenario/states/ScenarioOfferStates.h"
 #include "progression/dialogues/scenario/states/ScenarioPointingStates.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "services/analytics/IAnalytics.h"
 #include "support/core/ManualTime.h"
 #include "support/core/ScriptedRandom.h"
@@ -177,7 +180,12 @@ protected:
     FixedClock clock;
     RecordingOffers offers;
     StoringAnalytics analytics;
-    ScenarioFinishHandler finish;
+    QuestContext quests;
+    Ecs::Quests::QuestContextProvider questsProvider{Platform::Di::byHand, quests};
+    SituationalTutorialAnalytics tutorialAnalytics{SituationalTutorialAnalyticsNeeds{analytics}};
+    QuestUiPathProcessor questPath{QuestUiPathProcessorNeeds{dudero, questsProvider}};
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    ScenarioFinishHandler finish{ScenarioFinishHandlerNeeds{dudero, sharedProvider, tutorialAnalytics, questPath}};
     int lastId = 100;
 };
 
@@ -305,7 +313,8 @@ TEST_F(StatesTest, ActiveOneTimeScenarioStartsTheActivePhase) {
         SharedContext fresh;
         DuderoContext elements;
         RecordingSaves requests;
-        ActiveOneTimeScenarioState active{fresh, elements, requests};
+        ::Shared::SharedContextProvider freshProvider{fresh};
+        ActiveOneTimeScenarioState active{freshProvider, elements, requests};
         brain.isDisableArrowsInActiveState(disableArrows);
         brain.isActiveState(false);
         active.Enter(brain, State(std::make_shared<ActiveOneTimeScenarioStateSettings>()));

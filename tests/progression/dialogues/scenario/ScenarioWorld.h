@@ -29,6 +29,12 @@ using namespace Ecs::Scenario;
 struct Journal {
     std::vector<std::string> calls;
     std::map<std::string, bool> switches;
+    // The conditions evaluated, by switch name, in order.
+    std::vector<std::string> checks;
+    // A condition or state of this name throws when evaluated or called.
+    std::string throwing;
+    // Posted to the brain by the next Update of a recording state.
+    std::string postOnUpdate;
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };
 
@@ -38,12 +44,17 @@ public:
 
     EScenarioFsmState StateId() const override { return _kind; }
     void Enter(ScenarioFsmEntity&, ScenarioFsmStateEntity& state) override { Record("Enter", state); }
-    void Update(ScenarioFsmEntity&, ScenarioFsmStateEntity& state) override { Record("Update", state); }
+    void Update(ScenarioFsmEntity& brain, ScenarioFsmStateEntity& state) override {
+        Record("Update", state);
+        if (!_journal.postOnUpdate.empty())
+            ScenarioFsmContextExtensions::AddTrigger(brain, std::exchange(_journal.postOnUpdate, {}));
+    }
     void Exit(ScenarioFsmEntity&, ScenarioFsmStateEntity& state) override { Record("Exit", state); }
 
 private:
     void Record(const char* what, ScenarioFsmStateEntity& state) {
         _journal.calls.push_back(std::string(what) + " " + state.stateName().Value);
+        if (_journal.throwing == state.stateName().Value) throw Platform::Exception("state " + _journal.throwing);
     }
 
     EScenarioFsmState _kind;
@@ -55,6 +66,8 @@ class SwitchCondition final : public ScenarioFsmTransitionCondition {
 public:
     SwitchCondition(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
     bool Check(ScenarioFsmEntity&, ScenarioFsmStateEntity&, ScenarioFsmStateEntity*) const override {
+        _journal.checks.push_back(_name);
+        if (_journal.throwing == _name) throw Platform::Exception("condition " + _name);
         return _journal.switches[_name];
     }
 

@@ -1,5 +1,6 @@
 #include "progression/dialogues/scenario/states/ScenarioBasicStates.h"
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/ScenarioFsm/ScenarioFsmEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -92,16 +93,17 @@ void SaveStatisticsState::Enter(ScenarioFsmEntity& brain, ScenarioFsmStateEntity
 }
 
 void ActiveOneTimeScenarioState::Enter(ScenarioFsmEntity& brain, ScenarioFsmStateEntity&) {
+    SharedContext& shared = _shared.Context();
     brain.isActiveState(true);
     std::vector<ScenarioId> completed;
-    if (_shared.hasCompletedOneTimeScenarios()) completed = _shared.completedOneTimeScenarios().List;
+    if (shared.hasCompletedOneTimeScenarios()) completed = shared.completedOneTimeScenarios().List;
     completed.push_back(brain.scenarioId().Value);
-    if (_shared.hasCompletedOneTimeScenarios())
-        _shared.ReplaceCompletedOneTimeScenarios(completed);
+    if (shared.hasCompletedOneTimeScenarios())
+        shared.ReplaceCompletedOneTimeScenarios(completed);
     else
-        _shared.SetCompletedOneTimeScenarios(completed);
+        shared.SetCompletedOneTimeScenarios(completed);
     if (brain.isDisableArrowsInActiveState()) {
-        _shared.isDisableArrowDestinationAddress(true);
+        shared.isDisableArrowDestinationAddress(true);
         _dudero.isBlockQuestUiPath(true);
     }
     _saveBridge.Save(false);

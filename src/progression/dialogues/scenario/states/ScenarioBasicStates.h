@@ -6,6 +6,9 @@
 #include <string_view>
 
 class SharedContext;
+namespace Shared {
+class SharedContextProvider;
+}
 class DuderoContext;
 
 namespace Zelk::Statistics {
@@ -93,7 +96,8 @@ public:
 
 // What ActiveOneTimeScenarioState keeps.
 struct ActiveOneTimeScenarioNeeds {
-    SharedContext& _shared;
+    // The project's Shared context: the completed list outlives the scene and reaches the save.
+    ::Shared::SharedContextProvider& _shared;
     DuderoContext& _dudero;
     Saves::ISaveBridge& _saveBridge;
 };
