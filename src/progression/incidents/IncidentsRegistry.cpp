@@ -2,8 +2,11 @@
 
 #include "core/strategies/GenericStrategies.h"
 #include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "platform/di/catalog/Registration.h"
 #include "progression/incidents/IncidentLifecycle.h"
+#include "progression/incidents/IncidentPoints.h"
 #include "progression/incidents/IncidentSaveProcessors.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/incidents/LoadIncidentSystem.h"
@@ -32,6 +35,21 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::ResetDefaultIncidentCommand>("ResetDefaultIncidentCommand");
     registry.Add<Ecs::Incidents::RemoveIncidentSystem>("RemoveIncidentSystem");
     registry.Add<Ecs::Incidents::OnChangeIncidentStateSystem>("OnChangeIncidentStateSystem");
+    registry.Add<Ecs::CreateIncidentProvider>("CreateIncidentProvider");
+    registry.Add<Ecs::Incidents::CreateDefaultPointController>("CreateDefaultPointController");
+    registry.Add<Ecs::Incidents::CreateIncidentPointListener>("CreateIncidentPointListener");
+    registry.Add<Ecs::Incidents::MutantAttackPathCreator>("MutantAttackPathCreator");
+    registry.Add<Ecs::Incidents::CreateMutantAttackPointListener>("CreateMutantAttackPointListener");
+    registry.Add<Ecs::Incidents::DropMutantAttackPointListener>("DropMutantAttackPointListener");
+    registry.Add<Ecs::Incidents::CreateQuestIncidentListener>("CreateQuestIncidentListener");
+    registry.Add<Ecs::Incidents::IncidentFailListener>("IncidentFailListener");
+    registry.Add<Ecs::Incidents::IncidentCompleteQuestRefreshListener>("IncidentCompleteQuestRefreshListener");
+    registry.Add<Ecs::Incidents::QuestMutantAttackCompleteCommand>("QuestMutantAttackCompleteCommand");
+    registry.Add<Ecs::Incidents::CreateIncidentQuestSystem>("CreateIncidentQuestSystem");
+    registry.Add<Ecs::Incidents::HideIncidentQuestSystem>("HideIncidentQuestSystem");
+    registry.Add<Ecs::Incidents::IncidentBlockedAddedSystem>("IncidentBlockedAddedSystem");
+    registry.Add<Ecs::Incidents::DestroyIncidentMapHomePointsSystem>("DestroyIncidentMapHomePointsSystem");
+    registry.Add<Ecs::Incidents::IncidentOnLocationChangedListener>("IncidentOnLocationChangedListener");
 }
 
 } // namespace Registries
