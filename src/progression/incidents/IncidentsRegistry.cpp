@@ -1,11 +1,14 @@
 // The incidents' bindable classes, as the installers bind them.
 
 #include "core/strategies/GenericStrategies.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
 #include "progression/incidents/IncidentLifecycle.h"
+#include "progression/incidents/IncidentMapSystems.h"
 #include "progression/incidents/IncidentPoints.h"
 #include "progression/incidents/IncidentSaveProcessors.h"
 #include "progression/incidents/IncidentsDatabase.h"
@@ -50,6 +53,9 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::IncidentBlockedAddedSystem>("IncidentBlockedAddedSystem");
     registry.Add<Ecs::Incidents::DestroyIncidentMapHomePointsSystem>("DestroyIncidentMapHomePointsSystem");
     registry.Add<Ecs::Incidents::IncidentOnLocationChangedListener>("IncidentOnLocationChangedListener");
+    registry.Add<Ecs::Incidents::CreateIncidentPointsSystem>("CreateIncidentPointsSystem");
+    registry.Add<Ecs::Incidents::IncidentPointClickSystem>("IncidentPointClickSystem");
+    registry.Add<Ecs::Incidents::HideDiderActionIconsMutantAttackSystem>("HideDiderActionIconsMutantAttackSystem");
 }
 
 } // namespace Registries

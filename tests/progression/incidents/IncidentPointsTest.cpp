@@ -1,7 +1,11 @@
 #include "progression/incidents/IncidentPoints.h"
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
@@ -20,6 +24,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/incidents/IncidentContextExtensions.h"
+#include "progression/incidents/IncidentMapSystems.h"
 #include "progression/quests/IQuestFactory.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/ScriptedRandom.h"
@@ -510,6 +515,49 @@ TEST(IncidentPointsTest, ALoadingLocationMarksItsActiveIncidentElseAFinishedOneA
     active.ReplaceLocation(Plan::LocationId("Location.Far2"));
     listener.OnSceneStateChanged(scene, Zelk::Scenes::ESceneState::PrepareToLoad);
     EXPECT_EQ(contexts.incident().currentIncidentEntity(), &finished);
+}
+
+} // namespace
+
+namespace {
+
+TEST(IncidentPointsTest, DiderOffersNoActionsOnlyWhileTheCurrentMutantAttackIsInProgress) {
+    struct Case {
+        const char* name;
+        EIncidentType type;
+        EIncidentState state;
+        const char* npc;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"attack in progress", EIncidentType::MutantAttack, EIncidentState::InProgress, "Dider", true},
+        {"another creature", EIncidentType::MutantAttack, EIncidentState::InProgress, "Ellie", false},
+        {"attack started", EIncidentType::MutantAttack, EIncidentState::Started, "Dider", false},
+        {"a nest", EIncidentType::Nest, EIncidentState::InProgress, "Dider", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::Contexts contexts;
+        Shared::IncidentContextProvider incidents{contexts};
+        HideDiderActionIconsMutantAttackSystem system{contexts.game(), contexts.actions(), incidents};
+        IncidentEntity& incident = *contexts.incident().CreateEntity();
+        incident.AddIncidentType(c.type);
+        incident.AddIncidentState(EIncidentState::None, c.state);
+        incident.isCurrentIncident(true);
+        GameEntity& creature = *contexts.game().CreateEntity();
+        creature.AddId(InstanceId(90));
+        creature.AddNpc(Ecs::Npc::NpcId(c.npc));
+        ActionsEntity& own = *contexts.actions().CreateEntity();
+        own.AddParent(InstanceId(90));
+        own.isVisibleActionIcon(true);
+        ActionsEntity& other = *contexts.actions().CreateEntity();
+        other.AddParent(InstanceId(91));
+        other.isVisibleActionIcon(true);
+        creature.AddBehaviour(Ecs::Games::SceneBehaviourRef{});
+        system.Execute();
+        EXPECT_EQ(own.isVisibleActionIcon(), !c.hidden);
+        EXPECT_TRUE(other.isVisibleActionIcon());
+    }
 }
 
 } // namespace
