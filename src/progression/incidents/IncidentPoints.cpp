@@ -149,30 +149,34 @@ bool CreateMutantAttackPointListener::Accept(IncidentEntity& incident) {
     return CurrentOf(incident) == EIncidentState::Started && Is(incident, EIncidentType::MutantAttack);
 }
 
-void CreateMutantAttackPointListener::Apply(IncidentEntity& incident) {
-    constexpr const char* tag = "[CreateMutantAttackPointListener]";
-    X::SetRandomLocation(incident, _random);
+void CreateMutantAttackPointListener::CreatePoint(IncidentEntity& incident) {
+    if (!incident.isPoint()) return;
     MapEntity* entry = ::GetEntityWithName(_map, LocationOf(incident));
     const bool atBase = entry != nullptr && entry->hasLocation() && entry->location().Name.ToString() == Base;
-    if (incident.isPoint()) {
-        MapEntity* point =
-            Find(_scene, incident.hasPointId() ? incident.pointId().Value : std::string(), tag, "starting point");
-        if (point != nullptr && incident.hasLocations() && !incident.locations().List.empty()) {
-            point->ReplaceLocation(incident.locations().List.front().LocationId);
-            WorldCanvasEntity& marker = *_worldCanvas.CreateEntity();
-            marker.AddLayer(WorldCanvas::ELayer::First);
-            marker.AddPrefab(Prefab);
-            marker.AddWorldPosition(point->hasPosition() ? point->position().Vector : Platform::Vector3{});
-            if (point->hasId()) marker.AddOwner(point->id().Value);
-            marker.AddContext(WorldCanvas::EEcsContext::Map);
-            if (incident.hasIconId()) marker.AddIconId(incident.iconId().Value);
-            marker.isVisible(!atBase);
-        }
-    }
+    MapEntity* point = Find(_scene, incident.hasPointId() ? incident.pointId().Value : std::string(),
+                            "[CreateMutantAttackPointListener]", "starting point");
+    if (point == nullptr || !incident.hasLocations() || incident.locations().List.empty()) return;
+    point->ReplaceLocation(incident.locations().List.front().LocationId);
+    WorldCanvasEntity& marker = *_worldCanvas.CreateEntity();
+    marker.AddLayer(WorldCanvas::ELayer::First);
+    marker.AddPrefab(Prefab);
+    marker.AddWorldPosition(point->hasPosition() ? point->position().Vector : Platform::Vector3{});
+    if (point->hasId()) marker.AddOwner(point->id().Value);
+    marker.AddContext(WorldCanvas::EEcsContext::Map);
+    if (incident.hasIconId()) marker.AddIconId(incident.iconId().Value);
+    marker.isVisible(!atBase);
+}
+
+void CreateMutantAttackPointListener::Apply(IncidentEntity& incident) {
+    X::SetRandomLocation(incident, _random);
+    CreatePoint(incident);
     _paths.SetPath(incident);
+    MapEntity* entry = ::GetEntityWithName(_map, LocationOf(incident));
     if (entry == nullptr) {
-        D::Error(tag, "No shared map entry [" + LocationOf(incident) + "]: the step is skipped");
+        D::Error("[CreateMutantAttackPointListener]",
+                 "No shared map entry [" + LocationOf(incident) + "]: the step is skipped");
     } else {
+        const bool atBase = entry->hasLocation() && entry->location().Name.ToString() == Base;
         WriteEntry(*entry, incident, !atBase);
     }
     _saves.Save(false);

@@ -103,6 +103,9 @@ public:
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
+    // The starting point takes the attack's first location and gets its marker, hidden over the
+    // base. An incident off a point, or a point the map lacks, makes none.
+    void CreatePoint(IncidentEntity& incident);
 
 private:
     MapContext& _scene;

@@ -3,12 +3,14 @@
 #include "core/strategies/GenericStrategies.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Map/MapEntity.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
 #include "progression/incidents/IncidentLifecycle.h"
 #include "progression/incidents/IncidentMapSystems.h"
+#include "progression/incidents/IncidentMarkers.h"
 #include "progression/incidents/IncidentPoints.h"
 #include "progression/incidents/IncidentSaveProcessors.h"
 #include "progression/incidents/IncidentsDatabase.h"
@@ -56,6 +58,11 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::CreateIncidentPointsSystem>("CreateIncidentPointsSystem");
     registry.Add<Ecs::Incidents::IncidentPointClickSystem>("IncidentPointClickSystem");
     registry.Add<Ecs::Incidents::HideDiderActionIconsMutantAttackSystem>("HideDiderActionIconsMutantAttackSystem");
+    registry.Add<Ecs::Incidents::IncidentRefreshLocationListener>("IncidentRefreshLocationListener");
+    registry.Add<Ecs::Incidents::RefreshIncidentLocationSystem>("RefreshIncidentLocationSystem");
+    registry.Add<Ecs::Incidents::RestorePointsSystem>("RestorePointsSystem");
+    registry.Add<Ecs::Incidents::MapPathCreatedSetIncidentSystem>("MapPathCreatedSetIncidentSystem");
+    registry.Add<Ecs::Incidents::IncidentQuestTrackOnLoad>("IncidentQuestTrackOnLoad");
 }
 
 } // namespace Registries

@@ -25,9 +25,11 @@
 #include "platform/ecs/EntityIndex.h"
 #include "progression/incidents/IncidentContextExtensions.h"
 #include "progression/incidents/IncidentMapSystems.h"
+#include "progression/incidents/IncidentMarkers.h"
 #include "progression/quests/IQuestFactory.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/ScriptedRandom.h"
+#include "support/core/StillClock.h"
 
 #include <gtest/gtest.h>
 
@@ -558,6 +560,146 @@ TEST(IncidentPointsTest, DiderOffersNoActionsOnlyWhileTheCurrentMutantAttackIsIn
         EXPECT_EQ(own.isVisibleActionIcon(), !c.hidden);
         EXPECT_TRUE(other.isVisibleActionIcon());
     }
+}
+
+} // namespace
+
+namespace {
+
+// After a restart: the points come back from the incidents' state alone.
+TEST(IncidentMarkersTest, RestoredPointsFollowTheStateAndTheMarch) {
+    struct Case {
+        const char* name;
+        EIncidentType type;
+        EIncidentState state;
+        bool marching;
+        const char* prefab; // nullptr: no point
+    };
+    const Case cases[] = {
+        {"nest in progress", EIncidentType::Nest, EIncidentState::InProgress, false, "EventMarkPosition"},
+        {"nest cooling", EIncidentType::Nest, EIncidentState::Cooldown, false, nullptr},
+        {"attack marching", EIncidentType::MutantAttack, EIncidentState::Started, true, "EventMarkPosition"},
+        {"attack not set out", EIncidentType::MutantAttack, EIncidentState::Started, false, "MutantAttackPoint"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapScene map;
+        MutantAttackPathCreator paths;
+        CreateMutantAttackPointListener attacks{map.scene, map.map, map.worldCanvas, map.random, paths, map.saves};
+        RestorePointsSystem restore{map.controller, attacks, map.incidents, map.scene};
+        IncidentEntity& incident = map.Make("I", c.type, AtPoint);
+        incident.isPoint(true);
+        incident.AddPointId("Point.A");
+        incident.ReplaceLocation(Plan::LocationId(City));
+        incident.ReplaceIncidentState(EIncidentState::None, c.state);
+        if (c.marching) map.scene.CreateEntity()->AddMapPathType(Ecs::Maps::EMapPointPathType::MutantAttack);
+        restore.OnMapInitialized();
+        ASSERT_EQ(map.worldCanvas.count(), c.prefab != nullptr ? 1 : 0);
+        if (c.prefab != nullptr) {
+            EXPECT_EQ(map.worldCanvas.GetEntities().front()->prefab().Name, c.prefab);
+        }
+    }
+}
+
+TEST(IncidentMarkersTest, AMarchGetsItsAttackAndAMarkOnlyWhileItIsUnderWay) {
+    const std::pair<double, double> progress[] = {{-10, 0}, {50, 0.5}, {100, 1}, {150, 1}};
+    for (auto [elapsed, expected] : progress)
+        EXPECT_DOUBLE_EQ(MapPathCreatedSetIncidentSystem::Progress(1000 + elapsed, 1000, 100), expected) << elapsed;
+    EXPECT_DOUBLE_EQ(MapPathCreatedSetIncidentSystem::Progress(1000, 1000, 0), 1.0);
+
+    for (bool passed : {false, true}) {
+        SCOPED_TRACE(passed ? "passed" : "under way");
+        MapScene map;
+        CoreTests::StillClock clock;
+        MapPathCreatedSetIncidentSystem system{map.scene, map.incidents, map.worldCanvas, clock};
+        IncidentEntity& attack = map.Make("Attack", EIncidentType::MutantAttack, AtPoint);
+        attack.isPoint(true);
+        attack.AddPointId("Point.A");
+        attack.AddIconId("Icon.Attack");
+        attack.ReplaceLocation(Plan::LocationId(City));
+        X::SetIncidentState(attack, EIncidentState::Started);
+        MapEntity& path = *map.scene.CreateEntity();
+        path.AddMapPathType(Ecs::Maps::EMapPointPathType::MutantAttack);
+        path.AddDepartureTimestamp(static_cast<double>(clock.now) - (passed ? 200.0 : 50.0));
+        path.AddMapPathDuration(100);
+        path.AddMapPath(nullptr);
+        system.Execute();
+        EXPECT_EQ(path.incident().Id.Value(), "Attack");
+        EXPECT_EQ(path.location().Name.ToString(), City);
+        EXPECT_EQ(path.mapPointType().Type, Ecs::Maps::EMapPointType::Path);
+        ASSERT_EQ(map.worldCanvas.count(), passed ? 0 : 1);
+        if (passed) continue;
+        WorldCanvasEntity& mark = *map.worldCanvas.GetEntities().front();
+        EXPECT_EQ(mark.prefab().Name, "MapHomePoint");
+        EXPECT_EQ(mark.owner().Id, InstanceId(700));
+        EXPECT_EQ(mark.label().Value, "Point.A");
+        EXPECT_EQ(mark.borderMark().Type, Ecs::WorldCanvas::EBorderMarkType::Incident);
+        EXPECT_EQ(mark.colorId().Value, Ui::Styles::ETextType::Red);
+        EXPECT_EQ(mark.iconId().Value, "Icon.Attack");
+    }
+}
+
+TEST(IncidentMarkersTest, ALoadedLocationTracksOnlyItsIncidentsQuestAndACoolingOneNone) {
+    for (bool cooling : {false, true}) {
+        SCOPED_TRACE(cooling ? "cooling" : "running");
+        ::Contexts contexts;
+        Shared::IncidentContextProvider incidents{contexts};
+        Shared::MapContextProvider map{Platform::Di::byHand, contexts.map()};
+        Shared::SharedContextProvider shared{contexts.shared()};
+        SharedEntity& player = *contexts.shared().CreateEntity();
+        player.isPlayer(true);
+        player.AddCurrentLocation(Plan::LocationId(City));
+        MapEntity& entry = *contexts.map().CreateEntity();
+        entry.AddName(City);
+        entry.AddLocation(Plan::LocationId(City));
+        entry.AddIncident(IncidentId("Nest"));
+        IncidentEntity& nest = *contexts.incident().CreateEntity();
+        nest.AddIncidentId(IncidentId("Nest"));
+        nest.AddLocation(Plan::LocationId(City));
+        nest.AddQuest(Ecs::Quests::QuestId("Q.Nest"));
+        nest.isActive(true);
+        if (cooling) nest.AddCooldown(1);
+        auto quest = [&](const char* id, Ecs::Quests::EQuestType type) -> QuestEntity& {
+            QuestEntity& entity = *contexts.quest().CreateEntity();
+            entity.AddQuestId(Ecs::Quests::QuestId(id));
+            entity.AddQuestType(type);
+            entity.isTracked(!cooling && std::string(id) != "Q.Nest");
+            return entity;
+        };
+        QuestEntity& own = quest("Q.Nest", Ecs::Quests::EQuestType::Incident);
+        QuestEntity& other = quest("Q.Other", Ecs::Quests::EQuestType::Incident);
+        QuestEntity& regular = quest("Q.Regular", Ecs::Quests::EQuestType::Regular);
+        IncidentQuestTrackOnLoad track{contexts.quest(), incidents, map, shared};
+        track.OnLocationLoaded();
+        EXPECT_EQ(own.isTracked(), !cooling);
+        EXPECT_FALSE(other.isTracked());
+        EXPECT_EQ(regular.isTracked(), !cooling);
+    }
+}
+
+TEST(IncidentMarkersTest, AnEndedIncidentRefreshesItsLocationAndALinkChangeStopsAtAnEntryTheMapLacks) {
+    MapScene map;
+    MapEntity& shownCity = *map.scene.CreateEntity();
+    shownCity.AddName(City);
+    IncidentRefreshLocationListener listener{map.scene};
+    IncidentEntity& nest = map.Make("Nest", EIncidentType::Nest, OffPoint);
+    nest.ReplaceLocation(Plan::LocationId(City));
+    X::SetIncidentState(nest, EIncidentState::InProgress);
+    EXPECT_FALSE(listener.Accept(nest));
+    X::SetIncidentState(nest, EIncidentState::Success);
+    ASSERT_TRUE(listener.Accept(nest));
+    listener.Apply(nest);
+    EXPECT_TRUE(shownCity.isNeedRefresh());
+
+    shownCity.isNeedRefresh(false);
+    RefreshIncidentLocationSystem refresh{map.map, map.scene};
+    map.Entry(Base).AddIncident(IncidentId("Nest")); // the scene shows no base: the batch stops here
+    map.Entry(City).AddIncident(IncidentId("Nest"));
+    refresh.Execute();
+    EXPECT_FALSE(shownCity.isNeedRefresh());
+    map.Entry(City).RemoveIncident();
+    refresh.Execute();
+    EXPECT_TRUE(shownCity.isNeedRefresh());
 }
 
 } // namespace
