@@ -8,6 +8,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "progression/incidents/IncidentHumanStates.h"
 #include "progression/incidents/IncidentLifecycle.h"
 #include "progression/incidents/IncidentMapSystems.h"
 #include "progression/incidents/IncidentMarkers.h"
@@ -63,6 +64,11 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::RestorePointsSystem>("RestorePointsSystem");
     registry.Add<Ecs::Incidents::MapPathCreatedSetIncidentSystem>("MapPathCreatedSetIncidentSystem");
     registry.Add<Ecs::Incidents::IncidentQuestTrackOnLoad>("IncidentQuestTrackOnLoad");
+    registry.Add<Ecs::IncidentInProgressHumanStateStrategy>("IncidentInProgressHumanStateStrategy");
+    registry.Add<Ecs::Incidents::IncidentInProgressHumanState>("IncidentInProgressHumanState");
+    registry.Add<Ecs::Incidents::MutantAttackInProgressStateCommand>("MutantAttackInProgressStateCommand");
+    registry.Add<Ecs::Incidents::NestInProgressHumanStateStateCommand>("NestInProgressHumanStateStateCommand");
+    registry.Add<Ecs::Incidents::ConvoyInProgressHumanStateStateCommand>("ConvoyInProgressHumanStateStateCommand");
 }
 
 } // namespace Registries

@@ -1,6 +1,8 @@
 #include "progression/incidents/IncidentPoints.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Command/CommandEntity.h"
 #include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -24,12 +26,15 @@
 #include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/incidents/IncidentContextExtensions.h"
+#include "progression/incidents/IncidentHumanStates.h"
 #include "progression/incidents/IncidentMapSystems.h"
 #include "progression/incidents/IncidentMarkers.h"
+#include "progression/incidents/IncidentWindows.h"
 #include "progression/quests/IQuestFactory.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/core/StillClock.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -700,6 +705,119 @@ TEST(IncidentMarkersTest, AnEndedIncidentRefreshesItsLocationAndALinkChangeStops
     map.Entry(City).RemoveIncident();
     refresh.Execute();
     EXPECT_TRUE(shownCity.isNeedRefresh());
+}
+
+} // namespace
+
+namespace {
+
+struct Windows final : Tarvesk::Windows::IWindowOpener {
+    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType) override {
+        opened.push_back(type);
+    }
+    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument argument,
+                    Tarvesk::Windows::EOpenWindowType) override {
+        opened.push_back(type);
+        arguments.push_back(std::move(argument));
+    }
+    void RootWindow() override {}
+    void BackWindow() override {}
+    std::vector<Ui::WindowTypeKey> opened;
+    std::vector<Tarvesk::Windows::WindowArgument> arguments;
+};
+
+TEST(IncidentHumanStatesTest, TheCharacterAnswersByTheIncidentsKindAndState) {
+    struct Case {
+        const char* name;
+        EIncidentType type;
+        EIncidentState state;
+        int quest;        // 0 none, 1 open, 2 ready, 3 missing entity
+        const char* said; // nullptr: nothing said
+        int window;       // -1 none, else the panel state
+    };
+    const Case cases[] = {
+        {"attack in progress", EIncidentType::MutantAttack, EIncidentState::InProgress, 0, "Message.FinishMutantAttack",
+         -1},
+        {"nest in progress", EIncidentType::Nest, EIncidentState::InProgress, 0, "Dider.998", -1},
+        {"nest won", EIncidentType::Nest, EIncidentState::Success, 0, "Ui.Incident.Convoy.SeeYouLater", -1},
+        {"nest cooling", EIncidentType::Nest, EIncidentState::Cooldown, 0, "Ui.Incident.Convoy.SeeYouLater", -1},
+        {"nest started", EIncidentType::Nest, EIncidentState::Started, 0, nullptr, -1},
+        {"convoy started", EIncidentType::Escort, EIncidentState::Started, 1, nullptr, -1},
+        {"convoy none", EIncidentType::Escort, EIncidentState::None, 1, "Ui.Incident.Convoy.SeeYouLater", -1},
+        {"convoy open quest", EIncidentType::Escort, EIncidentState::InProgress, 1, "Dider.998", -1},
+        {"convoy quest ready", EIncidentType::Escort, EIncidentState::InProgress, 2, nullptr, 1},
+        {"convoy no quest", EIncidentType::Escort, EIncidentState::InProgress, 0, nullptr, 0},
+        {"convoy quest missing", EIncidentType::Escort, EIncidentState::InProgress, 3, nullptr, 0},
+        {"convoy failed", EIncidentType::Escort, EIncidentState::Failed, 1, nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::Contexts contexts;
+        Shared::IncidentContextProvider incidents{contexts};
+        Windows windows;
+        MutantAttackInProgressStateCommand attack{contexts.game()};
+        NestInProgressHumanStateStateCommand nest{contexts.game()};
+        ConvoyInProgressHumanStateStateCommand convoy{contexts.game(), contexts.quest(), windows};
+        Ecs::IncidentInProgressHumanStateStrategy strategy{{&attack, &nest, &convoy}};
+        IncidentInProgressHumanState state{incidents, strategy};
+        EXPECT_EQ(state.Id(), Ecs::Humans::Enums::EHumanState::IncidentInProgress);
+
+        IncidentEntity& incident = *contexts.incident().CreateEntity();
+        incident.AddIncidentType(c.type);
+        incident.AddIncidentState(EIncidentState::None, c.state);
+        incident.AddNpc(Ecs::Npc::NpcId("Dider"));
+        incident.isCurrentIncident(true);
+        if (c.quest != 0) incident.AddQuest(Ecs::Quests::QuestId("Q.Convoy"));
+        if (c.quest == 1 || c.quest == 2) {
+            QuestEntity& quest = *contexts.quest().CreateEntity();
+            quest.AddQuestId(Ecs::Quests::QuestId("Q.Convoy"));
+            quest.isReadyToComplete(c.quest == 2);
+        }
+        GameEntity& speaker = *contexts.game().CreateEntity();
+        speaker.AddNpc(Ecs::Npc::NpcId("Dider"));
+        GameEntity& agent = *contexts.game().CreateEntity();
+        CommandEntity& command = *contexts.command().CreateEntity();
+        state.Enter(agent, command);
+        EXPECT_TRUE(state.UntilComplete(agent, command));
+
+        if (c.said == nullptr) {
+            EXPECT_FALSE(speaker.hasSpeak());
+        } else {
+            ASSERT_TRUE(speaker.hasSpeak());
+            ASSERT_EQ(speaker.speak().Messages.size(), 1u);
+            EXPECT_EQ(speaker.speak().Messages.front().Value, c.said);
+        }
+        ASSERT_EQ(windows.opened.size(), c.window < 0 ? 0u : 1u);
+        if (c.window < 0) continue;
+        EXPECT_EQ(windows.opened.front(), Ui::WindowTypeKey::Of<ConvoyWindow>());
+        EXPECT_NE(windows.arguments.front().TypeName().find("EConvoyPanelUiState"), std::string::npos);
+        EXPECT_EQ(static_cast<int>(ConvoyInProgressHumanStateStateCommand::PanelFor(
+                      GetEntityWithQuestId(contexts.quest(), Ecs::Quests::QuestId("Q.Convoy")))),
+                  c.window);
+    }
+}
+
+TEST(IncidentHumanStatesTest, NoCurrentIncidentDoesNothingAndAMissingCharacterIsLoggedByKey) {
+    ::Contexts contexts;
+    Shared::IncidentContextProvider incidents{contexts};
+    NestInProgressHumanStateStateCommand nest{contexts.game()};
+    Ecs::IncidentInProgressHumanStateStrategy strategy{{&nest}};
+    IncidentInProgressHumanState state{incidents, strategy};
+    GameEntity& agent = *contexts.game().CreateEntity();
+    CommandEntity& command = *contexts.command().CreateEntity();
+    Platform::LogCapture log;
+    state.Enter(agent, command);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
+
+    IncidentEntity& incident = *contexts.incident().CreateEntity();
+    incident.AddIncidentType(EIncidentType::Nest);
+    incident.AddIncidentState(EIncidentState::None, EIncidentState::InProgress);
+    incident.AddNpc(Ecs::Npc::NpcId("Npc.Nobody"));
+    incident.isCurrentIncident(true);
+    state.Enter(agent, command);
+    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("Npc.Nobody"), std::string::npos);
+    EXPECT_FALSE(agent.hasSpeak());
 }
 
 } // namespace
