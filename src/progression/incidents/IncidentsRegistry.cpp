@@ -16,6 +16,7 @@
 #include "progression/incidents/IncidentSaveProcessors.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/incidents/LoadIncidentSystem.h"
+#include "progression/incidents/NestIncident.h"
 
 namespace Registries {
 
@@ -64,6 +65,9 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::RestorePointsSystem>("RestorePointsSystem");
     registry.Add<Ecs::Incidents::MapPathCreatedSetIncidentSystem>("MapPathCreatedSetIncidentSystem");
     registry.Add<Ecs::Incidents::IncidentQuestTrackOnLoad>("IncidentQuestTrackOnLoad");
+    registry.Add<Ecs::Incidents::StartNestIncidentListener>("StartNestIncidentListener");
+    registry.Add<Ecs::Incidents::ShowStartNpcDialogueListener>("ShowStartNpcDialogueListener");
+    registry.Add<Ecs::Incidents::ShowEndNpcDialogueListener>("ShowEndNpcDialogueListener");
     registry.Add<Ecs::IncidentInProgressHumanStateStrategy>("IncidentInProgressHumanStateStrategy");
     registry.Add<Ecs::Incidents::IncidentInProgressHumanState>("IncidentInProgressHumanState");
     registry.Add<Ecs::Incidents::MutantAttackInProgressStateCommand>("MutantAttackInProgressStateCommand");

@@ -1,4 +1,6 @@
 #include "progression/incidents/IncidentPoints.h"
+#include "ai/npc/CreatureSpawn.h"
+#include "ai/npc/NpcDatabase.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
@@ -30,11 +32,14 @@
 #include "progression/incidents/IncidentMapSystems.h"
 #include "progression/incidents/IncidentMarkers.h"
 #include "progression/incidents/IncidentWindows.h"
+#include "progression/incidents/NestIncident.h"
+#include "progression/incidents/keys/IncidentSettingsEntries.h"
 #include "progression/quests/IQuestFactory.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/core/StillClock.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -818,6 +823,91 @@ TEST(IncidentHumanStatesTest, NoCurrentIncidentDoesNothingAndAMissingCharacterIs
     ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
     EXPECT_NE(log.Lines()[0].text.find("Npc.Nobody"), std::string::npos);
     EXPECT_FALSE(agent.hasSpeak());
+}
+
+} // namespace
+
+namespace {
+
+TEST(NestIncidentTest, ANestReachedAppendsItsCreaturesAndReplacesTheList) {
+    const auto npcs = Ecs::Npc::NpcDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "npc" /
+                                                  std::string(Ecs::Npc::NpcDatabase::FileName));
+    ::Contexts contexts;
+    GameContext& game = contexts.game();
+    Ecs::Games::CreatureSpawn own;
+    own.Id = Ecs::Npc::NpcId("Wolf");
+    own.Group = "Park";
+    game.SetLocationCreatures({own});
+    StartNestIncidentListener listener{game, *npcs};
+    auto settings = std::make_shared<NestIncidentEntry>();
+    NestEntrySettings three{Ecs::Npc::NpcId("Walker"), 3, "Street"};
+    NestEntrySettings one; // Count left as the row leaves it
+    one.Id = Ecs::Npc::NpcId("Walker");
+    one.Group = "Yard";
+    NestEntrySettings unknown{Ecs::Npc::NpcId("Npc.Nobody"), 2, "Yard"};
+    settings->Npcs = {three, one, unknown};
+    IncidentEntity& nest = *contexts.incident().CreateEntity();
+    nest.AddIncidentType(EIncidentType::Nest);
+    nest.AddIncidentSettings(settings);
+    nest.AddIncidentState(EIncidentState::Started, EIncidentState::InProgress);
+    ASSERT_TRUE(listener.Accept(nest));
+    GameEntity* holder = game.locationCreaturesEntity();
+    Platform::LogCapture log;
+    listener.Apply(nest);
+    const auto& list = game.locationCreatures().List;
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].Id.ToString(), "Wolf");
+    EXPECT_EQ(list[1].Group, "Street");
+    EXPECT_EQ(list[1].Maximum, 3);
+    EXPECT_EQ(list[1].Available, 3);
+    EXPECT_EQ(list[1].Team, npcs->GetNpc(Ecs::Npc::NpcId("Walker")).Team);
+    EXPECT_EQ(list[2].Maximum, 1);
+    EXPECT_EQ(game.locationCreaturesEntity(), holder);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+
+    // Resumed after a drop: populated again.
+    nest.ReplaceIncidentState(EIncidentState::Dropped, EIncidentState::InProgress);
+    EXPECT_TRUE(listener.Accept(nest));
+    nest.ReplaceIncidentState(EIncidentState::InProgress, EIncidentState::Success);
+    EXPECT_FALSE(listener.Accept(nest));
+}
+
+TEST(NestIncidentTest, TheStartDialogueComesOnArrivalAndAfterADropAndNoneWhileOneWaits) {
+    ::Contexts contexts;
+    DeferredMessageContext& messages = contexts.deferredMessage();
+    ShowStartNpcDialogueListener start{messages};
+    ShowEndNpcDialogueListener end{messages};
+    IncidentEntity& nest = *contexts.incident().CreateEntity();
+    nest.AddIncidentDialogue("Dialogue.Nest", "Start", "End");
+    const std::pair<EIncidentState, bool> previous[] = {{EIncidentState::Started, true},
+                                                        {EIncidentState::Dropped, true},
+                                                        {EIncidentState::InProgress, false},
+                                                        {EIncidentState::None, false}};
+    for (auto [from, accepted] : previous) {
+        nest.ReplaceIncidentState(from, EIncidentState::InProgress);
+        EXPECT_EQ(start.Accept(nest), accepted) << ToString(from);
+        EXPECT_FALSE(end.Accept(nest));
+    }
+    auto dialogues = [&] {
+        std::vector<std::string> nodes;
+        for (DeferredMessageEntity* message : messages.GetEntities())
+            if (message->hasDialogueData()) nodes.push_back(message->dialogueData().Node);
+        return nodes;
+    };
+    nest.ReplaceIncidentState(EIncidentState::Started, EIncidentState::InProgress);
+    start.Apply(nest);
+    start.Apply(nest); // one waits already: lost
+    EXPECT_EQ(dialogues(), std::vector<std::string>{"Start"});
+    for (DeferredMessageEntity* message : messages.GetEntities()) {
+        if (!message->hasDialogueData()) continue;
+        EXPECT_EQ(message->dialogueData().Id, "Dialogue.Nest");
+        EXPECT_TRUE(message->isSelfSufficient());
+        EXPECT_TRUE(message->hasWindowType());
+    }
+    nest.ReplaceIncidentState(EIncidentState::InProgress, EIncidentState::Success);
+    EXPECT_TRUE(end.Accept(nest));
+    end.Apply(nest);
+    EXPECT_EQ(dialogues(), std::vector<std::string>{"Start"});
 }
 
 } // namespace
