@@ -1,5 +1,6 @@
 // The incidents' bindable classes, as the installers bind them.
 
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "core/strategies/GenericStrategies.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentEntity.h"
@@ -68,6 +69,9 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::StartNestIncidentListener>("StartNestIncidentListener");
     registry.Add<Ecs::Incidents::ShowStartNpcDialogueListener>("ShowStartNpcDialogueListener");
     registry.Add<Ecs::Incidents::ShowEndNpcDialogueListener>("ShowEndNpcDialogueListener");
+    registry.Add<Ecs::Incidents::InitializeIncidentNpcSystem>("InitializeIncidentNpcSystem");
+    registry.Add<Ecs::Incidents::SetIncidentNpcParametersSystem>("SetIncidentNpcParametersSystem");
+    registry.Add<Ecs::Incidents::SetNestNpcStateSystem>("SetNestNpcStateSystem");
     registry.Add<Ecs::IncidentInProgressHumanStateStrategy>("IncidentInProgressHumanStateStrategy");
     registry.Add<Ecs::Incidents::IncidentInProgressHumanState>("IncidentInProgressHumanState");
     registry.Add<Ecs::Incidents::MutantAttackInProgressStateCommand>("MutantAttackInProgressStateCommand");

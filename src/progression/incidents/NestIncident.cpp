@@ -2,16 +2,29 @@
 
 #include "ai/npc/CreatureSpawn.h"
 #include "ai/npc/NpcDatabase.h"
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "creatures/GameContextExtensions.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Npc/NpcContext.h"
+#include "ecs/Npc/NpcEntity.h"
+#include "ecs/Npc/NpcMatcher.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/logging/D.h"
+#include <stdexcept>
 
 #include <vector>
 
@@ -94,6 +107,95 @@ void ShowEndNpcDialogueListener::Apply(IncidentEntity& incident) {
                                                                            message, true))
         return;
     Fill(*message, incident, incident.incidentDialogue().EndNode);
+}
+
+namespace {
+
+// The incident the player's location entry links, or nullptr.
+IncidentEntity* LocationIncident(SharedContext& shared, MapContext& map, IncidentContext& incidents) {
+    const Plan::LocationId location = Shared::SharedContextExtensions::GetPlayerLocation(shared);
+    MapEntity* entry = ::GetEntityWithName(map, location.ToString());
+    if (entry == nullptr || !entry->hasIncident()) return nullptr;
+    IncidentEntity* incident = GetEntityWithIncidentId(incidents, entry->incident().Id);
+    if (incident == nullptr)
+        D::Error("[IncidentNpc]", "No incident [" + entry->incident().Id.Value() + "] for its location entry");
+    return incident;
+}
+
+} // namespace
+
+InitializeIncidentNpcSystem::InitializeIncidentNpcSystem(::Shared::SharedContextProvider& shared,
+                                                         ::Shared::IncidentContextProvider& incidents,
+                                                         ::Shared::MapContextProvider& map,
+                                                         Npc::NpcContextProvider& npcs)
+    : _shared(shared.Context()), _incidents(incidents.Context()), _map(map.Context()), _npcs(npcs.Context()) {}
+
+void InitializeIncidentNpcSystem::Initialize() {
+    IncidentEntity* incident = LocationIncident(_shared, _map, _incidents);
+    if (incident == nullptr || !incident->hasNpc()) return;
+    NpcEntity* npc = ::GetEntityWithNpcId(_npcs, incident->npc().Id);
+    if (npc == nullptr) {
+        D::Error("[InitializeIncidentNpcSystem]", "No character [" + incident->npc().Id.ToString() + "]");
+        return;
+    }
+    npc->ReplaceIncidentWhereabouts(Shared::SharedContextExtensions::GetPlayerLocation(_shared), std::string());
+}
+
+void InitializeIncidentNpcSystem::OnSceneStateChanged(SceneEntity&, Zelk::Scenes::ESceneState state) {
+    if (state != Zelk::Scenes::ESceneState::PrepareToUnload) return;
+    for (NpcEntity* npc : _npcs.GetGroup(NpcMatcher::AllOf({NpcComponentsLookup::IncidentWhereabouts})).GetEntities())
+        npc->RemoveIncidentWhereabouts();
+}
+
+SetIncidentNpcParametersSystem::SetIncidentNpcParametersSystem(GameContext& game,
+                                                               ::Shared::SharedContextProvider& shared,
+                                                               ::Shared::IncidentContextProvider& incidents,
+                                                               ::Shared::MapContextProvider& map)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Npc(), Platform::Ecs::GroupEvent::Added)),
+      _shared(shared.Context()), _incidents(incidents.Context()), _map(map.Context()) {}
+
+const char* SetIncidentNpcParametersSystem::ActionOf(EIncidentType type) {
+    switch (type) {
+    case EIncidentType::Nest:
+    case EIncidentType::Escort:
+    case EIncidentType::MutantAttack:
+        return Action;
+    }
+    throw std::invalid_argument("type");
+}
+
+bool SetIncidentNpcParametersSystem::Filter(GameEntity* entity) { return entity->hasNpc(); }
+
+void SetIncidentNpcParametersSystem::React(std::vector<GameEntity*>& entities) {
+    IncidentEntity* incident = LocationIncident(_shared, _map, _incidents);
+    if (incident == nullptr) return;
+    for (GameEntity* creature : entities) {
+        Games::GameContextExtensions::SetOperate(*creature, Games::EGameOperate::Incident, true);
+        if (!incident->hasNpc() || creature->npc().Id != incident->npc().Id || !incident->hasIncidentType()) continue;
+        const Structures::ActionId action(ActionOf(incident->incidentType().Type));
+        if (!creature->hasAction() || creature->action().Id != action) creature->ReplaceAction(action);
+    }
+}
+
+SetNestNpcStateSystem::SetNestNpcStateSystem(GameContext& game, ::Shared::IncidentContextProvider& incidents,
+                                             Npc::NpcContextProvider& npcs)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Npc(), Platform::Ecs::GroupEvent::Added)),
+      _incidents(incidents.Context()), _npcs(npcs.Context()) {}
+
+bool SetNestNpcStateSystem::Filter(GameEntity* entity) { return entity->hasNpc(); }
+
+void SetNestNpcStateSystem::React(std::vector<GameEntity*>& entities) {
+    IncidentEntity* incident = _incidents.currentIncidentEntity();
+    if (incident == nullptr || !Is(*incident, EIncidentType::Nest) || !incident->hasNpc()) return;
+    for (GameEntity* creature : entities) {
+        if (creature->npc().Id != incident->npc().Id) continue;
+        NpcEntity* npc = ::GetEntityWithNpcId(_npcs, incident->npc().Id);
+        if (npc == nullptr) {
+            D::Error("[SetNestNpcStateSystem]", "No character [" + incident->npc().Id.ToString() + "]");
+            continue;
+        }
+        npc->ReplaceNpcState(Npc::ENpcState::Other);
+    }
 }
 
 } // namespace Ecs::Incidents

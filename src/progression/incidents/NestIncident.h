@@ -6,7 +6,15 @@
 #include "ecs/DeferredMessage/DeferredMessageFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Incident/IncidentFwd.h"
+#include "ecs/Map/MapFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Scene/SceneState.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
+#include "progression/incidents/keys/EIncidentType.h"
+
+#include <vector>
 
 namespace Ecs::Npc {
 class NpcDatabase;
@@ -56,6 +64,71 @@ public:
 
 private:
     DeferredMessageContext& _messages;
+};
+
+} // namespace Ecs::Incidents
+
+namespace Ecs::Npc {
+class NpcContextProvider;
+}
+
+namespace Ecs::Incidents {
+
+// The character of the location's incident stands in that location while the scene lives.
+class InitializeIncidentNpcSystem final : public Platform::Ecs::IInitializeSystem,
+                                          public Zelk::Scenes::IOnSceneStateChangedListener {
+public:
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
+                                               Zelk::Scenes::IOnSceneStateChangedListener>;
+
+    InitializeIncidentNpcSystem(::Shared::SharedContextProvider& shared, ::Shared::IncidentContextProvider& incidents,
+                                ::Shared::MapContextProvider& map, Npc::NpcContextProvider& npcs);
+
+    void Initialize() override;
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+
+private:
+    SharedContext& _shared;
+    IncidentContext& _incidents;
+    MapContext& _map;
+    NpcContext& _npcs;
+};
+
+// In the location of an incident, its creatures carry the Incident operate bit and its character
+// offers the incident's action.
+class SetIncidentNpcParametersSystem final : public AReactiveSystem<GameEntity> {
+public:
+    static constexpr const char* Action = "Action.IncidentInProgress";
+
+    SetIncidentNpcParametersSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
+                                   ::Shared::IncidentContextProvider& incidents, ::Shared::MapContextProvider& map);
+
+    // The action of an incident's character; another kind throws an argument error naming "type".
+    static const char* ActionOf(EIncidentType type);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+
+private:
+    SharedContext& _shared;
+    IncidentContext& _incidents;
+    MapContext& _map;
+};
+
+// The character of a current nest is busy with it.
+class SetNestNpcStateSystem final : public AReactiveSystem<GameEntity> {
+public:
+    SetNestNpcStateSystem(GameContext& game, ::Shared::IncidentContextProvider& incidents,
+                          Npc::NpcContextProvider& npcs);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+
+private:
+    IncidentContext& _incidents;
+    NpcContext& _npcs;
 };
 
 } // namespace Ecs::Incidents

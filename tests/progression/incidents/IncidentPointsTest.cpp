@@ -1,6 +1,7 @@
 #include "progression/incidents/IncidentPoints.h"
 #include "ai/npc/CreatureSpawn.h"
 #include "ai/npc/NpcDatabase.h"
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
@@ -14,6 +15,8 @@
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Npc/NpcContext.h"
+#include "ecs/Npc/NpcEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Scene/SceneContext.h"
@@ -908,6 +911,77 @@ TEST(NestIncidentTest, TheStartDialogueComesOnArrivalAndAfterADropAndNoneWhileOn
     EXPECT_TRUE(end.Accept(nest));
     end.Apply(nest);
     EXPECT_EQ(dialogues(), std::vector<std::string>{"Start"});
+}
+
+} // namespace
+
+namespace {
+
+// A location with a nest whose character is Dider, the player in it.
+struct NestLocation {
+    NestLocation() {
+        SharedEntity& player = *contexts.shared().CreateEntity();
+        player.isPlayer(true);
+        player.AddCurrentLocation(Plan::LocationId(City));
+        MapEntity& entry = *contexts.map().CreateEntity();
+        entry.AddName(City);
+        entry.AddIncident(IncidentId("Nest"));
+        nest.AddIncidentId(IncidentId("Nest"));
+        nest.AddIncidentType(EIncidentType::Nest);
+        nest.AddNpc(Ecs::Npc::NpcId("Dider"));
+        dider.AddNpcId(Ecs::Npc::NpcId("Dider"));
+    }
+    ::Contexts contexts;
+    IncidentEntity& nest = *contexts.incident().CreateEntity();
+    NpcEntity& dider = *contexts.npc().CreateEntity();
+    Shared::IncidentContextProvider incidents{contexts};
+    Shared::SharedContextProvider shared{contexts.shared()};
+    Shared::MapContextProvider map{Platform::Di::byHand, contexts.map()};
+    Ecs::Npc::NpcContextProvider npcs{contexts};
+};
+
+TEST(NestIncidentTest, TheIncidentsCreaturesCarryTheIncidentBitAndItsCharacterItsAction) {
+    NestLocation location;
+    SetIncidentNpcParametersSystem system{location.contexts.game(), location.shared, location.incidents, location.map};
+    GameEntity& walker = *location.contexts.game().CreateEntity();
+    walker.AddNpc(Ecs::Npc::NpcId("Walker"));
+    GameEntity& dider = *location.contexts.game().CreateEntity();
+    dider.AddNpc(Ecs::Npc::NpcId("Dider"));
+    system.Execute();
+    for (GameEntity* creature : {&walker, &dider}) {
+        ASSERT_TRUE(creature->hasOperate());
+        EXPECT_NE(static_cast<int>(creature->operate().Type) & static_cast<int>(Ecs::Games::EGameOperate::Incident), 0);
+    }
+    EXPECT_FALSE(walker.hasAction());
+    ASSERT_TRUE(dider.hasAction());
+    EXPECT_EQ(dider.action().Id.Value(), "Action.IncidentInProgress");
+    try {
+        SetIncidentNpcParametersSystem::ActionOf(static_cast<EIncidentType>(9));
+        ADD_FAILURE() << "no throw";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "type");
+    }
+}
+
+TEST(NestIncidentTest, TheNestsCharacterIsBusyAndStandsInTheLocationWhileTheSceneLives) {
+    NestLocation location;
+    location.nest.isCurrentIncident(true);
+    SetNestNpcStateSystem busy{location.contexts.game(), location.incidents, location.npcs};
+    location.dider.AddNpcState(Ecs::Npc::ENpcState::None);
+    location.contexts.game().CreateEntity()->AddNpc(Ecs::Npc::NpcId("Dider"));
+    busy.Execute();
+    EXPECT_EQ(location.dider.npcState().Value, Ecs::Npc::ENpcState::Other);
+
+    InitializeIncidentNpcSystem stand{location.shared, location.incidents, location.map, location.npcs};
+    stand.Initialize();
+    ASSERT_TRUE(location.dider.hasIncidentWhereabouts());
+    EXPECT_EQ(location.dider.incidentWhereabouts().Name.ToString(), City);
+    EXPECT_EQ(location.dider.incidentWhereabouts().Point, "");
+    SceneEntity& scene = *location.contexts.scene().CreateEntity();
+    stand.OnSceneStateChanged(scene, Zelk::Scenes::ESceneState::Loaded);
+    EXPECT_TRUE(location.dider.hasIncidentWhereabouts());
+    stand.OnSceneStateChanged(scene, Zelk::Scenes::ESceneState::PrepareToUnload);
+    EXPECT_FALSE(location.dider.hasIncidentWhereabouts());
 }
 
 } // namespace
