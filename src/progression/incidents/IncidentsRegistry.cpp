@@ -72,6 +72,9 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::InitializeIncidentNpcSystem>("InitializeIncidentNpcSystem");
     registry.Add<Ecs::Incidents::SetIncidentNpcParametersSystem>("SetIncidentNpcParametersSystem");
     registry.Add<Ecs::Incidents::SetNestNpcStateSystem>("SetNestNpcStateSystem");
+    registry.Add<Ecs::Incidents::NestAnalytics>("NestAnalytics");
+    registry.Add<Ecs::Incidents::NestIncidentAnalyticsListener>("NestIncidentAnalyticsListener");
+    registry.Add<Ecs::Incidents::ShowNestsHelpMessageListener>("ShowNestsHelpMessageListener");
     registry.Add<Ecs::IncidentInProgressHumanStateStrategy>("IncidentInProgressHumanStateStrategy");
     registry.Add<Ecs::Incidents::IncidentInProgressHumanState>("IncidentInProgressHumanState");
     registry.Add<Ecs::Incidents::MutantAttackInProgressStateCommand>("MutantAttackInProgressStateCommand");

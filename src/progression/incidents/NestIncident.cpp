@@ -3,6 +3,7 @@
 #include "ai/npc/CreatureSpawn.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "commands/states/pickup/PickUpStandIns.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -197,5 +198,38 @@ void SetNestNpcStateSystem::React(std::vector<GameEntity*>& entities) {
         npc->ReplaceNpcState(Npc::ENpcState::Other);
     }
 }
+
+bool NestIncidentAnalyticsListener::Accept(IncidentEntity& incident) {
+    return Is(incident, EIncidentType::Nest) && incident.hasIncidentState();
+}
+
+void NestIncidentAnalyticsListener::Apply(IncidentEntity& incident) {
+    const auto& state = incident.incidentState();
+    if (state.Current == EIncidentState::Started) {
+        _analytics.Counter();
+        const std::string place = incident.hasPointId() && !incident.pointId().Value.empty()
+                                      ? incident.pointId().Value
+                                      : (incident.hasLocation() ? incident.location().Name.ToString() : std::string());
+        _analytics.Location(place);
+    }
+    if (state.Current == EIncidentState::InProgress && state.Previous == EIncidentState::Started) {
+        _analytics.PlayerCome(true);
+        _analytics.QuestAccept(incident.hasQuest() ? incident.quest().Id.Value() : std::string());
+    }
+    if (state.Current == EIncidentState::Success || state.Current == EIncidentState::Failed)
+        _analytics.Result(state.Current == EIncidentState::Success);
+    if (state.Current == EIncidentState::Failed) {
+        if (state.Previous == EIncidentState::Started || state.Previous == EIncidentState::InProgress ||
+            state.Previous == EIncidentState::Dropped)
+            _analytics.EventEnd();
+        if (state.Previous == EIncidentState::Started) _analytics.PlayerCome(false);
+    }
+}
+
+bool ShowNestsHelpMessageListener::Accept(IncidentEntity& incident) {
+    return Is(incident, EIncidentType::Nest) && Arrived(incident);
+}
+
+void ShowNestsHelpMessageListener::Apply(IncidentEntity&) { _help.ShowOnce(Shared::EHelpMessageType::Nests); }
 
 } // namespace Ecs::Incidents

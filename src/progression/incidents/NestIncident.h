@@ -14,6 +14,7 @@
 #include "platform/di/Injection.h"
 #include "progression/incidents/keys/EIncidentType.h"
 
+#include <string>
 #include <vector>
 
 namespace Ecs::Npc {
@@ -129,6 +130,57 @@ protected:
 private:
     IncidentContext& _incidents;
     NpcContext& _npcs;
+};
+
+} // namespace Ecs::Incidents
+
+namespace Ui::HelpMessage::Systems {
+class HelpMessageHelper;
+}
+
+namespace Ecs::Incidents {
+
+// The nest's analytics. A least stand-in until the analytics events come: it writes down each call,
+// in order, as "Name value".
+class NestAnalytics {
+public:
+    virtual ~NestAnalytics() = default;
+    virtual void Counter() { Calls.emplace_back("Counter"); }
+    virtual void Location(const std::string& place) { Calls.push_back("Location " + place); }
+    virtual void PlayerCome(bool came) { Calls.push_back(std::string("PlayerCome ") + (came ? "true" : "false")); }
+    virtual void QuestAccept(const std::string& quest) { Calls.push_back("QuestAccept " + quest); }
+    virtual void Result(bool won) { Calls.push_back(std::string("Result ") + (won ? "true" : "false")); }
+    virtual void EventEnd() { Calls.emplace_back("EventEnd"); }
+
+    std::vector<std::string> Calls;
+};
+
+// Every change of a nest tells the analytics what happened, each check on its own, in order.
+class NestIncidentAnalyticsListener final : public IIncidentStateListener {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
+
+    explicit NestIncidentAnalyticsListener(NestAnalytics& analytics) : _analytics(analytics) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    NestAnalytics& _analytics;
+};
+
+// The nests' help message, once, when the player first reaches a nest (or comes back to it).
+class ShowNestsHelpMessageListener final : public IIncidentStateListener {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
+
+    explicit ShowNestsHelpMessageListener(Ui::HelpMessage::Systems::HelpMessageHelper& help) : _help(help) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    Ui::HelpMessage::Systems::HelpMessageHelper& _help;
 };
 
 } // namespace Ecs::Incidents

@@ -2,6 +2,7 @@
 #include "ai/npc/CreatureSpawn.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "commands/states/pickup/PickUpStandIns.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
@@ -982,6 +983,67 @@ TEST(NestIncidentTest, TheNestsCharacterIsBusyAndStandsInTheLocationWhileTheScen
     EXPECT_TRUE(location.dider.hasIncidentWhereabouts());
     stand.OnSceneStateChanged(scene, Zelk::Scenes::ESceneState::PrepareToUnload);
     EXPECT_FALSE(location.dider.hasIncidentWhereabouts());
+}
+
+} // namespace
+
+namespace {
+
+TEST(NestIncidentTest, TheAnalyticsOfANestTellEachStepInOrder) {
+    struct Case {
+        const char* name;
+        EIncidentState from;
+        EIncidentState to;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"started", EIncidentState::None, EIncidentState::Started, {"Counter", "Location Point.A"}},
+        {"arrived", EIncidentState::Started, EIncidentState::InProgress, {"PlayerCome true", "QuestAccept Q.Nest"}},
+        {"resumed", EIncidentState::Dropped, EIncidentState::InProgress, {}},
+        {"won", EIncidentState::InProgress, EIncidentState::Success, {"Result true"}},
+        {"failed before arrival",
+         EIncidentState::Started,
+         EIncidentState::Failed,
+         {"Result false", "EventEnd", "PlayerCome false"}},
+        {"failed there", EIncidentState::InProgress, EIncidentState::Failed, {"Result false", "EventEnd"}},
+        {"cooling", EIncidentState::Failed, EIncidentState::Cooldown, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::Contexts contexts;
+        NestAnalytics analytics;
+        NestIncidentAnalyticsListener listener{analytics};
+        IncidentEntity& nest = *contexts.incident().CreateEntity();
+        nest.AddIncidentType(EIncidentType::Nest);
+        nest.AddPointId("Point.A");
+        nest.AddQuest(Ecs::Quests::QuestId("Q.Nest"));
+        nest.AddIncidentState(c.from, c.to);
+        ASSERT_TRUE(listener.Accept(nest));
+        listener.Apply(nest);
+        EXPECT_EQ(analytics.Calls, c.calls);
+    }
+}
+
+struct Help final : Ui::HelpMessage::Systems::HelpMessageHelper {
+    DeferredMessageEntity* ShowOnce(Ecs::Shared::EHelpMessageType type) override {
+        shown.push_back(type);
+        return nullptr;
+    }
+    std::vector<Ecs::Shared::EHelpMessageType> shown;
+};
+
+TEST(NestIncidentTest, TheNestsHelpShowsOnArrivalOnly) {
+    ::Contexts contexts;
+    Help help;
+    ShowNestsHelpMessageListener listener{help};
+    IncidentEntity& nest = *contexts.incident().CreateEntity();
+    nest.AddIncidentType(EIncidentType::Nest);
+    nest.AddIncidentState(EIncidentState::None, EIncidentState::Started);
+    EXPECT_FALSE(listener.Accept(nest));
+    nest.ReplaceIncidentState(EIncidentState::Started, EIncidentState::InProgress);
+    ASSERT_TRUE(listener.Accept(nest));
+    listener.Apply(nest);
+    EXPECT_EQ(help.shown, std::vector<Ecs::Shared::EHelpMessageType>{Ecs::Shared::EHelpMessageType::Nests});
 }
 
 } // namespace
