@@ -13,10 +13,13 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/ScenarioFsm/ScenarioFsmContext.h"
@@ -173,6 +176,16 @@ Platform::Result<std::vector<Script::TradeItem>> GameQueries::TradeItems() const
     std::vector<Script::TradeItem> items;
     for (const auto& [id, written] : inventory.Items()) items.push_back({id.Value(), inventory.Count(id)});
     return items;
+}
+
+Platform::Result<std::string> GameQueries::IncidentState(std::string_view id) const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    IncidentContext& incidents = project->Resolve<::Shared::IncidentContextProvider>().Context();
+    IncidentEntity* incident = GetEntityWithIncidentId(incidents, Incidents::IncidentId(std::string(id)));
+    if (incident == nullptr) return Platform::Fail("no incident " + std::string(id));
+    if (!incident->hasIncidentState()) return std::string("None");
+    return std::string(Incidents::ToString(incident->incidentState().Current));
 }
 
 Platform::Result<std::vector<Script::QuestState>> GameQueries::Quests() const {

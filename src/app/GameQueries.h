@@ -26,6 +26,7 @@ public:
     Platform::Result<std::int32_t> TradeCount(std::string_view id) const override;
     Platform::Result<std::vector<Script::TradeItem>> TradeItems() const override;
     Platform::Result<std::vector<Script::QuestState>> Quests() const override;
+    Platform::Result<std::string> IncidentState(std::string_view id) const override;
     Platform::Result<std::string> Destination() const override;
     Platform::Result<bool> ElementActive(std::string_view name) const override;
     Platform::Result<Script::Creatures> CountCreatures(std::string_view id) const override;

@@ -120,6 +120,8 @@ public:
     virtual Platform::Result<std::vector<TradeItem>> TradeItems() const = 0;
     // The quests themselves (not their conditions), in the game's order.
     virtual Platform::Result<std::vector<QuestState>> Quests() const = 0;
+    // The state of the incident of that id; fails when there is none.
+    virtual Platform::Result<std::string> IncidentState(std::string_view id) const = 0;
     // The location of the player's destination.
     virtual Platform::Result<std::string> Destination() const = 0;
     // Whether the interface element of that dotted name is active; fails when there is none.

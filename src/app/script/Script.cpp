@@ -119,6 +119,16 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         }
         return check;
     }
+    if (kind == "incident") {
+        if (auto ok = arity(2, 2, "incident ID STATE"); !ok) return Bad(ok.Error());
+        if (std::find(std::begin(IncidentStates), std::end(IncidentStates), words[2]) == std::end(IncidentStates)) {
+            return Bad("no incident state " + Quoted(words[2]));
+        }
+        check.Kind = ECheck::Incident;
+        check.Id = std::string(words[1]);
+        check.Flag = std::string(words[2]);
+        return check;
+    }
     if (kind == "element") {
         if (auto ok = arity(2, 2, "element NAME active|inactive"); !ok) return Bad(ok.Error());
         if (words[2] != "active" && words[2] != "inactive") {
@@ -402,6 +412,8 @@ std::string Describe(const Check& check) {
         return "trade " + check.Id + " " + std::to_string(check.Count);
     case ECheck::Quest:
         return "quest " + check.Id + " " + (check.Flag.empty() ? "absent" : check.Flag);
+    case ECheck::Incident:
+        return "incident " + check.Id + " " + check.Flag;
     case ECheck::Element:
         return "element " + check.Id + (check.Active ? " active" : " inactive");
     case ECheck::CreatureDead:

@@ -15,6 +15,7 @@ enum class ECheck : std::uint8_t {
     Item,         // item ID COUNT [CONTAINER]
     Trade,        // trade ID COUNT
     Quest,        // quest ID FLAG, or quest ID absent
+    Incident,     // incident ID STATE
     Destination,  // destination LOCATION
     Element,      // element NAME active|inactive
     CreatureDead, // creature ID dead
@@ -44,7 +45,7 @@ struct Check {
     // Item: one container of the player's by its type name ("Pockets"); empty for all of them.
     std::string Container;
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
-    // or completed.
+    // or completed. Incident: the state expected.
     std::string Flag;
     // Element: active (true) or inactive; structure: shown (true) or hidden.
     bool Active = false;
@@ -103,6 +104,10 @@ inline constexpr float DefaultWalkRadius = 1.5f;
 inline constexpr std::string_view QuestFlags[] = {"Active",   "Tracked", "OnScreen", "ReadyToComplete",
                                                   "Complete", "Fail",    "New",      "Rewarded",
                                                   "Hidden",   "Viewed",  "Delayed",  "BaseStep"};
+
+// Incident states a check may name.
+inline constexpr std::string_view IncidentStates[] = {"None",   "Started",  "InProgress", "Success",
+                                                      "Failed", "Cooldown", "Dropped",    "Skipped"};
 
 // One command a line; "#" starts a comment and blank lines are skipped. The first line that does
 // not parse fails the whole script: "line N: why".

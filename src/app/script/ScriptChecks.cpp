@@ -27,6 +27,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Trade(check);
     case ECheck::Quest:
         return Quest(check);
+    case ECheck::Incident:
+        return Incident(check);
     case ECheck::Destination:
         return Destination(check);
     case ECheck::Element:
@@ -112,6 +114,13 @@ CheckResult ScriptChecks::Quest(const Check& check) {
     if (std::find(quest->Flags.begin(), quest->Flags.end(), check.Flag) != quest->Flags.end()) return Pass();
     const std::string flags = GameState::QuestFlags(quest->Flags);
     return Saw("quest " + check.Id + (flags.empty() ? std::string(" with no flags") : " " + flags));
+}
+
+CheckResult ScriptChecks::Incident(const Check& check) {
+    const auto state = _game.IncidentState(check.Id);
+    if (!state) return Saw(state.Error());
+    if (*state == check.Flag) return Pass();
+    return Saw("incident " + check.Id + " " + *state);
 }
 
 CheckResult ScriptChecks::Destination(const Check& check) {

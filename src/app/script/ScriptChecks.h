@@ -34,6 +34,7 @@ private:
     CheckResult Item(const Check& check);
     CheckResult Trade(const Check& check);
     CheckResult Quest(const Check& check);
+    CheckResult Incident(const Check& check);
     CheckResult Destination(const Check& check);
     CheckResult Element(const Check& check);
     CheckResult CreatureDead(const Check& check);

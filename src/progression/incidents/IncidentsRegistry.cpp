@@ -1,12 +1,23 @@
 // The incidents' bindable classes, as the installers bind them.
 
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "core/strategies/GenericStrategies.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "progression/incidents/IncidentHumanStates.h"
 #include "progression/incidents/IncidentLifecycle.h"
+#include "progression/incidents/IncidentMapSystems.h"
+#include "progression/incidents/IncidentMarkers.h"
+#include "progression/incidents/IncidentPoints.h"
 #include "progression/incidents/IncidentSaveProcessors.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/incidents/LoadIncidentSystem.h"
+#include "progression/incidents/NestIncident.h"
 
 namespace Registries {
 
@@ -32,6 +43,43 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::ResetDefaultIncidentCommand>("ResetDefaultIncidentCommand");
     registry.Add<Ecs::Incidents::RemoveIncidentSystem>("RemoveIncidentSystem");
     registry.Add<Ecs::Incidents::OnChangeIncidentStateSystem>("OnChangeIncidentStateSystem");
+    registry.Add<Ecs::CreateIncidentProvider>("CreateIncidentProvider");
+    registry.Add<Ecs::Incidents::CreateDefaultPointController>("CreateDefaultPointController");
+    registry.Add<Ecs::Incidents::CreateIncidentPointListener>("CreateIncidentPointListener");
+    registry.Add<Ecs::Incidents::MutantAttackPathCreator>("MutantAttackPathCreator");
+    registry.Add<Ecs::Incidents::CreateMutantAttackPointListener>("CreateMutantAttackPointListener");
+    registry.Add<Ecs::Incidents::DropMutantAttackPointListener>("DropMutantAttackPointListener");
+    registry.Add<Ecs::Incidents::CreateQuestIncidentListener>("CreateQuestIncidentListener");
+    registry.Add<Ecs::Incidents::IncidentFailListener>("IncidentFailListener");
+    registry.Add<Ecs::Incidents::IncidentCompleteQuestRefreshListener>("IncidentCompleteQuestRefreshListener");
+    registry.Add<Ecs::Incidents::QuestMutantAttackCompleteCommand>("QuestMutantAttackCompleteCommand");
+    registry.Add<Ecs::Incidents::CreateIncidentQuestSystem>("CreateIncidentQuestSystem");
+    registry.Add<Ecs::Incidents::HideIncidentQuestSystem>("HideIncidentQuestSystem");
+    registry.Add<Ecs::Incidents::IncidentBlockedAddedSystem>("IncidentBlockedAddedSystem");
+    registry.Add<Ecs::Incidents::DestroyIncidentMapHomePointsSystem>("DestroyIncidentMapHomePointsSystem");
+    registry.Add<Ecs::Incidents::IncidentOnLocationChangedListener>("IncidentOnLocationChangedListener");
+    registry.Add<Ecs::Incidents::CreateIncidentPointsSystem>("CreateIncidentPointsSystem");
+    registry.Add<Ecs::Incidents::IncidentPointClickSystem>("IncidentPointClickSystem");
+    registry.Add<Ecs::Incidents::HideDiderActionIconsMutantAttackSystem>("HideDiderActionIconsMutantAttackSystem");
+    registry.Add<Ecs::Incidents::IncidentRefreshLocationListener>("IncidentRefreshLocationListener");
+    registry.Add<Ecs::Incidents::RefreshIncidentLocationSystem>("RefreshIncidentLocationSystem");
+    registry.Add<Ecs::Incidents::RestorePointsSystem>("RestorePointsSystem");
+    registry.Add<Ecs::Incidents::MapPathCreatedSetIncidentSystem>("MapPathCreatedSetIncidentSystem");
+    registry.Add<Ecs::Incidents::IncidentQuestTrackOnLoad>("IncidentQuestTrackOnLoad");
+    registry.Add<Ecs::Incidents::StartNestIncidentListener>("StartNestIncidentListener");
+    registry.Add<Ecs::Incidents::ShowStartNpcDialogueListener>("ShowStartNpcDialogueListener");
+    registry.Add<Ecs::Incidents::ShowEndNpcDialogueListener>("ShowEndNpcDialogueListener");
+    registry.Add<Ecs::Incidents::InitializeIncidentNpcSystem>("InitializeIncidentNpcSystem");
+    registry.Add<Ecs::Incidents::SetIncidentNpcParametersSystem>("SetIncidentNpcParametersSystem");
+    registry.Add<Ecs::Incidents::SetNestNpcStateSystem>("SetNestNpcStateSystem");
+    registry.Add<Ecs::Incidents::NestAnalytics>("NestAnalytics");
+    registry.Add<Ecs::Incidents::NestIncidentAnalyticsListener>("NestIncidentAnalyticsListener");
+    registry.Add<Ecs::Incidents::ShowNestsHelpMessageListener>("ShowNestsHelpMessageListener");
+    registry.Add<Ecs::IncidentInProgressHumanStateStrategy>("IncidentInProgressHumanStateStrategy");
+    registry.Add<Ecs::Incidents::IncidentInProgressHumanState>("IncidentInProgressHumanState");
+    registry.Add<Ecs::Incidents::MutantAttackInProgressStateCommand>("MutantAttackInProgressStateCommand");
+    registry.Add<Ecs::Incidents::NestInProgressHumanStateStateCommand>("NestInProgressHumanStateStateCommand");
+    registry.Add<Ecs::Incidents::ConvoyInProgressHumanStateStateCommand>("ConvoyInProgressHumanStateStateCommand");
 }
 
 } // namespace Registries

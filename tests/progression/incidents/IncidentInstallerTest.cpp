@@ -23,15 +23,14 @@ namespace {
 
 using namespace Ecs::Incidents;
 
-// The incident installer's rows in binding order; the mutant attack's save parts and the
-// location-change listener come with their features.
+// The incident installer's rows in binding order; the mutant attack's save parts come with
+// their feature.
 const std::vector<std::string> ListedBindings = {
     "IncidentContextProvider", "LoadIncidentSystem",        "IncidentLoadProcessor",
     "IncidentSaveProcessor",   "MutantAttackSaveProcessor", "MutantAttackLoadProcessor",
     "ConvoyLoadProcessor",     "ConvoySaveProcessor",       "IncidentOnLocationChangedListener",
 };
-const std::vector<std::string> Waiting = {"MutantAttackSaveProcessor", "MutantAttackLoadProcessor",
-                                          "IncidentOnLocationChangedListener"};
+const std::vector<std::string> Waiting = {"MutantAttackSaveProcessor", "MutantAttackLoadProcessor"};
 
 TEST(IncidentInstallerTest, ListsTheNineRowsInOrderAndBindsAllButTheWaitingOnes) {
     const Composition::InstallerManifest& manifest = Ecs::IncidentInstallerManifest();

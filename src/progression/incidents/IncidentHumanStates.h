@@ -1,0 +1,98 @@
+#pragma once
+
+// The character of a running incident answers the player by the incident's state: the mutant
+// attack's, the nest's and the convoy's, whose character may open the convoy window instead.
+
+#include "commands/IHumanState.h"
+#include "core/strategies/GenericStrategies.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Incident/IncidentFwd.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/incidents/IncidentWindows.h"
+
+#include <string>
+
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+
+namespace Ecs::Incidents {
+
+// Talking to an incident's character: the commands answer for a current incident that is not
+// running its course (None, InProgress, Success, Cooldown); in the other states nothing happens.
+class IncidentInProgressHumanState final : public Humans::IHumanState {
+public:
+    using Injection = Platform::Di::Interfaces<Humans::IHumanState>;
+
+    IncidentInProgressHumanState(::Shared::IncidentContextProvider& incidents,
+                                 IncidentInProgressHumanStateStrategy& strategy)
+        : _incidents(incidents.Context()), _strategy(strategy) {}
+
+    Humans::Enums::EHumanState Id() const override { return Humans::Enums::EHumanState::IncidentInProgress; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+
+private:
+    IncidentContext& _incidents;
+    IncidentInProgressHumanStateStrategy& _strategy;
+};
+
+// The incident's character says a line, as info for two seconds; without the character nothing is
+// said.
+struct IncidentSpeaker {
+    static constexpr float Duration = 2.0f;
+    static void Say(GameContext& game, const IncidentEntity& incident, const std::string& key);
+};
+
+class MutantAttackInProgressStateCommand final : public IIncidentInProgressHumanStateCommand {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentInProgressHumanStateCommand>;
+    static constexpr const char* Finish = "Message.FinishMutantAttack";
+
+    explicit MutantAttackInProgressStateCommand(GameContext& game) : _game(game) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    GameContext& _game;
+};
+
+class NestInProgressHumanStateStateCommand final : public IIncidentInProgressHumanStateCommand {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentInProgressHumanStateCommand>;
+    static constexpr const char* SeeYouLater = "Ui.Incident.Convoy.SeeYouLater";
+    static constexpr const char* Busy = "Dider.998";
+
+    explicit NestInProgressHumanStateStateCommand(GameContext& game) : _game(game) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    GameContext& _game;
+};
+
+class ConvoyInProgressHumanStateStateCommand final : public IIncidentInProgressHumanStateCommand {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentInProgressHumanStateCommand>;
+
+    ConvoyInProgressHumanStateStateCommand(GameContext& game, QuestContext& quests,
+                                           Tarvesk::Windows::IWindowOpener& windows)
+        : _game(game), _quests(quests), _windows(windows) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+    // The reward once the quest is there (and ready); the start without it.
+    static EConvoyPanelUiState PanelFor(const QuestEntity* quest);
+
+private:
+    GameContext& _game;
+    QuestContext& _quests;
+    Tarvesk::Windows::IWindowOpener& _windows;
+};
+
+} // namespace Ecs::Incidents

@@ -1,0 +1,186 @@
+#pragma once
+
+// The nest's creatures, and the incident's dialogue at its start and at its end.
+
+#include "core/strategies/GenericStrategies.h"
+#include "ecs/DeferredMessage/DeferredMessageFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Incident/IncidentFwd.h"
+#include "ecs/Map/MapFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Scene/SceneState.h"
+#include "ecs/Systems.h"
+#include "platform/di/Injection.h"
+#include "progression/incidents/keys/EIncidentType.h"
+
+#include <string>
+#include <vector>
+
+namespace Ecs::Npc {
+class NpcDatabase;
+}
+
+namespace Ecs::Incidents {
+
+// A nest reached, or resumed after a drop, adds its creatures to the location's spawns.
+class StartNestIncidentListener final : public IIncidentStateListener {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
+
+    StartNestIncidentListener(GameContext& game, const Npc::NpcDatabase& npcs) : _game(game), _npcs(npcs) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    GameContext& _game;
+    const Npc::NpcDatabase& _npcs;
+};
+
+// The incident's dialogue from its start node, on arrival and after a drop. One dialogue message
+// waits at a time: while one waits this one is lost.
+class ShowStartNpcDialogueListener final : public IIncidentStateListener {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
+
+    explicit ShowStartNpcDialogueListener(DeferredMessageContext& messages) : _messages(messages) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    DeferredMessageContext& _messages;
+};
+
+// The incident's dialogue from its end node on success, at the head of the queue.
+class ShowEndNpcDialogueListener final : public IIncidentStateListener {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
+
+    explicit ShowEndNpcDialogueListener(DeferredMessageContext& messages) : _messages(messages) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    DeferredMessageContext& _messages;
+};
+
+} // namespace Ecs::Incidents
+
+namespace Ecs::Npc {
+class NpcContextProvider;
+}
+
+namespace Ecs::Incidents {
+
+// The character of the location's incident stands in that location while the scene lives.
+class InitializeIncidentNpcSystem final : public Platform::Ecs::IInitializeSystem,
+                                          public Zelk::Scenes::IOnSceneStateChangedListener {
+public:
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
+                                               Zelk::Scenes::IOnSceneStateChangedListener>;
+
+    InitializeIncidentNpcSystem(::Shared::SharedContextProvider& shared, ::Shared::IncidentContextProvider& incidents,
+                                ::Shared::MapContextProvider& map, Npc::NpcContextProvider& npcs);
+
+    void Initialize() override;
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+
+private:
+    SharedContext& _shared;
+    IncidentContext& _incidents;
+    MapContext& _map;
+    NpcContext& _npcs;
+};
+
+// In the location of an incident, its creatures carry the Incident operate bit and its character
+// offers the incident's action.
+class SetIncidentNpcParametersSystem final : public AReactiveSystem<GameEntity> {
+public:
+    static constexpr const char* Action = "Action.IncidentInProgress";
+
+    SetIncidentNpcParametersSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
+                                   ::Shared::IncidentContextProvider& incidents, ::Shared::MapContextProvider& map);
+
+    // The action of an incident's character; another kind throws an argument error naming "type".
+    static const char* ActionOf(EIncidentType type);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+
+private:
+    SharedContext& _shared;
+    IncidentContext& _incidents;
+    MapContext& _map;
+};
+
+// The character of a current nest is busy with it.
+class SetNestNpcStateSystem final : public AReactiveSystem<GameEntity> {
+public:
+    SetNestNpcStateSystem(GameContext& game, ::Shared::IncidentContextProvider& incidents,
+                          Npc::NpcContextProvider& npcs);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void React(std::vector<GameEntity*>& entities) override;
+
+private:
+    IncidentContext& _incidents;
+    NpcContext& _npcs;
+};
+
+} // namespace Ecs::Incidents
+
+namespace Ui::HelpMessage::Systems {
+class HelpMessageHelper;
+}
+
+namespace Ecs::Incidents {
+
+// The nest's analytics. A least stand-in until the analytics events come: it writes down each call,
+// in order, as "Name value".
+class NestAnalytics {
+public:
+    virtual ~NestAnalytics() = default;
+    virtual void Counter() { Calls.emplace_back("Counter"); }
+    virtual void Location(const std::string& place) { Calls.push_back("Location " + place); }
+    virtual void PlayerCome(bool came) { Calls.push_back(std::string("PlayerCome ") + (came ? "true" : "false")); }
+    virtual void QuestAccept(const std::string& quest) { Calls.push_back("QuestAccept " + quest); }
+    virtual void Result(bool won) { Calls.push_back(std::string("Result ") + (won ? "true" : "false")); }
+    virtual void EventEnd() { Calls.emplace_back("EventEnd"); }
+
+    std::vector<std::string> Calls;
+};
+
+// Every change of a nest tells the analytics what happened, each check on its own, in order.
+class NestIncidentAnalyticsListener final : public IIncidentStateListener {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
+
+    explicit NestIncidentAnalyticsListener(NestAnalytics& analytics) : _analytics(analytics) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    NestAnalytics& _analytics;
+};
+
+// The nests' help message, once, when the player first reaches a nest (or comes back to it).
+class ShowNestsHelpMessageListener final : public IIncidentStateListener {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
+
+    explicit ShowNestsHelpMessageListener(Ui::HelpMessage::Systems::HelpMessageHelper& help) : _help(help) {}
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    Ui::HelpMessage::Systems::HelpMessageHelper& _help;
+};
+
+} // namespace Ecs::Incidents
