@@ -277,8 +277,8 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     std::vector<std::int32_t> orders;
     for (const auto* process : facade.Processes()) orders.push_back(process->Order());
     orders.pop_back();
-    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 20, 25, 25, 25, 30, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
-                                                 15000, 102000}));
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 20, 25, 25, 25, 30, 1000, 1000, 1000, 1000, 1000, 1000,
+                                                 1000, 15000, 102000}));
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
     // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();

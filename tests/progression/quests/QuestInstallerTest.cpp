@@ -257,9 +257,8 @@ void ExpectInOrder(const Composition::InstallerManifest& manifest, Zelk::Install
 
 using Zelk::InstallerGenerator::ExecutionPriority;
 
-// Scene rows whose classes other parts of the game still build (the incidents' mutant attack); each
-// leaves this list when it binds.
-const std::vector<std::string_view> GameplayWaiting = {"QuestMutantAttackCompleteCommand"};
+// Scene rows whose classes other parts of the game still build; each leaves this list when it binds.
+const std::vector<std::string_view> GameplayWaiting = {};
 const std::vector<std::string_view> MapWaiting = {};
 
 // The injected lists run in their rows' order: the sub-factories (checked by their instances above)

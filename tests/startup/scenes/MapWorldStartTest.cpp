@@ -175,6 +175,7 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
     EXPECT_EQ(
         Kinds(map->ResolveAll<Ecs::Maps::IOnMapLoadedListener>()),
         (std::vector<std::string>{"Saves::SaveEnabler", "Ecs::Maps::CreateLocationsSystem",
+                                  "Ecs::Incidents::CreateIncidentPointsSystem",
                                   "Ecs::Maps::CreatePlayerHomePointSystem", "Ui::Hud::Tracking::HudTrackingListener",
                                   "Ecs::Maps::CreatePlayerPointSystem", "Ecs::Maps::MapInitializer"}));
     EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
@@ -182,8 +183,8 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                   "Saves::ResetLocationOnChangePreset", "Ecs::Scenario::ScenariosActivateSystem",
                   "Ecs::Maps::QuestLocationSystem", "Ecs::Quests::Systems::VisibleQuestInitializedSystem",
                   "Ecs::Incidents::ActivateNextIncidentSystem", "Ecs::Incidents::FailIncidentSystem",
-                  "Saves::Processors::MapMovementSaveProcessor", "Ecs::Maps::MapCameraInitialize",
-                  "Ecs::Incidents::ActivateIncidentsSystem"}));
+                  "Ecs::Incidents::RestorePointsSystem", "Saves::Processors::MapMovementSaveProcessor",
+                  "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem"}));
 }
 
 TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {
