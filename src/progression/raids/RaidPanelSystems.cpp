@@ -14,7 +14,7 @@ RaidPanelRedrawSystem::RaidPanelRedrawSystem(const RaidPanelRedrawSystemNeeds& n
     : AReactiveSystem(raids.Context().CreateCollector(RaidMatcher::CurrentRaid(), GroupEvent::Added)), Keeps(needs) {}
 
 void RaidPanelRedrawSystem::React(std::vector<RaidEntity*>& entities) {
-    if (!entities.empty() && _panel.IsActive()) _panel.FireOpen();
+    if (!entities.empty() && _panel.IsPanelActive()) _panel.FireOpen();
 }
 
 RaidFuelUpdateSystem::RaidFuelUpdateSystem(const RaidFuelUpdateSystemNeeds& needs, StorekeeperContext& storekeeper)

@@ -19,7 +19,7 @@ class IRaidPanelEvents {
 public:
     virtual ~IRaidPanelEvents() = default;
     // While the panel is showing.
-    virtual bool IsActive() const = 0;
+    virtual bool IsPanelActive() const = 0;
     // The panel shows the raid of the day again.
     virtual void FireOpen() = 0;
     // The panel redraws the raid station's fuel.

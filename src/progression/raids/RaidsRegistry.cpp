@@ -6,6 +6,8 @@
 #include "progression/raids/RaidCurrentCleaner.h"
 #include "progression/raids/RaidInventory.h"
 #include "progression/raids/RaidLocationSystems.h"
+#include "progression/raids/RaidPanelPresenter.h"
+#include "progression/raids/RaidPanelSystems.h"
 #include "progression/raids/RaidPlanners.h"
 #include "progression/raids/RaidPresets.h"
 #include "progression/raids/RaidSaveProcessors.h"
@@ -23,6 +25,7 @@ void RegisterRaids(Composition::Registry& registry) {
     registry.Add<Ecs::Raids::RaidCurrentCleaner>("RaidCurrentCleaner");
     registry.Add<Ecs::Raids::RaidDatabase>("RaidDatabase");
     registry.Add<Ecs::Raids::RaidDeathKillerNameProvider>("RaidDeathKillerNameProvider");
+    registry.Add<Ecs::Raids::RaidFuelUpdateSystem>("RaidFuelUpdateSystem");
     registry.Add<Ecs::Raids::RaidHostKilledSystem>("RaidHostKilledSystem");
     registry.Add<Ecs::Raids::RaidInventoryChangeSystem>("RaidInventoryChangeSystem");
     registry.Add<Ecs::Raids::RaidInventoryController>("RaidInventoryController");
@@ -30,6 +33,8 @@ void RegisterRaids(Composition::Registry& registry) {
     registry.Add<Ecs::Raids::RaidMakeEnemyAngrySystem>("RaidMakeEnemyAngrySystem");
     registry.Add<Ecs::Raids::RaidOpenChestPlanner>("RaidOpenChestPlanner");
     registry.Add<Ecs::Raids::RaidOpenDoorPlanner>("RaidOpenDoorPlanner");
+    registry.Add<Ecs::Raids::RaidPanelPresenter>("RaidPanelPresenter");
+    registry.Add<Ecs::Raids::RaidPanelRedrawSystem>("RaidPanelRedrawSystem");
     registry.Add<Ecs::Raids::RaidPresetSubProvider>("RaidPresetSubProvider");
     registry.Add<Ecs::Raids::RaidSaveProcessor>("RaidSaveProcessor");
     registry.Add<Ecs::Raids::RaidSayOpenDoorSystem>("RaidSayOpenDoorSystem");

@@ -7,6 +7,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "progression/raids/RaidPanelPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using namespace Ecs::Raids;
 using Zelk::Storekeeper::ContainerId;
 
 struct CountingPanel final : IRaidPanelEvents {
-    bool IsActive() const override { return active; }
+    bool IsPanelActive() const override { return active; }
     void FireOpen() override { ++opens; }
     void FireFuel() override { ++fuels; }
     bool active = true;
@@ -87,6 +88,42 @@ TEST(RaidFuelUpdateSystem, OnlyFuelInTheRaidStationsContainerRedrawsTheFuel) {
     other.isChanged(true);
     none.Execute();
     EXPECT_EQ(empty.panel.fuels, 0);
+}
+
+// The presenter answers the systems' events: the panel's open event reaches its listeners only
+// while the panel is active; Dispose puts every value back at its default and forgets listeners.
+TEST(RaidPanelPresenter, OpensOnlyWhileActiveAndDisposeResetsEveryValue) {
+    Base base;
+    RaidPanelPresenter presenter;
+    int opens = 0;
+    int fuels = 0;
+    presenter.OnOpen.Subscribe([&opens] { ++opens; });
+    presenter.OnFuel.Subscribe([&fuels] { ++fuels; });
+    EXPECT_EQ(presenter.SelectedIndex.Value(), -1);
+    EXPECT_EQ(presenter.Selected.Value(), nullptr);
+    RaidPanelRedrawSystem system({presenter}, base.raids);
+    base.queue.ReplaceCurrentRaid(1);
+    system.Execute();
+    EXPECT_EQ(opens, 0) << "a hidden panel is not redrawn";
+    presenter.IsActive.Value(true);
+    base.queue.ReplaceCurrentRaid(2);
+    system.Execute();
+    EXPECT_EQ(opens, 1);
+    presenter.FireFuel();
+    EXPECT_EQ(fuels, 1);
+
+    int changes = 0;
+    presenter.Fuel.Subscribe(
+        Dudero::Delegate<void(const std::int32_t&)>::Of(changes, [&changes](const std::int32_t&) { ++changes; }),
+        false);
+    presenter.Fuel.Value(3);
+    presenter.HostName.Value("Npc.Mutant");
+    presenter.Dispose();
+    EXPECT_FALSE(presenter.IsActive.Value());
+    EXPECT_EQ(presenter.Fuel.Value(), 0);
+    EXPECT_EQ(presenter.HostName.Value(), "");
+    presenter.Fuel.Value(4);
+    EXPECT_EQ(changes, 1) << "Dispose forgets the listeners";
 }
 
 } // namespace
