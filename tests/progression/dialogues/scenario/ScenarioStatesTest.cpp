@@ -351,7 +351,8 @@ TEST_F(StatesTest, ShowSituationalOfferWithItsDefaults) {
     auto settings = std::make_shared<ShowSituationalOfferStateSettings>();
     settings->OfferId = TradeImplementation::Assets::OfferId("Offer.Knife");
     shared.CreateEntity()->isPlayer(true);
-    ShowSituationalOfferState show{offers, messages, shared, clock};
+    ::Shared::SharedContextProvider project{shared};
+    ShowSituationalOfferState show{offers, messages, project, clock};
     ScenarioFsmStateEntity& state = State(settings);
     show.Enter(brain, state);
     show.Enter(brain, state);
@@ -382,7 +383,8 @@ TEST_F(StatesTest, AMotorcycleOfferIsQueuedOnceButStillRecorded) {
     motorcycle.Enter(brain, State(std::make_shared<ShowMotorcycleOfferStateSettings>()));
     EXPECT_EQ(analytics.stored["Offer.Moto"], "AutoOpen");
     EXPECT_EQ(analytics.stored["Offer.Moto.Value"], "AutoOpen");
-    ShowSituationalOfferState show{offers, messages, shared, clock};
+    ::Shared::SharedContextProvider project{shared};
+    ShowSituationalOfferState show{offers, messages, project, clock};
     show.Enter(brain, State(settings));
     int queued = 0;
     for (DeferredMessageEntity* message : messages) queued += message->hasType() ? 1 : 0;

@@ -58,14 +58,14 @@ void ShowSituationalOfferState::Enter(ScenarioFsmEntity&, ScenarioFsmStateEntity
         }
     }
     if (settings.IsShownOncePerSession) {
-        SharedEntity& player = Player(_shared);
+        SharedEntity& player = Player(_shared.Context());
         if (player.hasOncePerSessionSituationalOffers())
             player.oncePerSessionSituationalOffers().List.push_back(settings.OfferId);
         else
             player.AddOncePerSessionSituationalOffers({settings.OfferId});
     }
     if (settings.HasTimeCooldown) {
-        SharedEntity& player = Player(_shared);
+        SharedEntity& player = Player(_shared.Context());
         Shared::SituationalOfferData entry(settings.OfferId, _clock.Timestamp() + settings.Cooldown);
         if (player.hasSituationalOffersData())
             player.situationalOffersData().List.push_back(std::move(entry));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/ContextProviders.h"
 #include "progression/dialogues/scenario/states/ScenarioStateSupport.h"
 
 class DeferredMessageContext;
@@ -21,7 +22,8 @@ namespace Ecs::Scenario {
 struct ShowSituationalOfferStateNeeds {
     Offers::IOfferController& _offerController;
     DeferredMessageContext& _deferredMessages;
-    SharedContext& _shared;
+    // The project's Shared context: the player's offer records live there, not in the scene's copy.
+    ::Shared::SharedContextProvider& _shared;
     IClock& _clock;
 };
 
