@@ -54,16 +54,9 @@ Platform::Engine::Ref<Ui::Blueprints::RecipeLevelStarBehaviour> StarsRow(SceneOb
     return RefTo(stars);
 }
 
-void BuildItemParts(SceneObject& object, ACellItemView& view) {
-    view.Gradient = DurabilityGradient();
-    auto& background = Part<Platform::Ui::Image>(object, "Background");
-    view.Background = RefTo(background);
-    auto& border = Part<Platform::Ui::Image>(object, "Border");
-    border.RaycastTarget(false);
-    view.Border = RefTo(border);
-    auto& colored = border.Owner().AddBehaviour<Ui::Styles::UiColoredBehaviour>();
-    colored.Target = border.Owner().GetBehaviourRef<Platform::Ui::AGraphic>();
-    view.BorderColor = RefTo(colored);
+// The item's icon, its count and its durability bar, hidden until a cell is drawn.
+template <class TView>
+void BuildItemCountParts(SceneObject& object, TView& view) {
     auto& icon = Part<Platform::Ui::Image>(object, "Icon");
     icon.RaycastTarget(false);
     icon.Enabled(false);
@@ -75,6 +68,19 @@ void BuildItemParts(SceneObject& object, ACellItemView& view) {
     view.Bar = RefTo(bar);
     view.BarFill = RefTo(Part<Platform::Ui::Image>(bar.Owner(), "Fill"));
     bar.Owner().SetActive(false);
+}
+
+void BuildItemParts(SceneObject& object, ACellItemView& view) {
+    view.Gradient = DurabilityGradient();
+    auto& background = Part<Platform::Ui::Image>(object, "Background");
+    view.Background = RefTo(background);
+    auto& border = Part<Platform::Ui::Image>(object, "Border");
+    border.RaycastTarget(false);
+    view.Border = RefTo(border);
+    auto& colored = border.Owner().AddBehaviour<Ui::Styles::UiColoredBehaviour>();
+    colored.Target = border.Owner().GetBehaviourRef<Platform::Ui::AGraphic>();
+    view.BorderColor = RefTo(colored);
+    BuildItemCountParts(object, view);
     view.Block = HiddenImage(object, "Block");
 }
 
@@ -142,17 +148,7 @@ void BuildClothCellDrawerView(SceneObject& object) {
     auto& view = object.AddBehaviour<ClothCellDrawerView>();
     view.Gradient = DurabilityGradient();
     view.Preview = RefTo(Part<Platform::Ui::Image>(object, "Preview"));
-    auto& icon = Part<Platform::Ui::Image>(object, "Icon");
-    icon.RaycastTarget(false);
-    icon.Enabled(false);
-    view.Icon = RefTo(icon);
-    auto& quantity = Part<Platform::Ui::Label>(object, "Quantity");
-    quantity.Enabled(false);
-    view.QuantityText = RefTo(quantity);
-    auto& bar = Part<Platform::Ui::Slider>(object, "Bar");
-    view.Bar = RefTo(bar);
-    view.BarFill = RefTo(Part<Platform::Ui::Image>(bar.Owner(), "Fill"));
-    bar.Owner().SetActive(false);
+    BuildItemCountParts(object, view);
     view.Stars = StarsRow(object);
 }
 
