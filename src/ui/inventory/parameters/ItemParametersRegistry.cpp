@@ -1,9 +1,9 @@
 // The item description classes as the installers bind them.
 
 #include "platform/di/catalog/Registration.h"
+#include "ui/inventory/parameters/DraftParameterDrawer.h"
 #include "ui/inventory/parameters/ItemsBonusSetProcessor.h"
 #include "ui/inventory/parameters/ItemsParameterListProcessor.h"
-#include "ui/inventory/parameters/SpecialItemParameterDrawer.h"
 
 namespace Registries {
 

@@ -5,7 +5,7 @@
 #include "items/configuration/bonussets/BonusSet.h"
 #include "platform/core/Exception.h"
 #include "ui/inventory/parameters/BonusSetOrders.h"
-#include "ui/inventory/parameters/SpecialItemParameterDrawer.h"
+#include "ui/inventory/parameters/DraftParameterDrawer.h"
 
 #include <gtest/gtest.h>
 

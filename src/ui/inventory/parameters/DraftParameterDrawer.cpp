@@ -1,4 +1,4 @@
-#include "ui/inventory/parameters/SpecialItemParameterDrawer.h"
+#include "ui/inventory/parameters/DraftParameterDrawer.h"
 
 #include "economy/store/keys/TradeKeys.h"
 #include "ecs/Items/ItemsEntity.h"
