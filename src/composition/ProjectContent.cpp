@@ -41,6 +41,7 @@
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/scenario/ScenarioDatabase.h"
 #include "progression/dialogues/scenario/ScenarioStateSettings.h"
+#include "progression/dialogues/scenario/actions/ScenarioActionKinds.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "progression/raids/data/RaidDatabase.h"
@@ -119,7 +120,9 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     Ecs::Fsm::RegisterNpcStateReaders(readers);
     Ecs::Fsm::RegisterBlackboardValueReaders(readers, *loaded.FsmDependencies);
     Ecs::Fsm::RegisterConditionReaders(readers, *loaded.FsmDependencies);
-    Ecs::Scenario::RegisterScenarioReaders(readers, nullptr);
+    auto scenarioActions = std::make_shared<Ecs::Scenario::ScenarioActionReaders>();
+    Ecs::Scenario::RegisterScenarioActionReaders(*scenarioActions, *loaded.FsmDependencies);
+    Ecs::Scenario::RegisterScenarioReaders(readers, scenarioActions);
     loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(
         Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
     loaded.Scenarios = std::shared_ptr<Ecs::Scenario::ScenarioDatabase>(Ecs::Scenario::ScenarioDatabase::Load(
