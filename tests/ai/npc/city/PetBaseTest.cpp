@@ -1,0 +1,169 @@
+// The dog at the base as the game makes it: at its default point, lying injured; once healed it
+// rests in its kennel state (the shipped base has no kennel, so it stays where it is); told to
+// follow it takes a spot beside the player, and told to stay it rests again.
+
+// First: the project's readers name the game's Databases, which Ecs::Databases would hide.
+#include "support/startup/BootedProject.h"
+
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ai/npc/keys/ENpcState.h"
+#include "ai/npc/keys/NpcIdConstant.h"
+#include "composition/GameContent.h"
+#include "composition/LocationPlans.h"
+#include "core/strategies/OperateFlags.h"
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateContext.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Npc/NpcContext.h"
+#include "ecs/Npc/NpcEntity.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "persistence/saves/PlayerLoaderProcessor.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "world/structures/plan/PlanContent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace {
+
+using Ecs::Npc::ENpcState;
+
+// Made before the project, which registers the scenes and so their populator.
+struct BasePlans {
+    BasePlans()
+        : world(Platform::Physics::LoadLayerTableFile(std::string(VARNHOLT_CONTENT_DIR) + "/physics/layers.json")) {
+        const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
+        const auto locations = Plan::LocationsDatabase::Load(content / "locations" / "locations.json");
+        for (const char* name : {"City", "Base"}) {
+            // The base's stations are read with the game's kinds of plan rows, its spawn list from its presets.
+            Ecs::Structures::PlanContent plan = Ecs::Structures::PlanContent::Load(
+                Ecs::Structures::PlanPath(content, name), world.Layers(), Ecs::Bootstrap::GameContent::PlanKinds());
+            plan.LoadPresets(content, name, locations);
+            plans.emplace(name, std::move(plan));
+        }
+    }
+
+    Platform::Physics::PhysicsWorld world;
+    std::map<std::string, Ecs::Structures::PlanContent, std::less<>> plans;
+};
+
+// The tests' new player starts in the City; the base is visited from there.
+struct PetBase final : BasePlans, Support::Startup::BootedProject {
+    PetBase()
+        : BootedProject([](Support::Startup::StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
+                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
+                            Ecs::Scenes::PlanPopulator(
+                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
+                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
+                                })(scene, loaded);
+                        },
+                        true, {}, &world) {}
+
+    bool EnterBase() {
+        if (!RunUntilCurrent(SceneOf("Location.City"))) return false;
+        // Travelled there: the player's location says the base, whose creatures are then made.
+        SharedEntity* traveller = Project().Resolve<SharedContext>().playerEntity();
+        if (traveller == nullptr) return false;
+        Saves::PlayerLoaderProcessor::SetLocation(*traveller, Plan::LocationId(std::string("Location.Base")));
+        SceneEntity& base = SceneOf("Location.Base");
+        base.isMarkToLoad(true);
+        if (!RunUntilCurrent(base)) return false;
+        gameplay = ManagerContainer();
+        if (gameplay == nullptr) return false;
+        game = &gameplay->Resolve<GameContext>();
+        player = game->playerEntity();
+        return player != nullptr;
+    }
+
+    GameEntity* Dog() {
+        for (GameEntity* entity : game->GetEntities()) {
+            if (entity->hasNpc() && entity->npc().Id == Ecs::Npc::NpcIdConstant::Dog() && !entity->isDestroyed())
+                return entity;
+        }
+        return nullptr;
+    }
+    NpcEntity* Record() {
+        return GetEntityWithNpcId(Project().Resolve<Ecs::Npc::NpcContextProvider>().Context(),
+                                  Ecs::Npc::NpcIdConstant::Dog());
+    }
+    std::string StateOf(const GameEntity& agent) {
+        FsmContext& brains = gameplay->Resolve<FsmContext>();
+        FsmStateContext& states = gameplay->Resolve<FsmStateContext>();
+        for (FsmEntity* brain : brains.GetEntities()) {
+            if (!brain->hasOwner() || brain->owner().Id != agent.id().Value || !brain->isHeadFsm()) continue;
+            if (!brain->hasCurrentState()) return "none";
+            FsmStateEntity* state = GetEntityWithId(states, brain->currentState().Value);
+            return state != nullptr && state->hasStateName() ? state->stateName().Value : "none";
+        }
+        return "no brain";
+    }
+    // Frames until the dog's brain is in the state (at most 300).
+    bool RunUntilState(const GameEntity& dog, const std::string& name) {
+        for (int frame = 0; frame < 300 && StateOf(dog) != name; ++frame) engine.loop.RunFrames(1);
+        return StateOf(dog) == name;
+    }
+    void TestBody() override {}
+
+    Platform::Di::Container* gameplay = nullptr;
+    GameContext* game = nullptr;
+    GameEntity* player = nullptr;
+};
+
+float Ground(const Platform::Vector3& a, const Platform::Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+TEST(PetBase, TheDogLiesInjuredAtItsPointRestsOnceHealedFollowsWhenToldAndRestsAgainWhenToldToStay) {
+    PetBase base;
+    ASSERT_TRUE(base.EnterBase());
+    GameEntity* dog = base.Dog();
+    for (int frame = 0; frame < 300 && dog == nullptr; ++frame) {
+        base.engine.loop.RunFrames(1);
+        dog = base.Dog();
+    }
+    ASSERT_NE(dog, nullptr) << "the unique dog is made at the base";
+    // Placed on the walkable floor by the point "PetDefault".
+    EXPECT_LT(Ground(dog->position().Vector, {3.0f, 0.0f, 2.5f}), 1.0f);
+    EXPECT_FALSE(dog->hasSenior());
+    ASSERT_TRUE(base.RunUntilState(*dog, "Injured")) << "a new game's dog is injured; in " << base.StateOf(*dog);
+
+    // Healed, as the game's healing will do: calm at the base, it rests by the kennel.
+    dog->ReplaceOperate(Ecs::Games::EGameOperate::Idle);
+    ASSERT_TRUE(base.RunUntilState(*dog, "Kennel")) << "in " << base.StateOf(*dog);
+    const Platform::Vector3 resting = dog->position().Vector;
+    base.engine.loop.RunFrames(30);
+    EXPECT_EQ(base.StateOf(*dog), "Kennel");
+    EXPECT_LT(Ground(dog->position().Vector, resting), 0.1f) << "no kennel on the base: it stays";
+
+    NpcEntity* record = base.Record();
+    ASSERT_NE(record, nullptr);
+    const Platform::Vector3 before = dog->hasDestination() ? dog->destination().Position : resting;
+    record->ReplaceNpcState(ENpcState::Follow);
+    ASSERT_TRUE(base.RunUntilState(*dog, "Follow")) << "in " << base.StateOf(*dog);
+    ASSERT_TRUE(dog->hasSenior());
+    EXPECT_EQ(dog->senior().Id, base.player->id().Value);
+    bool placed = false;
+    for (int frame = 0; frame < 120 && !placed; ++frame) {
+        base.engine.loop.RunFrames(1);
+        placed = dog->hasDestination() && Ground(dog->destination().Position, before) > 0.01f;
+    }
+    ASSERT_TRUE(placed) << "a spot beside the player";
+    // One unit out on the dog's side, plus the authored 0.5 to 1.5.
+    EXPECT_LE(Ground(dog->destination().Position, base.player->position().Vector), 2.51f);
+
+    record->ReplaceNpcState(ENpcState::Stay);
+    ASSERT_TRUE(base.RunUntilState(*dog, "Kennel")) << "in " << base.StateOf(*dog);
+    EXPECT_FALSE(dog->hasSenior());
+    EXPECT_EQ(base.engine.loop.UnhandledErrorCount(), 0);
+}
+
+} // namespace
