@@ -84,6 +84,24 @@ TEST_F(HoldTest, APressBecomesAPointerDownAfterItsFramesUnlessReleasedFirst) {
         EXPECT_EQ(FiresOn(row.frames, row.releaseBefore, row.byTouch), row.firesOn) << row.what;
 }
 
+// The hint system takes PointerDown and PointerUp away once it has acted on them; until it is there
+// both records stay, and a release that stays cancels the next press of its element at once.
+TEST_F(HoldTest, TheRecordsStayUntilTheHintSystemTakesThem) {
+    DuderoEntity* element = dudero.CreateEntity();
+    element->AddBeforePointerDown(Ecs::Duderos::PointerEventDataRef{}, 0);
+    system.Execute();
+    system.Execute();
+    ASSERT_TRUE(element->hasPointerDown());
+    system.Execute();
+    EXPECT_TRUE(element->hasPointerDown());
+
+    element->ReplacePointerUp({});
+    element->ReplaceBeforePointerDown(Ecs::Duderos::PointerEventDataRef{}, 3);
+    system.Execute();
+    EXPECT_FALSE(element->hasBeforePointerDown());
+    EXPECT_TRUE(element->hasPointerUp());
+}
+
 // --- Hint widgets ---
 
 class HintWidgetTest : public ::testing::Test {
