@@ -70,8 +70,10 @@
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/CellWidgets.h"
+#include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/cells/SlotDrawers.h"
 #include "ui/inventory/cells/SmallLabels.h"
+#include "ui/inventory/cells/TemporaryMessagePanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -166,6 +168,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string cellSlotDrawerView{TypeName<Ui::InventoryUi::CellSlotDrawerView>()};
     const std::string cellDrawerWidget{TypeName<Ui::InventoryUi::CellDrawerWidget>()};
     const std::string smallLabelView{TypeName<Ui::InventoryUi::SmallLabelView>()};
+    const std::string temporaryMessage{TypeName<Ui::InventoryUi::TemporaryMessagePanel>()};
+    const std::string draggable{TypeName<Ui::InventoryUi::DraggablePanel>()};
     const std::string clothCellDrawerView{TypeName<Ui::InventoryUi::ClothCellDrawerView>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
@@ -327,9 +331,13 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           cellSlotDrawerView,
           smallLabelView,
           unlockCellBig,
+          panelFactory,
+          temporaryMessage,
           unlockCellSmall,
           panelFactory,
           crate,
+          panelFactory,
+          draggable,
           panelFactory,
           inventory,
           panelFactory,
@@ -449,6 +457,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           uiButtonLocalized,
           panelFactory,
           purchaseGiftPanel,
+          panelFactory,
+          temporaryMessage,
           panelFactory,
           worldCanvas,
           panelFactory,

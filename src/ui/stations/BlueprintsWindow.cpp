@@ -5,6 +5,7 @@
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
+#include "ui/inventory/cells/TemporaryMessagePanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
@@ -33,7 +34,7 @@ const std::array<BlueprintsPanelRow, BlueprintsWindow::RowCount>& BlueprintsWind
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
         {"StorageButtonPanel", &Add<::Ui::Hud::StorageButtonPanel>},
         {"BackButtonPanel"},
-        {"TemporaryMessagePanel"},
+        {"TemporaryMessagePanel", &Add<::Ui::InventoryUi::TemporaryMessagePanel>},
         {"TestHelperPanel"},
     }};
     return rows;

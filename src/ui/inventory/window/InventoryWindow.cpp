@@ -5,6 +5,7 @@
 #include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
+#include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
@@ -27,7 +28,7 @@ const std::array<InventoryPanelRow, InventoryWindow::RowCount>& InventoryWindow:
         {"CharacterPanel"},
         {"InventoryPanel", &Add<InventoryPanel>},
         {"ItemContextMenuPanel"},
-        {"DraggablePanel"},
+        {"DraggablePanel", &Add<::Ui::InventoryUi::DraggablePanel>},
         {"TopBorderPanel", &Add<::Ui::Hud::TopBorderPanel>},
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
         {"OrganizerHeaderPanel", &Add<OrganizerHeaderPanel>},

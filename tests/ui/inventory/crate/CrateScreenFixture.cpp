@@ -35,6 +35,7 @@
 #include "ui/guidance/quests/QuestsWindow.h"
 #include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/cells/CellTemplates.h"
+#include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
@@ -134,6 +135,7 @@ CrateScreen::CrateScreen()
         });
     Ui::Organizers::RegisterCratePanels(assets, scene.tweens, scene.scheduler);
     Ui::Organizers::RegisterInventoryWindowPanels(assets, scene.tweens, scene.scheduler);
+    Ui::InventoryUi::RegisterCellPanels(assets, scene.tweens, scene.scheduler, scene.engine.loop);
 
     _impl->game.isPlayer(true);
     _impl->game.playerEntity()->AddId(PlayerId);
@@ -187,6 +189,8 @@ CrateScreen::CrateScreen()
     scene.BindPanel<Ui::Organizers::InventoryPanel>("Ui/InventoryPanel");
     scene.BindPanel<Ui::Organizers::CratePanel>("Ui/CratePanel");
     scene.BindPanel<Ui::Organizers::CorpseLootPanel>("Ui/CorpseLootPanel");
+    container.Bind<Ui::InventoryUi::DraggablePanelPresenter>();
+    scene.BindPanel<Ui::InventoryUi::DraggablePanel>(std::string(Ui::InventoryUi::DraggablePanelAddress));
     container.Bind<Stations::Ui::CrateWindow>();
     container.Bind<Stations::Ui::CorpseLootWindow>();
     container.Bind<Ui::Organizers::InventoryWindow>();
