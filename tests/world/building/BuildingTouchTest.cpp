@@ -471,8 +471,7 @@ TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndTheUnwrittenOnesAreList
     EXPECT_EQ(BuildingWindow::Rows()[0].Panel, "BuildingTouchPanel");
     EXPECT_EQ(
         BuildingWindow::MissingPanels(),
-        (std::vector<std::string_view>{"BuildingContextMenuPanel", "BuildingMessagePanel", "BuildingConstructionPanel",
-                                       "BuildingRecipesPanel", "BuildingDescriptionPanel", "BuildingFilterPanel",
+        (std::vector<std::string_view>{"BuildingMessagePanel", "BuildingRecipesPanel", "BuildingDescriptionPanel",
                                        "BuildingCurrencyPanel", "BuildingExitPanel"}));
 }
 

@@ -22,7 +22,7 @@ struct FilterButtonBehaviourNeeds {
 
 // A filter tab: bigger and in its selected colours when selected, with a caption or an icon, a
 // new mark and a quest count.
-class FilterButtonBehaviour final : public Dudero::ButtonWidget,
+class FilterButtonBehaviour : public Dudero::ButtonWidget,
                                     public Ecs::Duderos::IOnIconChangedListener,
                                     public Ecs::Duderos::IOnSelectedChangedListener,
                                     public Ecs::Duderos::IOnLocalizationValueChangedListener,
