@@ -8,6 +8,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Sound/SoundContext.h"
@@ -18,6 +19,7 @@
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/ecs/Systems.h"
 #include "platform/nav/ActiveNavigation.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/economy/CountingInventory.h"
@@ -29,6 +31,7 @@
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "world/building/keys/CameraLimit.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
 #include "world/building/placement/BuildingCommands.h"
@@ -58,6 +61,8 @@ namespace {
 using namespace Ecs::Building;
 using namespace Ecs::Building::Ui;
 using Ecs::Duderos::DuderoContextExtensions;
+using Platform::Vector2;
+using Platform::Vector3;
 
 struct NoSaves final : Saves::ISaveBridge {
     void Save(bool) override {}
@@ -97,6 +102,7 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
         time.SetRealtimeSinceStartup(10.0);
 
         auto& c = scene.container;
+        c.BindInstance(scene.engine.host);
         c.BindInstance(camera);
         c.BindInstance(fsm);
         c.BindInstance(menu);
@@ -105,7 +111,7 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
         c.BindInstance(filter);
         c.BindInstance(panel);
         c.BindInstance(published);
-        c.BindInstance(static_cast<const BuildingsDatabaseAsset&>(*database));
+        c.BindInstance(*database);
         c.BindInstance(sharedProvider);
         c.Bind<BuildingConstructionScrollRectMediator::Factory>();
         c.Bind<BuildingConstructionScrollRectMediator::Pool>();
@@ -225,7 +231,7 @@ TEST_F(Panels, TheMenuWaitsParkedAndInvisibleWithItsEightChildrenByName) {
     ASSERT_NE(menuPanel.View(), nullptr);
     EXPECT_FALSE(menuPanel.View()->IsActive());
 
-    // A new piece under the cursor: the menu shows over it with its buttons and the needed ground.
+    // A new piece under the cursor (the forge does not turn): the menu shows over it with its buttons.
     model.Enter();
     Tap("Root.BuildingWindow.Filter.Station");
     Tap("Root.BuildingWindow.BuildingConstruction.Forge");
@@ -236,7 +242,7 @@ TEST_F(Panels, TheMenuWaitsParkedAndInvisibleWithItsEightChildrenByName) {
     EXPECT_TRUE(menuPanel.View()->IsActive());
     const auto names = Find("Root.BuildingWindow.ContextMenu.Layout")->genericObject().Value.As<std::vector<std::string>>();
     ASSERT_NE(names, nullptr);
-    EXPECT_EQ(*names, (std::vector<std::string>{"Cancel", "Rotate", "Apply"}));
+    EXPECT_EQ(*names, (std::vector<std::string>{"Cancel", "Apply"}));
     DuderoEntity* line = Find("Root.BuildingWindow.ContextMenu.Error");
     menu.ErrorMessage.Value("Ui.Building.Need.Wall");
     EXPECT_TRUE(line->isVisible());
@@ -340,6 +346,70 @@ TEST_F(Panels, ThePanelPublishesItsViewAndContainerAndTheWholeCatalogueByOrder) 
     EXPECT_EQ(published.Container.Value(), &view->Container->Owner());
     EXPECT_EQ(list.All.Value().size(), database->Buildings.size());
     ASSERT_NE(Find("Root.BuildingWindow.BuildingConstruction"), nullptr);
+}
+
+// The window's touch surface: the player stands at (2, 0, 1), the camera looks straight down on the
+// base and the building settings hold its limit.
+struct BuildingWindowScene : Panels {
+    BuildingWindowScene() {
+        building.octreeEntity()->AddBuildingSettings(true, Platform::Vector2Int{0, 0},
+                                                     CameraLimit{{-10.0f, -10.0f}, {10.0f, 10.0f}});
+        player.isPlayer(true);
+        player.isCameraTarget(true);
+        player.AddPosition(Vector3{2.0f, 0.0f, 1.0f});
+        menu.OnPreOpen.Subscribe([this] { ++opened; });
+    }
+
+    BuildingTouchPanel& Panel() { return scene.container.Resolve<BuildingTouchPanel>(); }
+    // The pixel over the ground point: the main camera looks straight down from ten units.
+    Vector2 Screen(const Vector3& world) {
+        const Vector3 viewport = cameras.ToScreen(world);
+        return {viewport.x * 1920.0f, viewport.y * 1080.0f};
+    }
+
+    GameEntity& player = *game.CreateEntity();
+    int opened = 0;
+};
+
+TEST_F(BuildingWindowScene, OpeningShowsTheTouchElementAndHandsTheCameraToItsTarget) {
+    Open();
+    DuderoEntity* element = Find("Root.BuildingWindow.Touch");
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->uiType().Value, Ecs::Duderos::EUiType::Panel);
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_EQ(Panel().BuildHierarchy(scene.dudero, Find("Root.BuildingWindow")), element);
+    EXPECT_EQ(opened, 1);
+    GameEntity& target = *camera.TargetEntity();
+    EXPECT_TRUE(target.isCameraTarget());
+    EXPECT_FALSE(player.isCameraTarget());
+    EXPECT_EQ(target.position().Vector, (Vector3{2.0f, 0.0f, 1.0f}));
+
+    scene.Run(Panel().Hide());
+    EXPECT_FALSE(target.isCameraTarget());
+    EXPECT_TRUE(player.isCameraTarget());
+}
+
+TEST_F(BuildingWindowScene, ADragOnTheSurfacePansTheCameraThroughTheMachine) {
+    Open();
+    auto* view = Panel().GetView<BuildingTouchPanelView>();
+    ASSERT_NE(view, nullptr);
+    ::Ui::Controls::DragBehaviour* surface = view->Drag.Get();
+    ASSERT_NE(surface, nullptr);
+    const Vector3 start = camera.TargetEntity()->position().Vector;
+    Platform::Ui::PointerEventData data;
+    data.position = Screen({-3.0f, 0.0f, 0.0f});
+    surface->OnBeginDrag(data);
+    scene.Frames(1);
+    EXPECT_EQ(fsm.Current(), EBuildingTouchState::MoveCamera);
+    data.position = Screen({-1.0f, 0.0f, 0.0f});
+    data.delta = data.position - Screen({-3.0f, 0.0f, 0.0f});
+    surface->OnDrag(data);
+    scene.Frames(1);
+    // The ground under the finger stays put: two units right with the finger, the target two left.
+    EXPECT_NEAR(camera.TargetEntity()->position().Vector.x, start.x - 2.0f, 1e-3f);
+    surface->OnEndDrag(data);
+    scene.Frames(1);
+    EXPECT_EQ(fsm.Current(), EBuildingTouchState::None);
 }
 
 } // namespace

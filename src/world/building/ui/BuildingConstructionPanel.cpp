@@ -36,7 +36,7 @@ constexpr float ButtonSpacing = 10.0f;
 // --- the button ---
 
 DuderoEntity* BuildingItemButtonView::Build(DuderoContext& context, DuderoEntity& panel) {
-    if (DuderoEntity* built = _current.Get()) return built;
+    if (DuderoEntity* built = Element()) return built;
     _parentName = panel.hasName() ? panel.name().Value : std::string();
     DuderoEntity* element = ButtonWidget::BuildHierarchy(context, &panel);
     // A pooled button is named only while it shows a row.
@@ -52,14 +52,13 @@ DuderoEntity* BuildingItemButtonView::Build(DuderoContext& context, DuderoEntity
     element->ReplaceOnIntRangeChangedListener(this);
     element->ReplaceOnNotificationChangedListener(this);
     element->ReplaceOnFlagChangedListener(this);
-    _current.Reset(element);
     DrawSelected(false);
     return element;
 }
 
 void BuildingItemButtonView::Activate(std::int32_t, const BuildingItem& row) {
     Owner().SetActive(true);
-    DuderoEntity* element = _current.Get();
+    DuderoEntity* element = Element();
     if (element == nullptr || row.Entry == nullptr) return;
     element->ReplaceBuildingId(row.Entry->Id);
     element->ReplaceName(_parentName + "." + row.Entry->Id.Value());
@@ -76,7 +75,7 @@ void BuildingItemButtonView::Activate(std::int32_t, const BuildingItem& row) {
 }
 
 void BuildingItemButtonView::SetVolatileData(const BuildingItem& row) {
-    DuderoEntity* element = _current.Get();
+    DuderoEntity* element = Element();
     if (element == nullptr) return;
     element->isSelected(row.IsSelected);
     element->ReplaceNotification(row.Visible, row.Counter);
@@ -84,7 +83,7 @@ void BuildingItemButtonView::SetVolatileData(const BuildingItem& row) {
 }
 
 void BuildingItemButtonView::Deactivate() {
-    if (DuderoEntity* element = _current.Get()) {
+    if (DuderoEntity* element = Element()) {
         element->ReplaceOnClickedSubscribers({});
         if (element->hasName()) element->RemoveName();
         element->isVisible(false);
@@ -106,7 +105,7 @@ void BuildingItemButtonView::Clear() { Deactivate(); }
 
 void BuildingItemButtonView::OnDestroy() {
     // The element outlives the button: it must not call a button that is gone.
-    if (DuderoEntity* element = _current.Get()) {
+    if (DuderoEntity* element = Element()) {
         (void)element->TryRemoveOnSelectedChangedListener();
         (void)element->TryRemoveOnIconChangedListener();
         (void)element->TryRemoveOnStringChangedListener();
@@ -115,7 +114,6 @@ void BuildingItemButtonView::OnDestroy() {
         (void)element->TryRemoveOnNotificationChangedListener();
         (void)element->TryRemoveOnFlagChangedListener();
     }
-    _current.Reset(nullptr);
     ButtonWidget::OnDestroy();
 }
 

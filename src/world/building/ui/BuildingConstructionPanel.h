@@ -86,8 +86,8 @@ public:
     void OnNotificationChanged(DuderoEntity& element) override;
     void OnFlagChanged(DuderoEntity& element) override;
 
-    // The button's element, once built.
-    DuderoEntity* Current() const { return _current.Get(); }
+    // The button's element, once built, while it lives.
+    DuderoEntity* Current() const { return Element(); }
 
     // Set in the asset.
     Platform::Engine::Ref<Platform::Ui::Image> _borderImage;
@@ -113,7 +113,6 @@ private:
     void DrawCounters(const DuderoEntity& element);
 
     std::string _parentName;
-    Platform::Ecs::EntityRef<DuderoEntity> _current{"BuildingItemButtonView"};
 };
 
 // The list of the panel's view: one row of buttons over a horizontal layout.
