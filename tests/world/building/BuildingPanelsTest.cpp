@@ -19,9 +19,9 @@
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/ecs/Systems.h"
 #include "platform/nav/ActiveNavigation.h"
-#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PointerEvents.h"
 #include "support/economy/CountingInventory.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/localization/TextTable.h"
@@ -118,10 +118,9 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
         c.Bind<BuildingConstructionScrollRectMediator>();
         c.Bind<BuildingFilterFactory>();
         c.Bind<BuildingFilterPool>();
-        Platform::Di::FromComponentInNewTemplate(c.Bind<BuildingItemButtonView>().AsTransient(),
-                                                 [](Platform::Engine::SceneObject& object) {
-                                                     BuildBuildingItemButton(object);
-                                                 });
+        Platform::Di::FromComponentInNewTemplate(
+            c.Bind<BuildingItemButtonView>().AsTransient(),
+            [](Platform::Engine::SceneObject& object) { BuildBuildingItemButton(object); });
         Platform::Di::FromComponentInNewTemplate(
             c.Bind<BuildingFilterButtonBehaviour>().AsTransient(),
             [this](Platform::Engine::SceneObject& object) { BuildBuildingFilterButton(object, scene.tweens); });
@@ -240,7 +239,8 @@ TEST_F(Panels, TheMenuWaitsParkedAndInvisibleWithItsEightChildrenByName) {
     Systems();
     EXPECT_TRUE(menuElement->isVisible());
     EXPECT_TRUE(menuPanel.View()->IsActive());
-    const auto names = Find("Root.BuildingWindow.ContextMenu.Layout")->genericObject().Value.As<std::vector<std::string>>();
+    const auto names =
+        Find("Root.BuildingWindow.ContextMenu.Layout")->genericObject().Value.As<std::vector<std::string>>();
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(*names, (std::vector<std::string>{"Cancel", "Apply"}));
     DuderoEntity* line = Find("Root.BuildingWindow.ContextMenu.Error");

@@ -1,6 +1,7 @@
 // Building mode's touches: the gesture state machine's transitions, selecting a placed piece by a
 // tap over a small base, moving the cursor piece by taps and drags in grid steps, the selection
-// frame, and the building window with its touch surface.
+// frame, and the building window's panel table (the window with its touch surface opens in
+// BuildingPanelsTest.cpp, beside its other panels).
 
 #include "BuildingWorld.h"
 
@@ -469,10 +470,9 @@ TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndTheUnwrittenOnesAreList
     ASSERT_EQ(BuildingWindow::Rows().size(), elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(BuildingWindow::Rows()[i].Element, elements[i]);
     EXPECT_EQ(BuildingWindow::Rows()[0].Panel, "BuildingTouchPanel");
-    EXPECT_EQ(
-        BuildingWindow::MissingPanels(),
-        (std::vector<std::string_view>{"BuildingMessagePanel", "BuildingRecipesPanel", "BuildingDescriptionPanel",
-                                       "BuildingCurrencyPanel", "BuildingExitPanel"}));
+    EXPECT_EQ(BuildingWindow::MissingPanels(),
+              (std::vector<std::string_view>{"BuildingMessagePanel", "BuildingRecipesPanel", "BuildingDescriptionPanel",
+                                             "BuildingCurrencyPanel", "BuildingExitPanel"}));
 }
 
 } // namespace

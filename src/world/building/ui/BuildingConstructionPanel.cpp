@@ -118,7 +118,8 @@ void BuildingItemButtonView::OnDestroy() {
 }
 
 void BuildingItemButtonView::DrawSelected(bool selected) {
-    if (Platform::Ui::Image* border = _borderImage.Get()) border->SetColor(selected ? _selectedBlueprint : _regularBlueprint);
+    if (Platform::Ui::Image* border = _borderImage.Get())
+        border->SetColor(selected ? _selectedBlueprint : _regularBlueprint);
     Show(_selectImage, selected);
 }
 
@@ -188,12 +189,13 @@ const BuildingItem& BuildingConstructionScrollRectMediator::Row(std::int32_t ind
     return rows[static_cast<std::size_t>(index)];
 }
 
-Zelk::PooledScrollList::IElementDrawer<BuildingItem>* BuildingConstructionScrollRectMediator::GetElement(
-    std::int32_t index) {
+Zelk::PooledScrollList::IElementDrawer<BuildingItem>*
+BuildingConstructionScrollRectMediator::GetElement(std::int32_t index) {
     DuderoEntity* parent = _parent.Get();
     if (parent == nullptr) {
-        throw Platform::Exception("[BuildingConstructionScrollRectMediator] asked for a button before the panel was built",
-                                  "Build the construction panel first");
+        throw Platform::Exception(
+            "[BuildingConstructionScrollRectMediator] asked for a button before the panel was built",
+            "Build the construction panel first");
     }
     const BuildingItem& row = Row(index);
     BuildingItemButtonView& button = _pool.Get(_container);
@@ -213,8 +215,8 @@ void BuildingConstructionScrollRectMediator::UpdateActiveElement(
     static_cast<BuildingItemButtonView&>(drawer).SetVolatileData(Row(index));
 }
 
-void BuildingConstructionScrollRectMediator::ReturnElement(std::int32_t,
-                                                           Zelk::PooledScrollList::IElementDrawer<BuildingItem>& drawer) {
+void BuildingConstructionScrollRectMediator::ReturnElement(
+    std::int32_t, Zelk::PooledScrollList::IElementDrawer<BuildingItem>& drawer) {
     auto& button = static_cast<BuildingItemButtonView&>(drawer);
     button.Deactivate();
     button.Owner().SetParent(nullptr);
@@ -256,7 +258,8 @@ DuderoEntity* BuildingConstructionPanel::BuildHierarchy(DuderoContext& context, 
     _presenter.Filtered.Value({});
     _presenter.All.Value(SortedCatalogue(_database));
 
-    const auto tab = _filter.OnCurrentBuildTypeChanged.Subscribe([this](EBuildingType type) { _model.OnFilterChanged(type); });
+    const auto tab =
+        _filter.OnCurrentBuildTypeChanged.Subscribe([this](EBuildingType type) { _model.OnFilterChanged(type); });
     _disposable.Add([this, tab] { _filter.OnCurrentBuildTypeChanged.Unsubscribe(tab); });
     const auto counters = Dudero::Delegate<void()>::Of(*this, [this] { _model.RefreshCounters(); });
     _presenter.RefreshCounters.Subscribe(counters);

@@ -139,8 +139,9 @@ public:
 };
 
 // Makes a button under a parent: a new copy of the button template its container binds.
-class BuildingItemButtonFactory final : public Platform::Di::Factory<BuildingItemButtonView, Platform::Engine::SceneObject*>,
-                                        public Zelk::IPrefabFactory<BuildingItemButtonView> {
+class BuildingItemButtonFactory final
+    : public Platform::Di::Factory<BuildingItemButtonView, Platform::Engine::SceneObject*>,
+      public Zelk::IPrefabFactory<BuildingItemButtonView> {
 public:
     using FactoryBase::FactoryBase;
 
@@ -186,8 +187,7 @@ public:
     std::vector<Zelk::PooledScrollList::IElementDrawer<BuildingItem>*>& ActiveElements() override { return _active; }
     std::int32_t Count() const override;
     void RedrawElement(Zelk::PooledScrollList::IElementDrawer<BuildingItem>& drawer, std::int32_t index) override;
-    void UpdateActiveElement(Zelk::PooledScrollList::IElementDrawer<BuildingItem>& drawer,
-                             std::int32_t index) override;
+    void UpdateActiveElement(Zelk::PooledScrollList::IElementDrawer<BuildingItem>& drawer, std::int32_t index) override;
     // Throws before the panel gave its element.
     Zelk::PooledScrollList::IElementDrawer<BuildingItem>* GetElement(std::int32_t index) override;
     void ReturnElement(std::int32_t index, Zelk::PooledScrollList::IElementDrawer<BuildingItem>& drawer) override;

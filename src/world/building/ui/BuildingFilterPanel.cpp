@@ -61,8 +61,8 @@ void BuildingFilterPanel::BindModels() {
         *this, [this](const std::vector<BuildTypeTab>& list) { OnTabsChanged(list); });
     _presenter.Tabs.Subscribe(tabs, false);
     _disposable.Add([this, tabs] { _presenter.Tabs.Unsubscribe(tabs); });
-    const auto type =
-        _presenter.OnCurrentBuildTypeChanged.Subscribe([this](EBuildingType current) { OnCurrentBuildTypeChanged(current); });
+    const auto type = _presenter.OnCurrentBuildTypeChanged.Subscribe(
+        [this](EBuildingType current) { OnCurrentBuildTypeChanged(current); });
     _disposable.Add([this, type] { _presenter.OnCurrentBuildTypeChanged.Unsubscribe(type); });
 }
 
