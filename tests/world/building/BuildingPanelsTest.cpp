@@ -16,6 +16,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "persistence/saves/ISaveBridge.h"
+#include "platform/core/Exception.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/ecs/Systems.h"
 #include "platform/nav/ActiveNavigation.h"
@@ -336,6 +337,17 @@ TEST_F(Panels, AButtonDrawsItsCountsAndATapSelectsItsEntry) {
     EXPECT_TRUE(wall->_lockContainer->ActiveSelf());
     EXPECT_EQ(wall->_lockLabel->Text(), "Level 7");
     EXPECT_FALSE(wall->_background->Enabled());
+}
+
+TEST_F(Panels, TheMediatorRefusesButtonsBeforeThePanelAndRowsItDoesNotHave) {
+    auto& mediator = scene.container.Resolve<BuildingConstructionScrollRectMediator>();
+    EXPECT_THROW(mediator.GetElement(0), Platform::Exception);
+    Open();
+    model.Enter();
+    const auto rows = static_cast<std::int32_t>(list.BuildingItems.Value().size());
+    EXPECT_EQ(mediator.Count(), rows);
+    EXPECT_THROW(mediator.GetElement(rows), Platform::Exception);
+    EXPECT_THROW(mediator.GetElement(-1), Platform::Exception);
 }
 
 TEST_F(Panels, ThePanelPublishesItsViewAndContainerAndTheWholeCatalogueByOrder) {
