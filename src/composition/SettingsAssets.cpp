@@ -31,6 +31,8 @@
 #include "ui/framework/simpleui/InputModuleBehaviour.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "world/building/ui/BuildingConstructionPanel.h"
+#include "world/building/ui/BuildingFilterPanel.h"
 #include "world/map/BuildingMapElement.h"
 
 #include <algorithm>
@@ -177,6 +179,18 @@ InterfaceTemplates MakeInterfaceTemplates() {
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
              object.AddBehaviour<Platform::Ui::RectTransform>();
              Stations::Ui::BuildBlueprintCraftButton(object);
+         }},
+        {std::string(Ecs::Building::Ui::BuildingItemButtonAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             Ecs::Building::Ui::BuildBuildingItemButton(object);
+         }},
+        {std::string(Ecs::Building::Ui::BuildingFilterButtonAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices& services) {
+             // The tab's colours move on the scene's tweens.
+             if (services.Tweens == nullptr)
+                 throw Platform::Exception("[" + std::string(Ecs::Building::Ui::BuildingFilterButtonAddress) +
+                                           "] The interface's tweens were not given");
+             Ecs::Building::Ui::BuildBuildingFilterButton(object, *services.Tweens);
          }},
         {"Ui/Map/LocationMarker",
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},

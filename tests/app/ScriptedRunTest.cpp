@@ -163,16 +163,19 @@ TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
 }
 
 // Building mode on the shipped content, from a new game: the HUD's building button opens the
-// building window over the base, and a drag on its touch surface pans the building camera away
-// from the player.
+// building window over the base, a drag on its touch surface pans the building camera away from
+// the player, and the catalogue's Station tab lists the workbench's button.
 TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeAndADragPansItsCamera) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     const GameRun run = Play({"--script", (content / "scripts" / "building.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_NE(lines.back().find("wait-until camera-target away 1"), std::string::npos) << lines.back();
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_NE(lines[6].find("wait-until camera-target away 1"), std::string::npos) << lines[6];
+    EXPECT_NE(lines.back().find("wait-until element Root.BuildingWindow.BuildingConstruction.Station.Workbench active"),
+              std::string::npos)
+        << lines.back();
 }
 
 } // namespace

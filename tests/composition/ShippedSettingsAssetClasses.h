@@ -91,6 +91,9 @@
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/ui/BuildingConstructionPanel.h"
+#include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
@@ -289,8 +292,17 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                                   std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
-    // The base and the raid also bind building mode's touch surface, with the factory of its view.
+    // The base and the raid also bind building mode's catalogue tab and button templates, then its
+    // catalogue, context menu, filter tabs and touch surface, each with the factory of its view.
     std::vector<std::string> buildingScreens = stationScreens;
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingItemButtonView>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingConstructionPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingContextMenuPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterPanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingTouchPanel>()));
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
@@ -533,7 +545,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           mapIcons,
           panelFactory,
-          mapTouch}},
+          mapTouch,
+          std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>())}},
         {"BaseUiPrefabs", buildingScreens},
         {"RaidUiPrefabs", buildingScreens},
         {"CityUiPrefabs",

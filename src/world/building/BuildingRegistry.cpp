@@ -15,7 +15,10 @@
 #include "world/building/placement/PlanBuildingSave.h"
 #include "world/building/ui/BuildingAmountController.h"
 #include "world/building/ui/BuildingCatalogue.h"
+#include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuModel.h"
+#include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/BuildingTouchPanelModel.h"
@@ -51,6 +54,18 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingConstructionItemsDataBuilder>("BuildingConstructionItemsDataBuilder");
     registry.Add<Ecs::Building::Ui::BuildingConstructionPanelModel>("BuildingConstructionPanelModel");
     registry.Add<Ecs::Building::Ui::BuildingVisibleController>("BuildingVisibleController");
+    registry.Add<Ecs::Building::Ui::BuildingConstructionPanelPresenter>("BuildingConstructionPanelPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingConstructionScrollRectMediator>("BuildingConstructionScrollRectMediator");
+    registry.Add<Ecs::Building::Ui::BuildingConstructionScrollRectMediator::Factory>(
+        "BuildingConstructionScrollRectMediator.Factory");
+    registry.Add<Ecs::Building::Ui::BuildingConstructionScrollRectMediator::Pool>(
+        "BuildingConstructionScrollRectMediator.Pool");
+    registry.Add<Ecs::Building::Ui::BuildingItemButtonView>("BuildingItemButtonView");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingConstructionPanel>(registry, "BuildingConstructionPanel");
+    registry.Add<Ecs::Building::Ui::BuildingFilterButtonBehaviour>("BuildingFilterButtonBehaviour");
+    registry.Add<Ecs::Building::Ui::BuildingFilterFactory>("BuildingFilterPanel.BuildingFilterFactory");
+    registry.Add<Ecs::Building::Ui::BuildingFilterPool>("BuildingFilterPanel.BuildingFilterPool");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingFilterPanel>(registry, "BuildingFilterPanel");
     registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");
@@ -78,6 +93,7 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingDescriptionPresenter>("BuildingDescriptionPresenter");
     registry.Add<Ecs::Building::Ui::BuildingContextMenuPresenter>("BuildingContextMenuPresenter");
     registry.Add<Ecs::Building::Ui::BuildingContextMenuModel>("BuildingContextMenuModel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingContextMenuPanel>(registry, "BuildingContextMenuPanel");
     registry.Add<Buildings::Ui::BuildingWindow>("BuildingWindow");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingTouchPanel>(registry, "BuildingTouchPanel");
     registry.Add<Ecs::Building::Ui::BuildingTouchPanelModel>("BuildingTouchPanelModel");

@@ -1,6 +1,7 @@
 // Building mode's touches: the gesture state machine's transitions, selecting a placed piece by a
 // tap over a small base, moving the cursor piece by taps and drags in grid steps, the selection
-// frame, and the building window with its touch surface.
+// frame, and the building window's panel table (the window with its touch surface opens in
+// BuildingPanelsTest.cpp, beside its other panels).
 
 #include "BuildingWorld.h"
 
@@ -469,99 +470,9 @@ TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndTheUnwrittenOnesAreList
     ASSERT_EQ(BuildingWindow::Rows().size(), elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(BuildingWindow::Rows()[i].Element, elements[i]);
     EXPECT_EQ(BuildingWindow::Rows()[0].Panel, "BuildingTouchPanel");
-    EXPECT_EQ(
-        BuildingWindow::MissingPanels(),
-        (std::vector<std::string_view>{"BuildingContextMenuPanel", "BuildingMessagePanel", "BuildingConstructionPanel",
-                                       "BuildingRecipesPanel", "BuildingDescriptionPanel", "BuildingFilterPanel",
-                                       "BuildingCurrencyPanel", "BuildingExitPanel"}));
-}
-
-// The window over a scene of panels: its touch surface built from its template, the machine and the
-// camera of the base behind it.
-struct BuildingWindowScene : Touch {
-    BuildingWindowScene() {
-        player.isPlayer(true);
-        player.isCameraTarget(true);
-        player.AddPosition(Vector3{2.0f, 0.0f, 1.0f});
-        auto& c = scene.container;
-        c.BindInstance(camera);
-        c.BindInstance(fsm);
-        c.BindInstance(menu);
-        Ecs::Building::Ui::RegisterBuildingPanels(scene.engine.assets, scene.tweens, scene.scheduler,
-                                                  scene.engine.loop);
-        scene.BindPanel<Ecs::Building::Ui::BuildingTouchPanel>(
-            std::string(Ecs::Building::Ui::BuildingTouchPanelAddress));
-        c.Bind<Buildings::Ui::BuildingWindow>();
-        Tarvesk::Windows::WindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IWindow>(), c, scene.dudero})
-            .Initialize();
-        Tarvesk::Windows::PrebuildWindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IPrebuildWindow>()})
-            .Initialize();
-        menu.OnPreOpen.Subscribe([this] { ++opened; });
-    }
-    ~BuildingWindowScene() override { scene.EndScene(); }
-
-    void Open() {
-        Platform::Tasks::Task<> open =
-            controller.OnOpenWindow(::Ui::WindowTypeKey::Of<Buildings::Ui::BuildingWindow>(),
-                                    Tarvesk::Windows::EOpenWindowType::Default, Tarvesk::Windows::WindowArgument());
-        scene.Run(open);
-        scene.Frames(3);
-    }
-
-    Ecs::Building::Ui::BuildingTouchPanel& Panel() {
-        return scene.container.Resolve<Ecs::Building::Ui::BuildingTouchPanel>();
-    }
-
-    DuderoEntity* Find(const std::string& name) {
-        return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
-    }
-
-    GameEntity& player = *game.CreateEntity();
-    Ecs::Building::Ui::BuildingContextMenuPresenter menu;
-    int opened = 0;
-    Support::Windows::PanelScene scene;
-    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
-};
-
-TEST_F(BuildingWindowScene, OpeningShowsTheTouchElementAndHandsTheCameraToItsTarget) {
-    Open();
-    DuderoEntity* element = Find("Root.BuildingWindow.Touch");
-    ASSERT_NE(element, nullptr);
-    EXPECT_EQ(element->uiType().Value, Ecs::Duderos::EUiType::Panel);
-    EXPECT_TRUE(Panel().IsVisible());
-    EXPECT_EQ(Panel().BuildHierarchy(scene.dudero, Find("Root.BuildingWindow")), element);
-    EXPECT_EQ(opened, 1);
-    GameEntity& target = *camera.TargetEntity();
-    EXPECT_TRUE(target.isCameraTarget());
-    EXPECT_FALSE(player.isCameraTarget());
-    EXPECT_EQ(target.position().Vector, (Vector3{2.0f, 0.0f, 1.0f}));
-
-    scene.Run(Panel().Hide());
-    EXPECT_FALSE(target.isCameraTarget());
-    EXPECT_TRUE(player.isCameraTarget());
-}
-
-TEST_F(BuildingWindowScene, ADragOnTheSurfacePansTheCameraThroughTheMachine) {
-    Open();
-    auto* view = Panel().GetView<Ecs::Building::Ui::BuildingTouchPanelView>();
-    ASSERT_NE(view, nullptr);
-    ::Ui::Controls::DragBehaviour* surface = view->Drag.Get();
-    ASSERT_NE(surface, nullptr);
-    const Vector3 start = camera.TargetEntity()->position().Vector;
-    Platform::Ui::PointerEventData data;
-    data.position = Screen({-3.0f, 0.0f, 0.0f});
-    surface->OnBeginDrag(data);
-    scene.Frames(1);
-    EXPECT_EQ(fsm.Current(), EBuildingTouchState::MoveCamera);
-    data.position = Screen({-1.0f, 0.0f, 0.0f});
-    data.delta = data.position - Screen({-3.0f, 0.0f, 0.0f});
-    surface->OnDrag(data);
-    scene.Frames(1);
-    // The ground under the finger stays put: two units right with the finger, the target two left.
-    EXPECT_NEAR(camera.TargetEntity()->position().Vector.x, start.x - 2.0f, 1e-3f);
-    surface->OnEndDrag(data);
-    scene.Frames(1);
-    EXPECT_EQ(fsm.Current(), EBuildingTouchState::None);
+    EXPECT_EQ(BuildingWindow::MissingPanels(),
+              (std::vector<std::string_view>{"BuildingMessagePanel", "BuildingRecipesPanel", "BuildingDescriptionPanel",
+                                             "BuildingCurrencyPanel", "BuildingExitPanel"}));
 }
 
 } // namespace

@@ -22,14 +22,14 @@ struct FilterButtonBehaviourNeeds {
 
 // A filter tab: bigger and in its selected colours when selected, with a caption or an icon, a
 // new mark and a quest count.
-class FilterButtonBehaviour final : public Dudero::ButtonWidget,
-                                    public Ecs::Duderos::IOnIconChangedListener,
-                                    public Ecs::Duderos::IOnSelectedChangedListener,
-                                    public Ecs::Duderos::IOnLocalizationValueChangedListener,
-                                    public Ecs::Duderos::IOnBooleanChangedListener,
-                                    public Ecs::Duderos::IOnFlagChangedListener,
-                                    public Ecs::Duderos::IOnStringChangedListener,
-                                    private Platform::Di::Keeps<FilterButtonBehaviourNeeds> {
+class FilterButtonBehaviour : public Dudero::ButtonWidget,
+                              public Ecs::Duderos::IOnIconChangedListener,
+                              public Ecs::Duderos::IOnSelectedChangedListener,
+                              public Ecs::Duderos::IOnLocalizationValueChangedListener,
+                              public Ecs::Duderos::IOnBooleanChangedListener,
+                              public Ecs::Duderos::IOnFlagChangedListener,
+                              public Ecs::Duderos::IOnStringChangedListener,
+                              private Platform::Di::Keeps<FilterButtonBehaviourNeeds> {
 public:
     static constexpr Platform::Vector2 ActiveSize{471.0f, 108.0f};
     static constexpr Platform::Vector2 InactiveSize{454.0f, 103.0f};

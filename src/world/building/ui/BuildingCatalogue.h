@@ -46,6 +46,7 @@ class IBuildingFactory;
 
 namespace Ui {
 
+class BuildingConstructionPanelView;
 class BuildingVisibleController;
 class IBuildingAmountController;
 
@@ -92,6 +93,8 @@ public:
     Dudero::MutableProperty<std::vector<const BuildingItemEntry*>> Filtered;
     // One row per filtered entry, in the same order.
     Dudero::MutableProperty<std::vector<BuildingItem>> BuildingItems;
+    // The catalogue panel's view once built.
+    Dudero::MutableProperty<BuildingConstructionPanelView*> View;
     Dudero::EventProperty<> RefreshCounters;
     Dudero::EventProperty<> FullRefresh;
     Dudero::EventProperty<> UpdateActiveElements;

@@ -3,6 +3,9 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "world/building/ui/BuildingConstructionPanel.h"
+#include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingTouchStates.h"
 #include "world/map/camera/BuildingCameraModel.h"
 
@@ -51,6 +54,18 @@ void RegisterBuildingPanels(Platform::Engine::AssetSystem& assets, Platform::Twe
     assets.RegisterTemplate(std::string(BuildingTouchPanelAddress),
                             [&tweens, &scheduler, &loop](Platform::Engine::SceneObject& object) {
                                 BuildBuildingTouchPanel(object, tweens, scheduler, loop);
+                            });
+    assets.RegisterTemplate(std::string(BuildingContextMenuPanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingContextMenuPanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingConstructionPanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingConstructionPanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingFilterPanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingFilterPanel(object, tweens, scheduler);
                             });
 }
 

@@ -76,7 +76,8 @@ private:
 // loop.
 void BuildBuildingTouchPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                              Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
-// The building window's view templates, under their addresses.
+// The building window's view templates, under their addresses: the touch surface's, the context
+// menu's, the catalogue's and the filter tabs'.
 void RegisterBuildingPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                             Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 

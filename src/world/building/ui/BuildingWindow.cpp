@@ -1,5 +1,8 @@
 #include "world/building/ui/BuildingWindow.h"
 
+#include "world/building/ui/BuildingConstructionPanel.h"
+#include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 
@@ -13,12 +16,12 @@ void BuildingWindow::Add(BuildingWindow& window) {
 const std::array<BuildingPanelRow, BuildingWindow::RowCount>& BuildingWindow::Rows() {
     static const std::array<BuildingPanelRow, RowCount> rows{{
         {"BuildingTouchPanel", "Touch", &Add<Ecs::Building::Ui::BuildingTouchPanel>},
-        {"BuildingContextMenuPanel", "ContextMenu"},
+        {"BuildingContextMenuPanel", "ContextMenu", &Add<Ecs::Building::Ui::BuildingContextMenuPanel>},
         {"BuildingMessagePanel", "Message"},
-        {"BuildingConstructionPanel", "BuildingConstruction"},
+        {"BuildingConstructionPanel", "BuildingConstruction", &Add<Ecs::Building::Ui::BuildingConstructionPanel>},
         {"BuildingRecipesPanel", "BuildingRecipesPanel"},
         {"BuildingDescriptionPanel", "Information"},
-        {"BuildingFilterPanel", "Filter"},
+        {"BuildingFilterPanel", "Filter", &Add<Ecs::Building::Ui::BuildingFilterPanel>},
         {"BuildingCurrencyPanel", "BuildingCurrencyPanel"},
         {"BuildingExitPanel", "ClosePanel"},
     }};

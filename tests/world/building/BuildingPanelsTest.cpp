@@ -1,0 +1,427 @@
+// The building window's catalogue, filter tabs and context menu as a scene builds them: the element
+// names the tutorial steps look up, the tabs' keys and marks, the pooled catalogue buttons with
+// their counts, and the floating menu's buttons, row and line.
+
+#include "BuildingWorld.h"
+
+#include "character/Character.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Sound/SoundContext.h"
+#include "ecs/Sound/SoundEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "platform/core/Exception.h"
+#include "platform/di/SceneObjectBindings.h"
+#include "platform/ecs/Systems.h"
+#include "platform/nav/ActiveNavigation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PointerEvents.h"
+#include "support/economy/CountingInventory.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/localization/TextTable.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/listeners/ListenerSystems.h"
+#include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "world/building/keys/CameraLimit.h"
+#include "world/building/keys/EBuildingRepresentationMode.h"
+#include "world/building/keys/EBuildingWallRepresentationMode.h"
+#include "world/building/placement/BuildingCommands.h"
+#include "world/building/placement/BuildingExtensions.h"
+#include "world/building/placement/BuildingModeModel.h"
+#include "world/building/ui/BuildingAmountController.h"
+#include "world/building/ui/BuildingCatalogue.h"
+#include "world/building/ui/BuildingConstructionPanel.h"
+#include "world/building/ui/BuildingContextMenuModel.h"
+#include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingTouchPanel.h"
+#include "world/building/ui/BuildingTouchPanelModel.h"
+#include "world/building/ui/BuildingTouchStates.h"
+#include "world/building/ui/BuildingVisibleController.h"
+#include "world/building/ui/BuildingWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Ecs::Building;
+using namespace Ecs::Building::Ui;
+using Ecs::Duderos::DuderoContextExtensions;
+using Platform::Vector2;
+using Platform::Vector3;
+
+struct NoSaves final : Saves::ISaveBridge {
+    void Save(bool) override {}
+};
+
+struct NoUpgrades final : IBuildingUpgradeController {
+    bool Upgrade(BuildingEntity&) override { return false; }
+};
+
+struct NoAnchors final : ::Ui::Controls::ATouchController {
+    void SetTouch(const ::Ui::Hud::TouchEvent& e) override { WriteTouch(e); }
+    void PutAnchor(const ::Ui::Hud::TouchEvent&) override {}
+};
+
+// The window with its catalogue, tabs and menu over the world's catalogue, the player at level 5
+// and the element systems a frame runs after a tap.
+struct Panels : ::testing::Test, Support::Building::BuildingWorld {
+    Panels() {
+        shared.InitializeEntityIndices();
+        umpire.InitializeEntityIndices();
+        BuildingExtensions::CreateEarth(building);
+        building.octreeEntity()->AddBuildingMode(EBuildingMode::None);
+        Platform::InsertionOrderedMap<EBuildingType, EBuildingRepresentationMode> table;
+        for (EBuildingType type : {EBuildingType::Structure, EBuildingType::Station, EBuildingType::Furniture})
+            table.Set(type, EBuildingRepresentationMode::Normal);
+        building.octreeEntity()->AddBuildingRepresentationMode(table, EBuildingWallRepresentationMode::Normal);
+        for (BuildingItemEntry& entry : database->Buildings)
+            entry.Visibility =
+                entry.Id.Value() == "Ghost" ? EBuildingVisibility::NotAvailable : EBuildingVisibility::Visible;
+        database->BuildingSettings.Tabs = {EBuildingType::Structure, EBuildingType::Station, EBuildingType::Furniture};
+        umpire.isPlayer(true);
+        auto sheet = std::make_shared<Ecs::Umpire::Character>();
+        sheet->Level = 5;
+        umpire.playerEntity()->AddCharacter(sheet);
+        shared.SetOpenedBuildings(Ecs::Shared::OpenedBuildingStates{}, Ecs::Shared::BuildingTypeUpdates{});
+        shared.SetOpenedFilters(Ecs::Shared::BuildingTypeSet{});
+        time.SetRealtimeSinceStartup(10.0);
+
+        auto& c = scene.container;
+        c.BindInstance(scene.engine.host);
+        c.BindInstance(camera);
+        c.BindInstance(fsm);
+        c.BindInstance(menu);
+        c.BindInstance(menuModel);
+        c.BindInstance(list);
+        c.BindInstance(filter);
+        c.BindInstance(panel);
+        c.BindInstance(published);
+        c.BindInstance(*database);
+        c.BindInstance(sharedProvider);
+        c.Bind<BuildingConstructionScrollRectMediator::Factory>();
+        c.Bind<BuildingConstructionScrollRectMediator::Pool>();
+        c.Bind<BuildingConstructionScrollRectMediator>();
+        c.Bind<BuildingFilterFactory>();
+        c.Bind<BuildingFilterPool>();
+        Platform::Di::FromComponentInNewTemplate(
+            c.Bind<BuildingItemButtonView>().AsTransient(),
+            [](Platform::Engine::SceneObject& object) { BuildBuildingItemButton(object); });
+        Platform::Di::FromComponentInNewTemplate(
+            c.Bind<BuildingFilterButtonBehaviour>().AsTransient(),
+            [this](Platform::Engine::SceneObject& object) { BuildBuildingFilterButton(object, scene.tweens); });
+        RegisterBuildingPanels(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop);
+        scene.BindPanel<BuildingTouchPanel>(std::string(BuildingTouchPanelAddress));
+        scene.BindPanel<BuildingContextMenuPanel>(std::string(BuildingContextMenuPanelAddress));
+        scene.BindPanel<BuildingConstructionPanel>(std::string(BuildingConstructionPanelAddress));
+        scene.BindPanel<BuildingFilterPanel>(std::string(BuildingFilterPanelAddress));
+        c.Bind<Buildings::Ui::BuildingWindow>();
+        Tarvesk::Windows::WindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IWindow>(), c, scene.dudero})
+            .Initialize();
+        Tarvesk::Windows::PrebuildWindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IPrebuildWindow>()})
+            .Initialize();
+
+        systems.push_back(std::make_unique<Ecs::Duderos::OnClickedSubscribersDuderoSystem>(scene.dudero));
+#define VARNHOLT_ADD_LISTENER_SYSTEM(Kind, Operation, Watched, Trigger)                                                \
+    systems.push_back(std::make_unique<Ecs::Duderos::On##Kind##ChangedDuderoSystem>(scene.dudero));
+        VARNHOLT_DUDERO_LISTENER_KINDS(VARNHOLT_ADD_LISTENER_SYSTEM)
+#undef VARNHOLT_ADD_LISTENER_SYSTEM
+    }
+    ~Panels() override {
+        scene.EndScene();
+        building.DestroyAllEntities();
+    }
+
+    void Open() {
+        Platform::Tasks::Task<> open =
+            controller.OnOpenWindow(::Ui::WindowTypeKey::Of<Buildings::Ui::BuildingWindow>(),
+                                    Tarvesk::Windows::EOpenWindowType::Default, Tarvesk::Windows::WindowArgument());
+        scene.Run(open);
+        scene.Frames(3);
+        Systems();
+    }
+    void Systems() {
+        for (const auto& system : systems) system->Execute();
+    }
+    DuderoEntity* Find(const std::string& name) { return DuderoContextExtensions::Find(scene.dudero, name); }
+    // A tap on the element as the button's click gives it, then the frame's element systems.
+    void Tap(const std::string& name) {
+        DuderoEntity* element = Find(name);
+        ASSERT_NE(element, nullptr) << name;
+        time.AdvanceRealtime(0.5);
+        element->isClicked(true);
+        Systems();
+    }
+    BuildingItemButtonView* Button(const std::string& id) {
+        DuderoEntity* element = Find("Root.BuildingWindow.BuildingConstruction." + id);
+        if (element == nullptr || !element->hasUiElement()) return nullptr;
+        return dynamic_cast<BuildingItemButtonView*>(element->uiElement().Reference.Get());
+    }
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> clips;
+        for (SoundEntity* entity : sound.GetEntities())
+            if (entity->hasClip()) clips.push_back(entity->clip().Value.Value());
+        return clips;
+    }
+    BuildingEntity* Cursor() {
+        for (BuildingEntity* piece : building.GetEntities())
+            if (piece->hasCursor() && !piece->isDestroyed()) return piece;
+        return nullptr;
+    }
+
+    SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    UmpireContext umpire;
+    SoundContext sound;
+    Support::Economy::CountingInventory trade;
+    Testing::TextTable texts;
+    Support::Analytics::EntryStatistics statistics;
+    BuildingAmountController amount{{sharedProvider, building, *database}};
+    BuildingVisibleController visible;
+    BuildingListPresenter list;
+    ApplyBuildingProvider provider{{{}}};
+    BuildingFilterPresenter filter;
+    NoUpgrades upgrades;
+    BuildingDescriptionPresenter description;
+    NoSaves saves;
+    Platform::Nav::ActiveNavigation navigation;
+    BuildingModeModel model{{building, provider, filter, upgrades, description, saves, navigation, layers}};
+    BuildingConstructionItemsDataBuilder builder{
+        {umpire, trade, building, amount, sharedProvider, visible, texts, statistics, list}};
+    BuildingConstructionPanelModel panel{
+        {building, list, factory, model, amount, builder, sound, trade, sharedProvider, time}};
+    BuildingConstructionPanelPresenter published;
+    NoAnchors anchors;
+    BuildingTouchPanelModel touch{{building, sound, camera, model, filter, anchors}};
+    NoneBuildingTouchState none{{building, touch}};
+    MoveConstructionBuildingTouchState moving{{building, touch}};
+    MoveCameraBuildingTouchState panning{{camera}};
+    BuildingTouchFsm fsm{{{&none, &moving, &panning}}};
+    BuildingContextMenuPresenter menu;
+    Support::Windows::PanelScene scene;
+    BuildingContextMenuModel menuModel{{building, sound, scene.dudero, menu, model, list, resources}};
+    Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
+    std::vector<std::unique_ptr<Platform::Ecs::IExecuteSystem>> systems;
+};
+
+TEST_F(Panels, TheMenuWaitsParkedAndInvisibleWithItsEightChildrenByName) {
+    Open();
+    DuderoEntity* menuElement = Find("Root.BuildingWindow.ContextMenu");
+    ASSERT_NE(menuElement, nullptr);
+    EXPECT_FALSE(menuElement->isVisible());
+    EXPECT_EQ(menuElement->worldPosition().Position, (Platform::Vector3{-200.0f, 0.0f, -200.0f}));
+    for (const char* child : {"Apply", "Cancel", "Delete", "Move", "Rotate", "Upgrade", "Layout", "Error"})
+        EXPECT_NE(Find(std::string("Root.BuildingWindow.ContextMenu.") + child), nullptr) << child;
+    auto& menuPanel = scene.container.Resolve<BuildingContextMenuPanel>();
+    ASSERT_NE(menuPanel.View(), nullptr);
+    EXPECT_FALSE(menuPanel.View()->IsActive());
+
+    // A new piece under the cursor (the forge does not turn): the menu shows over it with its buttons.
+    model.Enter();
+    Tap("Root.BuildingWindow.Filter.Station");
+    Tap("Root.BuildingWindow.BuildingConstruction.Forge");
+    ASSERT_NE(Cursor(), nullptr);
+    menu.RefreshLayout.Fire();
+    Systems();
+    EXPECT_TRUE(menuElement->isVisible());
+    EXPECT_TRUE(menuPanel.View()->IsActive());
+    const auto names =
+        Find("Root.BuildingWindow.ContextMenu.Layout")->genericObject().Value.As<std::vector<std::string>>();
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(*names, (std::vector<std::string>{"Cancel", "Apply"}));
+    DuderoEntity* line = Find("Root.BuildingWindow.ContextMenu.Error");
+    menu.ErrorMessage.Value("Ui.Building.Need.Wall");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->localizationKey().Value, "Ui.Building.Need.Wall");
+    menu.ErrorMessage.Value("");
+    EXPECT_FALSE(line->isVisible());
+
+    // The Cancel button reaches the model through the presenter: the piece goes, the menu parks.
+    Tap("Root.BuildingWindow.ContextMenu.Cancel");
+    EXPECT_EQ(Sounds().back(), "Building.Cancel");
+    EXPECT_EQ(Cursor(), nullptr);
+    menu.RefreshLayout.Fire();
+    Systems();
+    EXPECT_FALSE(menuElement->isVisible());
+    EXPECT_FALSE(menuPanel.View()->IsActive());
+}
+
+TEST_F(Panels, TabsAreNamedByTypeWithTheirKeysAndATapSwitchesTheCatalogue) {
+    shared.openedFilters().HashSet.Add(EBuildingType::Station);
+    shared.openedFilters().HashSet.Add(EBuildingType::Structure);
+    Open();
+    for (EBuildingType type : {EBuildingType::Structure, EBuildingType::Station, EBuildingType::Furniture}) {
+        DuderoEntity* tab = Find("Root.BuildingWindow.Filter." + ToString(type));
+        ASSERT_NE(tab, nullptr) << ToString(type);
+        EXPECT_EQ(tab->localizationKey().Value, "Ui.Filter." + ToString(type));
+        EXPECT_EQ(tab->iconId().Value, "FilterIcon." + ToString(type));
+        EXPECT_EQ(tab->index().Value, static_cast<int>(type));
+        EXPECT_TRUE(tab->isSelectable());
+    }
+    // Entering the mode tells the current tab: Structure, whose mark and opened filter go.
+    model.Enter();
+    DuderoEntity* structure = Find("Root.BuildingWindow.Filter.Structure");
+    DuderoEntity* station = Find("Root.BuildingWindow.Filter.Station");
+    EXPECT_TRUE(structure->isSelected());
+    EXPECT_FALSE(structure->boolean().Value);
+    EXPECT_TRUE(station->boolean().Value);
+    EXPECT_FALSE(shared.openedFilters().HashSet.Contains(EBuildingType::Structure));
+    EXPECT_NE(Button("Wall"), nullptr);
+
+    Tap("Root.BuildingWindow.Filter.Station");
+    EXPECT_EQ(filter.CurrentBuildType(), EBuildingType::Station);
+    EXPECT_TRUE(station->isSelected());
+    EXPECT_FALSE(structure->isSelected());
+    EXPECT_FALSE(station->boolean().Value);
+    EXPECT_FALSE(shared.openedFilters().HashSet.Contains(EBuildingType::Station));
+    // The Structure buttons went back to the pool without their names; the Forge's shows.
+    EXPECT_EQ(Find("Root.BuildingWindow.BuildingConstruction.Wall"), nullptr);
+    ASSERT_NE(Button("Forge"), nullptr);
+    EXPECT_TRUE(Find("Root.BuildingWindow.BuildingConstruction.Forge")->isVisible());
+
+    // The current tab ignores its taps: no new list, no sound.
+    const std::size_t sounds = Sounds().size();
+    Tap("Root.BuildingWindow.Filter.Station");
+    EXPECT_EQ(Sounds().size(), sounds);
+}
+
+TEST_F(Panels, AButtonDrawsItsCountsAndATapSelectsItsEntry) {
+    Open();
+    model.Enter();
+    BuildingItemButtonView* wall = Button("Wall");
+    ASSERT_NE(wall, nullptr);
+    Systems();
+    // "Wall" has Amount 2 and nothing placed: 0 / 2, counts shown, not locked.
+    EXPECT_EQ(wall->_currentCount->Text(), "0");
+    EXPECT_EQ(wall->_totalCount->Text(), "2");
+    EXPECT_TRUE(wall->_itemContainer->ActiveSelf());
+    EXPECT_FALSE(wall->_lockContainer->ActiveSelf());
+    EXPECT_FALSE(wall->_selectImage->ActiveSelf());
+
+    Tap("Root.BuildingWindow.BuildingConstruction.Wall");
+    ASSERT_NE(Cursor(), nullptr);
+    EXPECT_EQ(list.Selected.Value()->Id.Value(), "Wall");
+    DuderoEntity* element = Find("Root.BuildingWindow.BuildingConstruction.Wall");
+    EXPECT_TRUE(element->isSelected());
+    Systems();
+    EXPECT_TRUE(wall->_selectImage->ActiveSelf());
+    EXPECT_EQ(wall->_borderImage->GetColor(), wall->_selectedBlueprint);
+
+    // A limit of 999 or more reads as none: the counts hide.
+    for (const auto& [max, shown] : {std::pair{998, true}, std::pair{999, false}, std::pair{5000, false}}) {
+        element->ReplaceIntRange(0, max);
+        Systems();
+        EXPECT_EQ(wall->_itemContainer->ActiveSelf(), shown) << max;
+    }
+    // A locked entry hides its counts too and shows the lock with its reason.
+    element->ReplaceIntRange(0, 2);
+    element->ReplaceBoolean(false);
+    element->ReplaceString("Level 7");
+    Systems();
+    EXPECT_FALSE(wall->_itemContainer->ActiveSelf());
+    EXPECT_TRUE(wall->_lockContainer->ActiveSelf());
+    EXPECT_EQ(wall->_lockLabel->Text(), "Level 7");
+    EXPECT_FALSE(wall->_background->Enabled());
+}
+
+TEST_F(Panels, TheMediatorRefusesButtonsBeforeThePanelAndRowsItDoesNotHave) {
+    auto& mediator = scene.container.Resolve<BuildingConstructionScrollRectMediator>();
+    EXPECT_THROW(mediator.GetElement(0), Platform::Exception);
+    Open();
+    model.Enter();
+    const auto rows = static_cast<std::int32_t>(list.BuildingItems.Value().size());
+    EXPECT_EQ(mediator.Count(), rows);
+    EXPECT_THROW(mediator.GetElement(rows), Platform::Exception);
+    EXPECT_THROW(mediator.GetElement(-1), Platform::Exception);
+}
+
+TEST_F(Panels, ThePanelPublishesItsViewAndContainerAndTheWholeCatalogueByOrder) {
+    Open();
+    auto* view = scene.container.Resolve<BuildingConstructionPanel>().GetView<BuildingConstructionPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(list.View.Value(), view);
+    EXPECT_EQ(published.Container.Value(), &view->Container->Owner());
+    EXPECT_EQ(list.All.Value().size(), database->Buildings.size());
+    ASSERT_NE(Find("Root.BuildingWindow.BuildingConstruction"), nullptr);
+}
+
+// The window's touch surface: the player stands at (2, 0, 1), the camera looks straight down on the
+// base and the building settings hold its limit.
+struct BuildingWindowScene : Panels {
+    BuildingWindowScene() {
+        building.octreeEntity()->AddBuildingSettings(true, Platform::Vector2Int{0, 0},
+                                                     CameraLimit{{-10.0f, -10.0f}, {10.0f, 10.0f}});
+        player.isPlayer(true);
+        player.isCameraTarget(true);
+        player.AddPosition(Vector3{2.0f, 0.0f, 1.0f});
+        menu.OnPreOpen.Subscribe([this] { ++opened; });
+    }
+
+    BuildingTouchPanel& Panel() { return scene.container.Resolve<BuildingTouchPanel>(); }
+    // The pixel over the ground point: the main camera looks straight down from ten units.
+    Vector2 Screen(const Vector3& world) {
+        const Vector3 viewport = cameras.ToScreen(world);
+        return {viewport.x * 1920.0f, viewport.y * 1080.0f};
+    }
+
+    GameEntity& player = *game.CreateEntity();
+    int opened = 0;
+};
+
+TEST_F(BuildingWindowScene, OpeningShowsTheTouchElementAndHandsTheCameraToItsTarget) {
+    Open();
+    DuderoEntity* element = Find("Root.BuildingWindow.Touch");
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->uiType().Value, Ecs::Duderos::EUiType::Panel);
+    EXPECT_TRUE(Panel().IsVisible());
+    EXPECT_EQ(Panel().BuildHierarchy(scene.dudero, Find("Root.BuildingWindow")), element);
+    EXPECT_EQ(opened, 1);
+    GameEntity& target = *camera.TargetEntity();
+    EXPECT_TRUE(target.isCameraTarget());
+    EXPECT_FALSE(player.isCameraTarget());
+    EXPECT_EQ(target.position().Vector, (Vector3{2.0f, 0.0f, 1.0f}));
+
+    scene.Run(Panel().Hide());
+    EXPECT_FALSE(target.isCameraTarget());
+    EXPECT_TRUE(player.isCameraTarget());
+}
+
+TEST_F(BuildingWindowScene, ADragOnTheSurfacePansTheCameraThroughTheMachine) {
+    Open();
+    auto* view = Panel().GetView<BuildingTouchPanelView>();
+    ASSERT_NE(view, nullptr);
+    ::Ui::Controls::DragBehaviour* surface = view->Drag.Get();
+    ASSERT_NE(surface, nullptr);
+    const Vector3 start = camera.TargetEntity()->position().Vector;
+    Platform::Ui::PointerEventData data;
+    data.position = Screen({-3.0f, 0.0f, 0.0f});
+    surface->OnBeginDrag(data);
+    scene.Frames(1);
+    EXPECT_EQ(fsm.Current(), EBuildingTouchState::MoveCamera);
+    data.position = Screen({-1.0f, 0.0f, 0.0f});
+    data.delta = data.position - Screen({-3.0f, 0.0f, 0.0f});
+    surface->OnDrag(data);
+    scene.Frames(1);
+    // The ground under the finger stays put: two units right with the finger, the target two left.
+    EXPECT_NEAR(camera.TargetEntity()->position().Vector.x, start.x - 2.0f, 1e-3f);
+    surface->OnEndDrag(data);
+    scene.Frames(1);
+    EXPECT_EQ(fsm.Current(), EBuildingTouchState::None);
+}
+
+} // namespace
