@@ -196,8 +196,9 @@ struct QuestScene {
     Shared::SharedContextProvider shared{contexts.shared()};
     Factory factory{contexts.quest()};
     Saves saves;
-    CreateIncidentQuestSystem create{incidents, contexts.quest(), factory, saves};
-    HideIncidentQuestSystem hide{contexts.quest(), incidents, shared};
+    Ecs::Quests::QuestContextProvider quests{contexts};
+    CreateIncidentQuestSystem create{incidents, quests, factory, saves};
+    HideIncidentQuestSystem hide{quests, incidents, shared};
 };
 
 TEST(IncidentPointsTest, TheForcedQuestIsTrackedAndTiedToItsIncidentAndARowlessOneIsLogged) {
@@ -291,7 +292,8 @@ TEST(IncidentPointsTest, AFailedIncidentFailsItsQuestsAndAnEndedOneRefreshesTheT
     QuestEntity& other = *quests.CreateEntity();
     other.AddQuestId(Ecs::Quests::QuestId("Q.Other"));
     other.AddIncident(IncidentId("Else"));
-    IncidentFailListener fail{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
+    IncidentFailListener fail{provider};
     X::SetIncidentState(nest, EIncidentState::Failed);
     ASSERT_TRUE(fail.Accept(nest));
     fail.Apply(nest);
@@ -299,7 +301,7 @@ TEST(IncidentPointsTest, AFailedIncidentFailsItsQuestsAndAnEndedOneRefreshesTheT
     EXPECT_FALSE(bare.isFail());
     EXPECT_FALSE(other.isFail());
 
-    IncidentCompleteQuestRefreshListener refresh{quests};
+    IncidentCompleteQuestRefreshListener refresh{provider};
     X::SetIncidentState(nest, EIncidentState::Cooldown);
     EXPECT_TRUE(refresh.Accept(nest));
     refresh.Apply(nest); // nothing tracked: nothing happens
