@@ -10,8 +10,8 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestFwd.h"
 #include "platform/di/Injection.h"
-#include "progression/quests/QuestContextProvider.h"
 #include "progression/incidents/IncidentWindows.h"
+#include "progression/quests/QuestContextProvider.h"
 
 #include <string>
 
