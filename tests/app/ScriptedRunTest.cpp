@@ -112,7 +112,7 @@ TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoadin
     EXPECT_EQ(loaded[1], saved[0]) << "at the second quit";
 }
 
-// The game's first loop on the shipped content, both scripts over one data folder, under the
+// The game's first loop on the shipped content, its scripts over one data folder, under the
 // sanitizers: every step checked, nothing logged as an error, the digests equal across the restart.
 TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
@@ -142,6 +142,13 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(loop.steps.back().text, "0 unhandled errors");
     EXPECT_EQ(after.steps.back().text, "0 unhandled errors");
+
+    // On the same folder the City's nest, started on the loop's way home, is reached in the City.
+    const GameRun nest = Play({"--script", (content / "scripts" / "nest.script").string()});
+    EXPECT_EQ(nest.exitCode, GameApplication::ExitPlayed);
+    for (const std::string& line : Lines(nest)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(nest.steps.back().text, "0 unhandled errors");
 }
 
 } // namespace

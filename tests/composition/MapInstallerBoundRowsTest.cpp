@@ -504,6 +504,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 708 100400 SetInvisiblePathSystem",
         "None 709 100400 VisiblePathSystem",
         "None 710 100800 MarkLocationSelectedSystem",
+        "None 712 120000 StartNestIncidentPopupDrawer",
         "VeryLow 1 5000 DeferredMessageDestroyedSystem",
         "VeryLow 2 9000 TimerProgressDuderoSystem",
         "VeryLow 3 10000 OnChangeSubscribersDuderoSystem",

@@ -11,6 +11,7 @@
 #include "ecs/Quest/QuestFwd.h"
 #include "platform/di/Injection.h"
 #include "progression/incidents/IncidentWindows.h"
+#include "progression/quests/QuestContextProvider.h"
 
 #include <string>
 
@@ -80,9 +81,9 @@ class ConvoyInProgressHumanStateStateCommand final : public IIncidentInProgressH
 public:
     using Injection = Platform::Di::Interfaces<IIncidentInProgressHumanStateCommand>;
 
-    ConvoyInProgressHumanStateStateCommand(GameContext& game, QuestContext& quests,
+    ConvoyInProgressHumanStateStateCommand(GameContext& game, Quests::QuestContextProvider& quests,
                                            Tarvesk::Windows::IWindowOpener& windows)
-        : _game(game), _quests(quests), _windows(windows) {}
+        : _game(game), _quests(quests.Context()), _windows(windows) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;

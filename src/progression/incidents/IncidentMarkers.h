@@ -11,6 +11,7 @@
 #include "ecs/Systems.h"
 #include "ecs/WorldCanvas/WorldCanvasFwd.h"
 #include "platform/di/Injection.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "world/map/IOnMapInitializedListener.h"
 
@@ -101,9 +102,9 @@ class IncidentQuestTrackOnLoad final : public Ui::IOnLocationLoadedListener {
 public:
     using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener>;
 
-    IncidentQuestTrackOnLoad(QuestContext& quests, ::Shared::IncidentContextProvider& incidents,
+    IncidentQuestTrackOnLoad(Quests::QuestContextProvider& quests, ::Shared::IncidentContextProvider& incidents,
                              ::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared)
-        : _quests(quests), _incidents(incidents.Context()), _map(map.Context()), _shared(shared.Context()) {}
+        : _quests(quests.Context()), _incidents(incidents.Context()), _map(map.Context()), _shared(shared.Context()) {}
 
     void OnLocationLoaded() override;
 

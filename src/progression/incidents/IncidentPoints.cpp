@@ -249,10 +249,11 @@ void QuestMutantAttackCompleteCommand::Apply(QuestEntity& quest) {
     X::EnqueueMutantAttack(_messages, quest.incident().Id, EMutantAttackState::Win, EMutantAttackFailedDue::None);
 }
 
-CreateIncidentQuestSystem::CreateIncidentQuestSystem(::Shared::IncidentContextProvider& incidents, QuestContext& quests,
+CreateIncidentQuestSystem::CreateIncidentQuestSystem(::Shared::IncidentContextProvider& incidents,
+                                                     Quests::QuestContextProvider& quests,
                                                      Quests::IQuestFactory& factory, ::Saves::ISaveBridge& saves)
     : AReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::Quest(), GroupEvent::Added)),
-      _quests(quests), _factory(factory), _saves(saves) {}
+      _quests(quests.Context()), _factory(factory), _saves(saves) {}
 
 bool CreateIncidentQuestSystem::Filter(IncidentEntity* entity) { return entity->hasQuest(); }
 
@@ -273,9 +274,10 @@ void CreateIncidentQuestSystem::React(std::vector<IncidentEntity*>& entities) {
     }
 }
 
-HideIncidentQuestSystem::HideIncidentQuestSystem(QuestContext& quests, ::Shared::IncidentContextProvider& incidents,
+HideIncidentQuestSystem::HideIncidentQuestSystem(Quests::QuestContextProvider& quests,
+                                                 ::Shared::IncidentContextProvider& incidents,
                                                  ::Shared::SharedContextProvider& shared)
-    : AReactiveSystem(quests.CreateCollector(QuestMatcher::ReadyToComplete(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete(), GroupEvent::AddedOrRemoved)),
       _incidents(incidents.Context()), _shared(shared.Context()) {}
 
 bool HideIncidentQuestSystem::Filter(QuestEntity* entity) { return entity->hasIncident(); }

@@ -14,6 +14,7 @@
 #include "ecs/Systems.h"
 #include "ecs/WorldCanvas/WorldCanvasFwd.h"
 #include "platform/di/Injection.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "world/map/keys/IOnMapLoadedListener.h"
 
 #include <vector>
@@ -151,7 +152,7 @@ class IncidentFailListener final : public IIncidentStateListener {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
 
-    explicit IncidentFailListener(QuestContext& quests) : _quests(quests) {}
+    explicit IncidentFailListener(Quests::QuestContextProvider& quests) : _quests(quests.Context()) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
@@ -165,7 +166,7 @@ class IncidentCompleteQuestRefreshListener final : public IIncidentStateListener
 public:
     using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
 
-    explicit IncidentCompleteQuestRefreshListener(QuestContext& quests) : _quests(quests) {}
+    explicit IncidentCompleteQuestRefreshListener(Quests::QuestContextProvider& quests) : _quests(quests.Context()) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
@@ -193,7 +194,7 @@ private:
 // The incident's quest is made at once, tracked, and tied to the incident and its deadline.
 class CreateIncidentQuestSystem final : public AReactiveSystem<IncidentEntity> {
 public:
-    CreateIncidentQuestSystem(::Shared::IncidentContextProvider& incidents, QuestContext& quests,
+    CreateIncidentQuestSystem(::Shared::IncidentContextProvider& incidents, Quests::QuestContextProvider& quests,
                               Quests::IQuestFactory& factory, ::Saves::ISaveBridge& saves);
 
 protected:
@@ -209,7 +210,7 @@ private:
 // Only an escort's quest shows in the quest list, outside the arena, until it is ready to complete.
 class HideIncidentQuestSystem final : public AReactiveSystem<QuestEntity> {
 public:
-    HideIncidentQuestSystem(QuestContext& quests, ::Shared::IncidentContextProvider& incidents,
+    HideIncidentQuestSystem(Quests::QuestContextProvider& quests, ::Shared::IncidentContextProvider& incidents,
                             ::Shared::SharedContextProvider& shared);
 
 protected:

@@ -75,6 +75,7 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::NestAnalytics>("NestAnalytics");
     registry.Add<Ecs::Incidents::NestIncidentAnalyticsListener>("NestIncidentAnalyticsListener");
     registry.Add<Ecs::Incidents::ShowNestsHelpMessageListener>("ShowNestsHelpMessageListener");
+    registry.Add<Ecs::Incidents::StartNestIncidentPopupDrawer>("StartNestIncidentPopupDrawer");
     registry.Add<Ecs::IncidentInProgressHumanStateStrategy>("IncidentInProgressHumanStateStrategy");
     registry.Add<Ecs::Incidents::IncidentInProgressHumanState>("IncidentInProgressHumanState");
     registry.Add<Ecs::Incidents::MutantAttackInProgressStateCommand>("MutantAttackInProgressStateCommand");

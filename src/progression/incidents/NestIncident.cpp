@@ -4,6 +4,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "commands/states/pickup/PickUpStandIns.h"
+#include "core/time/Clock.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -25,8 +26,18 @@
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/logging/D.h"
-#include <stdexcept>
+#include "ui/framework/popups/IPopupBuilder.h"
+#include "ui/framework/popups/blocks/ButtonPopupBlock.h"
+#include "ui/framework/popups/blocks/ClosePopupBlock.h"
+#include "ui/framework/popups/blocks/TextPopupBlock.h"
+#include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
+#include "world/map/camera/BuildingCameraModel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace Ecs::Incidents {
@@ -231,5 +242,46 @@ bool ShowNestsHelpMessageListener::Accept(IncidentEntity& incident) {
 }
 
 void ShowNestsHelpMessageListener::Apply(IncidentEntity&) { _help.ShowOnce(Shared::EHelpMessageType::Nests); }
+
+bool StartNestIncidentPopupDrawer::Accept(IncidentEntity& incident) {
+    return Is(incident, EIncidentType::Nest) && incident.hasIncidentState() &&
+           incident.incidentState().Current == EIncidentState::Started;
+}
+
+void StartNestIncidentPopupDrawer::Apply(IncidentEntity& incident) {
+    using namespace ::Ui::Popup;
+    using K = NestPopupKeys;
+    const double deadline = incident.hasTimestamp() ? incident.timestamp().Value : 0.0;
+    // A deadline already passed counts down from 0, never below.
+    const double left = std::trunc(deadline - static_cast<double>(_clock.Timestamp()));
+    const auto seconds =
+        static_cast<std::int32_t>(std::clamp(left, 0.0, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+    const std::string place = incident.isPoint() && incident.hasPointId()
+                                  ? incident.pointId().Value
+                                  : (incident.hasLocation() ? incident.location().Name.ToString() : std::string());
+    const std::string text = NestPlaceText(_formatter, K::Description, incident);
+
+    _popup.Create();
+    AddNestPopupHead(_popup, _style, incident);
+    TimerPopupBlockBuilderExtension::AddTimer(_popup, ETimerBlockPosition::MiddleCenter)
+        .SetDescription(std::string(), true)
+        .SetLabel(K::TimeRemaining, false)
+        .SetTime(seconds);
+    LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::BottomCenterRestricted).SetString(text);
+    ButtonPopupBlockBuilderExtension::AddButton(_popup, EPopupButtonType::Button, EButtonBlockPosition::Bottom)
+        .SetLabel(K::Show, false)
+        .SetAction([this, place] { Show(place); });
+    ClosePopupBlockBuilderExtension::AddCloseButton(_popup, true, ECloseButtonBlockPosition::TopRight);
+    _popup.Flush(false, false);
+}
+
+void StartNestIncidentPopupDrawer::Show(const std::string& place) {
+    MapEntity* point = place.empty() ? nullptr : ::GetEntityWithName(_scene, place);
+    if (point == nullptr || !point->hasPosition()) {
+        D::Error("[StartNestIncidentPopupDrawer]", "No map point [" + place + "] to show the nest at");
+        return;
+    }
+    _camera.SetPosition(point->position().Vector);
+}
 
 } // namespace Ecs::Incidents

@@ -184,3 +184,49 @@ private:
 };
 
 } // namespace Ecs::Incidents
+
+namespace Ecs {
+class IClock;
+}
+namespace Ecs::Building::Ui {
+class BuildingCameraModel;
+}
+namespace Ui::Popup {
+class IPopupBuilder;
+}
+namespace Ui::Styles {
+class StyleConfig;
+}
+namespace Zelk::BbCode {
+class IBbCodeFormatter;
+}
+
+namespace Ecs::Incidents {
+
+// What StartNestIncidentPopupDrawer keeps.
+struct StartNestIncidentPopupDrawerNeeds {
+    ::Ui::Popup::IPopupBuilder& _popup;
+    const ::Ui::Styles::StyleConfig& _style;
+    IClock& _clock;
+    MapContext& _scene;
+    Zelk::BbCode::IBbCodeFormatter& _formatter;
+    Building::Ui::BuildingCameraModel& _camera;
+};
+
+// The map's announcement of a nest that has just started: its time left and place, and a button
+// that shows the place. It waits in the popup queue.
+class StartNestIncidentPopupDrawer final : public IIncidentPopupDrawer,
+                                           private Platform::Di::Keeps<StartNestIncidentPopupDrawerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentPopupDrawer>;
+    using Keeps::Keeps;
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
+
+private:
+    // The map point of a nest at a point, else its location's; one the map lacks is logged.
+    void Show(const std::string& place);
+};
+
+} // namespace Ecs::Incidents

@@ -3,7 +3,10 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Quest/QuestMatcher.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "services/analytics/statistics/IStatistics.h"
 #include "services/logging/D.h"
+
+#include <string>
 
 namespace Ecs::Quests {
 
@@ -55,7 +58,13 @@ QuestCompleteSystem::QuestCompleteSystem(const QuestCompleteSystemNeeds& needs, 
 bool QuestCompleteSystem::Filter(QuestEntity* entity) { return entity->hasQuestId() && entity->isComplete(); }
 
 void QuestCompleteSystem::React(std::vector<QuestEntity*>& entities) {
-    for (QuestEntity* quest : entities) _strategy.Execute(*quest);
+    for (QuestEntity* quest : entities) {
+        const std::string key = CompleteKey + quest->questId().Value.Value();
+        _strategy.Execute(*quest);
+        // A delayed reward announces Complete again and counts once more: every reader asks only
+        // whether the count is above 0.
+        _statistics.IncrementValue(key, 1.0);
+    }
 }
 
 // --- Delayed rewards ---

@@ -15,6 +15,10 @@
 
 #include <vector>
 
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
 namespace Ecs::Quests {
 
 // What DecisiveConditionIsCompleteSystem keeps.
@@ -50,12 +54,17 @@ protected:
 // What QuestCompleteSystem keeps.
 struct QuestCompleteSystemNeeds {
     QuestCompletedStrategy& _strategy;
+    Zelk::Statistics::IStatistics& _statistics;
 };
 
-// Runs every completion command that accepts a completed quest, in binding order.
+// Runs every completion command that accepts a completed quest, in binding order, then counts the
+// completion under "Quest.Complete." and the quest's id, which chapters, stations, locations and
+// incidents read.
 class QuestCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity>,
                                   private Platform::Di::Keeps<QuestCompleteSystemNeeds> {
 public:
+    static constexpr const char* CompleteKey = "Quest.Complete.";
+
     QuestCompleteSystem(const QuestCompleteSystemNeeds& needs, QuestContextProvider& quests);
 
 protected:

@@ -109,7 +109,8 @@ TEST(IncidentMarkersTest, ALoadedLocationTracksOnlyItsIncidentsQuestAndACoolingO
         QuestEntity& own = quest("Q.Nest", Ecs::Quests::EQuestType::Incident);
         QuestEntity& other = quest("Q.Other", Ecs::Quests::EQuestType::Incident);
         QuestEntity& regular = quest("Q.Regular", Ecs::Quests::EQuestType::Regular);
-        IncidentQuestTrackOnLoad track{contexts.quest(), incidents, map, shared};
+        Ecs::Quests::QuestContextProvider quests{contexts};
+        IncidentQuestTrackOnLoad track{quests, incidents, map, shared};
         track.OnLocationLoaded();
         EXPECT_EQ(own.isTracked(), !cooling);
         EXPECT_FALSE(other.isTracked());
@@ -192,7 +193,8 @@ TEST(IncidentHumanStatesTest, TheCharacterAnswersByTheIncidentsKindAndState) {
         Windows windows;
         MutantAttackInProgressStateCommand attack{contexts.game()};
         NestInProgressHumanStateStateCommand nest{contexts.game()};
-        ConvoyInProgressHumanStateStateCommand convoy{contexts.game(), contexts.quest(), windows};
+        Ecs::Quests::QuestContextProvider quests{contexts};
+        ConvoyInProgressHumanStateStateCommand convoy{contexts.game(), quests, windows};
         Ecs::IncidentInProgressHumanStateStrategy strategy{{&attack, &nest, &convoy}};
         IncidentInProgressHumanState state{incidents, strategy};
         EXPECT_EQ(state.Id(), Ecs::Humans::Enums::EHumanState::IncidentInProgress);

@@ -2,6 +2,12 @@
 
 #include "IncidentMapScene.h"
 
+#include "platform/di/SignalBus.h"
+#include "platform/tasks/Scheduler.h"
+#include "support/engine/HeadlessEngine.h"
+#include "world/map/markers/MapBehaviours.h"
+#include "world/map/scene/MapPlanContent.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,8 +196,9 @@ struct QuestScene {
     Shared::SharedContextProvider shared{contexts.shared()};
     Factory factory{contexts.quest()};
     Saves saves;
-    CreateIncidentQuestSystem create{incidents, contexts.quest(), factory, saves};
-    HideIncidentQuestSystem hide{contexts.quest(), incidents, shared};
+    Ecs::Quests::QuestContextProvider quests{contexts};
+    CreateIncidentQuestSystem create{incidents, quests, factory, saves};
+    HideIncidentQuestSystem hide{quests, incidents, shared};
 };
 
 TEST(IncidentPointsTest, TheForcedQuestIsTrackedAndTiedToItsIncidentAndARowlessOneIsLogged) {
@@ -285,7 +292,8 @@ TEST(IncidentPointsTest, AFailedIncidentFailsItsQuestsAndAnEndedOneRefreshesTheT
     QuestEntity& other = *quests.CreateEntity();
     other.AddQuestId(Ecs::Quests::QuestId("Q.Other"));
     other.AddIncident(IncidentId("Else"));
-    IncidentFailListener fail{quests};
+    Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, quests};
+    IncidentFailListener fail{provider};
     X::SetIncidentState(nest, EIncidentState::Failed);
     ASSERT_TRUE(fail.Accept(nest));
     fail.Apply(nest);
@@ -293,7 +301,7 @@ TEST(IncidentPointsTest, AFailedIncidentFailsItsQuestsAndAnEndedOneRefreshesTheT
     EXPECT_FALSE(bare.isFail());
     EXPECT_FALSE(other.isFail());
 
-    IncidentCompleteQuestRefreshListener refresh{quests};
+    IncidentCompleteQuestRefreshListener refresh{provider};
     X::SetIncidentState(nest, EIncidentState::Cooldown);
     EXPECT_TRUE(refresh.Accept(nest));
     refresh.Apply(nest); // nothing tracked: nothing happens
@@ -444,6 +452,62 @@ TEST(IncidentPointsTest, DiderOffersNoActionsOnlyWhileTheCurrentMutantAttackIsIn
         EXPECT_EQ(own.isVisibleActionIcon(), !c.hidden);
         EXPECT_TRUE(other.isVisibleActionIcon());
     }
+}
+
+// A child of an event point that writes down what it was linked to.
+class LinkedChild final : public Ecs::Maps::AMapChildBehaviour {
+public:
+    void Link(MapEntity& entity) override { linked.push_back(&entity); }
+    std::vector<MapEntity*> linked;
+};
+
+// Every event point of the plan becomes a map point of its name and place, each with an id of its
+// own, its children linked to it; a point whose object is gone is passed over.
+TEST(IncidentPointsTest, EveryEventPointOfThePlanBecomesAMapPointWithItsChildrenLinked) {
+    Support::Engine::HeadlessEngine engine;
+    Platform::Tasks::MainThreadScheduler scheduler{engine.time};
+    Platform::Di::SignalBus project{"Project"};
+    Ecs::Maps::MapPlanParts parts;
+    parts.EventPoint = [](Platform::Engine::SceneObject& object, const std::string& id) {
+        auto& point = object.AddBehaviour<Ecs::Maps::EventPointBehaviour>();
+        point.Id = id;
+        return Platform::Engine::Ref<Platform::Engine::ABehaviour>(object.GetBehaviourRefTo(point));
+    };
+    Ecs::Maps::MapPlanBehaviour& plan =
+        Ecs::Maps::MapPlanContent::Parse(R"({
+      "CameraPoint": {"Position": [0, 30, 0]},
+      "CameraPositionLimitMin": {"Position": [0, 0, 0], "Scale": [4, 1, 6]},
+      "CameraPositionLimitMax": {"Position": [0, 0, 0], "Scale": [80, 1, 60]},
+      "PathRenderer": {"Position": [0, 0, 0]},
+      "Locations": [],
+      "EventPoints": [{"Id": "Point.A", "Position": [3, 0, 4]}, {"Id": "Point.Gone", "Position": [1, 0, 1]},
+                      {"Id": "Point.B", "Position": [-2, 0, 5]}]})",
+                                         "Test.map.json")
+            .Build(
+                engine.host.CreateObject("MapWorld"), scheduler, [&project] { return &project; }, parts);
+    ASSERT_EQ(plan.EventPoints().size(), 3u);
+    auto& first = *dynamic_cast<Ecs::Maps::EventPointBehaviour*>(plan.EventPoints()[0].Get());
+    auto& child = first.Owner().AddBehaviour<LinkedChild>();
+    first._children.push_back(first.Owner().GetBehaviourRefTo<Ecs::Maps::AMapChildBehaviour>(child));
+    plan.EventPoints()[1].Get()->Owner().Destroy();
+
+    MapContext scene;
+    scene.InitializeEntityIndices();
+    CreateIncidentPointsSystem system{scene};
+    system.OnMapLoaded(plan);
+
+    ASSERT_EQ(scene.GetEntities().size(), 2u);
+    EXPECT_EQ(GetEntityWithName(scene, "Point.Gone"), nullptr);
+    MapEntity* a = GetEntityWithName(scene, "Point.A");
+    MapEntity* b = GetEntityWithName(scene, "Point.B");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->position().Vector, (Platform::Vector3{3, 0, 4}));
+    EXPECT_EQ(b->position().Vector, (Platform::Vector3{-2, 0, 5}));
+    EXPECT_EQ(a->mapPointType().Type, Ecs::Maps::EMapPointType::Point);
+    EXPECT_NE(a->id().Value, b->id().Value);
+    EXPECT_EQ(GetEntityWithId(scene, a->id().Value), a) << "found by its id, as a tap on its marker finds it";
+    EXPECT_EQ(child.linked, std::vector<MapEntity*>{a});
 }
 
 } // namespace

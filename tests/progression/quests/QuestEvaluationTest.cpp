@@ -13,6 +13,7 @@
 #include "progression/quests/QuestEvaluationSystems.h"
 #include "progression/quests/QuestRequiredConditionsChecker.h"
 #include "support/ecs/QuestContextFixture.h"
+#include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/NullStatistics.h"
 
 #include <gtest/gtest.h>
@@ -282,12 +283,33 @@ TEST_F(QuestEvaluationTest, ACompletedQuestRunsEveryAcceptingCommandInOrder) {
     RecordingCommand refusing{"refusing", false, applied};
     RecordingCommand last{"last", true, applied};
     Ecs::QuestCompletedStrategy strategy{{&first, &refusing, &last}};
-    Ecs::Quests::QuestCompleteSystem complete{{strategy}, provider};
+    Support::Analytics::EntryStatistics statistics;
+    Ecs::Quests::QuestCompleteSystem complete{{strategy, statistics}, provider};
     QuestEntity* condition = Condition("Q", EQuestCondition::Statistics, 1);
     Quest("Q", EQuestType::Regular)->isComplete(true);
     condition->isComplete(true);
     complete.Execute();
     EXPECT_EQ(applied, (std::vector<std::string>{"first Q", "last Q"})) << "quests only, not conditions";
+}
+
+TEST_F(QuestEvaluationTest, EveryCompletedQuestIsCountedUnderItsCompleteKeyOnce) {
+    Ecs::QuestCompletedStrategy strategy{{}};
+    Support::Analytics::EntryStatistics statistics;
+    Ecs::Quests::QuestCompleteSystem complete{{strategy, statistics}, provider};
+    QuestEntity* condition = Condition("Quest.A", EQuestCondition::Statistics, 1);
+    Quest("Quest.A", EQuestType::Npc)->isComplete(true);
+    Quest("Quest.B", EQuestType::Incident)->isComplete(true);
+    QuestEntity* open = Quest("Quest.C", EQuestType::Regular);
+    condition->isComplete(true);
+    complete.Execute();
+    complete.Execute(); // nothing new completed: nothing counted again
+    EXPECT_EQ(statistics.GetEntry("Quest.Complete.Quest.A").Count, 1);
+    EXPECT_EQ(statistics.GetEntry("Quest.Complete.Quest.A").Total, 1.0);
+    EXPECT_EQ(statistics.GetEntry("Quest.Complete.Quest.B").Count, 1);
+    EXPECT_EQ(statistics.entries.size(), 2u) << "no key for an open quest or a complete condition";
+    open->isComplete(true);
+    complete.Execute();
+    EXPECT_EQ(statistics.GetEntry("Quest.Complete.Quest.C").Count, 1);
 }
 
 TEST_F(QuestEvaluationTest, ADecisiveConditionCompletesAndRemovesItsQuest) {

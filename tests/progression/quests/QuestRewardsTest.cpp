@@ -44,6 +44,7 @@
 #include "services/analytics/InventoryAnalytics.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/core/ManualTime.h"
+#include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 
 #include <gtest/gtest.h>
@@ -283,7 +284,8 @@ protected:
     Ecs::Quests::QuestAutoCompleteSystem autoComplete{provider};
     Ecs::Quests::DecisiveConditionIsCompleteSystem decisive{{provider}};
     Ecs::Quests::QuestDelayedSystem delayed{{umpire, provider}};
-    Ecs::Quests::QuestCompleteSystem complete{{strategy}, provider};
+    Support::Analytics::NullStatistics statistics;
+    Ecs::Quests::QuestCompleteSystem complete{{strategy, statistics}, provider};
 
     void Tick() {
         autoReward.Execute();

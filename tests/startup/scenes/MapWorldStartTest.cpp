@@ -9,6 +9,8 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Map/MapMatcher.h"
@@ -21,15 +23,26 @@
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
+#include "platform/core/LogSink.h"
 #include "platform/core/TypeText.h"
 #include "platform/engine/SceneHost.h"
+#include "progression/incidents/IncidentMapSystems.h"
+#include "progression/incidents/NestIncident.h"
+#include "services/analytics/statistics/IStatistics.h"
+#include "services/localization/IBbCodeFormatter.h"
 #include "support/startup/BootedProject.h"
+#include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/popups/blocks/ButtonPopupBlock.h"
+#include "ui/framework/popups/blocks/TextPopupBlock.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/SimpleMapPathCalculator.h"
+#include "world/map/camera/BuildingCameraModel.h"
 #include "world/map/markers/MapLocationBehaviour.h"
 #include "world/map/paths/MapPathRendererBehaviour.h"
 #include "world/map/scene/MapPlan.h"
+#include "world/map/scene/MapPlanContent.h"
 #include "world/map/scene/MapPoints.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +254,150 @@ TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {
     EXPECT_EQ(Project().Resolve<::Shared::SharedContextProvider>().Context().playerEntity()->location().Name.ToString(),
               "Location.Forest");
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// The content's City nest waits for the meat quest: once that is counted complete, the map starts it,
+// links the City's entry and announces it.
+TEST_F(MapWorldStart, TheCityNestStartsOnTheMapOnceTheMeatQuestIsCompleteWithItsAnnouncement) {
+    Project().Resolve<Zelk::Statistics::IStatistics>().IncrementValue("Quest.Complete.Quest.Dider.Meat", 1.0);
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntilAnnounced());
+    engine.loop.RunFrames(5);
+    IncidentEntity* nest = ::GetEntityWithIncidentId(Project().Resolve<::Shared::IncidentContextProvider>().Context(),
+                                                     Ecs::Incidents::IncidentId("Incident.Nest.City"));
+    ASSERT_NE(nest, nullptr);
+    EXPECT_EQ(nest->incidentState().Current, Ecs::Incidents::EIncidentState::Started);
+    MapEntity* city =
+        ::GetEntityWithName(Project().Resolve<::Shared::MapContextProvider>().Context(), std::string("Location.City"));
+    ASSERT_NE(city, nullptr);
+    ASSERT_TRUE(city->hasIncident());
+    EXPECT_EQ(city->incident().Id, nest->incidentId().Id);
+    EXPECT_TRUE(Ecs::Duderos::DuderoContextExtensions::IsWindowActive(map->Resolve<DuderoContext>(), "Root.Popup"))
+        << "the announcement";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// The announcement's blocks over the map's own services, its text filled with the place's name; its
+// button glides the map's camera to the nest's place, the point of a nest at a point.
+TEST_F(MapWorldStart, TheNestAnnouncementNamesItsPlaceAndItsButtonShowsIt) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntilAnnounced());
+    engine.loop.RunFrames(3);
+    MapContext& scene = map->Resolve<MapContext>();
+    MapEntity& point = *scene.CreateEntity();
+    point.AddName(std::string("Point.Nest"));
+    point.AddPosition(Platform::Vector3{7, 0, -3});
+    auto& camera = map->Resolve<Ecs::Building::Ui::BuildingCameraModel>();
+    auto& clock = map->Resolve<Ecs::IClock>();
+    PopupTests::RecordingPopupBuilder popups;
+    Ecs::Incidents::StartNestIncidentPopupDrawer drawer{{popups, map->Resolve<Ui::Styles::StyleConfig>(), clock, scene,
+                                                         map->Resolve<Zelk::BbCode::IBbCodeFormatter>(), camera}};
+    IncidentContext incidents;
+    IncidentEntity& nest = *incidents.CreateEntity();
+    nest.AddIncidentType(Ecs::Incidents::EIncidentType::Nest);
+    nest.AddIncidentState(Ecs::Incidents::EIncidentState::None, Ecs::Incidents::EIncidentState::Started);
+    nest.AddIconId(std::string("Icon.Incident.Nest"));
+    nest.AddLocation(Plan::LocationId("Location.City"));
+    nest.AddTimestamp(static_cast<double>(clock.Timestamp()) + 90.75);
+    ASSERT_TRUE(drawer.Accept(nest));
+    nest.ReplaceIncidentType(Ecs::Incidents::EIncidentType::Escort);
+    EXPECT_FALSE(drawer.Accept(nest)) << "a nest only";
+    nest.ReplaceIncidentType(Ecs::Incidents::EIncidentType::Nest);
+    nest.ReplaceIncidentState(Ecs::Incidents::EIncidentState::Started, Ecs::Incidents::EIncidentState::InProgress);
+    EXPECT_FALSE(drawer.Accept(nest)) << "only as it starts";
+
+    const struct {
+        bool atPoint;
+        const char* place;
+    } cases[] = {{false, "Location.City"}, {true, "Point.Nest"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        popups.flushed.clear();
+        nest.isPoint(c.atPoint);
+        nest.ReplacePointId(std::string("Point.Nest"));
+        drawer.Apply(nest);
+        ASSERT_EQ(popups.flushed.size(), 1u);
+        EXPECT_FALSE(popups.flushed[0].showImmediate) << "queued";
+        EXPECT_FALSE(popups.flushed[0].isSingle);
+        const Ui::Popup::PopupData& data = *popups.flushed[0].data;
+        ASSERT_EQ(data.ToString(), "[Icon][ColorizableIcon][Text][Timer][Text][Button][CloseButton][Background]");
+        const auto& timer = dynamic_cast<const Ui::Popup::TimerPopupBlock&>(*data.Blocks[3]);
+        EXPECT_EQ(timer.Time, 90.0f) << "whole seconds to the deadline";
+        EXPECT_EQ(timer.Label, (Ui::Windows::PopupText{"Ui.Incident.TimeRemaining", false}));
+        EXPECT_EQ(timer.Text, (Ui::Windows::PopupText{"", true}));
+        const auto& text = dynamic_cast<const Ui::Popup::TextPopupBlock&>(*data.Blocks[4]);
+        EXPECT_EQ(text.Position, Ui::Popup::ETextBlockPosition::BottomCenterRestricted);
+        EXPECT_EQ(text.Label.Text, "Mutants have nested in Old Town. Clear them out before the time is up!");
+        const auto& button = dynamic_cast<const Ui::Popup::ButtonPopupBlock&>(*data.Blocks[5]);
+        EXPECT_EQ(button.Label, (Ui::Windows::PopupText{"Ui.Share.Show", false}));
+        camera.Stop();
+        for (const auto& action : button.Actions) action();
+        ASSERT_TRUE(camera.IsGliding());
+        EXPECT_EQ(camera.GlideTarget(), ::GetEntityWithName(scene, std::string(c.place))->position().Vector);
+    }
+    // A place the map lacks is logged and moves nothing.
+    Platform::LogCapture log;
+    nest.ReplacePointId(std::string("Point.Gone"));
+    popups.flushed.clear();
+    drawer.Apply(nest);
+    camera.Stop();
+    const auto& button = dynamic_cast<const Ui::Popup::ButtonPopupBlock&>(*popups.flushed.at(0).data->Blocks[5]);
+    for (const auto& action : button.Actions) action();
+    EXPECT_FALSE(camera.IsGliding());
+    bool logged = false;
+    for (const auto& line : log.Lines()) logged = logged || line.text.find("Point.Gone") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+// A tap on an incident marker: on screen it opens its location's window, off screen the camera
+// glides to it; a marker without an owner is logged and its tap taken back.
+TEST_F(MapWorldStart, ATappedIncidentMarkerOpensItsLocationOnScreenAndMovesTheCameraOffScreen) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntilAnnounced());
+    engine.loop.RunFrames(3);
+    MapContext& scene = map->Resolve<MapContext>();
+    WorldCanvasContext& canvas = map->Resolve<WorldCanvasContext>();
+    auto& camera = map->Resolve<Ecs::Building::Ui::BuildingCameraModel>();
+    DuderoContext& dudero = map->Resolve<DuderoContext>();
+    MapEntity& forest = *::GetEntityWithName(scene, std::string("Location.Forest"));
+    ASSERT_TRUE(forest.hasId());
+    auto marker = [&](bool onScreen) -> WorldCanvasEntity& {
+        WorldCanvasEntity& entity = *canvas.CreateEntity();
+        entity.AddElementType(Ecs::WorldCanvas::EWorldCanvasUiType::IncidentPoint);
+        entity.AddOwner(forest.id().Value);
+        entity.isOnScreen(onScreen);
+        return entity;
+    };
+
+    WorldCanvasEntity& off = marker(false);
+    camera.Stop();
+    off.isClicked(true);
+    engine.loop.RunFrames(1);
+    EXPECT_FALSE(off.isClicked());
+    ASSERT_TRUE(camera.IsGliding());
+    EXPECT_EQ(camera.GlideTarget(), forest.position().Vector);
+    EXPECT_FALSE(Ecs::Duderos::DuderoContextExtensions::IsWindowActive(dudero, "Root.MapLocation"));
+
+    WorldCanvasEntity& on = marker(true);
+    camera.Stop();
+    on.isClicked(true);
+    engine.loop.RunFrames(3);
+    EXPECT_FALSE(on.isClicked());
+    EXPECT_FALSE(camera.IsGliding()) << "on screen the camera stays";
+    EXPECT_TRUE(Ecs::Duderos::DuderoContextExtensions::IsWindowActive(dudero, "Root.MapLocation"));
+
+    Platform::LogCapture log;
+    WorldCanvasEntity& orphan = *canvas.CreateEntity();
+    orphan.AddElementType(Ecs::WorldCanvas::EWorldCanvasUiType::IncidentPoint);
+    orphan.isClicked(true);
+    engine.loop.RunFrames(1);
+    EXPECT_FALSE(orphan.isClicked());
+    bool logged = false;
+    for (const auto& line : log.Lines()) logged = logged || line.text.find("has no owner") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 } // namespace

@@ -52,7 +52,18 @@ SceneSettingsFromContent::SceneSettingsFromContent(StartupEngine& engine, const 
     : _assets(std::make_shared<const Assets>(engine, project)) {}
 
 Ecs::Scenes::SettingsAssetMaker SceneSettingsFromContent::Maker() const {
-    return [assets = _assets](std::string_view id) { return assets->settings->Make(id, assets->interface); };
+    return [assets = _assets](std::string_view id) -> std::shared_ptr<Platform::Di::IInstaller> {
+        std::shared_ptr<Platform::Di::IInstaller> made = assets->settings->Make(id, assets->interface);
+        if (made == nullptr) return made;
+        // The made asset's widget templates point into the assets (the popup timer's clock): the
+        // installer keeps them alive, however long the scene registration holds it.
+        struct Kept {
+            std::shared_ptr<Platform::Di::IInstaller> installer;
+            std::shared_ptr<const Assets> assets;
+        };
+        auto kept = std::make_shared<Kept>(Kept{made, assets});
+        return std::shared_ptr<Platform::Di::IInstaller>(kept, made.get());
+    };
 }
 
 std::vector<std::shared_ptr<Platform::Di::IInstaller>> SceneSettingsFromContent::Of(std::string_view address) const {

@@ -178,14 +178,6 @@ void QuestAlertStartupWindow::Enqueue(QuestEntity& quest, Ui::Alerts::EAlertType
 
 } // namespace Ui::Hud::Startup
 
-namespace Ecs::Incidents {
-
-void FailNestIncidentPopupDrawer::BuildPopup(IncidentEntity& incident) {
-    Built.push_back(incident.hasIncidentId() ? incident.incidentId().Id : IncidentId());
-}
-
-} // namespace Ecs::Incidents
-
 namespace Ui::Hud::Startup {
 
 void NestFailStartupWindow::OnLocationLoaded() {

@@ -23,6 +23,7 @@
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "ui/hud/BackpackOfferOpener.h"
+#include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "ui/hud/startup/StartupQueue.h"
 
 #include <cstdint>
@@ -58,21 +59,6 @@ class ILocalization;
 namespace Zelk::Statistics {
 class IStatistics;
 }
-
-namespace Ecs::Incidents {
-
-// The failed nest's notice in the location. A least stand-in until the nest incidents land with the
-// notice's popup: it only writes down the incidents it was asked to show.
-class FailNestIncidentPopupDrawer {
-public:
-    using Injection = Platform::Di::Interfaces<>;
-
-    void BuildPopup(IncidentEntity& incident);
-
-    std::vector<IncidentId> Built;
-};
-
-} // namespace Ecs::Incidents
 
 namespace Ui {
 

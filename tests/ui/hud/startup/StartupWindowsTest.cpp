@@ -22,13 +22,20 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/use/backpack/BackpackDamage.h"
 #include "persistence/saves/records/BackpackOfferProcessors.h"
+#include "platform/di/SignalBus.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
 #include "progression/quests/QuestContextProvider.h"
+#include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
+#include "support/core/StillClock.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
+#include "ui/framework/popups/blocks/ButtonPopupBlock.h"
+#include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
+#include "ui/framework/styles/StyleConfig.h"
+#include "world/structures/signals/location/ExitCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +88,20 @@ public:
         return Find(std::string(domain) + "." + std::string(key));
     }
     std::optional<std::string> damaged{"{0} of {1}"};
+};
+
+// Texts are their keys, but a nest's two descriptions take their place's name, which reads "the " + key.
+class NestTexts final : public Zelk::BbCode::IBbCodeFormatter {
+public:
+    std::string Parse(std::string_view value) override { return std::string(value); }
+    std::string Localize(std::string_view key) override {
+        if (key.starts_with("Map.")) return "the " + std::string(key);
+        if (key.ends_with("Description")) return std::string(key) + " at {0}";
+        return std::string(key);
+    }
+    std::string Localize(std::string_view domain, std::string_view key) override {
+        return Localize(std::string(domain) + "." + std::string(key));
+    }
 };
 
 class StartupWindows : public ::testing::Test {
@@ -139,6 +160,16 @@ protected:
     PopupTests::RecordingPopupBuilder popup;
     Texts texts;
     DeathMessageStartupWindow death{{sharedProvider, game, remover, popup, texts, scheduler}};
+    // The failed nest's notice and what it stands on.
+    Ui::Styles::StyleConfig style = [] {
+        Ui::Styles::StyleConfig config;
+        config.WindowStyle.LabelStyles.push_back({Ui::Styles::ETextType::Red, Platform::Color{1, 0, 0, 1}});
+        return config;
+    }();
+    Platform::Di::SignalBus signals{"Location"};
+    NestTexts nestTexts;
+    CoreTests::StillClock clock;
+    Ecs::Incidents::FailNestIncidentPopupDrawer nestDrawer{{popup, style, signals, sharedProvider, nestTexts, clock}};
 };
 
 TEST_F(StartupWindows, TheDailyRewardIsNeverDueAndItsMessageIsMadeOnce) {
@@ -392,11 +423,10 @@ TEST_F(StartupWindows, TheFailedNestNoticeIsDrawnForTheLocationsFailedNestAround
         entry.AddIncident(id);
         map.CreateEntity()->AddName(
             std::string(c.mapEntry == std::string("Location.Base") ? "Location.Forest" : "Location.Base"));
-        Ecs::Incidents::FailNestIncidentPopupDrawer drawer;
-        Ui::Hud::Startup::NestFailStartupWindow notice{{sharedProvider, mapProvider, incidentProvider, drawer}};
+        popup.flushed.clear();
+        Ui::Hud::Startup::NestFailStartupWindow notice{{sharedProvider, mapProvider, incidentProvider, nestDrawer}};
         notice.OnLocationLoaded();
-        EXPECT_EQ(drawer.Built,
-                  c.drawn ? std::vector<Ecs::Incidents::IncidentId>{id} : std::vector<Ecs::Incidents::IncidentId>{});
+        EXPECT_EQ(popup.flushed.size(), c.drawn ? 1u : 0u);
     }
 }
 
@@ -408,15 +438,114 @@ TEST_F(StartupWindows, TheFailedNestNoticeLooksNoFurtherThanWhatIsThere) {
     incidents.InitializeEntityIndices();
     ::Shared::MapContextProvider mapProvider{Platform::Di::ByHand{}, map};
     ::Shared::IncidentContextProvider incidentProvider{Platform::Di::ByHand{}, incidents};
-    Ecs::Incidents::FailNestIncidentPopupDrawer drawer;
-    Ui::Hud::Startup::NestFailStartupWindow notice{{sharedProvider, mapProvider, incidentProvider, drawer}};
+    Ui::Hud::Startup::NestFailStartupWindow notice{{sharedProvider, mapProvider, incidentProvider, nestDrawer}};
     notice.OnLocationLoaded();
     MapEntity& entry = *map.CreateEntity();
     entry.AddName(std::string("Location.Base"));
     notice.OnLocationLoaded();
     entry.AddIncident(Ecs::Incidents::IncidentId(std::string("Incident.Gone")));
     notice.OnLocationLoaded();
-    EXPECT_TRUE(drawer.Built.empty());
+    EXPECT_TRUE(popup.flushed.empty());
+}
+
+// A failed nest of the City, started an hour before now and cooling down for the seconds given after
+// its 600 s run.
+IncidentEntity& FailedNest(IncidentContext& incidents, std::int64_t now, std::int32_t cooldown, bool atPoint) {
+    IncidentEntity& nest = *incidents.CreateEntity();
+    nest.AddIncidentId(Ecs::Incidents::IncidentId(std::string("Incident.Nest.City")));
+    nest.AddIncidentType(Ecs::Incidents::EIncidentType::Nest);
+    nest.AddIconId(std::string("Icon.Incident.Nest"));
+    nest.AddLocation(Plan::LocationId(std::string("Location.City")));
+    nest.AddStartTime(now - 3600);
+    nest.AddDuration(600.0f);
+    Ecs::Incidents::NextIncidentCondition next;
+    next.Cooldown = cooldown;
+    nest.AddOnFailedIncident(next);
+    nest.isPoint(atPoint);
+    return nest;
+}
+
+// Its blocks in order; under one second left the failure text is a plain label, else the timer's
+// description under the next-incident caption. The run ended 3000 s ago: R is the cooldown less 3000.
+TEST_F(StartupWindows, TheFailedNestNoticeShowsItsBlocksInOrderWithATimerOnlyFromOneSecondLeft) {
+    using namespace Ui::Popup;
+    const struct {
+        std::int32_t cooldown;
+        std::int32_t timer; // 0: a label instead
+    } cases[] = {{1000, 0}, {3000, 0}, {3001, 1}, {3060, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cooldown);
+        IncidentContext incidents;
+        popup.flushed.clear();
+        nestDrawer.BuildPopup(FailedNest(incidents, clock.now, c.cooldown, false));
+        ASSERT_EQ(popup.flushed.size(), 1u);
+        EXPECT_FALSE(popup.flushed[0].showImmediate) << "queued";
+        EXPECT_FALSE(popup.flushed[0].isSingle);
+        const PopupData& data = *popup.flushed[0].data;
+        const std::string text = "Ui.Incident.Nest.Failed.Description at the Map.Location.City";
+        if (c.timer == 0) {
+            ASSERT_EQ(data.ToString(), "[Icon][ColorizableIcon][Text][Text][Text][Button][Background]");
+            const auto& label = dynamic_cast<const TextPopupBlock&>(*data.Blocks[4]);
+            EXPECT_EQ(label.Position, ETextBlockPosition::BottomCenterRestricted);
+            EXPECT_EQ(label.Label, (Ui::Windows::PopupText{text, true}));
+        } else {
+            ASSERT_EQ(data.ToString(), "[Icon][ColorizableIcon][Text][Text][Timer][Button][Background]");
+            const auto& timer = dynamic_cast<const TimerPopupBlock&>(*data.Blocks[4]);
+            EXPECT_EQ(timer.Position, ETimerBlockPosition::MiddleBottom);
+            EXPECT_EQ(timer.Time, static_cast<float>(c.timer));
+            EXPECT_EQ(timer.Text, (Ui::Windows::PopupText{text, true}));
+            EXPECT_EQ(timer.Label, (Ui::Windows::PopupText{"Ui.Incident.NextIncident.Description", false}));
+        }
+        const auto& icon = dynamic_cast<const IconPopupBlock&>(*data.Blocks[0]);
+        EXPECT_EQ(icon.IconId, "Icon.Incident.Nest");
+        EXPECT_EQ(icon.IconSize, EIconPopupIconSize::x380);
+        EXPECT_EQ(icon.LabelSize, EIconPopupLabelSize::Big);
+        const auto& sticker = dynamic_cast<const NonSquareIconPopupBlock&>(*data.Blocks[1]);
+        EXPECT_EQ(sticker.IconId, "UiIcons.Sticker");
+        EXPECT_EQ(sticker.Color, (Platform::Color{1, 0, 0, 1})) << "the red label colour";
+        EXPECT_EQ(sticker.Position, EIconBlockPosition::TopMiddleCenter);
+        const auto& name = dynamic_cast<const TextPopupBlock&>(*data.Blocks[2]);
+        EXPECT_EQ(name.Position, ETextBlockPosition::TopMiddleCenter);
+        EXPECT_EQ(name.Label, (Ui::Windows::PopupText{"Ui.Incident.Nest.Name", false}));
+        const auto& finish = dynamic_cast<const TextPopupBlock&>(*data.Blocks[3]);
+        EXPECT_EQ(finish.Position, ETextBlockPosition::MiddleCenterCaption);
+        EXPECT_EQ(finish.Label, (Ui::Windows::PopupText{"Ui.Incident.Finish", false}));
+        const auto& button = dynamic_cast<const ButtonPopupBlock&>(*data.Blocks[5]);
+        EXPECT_EQ(button.Label, (Ui::Windows::PopupText{"Ui.Buttons.Good", false}));
+    }
+}
+
+// The button goes to the map only from the nest's own location; a nest at a point sends the player
+// home first.
+TEST_F(StartupWindows, TheFailedNestNoticesButtonGoesToTheMapOnlyFromTheNestsLocation) {
+    const struct {
+        const char* standing;
+        bool atPoint;
+        bool travels;
+        const char* location; // the Shared player's Location after the press
+    } cases[] = {
+        {"Location.City", false, true, "Location.Start"},
+        {"Location.City", true, true, "Location.Base"},
+        {"Location.Forest", false, false, "Location.Start"},
+        {"Location.MapWorld", true, false, "Location.Start"},
+    };
+    std::vector<std::string> trips;
+    (void)signals.Subscribe<Ui::Hud::OnGotoLocation>(
+        [&trips](const Ui::Hud::OnGotoLocation& signal) { trips.push_back(signal.Location.ToString()); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.standing) + (c.atPoint ? " at a point" : ""));
+        IncidentContext incidents;
+        trips.clear();
+        popup.flushed.clear();
+        At(c.standing);
+        shared.playerEntity()->ReplaceLocation(Plan::LocationId(std::string("Location.Start")));
+        nestDrawer.BuildPopup(FailedNest(incidents, clock.now, 0, c.atPoint));
+        ASSERT_EQ(popup.flushed.size(), 1u);
+        const auto& button = dynamic_cast<const Ui::Popup::ButtonPopupBlock&>(*popup.flushed[0].data->Blocks[5]);
+        for (const auto& action : button.Actions) action();
+        EXPECT_EQ(trips, c.travels ? std::vector<std::string>{"Location.MapWorld"} : std::vector<std::string>{});
+        EXPECT_EQ(shared.playerEntity()->location().Name.ToString(), c.location);
+    }
 }
 
 } // namespace
