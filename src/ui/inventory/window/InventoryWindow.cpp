@@ -7,6 +7,7 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 
 namespace Ui::Organizers {
@@ -26,7 +27,7 @@ const std::array<InventoryPanelRow, InventoryWindow::RowCount>& InventoryWindow:
         {"OrganizerPanel", &Add<OrganizerPanel>},
         {"CharacterPanel"},
         {"InventoryPanel", &Add<InventoryPanel>},
-        {"ItemContextMenuPanel"},
+        {"ItemContextMenuPanel", &Add<OrganizerContextMenuPanel>},
         {"DraggablePanel"},
         {"TopBorderPanel", &Add<::Ui::Hud::TopBorderPanel>},
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
