@@ -1,10 +1,10 @@
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 
+#include "economy/store/DropboxWindow.h"
+#include "economy/store/keys/DropboxId.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "economy/store/DropboxWindow.h"
-#include "economy/store/keys/DropboxId.h"
 #include "items/entities/use/IItemUseFacade.h"
 #include "items/use/repair/RepairProcessor.h"
 #include "platform/di/Container.h"

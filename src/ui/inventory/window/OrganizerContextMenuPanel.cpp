@@ -76,8 +76,10 @@ void OrganizerContextMenuPanelView::SetLearn(bool shown, bool learned) {
     learn->Owner().SetActive(shown);
     const auto type = learned ? ::Ui::Styles::EUiButtonType::SolidGray : ::Ui::Styles::EUiButtonType::Orange;
     // Painted only where the template gave the button its style; the type is kept either way.
-    if (learn->_style != nullptr) learn->Set(type);
-    else learn->Type(type);
+    if (learn->_style != nullptr)
+        learn->Set(type);
+    else
+        learn->Type(type);
     if (Platform::Ui::Button* button = learn->Button.Get()) button->Interactable(!learned);
 }
 
@@ -90,8 +92,9 @@ void OrganizerContextMenuPanel::Dispose() { _disposable->Dispose(); }
 OrganizerContextMenuPanelView& OrganizerContextMenuPanel::MenuView() const {
     OrganizerContextMenuPanelView* view = GetView<OrganizerContextMenuPanelView>();
     if (view == nullptr) {
-        throw Platform::Exception("[OrganizerContextMenuPanel] The panel's view is not an OrganizerContextMenuPanelView",
-                                  "Load the panel first, from an asset whose view is an OrganizerContextMenuPanelView");
+        throw Platform::Exception(
+            "[OrganizerContextMenuPanel] The panel's view is not an OrganizerContextMenuPanelView",
+            "Load the panel first, from an asset whose view is an OrganizerContextMenuPanelView");
     }
     return *view;
 }
@@ -135,7 +138,8 @@ void OrganizerContextMenuPanel::FirstBuild(DuderoContext& context, DuderoEntity&
     }
     if (const ColumnAnchor& right = _organizer.PanelRight.Value(); Platform::Ui::RectTransform* anchor = right.Get())
         view.SetParent(anchor->Owner());
-    DuderoEntity* element = CreateOwnElement(context, &parent, &view.GetTransform());
+    // Bound to the view's transform by the view's own build below.
+    DuderoEntity* element = CreateOwnElement(context, &parent);
     // The element owns the menu's subscriptions: they end with it, or with the panel.
     element->AddCompositeDisposable(_disposable, true);
     _presenter.PanelName.Value(_panel);
@@ -192,10 +196,9 @@ void OrganizerContextMenuPanel::BindModel() {
     _presenter.PanelName.Subscribe(Dudero::Delegate<void(const std::string&)>::Of(
                                        *this, [this](const std::string& name) { _model.OnChangePanelName(name); }),
                                    false);
-    _presenter.CurrentItem.Subscribe(
-        Dudero::Delegate<void(const ItemInstanceId&)>::Of(
-            *this, [this](const ItemInstanceId& id) { _model.OnChangeCurrentItem(id); }),
-        false);
+    _presenter.CurrentItem.Subscribe(Dudero::Delegate<void(const ItemInstanceId&)>::Of(
+                                         *this, [this](const ItemInstanceId& id) { _model.OnChangeCurrentItem(id); }),
+                                     false);
     for (Dudero::MutableProperty<bool>* flag :
          {&_presenter.CanEquipConsumable, &_presenter.CanUnequip, &_presenter.Equipped}) {
         flag->Subscribe(Flag::Of(*flag, [this](const bool&) { RefreshConsumableButtons(); }), false);

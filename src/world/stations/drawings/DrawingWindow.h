@@ -24,7 +24,7 @@ public:
     // The instance, not the entity: the tube may be gone by the time anything reads it.
     void Open(ItemsEntity* const& tube) override {
         Opened = tube != nullptr && tube->hasItemInstanceId() ? tube->itemInstanceId().Value
-                                                               : Zelk::Storekeeper::ItemInstanceId::None();
+                                                              : Zelk::Storekeeper::ItemInstanceId::None();
     }
 
     Zelk::Storekeeper::ItemInstanceId Opened = Zelk::Storekeeper::ItemInstanceId::None();
