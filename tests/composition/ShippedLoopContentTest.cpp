@@ -118,7 +118,7 @@ TEST(ShippedLoopContent, TheBasePlanHoldsTheStartTheShelfTheStationsDidersPointA
     EXPECT_EQ(shelf->Action->Id, "Action.Search");
 }
 
-TEST(ShippedLoopContent, TheBaseShelfAlwaysHoldsTheMacheteAndRopeMakings) {
+TEST(ShippedLoopContent, TheBaseShelfAlwaysHoldsTheMacheteAndRopeMakingsAndARepairKit) {
     const auto database = Shipped().Project.Locations->FindDatabase("Location.Base");
     ASSERT_NE(database, nullptr);
     const auto* preset = database->GetPreset("Base.Regular");
@@ -136,13 +136,16 @@ TEST(ShippedLoopContent, TheBaseShelfAlwaysHoldsTheMacheteAndRopeMakings) {
         EXPECT_FLOAT_EQ(item.Probability, 1.0f) << item.Id.Value();
         rows.push_back({item.Id.Value(), item.Min});
     }
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].id, "Resource.ScrapMetal");
     EXPECT_EQ(rows[0].count, 2);
     EXPECT_EQ(rows[1].id, "Resource.DuctTape");
     EXPECT_EQ(rows[1].count, 1);
     EXPECT_EQ(rows[2].id, "Resource.Cloth");
     EXPECT_EQ(rows[2].count, 2);
+    // The kit the context menu's repair uses; the item table makes it a kit that repairs durability.
+    EXPECT_EQ(rows[3].id, "RepairKit");
+    EXPECT_EQ(rows[3].count, 1);
     ASSERT_NE(preset->GetStructure("Shelf.Base"), nullptr);
     EXPECT_EQ(preset->GetStructure("Shelf.Base")->Actions.at(0).Id.Value(), "Action.Search");
 }

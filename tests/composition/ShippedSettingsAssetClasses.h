@@ -77,6 +77,7 @@
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
@@ -174,6 +175,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string temporaryMessage{TypeName<Ui::InventoryUi::TemporaryMessagePanel>()};
     const std::string draggable{TypeName<Ui::InventoryUi::DraggablePanel>()};
     const std::string clothCellDrawerView{TypeName<Ui::InventoryUi::ClothCellDrawerView>()};
+    const std::string organizerContextMenu{TypeName<Ui::Organizers::OrganizerContextMenuPanel>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
@@ -337,6 +339,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          organizerContextMenu,
           clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,

@@ -10,6 +10,7 @@
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/FreeBoostDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/drawings/DrawingWindow.h"
 #include "world/stations/drawings/DrawingsAnalytics.h"
 #include "world/stations/drawings/DrawingsDatabase.h"
 #include "world/stations/drawings/DrawingsLearnProcessor.h"
@@ -54,6 +55,7 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::FreeCraftSaveProcessor>("FreeCraftSaveProcessor");
     registry.Add<Stations::StationBoosterFactorySystem>("StationBoosterFactorySystem");
     registry.Add<Stations::StationBoosterChangedSystem>("StationBoosterChangedSystem");
+    registry.Add<Ui::Drawings::DrawingWindow>("DrawingWindow");
     registry.Add<Ui::Drawings::DrawingsLearnProcessor>("DrawingsLearnProcessor");
     registry.Add<Ui::Drawings::DrawingsAnalytics>("DrawingsAnalytics");
     registry.Add<Ui::Drawings::DrawingsDatabase>("DrawingsDatabase");

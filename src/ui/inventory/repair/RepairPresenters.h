@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ids/InstanceId.h"
+#include "items/storekeeper/ContainerId.h"
 #include "items/storekeeper/ItemId.h"
 #include "items/storekeeper/ItemInstanceId.h"
 #include "platform/di/Injection.h"
@@ -10,6 +11,10 @@
 
 #include <string>
 #include <vector>
+
+namespace Ui::Organizers {
+class OrganizerContextMenuPanelView;
+}
 
 namespace Ui::Repair {
 
@@ -75,14 +80,50 @@ public:
     }
 };
 
-// The least of the inventory's item context menu until its screen comes: the event that closes it.
+// The item context menu's state, shared by the organizer windows that show it: which item it shows
+// and where its element stands, the quick-slot and upgrade state its buttons follow, and the events
+// its element buttons fire. The repair window fires Close once it repaired.
 class OrganizerContextMenuPresenter final : public Platform::Di::IDisposable {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
+    // The menu element's dotted name now, and before its last move.
+    Dudero::MutableProperty<std::string> PanelName;
+    Dudero::MutableProperty<std::string> OldPanelName;
+    Dudero::MutableProperty<Zelk::Storekeeper::ItemInstanceId> CurrentItem{Zelk::Storekeeper::ItemInstanceId::None()};
+    Dudero::MutableProperty<Zelk::Storekeeper::ContainerId> ContainerId{Zelk::Storekeeper::ContainerId::None()};
+    Dudero::MutableProperty<bool> CanEquipConsumable;
+    Dudero::MutableProperty<bool> Equipped;
+    Dudero::MutableProperty<bool> CanUnequip;
+    Dudero::MutableProperty<bool> Upgradable;
+    Dudero::MutableProperty<bool> CanUpgrade;
+    Dudero::EventProperty<> EquipConsumable;
+    Dudero::EventProperty<> UnequipConsumable;
+    Dudero::EventProperty<> Upgrade;
+    Dudero::EventProperty<> Equip;
+    Dudero::EventProperty<> Unequip;
     Dudero::EventProperty<> Close;
+    // Published at the menu's first build; none before.
+    ::Ui::Organizers::OrganizerContextMenuPanelView* View = nullptr;
 
-    void Dispose() override { Close.Dispose(); }
+    void Dispose() override {
+        PanelName.Dispose();
+        OldPanelName.Dispose();
+        CurrentItem.Dispose();
+        ContainerId.Dispose();
+        CanEquipConsumable.Dispose();
+        Equipped.Dispose();
+        CanUnequip.Dispose();
+        Upgradable.Dispose();
+        CanUpgrade.Dispose();
+        EquipConsumable.Dispose();
+        UnequipConsumable.Dispose();
+        Upgrade.Dispose();
+        Equip.Dispose();
+        Unequip.Dispose();
+        Close.Dispose();
+        View = nullptr;
+    }
 };
 
 } // namespace Ui::Repair

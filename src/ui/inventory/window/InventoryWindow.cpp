@@ -8,6 +8,7 @@
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 
 namespace Ui::Organizers {
@@ -27,7 +28,7 @@ const std::array<InventoryPanelRow, InventoryWindow::RowCount>& InventoryWindow:
         {"OrganizerPanel", &Add<OrganizerPanel>},
         {"CharacterPanel"},
         {"InventoryPanel", &Add<InventoryPanel>},
-        {"ItemContextMenuPanel"},
+        {"ItemContextMenuPanel", &Add<OrganizerContextMenuPanel>},
         {"DraggablePanel", &Add<::Ui::InventoryUi::DraggablePanel>},
         {"TopBorderPanel", &Add<::Ui::Hud::TopBorderPanel>},
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},

@@ -10,6 +10,8 @@
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
+#include "ui/inventory/window/OrganizerContextMenuModel.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
 #include "ui/inventory/window/ShowBrokenCellMessage.h"
@@ -37,6 +39,8 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::InventoryPresenter>("InventoryPresenter");
     registry.Add<Ui::Organizers::InventoryUnlockSlotsProvider>("InventoryUnlockSlotsProvider");
     registry.Add<Ui::Organizers::InventoryWindow>("InventoryWindow");
+    registry.Add<Ui::Organizers::OrganizerContextMenuModel>("OrganizerContextMenuModel");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerContextMenuPanel>(registry, "OrganizerContextMenuPanel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerHeaderPanel>(registry, "OrganizerHeaderPanel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerPanel>(registry, "OrganizerPanel");
     registry.Add<Ui::Organizers::OrganizerPanelPresenter>("OrganizerPanelPresenter");

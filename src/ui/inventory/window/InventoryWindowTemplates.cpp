@@ -7,14 +7,21 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TemplateParts.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/InputWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
+#include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/hud/shared/SharedWidgets.h"
+#include "ui/hud/shared/ViewRecords.h"
+#include "ui/inventory/keys/ItemParameterBehaviour.h"
+#include "ui/inventory/keys/ParameterListBehaviour.h"
 #include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
+#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <string>
 
@@ -99,6 +106,98 @@ void BuildInventoryPanel(SceneObject& object, Platform::Tween::TweenManager& twe
     view.CreateBackpackButton = RefTo(create.AddBehaviour<Platform::Ui::Button>());
 }
 
+namespace {
+
+constexpr int ContextMenuParameterRows = 8;
+constexpr int ContextMenuStars = 5;
+
+Zelk::Localization::LocalizationBehaviour& LocalizedText(SceneObject& parent, const std::string& name) {
+    SceneObject& object = Child(parent, name);
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<Platform::Ui::Label>();
+    return object.AddBehaviour<Zelk::Localization::LocalizationBehaviour>();
+}
+
+Platform::Ui::Label& Text(SceneObject& parent, const std::string& name) {
+    SceneObject& object = Child(parent, name);
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    return object.AddBehaviour<Platform::Ui::Label>();
+}
+
+} // namespace
+
+void BuildOrganizerContextMenuPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                    Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<OrganizerContextMenuPanelView>(tweens, scheduler);
+    view.Header = RefTo(LocalizedText(object, "Header"));
+    view.Description = RefTo(LocalizedText(object, "Description"));
+    view.Label = RefTo(LocalizedText(object, "Label"));
+    view.Equipped = RefTo(Text(object, "Equipped"));
+    view.PutToInventory = RefTo(Text(object, "PutToInventory"));
+    SceneObject& icon = Child(object, "Icon");
+    icon.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& image = icon.AddBehaviour<Platform::Ui::Image>();
+    image.RaycastTarget(false);
+    view.Icon = RefTo(image);
+    SceneObject& ammo = Child(object, "AmmoContainer");
+    ammo.AddBehaviour<Platform::Ui::RectTransform>();
+    view.AmmoContainer = ammo.GetRef();
+    view.AmmoLabel = RefTo(Text(ammo, "AmmoLabel"));
+
+    SceneObject& starsObject = Child(object, "Stars");
+    auto& stars = starsObject.AddBehaviour<::Ui::Blueprints::RecipeLevelStarBehaviour>();
+    std::vector<Platform::Engine::Ref<Platform::Ui::Image>> starImages;
+    for (int i = 0; i < ContextMenuStars; ++i) {
+        SceneObject& slot = Child(starsObject, "Slot." + std::to_string(i));
+        starImages.push_back(RefTo(Child(slot, "Star").AddBehaviour<Platform::Ui::Image>()));
+    }
+    stars.SetStars(std::move(starImages));
+    view.Stars = RefTo(stars);
+
+    SceneObject& parametersObject = Child(object, "Parameters");
+    auto& parameters = parametersObject.AddBehaviour<::Ui::Inventory::ParameterListBehaviour>();
+    for (int i = 0; i < ContextMenuParameterRows; ++i) {
+        SceneObject& rowObject = Child(parametersObject, "Parameter." + std::to_string(i));
+        auto& row = rowObject.AddBehaviour<::Ui::Inventory::ItemParameterBehaviour>();
+        row.Parameter = RefTo(Child(rowObject, "Name").AddBehaviour<Platform::Ui::Label>());
+        row.Value = RefTo(Child(rowObject, "Value").AddBehaviour<Platform::Ui::Label>());
+        parameters._parameters.push_back(RefTo(row));
+    }
+    view.Parameters = RefTo(parameters);
+
+    SceneObject& bonusSet = Child(object, "BonusSet");
+    auto& bonusSetView = bonusSet.AddBehaviour<::Ui::Hud::OrganizerBonusSetPanelView>();
+    bonusSetView.Icon = RefTo(Child(bonusSet, "Icon").AddBehaviour<Platform::Ui::Image>());
+    bonusSetView.Label = RefTo(Child(bonusSet, "Label").AddBehaviour<Platform::Ui::Label>());
+    bonusSetView.CountItems = RefTo(Child(bonusSet, "CountItems").AddBehaviour<Platform::Ui::Label>());
+    view.BonusSetPanelView = RefTo(bonusSetView);
+
+    const auto button = [&view, &object](const char* name) { return RefTo(MakeButton(view, object, name)); };
+    view.CloseButton = button("CloseButton");
+    view.OkButton = button("OkButton");
+    view.UseButton = button("UseButton");
+    view.EquipButton = button("EquipButton");
+    view.UnequipButton = button("UnequipButton");
+    view.SplitButton = button("SplitButton");
+    view.RemoveButton = button("RemoveButton");
+    view.RecipeButton = button("RecipeButton");
+    view.RepairButton = button("RepairButton");
+    view.DisassemblyButton = button("DisassemblyButton");
+    view.EraseButton = button("EraseButton");
+    view.OpenButton = button("OpenButton");
+    for (const char* name : {"EquipConsumableButton", "UnequipConsumableButton", "UpgradeButton"})
+        MakeButton(view, object, name);
+    SceneObject& notice = Child(object, "CantUnequipConsumable");
+    notice.AddBehaviour<Platform::Ui::RectTransform>();
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(notice.AddBehaviour<Dudero::VisibleWidget>()));
+    SceneObject& learnObject = Child(object, "LearnButton");
+    learnObject.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& learn = learnObject.AddBehaviour<::Ui::Styles::StyledButtonBehaviour>();
+    learn.Button = RefTo(learnObject.AddBehaviour<Platform::Ui::Button>());
+    view.LearnButton = RefTo(learn);
+}
+
 template <typename TWidget>
 void BuildUnlockCell(SceneObject& object) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -131,6 +230,9 @@ void RegisterInventoryWindowPanels(Platform::Engine::AssetSystem& assets, Platfo
     });
     assets.RegisterTemplate(std::string(InventoryPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildInventoryPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(OrganizerContextMenuPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildOrganizerContextMenuPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(PlayerMutationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPlayerMutationPanel(object, tweens, scheduler);

@@ -22,6 +22,7 @@ namespace Ui::Organizers {
 inline constexpr std::string_view OrganizerPanelAddress = "Ui/OrganizerPanel";
 inline constexpr std::string_view OrganizerHeaderPanelAddress = "Ui/OrganizerHeaderPanel";
 inline constexpr std::string_view InventoryPanelAddress = "Ui/InventoryPanel";
+inline constexpr std::string_view OrganizerContextMenuPanelAddress = "Ui/OrganizerContextMenuPanel";
 inline constexpr std::string_view PlayerMutationPanelAddress = "Ui/PlayerMutationPanel";
 inline constexpr std::string_view UnlockCellAddress = "Ui/Widgets/UnlockCell";
 inline constexpr std::string_view UnlockCellBigAddress = "Ui/Widgets/UnlockCellBig";
@@ -33,6 +34,10 @@ void BuildOrganizerHeaderPanel(Platform::Engine::SceneObject& object, Platform::
                                Platform::Tasks::MainThreadScheduler& scheduler);
 void BuildInventoryPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                          Platform::Tasks::MainThreadScheduler& scheduler);
+// The item context menu: its texts, icon, stars, parameter rows, bonus-set block and buttons, each
+// button also an element named after its object.
+void BuildOrganizerContextMenuPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                    Platform::Tasks::MainThreadScheduler& scheduler);
 // The mutation tree's panel: a bare view until the tree's own view is written.
 void BuildPlayerMutationPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                               Platform::Tasks::MainThreadScheduler& scheduler);

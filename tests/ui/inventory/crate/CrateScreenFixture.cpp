@@ -2,6 +2,8 @@
 
 #include "CrateScreenFixture.h"
 
+#include "ContextMenuParts.h"
+
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -41,9 +43,12 @@
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
+#include "ui/inventory/window/OrganizerContextMenuModel.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/stations/CrateWindows.h"
 
@@ -121,6 +126,8 @@ struct CrateScreen::Impl {
     FakeQuestBook questBook;
     UmpireContext umpire;
     std::unique_ptr<Support::Inventory::InventoryPanelWorld> inventory;
+    std::unique_ptr<ContextMenuParts> menu;
+    std::unique_ptr<Ui::Organizers::OrganizerContextMenuModel> menuModel;
 };
 
 CrateScreen::CrateScreen()
@@ -182,6 +189,16 @@ CrateScreen::CrateScreen()
     container.BindInstance<Ui::Guidance::IQuestBookOpener>(_impl->questBook);
     _impl->inventory =
         std::make_unique<Support::Inventory::InventoryPanelWorld>(container, &world.items, &_impl->umpire);
+    _impl->menu = std::make_unique<ContextMenuParts>(world, _impl->umpire);
+    ContextMenuParts& menu = *_impl->menu;
+    _impl->menuModel =
+        std::make_unique<Ui::Organizers::OrganizerContextMenuModel>(Ui::Organizers::OrganizerContextMenuModelNeeds{
+            menu.presenter, scene.dudero, world.items, world.storekeeper, menu.facade, menu.parameters, menu.opener,
+            container.Resolve<Ui::Organizers::ContextMenuFlipper>(), menu.repair, menu.bonusSet, menu.drawings,
+            menu.blueprints, menu.repairScene.analytics, container});
+    container.BindInstance(menu.presenter);
+    container.BindInstance(*_impl->menuModel);
+    scene.BindPanel<Ui::Organizers::OrganizerContextMenuPanel>("Ui/OrganizerContextMenuPanel");
     scene.BindPanel<Ui::Organizers::OrganizerPanel>("Ui/OrganizerPanel");
     scene.BindPanel<Ui::Organizers::OrganizerHeaderPanel>("Ui/OrganizerHeaderPanel");
     scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
@@ -208,6 +225,12 @@ CrateScreen::CrateScreen()
 }
 
 CrateScreen::~CrateScreen() { scene.EndScene(); }
+
+ContextMenuParts& CrateScreen::Menu() { return *_impl->menu; }
+
+Ui::Organizers::OrganizerContextMenuPanel& CrateScreen::ContextMenu() {
+    return scene.container.Resolve<Ui::Organizers::OrganizerContextMenuPanel>();
+}
 
 StorekeeperEntity& CrateScreen::Container(InstanceId owner, std::int32_t size, EContainerType type) {
     StorekeeperEntity* made = world.factory.Create(size, type);

@@ -51,7 +51,13 @@ namespace Zelk::Storekeeper {
 class ContainerFilterBlocked;
 }
 
+namespace Ui::Organizers {
+class OrganizerContextMenuPanel;
+}
+
 namespace CrateScreens {
+
+struct ContextMenuParts;
 
 using Ecs::Storekeeper::EContainerType;
 using Zelk::Storekeeper::ETossSide;
@@ -150,6 +156,8 @@ public:
     Ui::Organizers::CorpseLootPanelView& CorpseView();
     std::string TitleKey() const;
     int NoFreeSpaceMessages();
+    ContextMenuParts& Menu();
+    Ui::Organizers::OrganizerContextMenuPanel& ContextMenu();
 
 private:
     struct Impl;

@@ -107,13 +107,12 @@ TEST_F(InventoryWindowTest, TheWindowBuildsItsPanelsInOrderAndListsTheOnesStillT
     EXPECT_NE(Element("Root.Inventory.OrganizerPanel"), nullptr);
     EXPECT_NE(Element("Root.Inventory.OrganizerHeaderPanel"), nullptr);
     EXPECT_EQ(Ui::Organizers::InventoryWindow::MissingPanels(),
-              (std::vector<std::string_view>{"CharacterPanel", "ItemContextMenuPanel", "BackButtonPanel",
-                                             "TestHelperPanel"}));
+              (std::vector<std::string_view>{"CharacterPanel", "BackButtonPanel", "TestHelperPanel"}));
     std::vector<std::string> built;
     for (auto* builder : scene.container.Resolve<Ui::Organizers::InventoryWindow>().Builders())
         built.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
     EXPECT_EQ(built, (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "InventoryPanel",
-                                               "DraggablePanel", "TopBorderPanel", "CurrencyPanel",
+                                               "ContextMenu", "DraggablePanel", "TopBorderPanel", "CurrencyPanel",
                                                "OrganizerHeaderPanel", "StorageButtonPanel"}));
     EXPECT_TRUE(Active(Type::Inventory));
     EXPECT_FALSE(Active(Type::Blueprints));
