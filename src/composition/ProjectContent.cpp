@@ -41,6 +41,7 @@
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/scenario/ScenarioDatabase.h"
 #include "progression/dialogues/scenario/ScenarioStateSettings.h"
+#include "progression/dialogues/scenario/conditions/ScenarioConditionReaders.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "progression/raids/data/RaidDatabase.h"
@@ -120,6 +121,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     Ecs::Fsm::RegisterBlackboardValueReaders(readers, *loaded.FsmDependencies);
     Ecs::Fsm::RegisterConditionReaders(readers, *loaded.FsmDependencies);
     Ecs::Scenario::RegisterScenarioReaders(readers, nullptr);
+    Ecs::Scenario::RegisterScenarioConditionReaders(readers, *loaded.FsmDependencies);
     loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(
         Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
     loaded.Scenarios = std::shared_ptr<Ecs::Scenario::ScenarioDatabase>(Ecs::Scenario::ScenarioDatabase::Load(
