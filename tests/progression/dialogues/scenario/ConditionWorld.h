@@ -133,7 +133,8 @@ public:
         container.AddContainerType(type);
         auto list = std::make_shared<std::vector<Zelk::Storekeeper::CellPtr>>();
         for (int i = 0; i < cells; ++i)
-            list->push_back(std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(nextCell++), id, i));
+            list->push_back(
+                std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(nextCell++), id, i));
         container.AddCells(list);
         return container;
     }

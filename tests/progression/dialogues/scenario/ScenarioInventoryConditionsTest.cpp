@@ -92,8 +92,8 @@ TEST(ScenarioInventoryConditionsTest, EachConditionAnswersItsTable) {
              w.Put(w.Container(EContainerType::MeleeWeapon, 1), 0, "Weapon.Machete");
          },
          true},
-        {"no container types", std::string(Machete) + R"(, "_inventoryContainers": [])",
-         [](W& w) { w.Player(); }, false},
+        {"no container types", std::string(Machete) + R"(, "_inventoryContainers": [])", [](W& w) { w.Player(); },
+         false},
         {"a required item in the pockets",
          R"("Kind": "HasRequiredItemsInContainerCondition", "_containerTypes": ["Backpack", "Pockets"])",
          [](W& w) {

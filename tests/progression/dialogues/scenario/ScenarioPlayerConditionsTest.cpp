@@ -49,11 +49,9 @@ TEST(ScenarioPlayerConditionsTest, EachConditionAnswersItsTable) {
         // Dividing by the zero maximum gave NaN, which no comparison holds for.
         {"no maximum reads 0", R"("Kind": "PlayerHealthCondition", "_condition": "LessOrEqual")",
          [](W& w) { w.Sheet(1, 50.0f, 0.0f); }, true, false},
-        {"5 energy GreaterOrEqual 5",
-         R"("Kind": "CheckEnergyCondition", "_condition": "GreaterOrEqual", "_energy": 5)",
+        {"5 energy GreaterOrEqual 5", R"("Kind": "CheckEnergyCondition", "_condition": "GreaterOrEqual", "_energy": 5)",
          [](W& w) { w.inventory.Set(Trade::TradeItemIdKeys::Energy, 5); }, true, false},
-        {"4 energy GreaterOrEqual 5",
-         R"("Kind": "CheckEnergyCondition", "_condition": "GreaterOrEqual", "_energy": 5)",
+        {"4 energy GreaterOrEqual 5", R"("Kind": "CheckEnergyCondition", "_condition": "GreaterOrEqual", "_energy": 5)",
          [](W& w) { w.inventory.Set(Trade::TradeItemIdKeys::Energy, 4); }, false, false},
         {"nobody hunts the player", R"("Kind": "IsNotInCombatCondition")",
          [](W& w) {

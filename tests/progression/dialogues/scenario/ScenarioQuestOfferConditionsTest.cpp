@@ -66,7 +66,9 @@ TEST(ScenarioQuestOfferConditionsTest, EachConditionAnswersItsTable) {
          [](W& w) { Offer(w, "Offer.Axe"); }, false},
         {"no such offer", R"("Kind": "OfferActiveCondition", "_offerId": "Offer.Axe")", nullptr, false},
         {"shown this session", R"("Kind": "IsShownInSessionCondition", "_offerId": "Offer.Axe")",
-         [](W& w) { w.SharedPlayer().AddOncePerSessionSituationalOffers({OfferId("Offer.Saw"), OfferId("Offer.Axe")}); },
+         [](W& w) {
+             w.SharedPlayer().AddOncePerSessionSituationalOffers({OfferId("Offer.Saw"), OfferId("Offer.Axe")});
+         },
          true},
         {"another shown", R"("Kind": "IsShownInSessionCondition", "_offerId": "Offer.Axe")",
          [](W& w) { w.SharedPlayer().AddOncePerSessionSituationalOffers({OfferId("Offer.Saw")}); }, false},
@@ -91,9 +93,9 @@ TEST(ScenarioQuestOfferConditionsTest, TheMotorcycleOfferIsDueBeforeEveryNthCoun
         double total;
         bool due;
     };
-    const Case cases[] = {{3, 0.0, false}, {3, 1.0, false}, {3, 2.0, true},  {3, 3.0, false}, {3, 4.0, false},
-                          {3, 5.0, true},  {3, 8.0, true},  {0, 0.0, true},  {0, 4.0, true},  {1, 0.0, true},
-                          {1, 7.0, true}};
+    const Case cases[] = {{3, 0.0, false}, {3, 1.0, false}, {3, 2.0, true}, {3, 3.0, false},
+                          {3, 4.0, false}, {3, 5.0, true},  {3, 8.0, true}, {0, 0.0, true},
+                          {0, 4.0, true},  {1, 0.0, true},  {1, 7.0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("every " + std::to_string(c.every) + " at " + std::to_string(c.total));
         ConditionWorld world;

@@ -125,5 +125,24 @@ TEST(ScenarioValueConditionsTest, MissingBlackboardValuesAndBadCompareTypesThrow
     EXPECT_THROW(world.Condition("{" + Compare("Between") + "}"), Platform::DataException);
 }
 
+// A creature condition of the same class name.
+class CreatureAlways final : public Ecs::Fsm::FsmTransitionCondition {};
+
+TEST(ScenarioValueConditionsTest, AScenarioMachineReadsTheScenarioKindOfASharedClassName) {
+    ConditionWorld world;
+    Ecs::Fsm::RegisterFrameworkReaders(world.readers);
+    world.readers.Condition("AlwaysCondition",
+                            [](Ecs::Fsm::FsmFieldsReading&) { return std::make_shared<CreatureAlways>(); });
+    const auto condition = world.Condition(R"({"Kind": "AlwaysCondition"})");
+    EXPECT_NE(dynamic_cast<const AlwaysCondition*>(condition.get()), nullptr);
+    // The creature machine still finds its own.
+    const auto creature = Ecs::Fsm::FsmBlueprintsDatabase::Parse(
+        {{"Creature", R"({"Root": 1, "States": [{"Id": 1, "Kind": "Log", "Transitions": [{"To": 1,)"
+                      R"( "Conditions": [{"Kind": "AlwaysCondition"}]}]}]})"}},
+        world.readers);
+    const auto& arrow = creature->Find("Creature")->States.front()->Transitions.front();
+    EXPECT_NE(dynamic_cast<const CreatureAlways*>(arrow.Conditions.front().get()), nullptr);
+}
+
 } // namespace
 } // namespace ScenarioConditionTests

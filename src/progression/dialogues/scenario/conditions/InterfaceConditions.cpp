@@ -89,8 +89,7 @@ bool StationInBuildStationPanelCondition::Test(ScenarioFsmEntity&, ScenarioFsmSt
            StationId.Value();
 }
 
-bool UpgradePanelItemStarsCondition::Check(ScenarioFsmEntity&, ScenarioFsmStateEntity&,
-                                           ScenarioFsmStateEntity*) const {
+bool UpgradePanelItemStarsCondition::Check(ScenarioFsmEntity&, ScenarioFsmStateEntity&, ScenarioFsmStateEntity*) const {
     const auto& panel = Dependencies().Resolve<::Stations::Ui::UpgradeItemPanelPresenter>();
     const ItemsEntity* item = GetEntityWithItemInstanceId(Required(Dependencies().Items, "Items"), panel.Item.Value());
     if (item == nullptr || !item->hasLevel()) return false;
@@ -116,7 +115,8 @@ bool StationUpgradeLevelCondition::Check(ScenarioFsmEntity&, ScenarioFsmStateEnt
 }
 
 bool StructureUsedCondition::Test(ScenarioFsmEntity&, ScenarioFsmStateEntity&) const {
-    const StructureEntity* structure = GetEntityWithName(Required(Dependencies().Structure, "Structure"), StructureName);
+    const StructureEntity* structure =
+        GetEntityWithName(Required(Dependencies().Structure, "Structure"), StructureName);
     if (structure == nullptr || !structure->hasCurrentStructureState()) return false;
     const auto state = structure->currentStructureState().State;
     return state == Structures::EStructureState::PickUpEnd || state == Structures::EStructureState::Used;

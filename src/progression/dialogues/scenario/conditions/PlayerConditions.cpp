@@ -80,7 +80,8 @@ bool CheckCurrentLocationCondition::Test(ScenarioFsmEntity&, ScenarioFsmStateEnt
 bool PlayerInColliderCondition::Check(ScenarioFsmEntity&, ScenarioFsmStateEntity&, ScenarioFsmStateEntity*) const {
     const GameEntity* player = Player();
     if (player == nullptr) return false;
-    const StructureEntity* structure = GetEntityWithName(Required(Dependencies().Structure, "Structure"), StructureName);
+    const StructureEntity* structure =
+        GetEntityWithName(Required(Dependencies().Structure, "Structure"), StructureName);
     if (structure == nullptr) throw Platform::Exception("Can't find structure with name '" + StructureName + "'!");
     bool inside = false;
     const Platform::Physics::ACollider* collider =

@@ -54,17 +54,15 @@ bool IsShownInSessionCondition::Test(ScenarioFsmEntity&, ScenarioFsmStateEntity&
     return std::find(list.begin(), list.end(), OfferId) != list.end();
 }
 
-bool SituationalOfferCooldownCondition::Test(ScenarioFsmEntity&, ScenarioFsmStateEntity&) const {
-    return OnCooldown();
-}
+bool SituationalOfferCooldownCondition::Test(ScenarioFsmEntity&, ScenarioFsmStateEntity&) const { return OnCooldown(); }
 
 bool CanShowOfferCondition::Test(ScenarioFsmEntity&, ScenarioFsmStateEntity&) const {
     return Required(Dependencies().OfferController, "offer controller").CanShowOffer(OfferId) && !OnCooldown();
 }
 
 bool CanShowPeriodicMotorcycleOfferCondition::Test(ScenarioFsmEntity&, ScenarioFsmStateEntity&) const {
-    const auto every = static_cast<double>(
-        Dependencies().Resolve<GameSettings::MiscellaneousSettings>().ShowMotocycleOfferEveryNth());
+    const auto every =
+        static_cast<double>(Dependencies().Resolve<GameSettings::MiscellaneousSettings>().ShowMotocycleOfferEveryNth());
     return std::fmod(Statistic(Key).Total + 1.0, every) == 0.0;
 }
 

@@ -18,8 +18,8 @@ UmpireEntity* AScenarioCondition::UmpirePlayer() const {
 StorekeeperEntity* AScenarioCondition::PlayerContainer(Storekeeper::EContainerType type) const {
     GameEntity* player = Player();
     if (player == nullptr) return nullptr;
-    return &Storekeeper::StorekeeperContextExtension::GetContainer(
-        Required(_dependencies.Storekeeper, "Storekeeper"), player->id().Value, type);
+    return &Storekeeper::StorekeeperContextExtension::GetContainer(Required(_dependencies.Storekeeper, "Storekeeper"),
+                                                                   player->id().Value, type);
 }
 
 Zelk::Statistics::StatisticsEntry AScenarioCondition::Statistic(const std::string& key) const {

@@ -30,9 +30,9 @@ enum class ECompareType : std::int32_t {
     GreaterThanOrEqual = 5,
 };
 
-inline constexpr Keys::EnumMember CompareTypeMembers[] = {{0, "Equal"},          {1, "NotEqual"},
-                                                          {2, "LessThan"},       {3, "LessThanOrEqual"},
-                                                          {4, "GreaterThan"},    {5, "GreaterThanOrEqual"}};
+inline constexpr Keys::EnumMember CompareTypeMembers[] = {{0, "Equal"},       {1, "NotEqual"},
+                                                          {2, "LessThan"},    {3, "LessThanOrEqual"},
+                                                          {4, "GreaterThan"}, {5, "GreaterThanOrEqual"}};
 
 inline constexpr Keys::EnumMember ConditionMembers[] = {{0, "Equal"}, {1, "NotEqual"},       {2, "Greater"},
                                                         {3, "Less"},  {4, "GreaterOrEqual"}, {5, "LessOrEqual"}};

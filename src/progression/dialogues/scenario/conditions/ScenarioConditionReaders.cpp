@@ -20,12 +20,19 @@ using Fsm::FsmBlueprintReaders;
 using Fsm::FsmDependencies;
 using Fsm::FsmFieldsReading;
 
-constexpr Keys::EnumMember CanProduceMembers[] = {
-    {0, "Success"},                 {1, "FailedDueTheTools"},          {2, "FailedDueTheResources"},
-    {3, "FailedDueTheSpace"},       {4, "FailedDueQueue"},             {5, "FailedDueStationLevel"},
-    {6, "FailedDuePlayerLevel"},    {7, "CanBuyForCoins"},             {8, "FailedDueQueueNotEmpty"},
-    {9, "FailedDueLimit"},          {10, "FailedTutorialNotComplete"}, {11, "FailedQuestNotComplete"},
-    {12, "FailedDrawingNotLearnt"}};
+constexpr Keys::EnumMember CanProduceMembers[] = {{0, "Success"},
+                                                  {1, "FailedDueTheTools"},
+                                                  {2, "FailedDueTheResources"},
+                                                  {3, "FailedDueTheSpace"},
+                                                  {4, "FailedDueQueue"},
+                                                  {5, "FailedDueStationLevel"},
+                                                  {6, "FailedDuePlayerLevel"},
+                                                  {7, "CanBuyForCoins"},
+                                                  {8, "FailedDueQueueNotEmpty"},
+                                                  {9, "FailedDueLimit"},
+                                                  {10, "FailedTutorialNotComplete"},
+                                                  {11, "FailedQuestNotComplete"},
+                                                  {12, "FailedDrawingNotLearnt"}};
 
 // A BlackboardReference: an object whose Variable names a variable of the brain.
 std::string Reference(Fields& fields, const char* name) {
@@ -98,8 +105,9 @@ void RegisterInventoryReaders(FsmBlueprintReaders& readers, FsmDependencies& d) 
         f.Read("_items", c.Items);
         Containers(f, "_inventoryContainers", c.InventoryContainers);
     });
-    Add<HasRequiredItemsInContainerCondition>(readers, d, "HasRequiredItemsInContainerCondition",
-                                              [](Fields& f, auto& c) { Containers(f, "_containerTypes", c.ContainerTypes); });
+    Add<HasRequiredItemsInContainerCondition>(
+        readers, d, "HasRequiredItemsInContainerCondition",
+        [](Fields& f, auto& c) { Containers(f, "_containerTypes", c.ContainerTypes); });
     Add<HasBrokenWeaponInInventoryCondition>(readers, d, "HasBrokenWeaponInInventoryCondition", [](Fields& f, auto& c) {
         Containers(f, "_inventoryContainers", c.InventoryContainers);
     });
@@ -147,11 +155,9 @@ void RegisterInterfaceReaders(FsmBlueprintReaders& readers, FsmDependencies& d) 
         Condition(f, c.Condition);
         f.Read("_level", c.Level);
     });
-    Add<StationUpgradePanelCanProduceCondition>(readers, d, "StationUpgradePanelCanProduceCondition",
-                                                [](Fields& f, auto& c) {
-                                                    f.Enum("_canProduce", c.CanProduce, CanProduceMembers,
-                                                           "craft check");
-                                                });
+    Add<StationUpgradePanelCanProduceCondition>(
+        readers, d, "StationUpgradePanelCanProduceCondition",
+        [](Fields& f, auto& c) { f.Enum("_canProduce", c.CanProduce, CanProduceMembers, "craft check"); });
     Add<NoResourcesUpgradePanelCondition>(readers, d, "NoResourcesUpgradePanelCondition");
     Add<UpgradePanelItemStarsCondition>(readers, d, "UpgradePanelItemStarsCondition", [](Fields& f, auto& c) {
         Condition(f, c.Condition);
@@ -170,7 +176,8 @@ void RegisterInterfaceReaders(FsmBlueprintReaders& readers, FsmDependencies& d) 
 }
 
 void RegisterQuestOfferReaders(FsmBlueprintReaders& readers, FsmDependencies& d) {
-    Add<QuestActiveCondition>(readers, d, "QuestActiveCondition", [](Fields& f, auto& c) { f.Read("_quest", c.Quest); });
+    Add<QuestActiveCondition>(readers, d, "QuestActiveCondition",
+                              [](Fields& f, auto& c) { f.Read("_quest", c.Quest); });
     Add<QuestCompleteCondition>(readers, d, "QuestCompleteCondition",
                                 [](Fields& f, auto& c) { f.Read("_quest", c.Quest); });
     Add<TutorialCompleteCondition>(readers, d, "TutorialCompleteCondition");
