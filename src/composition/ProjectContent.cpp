@@ -42,6 +42,7 @@
 #include "progression/dialogues/scenario/ScenarioDatabase.h"
 #include "progression/dialogues/scenario/ScenarioStateSettings.h"
 #include "progression/dialogues/scenario/actions/ScenarioActionKinds.h"
+#include "progression/dialogues/scenario/conditions/ScenarioConditionReaders.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "progression/raids/data/RaidDatabase.h"
@@ -123,6 +124,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     auto scenarioActions = std::make_shared<Ecs::Scenario::ScenarioActionReaders>();
     Ecs::Scenario::RegisterScenarioActionReaders(*scenarioActions, *loaded.FsmDependencies);
     Ecs::Scenario::RegisterScenarioReaders(readers, scenarioActions);
+    Ecs::Scenario::RegisterScenarioConditionReaders(readers, *loaded.FsmDependencies);
     loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(
         Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
     loaded.Scenarios = std::shared_ptr<Ecs::Scenario::ScenarioDatabase>(Ecs::Scenario::ScenarioDatabase::Load(

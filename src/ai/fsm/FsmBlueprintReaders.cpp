@@ -23,6 +23,9 @@ void FsmBlueprintReaders::ScenarioNode(Scenario::EScenarioFsmState kind, Scenari
 void FsmBlueprintReaders::Condition(std::string kind, ConditionReader reader) {
     Register(_conditions, std::move(kind), std::move(reader));
 }
+void FsmBlueprintReaders::ScenarioCondition(std::string kind, ConditionReader reader) {
+    Register(_scenarioConditions, std::move(kind), std::move(reader));
+}
 void FsmBlueprintReaders::Value(std::string kind, ValueReader reader) {
     Register(_values, std::move(kind), std::move(reader));
 }
@@ -45,6 +48,9 @@ const FsmBlueprintReaders::ScenarioNodeReader* FsmBlueprintReaders::FindScenario
 }
 const FsmBlueprintReaders::ConditionReader* FsmBlueprintReaders::FindCondition(std::string_view kind) const {
     return FindIn(_conditions, kind);
+}
+const FsmBlueprintReaders::ConditionReader* FsmBlueprintReaders::FindScenarioCondition(std::string_view kind) const {
+    return FindIn(_scenarioConditions, kind);
 }
 const FsmBlueprintReaders::ValueReader* FsmBlueprintReaders::FindValue(std::string_view kind) const {
     return FindIn(_values, kind);

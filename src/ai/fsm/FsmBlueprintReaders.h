@@ -44,8 +44,9 @@ private:
 };
 
 // The readers of the kinds that blueprint files name: nodes by their state kind (a creature machine's
-// and a scenario machine's kinds apart), conditions and variable values by their class name. Each
-// kind registers its reader once.
+// and a scenario machine's kinds apart), conditions and variable values by their class name. The
+// scenario conditions are apart as well, since several share a class name with a creature
+// condition; a scenario machine looks there first. Each kind registers its reader once.
 class FsmBlueprintReaders {
 public:
     using NodeReader = std::function<std::shared_ptr<FsmStateBlueprint>(FsmFieldsReading&)>;
@@ -56,11 +57,13 @@ public:
     void Node(EFsmState kind, NodeReader reader);
     void ScenarioNode(Scenario::EScenarioFsmState kind, ScenarioNodeReader reader);
     void Condition(std::string kind, ConditionReader reader);
+    void ScenarioCondition(std::string kind, ConditionReader reader);
     void Value(std::string kind, ValueReader reader);
 
     const NodeReader* FindNode(std::string_view kind) const;
     const ScenarioNodeReader* FindScenarioNode(std::string_view kind) const;
     const ConditionReader* FindCondition(std::string_view kind) const;
+    const ConditionReader* FindScenarioCondition(std::string_view kind) const;
     const ValueReader* FindValue(std::string_view kind) const;
 
 private:
@@ -70,6 +73,7 @@ private:
     std::unordered_map<std::string, NodeReader> _nodes;
     std::unordered_map<std::string, ScenarioNodeReader> _scenarioNodes;
     std::unordered_map<std::string, ConditionReader> _conditions;
+    std::unordered_map<std::string, ConditionReader> _scenarioConditions;
     std::unordered_map<std::string, ValueReader> _values;
 };
 

@@ -45,7 +45,8 @@ std::shared_ptr<ABaseFsmTransitionCondition> ReadCondition(const Json& json, con
     Fields fields(json, where);
     std::string kind;
     fields.Required("Kind", kind);
-    const auto* reader = readers.FindCondition(kind);
+    const auto* reader = machine == EFsmType::Scenario ? readers.FindScenarioCondition(kind) : nullptr;
+    if (reader == nullptr) reader = readers.FindCondition(kind);
     if (reader == nullptr) fields.Refuse("Kind", "unknown condition " + Quoted(kind));
     std::string name = kind;
     fields.Read("Name", name);

@@ -29,6 +29,9 @@ class StorekeeperContext;
 class StructureContext;
 class UmpireContext;
 
+namespace Ecs::Offers {
+class IOfferController;
+}
 namespace Platform {
 class IRandom;
 }
@@ -72,6 +75,8 @@ public:
     ItemsContext* Items = nullptr;
     OffersContext* Offers = nullptr;
     Zelk::Statistics::IStatistics* Statistics = nullptr;
+    // Whether a shop offer may be shown, for the offer scenarios.
+    ::Ecs::Offers::IOfferController* OfferController = nullptr;
     // The player's trade items, for conditions on currencies and tokens.
     Trade::IInventory* Inventory = nullptr;
     // The scene's random source, for the values that draw a number.
@@ -132,6 +137,7 @@ private:
         Storekeeper = nullptr;
         Items = nullptr;
         Offers = nullptr;
+        OfferController = nullptr;
         Inventory = nullptr;
         Random = nullptr;
         _container = nullptr;

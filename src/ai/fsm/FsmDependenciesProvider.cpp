@@ -55,6 +55,7 @@ FsmDependenciesProvider::FsmDependenciesProvider(const FsmDependenciesProviderNe
     d.Items = &_contexts.items();
     d.Offers = &_offers.Context();
     d.Statistics = &_statistics;
+    d.OfferController = &_offerController;
     d.Inventory = &_inventory;
     d.Random = TryResolve<Platform::IRandom>(_container);
     d._container = &_container;

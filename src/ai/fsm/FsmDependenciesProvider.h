@@ -2,6 +2,7 @@
 
 #include "ai/fsm/FsmDependencies.h"
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "economy/offers/keys/IOfferController.h"
 #include "economy/store/keys/IInventory.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
@@ -25,6 +26,7 @@ struct FsmDependenciesProviderNeeds {
     ::Shared::SharedContextProvider& _shared;
     ::Shared::OffersContextProvider& _offers;
     Zelk::Statistics::IStatistics& _statistics;
+    Offers::IOfferController& _offerController;
     Trade::IInventory& _inventory;
     Platform::Di::Container& _container;
     FsmDependencies& _dependencies;

@@ -8,6 +8,7 @@
 #include "ecs/ScenarioFsm/ScenarioFsmContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "support/core/ScriptedRandom.h"
+#include "support/economy/AnsweringOfferController.h"
 #include "support/economy/CountingInventory.h"
 #include "support/persistence/CaseName.h"
 #include "support/services/analytics/NullStatistics.h"
@@ -41,6 +42,7 @@ protected:
         project.BindInstance(sharedProvider);
         project.Bind<Shared::OffersContextProvider>();
         project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+        project.BindInstance<Ecs::Offers::IOfferController>(offerController);
         project.BindInstance<Trade::IInventory>(inventory);
         project.BindInstance(dependencies);
         project.Build();
@@ -71,6 +73,7 @@ protected:
     ::Contexts projectContexts;
     Shared::SharedContextProvider sharedProvider{projectContexts.shared()};
     Support::Analytics::NullStatistics statistics;
+    Support::Economy::AnsweringOfferController offerController;
     Support::Economy::CountingInventory inventory;
     FsmDependencies dependencies;
     Platform::Di::Container project{"Project"};
@@ -83,6 +86,7 @@ TEST_F(FsmDependenciesTest, TheNewestSceneKeepsItsReferencesWhenAnOlderOneIsDisp
     EXPECT_EQ(dependencies.Sound, &projectContexts.sound());
     EXPECT_EQ(dependencies.Offers, &projectContexts.offers());
     EXPECT_EQ(dependencies.Statistics, &statistics);
+    EXPECT_EQ(dependencies.OfferController, &offerController);
     EXPECT_EQ(dependencies.Inventory, &inventory);
     // Nothing binds the Incident and Map providers yet.
     EXPECT_EQ(dependencies.Incident, nullptr);
@@ -104,6 +108,7 @@ TEST_F(FsmDependenciesTest, TheNewestSceneKeepsItsReferencesWhenAnOlderOneIsDisp
     EXPECT_EQ(dependencies.Game, nullptr);
     EXPECT_EQ(dependencies.FsmState, nullptr);
     // The inventory goes with the scene's other references; only the statistics stay.
+    EXPECT_EQ(dependencies.OfferController, nullptr);
     EXPECT_EQ(dependencies.Inventory, nullptr);
     EXPECT_EQ(dependencies.Statistics, &statistics);
     EXPECT_EQ(dependencies.Contexts.Game, nullptr);

@@ -22,6 +22,7 @@
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/nav/NavigationService.h"
 #include "support/core/ManualTime.h"
+#include "support/economy/AnsweringOfferController.h"
 #include "support/economy/CountingInventory.h"
 #include "support/nav/TwoIslands.h"
 #include "support/physics/PhysicsWorlds.h"
@@ -53,6 +54,7 @@ struct ConditionsWorld::Impl {
         project.Bind<Shared::IncidentContextProvider>();
         project.Bind<Shared::MapContextProvider>();
         project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+        project.BindInstance<Ecs::Offers::IOfferController>(offerController);
         project.BindInstance<Trade::IInventory>(inventory);
         project.BindInstance(dependencies);
         project.BindInstance<Platform::Engine::ITime>(time);
@@ -87,6 +89,7 @@ struct ConditionsWorld::Impl {
     ::Contexts projectContexts;
     Shared::SharedContextProvider sharedProvider{projectContexts.shared()};
     Support::Analytics::NullStatistics statistics;
+    Support::Economy::AnsweringOfferController offerController;
     Support::Economy::CountingInventory inventory;
     FsmDependencies dependencies;
     Platform::Di::Container project{"Project"};

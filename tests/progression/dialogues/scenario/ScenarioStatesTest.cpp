@@ -74,6 +74,7 @@ public:
 
 class RecordingOffers final : public Ecs::Offers::IOfferController {
 public:
+    bool CanShowOffer(const TradeImplementation::Assets::OfferId&) override { return false; }
     void StartOffer(const TradeImplementation::Assets::OfferId& offerId) override {
         started.push_back(offerId.ToString());
     }

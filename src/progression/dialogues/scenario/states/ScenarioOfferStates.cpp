@@ -15,6 +15,8 @@
 
 namespace Ecs::Offers {
 
+bool OfferController::CanShowOffer(const TradeImplementation::Assets::OfferId&) { return false; }
+
 void OfferController::StartOffer(const TradeImplementation::Assets::OfferId& offerId) {
     D::Log("[OfferController]", "StartOffer", offerId.ToString());
 }
