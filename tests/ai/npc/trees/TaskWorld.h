@@ -34,6 +34,7 @@
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
+#include "support/economy/AnsweringOfferController.h"
 #include "support/economy/CountingInventory.h"
 #include "support/services/analytics/NullStatistics.h"
 
@@ -87,6 +88,7 @@ struct TaskWorld {
         project.Bind<Shared::MapContextProvider>();
         project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
         project.BindInstance<Trade::IInventory>(inventory);
+        project.BindInstance<Ecs::Offers::IOfferController>(offers);
         project.BindInstance(scene);
         project.BindInstance<Platform::Engine::ITime>(time);
         project.BindInstance(batches);
@@ -167,6 +169,7 @@ struct TaskWorld {
     Shared::SharedContextProvider sharedProvider{projectContexts.shared()};
     Support::Analytics::NullStatistics statistics;
     Support::Economy::CountingInventory inventory;
+    Support::Economy::AnsweringOfferController offers;
     Ecs::Fsm::FsmDependencies scene;
     Ecs::Handlers::CommandBatchState batches;
     Platform::Di::Container project{"Project"};

@@ -30,6 +30,7 @@
 #include "progression/dialogues/scenario/states/ScenarioBasicStates.h"
 #include "support/anim/AnimFakes.h"
 #include "support/core/ManualTime.h"
+#include "support/economy/AnsweringOfferController.h"
 #include "support/economy/CountingInventory.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/framework/simpleui/IInputModule.h"
@@ -112,6 +113,7 @@ public:
         project.Bind<Shared::OffersContextProvider>();
         project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
         project.BindInstance<Trade::IInventory>(inventory);
+        project.BindInstance<Ecs::Offers::IOfferController>(offers);
         project.BindInstance(dependencies);
         project.BindInstance<Platform::Engine::ITime>(time);
         project.Build();
@@ -192,6 +194,7 @@ public:
     Shared::SharedContextProvider sharedProvider{projectContexts.shared()};
     Support::Analytics::NullStatistics statistics;
     Support::Economy::CountingInventory inventory;
+    Support::Economy::AnsweringOfferController offers;
     Ecs::Fsm::FsmDependencies dependencies;
     KeepingWindowOpener opener;
     SwitchInput input;
