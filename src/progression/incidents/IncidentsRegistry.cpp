@@ -18,6 +18,7 @@
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/incidents/LoadIncidentSystem.h"
 #include "progression/incidents/MutantAttack.h"
+#include "progression/incidents/MutantAttackMarch.h"
 #include "progression/incidents/NestIncident.h"
 
 namespace Registries {
@@ -91,6 +92,8 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::MutantAttackSkippedListener>("MutantAttackSkippedListener");
     registry.Add<Ecs::Incidents::NextIncidentMutantAttackListener>("NextIncidentMutantAttackListener");
     registry.Add<Ecs::Incidents::MutantShowExitCommand>("MutantShowExitCommand");
+    registry.Add<Ecs::Incidents::SetMutantAttackReadyToStartSystem>("SetMutantAttackReadyToStartSystem");
+    registry.Add<Ecs::Incidents::MutantAttackPointClickedSystem>("MutantAttackPointClickedSystem");
 }
 
 } // namespace Registries
