@@ -4,9 +4,9 @@
 #include "ecs/Incident/IncidentFwd.h"
 #include "progression/incidents/keys/EIncidentState.h"
 #include "progression/incidents/keys/EIncidentType.h"
+#include "progression/incidents/keys/EMutantAttackFailedDue.h"
+#include "progression/incidents/keys/EMutantAttackState.h"
 #include "progression/incidents/keys/IncidentId.h"
-#include "progression/quests/keys/Incidents/EMutantAttackFailedDue.h"
-#include "progression/quests/keys/Incidents/EMutantAttackState.h"
 #include "startup/scenes/keys/LocationId.h"
 
 class StructureEntity;

@@ -1,4 +1,5 @@
 #include "progression/incidents/IncidentPoints.h"
+#include "progression/incidents/MutantAttackMarch.h"
 
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
@@ -137,14 +138,6 @@ void CreateIncidentPointListener::Apply(IncidentEntity& incident) {
     _controller.UpdateLocation(incident);
 }
 
-bool MutantAttackPathCreator::Accepts(const IncidentEntity&) const { return false; }
-
-void MutantAttackPathCreator::SetPath(IncidentEntity& incident) {
-    if (_logged) return;
-    _logged = true;
-    D::Log("[MutantAttackPathCreator] No march is drawn yet for [" + IdOf(incident) + "]");
-}
-
 bool CreateMutantAttackPointListener::Accept(IncidentEntity& incident) {
     return CurrentOf(incident) == EIncidentState::Started && Is(incident, EIncidentType::MutantAttack);
 }
@@ -170,7 +163,11 @@ void CreateMutantAttackPointListener::CreatePoint(IncidentEntity& incident) {
 void CreateMutantAttackPointListener::Apply(IncidentEntity& incident) {
     X::SetRandomLocation(incident, _random);
     CreatePoint(incident);
-    _paths.SetPath(incident);
+    // The horde sets out now from its point (or its place) towards the base.
+    const std::string start = AnchorOf(incident);
+    auto row = incident.hasIncidentSettings() ? incident.incidentSettings().MutantAttack() : nullptr;
+    _paths.SetPath(Plan::LocationId(start), Plan::LocationId(Base), row != nullptr ? row->MoveToBaseDuration : 0, false,
+                   nullptr, -1, IdOf(incident));
     MapEntity* entry = ::GetEntityWithName(_map, LocationOf(incident));
     if (entry == nullptr) {
         D::Error("[CreateMutantAttackPointListener]",

@@ -37,6 +37,8 @@ class IQuestFactory;
 
 namespace Ecs::Incidents {
 
+class MutantAttackPathCreator;
+
 // Puts an incident on the world map: a point of its own when it sits at a map point, and the
 // incident written onto its location's shared entry.
 class CreateDefaultPointController {
@@ -75,18 +77,6 @@ public:
 private:
     CreateDefaultPointController& _controller;
     Platform::IRandom& _random;
-};
-
-// Draws a mutant attack's march to the base. The march comes with the mutant attacks; until then
-// no attack is accepted and a path asked for is written down once.
-class MutantAttackPathCreator {
-public:
-    virtual ~MutantAttackPathCreator() = default;
-    virtual bool Accepts(const IncidentEntity& incident) const;
-    virtual void SetPath(IncidentEntity& incident);
-
-private:
-    bool _logged = false;
 };
 
 // A mutant attack that starts: its place, its starting point's marker (hidden over the base), its

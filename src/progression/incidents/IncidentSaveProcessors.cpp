@@ -8,6 +8,7 @@
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -101,6 +102,44 @@ void IncidentSaveProcessor::Save() {
         record.Saves.push_back(std::move(save));
     }
     _dataService.SetObject(IncidentsSave::Key, record);
+}
+
+void MutantAttackSaveProcessor::Process(IncidentSave& save, IncidentEntity& incident) {
+    if (!incident.hasMutantAttackGroups() && !incident.hasMutantAttackEnemiesKilled()) {
+        save.MutantAttackData = MutantAttackData{};
+        return;
+    }
+    // The record keeps no absent list apart from an empty one: an absent part reads as empty.
+    MutantAttackData data;
+    data.Id = incident.incidentId().Id.Value();
+    if (incident.hasMutantAttackGroups()) data.Groups = incident.mutantAttackGroups().Groups;
+    if (incident.hasMutantAttackEnemiesKilled()) {
+        for (const auto& [npc, count] : incident.mutantAttackEnemiesKilled().Value.Entries()) {
+            data.EnemiesKilled.NpcIds.push_back(npc.Value());
+            data.EnemiesKilled.Counts.push_back(count);
+        }
+    }
+    save.MutantAttackData = std::move(data);
+}
+
+void MutantAttackLoadProcessor::Load(const IncidentSave& save, IncidentEntity& incident) {
+    const MutantAttackData& data = save.MutantAttackData;
+    if (!data.IsPresent()) return;
+    incident.ReplaceMutantAttackGroups(data.Groups);
+    const EnemiesKilledSave& killed = data.EnemiesKilled;
+    if (killed.NpcIds.size() != killed.Counts.size())
+        D::Error("[MutantAttackLoadProcessor]",
+                 "The killed counts of [" + save.Id + "] hold " + std::to_string(killed.NpcIds.size()) +
+                     " creatures and " + std::to_string(killed.Counts.size()) + " counts: only the pairs are restored");
+    Platform::InsertionOrderedMap<Npc::NpcId, std::int32_t> counts;
+    bool repeated = false;
+    const std::size_t pairs = std::min(killed.NpcIds.size(), killed.Counts.size());
+    for (std::size_t i = 0; i < pairs; ++i)
+        if (!counts.Insert(Npc::NpcId(killed.NpcIds[i]), killed.Counts[i])) repeated = true;
+    if (repeated)
+        D::Error("[MutantAttackLoadProcessor]",
+                 "The killed counts of [" + save.Id + "] repeat a creature: its first count is kept");
+    incident.ReplaceMutantAttackEnemiesKilled(std::move(counts));
 }
 
 void ConvoySaveProcessor::Process(IncidentSave& save, IncidentEntity& incident) {

@@ -83,6 +83,24 @@ private:
     std::vector<IncidentEntity*> _buffer;
 };
 
+// The mutant attack's part: written while its defence runs (the incident has its groups or its
+// killed counts), the counts pairwise in the order they were first counted.
+class MutantAttackSaveProcessor final : public IIncidentSaveProcessor {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentSaveProcessor>;
+
+    void Process(IncidentSave& save, IncidentEntity& incident) override;
+};
+
+// Restores the groups and the killed counts. Lists of unequal length pair up to the shorter and a
+// repeated creature keeps its first count, each logged once naming the incident.
+class MutantAttackLoadProcessor final : public IIncidentLoadProcessor {
+public:
+    using Injection = Platform::Di::Interfaces<IIncidentLoadProcessor>;
+
+    void Load(const IncidentSave& save, IncidentEntity& incident) override;
+};
+
 // The convoy's part: written while a convoy task runs (the incident has ConvoyAliveEnemies).
 class ConvoySaveProcessor final : public IIncidentSaveProcessor {
 public:

@@ -17,6 +17,8 @@
 #include "progression/incidents/IncidentSaveProcessors.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/incidents/LoadIncidentSystem.h"
+#include "progression/incidents/MutantAttack.h"
+#include "progression/incidents/MutantAttackMarch.h"
 #include "progression/incidents/NestIncident.h"
 
 namespace Registries {
@@ -28,6 +30,8 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::IncidentSaveProcessor>("IncidentSaveProcessor");
     registry.Add<Ecs::Incidents::ConvoySaveProcessor>("ConvoySaveProcessor");
     registry.Add<Ecs::Incidents::ConvoyLoadProcessor>("ConvoyLoadProcessor");
+    registry.Add<Ecs::Incidents::MutantAttackSaveProcessor>("MutantAttackSaveProcessor");
+    registry.Add<Ecs::Incidents::MutantAttackLoadProcessor>("MutantAttackLoadProcessor");
     registry.Add<Ecs::IncidentStateStrategy>("IncidentStateStrategy");
     registry.Add<Ecs::IncidentDrawerStrategy>("IncidentDrawerStrategy");
     registry.Add<Ecs::ResetIncidentStrategy>("ResetIncidentStrategy");
@@ -81,6 +85,15 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::MutantAttackInProgressStateCommand>("MutantAttackInProgressStateCommand");
     registry.Add<Ecs::Incidents::NestInProgressHumanStateStateCommand>("NestInProgressHumanStateStateCommand");
     registry.Add<Ecs::Incidents::ConvoyInProgressHumanStateStateCommand>("ConvoyInProgressHumanStateStateCommand");
+    registry.Add<Ecs::Incidents::MutantAttackAnalytics>("MutantAttackAnalytics");
+    registry.Add<Ecs::Incidents::MutantAttackStartedListener>("MutantAttackStartedListener");
+    registry.Add<Ecs::Incidents::MutantAttackAnalyticsStateListener>("MutantAttackAnalyticsStateListener");
+    registry.Add<Ecs::Incidents::MutantAttackFailListener>("MutantAttackFailListener");
+    registry.Add<Ecs::Incidents::MutantAttackSkippedListener>("MutantAttackSkippedListener");
+    registry.Add<Ecs::Incidents::NextIncidentMutantAttackListener>("NextIncidentMutantAttackListener");
+    registry.Add<Ecs::Incidents::MutantShowExitCommand>("MutantShowExitCommand");
+    registry.Add<Ecs::Incidents::SetMutantAttackReadyToStartSystem>("SetMutantAttackReadyToStartSystem");
+    registry.Add<Ecs::Incidents::MutantAttackPointClickedSystem>("MutantAttackPointClickedSystem");
 }
 
 } // namespace Registries

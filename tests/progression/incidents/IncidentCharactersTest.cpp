@@ -24,8 +24,7 @@ TEST(IncidentMarkersTest, RestoredPointsFollowTheStateAndTheMarch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MapScene map;
-        MutantAttackPathCreator paths;
-        CreateMutantAttackPointListener attacks{map.scene, map.map, map.worldCanvas, map.random, paths, map.saves};
+        CreateMutantAttackPointListener attacks{map.scene, map.map, map.worldCanvas, map.random, map.paths, map.saves};
         RestorePointsSystem restore{map.controller, attacks, map.incidents, map.scene};
         IncidentEntity& incident = map.Make("I", c.type, AtPoint);
         incident.isPoint(true);

@@ -23,14 +23,13 @@ namespace {
 
 using namespace Ecs::Incidents;
 
-// The incident installer's rows in binding order; the mutant attack's save parts come with
-// their feature.
+// The incident installer's rows in binding order.
 const std::vector<std::string> ListedBindings = {
     "IncidentContextProvider", "LoadIncidentSystem",        "IncidentLoadProcessor",
     "IncidentSaveProcessor",   "MutantAttackSaveProcessor", "MutantAttackLoadProcessor",
     "ConvoyLoadProcessor",     "ConvoySaveProcessor",       "IncidentOnLocationChangedListener",
 };
-const std::vector<std::string> Waiting = {"MutantAttackSaveProcessor", "MutantAttackLoadProcessor"};
+const std::vector<std::string> Waiting = {};
 
 TEST(IncidentInstallerTest, ListsTheNineRowsInOrderAndBindsAllButTheWaitingOnes) {
     const Composition::InstallerManifest& manifest = Ecs::IncidentInstallerManifest();
@@ -71,6 +70,9 @@ TEST(IncidentInstallerTest, EveryRowIsAnIncidentEntityAtStartAndTheRecordSurvive
         if (incident != nullptr) {
             incident->ReplaceIncidentState(EIncidentState::Started, EIncidentState::InProgress);
             incident->AddStartTime(77);
+            Platform::InsertionOrderedMap<Ecs::Npc::NpcId, std::int32_t> killed;
+            killed.Set(Ecs::Npc::NpcId("Npc.Walker"), 2);
+            incident->AddMutantAttackEnemiesKilled(killed);
         }
         container->Resolve<IncidentSaveProcessor>().Save();
         return incident != nullptr;
@@ -78,6 +80,10 @@ TEST(IncidentInstallerTest, EveryRowIsAnIncidentEntityAtStartAndTheRecordSurvive
     ::Contexts first;
     ASSERT_TRUE(start(first));
     ASSERT_TRUE(store.Has(IncidentsSave::Key));
+    // The bound parts ran: the attack's killed counts are in the record.
+    const IncidentsSave record = store.GetObject<IncidentsSave>(IncidentsSave::Key, {});
+    ASSERT_EQ(record.Saves.size(), 1u);
+    EXPECT_EQ(record.Saves[0].MutantAttackData.EnemiesKilled.NpcIds, std::vector<std::string>{"Npc.Walker"});
     // A fresh start reads what the first one wrote.
     ::Contexts contexts;
     IncidentLoadProcessor loader({store, {}});

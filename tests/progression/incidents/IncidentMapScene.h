@@ -41,6 +41,7 @@
 #include "progression/incidents/IncidentMarkers.h"
 #include "progression/incidents/IncidentPoints.h"
 #include "progression/incidents/IncidentWindows.h"
+#include "progression/incidents/MutantAttackMarch.h"
 #include "progression/incidents/NestIncident.h"
 #include "progression/incidents/keys/IncidentSettingsEntries.h"
 #include "progression/quests/IQuestFactory.h"
@@ -48,6 +49,7 @@
 #include "support/core/ScriptedRandom.h"
 #include "support/core/StillClock.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "world/map/SimpleMapPathCalculator.h"
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,9 @@ struct MapScene {
     Support::Core::ScriptedRandom random;
     Saves saves;
     CreateDefaultPointController controller{scene, map, worldCanvas, locations, shared};
+    Ecs::Maps::SimpleMapPathCalculator calculator;
+    CoreTests::StillClock clock;
+    MutantAttackPathCreator paths{{calculator, map, scene, clock, incidents}};
 };
 
 const std::vector<IncidentLocation> OffPoint{{false, "", Plan::LocationId(City)}};

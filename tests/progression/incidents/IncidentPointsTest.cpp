@@ -102,8 +102,7 @@ TEST(IncidentPointsTest, AMutantAttackAtTheBaseGetsAHiddenMarkerAndKeepsTheBaseP
     for (bool atBase : {true, false}) {
         SCOPED_TRACE(atBase ? "base" : "city");
         MapScene map;
-        MutantAttackPathCreator paths;
-        CreateMutantAttackPointListener listener{map.scene, map.map, map.worldCanvas, map.random, paths, map.saves};
+        CreateMutantAttackPointListener listener{map.scene, map.map, map.worldCanvas, map.random, map.paths, map.saves};
         const char* where = atBase ? Base : City;
         IncidentEntity& attack =
             map.Make("Attack", EIncidentType::MutantAttack, {{true, "Point.A", Plan::LocationId(where)}});

@@ -5,7 +5,9 @@
 #include "progression/incidents/keys/EventEntry.h"
 #include "progression/quests/keys/QuestId.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,8 +30,12 @@ public:
 };
 
 // The name of a spawn group at the base where attackers appear.
+// Equal when the names are; made from a name explicitly, read back as it implicitly.
 struct MutantAttackSpawnPointId : Gaming::AId<MutantAttackSpawnPointId, std::string> {
     using AId::AId;
+
+    bool Equals(const MutantAttackSpawnPointId& other) const { return *this == other; }
+    operator const std::string&() const { return Value(); }
 };
 
 struct MutantAttackEnemySettings {
@@ -64,3 +70,8 @@ public:
 };
 
 } // namespace Ecs::Incidents
+
+template <>
+struct std::hash<Ecs::Incidents::MutantAttackSpawnPointId> {
+    std::size_t operator()(const Ecs::Incidents::MutantAttackSpawnPointId& id) const { return id.Hash(); }
+};
