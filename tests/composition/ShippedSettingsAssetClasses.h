@@ -93,7 +93,9 @@
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
@@ -293,7 +295,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                                   std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
     // The base and the raid also bind building mode's catalogue tab and button templates, then its
-    // catalogue, context menu, filter tabs and touch surface, each with the factory of its view.
+    // catalogue, context menu, coins, defence, exit, filter tabs, layer, messages and touch surface,
+    // each with the factory of its view.
     std::vector<std::string> buildingScreens = stationScreens;
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingItemButtonView>()));
@@ -302,7 +305,17 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingContextMenuPanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingCurrencyPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingDefencePanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingExitPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingLayerPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingMessagePanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingTouchPanel>()));
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets

@@ -18,8 +18,10 @@
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuModel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/BuildingTouchPanelModel.h"
 #include "world/building/ui/BuildingTouchStates.h"
@@ -95,6 +97,15 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingContextMenuModel>("BuildingContextMenuModel");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingContextMenuPanel>(registry, "BuildingContextMenuPanel");
     registry.Add<Buildings::Ui::BuildingWindow>("BuildingWindow");
+    registry.Add<Ecs::Building::Ui::BuildingMessagePanelPresenter>("BuildingMessagePanelPresenter");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingMessagePanel>(registry, "BuildingMessagePanel");
+    registry.Add<Ecs::Building::Ui::BuildingCurrencyPanelPresenter>("BuildingCurrencyPanelPresenter");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingCurrencyPanel>(registry, "BuildingCurrencyPanel");
+    registry.Add<Ecs::Building::Ui::BuildingExitPanelPresenter>("BuildingExitPanelPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingExitPanelModel>("BuildingExitPanelModel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingExitPanel>(registry, "BuildingExitPanel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingDefencePanel>(registry, "BuildingDefencePanel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingLayerPanel>(registry, "BuildingLayerPanel");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingTouchPanel>(registry, "BuildingTouchPanel");
     registry.Add<Ecs::Building::Ui::BuildingTouchPanelModel>("BuildingTouchPanelModel");
     registry.Add<Ecs::Building::Ui::BuildingTouchFsm>("BuildingTouchFsm");
