@@ -31,6 +31,7 @@
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingNavigationSystems.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
+#include "world/building/views/BuildingRepresentationSystems.h"
 #include "world/building/views/BuildingSaveProcessors.h"
 #include "world/building/views/BuildingStructureSaveSystems.h"
 #include "world/building/views/BuildingViewSystems.h"
@@ -46,6 +47,10 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingPrefabsDatabase>("BuildingPrefabsDatabase");
     registry.Add<Ecs::Building::InitializeBuildingSystem>("InitializeBuildingSystem");
     registry.Add<Ecs::Building::BaseInitializeBuildingSystem>("BaseInitializeBuildingSystem");
+    registry.Add<Ecs::Building::RestoreMaterialWhenDeselectedBuildingSystem>(
+        "RestoreMaterialWhenDeselectedBuildingSystem");
+    registry.Add<Ecs::Building::SwitchWallRepresentationBuildingSystem>("SwitchWallRepresentationBuildingSystem");
+    registry.Add<Ecs::Building::SwitchAllRepresentationBuildingSystem>("SwitchAllRepresentationBuildingSystem");
     registry.Add<Ecs::Building::CheckCollisionBuildingSystem>("CheckCollisionBuildingSystem");
     registry.Add<Ecs::Building::CheckResourcesBuildingSystem>("CheckResourcesBuildingSystem");
     registry.Add<Ecs::Building::BuildingResourcesChecker>("BuildingResourcesChecker");
@@ -68,6 +73,10 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingFilterFactory>("BuildingFilterPanel.BuildingFilterFactory");
     registry.Add<Ecs::Building::Ui::BuildingFilterPool>("BuildingFilterPanel.BuildingFilterPool");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingFilterPanel>(registry, "BuildingFilterPanel");
+    registry.Add<Ecs::Building::ShowDynamicMeshWhenSelectedBuildingSystem>(
+        "ShowDynamicMeshWhenSelectedBuildingSystem");
+    registry.Add<Ecs::Building::ChangeColorWhenNotPassedBuildingSystem>("ChangeColorWhenNotPassedBuildingSystem");
+    registry.Add<Ecs::Building::CameraFocusBuildingSystem>("CameraFocusBuildingSystem");
     registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");
