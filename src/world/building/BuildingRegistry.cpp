@@ -73,8 +73,7 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingFilterFactory>("BuildingFilterPanel.BuildingFilterFactory");
     registry.Add<Ecs::Building::Ui::BuildingFilterPool>("BuildingFilterPanel.BuildingFilterPool");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingFilterPanel>(registry, "BuildingFilterPanel");
-    registry.Add<Ecs::Building::ShowDynamicMeshWhenSelectedBuildingSystem>(
-        "ShowDynamicMeshWhenSelectedBuildingSystem");
+    registry.Add<Ecs::Building::ShowDynamicMeshWhenSelectedBuildingSystem>("ShowDynamicMeshWhenSelectedBuildingSystem");
     registry.Add<Ecs::Building::ChangeColorWhenNotPassedBuildingSystem>("ChangeColorWhenNotPassedBuildingSystem");
     registry.Add<Ecs::Building::CameraFocusBuildingSystem>("CameraFocusBuildingSystem");
     registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
