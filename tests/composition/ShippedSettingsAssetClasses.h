@@ -98,6 +98,7 @@
 #include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
@@ -186,6 +187,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
     const std::string wallMeshes{TypeName<Ecs::Building::DynamicMeshListDatabase>()};
     const std::string wallNodes{TypeName<Ecs::Building::MeshRendererBehaviour>()};
+    const std::string buildingParticles{TypeName<Ecs::Building::BuildingParticlesBehaviour>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
     const std::string radar{TypeName<Ecs::Games::RadarSettings>()};
     const std::string scaleAnimation{TypeName<Ui::Hud::ScaleAnimationSettings>()};
@@ -322,9 +324,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
-                                            popupPresenter, assetReferences, prewarm, subscriptions, lootSpawn, rain,
-                                            wallNodes, buildingPrefabs, buildings, wallMeshes, radar, animations})},
+        {"GameplayPrefabs",
+         withPopupAsset({icons,     dialogues,         locations,       actions,         updateInfo,    scaleAnimation,
+                         mapConfig, popupPresenter,    assetReferences, prewarm,         subscriptions, lootSpawn,
+                         rain,      buildingParticles, wallNodes,       buildingPrefabs, buildings,     wallMeshes,
+                         radar,     animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,

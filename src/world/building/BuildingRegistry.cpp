@@ -30,6 +30,7 @@
 #include "world/building/ui/BuildingWindow.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingNavigationSystems.h"
+#include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/building/views/BuildingRepresentationSystems.h"
 #include "world/building/views/BuildingSaveProcessors.h"
@@ -76,6 +77,8 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::ShowDynamicMeshWhenSelectedBuildingSystem>("ShowDynamicMeshWhenSelectedBuildingSystem");
     registry.Add<Ecs::Building::ChangeColorWhenNotPassedBuildingSystem>("ChangeColorWhenNotPassedBuildingSystem");
     registry.Add<Ecs::Building::CameraFocusBuildingSystem>("CameraFocusBuildingSystem");
+    registry.Add<Ecs::Building::BuildingParticlesBehaviour>("BuildingParticlesBehaviour");
+    registry.Add<Ecs::Building::BurstParticlesBuildingSystem>("BurstParticlesBuildingSystem");
     registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");

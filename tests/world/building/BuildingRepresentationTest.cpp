@@ -3,6 +3,7 @@
 
 #include "BuildingWorld.h"
 
+#include "platform/engine/SeededRandom.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 #include "world/building/keys/EBuildingAtlas.h"
@@ -10,6 +11,7 @@
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingRepresentationSystems.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,30 @@ TEST_F(Representation, TheCameraFocusGlidesToThePieceAndClearsTheFlag) {
     focus.Execute();
     EXPECT_FALSE(piece.isCameraFocus());
     EXPECT_EQ(camera.GlideTarget(), (Vector3{3.0f, 0.0f, -2.0f}));
+}
+
+TEST_F(Representation, ABurstEmitsTwentyFourToFortySevenAtThePieceAndClearsTheFlagInTheSameRun) {
+    BuildingParticlesBehaviour authored;
+    Platform::Engine::SeededRandom random(7);
+    BurstParticlesBuildingSystem burst({building, authored, random, host, scenes});
+    ASSERT_NE(burst.Particles(), nullptr);
+    Platform::Render::ParticleSystem& particles = *burst.Particles()->_particles.Get();
+    for (int round = 0; round < 20; ++round) {
+        BuildingEntity& piece = Piece(EBuildingType::Station);
+        piece.AddPosition(Vector3{1.0f, 0.0f, static_cast<float>(round)});
+        piece.isBurstParticles(true);
+        burst.Execute();
+        EXPECT_FALSE(piece.isBurstParticles());
+    }
+    ASSERT_EQ(particles.EmitLog().size(), 20u);
+    for (std::size_t round = 0; round < 20; ++round) {
+        const Platform::Render::EmitRecord& record = particles.EmitLog()[round];
+        EXPECT_GE(record.Count, 24);
+        EXPECT_LE(record.Count, 47);
+        ASSERT_TRUE(record.Params.Position.has_value());
+        EXPECT_EQ(*record.Params.Position, (Vector3{1.0f, 0.0f, static_cast<float>(round)}));
+        EXPECT_TRUE(record.Params.ApplyShapeToPosition);
+    }
 }
 
 } // namespace
