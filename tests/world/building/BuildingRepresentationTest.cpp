@@ -3,6 +3,8 @@
 
 #include "BuildingWorld.h"
 
+#include "core/ids/InstanceIdGenerator.h"
+#include "platform/engine/DebugRecorders.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
@@ -10,6 +12,7 @@
 #include "world/building/keys/EBuildingDynamicMeshType.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
+#include "world/building/placement/BuildingExtensions.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingRepresentationSystems.h"
@@ -185,6 +188,32 @@ TEST_F(Representation, ABurstEmitsTwentyFourToFortySevenAtThePieceAndClearsTheFl
         EXPECT_EQ(*record.Params.Position, (Vector3{1.0f, 0.0f, static_cast<float>(round)}));
         EXPECT_TRUE(record.Params.ApplyShapeToPosition);
     }
+}
+
+TEST_F(Representation, TheGizmoDrawsTheSupportGraphFromTheEarthWhiteThenBlueAndEndsOnACycle) {
+    BuildingEntity& earth = BuildingExtensions::CreateEarth(building);
+    const auto at = [this](float x) -> BuildingEntity& {
+        BuildingEntity& piece = *building.CreateEntity();
+        piece.AddId(Gaming::InstanceIdGenerator::GetNext());
+        piece.AddBounds(Platform::Bounds{{x, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}});
+        return piece;
+    };
+    BuildingEntity& floor = at(1.0f);
+    BuildingEntity& wall = at(2.0f);
+    earth.ReplaceChildren(std::vector<InstanceId>{floor.id().Value});
+    floor.AddChildren(std::vector<InstanceId>{wall.id().Value});
+    // A cycle back to the floor: its line is drawn, the floor is not walked again.
+    wall.AddChildren(std::vector<InstanceId>{floor.id().Value});
+    Platform::Engine::DebugDrawRecorder draw;
+    EarthBuildingGizmoSystem gizmo({building, draw});
+    gizmo.Execute();
+    ASSERT_EQ(draw.Commands().size(), 3u);
+    EXPECT_EQ(draw.Commands()[0].a, earth.bounds().Value.center);
+    EXPECT_EQ(draw.Commands()[0].b, (Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(draw.Commands()[0].color, EarthBuildingGizmoSystem::FirstLevel);
+    EXPECT_EQ(draw.Commands()[1].b, (Vector3{2.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(draw.Commands()[1].color, EarthBuildingGizmoSystem::Below);
+    EXPECT_EQ(draw.Commands()[2].b, (Vector3{1.0f, 0.0f, 0.0f}));
 }
 
 } // namespace

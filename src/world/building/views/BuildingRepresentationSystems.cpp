@@ -1,16 +1,21 @@
 #include "world/building/views/BuildingRepresentationSystems.h"
 
 #include "ecs/Building/BuildingMatcher.h"
+#include "platform/engine/DebugRecorders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
 #include "world/building/keys/EBuildingAtlas.h"
 #include "world/building/keys/EBuildingDynamicMeshType.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
+#include "world/building/placement/BuildingExtensions.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/map/camera/BuildingCameraModel.h"
 
+#include <deque>
 #include <memory>
+#include <unordered_set>
+#include <utility>
 
 namespace Ecs::Building {
 
@@ -157,6 +162,27 @@ void CameraFocusBuildingSystem::React(std::vector<BuildingEntity*>& entities) {
     for (BuildingEntity* piece : entities) {
         if (piece->hasPosition()) _camera.SetPosition(piece->position().Vector);
         piece->isCameraFocus(false);
+    }
+}
+
+// --- EarthBuildingGizmoSystem ---
+
+void EarthBuildingGizmoSystem::Execute() {
+    BuildingEntity* earth = GetEntityWithName(_building, BuildingExtensions::EarthName);
+    if (earth == nullptr) return;
+    std::unordered_set<BuildingEntity*> visited{earth};
+    std::deque<std::pair<BuildingEntity*, bool>> open{{earth, true}};
+    while (!open.empty()) {
+        const auto [piece, first] = open.front();
+        open.pop_front();
+        if (!piece->hasChildren() || !piece->hasBounds()) continue;
+        for (const InstanceId& id : piece->children().List) {
+            BuildingEntity* child = GetEntityWithId(_building, id);
+            if (child == nullptr || !child->hasBounds()) continue;
+            _draw.Line(piece->bounds().Value.center, child->bounds().Value.center, first ? FirstLevel : Below);
+            if (visited.size() >= MaxPieces || !visited.insert(child).second) continue;
+            open.emplace_back(child, false);
+        }
     }
 }
 

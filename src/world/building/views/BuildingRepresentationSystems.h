@@ -10,10 +10,14 @@
 #include "platform/di/Injection.h"
 #include "platform/math/Color.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Ecs::Building::Ui {
 class BuildingCameraModel;
+}
+namespace Platform::Engine {
+class IDebugDraw;
 }
 
 namespace Ecs::Building {
@@ -101,6 +105,26 @@ public:
 protected:
     bool Filter(BuildingEntity* entity) override { return entity->isCameraFocus(); }
     void React(std::vector<BuildingEntity*>& entities) override;
+};
+
+struct EarthBuildingGizmoSystemNeeds {
+    BuildingContext& _building;
+    Platform::Engine::IDebugDraw& _draw;
+};
+
+// A developer's view of the support graph, never bound in play: from the piece named "Earth", a
+// line from each piece's bounds centre to each child's, white for the Earth's own children and
+// blue below. At most MaxPieces pieces are visited, each once, so a cycle in the graph ends too.
+class EarthBuildingGizmoSystem final : public Ecs::ASystem<Platform::Ecs::IExecuteSystem>,
+                                       private Platform::Di::Keeps<EarthBuildingGizmoSystemNeeds> {
+public:
+    static constexpr std::size_t MaxPieces = 299;
+    static constexpr Platform::Color FirstLevel{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Platform::Color Below{0.0f, 0.0f, 1.0f, 1.0f};
+
+    explicit EarthBuildingGizmoSystem(const EarthBuildingGizmoSystemNeeds& needs) : Keeps(needs) {}
+
+    void Execute() override;
 };
 
 } // namespace Ecs::Building
