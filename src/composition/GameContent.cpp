@@ -21,6 +21,7 @@
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
@@ -117,6 +118,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"BuildingPrefabs", Scenes::Named(project.BuildingPrefabs)},
         {"WallMeshes", Scenes::Named(project.WallMeshes)},
         {"WallNodeRenderer", Scenes::Named(project.WallNodeRenderer)},
+        {"BuildingParticles", Scenes::Named(project.BuildingParticles)},
         {"Animations", Scenes::Named(project.Animations)},
         {"Subscriptions", Scenes::Named(project.Subscriptions)},
     };

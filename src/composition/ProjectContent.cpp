@@ -69,6 +69,7 @@
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingParticles.h"
 #include "world/building/views/ShippedBuildingTemplates.h"
 #include "world/building/views/ShippedWallMeshes.h"
 #include "world/map/MapLocationButtonStyles.h"
@@ -173,6 +174,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.BuildingPrefabs = Ecs::Building::ShippedBuildingTemplates();
     loaded.WallMeshes = Ecs::Building::ShippedWallMeshes();
     loaded.WallNodeRenderer = Ecs::Building::ShippedNodeRenderer();
+    loaded.BuildingParticles = std::make_shared<Ecs::Building::BuildingParticlesBehaviour>();
     const std::filesystem::path animation = content / "animation";
     loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
         animation / Ecs::Games::AnimationsDatabase::FileName,

@@ -22,6 +22,7 @@ namespace Ecs {
 class UiPrefabs;
 }
 namespace Ecs::Building {
+class BuildingParticlesBehaviour;
 class BuildingPrefabsDatabase;
 class DynamicMeshListDatabase;
 class MeshRendererBehaviour;
@@ -221,6 +222,8 @@ struct ProjectContent {
     // The wall meshes the nodes are drawn from, and the node renderer template.
     std::shared_ptr<Ecs::Building::DynamicMeshListDatabase> WallMeshes;
     std::shared_ptr<Ecs::Building::MeshRendererBehaviour> WallNodeRenderer;
+    // The template of the burst of particles where a piece is put down.
+    std::shared_ptr<Ecs::Building::BuildingParticlesBehaviour> BuildingParticles;
     // "animation/animations.json": the humans' clips by action; it binds itself too.
     std::shared_ptr<Ecs::Games::AnimationsDatabase> Animations;
     // "rewards/": the play-time reward lists; "tutorial/": the locations whose tutorial is tracked.

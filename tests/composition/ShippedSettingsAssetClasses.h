@@ -94,9 +94,12 @@
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
@@ -186,6 +189,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
     const std::string wallMeshes{TypeName<Ecs::Building::DynamicMeshListDatabase>()};
     const std::string wallNodes{TypeName<Ecs::Building::MeshRendererBehaviour>()};
+    const std::string buildingParticles{TypeName<Ecs::Building::BuildingParticlesBehaviour>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
     const std::string radar{TypeName<Ecs::Games::RadarSettings>()};
     const std::string scaleAnimation{TypeName<Ui::Hud::ScaleAnimationSettings>()};
@@ -295,7 +299,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                                   std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
     // The base and the raid also bind building mode's catalogue tab and button templates, then its
-    // catalogue, context menu, filter tabs and touch surface, each with the factory of its view.
+    // catalogue, context menu, coins, defence, exit, filter tabs, layer, messages and touch surface,
+    // each with the factory of its view.
     std::vector<std::string> buildingScreens = stationScreens;
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingItemButtonView>()));
@@ -304,16 +309,28 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingContextMenuPanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingCurrencyPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingDefencePanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingExitPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingLayerPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingMessagePanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingTouchPanel>()));
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
-                                            popupPresenter, assetReferences, prewarm, subscriptions, lootSpawn, rain,
-                                            wallNodes, buildingPrefabs, buildings, wallMeshes, radar, animations})},
+        {"GameplayPrefabs",
+         withPopupAsset({icons,     dialogues,         locations,       actions,         updateInfo,    scaleAnimation,
+                         mapConfig, popupPresenter,    assetReferences, prewarm,         subscriptions, lootSpawn,
+                         rain,      buildingParticles, wallNodes,       buildingPrefabs, buildings,     wallMeshes,
+                         radar,     animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,

@@ -18,8 +18,10 @@
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuModel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/BuildingTouchPanelModel.h"
 #include "world/building/ui/BuildingTouchStates.h"
@@ -28,7 +30,9 @@
 #include "world/building/ui/BuildingWindow.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingNavigationSystems.h"
+#include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
+#include "world/building/views/BuildingRepresentationSystems.h"
 #include "world/building/views/BuildingSaveProcessors.h"
 #include "world/building/views/BuildingStructureSaveSystems.h"
 #include "world/building/views/BuildingViewSystems.h"
@@ -44,6 +48,10 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::BuildingPrefabsDatabase>("BuildingPrefabsDatabase");
     registry.Add<Ecs::Building::InitializeBuildingSystem>("InitializeBuildingSystem");
     registry.Add<Ecs::Building::BaseInitializeBuildingSystem>("BaseInitializeBuildingSystem");
+    registry.Add<Ecs::Building::RestoreMaterialWhenDeselectedBuildingSystem>(
+        "RestoreMaterialWhenDeselectedBuildingSystem");
+    registry.Add<Ecs::Building::SwitchWallRepresentationBuildingSystem>("SwitchWallRepresentationBuildingSystem");
+    registry.Add<Ecs::Building::SwitchAllRepresentationBuildingSystem>("SwitchAllRepresentationBuildingSystem");
     registry.Add<Ecs::Building::CheckCollisionBuildingSystem>("CheckCollisionBuildingSystem");
     registry.Add<Ecs::Building::CheckResourcesBuildingSystem>("CheckResourcesBuildingSystem");
     registry.Add<Ecs::Building::BuildingResourcesChecker>("BuildingResourcesChecker");
@@ -66,6 +74,11 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingFilterFactory>("BuildingFilterPanel.BuildingFilterFactory");
     registry.Add<Ecs::Building::Ui::BuildingFilterPool>("BuildingFilterPanel.BuildingFilterPool");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingFilterPanel>(registry, "BuildingFilterPanel");
+    registry.Add<Ecs::Building::ShowDynamicMeshWhenSelectedBuildingSystem>("ShowDynamicMeshWhenSelectedBuildingSystem");
+    registry.Add<Ecs::Building::ChangeColorWhenNotPassedBuildingSystem>("ChangeColorWhenNotPassedBuildingSystem");
+    registry.Add<Ecs::Building::CameraFocusBuildingSystem>("CameraFocusBuildingSystem");
+    registry.Add<Ecs::Building::BuildingParticlesBehaviour>("BuildingParticlesBehaviour");
+    registry.Add<Ecs::Building::BurstParticlesBuildingSystem>("BurstParticlesBuildingSystem");
     registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");
@@ -95,6 +108,15 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingContextMenuModel>("BuildingContextMenuModel");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingContextMenuPanel>(registry, "BuildingContextMenuPanel");
     registry.Add<Buildings::Ui::BuildingWindow>("BuildingWindow");
+    registry.Add<Ecs::Building::Ui::BuildingMessagePanelPresenter>("BuildingMessagePanelPresenter");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingMessagePanel>(registry, "BuildingMessagePanel");
+    registry.Add<Ecs::Building::Ui::BuildingCurrencyPanelPresenter>("BuildingCurrencyPanelPresenter");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingCurrencyPanel>(registry, "BuildingCurrencyPanel");
+    registry.Add<Ecs::Building::Ui::BuildingExitPanelPresenter>("BuildingExitPanelPresenter");
+    registry.Add<Ecs::Building::Ui::BuildingExitPanelModel>("BuildingExitPanelModel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingExitPanel>(registry, "BuildingExitPanel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingDefencePanel>(registry, "BuildingDefencePanel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingLayerPanel>(registry, "BuildingLayerPanel");
     Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingTouchPanel>(registry, "BuildingTouchPanel");
     registry.Add<Ecs::Building::Ui::BuildingTouchPanelModel>("BuildingTouchPanelModel");
     registry.Add<Ecs::Building::Ui::BuildingTouchFsm>("BuildingTouchFsm");

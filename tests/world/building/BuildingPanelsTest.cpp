@@ -1,10 +1,12 @@
-// The building window's catalogue, filter tabs and context menu as a scene builds them: the element
-// names the tutorial steps look up, the tabs' keys and marks, the pooled catalogue buttons with
-// their counts, and the floating menu's buttons, row and line.
+// The building window's panels as a scene builds them: the element names the tutorial steps look
+// up, the tabs' keys and marks, the pooled catalogue buttons with their counts, the floating menu's
+// buttons, row and line, the fading messages, the coins and the exit button.
 
 #include "BuildingWorld.h"
 
 #include "character/Character.h"
+#include "economy/store/keys/EProductCategory.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -27,11 +29,13 @@
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/localization/TextTable.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/IShopOpener.h"
 #include "world/building/keys/CameraLimit.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
@@ -43,8 +47,10 @@
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuModel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/BuildingTouchPanelModel.h"
 #include "world/building/ui/BuildingTouchStates.h"
@@ -53,8 +59,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,8 +73,18 @@ using Ecs::Duderos::DuderoContextExtensions;
 using Platform::Vector2;
 using Platform::Vector3;
 
-struct NoSaves final : Saves::ISaveBridge {
-    void Save(bool) override {}
+struct CountingSaves final : Saves::ISaveBridge {
+    void Save(bool) override { ++saved; }
+    int saved = 0;
+};
+
+struct ShopRequests final : ::Ui::IShopOpener {
+    void Open(Callback, Trade::EProductCategory category) override { categories.push_back(category); }
+    void OpenQueued(Callback, Trade::EProductCategory) override {}
+    void Open(Callback, const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) override {}
+    void OpenQueued(Callback, const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) override {}
+    void Back() override {}
+    std::vector<Trade::EProductCategory> categories;
 };
 
 struct NoUpgrades final : IBuildingUpgradeController {
@@ -114,6 +132,14 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
         c.BindInstance(published);
         c.BindInstance(*database);
         c.BindInstance(sharedProvider);
+        c.BindInstance(model);
+        c.BindInstance(messages);
+        c.BindInstance(coins);
+        c.BindInstance(exitPresenter);
+        c.BindInstance(exitModel);
+        c.BindInstance<Platform::Engine::ITime>(time);
+        c.BindInstance<Trade::IInventory>(trade);
+        c.BindInstance<::Ui::IShopOpener>(shop);
         c.Bind<BuildingConstructionScrollRectMediator::Factory>();
         c.Bind<BuildingConstructionScrollRectMediator::Pool>();
         c.Bind<BuildingConstructionScrollRectMediator>();
@@ -130,6 +156,9 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
         scene.BindPanel<BuildingContextMenuPanel>(std::string(BuildingContextMenuPanelAddress));
         scene.BindPanel<BuildingConstructionPanel>(std::string(BuildingConstructionPanelAddress));
         scene.BindPanel<BuildingFilterPanel>(std::string(BuildingFilterPanelAddress));
+        scene.BindPanel<BuildingMessagePanel>(std::string(BuildingMessagePanelAddress));
+        scene.BindPanel<BuildingCurrencyPanel>(std::string(BuildingCurrencyPanelAddress));
+        scene.BindPanel<BuildingExitPanel>(std::string(BuildingExitPanelAddress));
         c.Bind<Buildings::Ui::BuildingWindow>();
         Tarvesk::Windows::WindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IWindow>(), c, scene.dudero})
             .Initialize();
@@ -198,7 +227,7 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
     BuildingFilterPresenter filter;
     NoUpgrades upgrades;
     BuildingDescriptionPresenter description;
-    NoSaves saves;
+    CountingSaves saves;
     Platform::Nav::ActiveNavigation navigation;
     BuildingModeModel model{{building, provider, filter, upgrades, description, saves, navigation, layers}};
     BuildingConstructionItemsDataBuilder builder{
@@ -217,6 +246,12 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
     BuildingContextMenuModel menuModel{{building, sound, scene.dudero, menu, model, list, resources}};
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     std::vector<std::unique_ptr<Platform::Ecs::IExecuteSystem>> systems;
+    BuildingMessagePanelPresenter messages;
+    BuildingCurrencyPanelPresenter coins;
+    ShopRequests shop;
+    BuildingExitPanelPresenter exitPresenter;
+    Support::Windows::RecordingWindowOpener windows;
+    BuildingExitPanelModel exitModel{{windows, scene.dudero}};
 };
 
 TEST_F(Panels, TheMenuWaitsParkedAndInvisibleWithItsEightChildrenByName) {
@@ -358,6 +393,150 @@ TEST_F(Panels, ThePanelPublishesItsViewAndContainerAndTheWholeCatalogueByOrder) 
     EXPECT_EQ(published.Container.Value(), &view->Container->Owner());
     EXPECT_EQ(list.All.Value().size(), database->Buildings.size());
     ASSERT_NE(Find("Root.BuildingWindow.BuildingConstruction"), nullptr);
+}
+
+// The messages' lines with the template's three lines and a Duration of 2 s of real time.
+struct Messages : Panels {
+    BuildingMessagePanel& Panel() { return scene.container.Resolve<BuildingMessagePanel>(); }
+    BuildingMessagePanelView& View() { return *Panel().GetView<BuildingMessagePanelView>(); }
+    void TickAt(double seconds) {
+        time.SetRealtimeSinceStartup(seconds);
+        Panel().Tick();
+    }
+    // The texts of the lines showing, in drawing order (first sibling first).
+    std::vector<std::string> Shown() {
+        std::vector<std::pair<std::size_t, std::string>> lines;
+        for (const auto& line : View().Messages)
+            if (line.Get()->Owner().ActiveSelf())
+                lines.emplace_back(line.Get()->Owner().SiblingIndex(), line.Get()->Message.Get()->Text());
+        std::sort(lines.begin(), lines.end());
+        std::vector<std::string> shown;
+        for (const auto& [index, text] : lines) shown.push_back(text);
+        return shown;
+    }
+};
+
+TEST_F(Messages, FullLinesQueueAsManyAsTheyAreAndEachWaitingOneStartsWhenALineEnds) {
+    Open();
+    ASSERT_EQ(View().Messages.size(), 3u);
+    ASSERT_FLOAT_EQ(View().Duration, 2.0f);
+    for (const char* text : {"1", "2", "3"}) Panel().AddMessage(text);
+    TickAt(10.0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"3", "2", "1"}));
+    for (const char* text : {"4", "5", "6", "7"}) Panel().AddMessage(text);
+    EXPECT_EQ(Panel().Waiting(), 3u);
+
+    TickAt(11.9);
+    EXPECT_EQ(Panel().Showing(), 3u);
+    EXPECT_EQ(Panel().Waiting(), 3u);
+    // All three lines reach their end at 12 s; one ends per frame, and its line starts the next.
+    TickAt(12.0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"4", "3", "2"}));
+    EXPECT_EQ(Panel().Waiting(), 2u);
+    TickAt(12.0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"5", "4", "3"}));
+    TickAt(12.0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"6", "5", "4"}));
+    EXPECT_EQ(Panel().Waiting(), 0u);
+    // The fourth extra one was dropped: once the lines have lived, nothing is left.
+    for (int frame = 0; frame < 3; ++frame) TickAt(14.0);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Panel().Showing(), 0u);
+}
+
+TEST_F(Messages, TheElementsTextsAreQueuedEvenRepeatedAndHidingDropsTheWaitingOnes) {
+    Open();
+    DuderoEntity* element = Find(BuildingMessageElement);
+    ASSERT_NE(element, nullptr);
+    element->ReplaceString("Too far");
+    Systems();
+    element->ReplaceString("Too far");
+    Systems();
+    element->ReplaceLocalizationValue("Not enough wood");
+    Systems();
+    EXPECT_EQ(Panel().Waiting(), 3u);
+    TickAt(10.0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Not enough wood", "Too far", "Too far"}));
+
+    Panel().AddMessage("late");
+    scene.Run(Panel().Hide());
+    EXPECT_FALSE(messages.IsActive->Value());
+    TickAt(10.5);
+    EXPECT_EQ(Panel().Waiting(), 0u);
+}
+
+TEST_F(Panels, TheCoinsAreRewrittenOnlyOnAChangeWhileShown) {
+    trade.Add(Trade::TradeItemIdKeys::Coins, 120);
+    Open();
+    auto& panelCoins = scene.container.Resolve<BuildingCurrencyPanel>();
+    Platform::Ui::Label& label = *panelCoins.GetView<BuildingCurrencyPanelView>()->Coins.Get();
+    EXPECT_EQ(label.Text(), "120");
+    // The first frame shown remembers the count; from then on an unchanged count writes nothing.
+    panelCoins.Tick();
+    label.Text("drawn");
+    panelCoins.Tick();
+    EXPECT_EQ(label.Text(), "drawn");
+    trade.Add(Trade::TradeItemIdKeys::Coins, 5);
+    panelCoins.Tick();
+    EXPECT_EQ(label.Text(), "125");
+
+    scene.Run(panelCoins.Hide());
+    trade.Add(Trade::TradeItemIdKeys::Coins, 5);
+    panelCoins.Tick();
+    EXPECT_EQ(label.Text(), "125");
+}
+
+TEST_F(Panels, TheCoinsButtonWhilePlacingDropsTheNewPieceAndOpensTheCoinShop) {
+    Open();
+    Tap("Root.BuildingWindow.Filter.Station");
+    Tap("Root.BuildingWindow.BuildingConstruction.Forge");
+    ASSERT_NE(Cursor(), nullptr);
+    scene.container.Resolve<BuildingCurrencyPanel>()
+        .GetView<BuildingCurrencyPanelView>()
+        ->AddCoinsButton.Get()
+        ->Click();
+    EXPECT_EQ(Cursor(), nullptr);
+    EXPECT_EQ(shop.categories, (std::vector<Trade::EProductCategory>{Trade::EProductCategory::Coins}));
+}
+
+TEST_F(Panels, ShowingTheExitEntersTheModeAndItsButtonClearsOnlyTheWindowsHintsGoesBackAndQuitSaves) {
+    EXPECT_EQ(building.buildingMode().Value, EBuildingMode::None);
+    Open();
+    EXPECT_EQ(building.buildingMode().Value, EBuildingMode::Standby);
+    auto& exitPanel = scene.container.Resolve<BuildingExitPanel>();
+    EXPECT_EQ(exitPanel.Panel(), "Root.BuildingWindow.ClosePanel");
+    EXPECT_EQ(exitPanel.BuildHierarchy(scene.dudero, Find("Root.BuildingWindow")), Find(exitPanel.Panel()));
+
+    // Hints inside the building window, one in another window, and one on an element of no window.
+    DuderoEntity* inside = Find("Root.BuildingWindow.Filter.Station");
+    ASSERT_NE(inside, nullptr);
+    inside->isHint(true);
+    Find("Root.BuildingWindow.ClosePanel.CloseButton")->isHint(true);
+    DuderoEntity* other =
+        DuderoContextExtensions::Create(scene.dudero, "Root.Elsewhere", Ecs::Duderos::EUiType::Window);
+    DuderoEntity* otherHint =
+        DuderoContextExtensions::Create(scene.dudero, *other, "Hint", Ecs::Duderos::EUiType::Button);
+    otherHint->isHint(true);
+    DuderoEntity* loose = DuderoContextExtensions::Create(scene.dudero, "Loose", Ecs::Duderos::EUiType::Button);
+    loose->isHint(true);
+
+    Tap("Root.BuildingWindow.ClosePanel.CloseButton");
+    EXPECT_FALSE(inside->isHint());
+    EXPECT_FALSE(Find("Root.BuildingWindow.ClosePanel.CloseButton")->isHint());
+    EXPECT_TRUE(otherHint->isHint());
+    EXPECT_TRUE(loose->isHint());
+    EXPECT_EQ(windows.backs, 1);
+    EXPECT_EQ(saves.saved, 0);
+
+    // Going back hides the window with this panel: the mode quits and the game is saved.
+    model.Enter();
+    Tap("Root.BuildingWindow.Filter.Station");
+    Tap("Root.BuildingWindow.BuildingConstruction.Forge");
+    ASSERT_NE(Cursor(), nullptr);
+    scene.Run(exitPanel.Hide());
+    EXPECT_EQ(Cursor(), nullptr);
+    EXPECT_EQ(building.buildingMode().Value, EBuildingMode::None);
+    EXPECT_EQ(saves.saved, 1);
 }
 
 // The window's touch surface: the player stands at (2, 0, 1), the camera looks straight down on the

@@ -471,8 +471,7 @@ TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndTheUnwrittenOnesAreList
     for (std::size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(BuildingWindow::Rows()[i].Element, elements[i]);
     EXPECT_EQ(BuildingWindow::Rows()[0].Panel, "BuildingTouchPanel");
     EXPECT_EQ(BuildingWindow::MissingPanels(),
-              (std::vector<std::string_view>{"BuildingMessagePanel", "BuildingRecipesPanel", "BuildingDescriptionPanel",
-                                             "BuildingCurrencyPanel", "BuildingExitPanel"}));
+              (std::vector<std::string_view>{"BuildingRecipesPanel", "BuildingDescriptionPanel"}));
 }
 
 } // namespace

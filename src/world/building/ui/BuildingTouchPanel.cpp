@@ -5,7 +5,9 @@
 #include "platform/ui/RectTransform.h"
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchStates.h"
 #include "world/map/camera/BuildingCameraModel.h"
 
@@ -66,6 +68,26 @@ void RegisterBuildingPanels(Platform::Engine::AssetSystem& assets, Platform::Twe
     assets.RegisterTemplate(std::string(BuildingFilterPanelAddress),
                             [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
                                 BuildBuildingFilterPanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingMessagePanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingMessagePanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingCurrencyPanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingCurrencyPanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingExitPanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingExitPanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingDefencePanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingDefencePanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingLayerPanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingLayerPanel(object, tweens, scheduler);
                             });
 }
 

@@ -2,8 +2,10 @@
 
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 
 namespace Buildings::Ui {
@@ -17,13 +19,13 @@ const std::array<BuildingPanelRow, BuildingWindow::RowCount>& BuildingWindow::Ro
     static const std::array<BuildingPanelRow, RowCount> rows{{
         {"BuildingTouchPanel", "Touch", &Add<Ecs::Building::Ui::BuildingTouchPanel>},
         {"BuildingContextMenuPanel", "ContextMenu", &Add<Ecs::Building::Ui::BuildingContextMenuPanel>},
-        {"BuildingMessagePanel", "Message"},
+        {"BuildingMessagePanel", "Message", &Add<Ecs::Building::Ui::BuildingMessagePanel>},
         {"BuildingConstructionPanel", "BuildingConstruction", &Add<Ecs::Building::Ui::BuildingConstructionPanel>},
         {"BuildingRecipesPanel", "BuildingRecipesPanel"},
         {"BuildingDescriptionPanel", "Information"},
         {"BuildingFilterPanel", "Filter", &Add<Ecs::Building::Ui::BuildingFilterPanel>},
-        {"BuildingCurrencyPanel", "BuildingCurrencyPanel"},
-        {"BuildingExitPanel", "ClosePanel"},
+        {"BuildingCurrencyPanel", "BuildingCurrencyPanel", &Add<Ecs::Building::Ui::BuildingCurrencyPanel>},
+        {"BuildingExitPanel", "ClosePanel", &Add<Ecs::Building::Ui::BuildingExitPanel>},
     }};
     return rows;
 }
