@@ -188,4 +188,18 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeAndADragPansItsCamera) {
     EXPECT_NE(lines[15].find("wait-until element Root.BuildingWindow.Touch inactive"), std::string::npos) << lines[15];
 }
 
+// The base's dog on the shipped content, from a new game: lying injured, its own action opens its
+// dialogue, whose reply heals it; told to follow, it walks beside the player to the forge and back
+// across the yard to the toolbox.
+TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossTheYard) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "dog.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_NE(lines.back().find("wait-until creature Dog near 3 15"), std::string::npos) << lines.back();
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+}
+
 } // namespace

@@ -31,6 +31,10 @@ void Install(Nav::ListPool& lists, Nav::NavPath& path, std::vector<Vector3>& res
 void FixStartAndEndPathModifier::Apply(Nav::NavPath& path) {
     std::vector<Vector3>& points = path.vectorPath();
     if (points.empty()) return;
+    // A search within one polygon leaves one point, which would be both ends: pinning the end over
+    // the start would leave a path that ends where it begins, and the creature would count itself
+    // arrived without a step. The point is doubled so the path keeps both.
+    if (points.size() == 1) points.push_back(points.front());
     Nav::NavigationService* service = _active.Service();
     points.front() = path.originalStartPoint();
     if (_queries.AreDestinationReachable(service, path.originalStartPoint(), path.originalEndPoint())) {

@@ -18,6 +18,7 @@ void RegisterListeners(Composition::Registry& registry) {
         "ChangeColorPlayerGoToExitButtonStateListener");
     registry.Add<Ecs::Handlers::GameActionOpener>("GameActionOpener");
     registry.Add<Ecs::Handlers::NpcActionProvider>("NpcActionProvider");
+    registry.Add<Ecs::Handlers::DogNpcAction>("DogNpcAction");
 }
 
 } // namespace Registries

@@ -1,5 +1,6 @@
 #include "creatures/views/GameTemplates.h"
 
+#include "creatures/views/AnimationPlayerVariants.h"
 #include "creatures/views/CharacterAnimationPlayerBehaviour.h"
 #include "creatures/views/CharacterEventReceiverBehaviour.h"
 #include "creatures/views/CharacterTrigger.h"
@@ -59,39 +60,72 @@ constexpr GameTemplate Templates[] = {
 struct CreatureTemplate {
     const char* Key;
     Sound::EAgentSoundType SoundType;
+    // Humans animate as the player does; the others as animals, with a whole-body hit reaction.
+    bool IsHuman;
 };
 
 constexpr CreatureTemplate Creatures[] = {
-    {"Prefabs/Creatures/Walker", Sound::EAgentSoundType::Crazy},
-    {"Prefabs/Creatures/Wolf", Sound::EAgentSoundType::Dog},
-    {"Prefabs/Creatures/Dog", Sound::EAgentSoundType::Dog},
-    {"Prefabs/Creatures/Human", Sound::EAgentSoundType::None},
+    {"Prefabs/Creatures/Walker", Sound::EAgentSoundType::Crazy, false},
+    {"Prefabs/Creatures/Wolf", Sound::EAgentSoundType::Dog, false},
+    {"Prefabs/Creatures/Dog", Sound::EAgentSoundType::Dog, false},
+    {"Prefabs/Creatures/Human", Sound::EAgentSoundType::None, true},
 };
 
-void BuildCreature(SceneObject& object, Sound::EAgentSoundType soundType) {
-    auto& view = object.AddBehaviour<Games::Behaviours::AnimalBehaviour>();
-    view.SetAgentSoundType(soundType);
-    view.AddMesh(object.CreateChild("Mesh"));
-}
+// How a kind of body animates: its driver, the type its clip events go by, and its death mixer.
+// Humans die by the clip they are given ("DeathMixer" is empty); an animal is told only "Death"
+// (the injured dog lies so) and plays the mixer that holds its death clip.
+struct ModelKind {
+    Games::Behaviours::CharacterAnimationPlayerBehaviour& (*AddDriver)(SceneObject&, const PlayerAnimation&);
+    Games::ECharacterAnimationType Type;
+    const char* DeathMixer;
+};
 
-} // namespace
-
-void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
+// A model under the view: its animation player, the receiver of its clips' own events (the feet, a
+// landing, a hit) and the driver that plays the creature's components on it. The driver's Link
+// hands the player to the entity, whose root motion then moves the creature.
+SceneObject& AddModel(SceneObject& view, const PlayerAnimation& animation, const ModelKind& kind) {
     SceneObject& model = view.CreateChild("Model");
     auto& player = model.AddBehaviour<Platform::Anim::AnimationPlayer>(
         animation.Clock, std::vector<Platform::Anim::AnimationClipPtr>{}, false);
-    // The clips' own events (the feet, a landing, a hit) reach the model's receiver.
     model.AddBehaviour<Games::Behaviours::CharacterEventReceiverBehaviour>();
-    auto& driver = model.AddBehaviour<Games::Behaviours::CharacterAnimationPlayerBehaviour>(animation.Scheduler);
-    driver._animationType = Games::ECharacterAnimationType::Player;
+    Games::Behaviours::CharacterAnimationPlayerBehaviour& driver = kind.AddDriver(model, animation);
+    driver._animationType = kind.Type;
     driver._animationPlayer = model.GetBehaviourRefTo(player);
     const Platform::Anim::AnimationTable& clips = *animation.Clips;
     driver._walkMixer = clips.Mixer("WalkMixer");
     driver._crouchMixer = clips.Mixer("CrouchMixer");
     driver._punching = clips.Mixer("Punching");
-    driver._deathMixer = clips.Mixer("DeathMixer");
+    driver._deathMixer = clips.Mixer(kind.DeathMixer);
     driver._spawning = clips.Mixer("Spawning");
     driver.Create();
+    return model;
+}
+
+Games::Behaviours::CharacterAnimationPlayerBehaviour& AddHumanDriver(SceneObject& model,
+                                                                     const PlayerAnimation& animation) {
+    return model.AddBehaviour<Games::Behaviours::CharacterAnimationPlayerBehaviour>(animation.Scheduler);
+}
+
+Games::Behaviours::CharacterAnimationPlayerBehaviour& AddAnimalDriver(SceneObject& model,
+                                                                      const PlayerAnimation& animation) {
+    return model.AddBehaviour<Games::Behaviours::AnimalAnimationPlayerBehaviour>(animation.Scheduler);
+}
+
+constexpr ModelKind Human{&AddHumanDriver, Games::ECharacterAnimationType::Player, "DeathMixer"};
+constexpr ModelKind Animal{&AddAnimalDriver, Games::ECharacterAnimationType::Animal, "AnimalDeathMixer"};
+
+void BuildCreature(SceneObject& object, const CreatureTemplate& creature, const PlayerAnimation* animation) {
+    auto& view = object.AddBehaviour<Games::Behaviours::AnimalBehaviour>();
+    view.SetAgentSoundType(creature.SoundType);
+    view.AddMesh(object.CreateChild("Mesh"));
+    if (animation == nullptr) return;
+    view.AddChild(AddModel(object, *animation, creature.IsHuman ? Human : Animal));
+}
+
+} // namespace
+
+void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
+    SceneObject& model = AddModel(view, animation, Human);
     if (auto* creature = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) creature->AddChild(model);
 }
 
@@ -124,9 +158,12 @@ void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAn
         }
         assets.RegisterTemplate(entry.Key, entry.Build);
     }
+    std::optional<PlayerAnimation> creatureAnimation;
+    if (animation != nullptr) creatureAnimation.emplace(*animation);
     for (const CreatureTemplate& creature : Creatures) {
-        assets.RegisterTemplate(
-            creature.Key, [soundType = creature.SoundType](SceneObject& object) { BuildCreature(object, soundType); });
+        assets.RegisterTemplate(creature.Key, [creature, creatureAnimation](SceneObject& object) {
+            BuildCreature(object, creature, creatureAnimation ? &*creatureAnimation : nullptr);
+        });
     }
 }
 

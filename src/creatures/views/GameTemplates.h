@@ -43,8 +43,10 @@ using PlayerViewParts = std::function<void(Platform::Engine::SceneObject& view)>
 //
 // RegisterGameTemplates makes them all assets; GameTemplateRecords is the template list naming them,
 // for the template provider of the scene that shows them. Given the player's animation, the
-// player's view gets a model with its animation player as its child part; given the location's
-// physics, it gets its body (AddPlayerBody).
+// player's view and every creature's view get a model with its animation player as their child
+// part (humans animate as the player does, the others as animals), so the locomotion's root motion
+// moves them along their paths; given the location's physics, the player's view gets its body
+// (AddPlayerBody).
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr,
                            PlayerViewParts playerParts = {}, Platform::Physics::PhysicsWorld* physics = nullptr);
 // The player's model under its view: its animation player and the behaviour that drives it.

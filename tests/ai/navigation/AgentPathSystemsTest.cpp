@@ -102,10 +102,31 @@ TEST_F(AgentPathSystems, OfTwoDestinationsTheLastAppliedStays) {
     EXPECT_TRUE(AllPathsBack());
 }
 
+// A search that stays in one triangle returns a single point; the fixed ends keep where the walk
+// starts as well as its goal, so the walker walks there and arrives, instead of counting itself
+// arrived where it stands.
+TEST_F(AgentPathSystems, AOneNodeSearchStillWalksFromTheStartToTheGoal) {
+    GameEntity& walker = Walker({3.0f, 0, 3.0f});
+    walker.AddDestination(Vector3{3.2f, 0, 3.05f}); // in the same triangle: a one-node search
+    Frame();
+    Systems();
+    ASSERT_TRUE(walker.hasPath());
+    EXPECT_FALSE(walker.isDestinationReached());
+    EXPECT_EQ(walker.path().Points.List()->front(), (Vector3{3.0f, 0, 3.0f}));
+    int frames = 0;
+    while (!walker.isDestinationReached()) {
+        Move(walker);
+        Systems();
+        ASSERT_LT(++frames, 200) << "never arrived";
+    }
+    EXPECT_LT((walker.position().Vector - Vector3{3.2f, 0, 3.05f}).Magnitude(), 0.2f);
+    EXPECT_FALSE(walker.isMovementInterrupted());
+}
+
+// A path of a single point is one of no length: the walker arrives in the frame it is installed.
 TEST_F(AgentPathSystems, OnePointPathArrivesInTheFrameItIsInstalled) {
     GameEntity& walker = Walker({3.0f, 0, 3.0f});
-    walker.AddDestination(Vector3{3.02f, 0, 3.01f}); // in the same triangle: a one-node search
-    Frame();
+    Install(walker, {{3.02f, 0, 3.01f}});
     Systems();
     EXPECT_FALSE(walker.hasPath());
     EXPECT_TRUE(walker.isDestinationReached());

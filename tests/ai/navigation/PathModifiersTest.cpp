@@ -125,6 +125,28 @@ TEST(FixStartAndEndPathModifier, PinsTheEndsAndKeepsAPartialEnd) {
     EXPECT_TRUE(empty.vectorPath().empty());
 }
 
+// A search that stays in one polygon leaves a single point. Pinning both ends on it would lose the
+// start, and a creature handed the one-point path would stand where it is, counted as arrived.
+TEST(FixStartAndEndPathModifier, ASinglePointPathKeepsBothEnds) {
+    NavigationWorld nav;
+    nav.Floor("Square", 0.0f, 0.0f, 10, 10);
+    nav.Scan();
+    FixStartAndEndPathModifier modifier(nav.active, nav.queries);
+    HandPath within({1, 0, 1}, {4, 0, 3}, {{2.5f, 0, 2.5f}});
+    modifier.Apply(within);
+    ASSERT_EQ(within.vectorPath().size(), 2u);
+    EXPECT_EQ(within.vectorPath().front(), (Vector3{1, 0, 1}));
+    EXPECT_EQ(within.vectorPath().back(), nav.queries.ClosestPointOnNavmesh(nav.service.get(), {4, 0, 3}));
+
+    // Through the whole chain the walk still runs from the start to the goal.
+    AgentPathModifier chain({nav.active, nav.queries, nav.buffers});
+    HandPath chained({1, 0, 1}, {4, 0, 3}, {{2.5f, 0, 2.5f}});
+    chain.ApplyModifiers(chained);
+    ASSERT_GE(chained.vectorPath().size(), 2u);
+    EXPECT_EQ(chained.vectorPath().front(), (Vector3{1, 0, 1}));
+    EXPECT_EQ(chained.vectorPath().back(), within.vectorPath().back());
+}
+
 TEST(SimpleSmoothPathModifier, ResamplesAndSmooths) {
     NavigationWorld nav;
     Platform::Nav::ListPool& lists = nav.service->Lists();

@@ -1,5 +1,6 @@
 // The player walks the City on its locomotion clip's root motion; the joystick takes over; the
-// camera publishes its frustum every frame; a crowd's frame allocates nothing.
+// camera publishes its frustum every frame; a crowd's frame allocates nothing; every creature's view
+// walks its path the same way, and an animal told only to die lies still until it is revived.
 
 #include "CityFixture.h"
 #include "platform/core/LogSink.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -15,7 +18,32 @@ using MotionTests::CityWalk;
 using Platform::Vector2;
 using Platform::Vector3;
 
-class CityMotion : public ::testing::Test, public CityWalk {};
+class CityMotion : public ::testing::Test, public CityWalk {
+protected:
+    // A creature shown by the view its registered template builds, linked as a location links it.
+    GameEntity& FromTemplate(std::string_view key, const Vector3& position) {
+        auto handle = engine.assets.InstantiateAsync(key);
+        engine.loop.RunFrame();
+        EXPECT_TRUE(handle.Succeeded()) << key;
+        Platform::Engine::SceneObject& object = *handle.Result().Get();
+        GameEntity& agent = Creature(position);
+        Ecs::Games::Agents::SetMovementSpeed(agent, BaseSpeed);
+        auto& view = *object.GetBehaviour<Ecs::Games::Behaviours::AnimalBehaviour>();
+        agent.AddBehaviour(view.Handle());
+        view.Link(agent);
+        for (const auto& child : view.Children()) child.Get()->Link(agent);
+        return agent;
+    }
+
+    // Frames until the creature has reached its destination and let its path go; false after 1500.
+    bool Arrive(GameEntity& agent) {
+        for (int frames = 0; frames < 1500; ++frames) {
+            if (agent.isDestinationReached() && !agent.hasPath() && frames >= 3) return true;
+            Frame();
+        }
+        return false;
+    }
+};
 
 TEST_F(CityMotion, ThePlayerWalksToItsDestinationOnRootMotionAndTheJoystickTakesOver) {
     ASSERT_TRUE(loaded);
@@ -74,6 +102,53 @@ TEST_F(CityMotion, AFrameOfFiftyWalkingCreaturesAllocatesNothingAfterWarmUp) {
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(scope.Count(), 0u);
     EXPECT_GT((crowd.back()->position().Vector - before).Magnitude(), 0.2f) << "they did walk";
+}
+
+// Before their views had a model, creatures with a path stood where they were made.
+TEST_F(CityMotion, EveryCreaturesViewWalksItsPathOnItsModelsRootMotion) {
+    ASSERT_TRUE(loaded);
+    Ecs::Views::RegisterGameTemplates(engine.assets, &animation);
+    const Vector3 goal{10.0f, 0.0f, 14.0f}; // round the corner of the City's L
+    const Vector3 end = navigation.ClosestPointOnNavmesh(service.get(), goal);
+    float x = 1.0f;
+    for (std::string_view key : Ecs::Views::CreatureTemplateKeys()) {
+        SCOPED_TRACE(std::string(key));
+        GameEntity& creature = FromTemplate(key, {x, 0.0f, 2.0f});
+        x += 0.5f;
+        ASSERT_TRUE(creature.hasAnimationPlayer()) << "the model's player reaches the entity";
+        creature.isNavigationAgent(true);
+        creature.AddDestination(goal);
+        ASSERT_TRUE(Arrive(creature)) << "never arrived";
+        EXPECT_LT((creature.position().Vector - end).Magnitude(), 0.5f);
+        EXPECT_EQ(creature.behaviour().Component.Get()->Owner().LocalPosition(), creature.position().Vector);
+    }
+}
+
+// The injured dog is told "Death" with no clip: an animal's view plays its own death clip, logs
+// nothing and holds still on its path; revived, it walks on.
+TEST_F(CityMotion, AnAnimalToldOnlyToDieLiesStillAndWalksOnOnceRevived) {
+    ASSERT_TRUE(loaded);
+    Ecs::Views::RegisterGameTemplates(engine.assets, &animation);
+    Ecs::Games::OnAnimationClipChangedGameSystem clipListeners(game);
+    Platform::LogCapture logs;
+    GameEntity& dog = FromTemplate("Prefabs/Creatures/Dog", {1.5f, 0.0f, 2.0f});
+    for (int i = 0; i < 5; ++i) Frame();
+    dog.ReplaceAnimationClip("Death", nullptr);
+    clipListeners.Execute();
+    for (int i = 0; i < 10; ++i) Frame(); // the walk's last steps leave the smoothed speed
+    dog.isNavigationAgent(true);
+    dog.AddDestination({10.0f, 0.0f, 14.0f});
+    const Vector3 lying = dog.position().Vector;
+    for (int i = 0; i < 60; ++i) Frame();
+    ASSERT_TRUE(dog.hasPath());
+    EXPECT_LT((dog.position().Vector - lying).Magnitude(), 0.01f) << "a dead body has no root motion";
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error), 0u);
+
+    dog.ReplaceAnimationClip("Revive", nullptr);
+    clipListeners.Execute();
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_GT((dog.position().Vector - lying).Magnitude(), 1.0f) << "up again, it walks its path";
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error), 0u);
 }
 
 } // namespace

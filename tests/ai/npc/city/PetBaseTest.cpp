@@ -1,6 +1,7 @@
 // The dog at the base as the game makes it: at its default point, lying injured; once healed it
 // rests in its kennel state (the shipped base has no kennel, so it stays where it is); told to
-// follow it takes a spot beside the player, and told to stay it rests again.
+// follow it takes a spot beside the player, and told to stay it rests again. Healed as the game
+// heals it, by its dialogue's heal function, it gets up too.
 
 // First: the project's readers name the game's Databases, which Ecs::Databases would hide.
 #include "support/startup/BootedProject.h"
@@ -25,6 +26,7 @@
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "platform/physics/LayerTable.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "progression/dialogues/language/talmis/ITalmisFunction.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/plan/PlanContent.h"
 
@@ -113,6 +115,23 @@ struct PetBase final : BasePlans, Support::Startup::BootedProject {
         for (int frame = 0; frame < 300 && StateOf(dog) != name; ++frame) engine.loop.RunFrames(1);
         return StateOf(dog) == name;
     }
+    // A dialogue function of the location's containers, by its script name.
+    Orvantis::Languages::Talmis::ITalmisFunction* Function(const std::string& name) {
+        for (Platform::Di::Container* at = gameplay; at != nullptr; at = at->Parent()) {
+            for (auto* function : at->ResolveAll<Orvantis::Languages::Talmis::ITalmisFunction>()) {
+                if (function->Name() == name) return function;
+            }
+        }
+        return nullptr;
+    }
+    GameEntity* MadeDog() {
+        GameEntity* dog = Dog();
+        for (int frame = 0; frame < 300 && dog == nullptr; ++frame) {
+            engine.loop.RunFrames(1);
+            dog = Dog();
+        }
+        return dog;
+    }
     void TestBody() override {}
 
     Platform::Di::Container* gameplay = nullptr;
@@ -163,6 +182,32 @@ TEST(PetBase, TheDogLiesInjuredAtItsPointRestsOnceHealedFollowsWhenToldAndRestsA
     record->ReplaceNpcState(ENpcState::Stay);
     ASSERT_TRUE(base.RunUntilState(*dog, "Kennel")) << "in " << base.StateOf(*dog);
     EXPECT_FALSE(dog->hasSenior());
+    EXPECT_EQ(base.engine.loop.UnhandledErrorCount(), 0);
+}
+
+// The heal leaves the dog's Injured bit and lifts only its Dead one: the pet's blueprint takes a dog
+// that no longer lies dead as up (one that kept Injured as its way out would lie there for good).
+TEST(PetBase, TheDialoguesHealGetsTheInjuredDogUpToFollowWhenTold) {
+    PetBase base;
+    ASSERT_TRUE(base.EnterBase());
+    GameEntity* dog = base.MadeDog();
+    ASSERT_NE(dog, nullptr);
+    ASSERT_TRUE(base.RunUntilState(*dog, "Injured")) << "in " << base.StateOf(*dog);
+    NpcEntity* record = base.Record();
+    ASSERT_NE(record, nullptr);
+    // Tapping the dog opens its dialogue only in this state.
+    EXPECT_EQ(record->npcState().Value, ENpcState::Injured);
+
+    Orvantis::Languages::Talmis::ITalmisFunction* heal = base.Function("DogHeal");
+    ASSERT_NE(heal, nullptr);
+    (void)heal->Execute({Orvantis::Languages::Talmis::Value(true)});
+    EXPECT_EQ(dog->operate().Type, Ecs::Games::EGameOperate::Injured);
+    EXPECT_EQ(record->npcState().Value, ENpcState::Stay);
+    ASSERT_TRUE(base.RunUntilState(*dog, "Kennel")) << "up at the base; in " << base.StateOf(*dog);
+
+    record->ReplaceNpcState(ENpcState::Follow);
+    ASSERT_TRUE(base.RunUntilState(*dog, "Follow")) << "in " << base.StateOf(*dog);
+    EXPECT_TRUE(dog->hasSenior());
     EXPECT_EQ(base.engine.loop.UnhandledErrorCount(), 0);
 }
 
