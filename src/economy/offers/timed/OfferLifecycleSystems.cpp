@@ -48,7 +48,7 @@ EOfferGroup GroupOf(const OffersEntity& offer) {
 void OfferTimeRefuseSystem::Execute() {
     const std::int64_t now = _clock.Timestamp();
     _buffer.clear();
-    for (OffersEntity* offer : _offers.Context().GetEntities()) {
+    for (OffersEntity* offer : _offers.Context()) {
         if (!offer->isCurrentOffer() || !offer->hasOfferEndTime()) continue;
         if (offer->offerEndTime().Timestamp - now >= 1) continue;
         if (!TimeDependent(*offer) || HasState(*offer, EOfferState::Refused)) continue;

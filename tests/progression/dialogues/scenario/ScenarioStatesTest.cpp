@@ -4,6 +4,7 @@
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "core/time/Clock.h"
+#include "economy/offers/keys/IOfferController.h"
 #include "economy/store/ProductWindow.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
