@@ -9,6 +9,7 @@
 #include "core/views/ParentProvider.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/sound/SoundSystems.h"
+#include "economy/offers/timed/OfferController.h"
 #include "economy/store/keys/ISubscriptionProvider.h"
 #include "economy/store/purchase/PaidPurchaser.h"
 #include "economy/store/subscriptions/PurchaseGift.h"
@@ -148,11 +149,13 @@ protected:
 
 TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATime) {
     // The start-up queue's collection (bound just before the opener, so the queue is full when the
-    // HUD first shows), the main window's opener, the deferred queue's switch and the go-to-exit
-    // button's death watch.
+    // HUD first shows), the main window's opener, the start of the prepared offers (High, so the
+    // start-up windows find them current), the deferred queue's switch and the go-to-exit button's
+    // death watch.
     const auto listeners = scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>();
-    ASSERT_EQ(listeners.size(), 4u);
+    ASSERT_EQ(listeners.size(), 5u);
     EXPECT_NE(dynamic_cast<Ui::Hud::Startup::StartupController*>(listeners[0]), nullptr);
+    EXPECT_NE(dynamic_cast<Ecs::Offers::StartOffersSystem*>(listeners[2]), nullptr);
     EXPECT_TRUE(log.empty()); // nothing opens before the player exists
     for (Ecs::Games::IOnCreatePlayerListener* listener : listeners) listener->OnCreatePlayer();
     Frames();

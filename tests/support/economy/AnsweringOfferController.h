@@ -14,9 +14,13 @@ public:
         asked.push_back(offerId.ToString());
         return canShow;
     }
-    void StartOffer(const TradeImplementation::Assets::OfferId& offerId) override {
+    OffersEntity* StartOffer(const TradeImplementation::Assets::OfferId& offerId) override {
         started.push_back(offerId.ToString());
+        return nullptr;
     }
+    OffersEntity* StartNextOffer(Ecs::Offers::EOfferGroup) override { return nullptr; }
+    OffersEntity* PreparingToStartNextOffer(Ecs::Offers::EOfferGroup) override { return nullptr; }
+    void StartReadyOffers() override {}
 
     bool canShow = false;
     std::vector<std::string> asked;

@@ -1,6 +1,7 @@
 #include "economy/store/cohorts/PurchaseListeners.h"
 
 #include "core/time/Clock.h"
+#include "economy/store/cohorts/PurchaseSource.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/Shared/SharedContext.h"
@@ -12,10 +13,6 @@
 
 namespace TradeImplementation {
 
-namespace {
-
-// The funnel stores where a purchase came from as a parameter name and its value; both are forgotten
-// once sent.
 void SendPurchaseSource(Zelk::Analytics::IAnalytics& analytics, const std::string& key, const std::string& subEvent) {
     if (!analytics.HasValue(key)) return;
     std::string name;
@@ -24,8 +21,6 @@ void SendPurchaseSource(Zelk::Analytics::IAnalytics& analytics, const std::strin
     analytics.RetrieveValue(key + ".Value", Zelk::Analytics::OutValue{value}, true);
     analytics.Create("PurchaseSource").SubEvent(subEvent).SetParameter(name, value).Flush();
 }
-
-} // namespace
 
 void MotorcycleAnalytics::SendPurchaseAnalytics() { SendPurchaseSource(_analytics, "Offer.Moto", "Moto"); }
 

@@ -6,7 +6,6 @@
 #include "progression/dialogues/scenario/ScenarioFsmConstruction.h"
 #include "progression/dialogues/scenario/ScenarioFsmStateStrategy.h"
 #include "progression/dialogues/scenario/ScenarioLifecycle.h"
-#include "progression/dialogues/scenario/ScenarioOfferStandIns.h"
 #include "progression/dialogues/scenario/ScenarioSave.h"
 #include "progression/dialogues/scenario/ScenarioSystems.h"
 #include "progression/dialogues/scenario/states/ScenarioBasicStates.h"
@@ -60,7 +59,6 @@ void RegisterScenario(Composition::Registry& registry) {
     registry.Add<Ecs::Scenario::SpawnPlayerBotState>("SpawnPlayerBotState");
     registry.Add<Ecs::Scenario::ActivatePlayerBotState>("ActivatePlayerBotState");
     registry.Add<Ecs::Scenario::ExecuteTreeState>("ExecuteTreeState");
-    registry.Add<Ecs::Offers::OfferController>("OfferController");
 }
 
 } // namespace Registries

@@ -6,7 +6,6 @@
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Shared/SharedContext.h"
-#include "progression/dialogues/scenario/ScenarioOfferStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -106,11 +105,6 @@ TEST(ScenarioQuestOfferConditionsTest, TheMotorcycleOfferIsDueBeforeEveryNthCoun
         EXPECT_EQ(world.Ask(R"({"Kind": "CanShowPeriodicMotorcycleOfferCondition"})"), c.due);
         EXPECT_EQ(world.Ask(R"({"Kind": "CanShowPeriodicMotorcycleOfferCondition", "_invert": true})"), !c.due);
     }
-}
-
-TEST(ScenarioQuestOfferConditionsTest, TheLeastOfferControllerShowsNoOffer) {
-    Ecs::Offers::OfferController controller;
-    EXPECT_FALSE(controller.CanShowOffer(OfferId("Offer.Axe")));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "core/time/Clock.h"
+#include "economy/offers/keys/IOfferController.h"
+#include "economy/store/ProductWindow.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -14,7 +16,6 @@
 #include "items/entities/inventory/PlayerInventories.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/LogSink.h"
-#include "progression/dialogues/scenario/ScenarioOfferStandIns.h"
 #include "progression/dialogues/scenario/states/ScenarioBasicStates.h"
 #include "progression/dialogues/scenario/states/ScenarioBotStates.h"
 #include "progression/dialogues/scenario/states/ScenarioOfferStates.h"
@@ -75,9 +76,13 @@ public:
 class RecordingOffers final : public Ecs::Offers::IOfferController {
 public:
     bool CanShowOffer(const TradeImplementation::Assets::OfferId&) override { return false; }
-    void StartOffer(const TradeImplementation::Assets::OfferId& offerId) override {
+    OffersEntity* StartOffer(const TradeImplementation::Assets::OfferId& offerId) override {
         started.push_back(offerId.ToString());
+        return nullptr;
     }
+    OffersEntity* StartNextOffer(Ecs::Offers::EOfferGroup) override { return nullptr; }
+    OffersEntity* PreparingToStartNextOffer(Ecs::Offers::EOfferGroup) override { return nullptr; }
+    void StartReadyOffers() override {}
     std::vector<std::string> started;
 };
 

@@ -1,10 +1,11 @@
 #include "progression/dialogues/scenario/states/ScenarioOfferStates.h"
 
 #include "core/time/Clock.h"
+#include "economy/offers/keys/IOfferController.h"
+#include "economy/store/ProductWindow.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/ecs/EntityIndex.h"
-#include "progression/dialogues/scenario/ScenarioOfferStandIns.h"
 #include "progression/dialogues/scenario/ScenarioStateSettings.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/analytics/IAnalytics.h"
@@ -12,16 +13,6 @@
 #include "ui/framework/windows/keys/WindowTypeKey.h"
 
 #include <vector>
-
-namespace Ecs::Offers {
-
-bool OfferController::CanShowOffer(const TradeImplementation::Assets::OfferId&) { return false; }
-
-void OfferController::StartOffer(const TradeImplementation::Assets::OfferId& offerId) {
-    D::Log("[OfferController]", "StartOffer", offerId.ToString());
-}
-
-} // namespace Ecs::Offers
 
 namespace Ecs::Scenario {
 
