@@ -443,8 +443,8 @@ TEST_F(Opening, TheDogsActionOpensItsDialogueWhileItIsInjuredAndOnlyTheDog) {
     }
 
     // Through the opener, as a tap on the injured dog's action reaches it.
-    NpcActionProvider provider{{{&dogAction}}};
-    GameActionOpener dogOpener{{game, records, provider, windows}};
+    NpcActionProvider dogActions{{{&dogAction}}};
+    GameActionOpener dogOpener{{game, records, dogActions, windows}};
     windows.requests.clear();
     record.ReplaceNpcState(Ecs::Npc::ENpcState::Injured);
     action.ReplaceAction(Plan::EActionType::Heal);
