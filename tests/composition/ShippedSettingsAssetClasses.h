@@ -4,6 +4,7 @@
 // tests of the assets themselves and of the scenes that install them.
 
 #include "commands/loot/LootSpawnConfig.h"
+#include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
@@ -181,6 +182,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
     const std::string rain{TypeName<Ecs::Duderos::RainBehaviour>()};
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
+    const std::string sleepConfig{TypeName<Stations::SleepConfig>()};
     const std::string actions{TypeName<Ecs::Structures::ActionsDatabase>()};
     const std::string buildingPrefabs{TypeName<Ecs::Building::BuildingPrefabsDatabase>()};
     const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
@@ -311,9 +313,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons, dialogues, locations, actions, updateInfo, scaleAnimation, mapConfig,
-                                            popupPresenter, assetReferences, prewarm, subscriptions, lootSpawn, rain,
-                                            wallNodes, buildingPrefabs, buildings, wallMeshes, radar, animations})},
+        {"GameplayPrefabs",
+         withPopupAsset({icons,           sleepConfig,    dialogues,  locations,      actions,
+                         updateInfo,      scaleAnimation, mapConfig,  popupPresenter, assetReferences,
+                         prewarm,         subscriptions,  lootSpawn,  rain,           wallNodes,
+                         buildingPrefabs, buildings,      wallMeshes, radar,          animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,

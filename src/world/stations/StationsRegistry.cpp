@@ -17,6 +17,7 @@
 #include "world/stations/drawings/DrawingsOpenProcessor.h"
 #include "world/stations/drawings/EraseDrawingPopupDrawer.h"
 #include "world/stations/factory/StationFactorySystems.h"
+#include "world/stations/motorcycle/MotorcycleSystems.h"
 #include "world/stations/queue/ClockCraftSystem.h"
 #include "world/stations/queue/StationNotifications.h"
 #include "world/stations/queue/StationQueueSystems.h"
@@ -65,6 +66,9 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::StationLastCraftKeeper>("StationLastCraftKeeper");
     registry.Add<Stations::StationCraftNotificationSystem>("StationCraftNotificationSystem");
     registry.Add<Stations::StationUpdateNotificationSystem>("StationUpdateNotificationSystem");
+    registry.Add<Stations::SetMotorcycleBuiltSystem>("SetMotorcycleBuiltSystem");
+    registry.Add<Stations::MotorcycleCreatedSetLevelSystem>("MotorcycleCreatedSetLevelSystem");
+    registry.Add<Stations::SpawnMotorcycleSystem>("SpawnMotorcycleSystem");
 }
 
 } // namespace Registries
