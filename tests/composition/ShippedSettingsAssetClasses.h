@@ -85,6 +85,7 @@
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
@@ -253,6 +254,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string optionButton{TypeName<Ui::Hud::OptionButtonPanel>()};
     const std::string rootButton{TypeName<Ui::Organizers::RootButtonPanel>()};
     const std::string rootButtonSimple{TypeName<Ui::Organizers::RootButtonSimplePanel>()};
+    // The motorcycle screen's panel.
+    const std::string motorcycleStation{TypeName<Ui::Inventory::MotorcycleStationPanel>()};
     // The pooled widgets' and the styled buttons' templates.
     const std::string helpMessage{TypeName<Dudero::HelpMessageWidget>()};
     const std::string uiButton{TypeName<Ui::Styles::UiButtonBehaviour>()};
@@ -336,6 +339,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           locationResult,
           panelFactory,
           rootButtonSimple,
+          panelFactory,
+          motorcycleStation,
           panelFactory,
           download,
           panelFactory,
