@@ -21,6 +21,7 @@
 #include "world/stations/queue/ClockCraftSystem.h"
 #include "world/stations/queue/StationNotifications.h"
 #include "world/stations/queue/StationQueueSystems.h"
+#include "world/stations/scout/ScoutStation.h"
 #include "world/stations/upgrade/BuildStationBlockers.h"
 #include "world/stations/upgrade/StationUpgradeSystems.h"
 #include "world/stations/upgrade/UpgradeStationProcessor.h"
@@ -69,6 +70,9 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::SetMotorcycleBuiltSystem>("SetMotorcycleBuiltSystem");
     registry.Add<Stations::MotorcycleCreatedSetLevelSystem>("MotorcycleCreatedSetLevelSystem");
     registry.Add<Stations::SpawnMotorcycleSystem>("SpawnMotorcycleSystem");
+    registry.Add<Stations::ScoutCraft>("ScoutCraft");
+    registry.Add<Stations::ScoutActionUpdateSystem>("ScoutActionUpdateSystem");
+    registry.Add<Stations::ScoutNotificationSystem>("ScoutNotificationSystem");
 }
 
 } // namespace Registries
