@@ -6,6 +6,7 @@
 #include "services/localization/ResourceLocalizationData.h"
 
 #include "commands/loot/LootSpawnConfig.h"
+#include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
@@ -111,6 +112,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"MapLocationButtonStyles", Scenes::Named(project.MapLocationButtonStyles)},
         {"MapConfig", Scenes::Named(project.MapConfig)},
         {"LootSpawnConfig", Scenes::Named(project.LootSpawn)},
+        {"SleepConfig", Scenes::Named(project.Sleep)},
         {"Radar", Scenes::Named(project.Radar)},
         {"ScaleAnimation", Scenes::Named(project.ScaleAnimation)},
         {"Actions", Scenes::Named(project.Actions)},

@@ -15,6 +15,7 @@
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
 #include "commands/loot/LootSpawnConfig.h"
+#include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
@@ -212,6 +213,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.MapConfig = Ecs::Maps::MapConfig::Load(content / "ui" / Ecs::Maps::MapConfig::FileName);
     loaded.LocationPreviews = ::Map::Configs::LocationPreviewSettings::Load(
         content / "locations" / ::Map::Configs::LocationPreviewSettings::FileName);
+    loaded.Sleep = ::Stations::SleepConfig::Load(content / "stations" / ::Stations::SleepConfig::FileName);
     loaded.LootSpawn = Ecs::Loot::LootSpawnConfig::Load(content / "items" / Ecs::Loot::LootSpawnConfig::FileName);
     const std::filesystem::path refills =
         content / "offers" / std::string(RefillingItems::RefillingItemDatabase::FileName);

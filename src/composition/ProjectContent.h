@@ -120,8 +120,9 @@ namespace Saves {
 class BackpackOfferSettings;
 }
 namespace Stations {
+class SleepConfig;
 class StationsDatabaseAsset;
-}
+} // namespace Stations
 namespace Storekeeper {
 class IconsByTheirNameDatabase;
 class InventoryDatabase;
@@ -258,6 +259,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Subscriptions::SubscriptionDatabase> Subscriptions;
     // "store/vip.json": the VIP offer's product, showings and features.
     std::shared_ptr<Ui::Subscriptions::VipDatabase> Vip;
+    // "stations/sleep_config.json": what a night in a bed restores and how long the bed rests.
+    std::shared_ptr<::Stations::SleepConfig> Sleep;
     // "items/loot_spawn.json": where loot of a death or a throw lands.
     std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
     // "offers/refilling_items.json": the trade items that refill by themselves; the energy must be there.

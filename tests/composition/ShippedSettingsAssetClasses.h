@@ -4,6 +4,7 @@
 // tests of the assets themselves and of the scenes that install them.
 
 #include "commands/loot/LootSpawnConfig.h"
+#include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
@@ -84,6 +85,7 @@
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
@@ -184,6 +186,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
     const std::string rain{TypeName<Ecs::Duderos::RainBehaviour>()};
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
+    const std::string sleepConfig{TypeName<Stations::SleepConfig>()};
     const std::string actions{TypeName<Ecs::Structures::ActionsDatabase>()};
     const std::string buildingPrefabs{TypeName<Ecs::Building::BuildingPrefabsDatabase>()};
     const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
@@ -255,6 +258,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string optionButton{TypeName<Ui::Hud::OptionButtonPanel>()};
     const std::string rootButton{TypeName<Ui::Organizers::RootButtonPanel>()};
     const std::string rootButtonSimple{TypeName<Ui::Organizers::RootButtonSimplePanel>()};
+    // The motorcycle screen's panel.
+    const std::string motorcycleStation{TypeName<Ui::Inventory::MotorcycleStationPanel>()};
     // The pooled widgets' and the styled buttons' templates.
     const std::string helpMessage{TypeName<Dudero::HelpMessageWidget>()};
     const std::string uiButton{TypeName<Ui::Styles::UiButtonBehaviour>()};
@@ -326,11 +331,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs",
-         withPopupAsset({icons,     dialogues,         locations,       actions,         updateInfo,    scaleAnimation,
-                         mapConfig, popupPresenter,    assetReferences, prewarm,         subscriptions, lootSpawn,
-                         rain,      buildingParticles, wallNodes,       buildingPrefabs, buildings,     wallMeshes,
-                         radar,     animations})},
+        {"GameplayPrefabs", withPopupAsset({icons,      sleepConfig,     dialogues, locations,      actions,
+                                            updateInfo, scaleAnimation,  mapConfig, popupPresenter, assetReferences,
+                                            prewarm,    subscriptions,   lootSpawn, rain,           buildingParticles,
+                                            wallNodes,  buildingPrefabs, buildings, wallMeshes,     radar,
+                                            animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,
@@ -349,6 +354,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           locationResult,
           panelFactory,
           rootButtonSimple,
+          panelFactory,
+          motorcycleStation,
           panelFactory,
           download,
           panelFactory,

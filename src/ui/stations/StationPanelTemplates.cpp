@@ -19,6 +19,7 @@
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
@@ -387,6 +388,7 @@ void BuildFilterPanel(SceneObject& object, Platform::Tween::TweenManager& tweens
 
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler) {
+    ::Ui::Inventory::RegisterMotorcyclePanel(assets, tweens, scheduler);
     assets.RegisterTemplate(std::string(StationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildStationPanelObjects(object, tweens, scheduler);
     });

@@ -13,6 +13,7 @@
 #include "ui/stations/BuildStationPanelModel.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
+#include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
@@ -52,6 +53,10 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::UpgradeItemPanelPresenter>("UpgradeItemPanelPresenter");
     registry.Add<Stations::Ui::UpgradeItemPanelModel>("UpgradeItemPanelModel");
     registry.Add<Stations::Ui::UpgradeItemWindow>("UpgradeItemWindow");
+    registry.Add<Ui::Inventory::MotorcycleStationPresenter>("MotorcycleStationPresenter");
+    registry.Add<Ui::Inventory::MotorcycleStationModel>("MotorcycleStationModel");
+    registry.Add<Ui::Inventory::MotorcycleStationWindow>("MotorcycleStationWindow");
+    Tarvesk::Windows::AddPanel<Ui::Inventory::MotorcycleStationPanel>(registry, "MotorcycleStationPanel");
     Tarvesk::Windows::AddPanel<Stations::Ui::UpgradeItemPanel>(registry, "UpgradeItemPanel");
     registry.Add<Stations::Ui::BuildStationPanelPresenter>("BuildStationPanelPresenter");
     registry.Add<Stations::Ui::BuildStationPanelModel>("BuildStationPanelModel");

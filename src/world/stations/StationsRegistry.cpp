@@ -17,9 +17,11 @@
 #include "world/stations/drawings/DrawingsOpenProcessor.h"
 #include "world/stations/drawings/EraseDrawingPopupDrawer.h"
 #include "world/stations/factory/StationFactorySystems.h"
+#include "world/stations/motorcycle/MotorcycleSystems.h"
 #include "world/stations/queue/ClockCraftSystem.h"
 #include "world/stations/queue/StationNotifications.h"
 #include "world/stations/queue/StationQueueSystems.h"
+#include "world/stations/scout/ScoutStation.h"
 #include "world/stations/upgrade/BuildStationBlockers.h"
 #include "world/stations/upgrade/StationUpgradeSystems.h"
 #include "world/stations/upgrade/UpgradeStationProcessor.h"
@@ -65,6 +67,12 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::StationLastCraftKeeper>("StationLastCraftKeeper");
     registry.Add<Stations::StationCraftNotificationSystem>("StationCraftNotificationSystem");
     registry.Add<Stations::StationUpdateNotificationSystem>("StationUpdateNotificationSystem");
+    registry.Add<Stations::SetMotorcycleBuiltSystem>("SetMotorcycleBuiltSystem");
+    registry.Add<Stations::MotorcycleCreatedSetLevelSystem>("MotorcycleCreatedSetLevelSystem");
+    registry.Add<Stations::SpawnMotorcycleSystem>("SpawnMotorcycleSystem");
+    registry.Add<Stations::ScoutCraft>("ScoutCraft");
+    registry.Add<Stations::ScoutActionUpdateSystem>("ScoutActionUpdateSystem");
+    registry.Add<Stations::ScoutNotificationSystem>("ScoutNotificationSystem");
 }
 
 } // namespace Registries

@@ -4,6 +4,8 @@
 #include "commands/states/interaction/InteractionStates.h"
 #include "commands/states/interaction/OpenerStandIns.h"
 #include "commands/states/interaction/PresentationStates.h"
+#include "commands/states/interaction/Sleep.h"
+#include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/StructureActionOpener.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "commands/states/interaction/WaitForUpdateNotifyProcessor.h"
@@ -32,6 +34,8 @@ void RegisterInteractionStates(Composition::Registry& registry) {
     registry.Add<::Ecs::Structures::WaitForUpdateNotifyProcessor>("WaitForUpdateNotifyProcessor");
     registry.Add<::Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>("UpdateGameVersionInfoDatabase");
     registry.Add<::Stations::SleepPanelFiller>("SleepPanelFiller");
+    registry.Add<::Stations::SleepController>("SleepController");
+    registry.Add<::Stations::SleepConfig>("SleepConfig");
     registry.Add<::Map::RaidOpener>("RaidOpener");
     registry.Add<::Ui::Guidance::RadioOpener>("RadioOpener");
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 // Least stand-ins of the screens a station opens through a service of its own: each records what
-// it was asked to open. The stations' sleep panel, the radio and the world map's raid window
-// replace them.
+// it was asked to open. The radio and the world map's raid window replace them.
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -10,19 +9,6 @@
 
 #include <cstdint>
 #include <vector>
-
-namespace Stations {
-
-// Opens the sleep panel for a bed.
-class SleepPanelFiller final {
-public:
-    void OpenPanel(StructureEntity& bed) { Opened.push_back(bed.id().Value); }
-
-    // The beds asked for, in order.
-    std::vector<InstanceId> Opened;
-};
-
-} // namespace Stations
 
 namespace Map {
 

@@ -1,6 +1,7 @@
 #include "commands/states/interaction/StructureActionOpener.h"
 
 #include "commands/states/interaction/OpenerStandIns.h"
+#include "commands/states/interaction/Sleep.h"
 #include "commands/states/interaction/StructureWindows.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/keys/EProductCategory.h"

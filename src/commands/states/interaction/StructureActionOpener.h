@@ -15,7 +15,7 @@ namespace Zelk::Analytics {
 class IAnalytics;
 }
 namespace Stations {
-class SleepPanelFiller;
+class ISleepPanelFiller;
 }
 namespace Ui::Subscriptions {
 class ISubscriptionProvider;
@@ -33,7 +33,7 @@ namespace Ecs::Handlers {
 struct StructureActionOpenerNeeds {
     Tarvesk::Windows::IWindowOpener& _windows;
     StructureContext& _structures;
-    ::Stations::SleepPanelFiller& _sleep;
+    ::Stations::ISleepPanelFiller& _sleep;
     ::Ui::Subscriptions::ISubscriptionProvider& _subscriptions;
     ::Ui::Guidance::RadioOpener& _radio;
     ::Map::RaidOpener& _raid;

@@ -5,14 +5,15 @@
 // so the window opener refuses them with a log; their own screens replace them.
 
 #include "ui/stations/CrateWindows.h"
+#include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "world/building/ui/BuildingWindow.h"
 
 // A working station's window, opened with its Structure entity, is ui/stations' StationWindow, a
 // unique station's its UniqueStationWindow; a crate's and a corpse's are its CrateWindow and
-// CorpseLootWindow. The building-mode window, opened without argument, is world/building's
-// BuildingWindow.
+// CorpseLootWindow, the motorcycle's its MotorcycleStationWindow. The building-mode window, opened
+// without argument, is world/building's BuildingWindow.
 
 namespace Stations::Ui {
 
@@ -23,8 +24,6 @@ class ChestStationWindow {};
 
 namespace Ui::Inventory {
 
-// The motorcycle's station, opened with its Structure entity.
-class MotorcycleStationWindow {};
 // The lootbox (burglar) station, opened without argument.
 class BurglarWindow {};
 

@@ -5,6 +5,7 @@
 #include "commands/states/interaction/StructureActionOpener.h"
 #include "ai/npc/keys/NpcId.h"
 #include "commands/states/interaction/OpenerStandIns.h"
+#include "commands/states/interaction/Sleep.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
@@ -74,6 +75,14 @@ private:
     }
 };
 
+// Writes down the beds whose popup it was asked to open.
+class RecordingSleepPanel final : public Stations::ISleepPanelFiller {
+public:
+    void OpenPanel(StructureEntity& bed) override { Opened.push_back(bed.id().Value); }
+
+    std::vector<InstanceId> Opened;
+};
+
 struct OpenerScene : ::testing::Test {
     OpenerScene() : opener(windows, structures, sleep, subscriptions, radio, raid, analytics) {
         structures.InitializeEntityIndices();
@@ -118,7 +127,7 @@ struct OpenerScene : ::testing::Test {
     StructureContext structures;
     ActionsContext actions;
     PopupTests::NotingOpener windows;
-    Stations::SleepPanelFiller sleep;
+    RecordingSleepPanel sleep;
     Support::Economy::FixedSubscriptions subscriptions;
     Ui::Guidance::RadioOpener radio;
     Map::RaidOpener raid;

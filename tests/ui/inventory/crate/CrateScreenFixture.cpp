@@ -51,6 +51,7 @@
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/stations/CrateWindows.h"
+#include "ui/stations/MotorcycleStationWindow.h"
 
 #include <string>
 #include <utility>
@@ -143,6 +144,7 @@ CrateScreen::CrateScreen()
     Ui::Organizers::RegisterCratePanels(assets, scene.tweens, scene.scheduler);
     Ui::Organizers::RegisterInventoryWindowPanels(assets, scene.tweens, scene.scheduler);
     Ui::InventoryUi::RegisterCellPanels(assets, scene.tweens, scene.scheduler, scene.engine.loop);
+    Ui::Inventory::RegisterMotorcyclePanel(assets, scene.tweens, scene.scheduler);
 
     _impl->game.isPlayer(true);
     _impl->game.playerEntity()->AddId(PlayerId);
@@ -213,11 +215,16 @@ CrateScreen::CrateScreen()
     container.Bind<Ui::Organizers::InventoryWindow>();
     container.Bind<Ui::Guidance::QuestsWindow>();
     container.Bind<Ui::PlayerMutationWindow>();
+    container.Bind<Ui::Organizers::InventoryCellsSettingsBuilder>();
+    container.Bind<Ui::Inventory::MotorcycleStationPresenter>();
+    container.Bind<Ui::Inventory::MotorcycleStationModel>();
+    scene.BindPanel<Ui::Inventory::MotorcycleStationPanel>(std::string(Ui::Inventory::MotorcycleStationPanelAddress));
+    container.Bind<Ui::Inventory::MotorcycleStationWindow>();
     Tarvesk::Windows::WindowsInitializer(
         {controller,
          {&container.Resolve<Stations::Ui::CrateWindow>(), &container.Resolve<Stations::Ui::CorpseLootWindow>(),
           &container.Resolve<Ui::Organizers::InventoryWindow>(), &container.Resolve<Ui::Guidance::QuestsWindow>(),
-          &container.Resolve<Ui::PlayerMutationWindow>()},
+          &container.Resolve<Ui::PlayerMutationWindow>(), &container.Resolve<Ui::Inventory::MotorcycleStationWindow>()},
          container,
          scene.dudero})
         .Initialize();
