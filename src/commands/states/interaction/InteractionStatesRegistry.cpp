@@ -32,7 +32,6 @@ void RegisterInteractionStates(Composition::Registry& registry) {
     registry.Add<::Ecs::Structures::WaitForUpdateNotifyProcessor>("WaitForUpdateNotifyProcessor");
     registry.Add<::Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>("UpdateGameVersionInfoDatabase");
     registry.Add<::Stations::SleepPanelFiller>("SleepPanelFiller");
-    registry.Add<::Map::RaidOpener>("RaidOpener");
     registry.Add<::Ui::Guidance::RadioOpener>("RadioOpener");
 }
 

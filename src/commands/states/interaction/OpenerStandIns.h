@@ -1,8 +1,8 @@
 #pragma once
 
 // Least stand-ins of the screens a station opens through a service of its own: each records what
-// it was asked to open. The stations' sleep panel, the radio and the world map's raid window
-// replace them.
+// it was asked to open. The stations' sleep panel and the radio replace them. The raid window lives
+// above this layer, so a vehicle station opens it through the interface its opener is bound under.
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -26,12 +26,11 @@ public:
 
 namespace Map {
 
-// Opens the world map's raid window for a vehicle station.
-class RaidOpener final {
+// Opens the world map's raid window for a vehicle station (RaidOpener).
+class IRaidOpener {
 public:
-    void Open(StructureEntity& vehicle) { Opened.push_back(vehicle.id().Value); }
-
-    std::vector<InstanceId> Opened;
+    virtual ~IRaidOpener() = default;
+    virtual void Open(StructureEntity& vehicle) = 0;
 };
 
 } // namespace Map

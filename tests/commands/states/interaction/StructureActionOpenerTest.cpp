@@ -74,6 +74,13 @@ private:
     }
 };
 
+// The raid window's opener, recording the stations it was asked for.
+class RecordingRaidOpener final : public Map::IRaidOpener {
+public:
+    void Open(StructureEntity& vehicle) override { Opened.push_back(vehicle.id().Value); }
+    std::vector<InstanceId> Opened;
+};
+
 struct OpenerScene : ::testing::Test {
     OpenerScene() : opener(windows, structures, sleep, subscriptions, radio, raid, analytics) {
         structures.InitializeEntityIndices();
@@ -121,7 +128,7 @@ struct OpenerScene : ::testing::Test {
     Stations::SleepPanelFiller sleep;
     Support::Economy::FixedSubscriptions subscriptions;
     Ui::Guidance::RadioOpener radio;
-    Map::RaidOpener raid;
+    RecordingRaidOpener raid;
     StoredValues analytics;
     Ecs::Handlers::StructureActionOpener opener;
 };
