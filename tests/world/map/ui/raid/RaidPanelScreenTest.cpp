@@ -6,6 +6,9 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/di/SceneObjectBindings.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/WindowOpenerFacade.h"
@@ -19,6 +22,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,10 +57,24 @@ private:
     Ui::Raid::RaidPanel* _panel = nullptr;
 };
 
+Platform::Color Shade(Ui::Styles::ETextType type) {
+    const float value = static_cast<float>(type) / 16.0f;
+    return {value, value, value, 1.0f};
+}
+
+Platform::Engine::SceneObject& Named(const Platform::Engine::SceneObject& parent, const std::string& name) {
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
+        if (parent.Child(i).Name() == name) return parent.Child(i);
+    throw std::runtime_error("no child " + name);
+}
+
 class RaidScreen : public ::testing::Test, protected RaidTests::RaidStationScene {
 protected:
     RaidScreen() {
         auto shared = std::make_shared<Ui::Styles::StyleConfig>();
+        using Ui::Styles::ETextType;
+        for (ETextType type : {ETextType::GrayDBDBDB, ETextType::Lightblue, ETextType::LightGreen, ETextType::Red})
+            shared->WindowStyle.LabelStyles.push_back({type, Shade(type)});
         style = shared;
         Ui::Raid::RegisterRaidPanel(scene.engine.assets, scene.tweens, scene.scheduler, shared);
         auto& c = scene.container;
@@ -94,6 +112,15 @@ protected:
     void Press(const std::string& suffix) {
         DuderoEntity& pressed = Element(suffix);
         for (const auto& subscriber : pressed.onClickedSubscribers().List) subscriber(pressed);
+    }
+    // The camp widgets of the shipped view, in slot order.
+    std::vector<Ui::Raid::RaidCampWidget*> CampWidgets() {
+        std::vector<Ui::Raid::RaidCampWidget*> widgets;
+        auto* view = scene.container.Resolve<Ui::Raid::RaidPanel>().GetView<Ui::Raid::RaidPanelView>();
+        if (view == nullptr) throw std::runtime_error("no raid panel view");
+        for (const auto& widget : view->Elements)
+            if (auto* camp = dynamic_cast<Ui::Raid::RaidCampWidget*>(widget.Get())) widgets.push_back(camp);
+        return widgets;
     }
     int TimerShows() const {
         int shows = 0;
@@ -192,6 +219,58 @@ TEST_F(RaidScreen, TheAttackButtonEntersTheSelectedCamp) {
     EXPECT_EQ(processor.entered.front(), &camp);
     EXPECT_TRUE(camp.isComplete());
     EXPECT_EQ(InTank(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The camp widget as the scene's listener systems drive it: told of the camp the panel gave its
+// element, then of the selection.
+TEST_F(RaidScreen, ACampWidgetShowsItsCampByDifficultyAndDoneState) {
+    using Ecs::Raids::ERaidDifficult;
+    const struct {
+        CampRow row;
+        Ui::Styles::ETextType colour;
+    } cases[] = {{{.complete = false, .cost = 3, .difficulty = ERaidDifficult::Easy}, Ui::Styles::ETextType::Lightblue},
+                 {{.complete = true, .cost = 5, .difficulty = ERaidDifficult::Hard}, Ui::Styles::ETextType::Red},
+                 {{.complete = false, .difficulty = ERaidDifficult::Medium}, Ui::Styles::ETextType::LightGreen}};
+    for (const auto& c : cases) Camp(c.row);
+    Open();
+    const std::vector<Ui::Raid::RaidCampWidget*> widgets = CampWidgets();
+    ASSERT_EQ(widgets.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        DuderoEntity& element = Element(".CampInformation.Camp" + std::to_string(i));
+        widgets[i]->OnGenericObjectChanged(element);
+        const bool done = cases[i].row.complete;
+        EXPECT_EQ(element.string().Value, "Preset." + std::to_string(i + 1));
+        EXPECT_FALSE(element.genericObject().Value.HasValue()) << "the camp is taken off the element";
+        Platform::Engine::SceneObject& slot = widgets[i]->Owner();
+        auto* group = slot.GetBehaviour<Platform::Ui::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->Alpha(), done ? 0.5f : 1.0f);
+        EXPECT_EQ(group->Interactable(), !done);
+        EXPECT_EQ(Named(slot, "NotCompleted").ActiveSelf(), !done);
+        EXPECT_EQ(Named(slot, "Completed").ActiveSelf(), done);
+        Platform::Engine::SceneObject& open = Named(slot, "NotCompleted");
+        EXPECT_EQ(Named(open, "FuelCount").GetBehaviour<Platform::Ui::Label>()->Text(),
+                  std::to_string(cases[i].row.cost));
+        EXPECT_EQ(Named(open, "DifficultyColor").GetBehaviour<Platform::Ui::Label>()->GetColor(),
+                  Shade(cases[i].colour));
+        widgets[i]->OnSelectedChanged(element);
+        EXPECT_EQ(Named(slot, "Selector").ActiveSelf(), element.isSelected());
+    }
+    // Any difficulty but easy, medium and hard (here friendly) takes the grey style.
+    RaidEntity& friendly = *presenter.Elements.Value()[0];
+    friendly.ReplaceDifficult(ERaidDifficult::Friendly);
+    DuderoEntity& first = Element(".CampInformation.Camp0");
+    first.ReplaceGenericObject(Ecs::Duderos::AnyObject::Of(std::shared_ptr<RaidEntity>(&friendly, [](RaidEntity*) {})));
+    widgets[0]->OnGenericObjectChanged(first);
+    EXPECT_EQ(Named(Named(widgets[0]->Owner(), "NotCompleted"), "DifficultyColor")
+                  .GetBehaviour<Platform::Ui::Label>()
+                  ->GetColor(),
+              Shade(Ui::Styles::ETextType::GrayDBDBDB));
 }
 
 } // namespace
