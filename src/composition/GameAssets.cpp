@@ -27,6 +27,7 @@
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/raid/RaidPanel.h"
 #include "world/map/ui/results/LocationResultPanelTemplate.h"
 
 namespace Ecs::Scenes {
@@ -57,6 +58,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
+    ::Ui::Raid::RegisterRaidPanel(assets, tweens, scheduler, project.Styles);
     ::Ui::Windows::RegisterGenericPopupPanels(assets, tweens, scheduler, project.Styles);
     ::Ui::Popup::RegisterPopupPanel(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);

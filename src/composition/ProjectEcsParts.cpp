@@ -51,7 +51,6 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Saves::StealthEnemies>();
     container.Bind<Saves::LocationIncidents>();
     container.Bind<Saves::RaidHost>();
-    container.Bind<Ui::LocationResult::NoCurrentRaidCamp>();
     // The coin-spending reports the map's energy purchases send, until the store's analytics bind
     // them with the shop's own.
     container.Bind<Maps::PurchaseCurrencyAnalytics>();

@@ -203,3 +203,22 @@ TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossThe
 }
 
 } // namespace
+
+namespace {
+
+// A raid from the base's station on the shipped content, from a new game: the station's window
+// shows the camp of the day, the attack loads the camp, and its exit leads home by the results.
+TEST_F(ScriptedRun, TheRaidStationsAttackLoadsTheCampAndItsResultsLeadHome) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "raid.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("wait-until location Location.Base"), std::string::npos) << lines.back();
+    EXPECT_TRUE(run.Has("walkable mesh of \"RaidCamp\": "));
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+}
+
+} // namespace

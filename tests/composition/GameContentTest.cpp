@@ -432,7 +432,7 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("locations/raid_settings.json") +
              R"(, Raids: row [0] (id "Raid.Camp"), field "Entries[0].Location": names the location "Raid.Moon", )" +
              "which " + File("locations/locations.json") + items},
-        {"scenes/scenes.json", R"("Installers": ["RaidEcsInstaller"])", R"("Installers": ["RegularEcsInstaller"])",
+        {"scenes/scenes.json", R"("Installers": ["RaidEcsInstaller",)", R"("Installers": ["RegularEcsInstaller",)",
          File("locations/raid_settings.json") +
              R"(, Raids: row [0] (id "Raid.Camp"), field "Entries[0].Location": names the location "Raid.Camp", )" +
              R"(whose scene "RaidCamp" )" + File("scenes/scenes.json") +

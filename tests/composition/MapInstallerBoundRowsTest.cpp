@@ -166,6 +166,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 144 100000 TrackedQuestOnClickListenerStub",
         "None 145 100000 CreatePlayerPointSystem",
         "None 146 100000 InstantiateWorldCanvasSystem",
+        "None 147 100000 HousePointClickSystem",
         "None 148 100000 MapInitializer",
         "None 149 100000 ButtonPathAddedSystem",
         "None 150 100000 CheckLocationTimeoutSystem",

@@ -109,6 +109,7 @@
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
+#include "world/map/ui/raid/RaidPanel.h"
 #include "world/map/ui/results/LocationResultPanel.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
@@ -303,10 +304,12 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                                   std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
                                                   std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
-    // The base and the raid also bind building mode's catalogue tab and button templates, then its
-    // catalogue, context menu, coins, defence, exit, filter tabs, layer, messages and touch surface,
-    // each with the factory of its view.
+    // The base and the raid also bind the raid station's panel with the factory of its view, then
+    // building mode's catalogue tab and button templates, then its catalogue, context menu, coins,
+    // defence, exit, filter tabs, layer, messages and touch surface, each with the factory of its view.
     std::vector<std::string> buildingScreens = stationScreens;
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ui::Raid::RaidPanel>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingItemButtonView>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));

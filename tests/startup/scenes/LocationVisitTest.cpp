@@ -147,7 +147,8 @@ TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChap
     // Every location's installers are made once, when the scenes are registered, in listed order.
     EXPECT_EQ(made, (std::vector<std::string>{"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller",
                                               "BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller",
-                                              "RegularEcsInstaller", "ForestTutorialEcsInstaller"}));
+                                              "RegularEcsInstaller", "ForestTutorialEcsInstaller", "RaidEcsInstaller",
+                                              "RemoteEcsPrefabsInstaller"}));
 
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Least stand-ins of the screens a station opens through a service of its own: each records what
-// it was asked to open. The radio and the world map's raid window replace them.
+// The screens a station opens through a service of its own. The raid window lives above this layer,
+// so a vehicle station opens it through the interface its opener is bound under; the radio's opener
+// is a least stand-in that records what it was asked to open until the radio window replaces it.
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -12,12 +13,11 @@
 
 namespace Map {
 
-// Opens the world map's raid window for a vehicle station.
-class RaidOpener final {
+// Opens the world map's raid window for a vehicle station (RaidOpener).
+class IRaidOpener {
 public:
-    void Open(StructureEntity& vehicle) { Opened.push_back(vehicle.id().Value); }
-
-    std::vector<InstanceId> Opened;
+    virtual ~IRaidOpener() = default;
+    virtual void Open(StructureEntity& vehicle) = 0;
 };
 
 } // namespace Map

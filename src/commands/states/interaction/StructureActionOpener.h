@@ -24,7 +24,7 @@ namespace Ui::Guidance {
 class RadioOpener;
 }
 namespace Map {
-class RaidOpener;
+class IRaidOpener;
 }
 
 namespace Ecs::Handlers {
@@ -36,7 +36,7 @@ struct StructureActionOpenerNeeds {
     ::Stations::ISleepPanelFiller& _sleep;
     ::Ui::Subscriptions::ISubscriptionProvider& _subscriptions;
     ::Ui::Guidance::RadioOpener& _radio;
-    ::Map::RaidOpener& _raid;
+    ::Map::IRaidOpener& _raid;
     Zelk::Analytics::IAnalytics& _analytics;
 };
 

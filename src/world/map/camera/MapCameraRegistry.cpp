@@ -2,6 +2,7 @@
 
 #include "platform/di/catalog/Registration.h"
 #include "world/map/camera/BuildingCameraModel.h"
+#include "world/map/camera/HousePointClickSystem.h"
 #include "world/map/camera/MapCamera.h"
 #include "world/map/camera/MapConfig.h"
 
@@ -17,6 +18,7 @@ void RegisterMapCamera(Composition::Registry& registry) {
     registry.Add<Ecs::Building::Ui::BuildingCameraModel>("BuildingCameraModel");
     registry.Add<Ecs::Building::Ui::MapCameraClampPosition>("MapCameraClampPosition");
     registry.Add<Ecs::Building::Ui::BuildingCameraClampPosition>("BuildingCameraClampPosition");
+    registry.Add<Ecs::Maps::HousePointClickSystem>("HousePointClickSystem");
 }
 
 } // namespace Registries

@@ -83,6 +83,13 @@ public:
     std::vector<InstanceId> Opened;
 };
 
+// The raid window's opener, recording the stations it was asked for.
+class RecordingRaidOpener final : public Map::IRaidOpener {
+public:
+    void Open(StructureEntity& vehicle) override { Opened.push_back(vehicle.id().Value); }
+    std::vector<InstanceId> Opened;
+};
+
 struct OpenerScene : ::testing::Test {
     OpenerScene() : opener(windows, structures, sleep, subscriptions, radio, raid, analytics) {
         structures.InitializeEntityIndices();
@@ -130,7 +137,7 @@ struct OpenerScene : ::testing::Test {
     RecordingSleepPanel sleep;
     Support::Economy::FixedSubscriptions subscriptions;
     Ui::Guidance::RadioOpener radio;
-    Map::RaidOpener raid;
+    RecordingRaidOpener raid;
     StoredValues analytics;
     Ecs::Handlers::StructureActionOpener opener;
 };

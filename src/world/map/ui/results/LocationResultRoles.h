@@ -40,25 +40,4 @@ public:
     virtual void OnReturn() = 0;
 };
 
-// The raid camp being attacked, as the result screen shows it.
-struct RaidCamp {
-    std::string IconId;
-    // A localization key.
-    std::string HostName;
-};
-
-class IRaidCurrentCamp {
-public:
-    virtual ~IRaidCurrentCamp() = default;
-    // None while no camp is under attack.
-    virtual std::optional<RaidCamp> Current() const = 0;
-};
-
-// Until the raid camps are kept, no camp is under attack.
-class NoCurrentRaidCamp final : public IRaidCurrentCamp {
-public:
-    using Injection = Platform::Di::Interfaces<IRaidCurrentCamp>;
-    std::optional<RaidCamp> Current() const override { return std::nullopt; }
-};
-
 } // namespace Ui::LocationResult

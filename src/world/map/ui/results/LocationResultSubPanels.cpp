@@ -1,6 +1,8 @@
 #include "world/map/ui/results/LocationResultSubPanels.h"
 
 #include "core/ui/UiReactiveExtension.h"
+#include "ecs/Raid/RaidContext.h"
+#include "ecs/Raid/RaidEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/di/SignalBus.h"
 #include "platform/math/Vector2.h"
@@ -140,14 +142,15 @@ void RankIconSubPanel::OnShow(LocationResultPanelView& view) {
 }
 
 void RaidIconSubPanel::OnShow(LocationResultPanelView& view) {
-    const std::optional<RaidCamp> camp = _raid.Current();
-    if (!camp) return;
+    const RaidEntity* camp = _raids.Context().currentEntity();
+    if (camp == nullptr) return;
+    const std::string iconId = camp->hasIconId() ? camp->iconId().Value : std::string();
     LocationIconSubPanelView* icons = view.LocationIcon.Get();
     if (LocationIconBehaviour* icon = icons != nullptr ? icons->GetBehaviour(ELocationResultType::Raid) : nullptr) {
         icon->Owner().SetActive(true);
-        icon->Set(_icons.Find("Location." + camp->IconId + ".Icon"), Platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
+        icon->Set(_icons.Find("Location." + iconId + ".Icon"), Platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
     }
-    view.SetIconLabelKey(camp->HostName);
+    view.SetIconLabelKey(camp->hasHostName() ? camp->hostName().Value.Value() : std::string());
     PaintIconLabel(view, _style, ::Ui::Styles::ETextType::Orange);
 }
 

@@ -4,6 +4,7 @@
 // rank in regular and arena locations, the camp's in raids), the leave buttons, and what a return
 // reports.
 
+#include "ecs/ProjectContextProviders.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -113,12 +114,12 @@ public:
 
 // What RaidIconSubPanel keeps.
 struct RaidIconSubPanelNeeds {
-    const IRaidCurrentCamp& _raid;
+    ::Shared::RaidContextProvider& _raids;
     const ::Ui::IIconDatabase& _icons;
     const ::Ui::Styles::StyleConfig& _style;
 };
 
-// Raid locations: the attacked camp's picture and its host.
+// Raid locations: the attacked camp's picture and its host (the Raid context's Current camp).
 class RaidIconSubPanel final : public ILocationResultSubPanel, private Platform::Di::Keeps<RaidIconSubPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationResultSubPanel>;

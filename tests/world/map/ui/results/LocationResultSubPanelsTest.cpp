@@ -16,6 +16,11 @@
 #include "world/results/LocationResultBlockers.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
+#include "ecs/Contexts.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Raid/RaidContext.h"
+#include "ecs/Raid/RaidEntity.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -185,21 +190,22 @@ TEST(LocationResultRank, KindsBeyondTheLinesGetNone) {
     EXPECT_EQ(screen.Rank().ShownTypes().size(), 2u);
 }
 
-struct Camp final : IRaidCurrentCamp {
-    std::optional<RaidCamp> Current() const override { return camp; }
-    std::optional<RaidCamp> camp;
-};
-
 TEST(LocationResultIcons, ARaidCampShowsItsIconAndHostInsteadOfARank) {
     ResultScreen screen(EMapPointType::Raid);
     screen.Result(Type::HostKilled, Value::Key, 0.0f, 1.0f, "Ui.LocationResult.Complete");
     screen.Result(Type::RaidEnemyKills, Value::Percent, 0.5f, 0.5f);
     screen.Result(Type::DoorsOpened, Value::Percent, 0.5f, 0.5f);
     screen.Result(Type::ChestsOpened, Value::Percent, 0.5f, 0.5f);
-    Camp camp;
-    camp.camp = RaidCamp{"Camp7", "Npc.Bandit"};
+    // The attacked camp is the Raid context's Current one.
+    ::Contexts contexts;
+    Shared::RaidContextProvider raids{contexts};
+    RaidEntity& camp = *contexts.raid().CreateEntity();
+    camp.AddIconId("Camp7");
+    camp.AddHostName(Ecs::Npc::NpcId("Npc.Bandit"));
+    contexts.raid().CreateEntity()->AddIconId("Camp8");
+    camp.isCurrent(true);
     screen.icons.Add("Location.Camp7.Icon");
-    RaidIconSubPanel raidIcon(camp, screen.icons, screen.style);
+    RaidIconSubPanel raidIcon(RaidIconSubPanelNeeds{raids, screen.icons, screen.style});
     Show(screen, raidIcon);
 
     EXPECT_EQ(Names(screen.ShownLines()),
@@ -214,7 +220,7 @@ TEST(LocationResultIcons, ARaidCampShowsItsIconAndHostInsteadOfARank) {
     EXPECT_EQ(screen.view->IconColor.Get()->Type, Ui::Styles::ETextType::Orange);
 
     // Without a camp under attack the icons stay hidden.
-    camp.camp.reset();
+    camp.isCurrent(false);
     Show(screen, raidIcon);
     EXPECT_FALSE(screen.Icon(1).Owner().ActiveSelf());
 }
