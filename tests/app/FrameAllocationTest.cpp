@@ -82,19 +82,20 @@ std::filesystem::path LoopUpTo(const std::filesystem::path& folder, std::string_
 }
 
 // Two runs of the same script but for the last wait, 5 s apart: the 300 frames more of the fixed
-// 1/60 s step make no allocation.
-void ExpectScriptedFramesAllocateNothing(std::string_view stop, std::string_view expectedLocationLine) {
+// 1/60 s step make no allocation. The waits are written with as many characters.
+void ExpectScriptedFramesAllocateNothing(std::string_view stop, std::string_view expectedLocationLine,
+                                         std::string_view shortWait = "4", std::string_view longWait = "9") {
     const Support::Engine::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
-    const std::string shortScript = LoopUpTo(folder.Path(), stop, "4").string();
-    const std::string longScript = LoopUpTo(folder.Path(), stop, "9").string();
+    const std::string shortScript = LoopUpTo(folder.Path(), stop, shortWait).string();
+    const std::string longScript = LoopUpTo(folder.Path(), stop, longWait).string();
     ASSERT_EQ(PlayCounted(data, "--script", shortScript).exitCode, GameApplication::ExitPlayed);
     // The two scripts' names and waits have as many characters, and the frames printed as many digits.
     const CountedRun shorter = PlayCounted(data, "--script", shortScript);
     const CountedRun longer = PlayCounted(data, "--script", longScript);
     ASSERT_EQ(shorter.exitCode, GameApplication::ExitPlayed) << shorter.out;
     ASSERT_EQ(longer.exitCode, GameApplication::ExitPlayed) << longer.out;
-    ASSERT_NE(longer.out.find("ok: wait 9"), std::string::npos) << longer.out;
+    ASSERT_NE(longer.out.find("ok: wait " + std::string(longWait)), std::string::npos) << longer.out;
     ASSERT_NE(longer.out.find(expectedLocationLine), std::string::npos) << longer.out;
     const long long more = static_cast<long long>(longer.allocations) - static_cast<long long>(shorter.allocations);
     EXPECT_EQ(more, 0) << "300 more scripted frames made " << more << " more allocations";
@@ -107,7 +108,10 @@ TEST(MainJobFrames, ScriptedFramesAtTheBaseAllocateNothing) {
 
 // In the City, after the trip there: the creatures, the HUD and the interface all run.
 TEST(MainJobFrames, ScriptedFramesInTheCityAllocateNothing) {
-    ExpectScriptedFramesAllocateNothing("# 6.", "ok: wait-until element Root.Hud.MoveJoystickPanel.Joystick active");
+    // The first seconds after arrival are left out: a queued craft that finishes then starts its
+    // queue slot's spin, a tween made once.
+    ExpectScriptedFramesAllocateNothing("# 6.", "ok: wait-until element Root.Hud.MoveJoystickPanel.Joystick active",
+                                        "12", "17");
 }
 
 } // namespace

@@ -222,9 +222,11 @@ void StationBlueprintQueuePanel::SetState(ECanProduce result) {
 void StationBlueprintQueuePanel::Actualize(const std::vector<BlueprintQueueElement>& queue) {
     const std::int32_t capacity =
         _station != nullptr && _station->hasBlueprintQueueCapacity() ? _station->blueprintQueueCapacity().Current : 0;
-    const std::vector<BlueprintQueueElementBehaviour*> slots = Slots();
+    if (_view == nullptr) return;
+    // Walked in place: the station screen redraws its queue at every frame.
+    const auto& slots = _view->BlueprintQueueElements;
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        BlueprintQueueElementBehaviour* slot = slots[i];
+        BlueprintQueueElementBehaviour* slot = slots[i].Get();
         if (slot == nullptr) continue;
         const bool unlocked = static_cast<std::int64_t>(i) < capacity || i < queue.size();
         if (i < queue.size()) {
@@ -272,7 +274,9 @@ void StationBlueprintQueuePanel::FillSlot(BlueprintQueueElementBehaviour& slot, 
 void StationBlueprintQueuePanel::Refresh() {
     if (_station == nullptr || !_station->hasBlueprintQueue()) return;
     const auto queue = _station->blueprintQueue().Queue;
-    Actualize(queue ? *queue : std::vector<BlueprintQueueElement>());
+    // Both arms are lvalues, so the queue is read in place, not copied at every refresh.
+    static const std::vector<BlueprintQueueElement> none;
+    Actualize(queue ? *queue : none);
     const auto now = static_cast<float>(_time.RealtimeSinceStartup());
     if (now - _lastUpdate > RefreshInterval) {
         _station->ReplaceBlueprintQueue(queue);

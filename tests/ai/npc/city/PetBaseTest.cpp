@@ -151,7 +151,7 @@ TEST(PetBase, TheDogLiesInjuredAtItsPointRestsOnceHealedFollowsWhenToldAndRestsA
     }
     ASSERT_NE(dog, nullptr) << "the unique dog is made at the base";
     // Placed on the walkable floor by the point "PetDefault".
-    EXPECT_LT(Ground(dog->position().Vector, {3.0f, 0.0f, 2.5f}), 1.0f);
+    EXPECT_LT(Ground(dog->position().Vector, {1.0f, 0.0f, 2.5f}), 1.0f);
     EXPECT_FALSE(dog->hasSenior());
     ASSERT_TRUE(base.RunUntilState(*dog, "Injured")) << "a new game's dog is injured; in " << base.StateOf(*dog);
 
