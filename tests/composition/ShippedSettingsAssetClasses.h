@@ -31,6 +31,7 @@
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
@@ -249,6 +250,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string topLabelUnlocalized{TypeName<Ui::Hud::TopLabelUnlocalizedPanel>()};
     const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
     const std::string optionButton{TypeName<Ui::Hud::OptionButtonPanel>()};
+    const std::string backButton{TypeName<Ui::Organizers::BackButtonPanel>()};
+    const std::string backButtonSimple{TypeName<Ui::Organizers::BackButtonSimplePanel>()};
     const std::string rootButton{TypeName<Ui::Organizers::RootButtonPanel>()};
     const std::string rootButtonSimple{TypeName<Ui::Organizers::RootButtonSimplePanel>()};
     // The pooled widgets' and the styled buttons' templates.
@@ -350,6 +353,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           temporaryMessage,
           unlockCellSmall,
+          panelFactory,
+          backButton,
+          panelFactory,
+          backButtonSimple,
           panelFactory,
           crate,
           panelFactory,
@@ -488,6 +495,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           cellDrawerView,
           cellDrawerWidget,
           smallLabelView,
+          panelFactory,
+          backButton,
+          panelFactory,
+          backButtonSimple,
           panelFactory,
           organizerHeader,
           panelFactory,
