@@ -28,7 +28,7 @@ namespace {
 std::int32_t EmptyCells(const StorekeeperEntity& container) {
     std::int32_t empty = 0;
     for (const auto& cell : Zelk::Storekeeper::ContainerCells::Visible(container))
-        if (!cell || cell->Quantity() <= 0) ++empty;
+        if (!cell || cell->IsEmpty()) ++empty;
     return empty;
 }
 
