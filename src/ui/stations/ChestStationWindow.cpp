@@ -74,7 +74,9 @@ void ChestStationWindow::LinkTo(DuderoEntity* element) {
     StorekeeperEntity* container = _container.Get();
     if (container == nullptr || element == nullptr) return;
     _container.Reset(nullptr);
-    StructureEntity* owner = container->hasOwner() ? GetEntityWithId(_structure, container->owner().Id) : nullptr;
+    // A destroyed container may still be held, without its components.
+    StructureEntity* owner =
+        container->isEnabled() && container->hasOwner() ? GetEntityWithId(_structure, container->owner().Id) : nullptr;
     if (owner == nullptr) {
         Warn("[ChestStationWindow] the chest's container has no structure owning it");
         return;

@@ -64,9 +64,9 @@ TEST_F(CrateWindowsTest, TheCrateWindowShowsTheCrateAndLinksItsElement) {
     std::vector<std::string> panels;
     for (auto* builder : scene.container.Resolve<Stations::Ui::CrateWindow>().Builders())
         panels.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
-    EXPECT_EQ(panels,
-              (std::vector<std::string>{"OrganizerBackgroundPanel", "InventoryPanel", "CratePanel", "TopBorderPanel",
-                                        "TopLabelPanel", "CurrencyPanel", "StorageButtonPanel", "ClosePanel"}));
+    EXPECT_EQ(panels, (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "InventoryPanel",
+                                                "CratePanel", "TopBorderPanel", "TopLabelPanel", "CurrencyPanel",
+                                                "StorageButtonPanel", "ContextMenu", "DraggablePanel", "ClosePanel"}));
 
     // A second crate relinks the element that exists by now.
     Close();
