@@ -485,6 +485,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 669 100000 SubscriptionPresenter",
         "None 670 100000 SubscriptionProvider",
         "None 671 100000 SubscriptionWindow",
+        "None 673 100000 ChestOfferWindow",
         "None 683 100000 BuildingMapElement.Pool",
         "None 684 100000 EraseDrawingPopupDrawer",
         "None 685 100000 DrawingsLearnProcessor",

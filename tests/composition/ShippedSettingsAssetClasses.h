@@ -77,6 +77,7 @@
 #include "ui/inventory/cells/TemporaryMessagePanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
+#include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
@@ -300,6 +301,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The base and the raid also bind building mode's catalogue tab and button templates, then its
     // catalogue, context menu, filter tabs and touch surface, each with the factory of its view.
     std::vector<std::string> buildingScreens = stationScreens;
+    // Then the chest station's panel, with the factory of its view.
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ui::Organizers::ChestStationPanel>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingItemButtonView>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
