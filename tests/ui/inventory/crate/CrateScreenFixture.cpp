@@ -44,6 +44,7 @@
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/crate/HolderSlotMachineWindow.h"
 #include "ui/inventory/window/ChestStation.h"
 #include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
@@ -228,6 +229,7 @@ CrateScreen::CrateScreen()
     container.Bind<Ui::Organizers::ChestItemsPanel>();
     scene.BindPanel<Ui::Organizers::ChestStationPanel>(std::string(Ui::Organizers::ChestStationPanelAddress));
     container.Bind<Ui::Store::ChestOfferWindow>();
+    container.Bind<Ui::Offers::HolderSlotMachineWindow>();
     container.Bind<Stations::Ui::ChestStationWindow>();
     container.Bind<Stations::Ui::CrateWindow>();
     container.Bind<Stations::Ui::CorpseLootWindow>();
@@ -237,9 +239,9 @@ CrateScreen::CrateScreen()
     Tarvesk::Windows::WindowsInitializer(
         {controller,
          {&container.Resolve<Stations::Ui::ChestStationWindow>(), &container.Resolve<Ui::Store::ChestOfferWindow>(),
-          &container.Resolve<Stations::Ui::CrateWindow>(), &container.Resolve<Stations::Ui::CorpseLootWindow>(),
-          &container.Resolve<Ui::Organizers::InventoryWindow>(), &container.Resolve<Ui::Guidance::QuestsWindow>(),
-          &container.Resolve<Ui::PlayerMutationWindow>()},
+          &container.Resolve<Ui::Offers::HolderSlotMachineWindow>(), &container.Resolve<Stations::Ui::CrateWindow>(),
+          &container.Resolve<Stations::Ui::CorpseLootWindow>(), &container.Resolve<Ui::Organizers::InventoryWindow>(),
+          &container.Resolve<Ui::Guidance::QuestsWindow>(), &container.Resolve<Ui::PlayerMutationWindow>()},
          container,
          scene.dudero})
         .Initialize();
