@@ -323,6 +323,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 400 100000 AdvertiseProvider",
         "None 401 100000 OnPurchaseEventHandler",
         "None 402 100000 PurchaseListener",
+        "None 421 100000 HolderSlotMachineWindow",
         "None 422 100000 NpcChangeWeaponToTalmisFunction",
         "None 425 100000 OutcomeMapFiller",
         "None 426 100000 CameraModel",
