@@ -93,6 +93,7 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::StationBlueprintTilePanel>("StationBlueprintTilePanel");
     registry.Add<Stations::Ui::StationBlueprintLevelPanel>("StationBlueprintLevelPanel");
     registry.Add<Stations::Ui::ChestStationWindow>("ChestStationWindow");
+    registry.Add<Stations::Ui::CorpseLootWindow>("CorpseLootWindow");
     registry.Add<Stations::Ui::CrateWindow>("CrateWindow");
     registry.Add<Stations::Ui::ClothBlueprintDrawer>("ClothBlueprintDrawer");
     registry.Add<Stations::Ui::ModBlueprintDrawer>("ModBlueprintDrawer");
