@@ -32,6 +32,7 @@
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
@@ -77,6 +78,7 @@
 #include "ui/inventory/cells/TemporaryMessagePanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
+#include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
@@ -257,6 +259,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string topLabelUnlocalized{TypeName<Ui::Hud::TopLabelUnlocalizedPanel>()};
     const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
     const std::string optionButton{TypeName<Ui::Hud::OptionButtonPanel>()};
+    const std::string backButton{TypeName<Ui::Organizers::BackButtonPanel>()};
+    const std::string backButtonSimple{TypeName<Ui::Organizers::BackButtonSimplePanel>()};
     const std::string rootButton{TypeName<Ui::Organizers::RootButtonPanel>()};
     const std::string rootButtonSimple{TypeName<Ui::Organizers::RootButtonSimplePanel>()};
     // The motorcycle screen's panel.
@@ -310,6 +314,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     std::vector<std::string> buildingScreens = stationScreens;
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ui::Raid::RaidPanel>()));
+    // Then the chest station's panel, with the factory of its view.
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ui::Organizers::ChestStationPanel>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingItemButtonView>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
@@ -377,6 +384,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           temporaryMessage,
           unlockCellSmall,
+          panelFactory,
+          backButton,
+          panelFactory,
+          backButtonSimple,
           panelFactory,
           crate,
           panelFactory,
@@ -515,6 +526,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           cellDrawerView,
           cellDrawerWidget,
           smallLabelView,
+          panelFactory,
+          backButton,
+          panelFactory,
+          backButtonSimple,
           panelFactory,
           organizerHeader,
           panelFactory,

@@ -27,6 +27,7 @@ TEST(UiInstallerTest, ListsTheWindowsTheLibrarysServicesTheCellDrawersAndThePane
               (std::vector<std::string>{"HudWindow",
                                         "InventoryWindow",
                                         "CrateWindow",
+                                        "CorpseLootWindow",
                                         "BlueprintsWindow",
                                         "LevelUpWindow",
                                         "DeadWindow",
@@ -58,16 +59,26 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
     Ecs::Installers::UiInstaller().InstallBindings(scene);
 
     EXPECT_EQ(DumpedClasses(scene), CompositionTests::BoundClasses(Ecs::UiBindingsInstallerManifest()));
-    EXPECT_EQ(DumpedClasses(scene),
-              (std::vector<std::string>{
-                  "Ui::Hud::HudWindow", "Ui::Organizers::InventoryWindow", "Stations::Ui::CrateWindow",
-                  "Ui::Blueprints::BlueprintsWindow", "Ui::Hud::LevelUpWindow", "Ui::DailyRewardWindow",
-                  "Ui::Guidance::QuestsWindow", "Imra::SimpleUi::UiFilterManager", "Imra::SimpleUi::UiViewFactory",
-                  "Zelk::PoolFactoryProcessor", "Ui::InventoryUi::CellDrawerFactory", "Ui::InventoryUi::CellDrawerPool",
-                  "Ui::InventoryUi::ClothCellDrawerFactory", "Ui::InventoryUi::ClothCellDrawerPool",
-                  "Ui::InventoryUi::CellSlotDrawerFactory", "Ui::InventoryUi::CellSlotDrawerPool",
-                  "Ui::InventoryUi::ContainerDrawerPanelProvider", "Ui::InventoryUi::DraggableCellController",
-                  "Tarvesk::Windows::CellDrawerPanelBuilder"}));
+    EXPECT_EQ(DumpedClasses(scene), (std::vector<std::string>{"Ui::Hud::HudWindow",
+                                                              "Ui::Organizers::InventoryWindow",
+                                                              "Stations::Ui::CrateWindow",
+                                                              "Stations::Ui::CorpseLootWindow",
+                                                              "Ui::Blueprints::BlueprintsWindow",
+                                                              "Ui::Hud::LevelUpWindow",
+                                                              "Ui::DailyRewardWindow",
+                                                              "Ui::Guidance::QuestsWindow",
+                                                              "Imra::SimpleUi::UiFilterManager",
+                                                              "Imra::SimpleUi::UiViewFactory",
+                                                              "Zelk::PoolFactoryProcessor",
+                                                              "Ui::InventoryUi::CellDrawerFactory",
+                                                              "Ui::InventoryUi::CellDrawerPool",
+                                                              "Ui::InventoryUi::ClothCellDrawerFactory",
+                                                              "Ui::InventoryUi::ClothCellDrawerPool",
+                                                              "Ui::InventoryUi::CellSlotDrawerFactory",
+                                                              "Ui::InventoryUi::CellSlotDrawerPool",
+                                                              "Ui::InventoryUi::ContainerDrawerPanelProvider",
+                                                              "Ui::InventoryUi::DraggableCellController",
+                                                              "Tarvesk::Windows::CellDrawerPanelBuilder"}));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalOpenWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalBackWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalActiveWindow>(EWindowLayer::Local));

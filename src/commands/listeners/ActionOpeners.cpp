@@ -23,16 +23,6 @@ void NpcActionProvider::Run(GameEntity& agent, NpcEntity& npc) {
     }
 }
 
-bool DogNpcAction::Accepts(NpcEntity& npc) { return npc.hasName() && npc.name().Value == "Dog"; }
-
-void DogNpcAction::Run(GameEntity& /*agent*/, NpcEntity& npc) {
-    if (npc.hasNpcState() && npc.npcState().Value == ENpcState::Injured) {
-        _windows.OpenWindow<Dialogs::DialogueWindow, std::string>("Dog", Tarvesk::Windows::EOpenWindowType::Default);
-        return;
-    }
-    D::Warning("[DogNpcAction] The pet inventory window is not built yet: nothing opens for the dog");
-}
-
 bool GameActionOpener::Accepts(ActionsEntity& action) {
     return action.hasOwnerType() && action.ownerType().Type == Structures::EOwnerType::Game;
 }

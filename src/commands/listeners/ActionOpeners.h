@@ -40,23 +40,6 @@ public:
     void Run(GameEntity& agent, NpcEntity& npc);
 };
 
-// What DogNpcAction keeps.
-struct DogNpcActionNeeds {
-    Tarvesk::Windows::IWindowOpener& _windows;
-};
-
-// The dog: lying injured it opens its dialogue, where it can be healed; on its feet, its inventory.
-// The pet inventory window is not built yet: that branch only logs a warning and opens nothing.
-class DogNpcAction final : public INpcAction, private Platform::Di::Keeps<DogNpcActionNeeds> {
-public:
-    using Injection = Platform::Di::Interfaces<INpcAction>;
-
-    explicit DogNpcAction(const DogNpcActionNeeds& needs) : Keeps(needs) {}
-
-    bool Accepts(NpcEntity& npc) override;
-    void Run(GameEntity& agent, NpcEntity& npc) override;
-};
-
 // What GameActionOpener keeps.
 struct GameActionOpenerNeeds {
     GameContext& _game;

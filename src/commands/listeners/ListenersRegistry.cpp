@@ -18,7 +18,6 @@ void RegisterListeners(Composition::Registry& registry) {
         "ChangeColorPlayerGoToExitButtonStateListener");
     registry.Add<Ecs::Handlers::GameActionOpener>("GameActionOpener");
     registry.Add<Ecs::Handlers::NpcActionProvider>("NpcActionProvider");
-    registry.Add<Ecs::Handlers::DogNpcAction>("DogNpcAction");
 }
 
 } // namespace Registries

@@ -1,5 +1,6 @@
 // The store economy's classes as the installers bind them (part 2 of 2).
 
+#include "economy/store/ChestOfferWindow.h"
 #include "economy/store/DropboxWindow.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
@@ -28,6 +29,7 @@ void RegisterStore2(Composition::Registry& registry) {
     registry.Add<Ecs::Shared::RefreshLatestPurchaseTimestampListener>("RefreshLatestPurchaseTimestampListener");
     registry.Add<Ecs::Shared::SetShopCohortByCountrySystem>("SetShopCohortByCountrySystem");
     registry.Add<TradeImplementation::ResetCohortSystem>("ResetCohortSystem");
+    registry.Add<Ui::Store::ChestOfferWindow>("ChestOfferWindow");
     registry.Add<Ui::Store::DropboxWindow>("DropboxWindow");
     registry.Add<Ui::Store::OnlyShopWindow>("OnlyShopWindow");
     Tarvesk::Windows::AddPanel<Ui::Store::OrganizerBackgroundPanel>(registry, "OrganizerBackgroundPanel");

@@ -1,6 +1,7 @@
 #include "items/use/BlueprintsWindow.h"
 
 #include "economy/store/OrganizerBackgroundPanel.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
@@ -33,7 +34,7 @@ const std::array<BlueprintsPanelRow, BlueprintsWindow::RowCount>& BlueprintsWind
         {"OrganizerHeaderPanel", &Add<::Ui::Organizers::OrganizerHeaderPanel>},
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
         {"StorageButtonPanel", &Add<::Ui::Hud::StorageButtonPanel>},
-        {"BackButtonPanel"},
+        {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
         {"TemporaryMessagePanel", &Add<::Ui::InventoryUi::TemporaryMessagePanel>},
         {"TestHelperPanel"},
     }};

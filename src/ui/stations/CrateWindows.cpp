@@ -4,30 +4,44 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
+#include "ui/inventory/window/OrganizerPanels.h"
 
 namespace Stations::Ui {
 
-StructureLink::StructureLink(const char* owner) : _structure(owner) {}
+StructureLink::StructureLink(const char* owner) : _owner(owner), _structure(owner) {}
 
 StructureLink::~StructureLink() = default;
 
-void StructureLink::Keep(StructureEntity& structure) { _structure.Reset(&structure); }
+void StructureLink::Keep(StructureEntity& structure) {
+    _structure.Reset(&structure);
+    _kept = true;
+}
 
 void StructureLink::LinkTo(DuderoEntity* element) {
+    if (!_kept || element == nullptr) return;
     StructureEntity* structure = _structure.Get();
-    if (structure == nullptr || element == nullptr) return;
+    _structure.Reset(nullptr);
+    _kept = false;
+    // A destroyed structure may still be held, without its components.
+    if (structure == nullptr || !structure->isEnabled() || !structure->hasId()) {
+        Platform::LogSink::Instance().Write(Platform::ELogLevel::Warning,
+                                            std::string("[") + _owner + "] the structure to link is gone");
+        return;
+    }
     element->ReplaceLinkStructure(structure->id().Value,
                                   structure->hasName() ? structure->name().Value : std::string());
-    _structure.Reset(nullptr);
 }
 
 CrateWindow::CrateWindow(const CrateWindowNeeds& needs) : Keeps(needs) {}
@@ -37,18 +51,33 @@ CrateWindow::~CrateWindow() = default;
 // The organizer, context menu and drag panels join the list when the inventory windows bring them.
 void CrateWindow::AddControllers() {
     AddController<::Ui::Store::OrganizerBackgroundPanel>();
+    AddController<::Ui::Organizers::OrganizerPanel>();
     AddController<::Ui::Organizers::InventoryPanel>();
     _cratePanel = &AddController<::Ui::Organizers::CratePanel>();
     AddController<::Ui::Hud::TopBorderPanel>();
     _topLabelPanel = &AddController<::Ui::Hud::TopLabelPanel>();
     AddController<::Ui::Hud::CurrencyPanel>();
     AddController<::Ui::Hud::StorageButtonPanel>();
+    AddController<::Ui::Organizers::OrganizerContextMenuPanel>();
+    AddController<::Ui::InventoryUi::DraggablePanel>();
     AddController<::Ui::Organizers::RootButtonPanel>();
 }
 
+bool CrateWindow::IsPanelActive() const { return _presenter.IsActive != nullptr && _presenter.IsActive->Value(); }
+
 void CrateWindow::Open() {
     if (_topLabelPanel != nullptr) _topLabelPanel->Set(TopIcon, TopKey);
-    _inventoryFlipper.SetLeft();
+    if (_cratePanel != nullptr) _tracker.OnOpen(IsPanelActive(), *_cratePanel);
+}
+
+void CrateWindow::OnFocusLost() {
+    APrebuildWindow::OnFocusLost();
+    _tracker.OnBeforeHide(IsPanelActive());
+}
+
+void CrateWindow::Back(bool isOpenedAsMain, bool isCurrentPopup) {
+    APrebuildWindow::Back(isOpenedAsMain, isCurrentPopup);
+    if (!isOpenedAsMain || isCurrentPopup) _tracker.OnBack();
 }
 
 void CrateWindow::Open(StructureEntity* const& crate) {
@@ -60,6 +89,7 @@ void CrateWindow::Open(StructureEntity* const& crate) {
     _cratePanel->OnOpen(*crate);
     _crate.Keep(*crate);
     _crate.LinkTo(UiElement());
+    _tracker.Clear();
 }
 
 DuderoEntity* CrateWindow::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
@@ -74,18 +104,27 @@ CorpseLootWindow::~CorpseLootWindow() = default;
 
 void CorpseLootWindow::AddControllers() {
     AddController<::Ui::Store::OrganizerBackgroundPanel>();
+    AddController<::Ui::Organizers::OrganizerPanel>();
     AddController<::Ui::Organizers::InventoryPanel>();
     _corpseLootPanel = &AddController<::Ui::Organizers::CorpseLootPanel>();
     AddController<::Ui::Hud::TopBorderPanel>();
     _topLabelPanel = &AddController<::Ui::Hud::TopLabelPanel>();
     AddController<::Ui::Hud::CurrencyPanel>();
     AddController<::Ui::Hud::StorageButtonPanel>();
+    AddController<::Ui::Organizers::OrganizerContextMenuPanel>();
+    AddController<::Ui::InventoryUi::DraggablePanel>();
     AddController<::Ui::Organizers::RootButtonPanel>();
 }
 
 void CorpseLootWindow::Open() {
     if (_topLabelPanel != nullptr) _topLabelPanel->Set(TopIcon, TopKey);
+    if (_corpseLootPanel != nullptr) _contextMenuFlipper.Register(*_corpseLootPanel);
     _inventoryFlipper.SetLeft();
+}
+
+void CorpseLootWindow::Hide() {
+    _contextMenuFlipper.Clear();
+    AWindow::Hide();
 }
 
 void CorpseLootWindow::Open(StructureEntity* const& body) {

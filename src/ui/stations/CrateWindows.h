@@ -17,8 +17,11 @@ namespace Ui::Hud {
 class TopLabelPanel;
 }
 namespace Ui::Organizers {
+class ContextMenuFlipper;
+class ContextMenuTracker;
 class CorpseLootPanel;
 class CratePanel;
+class CratePanelPresenter;
 class InventoryFlipper;
 } // namespace Ui::Organizers
 
@@ -33,15 +36,19 @@ public:
     StructureLink& operator=(const StructureLink&) = delete;
 
     void Keep(StructureEntity& structure);
+    // Warns once when the kept structure is gone by then, and forgets it.
     void LinkTo(DuderoEntity* element);
 
 private:
+    const char* _owner;
     Platform::Ecs::EntityRef<StructureEntity> _structure;
+    bool _kept = false;
 };
 
 // What CrateWindow keeps.
 struct CrateWindowNeeds {
-    ::Ui::Organizers::InventoryFlipper& _inventoryFlipper;
+    ::Ui::Organizers::ContextMenuTracker& _tracker;
+    ::Ui::Organizers::CratePanelPresenter& _presenter;
 };
 
 class CrateWindow final : public Tarvesk::Windows::APrebuildWindow,
@@ -60,14 +67,18 @@ public:
     const std::string& Name() const override { return _name; }
     void Open(StructureEntity* const& crate) override;
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    void OnFocusLost() override;
 
     ::Ui::Organizers::CratePanel* Panel() const { return _cratePanel; }
 
 protected:
     void AddControllers() override;
     void Open() override;
+    void Back(bool isOpenedAsMain, bool isCurrentPopup) override;
 
 private:
+    bool IsPanelActive() const;
+
     std::string _name = "Crate";
     StructureLink _crate{"CrateWindow"};
     ::Ui::Organizers::CratePanel* _cratePanel = nullptr;
@@ -77,6 +88,7 @@ private:
 // What CorpseLootWindow keeps.
 struct CorpseLootWindowNeeds {
     ::Ui::Organizers::InventoryFlipper& _inventoryFlipper;
+    ::Ui::Organizers::ContextMenuFlipper& _contextMenuFlipper;
 };
 
 class CorpseLootWindow final : public Tarvesk::Windows::AWindow,
@@ -101,6 +113,7 @@ public:
 protected:
     void AddControllers() override;
     void Open() override;
+    void Hide() override;
 
 private:
     std::string _name = "CorpseLoot";

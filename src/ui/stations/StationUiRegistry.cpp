@@ -11,6 +11,7 @@
 #include "ui/stations/BonusSetDrawer.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/BuildStationPanelModel.h"
+#include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
@@ -96,6 +97,8 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::BlueprintTrackingProcessor>("BlueprintTrackingProcessor");
     registry.Add<Stations::Ui::StationBlueprintTilePanel>("StationBlueprintTilePanel");
     registry.Add<Stations::Ui::StationBlueprintLevelPanel>("StationBlueprintLevelPanel");
+    registry.Add<Stations::Ui::ChestStationWindow>("ChestStationWindow");
+    registry.Add<Stations::Ui::CorpseLootWindow>("CorpseLootWindow");
     registry.Add<Stations::Ui::CrateWindow>("CrateWindow");
     registry.Add<Stations::Ui::ClothBlueprintDrawer>("ClothBlueprintDrawer");
     registry.Add<Stations::Ui::ModBlueprintDrawer>("ModBlueprintDrawer");

@@ -405,54 +405,6 @@ TEST_F(Opening, ADogsStateChoosesBetweenItsOwnActionsAndADialogue) {
     EXPECT_EQ(windows.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
 }
 
-// The dog's own action: its dialogue, where it is healed, only while it lies injured; on its feet the
-// pet inventory window it would open is not built, so that branch warns and opens nothing.
-TEST_F(Opening, TheDogsActionOpensItsDialogueWhileItIsInjuredAndOnlyTheDog) {
-    DogNpcAction dogAction{{windows}};
-    record.AddName("Dog");
-    NpcEntity& ellie = *contexts.npc().CreateEntity();
-    ellie.AddName("Ellie");
-    ellie.AddNpcState(Ecs::Npc::ENpcState::Injured);
-    NpcEntity& unnamed = *contexts.npc().CreateEntity();
-    unnamed.AddNpcState(Ecs::Npc::ENpcState::Injured);
-    EXPECT_TRUE(dogAction.Accepts(record));
-    EXPECT_FALSE(dogAction.Accepts(ellie));
-    EXPECT_FALSE(dogAction.Accepts(unnamed));
-
-    struct Case {
-        Ecs::Npc::ENpcState state;
-        bool dialogue;
-    };
-    for (const Case& c : {Case{Ecs::Npc::ENpcState::Injured, true}, Case{Ecs::Npc::ENpcState::Follow, false},
-                          Case{Ecs::Npc::ENpcState::Stay, false}, Case{Ecs::Npc::ENpcState::Other, false}}) {
-        SCOPED_TRACE(static_cast<int>(c.state));
-        windows.requests.clear();
-        record.ReplaceNpcState(c.state);
-        Platform::LogCapture log;
-        dogAction.Run(dog, record);
-        if (c.dialogue) {
-            ASSERT_EQ(windows.requests.size(), 1u);
-            EXPECT_EQ(windows.requests[0].type, Ui::WindowTypeKey::Of<Dialogs::DialogueWindow>());
-            EXPECT_EQ(windows.requests[0].argumentType, Platform::TypeText(typeid(std::string)));
-            EXPECT_EQ(windows.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
-            EXPECT_TRUE(log.Lines().empty());
-        } else {
-            EXPECT_TRUE(windows.requests.empty());
-            EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 1u);
-        }
-    }
-
-    // Through the opener, as a tap on the injured dog's action reaches it.
-    NpcActionProvider dogActions{{{&dogAction}}};
-    GameActionOpener dogOpener{{game, records, dogActions, windows}};
-    windows.requests.clear();
-    record.ReplaceNpcState(Ecs::Npc::ENpcState::Injured);
-    action.ReplaceAction(Plan::EActionType::Heal);
-    dogOpener.Open(action);
-    EXPECT_EQ(windows.requests.size(), 1u);
-    EXPECT_FALSE(dog.isCurrentDialogue()) << "the dog is not a speaker: the dialogue is its own";
-}
-
 TEST_F(Opening, StateNoneThrowsAndAValueBeyondTheStatesIsOutOfRange) {
     record.ReplaceNpcState(Ecs::Npc::ENpcState::None);
     try {

@@ -1,6 +1,7 @@
 // The interaction, window and presentation states, the structure opener, the end-of-content
 // notice with its table, and the least stand-ins of the screens the opener asks for, as the scenes
 
+#include "commands/states/interaction/DogNpcAction.h"
 #include "commands/states/interaction/InteractionStates.h"
 #include "commands/states/interaction/OpenerStandIns.h"
 #include "commands/states/interaction/PresentationStates.h"
@@ -15,6 +16,8 @@
 namespace Registries {
 
 void RegisterInteractionStates(Composition::Registry& registry) {
+    registry.Add<::Ecs::Handlers::DogNpcAction>("DogNpcAction");
+    registry.Add<::Ui::Inventory::PetInventoryWindow>("PetInventoryWindow");
     registry.Add<::Ecs::Humans::States::OpenHumanState>("OpenHumanState");
     registry.Add<::Ecs::Humans::States::InteractHumanState>("InteractHumanState");
     registry.Add<::Ecs::Humans::States::TurretHumanState>("TurretHumanState");

@@ -4,6 +4,7 @@
 // classes under their names, so the opener names the window it means. No scene registers them yet,
 // so the window opener refuses them with a log; their own screens replace them.
 
+#include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationWindow.h"
@@ -11,16 +12,10 @@
 #include "world/building/ui/BuildingWindow.h"
 
 // A working station's window, opened with its Structure entity, is ui/stations' StationWindow, a
-// unique station's its UniqueStationWindow; a crate's and a corpse's are its CrateWindow and
-// CorpseLootWindow, the motorcycle's its MotorcycleStationWindow. The building-mode window, opened
-// without argument, is world/building's BuildingWindow.
-
-namespace Stations::Ui {
-
-// The storage chest station, opened with its Structure entity.
-class ChestStationWindow {};
-
-} // namespace Stations::Ui
+// unique station's its UniqueStationWindow, the storage chest's its ChestStationWindow; a crate's
+// and a corpse's are its CrateWindow and CorpseLootWindow, the motorcycle's its
+// MotorcycleStationWindow. The building-mode window, opened without argument, is world/building's
+// BuildingWindow.
 
 namespace Ui::Inventory {
 

@@ -19,7 +19,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/inventory/cells/LootBoxDatabase.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
+#include "ui/inventory/crate/HolderSlotMachineWindow.h"
 
 #include <algorithm>
 
@@ -204,6 +207,18 @@ void CratePanel::OnPurchased(const Trade::IProduct& product, Trade::EPurchaseRes
     if (result != Trade::EPurchaseResult::Success) return;
     StorekeeperEntity* bonus = AdvertiseEntity();
     if (bonus == nullptr) return;
+    // The slot machine rolls the bonus from its loot boxes' item lists, in the slots' order.
+    ::Ui::Offers::HolderSlotMachineArguments arguments;
+    arguments.Container = bonus->container().Id;
+    if (bonus->hasSlots() && bonus->slots().List) {
+        for (const Ecs::Lootbox::LootBoxId& box : *bonus->slots().List) {
+            const Trade::LootBoxEntry* entry = _lootBoxes.Find(box);
+            arguments.Rewards.push_back(entry != nullptr ? entry->Items : std::vector<Trade::LootBoxItem>{});
+        }
+    }
+    arguments.OnComplete = [](const std::vector<Trade::LootBoxItem>&, bool) {};
+    _windowOpener.OpenWindow<::Ui::Offers::HolderSlotMachineWindow, ::Ui::Offers::HolderSlotMachineArguments>(
+        arguments, Tarvesk::Windows::EOpenWindowType::Default);
     const std::int32_t watched = bonus->hasAdvertiseWatched() ? std::max(bonus->advertiseWatched().Amount, 0) + 1 : 1;
     bonus->ReplaceAdvertiseWatched(watched);
     RefreshAdvertise(*bonus);

@@ -28,9 +28,13 @@ class CanvasGroup;
 class Label;
 class RectTransform;
 } // namespace Platform::Ui
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
 namespace Trade {
 class IProduct;
-}
+class LootBoxDatabase;
+} // namespace Trade
 namespace TradeImplementation {
 class IProductPurchaserWithRemoveItems;
 }
@@ -86,6 +90,8 @@ struct CratePanelNeeds {
     Zelk::Analytics::CrateAnalytics& _analytics;
     DeferredMessageContext& _deferred;
     CratePanelPresenter& _presenter;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    Trade::LootBoxDatabase& _lootBoxes;
 };
 
 class CratePanel final : public Tarvesk::Windows::APanelBuilder,

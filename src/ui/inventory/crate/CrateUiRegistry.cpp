@@ -3,6 +3,7 @@
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/CratePanel.h"
+#include "ui/inventory/crate/HolderSlotMachineWindow.h"
 
 namespace Registries {
 
@@ -11,6 +12,7 @@ void RegisterCrateUi(Composition::Registry& registry) {
     registry.Add<Zelk::Analytics::CrateAnalytics>("CrateAnalytics");
     Tarvesk::Windows::AddPanel<Ui::Organizers::CratePanel>(registry, "CratePanel");
     registry.Add<Ui::Organizers::CratePanelPresenter>("CratePanelPresenter");
+    registry.Add<Ui::Offers::HolderSlotMachineWindow>("HolderSlotMachineWindow");
 }
 
 } // namespace Registries

@@ -1,6 +1,7 @@
 #include "ui/inventory/window/InventoryWindow.h"
 
 #include "economy/store/OrganizerBackgroundPanel.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
@@ -34,7 +35,7 @@ const std::array<InventoryPanelRow, InventoryWindow::RowCount>& InventoryWindow:
         {"CurrencyPanel", &Add<::Ui::Hud::CurrencyPanel>},
         {"OrganizerHeaderPanel", &Add<OrganizerHeaderPanel>},
         {"StorageButtonPanel", &Add<::Ui::Hud::StorageButtonPanel>},
-        {"BackButtonPanel"},
+        {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
         {"TestHelperPanel"},
     }};
     return rows;

@@ -5,6 +5,8 @@
 #include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/BackpackSlotsBonus.h"
+#include "ui/inventory/window/ChestStation.h"
+#include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
@@ -24,6 +26,16 @@ namespace Registries {
 void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::CellBuilder>("CellBuilder");
     registry.Add<Ui::Organizers::CellsPool>("CellsPool");
+    registry.Add<Ui::Organizers::ChestDescriptionModel>("ChestDescriptionModel");
+    registry.Add<Ui::Organizers::ChestDescriptionPanel>("ChestDescriptionPanel");
+    registry.Add<Ui::Organizers::ChestDescriptionPresenter>("ChestDescriptionPresenter");
+    registry.Add<Ui::Organizers::ChestItemsModel>("ChestItemsModel");
+    registry.Add<Ui::Organizers::ChestItemsPanel>("ChestItemsPanel");
+    registry.Add<Ui::Organizers::ChestItemsPresenter>("ChestItemsPresenter");
+    registry.Add<Ui::Organizers::ChestStationModel>("ChestStationModel");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::ChestStationPanel>(registry, "ChestStationPanel");
+    registry.Add<Ui::Organizers::ChestStationPresenter>("ChestStationPresenter");
+    registry.Add<Ui::Organizers::ChestVipOfferOpenProcessor>("ChestVipOfferOpenProcessor");
     registry.Add<Ui::Organizers::ContainerCellsBuilder>("ContainerCellsBuilder");
     registry.Add<Ui::Organizers::ContainerCellsController>("ContainerCellsController");
     registry.Add<Ui::Organizers::ContextMenuFlipper>("ContextMenuFlipper");

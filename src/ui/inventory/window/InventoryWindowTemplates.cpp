@@ -17,6 +17,7 @@
 #include "ui/hud/shared/ViewRecords.h"
 #include "ui/inventory/keys/ItemParameterBehaviour.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
+#include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
@@ -222,6 +223,9 @@ template void BuildUnlockCell<UnlockCellSmallWidget>(SceneObject& object);
 
 void RegisterInventoryWindowPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                                    Platform::Tasks::MainThreadScheduler& scheduler) {
+    assets.RegisterTemplate(std::string(ChestStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildChestStationPanel(object, tweens, scheduler);
+    });
     assets.RegisterTemplate(std::string(OrganizerPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildOrganizerPanel(object, tweens, scheduler);
     });

@@ -1,6 +1,7 @@
 #include "ui/hud/PlayerMutationWindow.h"
 
 #include "economy/store/OrganizerBackgroundPanel.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
@@ -29,7 +30,7 @@ const std::array<PlayerMutationPanelRow, PlayerMutationWindow::RowCount>& Player
         {"OrganizerHeaderPanel", &Add<Organizers::OrganizerHeaderPanel>},
         {"CurrencyPanel", &Add<Hud::CurrencyPanel>},
         {"StorageButtonPanel", &Add<Hud::StorageButtonPanel>},
-        {"BackButtonPanel"},
+        {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
         {"TestHelperPanel"},
         // Its element is built under the first window that builds it, which must stay the HUD until
         // the tutorial panel can be shared between windows.

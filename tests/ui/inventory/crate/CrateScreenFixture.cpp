@@ -4,6 +4,7 @@
 
 #include "ContextMenuParts.h"
 
+#include "economy/store/ChestOfferWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -43,6 +44,9 @@
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/crate/HolderSlotMachineWindow.h"
+#include "ui/inventory/window/ChestStation.h"
+#include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
@@ -50,6 +54,7 @@
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 
@@ -210,6 +215,24 @@ CrateScreen::CrateScreen()
     scene.BindPanel<Ui::Organizers::CorpseLootPanel>("Ui/CorpseLootPanel");
     container.Bind<Ui::InventoryUi::DraggablePanelPresenter>();
     scene.BindPanel<Ui::InventoryUi::DraggablePanel>(std::string(Ui::InventoryUi::DraggablePanelAddress));
+    // The chest station's screen, over the same take-all fake.
+    container.BindInstance<SharedContext>(_impl->inventory->shared);
+    container.BindInstance<Zelk::Analytics::IAnalytics>(_impl->analyticsController);
+    container.BindInstance<Zelk::Statistics::IStatistics>(_impl->statistics);
+    container.Bind<Ui::Organizers::InventoryCellsSettingsBuilder>();
+    container.Bind<Ui::Organizers::ChestStationPresenter>();
+    container.Bind<Ui::Organizers::ChestDescriptionPresenter>();
+    container.Bind<Ui::Organizers::ChestItemsPresenter>();
+    container.Bind<Ui::Organizers::ChestVipOfferOpenProcessor>();
+    container.Bind<Ui::Organizers::ChestStationModel>();
+    container.Bind<Ui::Organizers::ChestDescriptionModel>();
+    container.Bind<Ui::Organizers::ChestDescriptionPanel>();
+    container.Bind<Ui::Organizers::ChestItemsModel>();
+    container.Bind<Ui::Organizers::ChestItemsPanel>();
+    scene.BindPanel<Ui::Organizers::ChestStationPanel>(std::string(Ui::Organizers::ChestStationPanelAddress));
+    container.Bind<Ui::Store::ChestOfferWindow>();
+    container.Bind<Ui::Offers::HolderSlotMachineWindow>();
+    container.Bind<Stations::Ui::ChestStationWindow>();
     container.Bind<Stations::Ui::CrateWindow>();
     container.Bind<Stations::Ui::CorpseLootWindow>();
     container.Bind<Ui::Organizers::InventoryWindow>();
@@ -222,9 +245,11 @@ CrateScreen::CrateScreen()
     container.Bind<Ui::Inventory::MotorcycleStationWindow>();
     Tarvesk::Windows::WindowsInitializer(
         {controller,
-         {&container.Resolve<Stations::Ui::CrateWindow>(), &container.Resolve<Stations::Ui::CorpseLootWindow>(),
-          &container.Resolve<Ui::Organizers::InventoryWindow>(), &container.Resolve<Ui::Guidance::QuestsWindow>(),
-          &container.Resolve<Ui::PlayerMutationWindow>(), &container.Resolve<Ui::Inventory::MotorcycleStationWindow>()},
+         {&container.Resolve<Stations::Ui::ChestStationWindow>(), &container.Resolve<Ui::Store::ChestOfferWindow>(),
+          &container.Resolve<Ui::Offers::HolderSlotMachineWindow>(), &container.Resolve<Stations::Ui::CrateWindow>(),
+          &container.Resolve<Stations::Ui::CorpseLootWindow>(), &container.Resolve<Ui::Organizers::InventoryWindow>(),
+          &container.Resolve<Ui::Guidance::QuestsWindow>(), &container.Resolve<Ui::PlayerMutationWindow>(),
+          &container.Resolve<Ui::Inventory::MotorcycleStationWindow>()},
          container,
          scene.dudero})
         .Initialize();

@@ -17,9 +17,11 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
+#include "ui/inventory/cells/LootBoxDatabase.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
+#include "ui/inventory/crate/HolderSlotMachineWindow.h"
 #include "ui/stations/CrateWindows.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +66,9 @@ TEST_F(CrateWindowsTest, TheCrateWindowShowsTheCrateAndLinksItsElement) {
     std::vector<std::string> panels;
     for (auto* builder : scene.container.Resolve<Stations::Ui::CrateWindow>().Builders())
         panels.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
-    EXPECT_EQ(panels,
-              (std::vector<std::string>{"OrganizerBackgroundPanel", "InventoryPanel", "CratePanel", "TopBorderPanel",
-                                        "TopLabelPanel", "CurrencyPanel", "StorageButtonPanel", "ClosePanel"}));
+    EXPECT_EQ(panels, (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "InventoryPanel",
+                                                "CratePanel", "TopBorderPanel", "TopLabelPanel", "CurrencyPanel",
+                                                "StorageButtonPanel", "ContextMenu", "DraggablePanel", "ClosePanel"}));
 
     // A second crate relinks the element that exists by now.
     Close();
@@ -180,10 +182,37 @@ TEST_F(CrateWindowsTest, TheBonusJoinsTakeAllOnlyOnceTaken) {
     EXPECT_FALSE(CrateView().AdvertiseUIElements.front().Get()->ActiveSelf());
     EXPECT_EQ(analyticsProvider.calls.size(), 1u) << "an advertised bonus is reported";
 
+    // The slot machine opened over the crate; back at the crate, the taken bonus joins take-all.
+    scene.Frames(10);
+    EXPECT_EQ(Top(), "HolderSlotMachine");
+    Close();
+    EXPECT_EQ(Top(), "Crate");
     CrateView().TakeAll.Get()->Click();
     EXPECT_FALSE(HasItems(bonus));
     Close();
     EXPECT_FALSE(bonus.isTossOther());
+}
+
+// A bought bonus opens the slot machine on the bonus container with its loot boxes' item lists.
+TEST_F(CrateWindowsTest, ABonusPurchaseOpensTheSlotMachineWithTheBonusContainer) {
+    StructureEntity& crate = Structure(300, "Shelf.Base", true);
+    StorekeeperEntity& bonus = BonusOf(crate);
+    Trade::LootBoxDatabase& boxes = scene.container.Resolve<Trade::LootBoxDatabase>();
+    boxes.Add({Ecs::Lootbox::LootBoxId(std::string("LootBox.Tools")), {}, {{Trade::TradeItemId("Nails"), 3, 1.0f}}});
+    bonus.AddSlots(std::make_shared<std::vector<Ecs::Lootbox::LootBoxId>>(std::vector<Ecs::Lootbox::LootBoxId>{
+        Ecs::Lootbox::LootBoxId(std::string("LootBox.Tools")), Ecs::Lootbox::LootBoxId(std::string("LootBox.None"))}));
+    OpenOn<Stations::Ui::CrateWindow>(crate);
+    CrateView().FreeButton.Get()->Click();
+    purchaser.Answer(Trade::EPurchaseResult::Success);
+    scene.Frames(10);
+    EXPECT_EQ(bonus.advertiseWatched().Amount, 1);
+    const auto& opened = scene.container.Resolve<Ui::Offers::HolderSlotMachineWindow>().Opened;
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->Container, bonus.container().Id);
+    ASSERT_EQ(opened->Rewards.size(), 2u);
+    ASSERT_EQ(opened->Rewards[0].size(), 1u);
+    EXPECT_EQ(opened->Rewards[0][0].Item, Trade::TradeItemId("Nails"));
+    EXPECT_TRUE(opened->Rewards[1].empty()) << "a loot box without a row gives an empty list";
 }
 
 TEST_F(CrateWindowsTest, ARefusedBonusPurchaseChangesNothing) {

@@ -107,13 +107,13 @@ TEST_F(InventoryWindowTest, TheWindowBuildsItsPanelsInOrderAndListsTheOnesStillT
     EXPECT_NE(Element("Root.Inventory.OrganizerPanel"), nullptr);
     EXPECT_NE(Element("Root.Inventory.OrganizerHeaderPanel"), nullptr);
     EXPECT_EQ(Ui::Organizers::InventoryWindow::MissingPanels(),
-              (std::vector<std::string_view>{"CharacterPanel", "BackButtonPanel", "TestHelperPanel"}));
+              (std::vector<std::string_view>{"CharacterPanel", "TestHelperPanel"}));
     std::vector<std::string> built;
     for (auto* builder : scene.container.Resolve<Ui::Organizers::InventoryWindow>().Builders())
         built.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
     EXPECT_EQ(built, (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "InventoryPanel",
                                                "ContextMenu", "DraggablePanel", "TopBorderPanel", "CurrencyPanel",
-                                               "OrganizerHeaderPanel", "StorageButtonPanel"}));
+                                               "OrganizerHeaderPanel", "StorageButtonPanel", "ClosePanel"}));
     EXPECT_TRUE(Active(Type::Inventory));
     EXPECT_FALSE(Active(Type::Blueprints));
 }

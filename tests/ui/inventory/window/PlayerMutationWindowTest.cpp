@@ -84,7 +84,7 @@ TEST(PlayerMutationWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkipp
                                              "OrganizerHeaderPanel", "CurrencyPanel", "StorageButtonPanel",
                                              "BackButtonPanel", "TestHelperPanel", "TutorialMessagePanel"}));
     EXPECT_EQ(Ui::PlayerMutationWindow::MissingPanels(),
-              (std::vector<std::string_view>{"BackButtonPanel", "TestHelperPanel", "TutorialMessagePanel"}));
+              (std::vector<std::string_view>{"TestHelperPanel", "TutorialMessagePanel"}));
 }
 
 TEST(PlayerMutationWindowTest, OpenedPlainlyItShowsTheMutationTabAndSelectsNothing) {

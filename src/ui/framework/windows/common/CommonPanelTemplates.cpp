@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ViewTemplate.h"
 #include "services/localization/LocalizedBehaviours.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
@@ -116,6 +118,17 @@ void BuildCommonPanel(std::string_view name, SceneObject& object, const Platform
     } else if (name == "RootButtonSimplePanel") {
         auto& view = object.AddBehaviour<Organizers::RootButtonSimplePanelView>(tweens, scheduler);
         view.RootButton = fields.Part<Platform::Ui::Button>("RootButton");
+    } else if (name == "BackButtonPanel") {
+        // An elements view: its close button is a widget, built as the panel's element's child.
+        auto& view = object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
+        SceneObject& close = fields.Child("CloseButton");
+        Platform::Ui::Button& button = *fields.Part<Platform::Ui::Button>("CloseButton").Get();
+        auto& widget = close.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(button);
+        view.Elements.push_back(close.GetBehaviourRefTo<Dudero::AUiElementBehaviour>(widget));
+    } else if (name == "BackButtonSimplePanel") {
+        auto& view = object.AddBehaviour<Organizers::BackButtonSimplePanelView>(tweens, scheduler);
+        view.CloseButton = fields.Part<Platform::Ui::Button>("CloseButton");
     } else if (name == "TopBorderPanel") {
         object.AddBehaviour<TopBorderPanelView>(tweens, scheduler);
     } else if (name == "OrganizerBackgroundPanel" || name == "BackgroundPanel" || name == "AnimatedBackgroundPanel") {
@@ -144,6 +157,8 @@ void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
         {AnimatedBackgroundPanelAddress, "AnimatedBackgroundPanel"},
         {TopLabelUnlocalizedPanelAddress, "TopLabelUnlocalizedPanel"},
         {OptionButtonPanelAddress, "OptionButtonPanel"},
+        {BackButtonPanelAddress, "BackButtonPanel"},
+        {BackButtonSimplePanelAddress, "BackButtonSimplePanel"},
     };
     for (const auto& [address, name] : panels) {
         assets.RegisterTemplate(std::string(address), [views, name, &tweens, &scheduler](SceneObject& object) {

@@ -39,13 +39,15 @@ inline constexpr std::string_view BackgroundBackPanelAddress = "Ui/BackgroundBac
 inline constexpr std::string_view AnimatedBackgroundPanelAddress = "Ui/AnimatedBackgroundPanel";
 inline constexpr std::string_view TopLabelUnlocalizedPanelAddress = "Ui/TopLabelUnlocalizedPanel";
 inline constexpr std::string_view OptionButtonPanelAddress = "Ui/OptionButtonPanel";
+inline constexpr std::string_view BackButtonPanelAddress = "Ui/BackButtonPanel";
+inline constexpr std::string_view BackButtonSimplePanelAddress = "Ui/BackButtonSimplePanel";
 
 // The panels' view files, each named after its panel's class.
 inline constexpr std::string_view CommonPanelViewNames[] = {
     "OrganizerBackgroundPanel", "TopBorderPanel",      "TopLabelPanel",           "CurrencyPanel",
     "BackgroundRootPanel",      "StorageButtonPanel",  "BackgroundPanel",         "RootButtonPanel",
     "RootButtonSimplePanel",    "BackgroundBackPanel", "AnimatedBackgroundPanel", "TopLabelUnlocalizedPanel",
-    "OptionButtonPanel"};
+    "OptionButtonPanel",        "BackButtonPanel",     "BackButtonSimplePanel"};
 
 // Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
 // error naming it.

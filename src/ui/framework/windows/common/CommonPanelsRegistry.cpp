@@ -1,4 +1,5 @@
 #include "platform/di/catalog/Registration.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
@@ -20,6 +21,8 @@ void RegisterCommonPanels(Composition::Registry& registry) {
     registry.Add<Ui::GameShopPreOpener>("GameShopPreOpener");
     registry.Add<Ui::MapShopPreOpener>("MapShopPreOpener");
     registry.Add<Ui::Organizers::CharacterPanelPresenter>("CharacterPanelPresenter");
+    registry.Add<Ui::Organizers::BackButtonPanelPresenter>("BackButtonPanelPresenter");
+    registry.Add<Ui::Organizers::BackButtonPanelModel>("BackButtonPanelModel");
     Tarvesk::Windows::AddPanel<Ui::Hud::TopBorderPanel>(registry, "TopBorderPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::TopLabelPanel>(registry, "TopLabelPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::TopLabelUnlocalizedPanel>(registry, "TopLabelUnlocalizedPanel");
@@ -32,6 +35,8 @@ void RegisterCommonPanels(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Hud::BackgroundBackPanel>(registry, "BackgroundBackPanel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::RootButtonPanel>(registry, "RootButtonPanel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::RootButtonSimplePanel>(registry, "RootButtonSimplePanel");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::BackButtonPanel>(registry, "BackButtonPanel");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::BackButtonSimplePanel>(registry, "BackButtonSimplePanel");
 }
 
 } // namespace Registries

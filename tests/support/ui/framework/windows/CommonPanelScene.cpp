@@ -13,8 +13,10 @@
 #include "platform/ui/RectTransform.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/WindowOpenerFacade.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
@@ -125,6 +127,8 @@ void OrganizerTestWindow<TPanel>::AddControllers() {
 }
 template class OrganizerTestWindow<Ui::Organizers::RootButtonPanel>;
 template class OrganizerTestWindow<Ui::Organizers::RootButtonSimplePanel>;
+template class OrganizerTestWindow<Ui::Organizers::BackButtonPanel>;
+template class OrganizerTestWindow<Ui::Organizers::BackButtonSimplePanel>;
 
 struct CommonPanelScene::Impl {
     Support::Localization::LabelKeyWriters writers;
@@ -214,6 +218,26 @@ CommonPanelScene::CommonPanelScene()
         rootButton(object, view);
         rootButtonSimpleView = &view;
     });
+    // As the shipped view: an elements view whose close button is a widget.
+    scene.engine.assets.RegisterTemplate("Ui/BackButtonPanel", [&, this](Platform::Engine::SceneObject& object) {
+        object.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& view = object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
+        Platform::Engine::SceneObject& close = object.CreateChild("CloseButton");
+        close.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& button = close.AddBehaviour<Platform::Ui::Button>();
+        auto& widget = close.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(button);
+        view.Elements.push_back(close.GetBehaviourRefTo<Dudero::AUiElementBehaviour>(widget));
+        backButton = &button;
+    });
+    scene.engine.assets.RegisterTemplate("Ui/BackButtonSimplePanel", [&, this](Platform::Engine::SceneObject& object) {
+        object.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& view = object.AddBehaviour<Ui::Organizers::BackButtonSimplePanelView>(tweens, scheduler);
+        Platform::Engine::SceneObject& close = object.CreateChild("CloseButton");
+        close.AddBehaviour<Platform::Ui::RectTransform>();
+        view.CloseButton = RefTo(close.AddBehaviour<Platform::Ui::Button>());
+        backButtonSimpleView = &view;
+    });
 
     auto& container = scene.container;
     container.BindInstance<Trade::IInventory>(inventory);
@@ -237,12 +261,19 @@ CommonPanelScene::CommonPanelScene()
     scene.BindPanel<Ui::Hud::StorageButtonPanel>("Ui/StorageButtonPanel");
     scene.BindPanel<Ui::Organizers::RootButtonPanel>("Ui/RootButtonPanel");
     scene.BindPanel<Ui::Organizers::RootButtonSimplePanel>("Ui/RootButtonSimplePanel");
+    container.Bind<Ui::Organizers::BackButtonPanelPresenter>();
+    container.Bind<Ui::Organizers::BackButtonPanelModel>();
+    scene.BindPanel<Ui::Organizers::BackButtonPanel>("Ui/BackButtonPanel");
+    scene.BindPanel<Ui::Organizers::BackButtonSimplePanel>("Ui/BackButtonSimplePanel");
     container.Bind<HudWindow>();
     container.Bind<TestWindow>();
     container.Bind<RootTestWindow>();
     container.Bind<OrganizerWindow>();
     container.Bind<OtherOrganizerWindow>();
     container.Bind<SimpleOrganizerWindow>();
+    container.Bind<BackOrganizerWindow>();
+    container.Bind<OtherBackOrganizerWindow>();
+    container.Bind<SimpleBackOrganizerWindow>();
     container.Bind<Ui::Store::OnlyShopWindow>();
     Tarvesk::Windows::WindowsInitializer(
         {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})

@@ -28,6 +28,9 @@
 #include <utility>
 #include <vector>
 
+namespace Platform::Ui {
+class Button;
+}
 namespace RefillingItems {
 class RefillingItemDatabase;
 }
@@ -51,6 +54,9 @@ class TopLabelPanelPresenter;
 class TopLabelPanelView;
 } // namespace Ui::Hud
 namespace Ui::Organizers {
+class BackButtonPanel;
+class BackButtonSimplePanel;
+class BackButtonSimplePanelView;
 class RootButtonPanel;
 class RootButtonPanelView;
 class RootButtonSimplePanel;
@@ -189,6 +195,8 @@ private:
 };
 extern template class OrganizerTestWindow<Ui::Organizers::RootButtonPanel>;
 extern template class OrganizerTestWindow<Ui::Organizers::RootButtonSimplePanel>;
+extern template class OrganizerTestWindow<Ui::Organizers::BackButtonPanel>;
+extern template class OrganizerTestWindow<Ui::Organizers::BackButtonSimplePanel>;
 
 class OrganizerWindow final : public OrganizerTestWindow<Ui::Organizers::RootButtonPanel> {
 public:
@@ -201,6 +209,19 @@ public:
 class SimpleOrganizerWindow final : public OrganizerTestWindow<Ui::Organizers::RootButtonSimplePanel> {
 public:
     SimpleOrganizerWindow() : OrganizerTestWindow("SimpleOrganizer") {}
+};
+// Closed by the back button panels; the first two share the one panel.
+class BackOrganizerWindow final : public OrganizerTestWindow<Ui::Organizers::BackButtonPanel> {
+public:
+    BackOrganizerWindow() : OrganizerTestWindow("BackOrganizer") {}
+};
+class OtherBackOrganizerWindow final : public OrganizerTestWindow<Ui::Organizers::BackButtonPanel> {
+public:
+    OtherBackOrganizerWindow() : OrganizerTestWindow("OtherBackOrganizer") {}
+};
+class SimpleBackOrganizerWindow final : public OrganizerTestWindow<Ui::Organizers::BackButtonSimplePanel> {
+public:
+    SimpleBackOrganizerWindow() : OrganizerTestWindow("SimpleBackOrganizer") {}
 };
 
 template <typename T>
@@ -257,6 +278,9 @@ public:
     Ui::Hud::StorageButtonPanelView* storageView = nullptr;
     Ui::Organizers::RootButtonPanelView* rootButtonView = nullptr;
     Ui::Organizers::RootButtonSimplePanelView* rootButtonSimpleView = nullptr;
+    // The back button panel's close button, and the simple panel's view.
+    Platform::Ui::Button* backButton = nullptr;
+    Ui::Organizers::BackButtonSimplePanelView* backButtonSimpleView = nullptr;
 };
 
 } // namespace CommonPanels
