@@ -238,7 +238,6 @@ CrateScreen::CrateScreen()
     container.Bind<Ui::Organizers::InventoryWindow>();
     container.Bind<Ui::Guidance::QuestsWindow>();
     container.Bind<Ui::PlayerMutationWindow>();
-    container.Bind<Ui::Organizers::InventoryCellsSettingsBuilder>();
     container.Bind<Ui::Inventory::MotorcycleStationPresenter>();
     container.Bind<Ui::Inventory::MotorcycleStationModel>();
     scene.BindPanel<Ui::Inventory::MotorcycleStationPanel>(std::string(Ui::Inventory::MotorcycleStationPanelAddress));
