@@ -29,6 +29,18 @@ inline Engine::SceneObject& Child(Engine::SceneObject& parent, std::string_view 
     return child;
 }
 
+// A new last child whose rectangle spans the parent's from min to max (fractions of its size), with
+// no size of its own beyond them.
+inline Engine::SceneObject& AnchoredChild(Engine::SceneObject& parent, std::string_view name, Vector2 min,
+                                          Vector2 max) {
+    Engine::SceneObject& child = Child(parent, name);
+    auto& rect = *child.GetBehaviour<RectTransform>();
+    rect.AnchorMin(min);
+    rect.AnchorMax(max);
+    rect.SizeDelta({0.0f, 0.0f});
+    return child;
+}
+
 // A child with a rectangle and a T on it.
 template <typename T>
 T& Part(Engine::SceneObject& parent, std::string_view name) {

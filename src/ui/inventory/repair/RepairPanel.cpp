@@ -161,6 +161,7 @@ void RepairWindow::Open(const RepairWindowArgument& argument) {
 
 namespace {
 
+using Platform::Ui::TemplateParts::AnchoredChild;
 using Platform::Ui::TemplateParts::Child;
 using Platform::Ui::TemplateParts::Part;
 using Platform::Ui::TemplateParts::RefTo;
@@ -170,15 +171,6 @@ TWidget& Widget(RepairPanelView& view, SceneObject& part) {
     auto& widget = part.AddBehaviour<TWidget>();
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
     return widget;
-}
-
-SceneObject& Box(SceneObject& parent, std::string_view name, Platform::Vector2 min, Platform::Vector2 max) {
-    SceneObject& box = Child(parent, name);
-    auto& rect = *box.GetBehaviour<Platform::Ui::RectTransform>();
-    rect.AnchorMin(min);
-    rect.AnchorMax(max);
-    rect.SizeDelta({0.0f, 0.0f});
-    return box;
 }
 
 void Localized(RepairPanelView& view, SceneObject& parent, std::string_view name) {
@@ -198,7 +190,7 @@ void Text(RepairPanelView& view, SceneObject& parent, std::string_view name) {
 
 void Button(RepairPanelView& view, SceneObject& parent, std::string_view name, Platform::Vector2 min,
             Platform::Vector2 max) {
-    SceneObject& button = Box(parent, name, min, max);
+    SceneObject& button = AnchoredChild(parent, name, min, max);
     button.AddBehaviour<Platform::Ui::Image>();
     Widget<Dudero::ButtonWidget>(view, button).SetButton(button.AddBehaviour<Platform::Ui::Button>());
 }
@@ -215,7 +207,7 @@ RepairPanelView& BuildRepairPanelView(SceneObject& object, Platform::Tween::Twee
     auto& view = object.AddBehaviour<RepairPanelView>(tweens, scheduler);
 
     // The list on the left: equipped, pockets, chest, each hidden while it holds nothing.
-    SceneObject& list = Box(object, "List", {0.0f, 0.15f}, {0.45f, 1.0f});
+    SceneObject& list = AnchoredChild(object, "List", {0.0f, 0.15f}, {0.45f, 1.0f});
     const struct {
         const char* section;
         const char* items;
@@ -224,21 +216,21 @@ RepairPanelView& BuildRepairPanelView(SceneObject& object, Platform::Tween::Twee
                     {"PocketContainer", "PocketItemsContainer", 0.66f},
                     {"ChestContainer", "ChestItemsContainer", 0.33f}};
     for (const auto& section : sections) {
-        SceneObject& box = Box(list, section.section, {0.0f, section.top - 0.33f}, {1.0f, section.top});
+        SceneObject& box = AnchoredChild(list, section.section, {0.0f, section.top - 0.33f}, {1.0f, section.top});
         Widget<Dudero::VisibleBooleanWidget>(view, box);
-        Widget<Dudero::VisibleWidget>(view, Box(box, section.items, {0.0f, 0.0f}, {1.0f, 0.85f}));
+        Widget<Dudero::VisibleWidget>(view, AnchoredChild(box, section.items, {0.0f, 0.0f}, {1.0f, 0.85f}));
     }
 
     // The description on the right.
-    SceneObject& description = Box(object, "Description", {0.5f, 0.15f}, {1.0f, 1.0f});
+    SceneObject& description = AnchoredChild(object, "Description", {0.5f, 0.15f}, {1.0f, 1.0f});
     Localized(view, description, "ItemHeader");
     Localized(view, description, "ItemDescription");
     Icon(view, description, "ItemIcon");
-    Widget<Dudero::VisibleWidget>(view, Box(description, "ParamsContainer", {0.0f, 0.3f}, {1.0f, 0.7f}));
-    SceneObject& ammo = Box(description, "AmmoContainer", {0.0f, 0.2f}, {1.0f, 0.3f});
+    Widget<Dudero::VisibleWidget>(view, AnchoredChild(description, "ParamsContainer", {0.0f, 0.3f}, {1.0f, 0.7f}));
+    SceneObject& ammo = AnchoredChild(description, "AmmoContainer", {0.0f, 0.2f}, {1.0f, 0.3f});
     Widget<Dudero::VisibleBooleanWidget>(view, ammo);
     Localized(view, ammo, "AmmoType");
-    SceneObject& kit = Box(description, "RepairKit", {0.0f, 0.0f}, {1.0f, 0.2f});
+    SceneObject& kit = AnchoredChild(description, "RepairKit", {0.0f, 0.0f}, {1.0f, 0.2f});
     Icon(view, kit, "RepairKitIcon");
     Text(view, kit, "RepairKitCount");
     Text(view, kit, "RepairPowerLabel");

@@ -25,6 +25,7 @@ namespace Ui::Raid {
 namespace {
 
 using Platform::Engine::SceneObject;
+using Platform::Ui::TemplateParts::AnchoredChild;
 using Platform::Ui::TemplateParts::Child;
 using Platform::Ui::TemplateParts::Part;
 using Platform::Ui::TemplateParts::RefTo;
@@ -36,18 +37,9 @@ TWidget& Widget(RaidPanelView& view, SceneObject& part) {
     return widget;
 }
 
-SceneObject& Box(SceneObject& parent, std::string_view name, Platform::Vector2 min, Platform::Vector2 max) {
-    SceneObject& box = Child(parent, name);
-    auto& rect = *box.GetBehaviour<Platform::Ui::RectTransform>();
-    rect.AnchorMin(min);
-    rect.AnchorMax(max);
-    rect.SizeDelta({0.0f, 0.0f});
-    return box;
-}
-
 void Button(RaidPanelView& view, SceneObject& parent, std::string_view name, Platform::Vector2 min,
             Platform::Vector2 max) {
-    SceneObject& button = Box(parent, name, min, max);
+    SceneObject& button = AnchoredChild(parent, name, min, max);
     button.AddBehaviour<Platform::Ui::Image>();
     Widget<Dudero::ButtonWidget>(view, button).SetButton(button.AddBehaviour<Platform::Ui::Button>());
 }
@@ -67,7 +59,8 @@ void Camp(RaidPanelView& view, SceneObject& parent, std::int32_t index, const Ui
     const float right = static_cast<float>(index + 1) / static_cast<float>(RaidPanel::Camps);
     Button(view, parent, "CampButton.Camp" + std::to_string(index), {left, 0.55f}, {right, 1.0f});
 
-    SceneObject& info = Box(parent, "CampInformation.Camp" + std::to_string(index), {left, 0.55f}, {right, 1.0f});
+    SceneObject& info =
+        AnchoredChild(parent, "CampInformation.Camp" + std::to_string(index), {left, 0.55f}, {right, 1.0f});
     auto& group = info.AddBehaviour<Platform::Ui::CanvasGroup>();
     auto& image = Part<Platform::Ui::Image>(info, "Image");
     SceneObject& selector = Child(info, "Selector");
@@ -105,13 +98,13 @@ RaidPanelView& BuildRaidPanelView(SceneObject& object, Platform::Tween::TweenMan
     }
 
     // The tank on the left.
-    SceneObject& tank = Box(object, "Tank", {0.0f, 0.0f}, {0.3f, 0.5f});
-    SceneObject& fill = Box(tank, "ProgressBarFill", {0.0f, 0.0f}, {1.0f, 0.2f});
+    SceneObject& tank = AnchoredChild(object, "Tank", {0.0f, 0.0f}, {0.3f, 0.5f});
+    SceneObject& fill = AnchoredChild(tank, "ProgressBarFill", {0.0f, 0.0f}, {1.0f, 0.2f});
     Widget<Dudero::CountWidget>(view, fill).SetCount(Part<Platform::Ui::Label>(fill, "Share"));
     Count(view, tank, "FuelCount");
 
     // The selected camp on the right: its details while it is open, the search once it is done.
-    SceneObject& details = Box(object, "RightPanelDefaultState", {0.3f, 0.0f}, {1.0f, 0.5f});
+    SceneObject& details = AnchoredChild(object, "RightPanelDefaultState", {0.3f, 0.0f}, {1.0f, 0.5f});
     Widget<Dudero::VisibleWidget>(view, details);
     Count(view, details, "EnemyStrengthCountLabel");
     Count(view, details, "MutantsCampCountLabel");
@@ -124,7 +117,7 @@ RaidPanelView& BuildRaidPanelView(SceneObject& object, Platform::Tween::TweenMan
         auto& icon = Part<Platform::Ui::Image>(details, "ToolIcon." + std::to_string(i));
         Widget<Ecs::Duderos::IconWidget>(view, icon.Owner()).SetIcon(icon);
     }
-    Widget<Dudero::VisibleWidget>(view, Box(details, "RewardsPreview", {0.0f, 0.2f}, {1.0f, 0.4f}));
+    Widget<Dudero::VisibleWidget>(view, AnchoredChild(details, "RewardsPreview", {0.0f, 0.2f}, {1.0f, 0.4f}));
     Button(view, details, "AttackButton", {0.6f, 0.0f}, {1.0f, 0.18f});
     Count(view, details, "AttackButtonPrice");
     Button(view, details, "RefillButton", {0.6f, 0.0f}, {1.0f, 0.18f});
@@ -133,7 +126,7 @@ RaidPanelView& BuildRaidPanelView(SceneObject& object, Platform::Tween::TweenMan
         Widget<Dudero::TextWidget>(view, price.Owner()).SetLabel(price);
     }
 
-    SceneObject& search = Box(object, "RightPanelSearchState", {0.3f, 0.0f}, {1.0f, 0.5f});
+    SceneObject& search = AnchoredChild(object, "RightPanelSearchState", {0.3f, 0.0f}, {1.0f, 0.5f});
     search.SetActive(false);
     Widget<Dudero::VisibleWidget>(view, search);
     Button(view, search, "UpdateButton", {0.6f, 0.0f}, {1.0f, 0.18f});
