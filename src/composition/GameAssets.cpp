@@ -21,6 +21,7 @@
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/inventory/cells/DraggablePanel.h"
+#include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
@@ -55,6 +56,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Repair::RegisterRepairPanel(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterInventoryWindowPanels(assets, tweens, scheduler);
     ::Ui::InventoryUi::RegisterCellPanels(assets, tweens, scheduler, loop);
+    ::Ui::Organizers::RegisterCharacterPanelTemplate(assets, tweens, scheduler, loop);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
