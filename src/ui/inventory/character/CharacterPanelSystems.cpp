@@ -21,9 +21,8 @@ CharacterPanelDrawerBuildSystem::CharacterPanelDrawerBuildSystem(const Character
                                                                  GameContext& game)
     : AReactiveSystem(game.CreateCollector(GameMatcher::Player())), Keeps(needs),
       _onCells(Dudero::Delegate<void(const CellDrawerMap&)>::Of(*this, [this](const CellDrawerMap& cells) {
-          // A change to no drawers keeps the wait.
-          if (cells.empty()) return;
-          StopWaiting();
+          // The listener stays until the system goes (the list may not change while it is
+          // called); once built it does nothing.
           Build(cells);
       })) {}
 
