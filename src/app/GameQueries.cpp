@@ -15,6 +15,8 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Npc/NpcContext.h"
@@ -228,6 +230,21 @@ Platform::Result<bool> GameQueries::ElementActive(std::string_view name) const {
     DuderoEntity* element = Duderos::DuderoContextExtensions::Find(elements, std::string(name));
     if (element == nullptr) return Platform::Fail(NoElement(elements, name));
     return element->isActive();
+}
+
+Platform::Result<std::string> GameQueries::CellItem(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    DuderoContext& elements = gameplay->Resolve<DuderoContext>();
+    DuderoEntity* element = Duderos::DuderoContextExtensions::Find(elements, std::string(name));
+    if (element == nullptr) return Platform::Fail(NoElement(elements, name));
+    if (!element->hasUiType() || element->uiType().Value != Duderos::EUiType::Cell)
+        return Platform::Fail("element " + std::string(name) + " is no cell");
+    // A drawer shows an empty cell by taking its cell id off.
+    if (!element->hasCellId()) return std::string();
+    const ItemsEntity* item = GetEntityWithCellId(gameplay->Resolve<ItemsContext>(), element->cellId().Id);
+    if (item == nullptr || !item->hasItemInstanceId()) return std::string();
+    return item->itemInstanceId().Value.Target.Value();
 }
 
 Platform::Result<Script::Creatures> GameQueries::CountCreatures(std::string_view id) const {

@@ -210,6 +210,13 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Flag = std::string(words[2]);
         return check;
     }
+    if (kind == "cell") {
+        if (auto ok = arity(2, 2, "cell NAME ITEM|empty"); !ok) return Bad(ok.Error());
+        check.Kind = ECheck::Cell;
+        check.Id = std::string(words[1]);
+        check.Flag = std::string(words[2]);
+        return check;
+    }
     if (kind == "camera-target") {
         if (auto ok = arity(2, 2, "camera-target away METRES"); !ok) return Bad(ok.Error());
         if (words[1] != "away") return Bad("a camera-target check is 'away', got " + Quoted(words[1]));
@@ -441,6 +448,8 @@ std::string Describe(const Check& check) {
         return "notification " + check.Id + " " + std::to_string(check.Count);
     case ECheck::Scenario:
         return "scenario " + check.Id + " " + check.Flag;
+    case ECheck::Cell:
+        return "cell " + check.Id + " " + check.Flag;
     case ECheck::CameraTarget: {
         char metres[32];
         std::snprintf(metres, sizeof metres, "%g", check.Distance);

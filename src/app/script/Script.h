@@ -30,6 +30,7 @@ enum class ECheck : std::uint8_t {
     Weapon,       // weapon ITEM: the item in the player's hands
     CameraTarget, // camera-target away METRES: what the camera follows, that far from the player or more
     Scenario,     // scenario ID running|stopped|completed
+    Cell,         // cell NAME ITEM|empty: what the interface cell element shows
 };
 
 struct Check {

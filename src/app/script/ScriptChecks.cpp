@@ -56,6 +56,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CameraTarget(check);
     case ECheck::Scenario:
         return Scenario(check);
+    case ECheck::Cell:
+        return CellShows(check);
     }
     return Saw("an unknown check");
 }
@@ -150,6 +152,14 @@ CheckResult ScriptChecks::Weapon(const Check& check) {
     if (!held) return Saw(held.Error());
     if (*held == check.Id) return Pass();
     return Saw(held->empty() ? std::string("no weapon in hand") : "weapon " + *held);
+}
+
+CheckResult ScriptChecks::CellShows(const Check& check) {
+    const auto shown = _game.CellItem(check.Id);
+    if (!shown) return Saw(shown.Error());
+    const std::string& item = shown->empty() ? std::string("empty") : *shown;
+    if (item == check.Flag) return Pass();
+    return Saw("cell " + check.Id + " " + item);
 }
 
 CheckResult ScriptChecks::CreatureDead(const Check& check) {

@@ -20,7 +20,9 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/guidance/quests/QuestsWindow.h"
+#include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/SmallLabels.h"
+#include "ui/inventory/character/CharacterPanelPresenter.h"
 #include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -106,14 +108,14 @@ TEST_F(InventoryWindowTest, TheWindowBuildsItsPanelsInOrderAndListsTheOnesStillT
     ASSERT_NE(Element(Panel), nullptr);
     EXPECT_NE(Element("Root.Inventory.OrganizerPanel"), nullptr);
     EXPECT_NE(Element("Root.Inventory.OrganizerHeaderPanel"), nullptr);
-    EXPECT_EQ(Ui::Organizers::InventoryWindow::MissingPanels(),
-              (std::vector<std::string_view>{"CharacterPanel", "TestHelperPanel"}));
+    EXPECT_EQ(Ui::Organizers::InventoryWindow::MissingPanels(), (std::vector<std::string_view>{"TestHelperPanel"}));
     std::vector<std::string> built;
     for (auto* builder : scene.container.Resolve<Ui::Organizers::InventoryWindow>().Builders())
         built.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
-    EXPECT_EQ(built, (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "InventoryPanel",
-                                               "ContextMenu", "DraggablePanel", "TopBorderPanel", "CurrencyPanel",
-                                               "OrganizerHeaderPanel", "StorageButtonPanel", "ClosePanel"}));
+    EXPECT_EQ(built,
+              (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "CharacterPanel",
+                                        "InventoryPanel", "ContextMenu", "DraggablePanel", "TopBorderPanel",
+                                        "CurrencyPanel", "OrganizerHeaderPanel", "StorageButtonPanel", "ClosePanel"}));
     EXPECT_TRUE(Active(Type::Inventory));
     EXPECT_FALSE(Active(Type::Blueprints));
 }
@@ -182,6 +184,28 @@ TEST_F(InventoryWindowTest, TheListsAreRebuiltOncePerShowingAndAgainAfterAHide) 
     EXPECT_EQ(rebuilds, 2);
     EXPECT_EQ(Widgets(Panel + ".Pockets."), (std::vector<std::string>{"Cell.0", "Cell.1", "Cell.2", "Cell.3"}))
         << "the widgets of the first showing went back to their pool";
+}
+
+TEST_F(InventoryWindowTest, TheCharacterPanelNamesItsEightCellsAndKeepsThemAcrossShows) {
+    OpenInventory();
+    const std::string character = "Root.Inventory.CharacterPanel";
+    DuderoEntity* panel = Element(character);
+    ASSERT_NE(panel, nullptr);
+    for (const char* cell : {".MeleeWeapon_00", ".RangedWeapon_00", ".Spine_00", ".Belt_00", ".Cloth_00", ".Cloth_01",
+                             ".Cloth_02", ".Cloth_03"}) {
+        DuderoEntity* element = Element(character + cell);
+        ASSERT_NE(element, nullptr) << cell;
+        EXPECT_EQ(element->parent().Id, panel->id().Value) << cell;
+    }
+    auto& characterPresenter = scene.container.Resolve<Ui::Organizers::CharacterPanelPresenter>();
+    EXPECT_TRUE(characterPresenter.IsActive->Value());
+    const Ui::InventoryUi::ACellDrawer* melee =
+        characterPresenter.Cells.Value().Find(EContainerType::MeleeWeapon)->Drawers.front().get();
+    Close();
+    EXPECT_FALSE(characterPresenter.IsActive->Value());
+    OpenInventory();
+    EXPECT_TRUE(characterPresenter.IsActive->Value());
+    EXPECT_EQ(characterPresenter.Cells.Value().Find(EContainerType::MeleeWeapon)->Drawers.front().get(), melee);
 }
 
 TEST_F(InventoryWindowTest, TheCrateWindowTakesThePanelAndRenamesItsChildren) {
