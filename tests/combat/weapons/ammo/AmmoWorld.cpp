@@ -2,11 +2,13 @@
 
 #include "AmmoWorld.h"
 
+#include "character/CharacterDatabase.h"
 #include "combat/weapons/WeaponChangeHelper.h"
 #include "combat/weapons/WeaponEquippedSyncAnimationListener.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -14,8 +16,6 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "character/CharacterDatabase.h"
-#include "ecs/ContextProviders.h"
 #include "items/configuration/bonussets/BonusSet.h"
 #include "items/configuration/weapons/WeaponItem.h"
 #include "items/entities/clothes/BonusSetModel.h"
@@ -23,11 +23,11 @@
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/storekeeper/CellModel.h"
 #include "platform/ecs/EntityIndex.h"
-#include "ui/hud/ActionHudPanelPresenter.h"
-#include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/OrganizerColumns.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/character/CharacterPanel.h"
@@ -133,13 +133,11 @@ struct AmmoWorld::Impl {
     NoUpgrades upgrades;
     ::Shared::SharedContextProvider shared{contexts.shared()};
     std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters = Ecs::Umpire::CharacterDatabase::Parse(
-        R"({"Characters": [{"Id": "Player", "Character": [{"Level": 1, "HealthMaximum": 100}]}]})",
-        "characters.json");
+        R"({"Characters": [{"Id": "Player", "Character": [{"Level": 1, "HealthMaximum": 100}]}]})", "characters.json");
     Storekeeper::BonusSetData bonusSets{
         std::make_shared<const std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::BonusSet>>>()};
     Ui::Styles::StyleConfig style;
-    Ecs::Storekeeper::BonusSetModel bonusSetModel{
-        {texts, storekeeper, contexts.umpire(), bonusSets, buffs, {}, icons}};
+    Ecs::Storekeeper::BonusSetModel bonusSetModel{{texts, storekeeper, contexts.umpire(), bonusSets, buffs, {}, icons}};
     Ui::Organizers::CharacterAmmoPanel ammoPanel{{game, items, inventory, icons}};
     Ui::Organizers::CharacterBonusSetPanel bonusSetPanel{{bonusSetModel, style}};
     Ui::Organizers::CharacterPanelCellDrawerFactory drawers{{items, upgrades}};
