@@ -441,6 +441,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 529 100000 PhotoTalmisFunction",
         "None 530 100000 PointAtTalmisFunctions",
         "None 531 100000 ColorizeTalmisFunctions",
+        "None 535 100000 CharacterBonusSetPanel",
         "None 536 100000 ItemsBonusSetProcessor",
         "None 537 100000 ItemsEntryParameterListProcessor",
         "None 538 100000 OrganizerBonusSetPanel",

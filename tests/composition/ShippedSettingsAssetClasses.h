@@ -76,6 +76,7 @@
 #include "ui/inventory/cells/SlotDrawers.h"
 #include "ui/inventory/cells/SmallLabels.h"
 #include "ui/inventory/cells/TemporaryMessagePanel.h"
+#include "ui/inventory/character/CharacterPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/ChestStationPanel.h"
@@ -184,6 +185,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string draggable{TypeName<Ui::InventoryUi::DraggablePanel>()};
     const std::string clothCellDrawerView{TypeName<Ui::InventoryUi::ClothCellDrawerView>()};
     const std::string organizerContextMenu{TypeName<Ui::Organizers::OrganizerContextMenuPanel>()};
+    // The inventory window's character panel.
+    const std::string characterPanel{TypeName<Ui::Organizers::CharacterPanel>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
@@ -373,6 +376,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          characterPanel,
           panelFactory,
           organizerContextMenu,
           clothCellDrawerView,
