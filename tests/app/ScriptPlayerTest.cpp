@@ -102,6 +102,8 @@ TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
         {"quest Quest.None absent", "creature Test.Mutant dead", "saw 1 Test.Mutant alive"},
         {"quest Quest.None absent", "creature Npc.Nobody dead", "saw no creature Npc.Nobody"},
         {"weapon Weapon.Fists", "weapon Weapon.Machete", "saw weapon Weapon.Fists"},
+        {"quest Quest.None absent", "cell Root.Dialogue empty", "saw element Root.Dialogue is no cell"},
+        {"quest Quest.None absent", "cell Nowhere Weapon.Machete", "saw no element Nowhere"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fails);
