@@ -5,6 +5,7 @@
 #include "combat/weapons/WeaponSettings.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
+#include "core/debug/DebugSettings.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
@@ -76,6 +77,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto productAnalytics = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
     auto geoService = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
     auto backpackOffer = std::make_shared<Saves::BackpackOfferSettings>();
+    auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -119,6 +121,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Zelk::Analytics::Gdpr::GeoServiceSettings>(); }, geoService.get()},
         {"_backpackOfferSettings", [&] { installer->Set("_backpackOfferSettings", backpackOffer); },
          [&] { return &project.Resolve<Saves::BackpackOfferSettings>(); }, backpackOffer.get()},
+        {"_debugSettings", [&] { installer->Set("_debugSettings", debug); },
+         [&] { return &project.Resolve<Zelk::Debugging::DebugSettings>(); }, debug.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),
