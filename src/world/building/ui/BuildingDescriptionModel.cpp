@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/localization/ILocalization.h"
 #include "services/logging/D.h"
+#include "ui/elements/DuderoContextExtensions.h"
 #include "ui/stations/IngredientPanel.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/placement/IBuildingResourcesChecker.h"
@@ -31,13 +32,14 @@ std::string Localized(const ::Zelk::Localization::ILocalization& localization, c
     return std::string(localization.Find(key).View());
 }
 
-// The panel has six cells: an entry with more is shown by its first six, and the fault is told once
-// per look, naming the entry, so no cell past the sixth is ever read.
-std::vector<::Blueprints::Ingredient> ShownIngredients(const BuildingItemEntry& entry) {
+// The panel has six cells: an entry with more is shown by its first six, so no cell past the sixth
+// is ever read. Only the list of the description tells the fault, once a look.
+std::vector<::Blueprints::Ingredient> ShownIngredients(const BuildingItemEntry& entry, bool tell) {
     std::vector<::Blueprints::Ingredient> shown = entry.Ingredients;
     if (shown.size() > BuildingDescriptionModel::MaxIngredients) {
-        D::Error("[BuildingDescriptionModel]", entry.Id.Value(), "has", std::to_string(shown.size()),
-                 "ingredients; the panel shows the first", std::to_string(BuildingDescriptionModel::MaxIngredients));
+        if (tell)
+            D::Error("[BuildingDescriptionModel]", entry.Id.Value(), "has", std::to_string(shown.size()),
+                     "ingredients; the panel shows the first", std::to_string(BuildingDescriptionModel::MaxIngredients));
         shown.resize(BuildingDescriptionModel::MaxIngredients);
     }
     return shown;
@@ -107,7 +109,7 @@ void BuildingDescriptionModel::FillEdit(const BuildingId& id) {
 }
 
 void BuildingDescriptionModel::RefreshIngredients(const BuildingItemEntry& entry) {
-    _ingredients.Refresh(ShownIngredients(entry));
+    _ingredients.Refresh(ShownIngredients(entry, false));
 }
 
 void BuildingDescriptionModel::ShowLock(const BuildingItemEntry& entry) {
@@ -130,7 +132,7 @@ void BuildingDescriptionModel::ShowLock(const BuildingItemEntry& entry) {
 
 void BuildingDescriptionModel::ShowIngredients(const BuildingItemEntry& entry) {
     std::vector<::Blueprints::RangeIngredient> rows;
-    for (const ::Blueprints::Ingredient& ingredient : ShownIngredients(entry)) {
+    for (const ::Blueprints::Ingredient& ingredient : ShownIngredients(entry, true)) {
         ::Blueprints::RangeIngredient row;
         row.Item = ingredient.Item;
         row.Quantity = _inventory.Count(ingredient.Item);
@@ -167,7 +169,11 @@ void BuildingDescriptionModel::OnRecipesClicked() {
 }
 
 void BuildingDescriptionModel::InitializeIngredients() {
-    _ingredients.Initialize(IngredientsElement);
+    // The cells go under the list's element, over its rectangle.
+    DuderoEntity* list = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, IngredientsElement);
+    Platform::Ui::RectTransform* area =
+        list != nullptr && list->hasRectTransform() ? list->rectTransform().Reference.Get() : nullptr;
+    _ingredients.Initialize(area, IngredientsElement);
     std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> cells;
     for (DuderoEntity* cell : _ingredients.Entries()) {
         Platform::Ui::RectTransform* rect =

@@ -6,6 +6,7 @@
 // cursor piece comes and goes.
 
 #include "ecs/Building/BuildingFwd.h"
+#include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Injection.h"
 #include "ecs/Systems.h"
 #include "platform/ecs/Systems.h"
@@ -55,6 +56,7 @@ struct BuildingDescriptionModelNeeds {
     BuildingRecipesPanel& _recipes;
     ::Stations::Ui::IngredientPanel& _ingredients;
     const ::Trade::IInventory& _trade;
+    DuderoContext& _dudero;
 };
 
 class BuildingDescriptionModel final : private Platform::Di::Keeps<BuildingDescriptionModelNeeds> {
