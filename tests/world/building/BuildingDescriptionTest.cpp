@@ -68,12 +68,12 @@ struct Description : Panels {
         bench.Product = Trade::ProductId("Product.Bench");
         database->Buildings.push_back(bench);
         Entry("Forge").Durability = 50;
-        products.Add(Trade::ProductId("Product.Bench"),
-                     std::make_shared<Trade::Product>(
-                         Trade::ProductId("Product.Bench"),
-                         std::make_shared<Trade::CurrencyPrice>(Trade::TradeItemIdKeys::Coins,
-                                                                Trade::ECurrencyType::Coins, 120),
-                         Trade::Outcome{}, Trade::Discount{}));
+        products.Add(
+            Trade::ProductId("Product.Bench"),
+            std::make_shared<Trade::Product>(
+                Trade::ProductId("Product.Bench"),
+                std::make_shared<Trade::CurrencyPrice>(Trade::TradeItemIdKeys::Coins, Trade::ECurrencyType::Coins, 120),
+                Trade::Outcome{}, Trade::Discount{}));
         auto forge = std::make_shared<::Stations::Station>();
         forge->Id = ::Stations::StationId("Forge");
         forge->Blueprints = {Recipe(Blueprints::EBlueprintType::Upgrade, "Forge.Level2", 1),

@@ -8,12 +8,11 @@
 
 #include "character/Character.h"
 #include "core/debug/DebugSettings.h"
+#include "economy/store/keys/EProductCategory.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "economy/store/products/Prices.h"
 #include "economy/store/products/Product.h"
 #include "economy/store/products/ProductDatabases.h"
-#include "items/entities/inventory/PlayerInventories.h"
-#include "economy/store/keys/EProductCategory.h"
-#include "economy/store/keys/TradeKeys.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -24,29 +23,30 @@
 #include "ecs/Sound/SoundEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/inventory/PlayerInventories.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/ecs/Systems.h"
-#include "services/databases/ADatabase.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEvents.h"
+#include "services/databases/ADatabase.h"
 #include "support/economy/CountingInventory.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/localization/TextTable.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
-#include "ui/icons/IIconDatabase.h"
-#include "ui/stations/IngredientPanel.h"
-#include "ui/stations/StationUiStandIns.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/IShopOpener.h"
+#include "ui/icons/IIconDatabase.h"
+#include "ui/stations/IngredientPanel.h"
+#include "ui/stations/StationUiStandIns.h"
 #include "world/building/keys/CameraLimit.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
@@ -160,10 +160,12 @@ public:
     void ProduceWithoutConsume(const ::Blueprints::BlueprintEntry&, std::int32_t) override {}
     void Consume(const ::Blueprints::BlueprintEntry&, std::int32_t) override {}
     bool IsEnoughSpace(const ::Blueprints::BlueprintEntry&, std::int32_t) override { return true; }
-    std::vector<::Blueprints::Ingredient> CountIngredients(const ::Blueprints::IBlueprintIngredients& ingredients) override {
+    std::vector<::Blueprints::Ingredient>
+    CountIngredients(const ::Blueprints::IBlueprintIngredients& ingredients) override {
         return CountIngredients(ingredients.GetIngredients());
     }
-    std::vector<::Blueprints::Ingredient> CountIngredients(const std::vector<::Blueprints::Ingredient>& ingredients) override {
+    std::vector<::Blueprints::Ingredient>
+    CountIngredients(const std::vector<::Blueprints::Ingredient>& ingredients) override {
         std::vector<::Blueprints::Ingredient> owned;
         for (const ::Blueprints::Ingredient& ingredient : ingredients)
             owned.push_back({ingredient.Item, _goods.Count(ingredient.Item)});

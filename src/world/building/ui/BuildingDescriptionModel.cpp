@@ -39,7 +39,8 @@ std::vector<::Blueprints::Ingredient> ShownIngredients(const BuildingItemEntry& 
     if (shown.size() > BuildingDescriptionModel::MaxIngredients) {
         if (tell)
             D::Error("[BuildingDescriptionModel]", entry.Id.Value(), "has", std::to_string(shown.size()),
-                     "ingredients; the panel shows the first", std::to_string(BuildingDescriptionModel::MaxIngredients));
+                     "ingredients; the panel shows the first",
+                     std::to_string(BuildingDescriptionModel::MaxIngredients));
         shown.resize(BuildingDescriptionModel::MaxIngredients);
     }
     return shown;
@@ -176,9 +177,9 @@ void BuildingDescriptionModel::InitializeIngredients() {
     _ingredients.Initialize(area, IngredientsElement);
     std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> cells;
     for (DuderoEntity* cell : _ingredients.Entries()) {
-        Platform::Ui::RectTransform* rect =
-            cell->hasRectTransform() ? cell->rectTransform().Reference.Get() : nullptr;
-        cells.push_back(rect != nullptr ? rect->Owner().GetRef() : Platform::Engine::Ref<Platform::Engine::SceneObject>{});
+        Platform::Ui::RectTransform* rect = cell->hasRectTransform() ? cell->rectTransform().Reference.Get() : nullptr;
+        cells.push_back(rect != nullptr ? rect->Owner().GetRef()
+                                        : Platform::Engine::Ref<Platform::Engine::SceneObject>{});
     }
     _presenter.IngredientElements.Value(std::move(cells));
 }
@@ -205,14 +206,14 @@ void BuildingDescriptionModel::OnCheatsApply(const BuildingItemEntry& entry) {
 
 BuildingConstructionListenerSystem::BuildingConstructionListenerSystem(
     const BuildingConstructionListenerSystemNeeds& needs)
-    : AReactiveSystem(needs._building.CreateCollector(BuildingMatcher::Cursor(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(
+          needs._building.CreateCollector(BuildingMatcher::Cursor(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       Keeps(needs) {}
 
 BuildingConstructionListenerSystem::~BuildingConstructionListenerSystem() {
     if (_subscribed)
-        _presenter.Selected.Unsubscribe(
-            Dudero::Delegate<void(const BuildingItemEntry* const&)>::Bind<&BuildingConstructionListenerSystem::OnSelected>(
-                *this));
+        _presenter.Selected.Unsubscribe(Dudero::Delegate<void(const BuildingItemEntry* const&)>::Bind<
+                                        &BuildingConstructionListenerSystem::OnSelected>(*this));
 }
 
 void BuildingConstructionListenerSystem::Initialize() {

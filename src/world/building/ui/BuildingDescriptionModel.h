@@ -7,8 +7,8 @@
 
 #include "ecs/Building/BuildingFwd.h"
 #include "ecs/Dudero/DuderoFwd.h"
-#include "platform/di/Injection.h"
 #include "ecs/Systems.h"
+#include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "world/building/keys/BuildingId.h"
 

@@ -217,18 +217,20 @@ void BuildingDescriptionPanel::BindViews(DuderoContext&) {
     _panel = panel->name().Value;
     panel->ReplaceBuildingId(BuildingId());
     if (DuderoEntity* recipes = Element(".Recipes"))
-        DuderoContextExtensions::SubscribeOnClick(*recipes, [this](DuderoEntity&) { _presenter.RecipesClicked.Fire(); });
+        DuderoContextExtensions::SubscribeOnClick(*recipes,
+                                                  [this](DuderoEntity&) { _presenter.RecipesClicked.Fire(); });
 
     const auto text = [this](std::string_view suffix, auto write) {
         return [this, suffix, write](const auto& value) {
             if (DuderoEntity* element = Element(suffix)) write(*element, value);
         };
     };
-    Subscribe(_presenter.Caption, text(".Header", [](DuderoEntity& e, const std::string& v) { e.ReplaceLocalizationKey(v); }));
-    Subscribe(_presenter.LockedLabel, text(".Locked", [](DuderoEntity& e, const std::string& v) { e.ReplaceString(v); }));
-    Subscribe(_presenter.Durability, text(".Durability", [](DuderoEntity& e, const BuildingIntRange& v) {
-                  e.ReplaceIntRange(v.Min, v.Max);
-              }));
+    Subscribe(_presenter.Caption,
+              text(".Header", [](DuderoEntity& e, const std::string& v) { e.ReplaceLocalizationKey(v); }));
+    Subscribe(_presenter.LockedLabel,
+              text(".Locked", [](DuderoEntity& e, const std::string& v) { e.ReplaceString(v); }));
+    Subscribe(_presenter.Durability,
+              text(".Durability", [](DuderoEntity& e, const BuildingIntRange& v) { e.ReplaceIntRange(v.Min, v.Max); }));
     Subscribe(_presenter.DurabilityLabel,
               text(".Durability", [](DuderoEntity& e, const std::string& v) { e.ReplaceLocalizationKey(v); }));
     Subscribe(_presenter.IsDurabilityVisible,
@@ -289,8 +291,9 @@ void BuildingDescriptionPanel::Activate() {
         if (Platform::Ui::Button* cheats = view->CheatsButton.Get()) {
             cheats->Owner().SetActive(_debug.IsEnabled());
             if (_debug.IsEnabled())
-                Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*cheats, [this] { _model.OnCheats(); })
-                    .AddTo(_disposable);
+                Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*cheats, [this] {
+                    _model.OnCheats();
+                }).AddTo(_disposable);
         }
     }
     ShowView(false);
@@ -390,9 +393,8 @@ DuderoIngredientBehaviour& BuildDuderoIngredient(Platform::Engine::SceneObject& 
     cell._minimum = LabelOn(object, "Minimum");
     cell._maximum = LabelOn(object, "Maximum");
     // Red while too few, white once enough.
-    cell._color = Platform::Tween::Gradient({{Platform::Color{1.0f, 0.3f, 0.3f, 1.0f}, 0.0f},
-                                             {Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, 1.0f}},
-                                            {});
+    cell._color = Platform::Tween::Gradient(
+        {{Platform::Color{1.0f, 0.3f, 0.3f, 1.0f}, 0.0f}, {Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, 1.0f}}, {});
     Platform::Engine::SceneObject& help = Child(object, "HelpIcon");
     help.AddBehaviour<Platform::Ui::Image>();
     help.SetActive(false);

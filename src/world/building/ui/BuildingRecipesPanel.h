@@ -117,7 +117,8 @@ private:
 };
 
 // A new card, with a new copy of the card template, under the parent.
-class BuildingRecipeItemFactory final : public Platform::Di::Factory<BuildingRecipeItem, Platform::Engine::SceneObject*> {
+class BuildingRecipeItemFactory final
+    : public Platform::Di::Factory<BuildingRecipeItem, Platform::Engine::SceneObject*> {
 public:
     using FactoryBase::FactoryBase;
 
