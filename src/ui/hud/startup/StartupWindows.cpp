@@ -16,6 +16,7 @@
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "items/use/backpack/BackpackDamage.h"
 #include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "platform/tasks/Scheduler.h"
@@ -129,7 +130,7 @@ bool BackpackOfferStartupWindow::IsAvailable() {
     if (offer == nullptr || !offer->hasOfferShow()) return false;
     const auto& show = offer->offerShow();
     if (show.Delay < 2) {
-        offer->ReplaceOfferShow(show.OfferId, show.Show, _settings.ShowInterval() - 1);
+        offer->ReplaceOfferShow(show.OfferId, show.Show, _settings.BackpackOffersSettings.ShowInterval - 1);
         return true;
     }
     offer->ReplaceOfferShow(show.OfferId, show.Show, show.Delay - 1);

@@ -20,6 +20,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "items/use/backpack/BackpackDamage.h"
 #include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "platform/di/SignalBus.h"
@@ -276,7 +277,8 @@ protected:
         At("Location.Forest");
     }
     std::vector<bool> Answers(std::int32_t interval, int collections) {
-        const Saves::BackpackOfferSettings settings(Saves::EBackpackOfferType::VipBackpack, 1, {}, {}, interval);
+        Ui::Offers::Database::OfferSettingsDatabase settings;
+        settings.BackpackOffersSettings.ShowInterval = interval;
         BackpackOfferStartupWindow window{{sharedProvider, statistics, settings, opener}};
         std::vector<bool> answers;
         for (int i = 0; i < collections; ++i) answers.push_back(window.IsAvailable());
@@ -308,7 +310,7 @@ TEST_F(BackpackOffer, InTheBaseForAVipOrAfterTheVipBackpackTheCounterStays) {
 }
 
 TEST_F(BackpackOffer, ShowingOpensItAsALocationOffer) {
-    const Saves::BackpackOfferSettings settings;
+    const Ui::Offers::Database::OfferSettingsDatabase settings;
     BackpackOfferStartupWindow window{{sharedProvider, statistics, settings, opener}};
     window.Show();
     EXPECT_EQ(opener.Opened,
