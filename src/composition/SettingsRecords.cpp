@@ -1,6 +1,5 @@
 #include "composition/SettingsRecords.h"
 
-#include "core/text/EnumText.h"
 #include "creatures/CreatureSettings.h"
 #include "services/databases/ContentFields.h"
 #include "services/databases/ContentTable.h"

@@ -45,7 +45,7 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
     EXPECT_EQ(fields[22], "_remoteContentSettings");
     EXPECT_EQ(fields[23], "_geoServiceSettings");
     EXPECT_EQ(fields[5], "_switchWeapon");
-    EXPECT_EQ(fields[19], "_goToPointSettings");
+    EXPECT_EQ(fields[18], "_goToPointSettings");
     EXPECT_EQ(fields[8], "_helpMessagesSettings");
     EXPECT_EQ(fields[9], "_refillingItems");
     EXPECT_EQ(fields[10], "_playerCreatingModel");

@@ -15,15 +15,16 @@
 namespace {
 
 using namespace Ui::Offers::Database;
+using Storekeeper::Tools::EToolType;
 using TradeImplementation::Assets::OfferId;
 using Zelk::Storekeeper::EGrade;
-using Storekeeper::Tools::EToolType;
 
 BackpackOfferElement Backpack(EBackpackOfferType type, RangeInt levels,
                               std::vector<std::pair<std::string, std::string>> skus) {
     BackpackOfferElement element{type, 0, levels, {}};
     for (const auto& [discount, regular] : skus)
-        element.Elements.push_back({{Trade::SkuId(discount), OfferId(discount + ".Offer")}, {Trade::SkuId(regular), {}}});
+        element.Elements.push_back(
+            {{Trade::SkuId(discount), OfferId(discount + ".Offer")}, {Trade::SkuId(regular), {}}});
     return element;
 }
 
@@ -66,7 +67,8 @@ TEST_F(OfferSettingsLookups, TheAcceptRangeSpansEveryChoiceAndStartsFromItsSearc
 }
 
 TEST_F(OfferSettingsLookups, ThePrimaryOfferIsTheElementAtItsIndexAndAVariantWithoutOfferIsEmpty) {
-    BackpackOfferElement two = Backpack(EBackpackOfferType::MultiBackpack, {1, 2}, {{"Sku.1", "Sku.1.Full"}, {"Sku.2", "Sku.2.Full"}});
+    BackpackOfferElement two =
+        Backpack(EBackpackOfferType::MultiBackpack, {1, 2}, {{"Sku.1", "Sku.1.Full"}, {"Sku.2", "Sku.2.Full"}});
     two.PrimaryOfferIndex = 1;
     EXPECT_EQ(two.PrimaryOffer().Discount.Sku, Trade::SkuId("Sku.2"));
     EXPECT_FALSE(two.PrimaryOffer().Discount.IsEmpty());
@@ -186,22 +188,26 @@ TEST(OfferSettingsReader, ReadsEveryTableInOrder) {
 TEST(OfferSettingsReader, RefusesNamingTheFileTheRowAndTheField) {
     const std::string vip = R"({"Type": "VipBackpack", "PrimaryOfferIndex": 0, "AcceptLevels": {"Min": 1, "Max": 2},
         "Elements": [{"Discount": {"Sku": "Sku.V", "Offer": "Offer.Backpack.Vip"}, "Regular": {"Sku": "Sku.F", "Offer": ""}}]})";
-    const std::string element = R"({"Discount": {"Sku": "Sku.V", "Offer": ""}, "Regular": {"Sku": "Sku.F", "Offer": ""}})";
+    const std::string element =
+        R"({"Discount": {"Sku": "Sku.V", "Offer": ""}, "Regular": {"Sku": "Sku.F", "Offer": ""}})";
     const struct {
         std::string text;
         std::string error;
     } cases[] = {
         {R"({"Backpacks": [{"Type": "VipBackpack", "PrimaryOfferIndex": 1, "AcceptLevels": {"Min": 1, "Max": 2},
-            "Elements": [)" + element + "]}]}",
+            "Elements": [)" +
+             element + "]}]}",
          "offers.json, field \"Backpacks[0].PrimaryOfferIndex\": expected an index into the 1 elements, found 1"},
         {R"({"Backpacks": [{"Type": "VipBackpack", "PrimaryOfferIndex": -1, "AcceptLevels": {"Min": 1, "Max": 2},
-            "Elements": [)" + element + "]}]}",
+            "Elements": [)" +
+             element + "]}]}",
          "offers.json, field \"Backpacks[0].PrimaryOfferIndex\": expected an index into the 1 elements, found -1"},
         {R"({"Backpacks": [{"Type": "VipBackpack", "PrimaryOfferIndex": 0, "AcceptLevels": {"Min": 1, "Max": 2},
             "Elements": []}]})",
          "offers.json, field \"Backpacks[0].Elements\": expected one or two elements, found 0"},
         {R"({"Backpacks": [{"Type": "VipBackpack", "PrimaryOfferIndex": 0, "AcceptLevels": {"Min": 1, "Max": 2},
-            "Elements": [)" + element + "," + element + "," + element + "]}]}",
+            "Elements": [)" +
+             element + "," + element + "," + element + "]}]}",
          "offers.json, field \"Backpacks[0].Elements\": expected one or two elements, found 3"},
         {R"({"Backpacks": [)" + vip + R"(, {"Type": "MultiBackpack", "PrimaryOfferIndex": 0,
             "AcceptLevels": {"Min": 3, "Max": 4},
@@ -211,7 +217,8 @@ TEST(OfferSettingsReader, RefusesNamingTheFileTheRowAndTheField) {
             "ShowInterval": 3}})",
          "offers.json, field \"BackpackOffersSettings.StartOfferId\": names no offer row \"Offer.Gone\""},
         {R"({"Backpacks": [{"Type": "MultiBackpack", "PrimaryOfferIndex": 0, "AcceptLevels": {"Min": 1, "Max": 2},
-            "Elements": [)" + element + "]}]}",
+            "Elements": [)" +
+             element + "]}]}",
          "offers.json, field \"Backpacks\": expected a VipBackpack element among the 1"},
         {R"({"BackpackOffersSettings": {"StartOfferId": "", "OfferType": "None", "InitialShowCount": -1,
             "ShowInterval": 3}})",
@@ -219,7 +226,8 @@ TEST(OfferSettingsReader, RefusesNamingTheFileTheRowAndTheField) {
         {R"({"ItemsStyle": [{"Grade": "Rare", "Color": [1, 1, 1]}]})",
          "offers.json, field \"ItemsStyle[0].Color\": expected [r, g, b, a], found 3 numbers"},
         {R"({"HudPaidSettings": {"LocationSettings": [{"LocationId": "L", "Types": ["Radio"]}]}})",
-         "offers.json, field \"HudPaidSettings.LocationSettings[0].Types\": item [0]: unknown HUD paid button \"Radio\""},
+         "offers.json, field \"HudPaidSettings.LocationSettings[0].Types\": item [0]: unknown HUD paid button "
+         "\"Radio\""},
         {R"({"GridSettings": {"Counts": []}})", "offers.json, field \"GridSettings.Default\": missing"},
         {R"({"Grid": {}})", "offers.json, field \"Grid\": unknown field"},
     };

@@ -2,6 +2,7 @@
 // defaults, what survives a restart, damaged texts, and the values a missing entity leaves alone.
 
 #include "persistence/saves/records/FeatureJsonSaves.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Offers/OffersContext.h"
@@ -10,7 +11,6 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Shared/SharedMatcher.h"
-#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "persistence/saves/records/FeatureJsonProcessors.h"
 #include "persistence/saves/records/OfferProcessors.h"

@@ -125,7 +125,8 @@ void ReadStyle(Fields& fields, OfferItemStyle& style) {
     fields.RequiredEnum("Grade", style.Grade, ::Zelk::Storekeeper::EGradeMembers, "grade");
     std::vector<float> rgba;
     fields.Required("Color", rgba);
-    if (rgba.size() != 4) fields.Refuse("Color", "expected [r, g, b, a], found " + std::to_string(rgba.size()) + " numbers");
+    if (rgba.size() != 4)
+        fields.Refuse("Color", "expected [r, g, b, a], found " + std::to_string(rgba.size()) + " numbers");
     style.Color = {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
@@ -149,8 +150,9 @@ std::shared_ptr<OfferSettingsDatabase> ReadOfferSettings(const nlohmann::json& d
                 ReadLocationSetting(row, database->HudPaidSettings.LocationSettings.emplace_back());
             });
             if (hud.Has("DefaultSettings"))
-                ReadObject(hud, "DefaultSettings",
-                           [&database](Fields& row) { ReadLocationSetting(row, database->HudPaidSettings.DefaultSettings); });
+                ReadObject(hud, "DefaultSettings", [&database](Fields& row) {
+                    ReadLocationSetting(row, database->HudPaidSettings.DefaultSettings);
+                });
         });
     if (root.Has("GridSettings"))
         ReadObject(root, "GridSettings", [&database](Fields& grid) { ReadGrid(grid, database->GridSettings); });

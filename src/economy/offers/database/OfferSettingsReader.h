@@ -16,7 +16,8 @@ namespace Ui::Offers::Database {
 // a data error naming the file, the row and the field: a backpack choice of other than one or two
 // elements or whose PrimaryOfferIndex is outside them, an offer id naming no offer row, and
 // backpack choices none of which is a VipBackpack one.
-std::shared_ptr<OfferSettingsDatabase> ReadOfferSettings(const nlohmann::json& document, const std::string& fileName,
-                                                         const std::vector<TradeImplementation::Assets::OfferId>& offers);
+std::shared_ptr<OfferSettingsDatabase>
+ReadOfferSettings(const nlohmann::json& document, const std::string& fileName,
+                  const std::vector<TradeImplementation::Assets::OfferId>& offers);
 
 } // namespace Ui::Offers::Database

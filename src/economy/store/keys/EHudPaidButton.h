@@ -23,9 +23,9 @@ enum class EHudPaidButton : std::int32_t {
 };
 
 inline constexpr ::Ecs::Keys::EnumMember EHudPaidButtonMembers[] = {
-    {0, "Shop"},           {1, "AdContainer"},   {2, "Questionnaire"}, {3, "Offer"},
-    {4, "Vip"},            {5, "ChestVip"},      {6, "PurchaseGift"},  {7, "PlayTimeReward"},
-    {8, "Subscription"},   {9, "BackpackOffer"}, {10, "MutantAttack"}};
+    {0, "Shop"},         {1, "AdContainer"},   {2, "Questionnaire"}, {3, "Offer"},
+    {4, "Vip"},          {5, "ChestVip"},      {6, "PurchaseGift"},  {7, "PlayTimeReward"},
+    {8, "Subscription"}, {9, "BackpackOffer"}, {10, "MutantAttack"}};
 
 inline std::string ToString(EHudPaidButton value) {
     return ::Ecs::Keys::EnumText(static_cast<std::int64_t>(value), EHudPaidButtonMembers);

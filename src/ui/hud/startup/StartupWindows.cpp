@@ -1,6 +1,7 @@
 #include "ui/hud/startup/StartupWindows.h"
 
 #include "core/strings/StringExtensions.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
@@ -16,7 +17,6 @@
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "items/use/backpack/BackpackDamage.h"
 #include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "platform/tasks/Scheduler.h"

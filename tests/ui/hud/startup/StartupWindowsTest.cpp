@@ -2,6 +2,7 @@
 // offer's counter and the quest alerts.
 
 #include "ui/hud/startup/StartupWindows.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -20,7 +21,6 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "items/use/backpack/BackpackDamage.h"
 #include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "platform/di/SignalBus.h"
