@@ -65,8 +65,9 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time,   host,   assets, preferences, scheduler,     random,  network, mediation,
-                billing,     device, tweens, input,  localClock,  notifications, logHook, audio,   http, shaderGlobals};
+        return {application,   time,      host,    assets, preferences,  scheduler, random,
+                network,       mediation, billing, device, tweens,       input,     localClock,
+                notifications, logHook,   audio,   http,   shaderGlobals};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;

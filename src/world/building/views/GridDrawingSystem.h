@@ -11,8 +11,8 @@
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector4.h"
-#include "world/building/keys/EGridSize.h"
 #include "world/building/keys/EBuildingType.h"
+#include "world/building/keys/EGridSize.h"
 #include "world/structures/plan/PlanBehaviours.h"
 
 #include <optional>
