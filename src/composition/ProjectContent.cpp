@@ -70,6 +70,7 @@
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/ShippedBuildingTemplates.h"
 #include "world/building/views/ShippedWallMeshes.h"
@@ -176,6 +177,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.WallMeshes = Ecs::Building::ShippedWallMeshes();
     loaded.WallNodeRenderer = Ecs::Building::ShippedNodeRenderer();
     loaded.BuildingParticles = std::make_shared<Ecs::Building::BuildingParticlesBehaviour>();
+    loaded.BuildingGrid = std::make_shared<Ecs::Building::BuildingGridBehaviour>();
+    loaded.SelectionFrame = Ecs::Building::ShippedSelectionFrame();
     const std::filesystem::path animation = content / "animation";
     loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
         animation / Ecs::Games::AnimationsDatabase::FileName,
