@@ -228,7 +228,10 @@ void ScoutStationPanel::Initialize(ScoutStationPanelView& view) {
     if (Ecs::Duderos::AdvertiseButtonBehaviour* ad = view.AdButton.Get())
         if (Platform::Ui::Button* button = ad->Button.Get())
             Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*button, [this] {
-                _adverts.Show([this](Advertising::EShowResult result) { OnAdvertResult(result); });
+                // A result that comes after the panel went finds nobody to boost.
+                _adverts.Show([this, alive = std::weak_ptr<int>(_alive)](Advertising::EShowResult result) {
+                    if (!alive.expired()) OnAdvertResult(result);
+                });
             }).AddTo(_disposable);
     if (ScoutStationQueuePanelView* queue = view.Queue.Get())
         _queue.SetPanel(*queue, [this](std::int32_t index) { OnSlotClick(index); });

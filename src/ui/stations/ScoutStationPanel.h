@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,7 @@ private:
     bool _available = false;
     bool _initialized = false;
     Platform::CompositeDisposable _disposable;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Stations::Ui
