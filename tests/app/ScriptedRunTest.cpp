@@ -227,3 +227,22 @@ TEST_F(ScriptedRun, TheRaidStationsAttackLoadsTheCampAndItsResultsLeadHome) {
 }
 
 } // namespace
+
+namespace {
+
+// The base's bed on the shipped content, from a new game: its popup's button sleeps, after which
+// the bed's popup shows the time left, and its advert button watches a video for that bed.
+TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "sleep.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_NE(lines[12].find("wait-until element Root.Popup.PopupPanel.7 active"), std::string::npos) << lines[12];
+    EXPECT_NE(lines[14].find("wait-until trade Product.Sleep.Ads.Advertise 1"), std::string::npos) << lines[14];
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+}
+
+} // namespace
