@@ -24,6 +24,7 @@
 #include "ui/inventory/crate/CratePanelTemplates.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
+#include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
@@ -59,6 +60,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Raid::RegisterRaidPanel(assets, tweens, scheduler, project.Styles);
+    Stations::Ui::RegisterScoutStationPanel(assets, tweens, scheduler, project.Styles);
     ::Ui::Windows::RegisterGenericPopupPanels(assets, tweens, scheduler, project.Styles);
     ::Ui::Popup::RegisterPopupPanel(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);

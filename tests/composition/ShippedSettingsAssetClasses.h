@@ -104,7 +104,9 @@
 #include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
+#include "world/building/ui/SelectBuildingBehaviour.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/BuildingMapElement.h"
@@ -198,6 +200,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string wallMeshes{TypeName<Ecs::Building::DynamicMeshListDatabase>()};
     const std::string wallNodes{TypeName<Ecs::Building::MeshRendererBehaviour>()};
     const std::string buildingParticles{TypeName<Ecs::Building::BuildingParticlesBehaviour>()};
+    const std::string buildingGrid{TypeName<Ecs::Building::BuildingGridBehaviour>()};
+    const std::string selectionFrame{TypeName<Ecs::Building::Ui::SelectBuildingBehaviour>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
     const std::string radar{TypeName<Ecs::Games::RadarSettings>()};
     const std::string scaleAnimation{TypeName<Ui::Hud::ScaleAnimationSettings>()};
@@ -349,11 +353,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons,      sleepConfig,     dialogues, locations,      actions,
-                                            updateInfo, scaleAnimation,  mapConfig, popupPresenter, assetReferences,
-                                            prewarm,    subscriptions,   lootSpawn, rain,           buildingParticles,
-                                            wallNodes,  buildingPrefabs, buildings, wallMeshes,     radar,
-                                            animations})},
+        {"GameplayPrefabs",
+         withPopupAsset({icons,           sleepConfig,    dialogues,  selectionFrame, locations,         actions,
+                         updateInfo,      scaleAnimation, mapConfig,  popupPresenter, assetReferences,   prewarm,
+                         subscriptions,   lootSpawn,      rain,       buildingGrid,   buildingParticles, wallNodes,
+                         buildingPrefabs, buildings,      wallMeshes, radar,          animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,

@@ -4,10 +4,12 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/Exception.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/inventory/cells/TemporaryMessagePanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/stations/UpgradeStationPanel.h"
 
@@ -25,6 +27,8 @@ void StationUpgradeWindow::AddControllers() {
     _panel = &AddController<UpgradeStationPanel>();
     AddController<::Ui::Hud::CurrencyPanel>();
     AddController<::Ui::Hud::StorageButtonPanel>();
+    AddController<::Ui::Organizers::BackButtonPanel>();
+    AddController<::Ui::InventoryUi::TemporaryMessagePanel>();
 }
 
 void StationUpgradeWindow::Open() {

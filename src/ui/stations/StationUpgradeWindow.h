@@ -49,7 +49,6 @@ public:
     UpgradeStationPanel* Panel() const { return _panel; }
 
 protected:
-    // The back button and the temporary message panels join the list when their panels exist.
     void AddControllers() override;
     void Open() override;
 

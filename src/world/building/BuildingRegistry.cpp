@@ -31,7 +31,9 @@
 #include "world/building/ui/BuildingUnlockSystems.h"
 #include "world/building/ui/BuildingVisibleController.h"
 #include "world/building/ui/BuildingWindow.h"
+#include "world/building/ui/SelectBuildingBehaviour.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingNavigationSystems.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
@@ -40,7 +42,9 @@
 #include "world/building/views/BuildingStructureSaveSystems.h"
 #include "world/building/views/BuildingViewSystems.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
+#include "world/building/views/GridDrawingSystem.h"
 #include "world/building/views/RemoveStructureBuildingCommand.h"
+#include "world/building/views/SelectionFrameBuildingSystem.h"
 #include "world/building/views/StationVisibleSystem.h"
 #include "world/building/views/WallMeshes.h"
 
@@ -82,6 +86,10 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::CameraFocusBuildingSystem>("CameraFocusBuildingSystem");
     registry.Add<Ecs::Building::BuildingParticlesBehaviour>("BuildingParticlesBehaviour");
     registry.Add<Ecs::Building::BurstParticlesBuildingSystem>("BurstParticlesBuildingSystem");
+    registry.Add<Ecs::Building::BuildingGridBehaviour>("BuildingGridBehaviour");
+    registry.Add<Ecs::Building::GridDrawingSystem>("GridDrawingSystem");
+    registry.Add<Ecs::Building::Ui::SelectBuildingBehaviour>("SelectBuildingBehaviour");
+    registry.Add<Ecs::Building::SelectionFrameBuildingSystem>("SelectionFrameBuildingSystem");
     registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");

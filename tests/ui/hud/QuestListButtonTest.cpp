@@ -1,6 +1,7 @@
 // The quest-list button's view: the marks a quest's flags switch, the unavailable look, selection
 // and main-line colours from the style, the additional-info row, a missing part named by its
-// field, and the pool's buttons made from copies of the view template the container binds.
+// field, and the pool's buttons made from copies of the view template the container binds; the
+// quest details' condition line and its complete mark.
 
 #include "ui/hud/shared/QuestListButton.h"
 
@@ -13,6 +14,7 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "support/engine/HeadlessEngine.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/hud/shared/QuestConditionLine.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +291,27 @@ TEST_F(QuestListButtonTest, ThePoolsButtonsAreCopiesOfTheBoundTemplateAndAreReus
     EXPECT_EQ(made, 2);
     again.Button({});
     EXPECT_EQ(again.Button(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A condition line's mark is its whole state: read back as set, and a template without it names it.
+TEST(QuestConditionLineTest, IsCompleteShowsAndReadsTheCompleteMark) {
+    Support::Engine::HeadlessEngine engine;
+    SceneObject& object = engine.host.CreateObject("Condition");
+    auto& line = object.AddBehaviour<Ui::Hud::QuestConditionLineBehaviour>();
+    EXPECT_THROW(line.IsComplete(true), Platform::Exception);
+    SceneObject& mark = object.CreateChild("CompleteMark");
+    line.CompleteMark = mark.GetRef();
+    for (const bool complete : {true, false, true}) {
+        line.IsComplete(complete);
+        EXPECT_EQ(mark.ActiveSelf(), complete);
+        EXPECT_EQ(line.IsComplete(), complete);
+    }
+    mark.SetActive(false);
+    EXPECT_FALSE(line.IsComplete()) << "read from the mark, not remembered";
 }
 
 } // namespace

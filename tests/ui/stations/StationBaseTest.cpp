@@ -35,6 +35,7 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/stations/BlueprintCraftModel.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintParameterDrawers.h"
@@ -59,6 +60,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -439,6 +441,14 @@ TEST_F(StationBase, TheUpgradeScreenOpensOnTheWorkbenchWithItsPanels) {
     EXPECT_EQ(window->linkStructure().Id, station.id().Value);
     EXPECT_NE(Element(*gameplay, "Root.StationUpgrade.Upgrade"), nullptr);
     EXPECT_NE(Element(*gameplay, "Root.StationUpgrade.Upgrade.UpgradeButton"), nullptr);
+    std::vector<std::string> panels;
+    for (auto* builder : gameplay->Resolve<Stations::Ui::StationUpgradeWindow>().Builders())
+        panels.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
+    EXPECT_EQ(panels, (std::vector<std::string>{"BackgroundBackPanel", "OrganizerBackgroundPanel", "TopBorderPanel",
+                                                "TopLabelPanel", "Upgrade", "CurrencyPanel", "StorageButtonPanel",
+                                                "ClosePanel", "TemporaryMessagePanel"}));
+    // The back button moves under the window shown.
+    EXPECT_NE(Element(*gameplay, "Root.StationUpgrade.ClosePanel.CloseButton"), nullptr);
     for (const auto& line : log.Lines())
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;

@@ -40,6 +40,8 @@ DuderoEntity* TemporaryMessagePanel::Child(std::string_view suffix) const {
 void TemporaryMessagePanel::BindViews(DuderoContext& context) {
     _context = &context;
     // The presenter lives as long as the scene's panel; a second build keeps the first subscriptions.
+    // The message and its icon box follow changes only: a toast posted while no window showed the
+    // panel runs out unseen.
     if (_bound) return;
     _bound = true;
     _presenter.IsShow.Subscribe(Dudero::Delegate<void(const bool&)>::Of(*this,
@@ -47,7 +49,7 @@ void TemporaryMessagePanel::BindViews(DuderoContext& context) {
                                                                             if (DuderoEntity* e = Child(".Message"))
                                                                                 e->isVisible(show);
                                                                         }),
-                                true);
+                                false);
     _presenter.Label.Subscribe(Dudero::Delegate<void(const std::string&)>::Of(*this,
                                                                               [this](const std::string& text) {
                                                                                   if (DuderoEntity* e = Child(".Label"))
@@ -69,7 +71,7 @@ void TemporaryMessagePanel::BindViews(DuderoContext& context) {
                                                                                            Child(".IconContainer"))
                                                                                        e->isVisible(!icon.empty());
                                                                                }),
-                                true);
+                                false);
 }
 
 void BuildTemporaryMessagePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,

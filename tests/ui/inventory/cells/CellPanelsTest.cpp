@@ -112,4 +112,17 @@ TEST_F(CellPanelsTest, TheToastMirrorsItsPresenterIntoItsElements) {
     EXPECT_FALSE(message->isVisible());
 }
 
+// The message and its icon box follow changes only: one already showing when the panel is first
+// built stays unseen; the next toast shows, its empty icon id hiding the icon box.
+TEST_F(CellPanelsTest, AToastPostedBeforeThePanelIsBuiltRunsOutUnseen) {
+    messagePresenter.IconId.Value("Axe");
+    messagePresenter.IsShow.Value(true);
+    Built<Ui::InventoryUi::TemporaryMessagePanel>();
+    EXPECT_FALSE(Element("TemporaryMessagePanel.Message")->isVisible()) << "as its template has it";
+    messagePresenter.IconId.Value("");
+    messagePresenter.IsShow.Value(true);
+    EXPECT_TRUE(Element("TemporaryMessagePanel.Message")->isVisible());
+    EXPECT_FALSE(Element("TemporaryMessagePanel.IconContainer")->isVisible());
+}
+
 } // namespace

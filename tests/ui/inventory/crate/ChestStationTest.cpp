@@ -10,7 +10,10 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "items/entities/cells/TemporaryMessages.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/entities/transfer/ItemTransferProcessor.h"
+#include "items/entities/transfer/TakeAll.h"
 #include "items/storekeeper/ITakeAllContainer.h"
 #include "platform/di/Kernel.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
@@ -52,6 +55,28 @@ class RecordingTakeAll final : public Zelk::Storekeeper::ITakeAllContainer {
 public:
     void TakeFrom(ETossSide side) override { calls.push_back(side); }
     std::vector<ETossSide> calls;
+};
+
+// Names the containers of each transfer asked for, sources then destinations, as "from>to".
+class RecordingTransfer final : public Ecs::Storekeeper::IItemTransferProcessor {
+public:
+    Touched Transfer(Containers containers, Containers otherContainers) override {
+        std::string call;
+        for (StorekeeperEntity* from : containers) call += Name(*from) + " ";
+        call += ">";
+        for (StorekeeperEntity* to : otherContainers) call += " " + Name(*to);
+        calls.push_back(call);
+        return {};
+    }
+    Touched Transfer(Containers, std::span<const Zelk::Storekeeper::ContainerId>) override { return {}; }
+    bool CanTransfer(Containers, Containers) override { return true; }
+    std::int32_t CountNotEmpty(Containers) override { return 0; }
+
+    std::string Name(const StorekeeperEntity& container) const {
+        return container.container().Id == chest ? "chest" : "pockets";
+    }
+    Zelk::Storekeeper::ContainerId chest;
+    std::vector<std::string> calls;
 };
 
 // A chest of ten cells, owned by its station structure, in a location whose tutorial is done.
@@ -251,6 +276,47 @@ TEST(ChestStation, TakeAllAndPutAllMoveBetweenTheTwoSides) {
     w.model.OnTakeAll();
     w.model.OnPutAll();
     EXPECT_EQ(w.takeAll.calls, (std::vector<ETossSide>{ETossSide::Self, ETossSide::Other}));
+}
+
+// Through the real take-all: an opened chest is the other side of both buttons, and a put-all with
+// the chest blocked (no unblocked chest container) refuses with the impossible message.
+TEST(ChestStation, TakeAllAndPutAllGoThroughTheOpenedChestAndABlockedChestRefuses) {
+    const struct {
+        const char* name;
+        bool blocked;
+        ETossSide side;
+        std::vector<std::string> transfers;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"put all", false, ETossSide::Other, {"pockets > chest"}, {}},
+        {"take all", false, ETossSide::Self, {"chest > pockets"}, {}},
+        {"put all into a blocked chest", true, ETossSide::Other, {}, {"Message.Action.Impossible"}},
+        {"take all from a blocked chest", true, ETossSide::Self, {"chest > pockets"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChestWorld w;
+        Ui::InventoryUi::TemporaryMessageRecorder messages;
+        RecordingTransfer transfer;
+        Ecs::Storekeeper::TakeAllEntityContainer takeAll{{w.world.storekeeper, messages, transfer}};
+        Ui::Organizers::ChestStationModel model{
+            {w.world.storekeeper, w.structures, w.station, takeAll, w.offer, w.settings, w.description, w.items}};
+        w.world.factory.Create(4, Ecs::Storekeeper::EContainerType::Pockets)->isTossSelf(true);
+        StructureEntity& chest = w.Chest(1);
+        transfer.chest = chest.container().Id;
+        w.station.Station.Value(chest.id().Value);
+        model.OnRefresh();
+        w.ContainerOf(chest).isContainerBlocked(c.blocked);
+
+        if (c.side == ETossSide::Other)
+            model.OnPutAll();
+        else
+            model.OnTakeAll();
+        EXPECT_EQ(transfer.calls, c.transfers);
+        std::vector<std::string> keys;
+        for (const auto& entry : messages.Entries()) keys.push_back(entry.Key);
+        EXPECT_EQ(keys, c.messages);
+    }
 }
 
 // Without a station, or a station without a container with cell settings, nothing is touched.

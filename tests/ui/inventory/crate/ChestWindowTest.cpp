@@ -12,6 +12,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
 #include "support/items/ContainerWorld.h"
+#include "support/ui/inventory/InventoryPanelWorld.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/inventory/window/ChestStation.h"
 #include "ui/stations/ChestStationWindow.h"
@@ -50,6 +51,14 @@ protected:
         ASSERT_TRUE(element->hasOnClickedSubscribers()) << name;
         const auto callbacks = element->onClickedSubscribers().List;
         for (const auto& callback : callbacks) callback(*element);
+    }
+    // A scroll of the list to y, reported by the scroll view's element as the scene reports it.
+    void Scroll(const std::string& name, float y) {
+        DuderoEntity* element = Element(name);
+        ASSERT_NE(element, nullptr) << name;
+        element->ReplaceVector({0.0f, y, 0.0f});
+        const auto subscribers = element->onVectorSubscribers().List;
+        for (const auto& subscriber : subscribers) subscriber(*element);
     }
     Ui::Organizers::ChestStationPresenter& Station() {
         return scene.container.Resolve<Ui::Organizers::ChestStationPresenter>();
@@ -115,6 +124,50 @@ TEST_F(ChestWindowTest, AChestWithoutAContainerLinksNothingAndWarns) {
     EXPECT_EQ(Element("Root.Chest")->linkStructure().Id, InstanceId(500));
     EXPECT_EQ(Station().Container.Value(), Zelk::Storekeeper::ContainerId::None());
     EXPECT_TRUE(scene.container.Resolve<Ui::Organizers::ChestItemsPresenter>().CellsList.Value().empty());
+}
+
+// Scrolled into the upper half the button points down and jumps to the bottom; at the middle or
+// below it points up and jumps to the top.
+TEST_F(ChestWindowTest, TheScrollButtonPointsAndJumpsToTheOtherEndOfTheList) {
+    OpenOn<Stations::Ui::ChestStationWindow>(Chest(500, "Outdoor.Chest"));
+    const std::string panel = "Root.Chest.ChestPanel";
+    const struct {
+        float y;
+        const char* icon;
+        float jumpedTo;
+    } cases[] = {{0.6f, "UiIcons.ArrowDown", 0.0f}, {0.5f, "UiIcons.ArrowUp", 1.0f}, {0.0f, "UiIcons.ArrowUp", 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        Scroll(panel + ".ScrollView", c.y);
+        EXPECT_EQ(Element(panel + ".ScrollButtonIcon")->iconId().Value, c.icon);
+        Tap(panel + ".ScrollButton");
+        EXPECT_EQ(Element(panel + ".ScrollView")->vector().Value, (Platform::Vector3{0.0f, c.jumpedTo, 0.0f}));
+    }
+}
+
+// The chest's locked cells come after its real ones as unlock widgets with the chest's own icon;
+// the real cells keep theirs.
+TEST_F(ChestWindowTest, TheChestsUnlockCellsShowTheChestsOpenCellIcon) {
+    Inventory().cellProducts.Add(Ui::Organizers::EContainerCellType::ChestLockedCell,
+                                 Trade::ProductAliasId("Alias.ChestCells"));
+    StructureEntity& chest = Chest(500, "Outdoor.Chest");
+    GetEntityWithContainer(world.storekeeper, chest.container().Id)
+        ->ReplaceCellSettings(std::make_shared<std::vector<Ecs::ContainerCell>>(
+            std::vector<Ecs::ContainerCell>{{Ui::Organizers::EContainerCellType::ChestLockedCell, 2}}));
+    OpenOn<Stations::Ui::ChestStationWindow>(chest);
+    std::vector<std::string> kinds;
+    for (const InstanceId& id : scene.container.Resolve<Ui::Organizers::ChestItemsPresenter>().CellsList.Value()) {
+        DuderoEntity* cell = GetEntityWithId(scene.dudero, id);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->hasContainerCellType());
+        const bool unlock = cell->containerCellType().Type != Ui::Organizers::EContainerCellType::Cell;
+        kinds.push_back(unlock ? "unlock" : "cell");
+        if (unlock)
+            EXPECT_EQ(cell->iconId().Value, "UiIcons.OpenCell.Chest");
+        else
+            EXPECT_NE(cell->hasIconId() ? cell->iconId().Value : std::string(), "UiIcons.OpenCell.Chest");
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"cell", "cell", "cell", "cell", "unlock", "unlock"}));
 }
 
 // The crate and body windows gain the organizer, context menu and drag panels; a body whose

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -178,6 +179,41 @@ TEST_F(UnlockPopup, AChestWithThreeLockedCellsOffersThreeWithTheChestsTexts) {
     ASSERT_EQ(unlocks.calls.size(), 1u);
     EXPECT_EQ(unlocks.calls[0].Target, chest.container().Id.ToString());
     EXPECT_EQ(unlocks.calls[0].Count, 3);
+}
+
+// Buttons come by purchase method, largest first, products of one method in the order given; an
+// advert button buys one cell, a coins button every locked cell offered.
+TEST_F(UnlockPopup, MixedProductsGiveTheirButtonsByMethodAndTiesKeepTheirOrder) {
+    using M = Trade::EPurchaseMethod;
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, M>> products;
+        std::vector<std::string> bought; // product and cells, by button
+    } cases[] = {
+        {"coins given first",
+         {{"Coins.A", M::Currency}, {"Ads.A", M::Advertise}, {"Coins.B", M::Currency}, {"Ads.B", M::Advertise}},
+         {"Ads.A 1", "Ads.B 1", "Coins.A 3", "Coins.B 3"}},
+        {"free and paid add none",
+         {{"Ads.A", M::Advertise}, {"Paid.A", M::Paid}, {"Coins.A", M::Currency}, {"Free.A", M::Free}},
+         {"Ads.A 1", "Coins.A 3"}},
+        {"coins only, kept in order", {{"Coins.B", M::Currency}, {"Coins.A", M::Currency}}, {"Coins.B 3", "Coins.A 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        aliases.products.clear();
+        for (const auto& [id, method] : c.products) aliases.products.push_back(std::make_shared<Product>(id, method));
+        unlocks.calls.clear();
+        StorekeeperEntity& chest = *world.factory.Create(6, Ecs::Storekeeper::EContainerType::Shelf);
+        chest.AddCellSettings(std::make_shared<std::vector<ContainerCell>>(
+            std::vector<ContainerCell>{{EContainerCellType::ChestLockedCell, 3}}));
+        controller.OnUnlock(Cell(EContainerCellType::ChestLockedCell), chest.container().Id);
+        const std::size_t firstButton = 3; // after the icon and the two texts
+        for (std::size_t i = 0; i < c.bought.size(); ++i) Press(firstButton + i);
+        std::vector<std::string> bought;
+        for (const auto& call : unlocks.calls) bought.push_back(call.Product + " " + std::to_string(call.Count));
+        EXPECT_EQ(bought, c.bought);
+        EXPECT_EQ(Blocks().size(), firstButton + c.bought.size() + 2) << "then the close button and background";
+    }
 }
 
 } // namespace
