@@ -56,7 +56,7 @@ SynchronizePositionSystem::SynchronizePositionSystem(const SynchronizePositionSy
 
 SynchronizePositionSystem::Found SynchronizePositionSystem::OwnerPosition(const WorldCanvasEntity& element) const {
     const InstanceId& id = element.owner().Id;
-    switch (element.hasContext() ? element.context().Value : EEcsContext::Game) {
+    switch (element.context().Value) {
     case EEcsContext::Game:
         return PositionIn<GameEntity>(_game, id);
     case EEcsContext::Structure:
@@ -71,7 +71,8 @@ SynchronizePositionSystem::Found SynchronizePositionSystem::OwnerPosition(const 
 
 void SynchronizePositionSystem::Execute() {
     for (WorldCanvasEntity* element : _owned.GetEntities(_buffer)) {
-        if (!element->hasOwner()) continue;
+        // An element that names no context is not followed (nor taken for orphaned).
+        if (!element->hasOwner() || !element->hasContext()) continue;
         const Found owner = OwnerPosition(*element);
         if (!owner.exists) {
             element->isVisible(false);

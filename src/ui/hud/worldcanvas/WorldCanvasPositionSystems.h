@@ -38,7 +38,8 @@ struct SynchronizePositionSystemNeeds {
 
 // Every frame an owned element's world point becomes its owner's position, looked up by id in the
 // context the element names. An element whose owner is gone is hidden and stops following: a later
-// entity of the same id is not its owner. An owner without a position leaves the point as it was.
+// entity of the same id is not its owner. An owner without a position leaves the point as it was,
+// and so does an element without Context, which names no context to look in.
 class SynchronizePositionSystem final : public ::Ecs::AExecuteSystem,
                                         private Platform::Di::Keeps<SynchronizePositionSystemNeeds> {
 public:

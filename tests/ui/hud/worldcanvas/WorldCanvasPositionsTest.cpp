@@ -117,9 +117,11 @@ TEST_F(Positions, AnElementFollowsItsOwnerInTheContextItNames) {
         std::optional<EEcsContext> context;
         Vector3 expected;
     } rows[] = {
-        {std::nullopt, {1.0f, 2.0f, 3.0f}}, // no context: the creatures'
-        {EEcsContext::Game, {1.0f, 2.0f, 3.0f}},    {EEcsContext::Structure, {4.0f, 5.0f, 6.0f}},
-        {EEcsContext::Actions, {7.0f, 8.0f, 9.0f}}, {EEcsContext::Map, {10.0f, 11.0f, 12.0f}},
+        {std::nullopt, {}}, // no context: not followed
+        {EEcsContext::Game, {1.0f, 2.0f, 3.0f}},
+        {EEcsContext::Structure, {4.0f, 5.0f, 6.0f}},
+        {EEcsContext::Actions, {7.0f, 8.0f, 9.0f}},
+        {EEcsContext::Map, {10.0f, 11.0f, 12.0f}},
     };
     std::vector<WorldCanvasEntity*> elements;
     for (const auto& row : rows) {
@@ -130,7 +132,9 @@ TEST_F(Positions, AnElementFollowsItsOwnerInTheContextItNames) {
         elements.push_back(&element);
     }
     follow.Execute();
-    for (std::size_t i = 0; i < elements.size(); ++i) {
+    EXPECT_FALSE(elements[0]->hasWorldPosition());
+    EXPECT_TRUE(elements[0]->hasOwner() && elements[0]->isVisible()) << "nor is it taken for orphaned";
+    for (std::size_t i = 1; i < elements.size(); ++i) {
         ASSERT_TRUE(elements[i]->hasWorldPosition()) << i;
         EXPECT_EQ(elements[i]->worldPosition().Vector, rows[i].expected) << i;
     }
