@@ -142,6 +142,8 @@ void HealthBarWorldBehaviour::ApplyNumbers(const WorldCanvasEntity& entity) {
     if (!IsVisible(entity)) {
         Fill(_bar, target);
         Fill(_barAdditional, 0.0f);
+        // An animation still running would draw over the jump: it holds the jumped value instead.
+        _damage.From = _damage.To = _enlarge ? target : 0.0f;
         return;
     }
     const float start = FillOf(_bar);
