@@ -39,6 +39,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/levelup/LevelUpWindow.h"
+#include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/map/keys/EMapPointPathType.h"
 #include "world/stations/keys/BlueprintQueueElement.h"
 
@@ -195,6 +196,30 @@ TEST_F(ScriptPlayerTest, TheBarCheckFollowsTheDrawingRuleOfTheCreaturesHealthBar
     afterFrame = nullptr;
     EXPECT_FALSE(Play("expect creature Npc.Nobody bar hidden"));
     EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Nobody bar hidden: saw no creature Npc.Nobody");
+}
+
+// A creature's first sheet makes its bar, whose template's view links to it on the HUD's world canvas.
+TEST_F(ScriptPlayerTest, ACreaturesBarIsMadeAndLinkedToItsView) {
+    GameEntity& creature = *Game().CreateEntity();
+    const InstanceId id = Gaming::InstanceIdGenerator::GetNext();
+    creature.AddId(id);
+    creature.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Barred")));
+    creature.AddPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    UmpireEntity& sheet = *gameplay->Resolve<UmpireContext>().CreateEntity();
+    sheet.AddId(id);
+    auto character = std::make_shared<Ecs::Umpire::Character>();
+    character->HealthMaximum = 50.0f;
+    sheet.AddCharacter(character);
+    sheet.AddBuffedCharacter(std::make_shared<Ecs::Umpire::BuffedCharacter>());
+    sheet.AddHealth(50.0f);
+    sheet.AddBaseCharacter(character);
+    engine.loop.RunFrames(5);
+    const WorldCanvasEntity* bar = Ecs::WorldCanvas::WorldCanvasExtensions::FindWithOwner(
+        gameplay->Resolve<WorldCanvasContext>(), id, Ecs::WorldCanvas::EWorldCanvasUiType::HealthBar);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->hasIconBehaviour());
+    EXPECT_NE(dynamic_cast<Ecs::WorldCanvas::HealthBarWorldBehaviour*>(bar->iconBehaviour().Component.Get()), nullptr);
+    EXPECT_TRUE(bar->onNumbersChangedListener().Reference);
 }
 
 // A creature with no talk or search of its own is fought: the attack button stays down until it
