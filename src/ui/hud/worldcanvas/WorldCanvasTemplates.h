@@ -23,9 +23,12 @@ inline constexpr std::array<std::string_view, 5> GameplayElementTemplates{"Healt
 inline constexpr std::array<std::string_view, 4> MapElementTemplates{"MapHomePoint", "MapPlayerPosition",
                                                                      "EventMarkPosition", "MutantAttackPoint"};
 
+// The creatures' bar, whose view the game's assets register with the frame loop it animates on.
+inline constexpr std::string_view HealthBarTemplate = "HealthBar";
+
 // The object of an element: a rectangle on the world-space canvas.
 void BuildWorldCanvasElement(Platform::Engine::SceneObject& object);
-// Makes every element template an asset, "Prefabs/WorldCanvas/<name>".
+// Makes every element template but the health bar an asset, "Prefabs/WorldCanvas/<name>".
 void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets);
 // The records given and those of the play scene's (or the map's) elements; a name the records hold
 // already keeps its own record.
