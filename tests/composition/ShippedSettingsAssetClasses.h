@@ -86,6 +86,7 @@
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
+#include "ui/stations/FilterPanel.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
