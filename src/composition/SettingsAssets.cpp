@@ -180,6 +180,10 @@ InterfaceTemplates MakeInterfaceTemplates() {
              object.AddBehaviour<Platform::Ui::RectTransform>();
              Stations::Ui::BuildBlueprintCraftButton(object);
          }},
+        {std::string(Stations::Ui::IngredientRowAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             Stations::Ui::BuildIngredientRow(object);
+         }},
         {std::string(Ecs::Building::Ui::BuildingItemButtonAddress),
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
              Ecs::Building::Ui::BuildBuildingItemButton(object);

@@ -25,6 +25,7 @@
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeItemWindow.h"
 #include "ui/stations/UpgradeStationPanel.h"
@@ -128,6 +129,14 @@ void BuildStationPanelObjects(SceneObject& object, Platform::Tween::TweenManager
     listView.BlueprintContainer = RefTo(ChildRect(list, "Container"));
     view.BlueprintListPanel = RefTo(listView);
     view.BlueprintQueuePanel = RefTo(BuildQueue(Child(object, "BlueprintQueue"), tweens));
+}
+
+DuderoIngredientBehaviour& BuildIngredientRow(SceneObject& object) {
+    if (object.GetBehaviour<Platform::Ui::RectTransform>() == nullptr)
+        object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& row = object.AddBehaviour<DuderoIngredientBehaviour>();
+    row.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
+    return row;
 }
 
 BlueprintButtonBehaviour& BuildBlueprintButton(SceneObject& object) {
