@@ -92,6 +92,7 @@
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeItemWindow.h"
 #include "ui/touch/MoveJoystickPanel.h"
@@ -279,6 +280,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string questListButton{TypeName<Ui::Hud::QuestListButtonBehaviour>()};
     const std::string storageEntry{TypeName<Ui::Hud::StorageButtonBehaviour>()};
     const std::string blueprintButton{TypeName<Stations::Ui::BlueprintButtonBehaviour>()};
+    const std::string ingredientRow{TypeName<Ecs::Building::Ui::DuderoIngredientBehaviour>()};
     // The blueprints window's grid, its cells and the filter buttons' panel.
     const std::string blueprintCraftPanel{TypeName<Stations::Ui::BlueprintCraftPanel>()};
     const std::string blueprintsPanel{TypeName<Stations::Ui::BlueprintsPanel>()};
@@ -502,7 +504,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           colorizableText,
           itemParameter,
           repairButton,
-          auraIcon}},
+          auraIcon,
+          ingredientRow}},
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
                                        popupPresenter, assetReferences, subscriptions, buildings})},

@@ -131,10 +131,10 @@ void BuildStationPanelObjects(SceneObject& object, Platform::Tween::TweenManager
     view.BlueprintQueuePanel = RefTo(BuildQueue(Child(object, "BlueprintQueue"), tweens));
 }
 
-DuderoIngredientBehaviour& BuildIngredientRow(SceneObject& object) {
+Ecs::Building::Ui::DuderoIngredientBehaviour& BuildIngredientRow(SceneObject& object) {
     if (object.GetBehaviour<Platform::Ui::RectTransform>() == nullptr)
         object.AddBehaviour<Platform::Ui::RectTransform>();
-    auto& row = object.AddBehaviour<DuderoIngredientBehaviour>();
+    auto& row = object.AddBehaviour<Ecs::Building::Ui::DuderoIngredientBehaviour>();
     row.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
     return row;
 }

@@ -21,6 +21,10 @@ namespace Ui::Styles {
 class StyleConfig;
 }
 
+namespace Ecs::Building::Ui {
+class DuderoIngredientBehaviour;
+}
+
 namespace Stations::Ui {
 
 class BlueprintButtonBehaviour;
@@ -65,9 +69,8 @@ void BuildStationPanelObjects(Platform::Engine::SceneObject& object, Platform::T
                               Platform::Tasks::MainThreadScheduler& scheduler);
 // A recipe tile's button on the object: the engine button, the "Label", the "Duration" and the "Icon".
 BlueprintButtonBehaviour& BuildBlueprintButton(Platform::Engine::SceneObject& object);
-class DuderoIngredientBehaviour;
 // The row: its picture under it.
-DuderoIngredientBehaviour& BuildIngredientRow(Platform::Engine::SceneObject& object);
+Ecs::Building::Ui::DuderoIngredientBehaviour& BuildIngredientRow(Platform::Engine::SceneObject& object);
 // A row of StationTilesPerRow tiles, each a recipe button, hidden until a recipe is laid into them.
 void BuildStationBlueprintTilePanel(Platform::Engine::SceneObject& object);
 // A level header whose text takes the style's colours.

@@ -70,7 +70,7 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::IngredientPanel>("IngredientPanel");
     registry.Add<Stations::Ui::IngredientPool>("IngredientPool");
     registry.Add<Stations::Ui::IngredientsFactory>("IngredientsFactory");
-    registry.Add<Stations::Ui::DuderoIngredientBehaviour>("DuderoIngredientBehaviour");
+    registry.Add<Ecs::Building::Ui::DuderoIngredientBehaviour>("DuderoIngredientBehaviour");
     registry.Add<Ecs::Duderos::Npc::StationForceUpdateSystem>("StationForceUpdateSystem");
     registry.Add<Stations::Ui::StationPanelPresenter>("StationPanelPresenter");
     registry.Add<Ecs::Duderos::UpdateStationPanelSystem>("UpdateStationPanelSystem");

@@ -12,9 +12,7 @@
 #include "ui/stations/StationUpgradeWindow.h"
 #include "world/stations/craft/StationCraft.h"
 
-namespace Stations::Ui {
-
-using Ecs::Duderos::DuderoContextExtensions;
+namespace Ecs::Building::Ui {
 
 DuderoEntity* DuderoIngredientBehaviour::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AWidget::BuildHierarchy(context, parent);
@@ -26,6 +24,12 @@ void DuderoIngredientBehaviour::OnIconChanged(DuderoEntity& element) {
     if (Platform::Ui::Image* image = Icon.Get())
         image->SetSprite(element.hasIcon() ? element.icon().Sprite.lock() : nullptr);
 }
+
+} // namespace Ecs::Building::Ui
+
+namespace Stations::Ui {
+
+using Ecs::Duderos::DuderoContextExtensions;
 
 namespace {
 

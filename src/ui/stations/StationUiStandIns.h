@@ -34,7 +34,7 @@ namespace Tarvesk::Windows {
 class IWindowOpener;
 }
 
-namespace Stations::Ui {
+namespace Ecs::Building::Ui {
 
 // Least stand-in of the base's ingredient row widget, until base building brings its own: an
 // element that shows the ingredient's picture and follows Visible. The counts (IntRange) have no
@@ -48,15 +48,19 @@ public:
     void OnIconChanged(DuderoEntity& element) override;
 };
 
+} // namespace Ecs::Building::Ui
+
+namespace Stations::Ui {
+
 // Makes a row from the row template of the scene's container.
-class IngredientsFactory final : public Dudero::ABehaviourFactory<DuderoIngredientBehaviour> {
+class IngredientsFactory final : public Dudero::ABehaviourFactory<Ecs::Building::Ui::DuderoIngredientBehaviour> {
 public:
     using ABehaviourFactory::ABehaviourFactory;
 };
 
 // The ingredient rows of the station screens. Idle rows wait under the main canvas, keeping their
 // elements, listeners and objects.
-class IngredientPool final : public Dudero::ADuderoPool<DuderoIngredientBehaviour> {
+class IngredientPool final : public Dudero::ADuderoPool<Ecs::Building::Ui::DuderoIngredientBehaviour> {
 public:
     IngredientPool(IngredientsFactory& factory, DuderoContext& dudero, const Imra::SimpleUi::ICanvasProvider& canvases);
 

@@ -161,7 +161,7 @@ struct IngredientRows::Impl {
         canvasObject.AddBehaviour<Platform::Ui::RectTransform>();
         container.BindInstance(host);
         Platform::Di::FromComponentInNewTemplate(
-            container.Bind<Stations::Ui::DuderoIngredientBehaviour>().AsTransient(),
+            container.Bind<Ecs::Building::Ui::DuderoIngredientBehaviour>().AsTransient(),
             [](Platform::Engine::SceneObject& object) { Stations::Ui::BuildIngredientRow(object); });
     }
 
