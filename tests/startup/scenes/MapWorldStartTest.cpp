@@ -1,6 +1,7 @@
 // The world map started from content as the game starts it: its plan built into the map's scene
 // announces itself, both rounds of the map's start run in binding order, the locations, points and
-// camera bounds stand, and a queued trip draws its line, moves its point and completes.
+// camera bounds stand, a queued trip draws its line, moves its point and completes, and a home
+// point's view, made from its template, reports a tap.
 
 #include "composition/MapScenePlans.h"
 #include "core/time/Clock.h"
@@ -9,6 +10,8 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
@@ -26,6 +29,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/core/TypeText.h"
 #include "platform/engine/SceneHost.h"
+#include "platform/ui/Controls.h"
 #include "progression/incidents/IncidentMapSystems.h"
 #include "progression/incidents/NestIncident.h"
 #include "services/analytics/statistics/IStatistics.h"
@@ -48,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -181,6 +186,48 @@ TEST_F(MapWorldStart, ThePlanMakesTheLocationsPointsAndCameraBounds) {
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
+// The home points' views come from their templates; a tap on the Base's disc moves the camera's
+// target to the Base and is then cleared.
+TEST_F(MapWorldStart, AHomePointsViewIsLinkedAndATapOnItMovesTheCameraToItsPlace) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntilAnnounced());
+    engine.loop.RunFrames(3);
+    MapContext& scene = map->Resolve<MapContext>();
+    WorldCanvasContext& canvas = map->Resolve<WorldCanvasContext>();
+    MapEntity& base = *::GetEntityWithName(scene, "Location.Base");
+    ASSERT_TRUE(base.hasId());
+    WorldCanvasEntity* home = nullptr;
+    for (WorldCanvasEntity* point : canvas.GetEntities()) {
+        if (point->hasPrefab() && point->prefab().Name == "MapHomePoint" && point->hasOwner() &&
+            point->owner().Id == base.id().Value)
+            home = point;
+    }
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->hasIconBehaviour()) << "the home point's view is linked";
+    ASSERT_TRUE(home->hasElementType());
+    EXPECT_EQ(home->elementType().Value, Ecs::WorldCanvas::EWorldCanvasUiType::HousePoint);
+    EXPECT_TRUE(home->hasOnScreenChangedListener());
+    Platform::Engine::SceneObject& view = home->iconBehaviour().Component.Get()->Owner();
+    Platform::Ui::Button* disc = nullptr;
+    for (std::size_t i = 0; i < view.ChildCount(); ++i) {
+        if (view.Child(i).Name() == "Point") disc = view.Child(i).GetBehaviour<Platform::Ui::Button>();
+    }
+    ASSERT_NE(disc, nullptr);
+
+    GameEntity* target =
+        ::GetEntityWithName(map->Resolve<GameContext>(), Ecs::Building::Ui::BuildingCameraModel::Target);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target->position().Vector, base.position().Vector) << "the camera starts at the City";
+
+    disc->Click();
+    EXPECT_TRUE(home->isClicked());
+    engine.loop.RunFrames(1);
+    EXPECT_FALSE(home->isClicked());
+    EXPECT_EQ(target->position().Vector, base.position().Vector);
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
 TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
     Platform::Di::Container* map = Load();
     ASSERT_NE(map, nullptr);
@@ -207,13 +254,15 @@ TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {
     engine.loop.RunFrames(3);
     MapContext& scene = map->Resolve<MapContext>();
     WorldCanvasContext& canvas = map->Resolve<WorldCanvasContext>();
-    // The position marker's view names its element type; no view is built headless, so the test does.
+    // The position marker's view, made from its template and linked, names its element type.
     WorldCanvasEntity* marker = nullptr;
     for (WorldCanvasEntity* point : canvas.GetEntities()) {
         if (point->hasPrefab() && point->prefab().Name == Ecs::Maps::CreatePlayerPointSystem::Prefab) marker = point;
     }
     ASSERT_NE(marker, nullptr);
-    marker->AddElementType(Ecs::WorldCanvas::EWorldCanvasUiType::PlayerPoint);
+    ASSERT_TRUE(marker->hasIconBehaviour()) << "the position point's view is linked";
+    ASSERT_TRUE(marker->hasElementType());
+    EXPECT_EQ(marker->elementType().Value, Ecs::WorldCanvas::EWorldCanvasUiType::PlayerPoint);
 
     const Platform::Vector3 from = ::GetEntityWithName(scene, "Location.City")->position().Vector;
     const Platform::Vector3 to = ::GetEntityWithName(scene, "Location.Forest")->position().Vector;
