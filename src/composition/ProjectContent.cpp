@@ -19,6 +19,7 @@
 #include "composition/ASettingsAssetInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
 #include "composition/SettingsRecords.h"
+#include "core/debug/DebugSettings.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/motion/RootMotionSystems.h"
@@ -70,6 +71,7 @@
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/ShippedBuildingTemplates.h"
 #include "world/building/views/ShippedWallMeshes.h"
@@ -176,6 +178,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.WallMeshes = Ecs::Building::ShippedWallMeshes();
     loaded.WallNodeRenderer = Ecs::Building::ShippedNodeRenderer();
     loaded.BuildingParticles = std::make_shared<Ecs::Building::BuildingParticlesBehaviour>();
+    loaded.BuildingGrid = std::make_shared<Ecs::Building::BuildingGridBehaviour>();
+    loaded.SelectionFrame = Ecs::Building::ShippedSelectionFrame();
     const std::filesystem::path animation = content / "animation";
     loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
         animation / Ecs::Games::AnimationsDatabase::FileName,
@@ -368,6 +372,8 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_platformSpecificSettings", PlatformSpecific);
     settings.Set("_localNotificationSettings", LocalNotifications);
     settings.Set("_remoteContentSettings", RemoteContent);
+    // The least debug settings: the developer aids stay hidden.
+    settings.Set("_debugSettings", std::make_shared<Zelk::Debugging::DebugSettings>());
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
     // Nor any locomotion blends: the class's own.

@@ -22,12 +22,16 @@ namespace Ecs {
 class UiPrefabs;
 }
 namespace Ecs::Building {
+class BuildingGridBehaviour;
 class BuildingParticlesBehaviour;
 class BuildingPrefabsDatabase;
 class DynamicMeshListDatabase;
 class MeshRendererBehaviour;
 class BuildingsDatabaseAsset;
 } // namespace Ecs::Building
+namespace Ecs::Building::Ui {
+class SelectBuildingBehaviour;
+}
 namespace Ecs::Combat {
 class ProjectileDatabase;
 }
@@ -225,6 +229,9 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Building::MeshRendererBehaviour> WallNodeRenderer;
     // The template of the burst of particles where a piece is put down.
     std::shared_ptr<Ecs::Building::BuildingParticlesBehaviour> BuildingParticles;
+    // The templates of the placement grid and of the frame around the selected piece.
+    std::shared_ptr<Ecs::Building::BuildingGridBehaviour> BuildingGrid;
+    std::shared_ptr<Ecs::Building::Ui::SelectBuildingBehaviour> SelectionFrame;
     // "animation/animations.json": the humans' clips by action; it binds itself too.
     std::shared_ptr<Ecs::Games::AnimationsDatabase> Animations;
     // "rewards/": the play-time reward lists; "tutorial/": the locations whose tutorial is tracked.

@@ -40,6 +40,7 @@
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/hud/keys/ICameraUpdatedListener.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/SimpleMapPathCalculator.h"
 #include "world/map/camera/BuildingCameraModel.h"
@@ -245,6 +246,18 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                   "Ecs::Incidents::ActivateNextIncidentSystem", "Ecs::Incidents::FailIncidentSystem",
                   "Ecs::Incidents::RestorePointsSystem", "Saves::Processors::MapMovementSaveProcessor",
                   "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem"}));
+}
+
+TEST_F(MapWorldStart, TheCameraUpdatePlacesTheWorldCanvasInBindingOrder) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    // The arrow clamp overrides the projection, and the objects take the final values.
+    EXPECT_EQ(Kinds(map->ResolveAll<Ecs::WorldCanvas::ICameraUpdatedListener>()),
+              (std::vector<std::string>{
+                  "Ecs::WorldCanvas::ApplyPositionSystem", "Ecs::WorldCanvas::UpdateRotatableObjectSystem",
+                  "Ecs::WorldCanvas::SynchronizeUiPositionSystem", "Ecs::WorldCanvas::SynchronizeUiRotationSystem",
+                  "Ecs::Maps::MapIconRefreshPositionSystem", "Ecs::Building::Ui::BuildingCameraModel",
+                  "Ecs::Duderos::WorldPositionSystem"}));
 }
 
 TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {

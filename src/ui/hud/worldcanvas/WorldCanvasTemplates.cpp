@@ -29,8 +29,10 @@ void BuildWorldCanvasElement(Platform::Engine::SceneObject& object) {
 }
 
 void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets) {
-    for (std::string_view name : GameplayElementTemplates)
+    for (std::string_view name : GameplayElementTemplates) {
+        if (name == HealthBarTemplate) continue;
         assets.RegisterTemplate(TemplateAddress(name), &BuildWorldCanvasElement);
+    }
 }
 
 PrefabRecordArray WithWorldCanvasTemplates(PrefabRecordArray records, bool map) {
