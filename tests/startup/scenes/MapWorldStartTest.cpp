@@ -1,7 +1,7 @@
 // The world map started from content as the game starts it: its plan built into the map's scene
 // announces itself, both rounds of the map's start run in binding order, the locations, points and
-// camera bounds stand, a queued trip draws its line, moves its point and completes, and a home
-// point's view, made from its template, reports a tap.
+// camera bounds stand, a queued trip draws its line, moves its point and completes, and the points'
+// views, made from their templates, follow the screen and report a tap.
 
 #include "composition/MapScenePlans.h"
 #include "core/time/Clock.h"
@@ -226,6 +226,66 @@ TEST_F(MapWorldStart, AHomePointsViewIsLinkedAndATapOnItMovesTheCameraToItsPlace
     engine.loop.RunFrames(1);
     EXPECT_FALSE(home->isClicked());
     EXPECT_EQ(target->position().Vector, base.position().Vector);
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// The world canvas places the points and tells their views: on the screen the home points have
+// shrunk away and the traveller's point shows; a location moved off the screen grows its home
+// point back in a quarter second, and a traveller's point off the screen hides.
+TEST_F(MapWorldStart, ThePointsViewsFollowTheScreenAsTheWorldCanvasPlacesThem) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntilAnnounced());
+    engine.loop.RunFrames(5);
+    MapContext& scene = map->Resolve<MapContext>();
+    WorldCanvasContext& canvas = map->Resolve<WorldCanvasContext>();
+    MapEntity& base = *::GetEntityWithName(scene, "Location.Base");
+    auto find = [&canvas](const std::string& prefab, const std::string& label) -> WorldCanvasEntity* {
+        for (WorldCanvasEntity* point : canvas.GetEntities()) {
+            if (point->hasPrefab() && point->prefab().Name == prefab &&
+                (label.empty() || (point->hasLabel() && point->label().Value == label)))
+                return point;
+        }
+        return nullptr;
+    };
+    auto scale = [](const WorldCanvasEntity& point) {
+        return point.iconBehaviour().Component.Get()->Owner().LocalScale().x;
+    };
+    WorldCanvasEntity* baseHome = find("MapHomePoint", "Location.Base");
+    WorldCanvasEntity* cityHome = find("MapHomePoint", "Location.City");
+    WorldCanvasEntity* traveller = find(Ecs::Maps::CreatePlayerPointSystem::Prefab, "");
+    for (WorldCanvasEntity* point : {baseHome, cityHome, traveller}) {
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(point->hasIconBehaviour());
+        EXPECT_TRUE(point->isOnScreen());
+    }
+    EXPECT_FLOAT_EQ(scale(*baseHome), 0.0f);
+    EXPECT_FLOAT_EQ(scale(*cityHome), 0.0f);
+    EXPECT_FLOAT_EQ(scale(*traveller), 1.0f);
+
+    base.ReplacePosition({500.0f, 0.0f, 500.0f});
+    const double moved = engine.time.RealtimeSinceStartup();
+    std::vector<float> grown;
+    while (engine.time.RealtimeSinceStartup() - moved < 0.25 + 0.15) {
+        engine.loop.RunFrames(1);
+        grown.push_back(scale(*baseHome));
+    }
+    EXPECT_FALSE(baseHome->isOnScreen());
+    EXPECT_TRUE(std::is_sorted(grown.begin(), grown.end())) << "it grows, never back";
+    EXPECT_TRUE(std::any_of(grown.begin(), grown.end(), [](float s) { return s > 0.0f && s < 1.0f; }))
+        << "over the animation, not at once";
+    EXPECT_FLOAT_EQ(grown.back(), 1.0f);
+    EXPECT_FLOAT_EQ(scale(*cityHome), 0.0f) << "the City stays on the screen";
+
+    traveller->ReplaceWorldPosition({500.0f, 0.0f, 500.0f});
+    engine.loop.RunFrames(8);
+    EXPECT_TRUE(traveller->isVisible());
+    EXPECT_FALSE(traveller->isOnScreen());
+    EXPECT_FLOAT_EQ(scale(*traveller), 0.0f) << "visible but off the screen";
+    traveller->ReplaceWorldPosition(::GetEntityWithName(scene, "Location.City")->position().Vector);
+    engine.loop.RunFrames(8);
+    EXPECT_TRUE(traveller->isOnScreen());
+    EXPECT_FLOAT_EQ(scale(*traveller), 1.0f) << "back on the screen";
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

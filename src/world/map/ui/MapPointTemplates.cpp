@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "ui/hud/worldcanvas/RotatableWorldCanvasBehaviour.h"
 #include "ui/hud/worldcanvas/WorldCanvasTemplates.h"
 #include "world/map/ui/MapPointViews.h"
 
@@ -52,6 +53,9 @@ void BuildMapHomePoint(SceneObject& object, Platform::Engine::FrameLoop& loop) {
     SceneObject& upright = Child(object, "NonRotatable");
     view._nonRotatable = upright.GetRef();
     view._icon = RefTo(Part<Platform::Ui::Image>(upright, "Icon"));
+    // Off the screen the placement turns the point towards its place; the view's own frame keeps the
+    // icon upright.
+    object.AddBehaviour<Ecs::WorldCanvas::RotatableWorldCanvasBehaviour>()._root = object.GetRef();
 }
 
 void BuildMapPlayerPosition(SceneObject& object, Platform::Tween::TweenManager& tweens) {

@@ -162,7 +162,8 @@ TEST_F(PointScene, TheDurationIsNeverBelowTheShortestAnimation) {
 TEST_F(PointScene, TheIconStaysUprightWhileThePointIsTurnedTowardsItsPlace) {
     HomePointBehaviour& view = HomePoint();
     WorldCanvasEntity& point = Element();
-    view.Link(point);
+    LinkAll(view.Owner(), point);
+    EXPECT_TRUE(point.isRotatable()) << "the placement may turn it";
     view.Owner().LocalRotation(Platform::Tween::FromEuler({0.0f, 0.0f, 70.0f}));
     Frames(Frame);
     SceneObject* upright = FindChild(view.Owner(), "NonRotatable");
