@@ -34,6 +34,9 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/EContainerType.h"
@@ -45,6 +48,7 @@
 #include "services/notifications/local/LocalNotificationsController.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/map/keys/EMapPointPathType.h"
 
 #include <algorithm>
@@ -239,6 +243,20 @@ Platform::Result<Script::Creatures> GameQueries::CountCreatures(std::string_view
         (creature->isDead() ? creatures.Dead : creatures.Living) += 1;
     }
     return creatures;
+}
+
+Platform::Result<std::vector<bool>> GameQueries::CreatureBars(std::string_view id) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    WorldCanvasContext& worldCanvas = gameplay->Resolve<WorldCanvasContext>();
+    std::vector<bool> bars;
+    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
+        if (!IsCreature(*creature, id) || !creature->hasId()) continue;
+        const WorldCanvasEntity* bar = WorldCanvas::WorldCanvasExtensions::FindWithOwner(
+            worldCanvas, creature->id().Value, WorldCanvas::EWorldCanvasUiType::HealthBar);
+        if (bar != nullptr) bars.push_back(WorldCanvas::HealthBarWorldBehaviour::IsVisible(*bar));
+    }
+    return bars;
 }
 
 Platform::Result<std::vector<Script::Station>> GameQueries::Stations() const {

@@ -20,13 +20,16 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/hud/worldcanvas/bars/HealthBarTemplate.h"
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
+#include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapPointTemplates.h"
 #include "world/map/ui/raid/RaidPanel.h"
 #include "world/map/ui/results/LocationResultPanelTemplate.h"
 
@@ -56,9 +59,11 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Organizers::RegisterInventoryWindowPanels(assets, tweens, scheduler);
     ::Ui::InventoryUi::RegisterCellPanels(assets, tweens, scheduler, loop);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
+    ::Map::Ui::RegisterMapPointTemplates(assets, tweens, loop);
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Raid::RegisterRaidPanel(assets, tweens, scheduler, project.Styles);
+    Stations::Ui::RegisterScoutStationPanel(assets, tweens, scheduler, project.Styles);
     ::Ui::Windows::RegisterGenericPopupPanels(assets, tweens, scheduler, project.Styles);
     ::Ui::Popup::RegisterPopupPanel(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);
@@ -66,6 +71,9 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Windows::RegisterOptionsPanel(assets, project.OptionsPanelViews, tweens, scheduler);
     ::Ui::PurchaseGift::RegisterPurchaseGiftPanel(assets, tweens, scheduler);
     ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
+    // The creatures' bars animate on the loop's real time; the other world-canvas elements come
+    // with the scene registration.
+    WorldCanvas::RegisterHealthBarTemplate(assets, loop);
     // What the content server offers this build, as the headless asset system serves it.
     if (project.RemoteContent)
         for (const auto& group : project.RemoteContent->Groups) assets.RegisterContentGroup(group.Label, group.Bytes);

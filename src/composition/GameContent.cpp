@@ -22,6 +22,8 @@
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/ui/SelectBuildingBehaviour.h"
+#include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/MapLocationButtonStyles.h"
@@ -121,6 +123,8 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"WallMeshes", Scenes::Named(project.WallMeshes)},
         {"WallNodeRenderer", Scenes::Named(project.WallNodeRenderer)},
         {"BuildingParticles", Scenes::Named(project.BuildingParticles)},
+        {"BuildingGrid", Scenes::Named(project.BuildingGrid)},
+        {"SelectionFrame", Scenes::Named(project.SelectionFrame)},
         {"Animations", Scenes::Named(project.Animations)},
         {"Subscriptions", Scenes::Named(project.Subscriptions)},
     };

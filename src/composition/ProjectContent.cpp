@@ -1,5 +1,4 @@
 #include "composition/ProjectContent.h"
-#include "persistence/saves/records/BackpackOfferProcessors.h"
 
 #include "ai/fsm/BlackboardValues.h"
 #include "ai/fsm/FsmBlueprintReaders.h"
@@ -20,11 +19,13 @@
 #include "composition/ASettingsAssetInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
 #include "composition/SettingsRecords.h"
+#include "core/debug/DebugSettings.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "economy/offers/database/OfferSettingsReader.h"
 #include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
@@ -70,6 +71,7 @@
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
+#include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/ShippedBuildingTemplates.h"
 #include "world/building/views/ShippedWallMeshes.h"
@@ -176,6 +178,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.WallMeshes = Ecs::Building::ShippedWallMeshes();
     loaded.WallNodeRenderer = Ecs::Building::ShippedNodeRenderer();
     loaded.BuildingParticles = std::make_shared<Ecs::Building::BuildingParticlesBehaviour>();
+    loaded.BuildingGrid = std::make_shared<Ecs::Building::BuildingGridBehaviour>();
+    loaded.SelectionFrame = Ecs::Building::ShippedSelectionFrame();
     const std::filesystem::path animation = content / "animation";
     loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
         animation / Ecs::Games::AnimationsDatabase::FileName,
@@ -192,6 +196,13 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         ReadProductAnalytics(content / "startup" / Zelk::Analytics::Wrappers::ProductAnalyticsSettings::FileName);
     loaded.Products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
         content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
+    {
+        std::vector<TradeImplementation::Assets::OfferId> offers;
+        for (const auto& row : loaded.Products->OfferEntries) offers.push_back(row.OfferId);
+        const std::filesystem::path file = content / "offers" / Ui::Offers::Database::OfferSettingsDatabase::FileName;
+        loaded.OfferSettings = Ui::Offers::Database::ReadOfferSettings(::Databases::Content::ReadFile(file),
+                                                                       file.generic_string(), offers);
+    }
     loaded.Adverts = Advertising::AdvertSettings::Load(content / "store" / Advertising::AdvertSettings::FileName);
     loaded.Subscriptions = Ecs::Subscriptions::SubscriptionDatabase::Load(
         content / "store" / std::string(Ecs::Subscriptions::SubscriptionDatabase::FileName));
@@ -237,7 +248,6 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"));
-    loaded.BackpackOffer = record("offers", SettingsRecords::BackpackOfferFile, &SettingsRecords::ReadBackpackOffer);
     loaded.Radar = record("ui", SettingsRecords::RadarFile, &SettingsRecords::ReadRadar);
     loaded.ScaleAnimation = record("ui", SettingsRecords::ScaleAnimationFile, &SettingsRecords::ReadScaleAnimation);
     return loaded;
@@ -322,6 +332,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_startingInventory", StartingInventory);
     prefabs.Set("_locations", Locations);
     prefabs.Set("_vipDatabase", Vip);
+    prefabs.Set("_offerSettings", OfferSettings);
     prefabs.Set("_character", Characters);
     prefabs.Set("_sound", Sound);
     prefabs.Set("_audioMixer", AudioMixer);
@@ -357,11 +368,12 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_mediationSettings", Adverts.Mediation);
     settings.Set("_adNetworkSettings", Adverts.AdNetwork);
     settings.Set("_refillingItems", RefillingItems);
-    settings.Set("_backpackOfferSettings", BackpackOffer);
     settings.Set("_miscellaneousSettings", Miscellaneous);
     settings.Set("_platformSpecificSettings", PlatformSpecific);
     settings.Set("_localNotificationSettings", LocalNotifications);
     settings.Set("_remoteContentSettings", RemoteContent);
+    // The least debug settings: the developer aids stay hidden.
+    settings.Set("_debugSettings", std::make_shared<Zelk::Debugging::DebugSettings>());
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
     // Nor any locomotion blends: the class's own.

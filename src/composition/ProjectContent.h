@@ -22,12 +22,16 @@ namespace Ecs {
 class UiPrefabs;
 }
 namespace Ecs::Building {
+class BuildingGridBehaviour;
 class BuildingParticlesBehaviour;
 class BuildingPrefabsDatabase;
 class DynamicMeshListDatabase;
 class MeshRendererBehaviour;
 class BuildingsDatabaseAsset;
 } // namespace Ecs::Building
+namespace Ecs::Building::Ui {
+class SelectBuildingBehaviour;
+}
 namespace Ecs::Combat {
 class ProjectileDatabase;
 }
@@ -116,9 +120,6 @@ struct LocalNotificationSettingsAsset;
 namespace RefillingItems {
 class RefillingItemDatabase;
 }
-namespace Saves {
-class BackpackOfferSettings;
-}
 namespace Stations {
 class SleepConfig;
 class StationsDatabaseAsset;
@@ -136,6 +137,9 @@ class ProductsDatabaseAsset;
 }
 namespace Ui::Drawings {
 class DrawingsDatabase;
+}
+namespace Ui::Offers::Database {
+class OfferSettingsDatabase;
 }
 namespace Ui::PlayTimeReward {
 class PlayTimeRewardsDatabase;
@@ -225,10 +229,16 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Building::MeshRendererBehaviour> WallNodeRenderer;
     // The template of the burst of particles where a piece is put down.
     std::shared_ptr<Ecs::Building::BuildingParticlesBehaviour> BuildingParticles;
+    // The templates of the placement grid and of the frame around the selected piece.
+    std::shared_ptr<Ecs::Building::BuildingGridBehaviour> BuildingGrid;
+    std::shared_ptr<Ecs::Building::Ui::SelectBuildingBehaviour> SelectionFrame;
     // "animation/animations.json": the humans' clips by action; it binds itself too.
     std::shared_ptr<Ecs::Games::AnimationsDatabase> Animations;
     // "rewards/": the play-time reward lists; "tutorial/": the locations whose tutorial is tracked.
     std::shared_ptr<Ui::PlayTimeReward::PlayTimeRewardsDatabase> PlayTimeRewards;
+    // "offers/offer_settings.json": how offers are presented, the backpack offer rotation, the HUD's
+    // paid buttons and the offer grid; its offer ids name the products asset's offer rows.
+    std::shared_ptr<Ui::Offers::Database::OfferSettingsDatabase> OfferSettings;
     std::shared_ptr<Ecs::Duderos::Tutorial::TutorialStepsData> TutorialSteps;
     // "ui/options_links.json": the addresses of the pages the options screens and texts link to.
     std::shared_ptr<Ui::Windows::OptionsLinks> OptionsLinks;
@@ -274,7 +284,6 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
     // "locations/raid_settings.json": the raid station and its full tank of fuel cans.
     std::shared_ptr<Ecs::Raids::RaidDatabase> Raids;
-    std::shared_ptr<Saves::BackpackOfferSettings> BackpackOffer;
     // "ui/": the HUD radar's reach and the pressed buttons' scaling.
     std::shared_ptr<Ecs::Games::RadarSettings> Radar;
     std::shared_ptr<Ui::Hud::ScaleAnimationSettings> ScaleAnimation;

@@ -32,7 +32,9 @@
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingConstructionPanel.h"
+#include "world/building/ui/BuildingDescriptionPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/map/BuildingMapElement.h"
 
 #include <algorithm>
@@ -180,13 +182,17 @@ InterfaceTemplates MakeInterfaceTemplates() {
              object.AddBehaviour<Platform::Ui::RectTransform>();
              Stations::Ui::BuildBlueprintCraftButton(object);
          }},
-        {std::string(Stations::Ui::IngredientRowAddress),
-         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
-             Stations::Ui::BuildIngredientRow(object);
-         }},
         {std::string(Ecs::Building::Ui::BuildingItemButtonAddress),
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
              Ecs::Building::Ui::BuildBuildingItemButton(object);
+         }},
+        {std::string(Ecs::Building::Ui::BuildingStructurePreviewItemAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             Ecs::Building::Ui::BuildBuildingStructurePreviewItem(object);
+         }},
+        {std::string(Ecs::Building::Ui::DuderoIngredientAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             Ecs::Building::Ui::BuildDuderoIngredient(object);
          }},
         {std::string(Ecs::Building::Ui::BuildingFilterButtonAddress),
          [](Platform::Engine::SceneObject& object, const InterfaceServices& services) {

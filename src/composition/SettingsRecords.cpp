@@ -1,8 +1,6 @@
 #include "composition/SettingsRecords.h"
 
-#include "core/text/EnumText.h"
 #include "creatures/CreatureSettings.h"
-#include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "services/databases/ContentFields.h"
 #include "services/databases/ContentTable.h"
 #include "services/settings/GameSettings.h"
@@ -92,28 +90,6 @@ std::shared_ptr<Ecs::Games::PetCompanionSettings> ReadPetCompanion(const nlohman
     settings->OffsetFromPlayer = ReadVector2(fields, "OffsetFromPlayer");
     fields.Done();
     return settings;
-}
-
-std::shared_ptr<Saves::BackpackOfferSettings> ReadBackpackOffer(const nlohmann::json& document,
-                                                                const std::string& fileName) {
-    static constexpr ::Ecs::Keys::EnumMember Types[] = {{0, "None"}, {1, "MultiBackpack"}, {2, "VipBackpack"}};
-    Fields fields(document, fileName);
-    Saves::EBackpackOfferType type = Saves::EBackpackOfferType::None;
-    std::int32_t initialShowCount = 0;
-    std::string discount;
-    fields.RequiredEnum("OfferType", type, Types, "backpack offer type");
-    fields.Required("InitialShowCount", initialShowCount);
-    if (initialShowCount < 0) fields.Refuse("InitialShowCount", "expected zero or more showings");
-    fields.Required("PrimaryDiscountOfferId", discount);
-    std::string startOffer;
-    std::int32_t showInterval = 0;
-    fields.Required("StartOfferId", startOffer);
-    fields.Required("ShowInterval", showInterval);
-    if (showInterval < 0) fields.Refuse("ShowInterval", "expected zero or more collections");
-    fields.Done();
-    return std::make_shared<Saves::BackpackOfferSettings>(
-        type, initialShowCount, TradeImplementation::Assets::OfferId(std::move(discount)),
-        TradeImplementation::Assets::OfferId(std::move(startOffer)), showInterval);
 }
 
 std::shared_ptr<Ecs::Games::RadarSettings> ReadRadar(const nlohmann::json& document, const std::string& fileName) {

@@ -16,9 +16,6 @@ struct RadarSettings;
 namespace Ui::Hud {
 struct ScaleAnimationSettings;
 }
-namespace Saves {
-class BackpackOfferSettings;
-}
 
 namespace Ecs::Bootstrap {
 
@@ -31,8 +28,6 @@ inline constexpr const char* MiscellaneousFile = "miscellaneous_settings.json";
 inline constexpr const char* PlatformSpecificFile = "platform_settings.json";
 // In the content's "npc" folder.
 inline constexpr const char* PetCompanionFile = "pet_companion_settings.json";
-// In the content's "offers" folder.
-inline constexpr const char* BackpackOfferFile = "backpack_offer.json";
 // In the content's "ui" folder.
 inline constexpr const char* RadarFile = "radar_settings.json";
 inline constexpr const char* ScaleAnimationFile = "scale_animation_settings.json";
@@ -44,9 +39,6 @@ std::shared_ptr<GameSettings::PlatformSpecificSettings> ReadPlatformSpecific(con
                                                                              const std::string& fileName);
 std::shared_ptr<Ecs::Games::PetCompanionSettings> ReadPetCompanion(const nlohmann::json& document,
                                                                    const std::string& fileName);
-// A show count of zero or more.
-std::shared_ptr<Saves::BackpackOfferSettings> ReadBackpackOffer(const nlohmann::json& document,
-                                                                const std::string& fileName);
 // Both radii above zero: the radar divides by them.
 std::shared_ptr<Ecs::Games::RadarSettings> ReadRadar(const nlohmann::json& document, const std::string& fileName);
 // A duration above zero: the run's progress divides by it.

@@ -5,11 +5,11 @@
 #include "combat/weapons/WeaponSettings.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
+#include "core/debug/DebugSettings.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
-#include "persistence/saves/records/BackpackOfferProcessors.h"
 #include "services/analytics/gdpr/GeoServiceSettings.h"
 #include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "services/settings/GameSettings.h"
@@ -41,15 +41,15 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
         fields.push_back(detail.substr(0, detail.find(' ')));
         EXPECT_NE(detail.find("self-only"), std::string::npos) << row.className;
     }
-    ASSERT_EQ(fields.size(), 25u);
-    EXPECT_EQ(fields[22], "_localNotificationSettings");
-    EXPECT_EQ(fields[23], "_remoteContentSettings");
-    EXPECT_EQ(fields[24], "_geoServiceSettings");
+    ASSERT_EQ(fields.size(), 24u);
+    EXPECT_EQ(fields[21], "_localNotificationSettings");
+    EXPECT_EQ(fields[22], "_remoteContentSettings");
+    EXPECT_EQ(fields[23], "_geoServiceSettings");
     EXPECT_EQ(fields[5], "_switchWeapon");
-    EXPECT_EQ(fields[19], "_goToPointSettings");
+    EXPECT_EQ(fields[18], "_goToPointSettings");
     EXPECT_EQ(fields[8], "_helpMessagesSettings");
     EXPECT_EQ(fields[9], "_refillingItems");
-    EXPECT_EQ(fields[10], "_backpackOfferSettings");
+    EXPECT_EQ(fields[10], "_playerCreatingModel");
 }
 
 // Every field that exists gets its asset here; a new settings class joins this table, so the
@@ -75,7 +75,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto remoteContent = std::make_shared<Ecs::RemoteContent::RemoteContentSettings>();
     auto productAnalytics = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
     auto geoService = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
-    auto backpackOffer = std::make_shared<Saves::BackpackOfferSettings>();
+    auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -117,8 +117,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          productAnalytics.get()},
         {"_geoServiceSettings", [&] { installer->Set("_geoServiceSettings", geoService); },
          [&] { return &project.Resolve<Zelk::Analytics::Gdpr::GeoServiceSettings>(); }, geoService.get()},
-        {"_backpackOfferSettings", [&] { installer->Set("_backpackOfferSettings", backpackOffer); },
-         [&] { return &project.Resolve<Saves::BackpackOfferSettings>(); }, backpackOffer.get()},
+        {"_debugSettings", [&] { installer->Set("_debugSettings", debug); },
+         [&] { return &project.Resolve<Zelk::Debugging::DebugSettings>(); }, debug.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

@@ -7,7 +7,7 @@
 #include "composition/ProjectPrefabsInstaller.h"
 #include "composition/ProjectSettingsInstaller.h"
 #include "creatures/CreatureSettings.h"
-#include "persistence/saves/records/BackpackOfferProcessors.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "platform/core/Exception.h"
 #include "platform/di/Container.h"
 #include "services/settings/GameSettings.h"
@@ -82,7 +82,6 @@ TEST(SettingsRecordsTest, AWrongValueIsRefusedNamingTheFileAndTheField) {
     const Read pet = [](const nlohmann::json& d) { (void)Records::ReadPetCompanion(d, "pet.json"); };
     const Read radar = [](const nlohmann::json& d) { (void)Records::ReadRadar(d, "r.json"); };
     const Read scale = [](const nlohmann::json& d) { (void)Records::ReadScaleAnimation(d, "s.json"); };
-    const Read backpack = [](const nlohmann::json& d) { (void)Records::ReadBackpackOffer(d, "b.json"); };
     const std::string row = R"("Platform": 0, "IsShowDiscordOnMap": false, "IsShowMutantAttackAtEnterToMap": false,
         "IsShowPurchaseGift": false, "ShowMotocycleOfferEveryNth": 0, "MutantAttackPunishmentResourcesMaximumLostCount": 20,
         "FreeChestCooldownDuration": 1200, "NoActivityDuration": 120)";
@@ -113,19 +112,6 @@ TEST(SettingsRecordsTest, AWrongValueIsRefusedNamingTheFileAndTheField) {
          "r.json, field \"TransparencyIntensity\": key [1]: times must rise"},
         {scale, R"({"Duration": 0, "Curve": [[0, 1]]})", "s.json, field \"Duration\": expected seconds above zero"},
         {scale, R"({"Duration": 1})", "s.json, field \"Curve\": missing"},
-        {backpack, R"({"OfferType": "Vip", "InitialShowCount": 1, "PrimaryDiscountOfferId": ""})",
-         "b.json, field \"OfferType\": unknown backpack offer type \"Vip\""},
-        {backpack, R"({"OfferType": "VipBackpack", "InitialShowCount": -1, "PrimaryDiscountOfferId": ""})",
-         "b.json, field \"InitialShowCount\": expected zero or more showings"},
-        {backpack, R"({"OfferType": "VipBackpack", "InitialShowCount": 1})",
-         "b.json, field \"PrimaryDiscountOfferId\": missing"},
-        {backpack,
-         R"({"OfferType": "VipBackpack", "InitialShowCount": 1, "PrimaryDiscountOfferId": "", "StartOfferId": ""})",
-         "b.json, field \"ShowInterval\": missing"},
-        {backpack,
-         R"({"OfferType": "VipBackpack", "InitialShowCount": 1, "PrimaryDiscountOfferId": "",)"
-         R"( "StartOfferId": "", "ShowInterval": -1})",
-         "b.json, field \"ShowInterval\": expected zero or more collections"},
     };
     for (const auto& c : cases) {
         std::string error = "(accepted)";
@@ -153,7 +139,7 @@ TEST(SettingsRecordsTest, TheProjectInstallersBindTheShippedRecords) {
     EXPECT_EQ(&container.Resolve<GameSettings::MiscellaneousSettings>(), project.Miscellaneous.get());
     EXPECT_EQ(&container.Resolve<GameSettings::PlatformSpecificSettings>(), project.PlatformSpecific.get());
     EXPECT_EQ(&container.Resolve<Ecs::Games::PetCompanionSettings>(), project.PetCompanion.get());
-    EXPECT_EQ(&container.Resolve<Saves::BackpackOfferSettings>(), project.BackpackOffer.get());
+    EXPECT_EQ(&container.Resolve<Ui::Offers::Database::OfferSettingsDatabase>(), project.OfferSettings.get());
 }
 
 // The rows that waited for these records, and the take-all controller whose container binds with
@@ -167,7 +153,7 @@ TEST(SettingsRecordsTest, TheRowsThatWaitedForTheRecordsBind) {
         {"ProjectSettingsInstaller", "GameSettings.PlatformSpecificSettings"},
         {"ProjectPrefabsInstaller", "PetCompanionSettings"},
         {"ProjectPrefabsInstaller", "VipDatabase"},
-        {"ProjectSettingsInstaller", "BackpackOfferSettings"},
+        {"ProjectPrefabsInstaller", "OfferSettingsDatabase"},
         {"SaveProjectInstaller", "BackpackOfferLoadProcessor"},
         {"SaveProjectInstaller", "BackpackOfferSaveProcessor"},
         {"GameplayPrefabsInstaller", "RadarSettings"},

@@ -100,11 +100,15 @@
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingDescriptionPanel.h"
 #include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
+#include "world/building/ui/SelectBuildingBehaviour.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/BuildingMapElement.h"
@@ -198,6 +202,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string wallMeshes{TypeName<Ecs::Building::DynamicMeshListDatabase>()};
     const std::string wallNodes{TypeName<Ecs::Building::MeshRendererBehaviour>()};
     const std::string buildingParticles{TypeName<Ecs::Building::BuildingParticlesBehaviour>()};
+    const std::string buildingGrid{TypeName<Ecs::Building::BuildingGridBehaviour>()};
+    const std::string selectionFrame{TypeName<Ecs::Building::Ui::SelectBuildingBehaviour>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
     const std::string radar{TypeName<Ecs::Games::RadarSettings>()};
     const std::string scaleAnimation{TypeName<Ui::Hud::ScaleAnimationSettings>()};
@@ -225,6 +231,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string openPet{TypeName<Ui::Hud::OpenPetPanel>()};
     const std::string aura{TypeName<Ui::Hud::AuraPanel>()};
     const std::string auraIcon{TypeName<Ui::Hud::AuraIconView>()};
+    const std::string duderoIngredient{TypeName<Ecs::Building::Ui::DuderoIngredientBehaviour>()};
     const std::string blood{TypeName<Ui::Hud::BloodPanel>()};
     const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
     const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
@@ -280,7 +287,6 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string questListButton{TypeName<Ui::Hud::QuestListButtonBehaviour>()};
     const std::string storageEntry{TypeName<Ui::Hud::StorageButtonBehaviour>()};
     const std::string blueprintButton{TypeName<Stations::Ui::BlueprintButtonBehaviour>()};
-    const std::string ingredientRow{TypeName<Ecs::Building::Ui::DuderoIngredientBehaviour>()};
     // The blueprints window's grid, its cells and the filter buttons' panel.
     const std::string blueprintCraftPanel{TypeName<Stations::Ui::BlueprintCraftPanel>()};
     const std::string blueprintsPanel{TypeName<Stations::Ui::BlueprintsPanel>()};
@@ -331,6 +337,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingDefencePanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingDescriptionPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingExitPanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterPanel>()));
@@ -339,16 +347,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingMessagePanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingRecipesPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingTouchPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingStructurePreviewItemView>()));
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons,      sleepConfig,     dialogues, locations,      actions,
-                                            updateInfo, scaleAnimation,  mapConfig, popupPresenter, assetReferences,
-                                            prewarm,    subscriptions,   lootSpawn, rain,           buildingParticles,
-                                            wallNodes,  buildingPrefabs, buildings, wallMeshes,     radar,
-                                            animations})},
+        {"GameplayPrefabs",
+         withPopupAsset({icons,           sleepConfig,    dialogues,  selectionFrame, locations,         actions,
+                         updateInfo,      scaleAnimation, mapConfig,  popupPresenter, assetReferences,   prewarm,
+                         subscriptions,   lootSpawn,      rain,       buildingGrid,   buildingParticles, wallNodes,
+                         buildingPrefabs, buildings,      wallMeshes, radar,          animations})},
         {"GameplayUiPrefabs",
          {helpMessage,
           panelFactory,
@@ -505,7 +516,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           itemParameter,
           repairButton,
           auraIcon,
-          ingredientRow}},
+          duderoIngredient}},
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
                                        popupPresenter, assetReferences, subscriptions, buildings})},

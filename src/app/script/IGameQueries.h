@@ -128,6 +128,9 @@ public:
     virtual Platform::Result<bool> ElementActive(std::string_view name) const = 0;
     // The creatures (never the player) whose NPC id or name is that.
     virtual Platform::Result<Creatures> CountCreatures(std::string_view id) const = 0;
+    // Whether the health bar of each creature (never the player) whose NPC id or name is that is drawn
+    // now, by the bar's own drawing rule; a creature without a bar has no entry.
+    virtual Platform::Result<std::vector<bool>> CreatureBars(std::string_view id) const = 0;
     // Whether the current location's structure of exactly that name has its object shown; none when
     // there is no such structure.
     virtual Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const = 0;

@@ -164,9 +164,20 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Distance = *distance;
         return check;
     }
+    if (kind == "creature" && words.size() >= 3 && words[2] == "bar") {
+        if (auto ok = arity(3, 3, "creature ID bar shown|hidden"); !ok) return Bad(ok.Error());
+        if (words[3] != "shown" && words[3] != "hidden") {
+            return Bad("a creature's bar is 'shown' or 'hidden', got " + Quoted(words[3]));
+        }
+        check.Kind = ECheck::CreatureBar;
+        check.Id = std::string(words[1]);
+        check.Active = words[3] == "shown";
+        return check;
+    }
     if (kind == "creature") {
-        if (auto ok = arity(2, 2, "creature ID dead, or creature ID near METRES"); !ok) return Bad(ok.Error());
-        if (words[2] != "dead") return Bad("a creature check is 'dead' or 'near', got " + Quoted(words[2]));
+        if (auto ok = arity(2, 2, "creature ID dead, creature ID near METRES, or creature ID bar shown|hidden"); !ok)
+            return Bad(ok.Error());
+        if (words[2] != "dead") return Bad("a creature check is 'dead', 'near' or 'bar', got " + Quoted(words[2]));
         check.Kind = ECheck::CreatureDead;
         check.Id = std::string(words[1]);
         return check;
@@ -420,6 +431,8 @@ std::string Describe(const Check& check) {
         return "creature " + check.Id + " dead";
     case ECheck::Structure:
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
+    case ECheck::CreatureBar:
+        return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
     case ECheck::Weapon:
         return "weapon " + check.Id;
     case ECheck::CreatureNear: {

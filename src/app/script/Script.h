@@ -30,6 +30,7 @@ enum class ECheck : std::uint8_t {
     Weapon,       // weapon ITEM: the item in the player's hands
     CameraTarget, // camera-target away METRES: what the camera follows, that far from the player or more
     Scenario,     // scenario ID running|stopped|completed
+    CreatureBar,  // creature ID bar shown|hidden: the creature's health bar drawn, or none of its kind drawn
 };
 
 struct Check {
@@ -47,7 +48,7 @@ struct Check {
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
     // or completed. Incident: the state expected.
     std::string Flag;
-    // Element: active (true) or inactive; structure: shown (true) or hidden.
+    // Element: active (true) or inactive; structure and creature bar: shown (true) or hidden.
     bool Active = false;
 };
 

@@ -56,6 +56,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CameraTarget(check);
     case ECheck::Scenario:
         return Scenario(check);
+    case ECheck::CreatureBar:
+        return CreatureBar(check);
     }
     return Saw("an unknown check");
 }
@@ -159,6 +161,24 @@ CheckResult ScriptChecks::CreatureDead(const Check& check) {
     if (creatures->Living == 0 && (creatures->Dead > 0 || _seenCreatures.contains(check.Id))) return Pass();
     if (creatures->Living == 0) return Saw("no creature " + check.Id);
     return Saw(std::to_string(creatures->Living) + " " + check.Id + " alive");
+}
+
+CheckResult ScriptChecks::CreatureBar(const Check& check) {
+    const auto creatures = _game.CountCreatures(check.Id);
+    if (!creatures) return Saw(creatures.Error());
+    if (creatures->Living + creatures->Dead > 0) _seenCreatures.emplace(check.Id);
+    const auto bars = _game.CreatureBars(check.Id);
+    if (!bars) return Saw(bars.Error());
+    const bool drawn = std::find(bars->begin(), bars->end(), true) != bars->end();
+    if (drawn == check.Active) {
+        // A creature never seen has no bar to be hidden: most likely a misspelt id.
+        if (drawn || !bars->empty() || _seenCreatures.contains(check.Id)) return Pass();
+        return Saw("no creature " + check.Id);
+    }
+    if (drawn) return Saw(check.Id + "'s bar shown");
+    if (creatures->Living + creatures->Dead == 0) return Saw("no creature " + check.Id);
+    if (bars->empty()) return Saw(check.Id + " without a bar");
+    return Saw(check.Id + "'s bar hidden");
 }
 
 CheckResult ScriptChecks::CameraTarget(const Check& check) {

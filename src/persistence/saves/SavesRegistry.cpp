@@ -56,7 +56,6 @@ void RegisterSaves(Composition::Registry& registry) {
     registry.Add<Saves::AdContainerSaveSystem>("AdContainerSaveSystem");
     registry.Add<Saves::OfferLoadProcessor>("OfferLoadProcessor");
     registry.Add<Saves::OfferSaveProcessor>("OfferSaveProcessor");
-    registry.Add<Saves::BackpackOfferSettings>("BackpackOfferSettings");
     registry.Add<Saves::BackpackOfferLoadProcessor>("BackpackOfferLoadProcessor");
     registry.Add<Saves::BackpackOfferSaveProcessor>("BackpackOfferSaveProcessor");
     registry.Add<Saves::OpenedBlueprintsLoadProcessor>("OpenedBlueprintsLoadProcessor");

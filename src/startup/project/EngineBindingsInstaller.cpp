@@ -6,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/UrlOpener.h"
 #include "platform/http/HttpClient.h"
+#include "platform/render/Material.h"
 #include "platform/services/AttributionSdk.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/EngineLogHook.h"
@@ -45,6 +46,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.Bind<Platform::Services::RecordingAttributionSdk>().As<Platform::Services::IAttributionSdk>();
     container.Bind<Platform::Services::CrashReportStore>().As<Platform::Services::ICrashReports>();
     container.BindInstance(_services.http);
+    container.BindInstance(_services.shaderGlobals);
     container.Bind<Zelk::Analytics::Gdpr::GdprWebProvider>();
 }
 

@@ -25,6 +25,10 @@ namespace Platform::Http {
 class IHttpClient;
 }
 
+namespace Platform::Render {
+class ShaderGlobals;
+}
+
 namespace Platform::Services {
 class ILocalClock;
 class INotificationService;
@@ -57,6 +61,8 @@ struct EngineServices {
     Platform::Services::EngineLogHook& logHook;
     Platform::Audio::AudioEngine& audio;
     Platform::Http::IHttpClient& http;
+    // The run's global shader values (the building grid's place and parameters).
+    Platform::Render::ShaderGlobals& shaderGlobals;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {

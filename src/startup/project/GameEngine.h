@@ -16,6 +16,7 @@
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/http/HttpClient.h"
+#include "platform/render/Material.h"
 #include "platform/services/EngineLogHook.h"
 #include "platform/services/LocalTime.h"
 #include "platform/services/Notifications.h"
@@ -64,8 +65,9 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time,   host,   assets, preferences, scheduler,     random,  network, mediation,
-                billing,     device, tweens, input,  localClock,  notifications, logHook, audio,   http};
+        return {application,   time,      host,    assets, preferences,  scheduler, random,
+                network,       mediation, billing, device, tweens,       input,     localClock,
+                notifications, logHook,   audio,   http,   shaderGlobals};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
@@ -102,6 +104,8 @@ struct GameEngine {
     // The web exchanges the game makes (the start's consent look-up); it goes first, joining its
     // threads while the loop and the network status are still here.
     Platform::Http::HttpClient http;
+    // The global shader values the game sets; nothing draws them headless.
+    Platform::Render::ShaderGlobals shaderGlobals;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {

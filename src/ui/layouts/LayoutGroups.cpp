@@ -1,6 +1,6 @@
 #include "ui/layouts/LayoutGroups.h"
 
-#include "economy/offers/database/OfferSettingsDatabase.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/FrameLoop.h"

@@ -131,14 +131,6 @@ void BuildStationPanelObjects(SceneObject& object, Platform::Tween::TweenManager
     view.BlueprintQueuePanel = RefTo(BuildQueue(Child(object, "BlueprintQueue"), tweens));
 }
 
-Ecs::Building::Ui::DuderoIngredientBehaviour& BuildIngredientRow(SceneObject& object) {
-    if (object.GetBehaviour<Platform::Ui::RectTransform>() == nullptr)
-        object.AddBehaviour<Platform::Ui::RectTransform>();
-    auto& row = object.AddBehaviour<Ecs::Building::Ui::DuderoIngredientBehaviour>();
-    row.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
-    return row;
-}
-
 BlueprintButtonBehaviour& BuildBlueprintButton(SceneObject& object) {
     auto& button = object.AddBehaviour<BlueprintButtonBehaviour>();
     button.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());

@@ -21,10 +21,6 @@ namespace Ui::Styles {
 class StyleConfig;
 }
 
-namespace Ecs::Building::Ui {
-class DuderoIngredientBehaviour;
-}
-
 namespace Stations::Ui {
 
 class BlueprintButtonBehaviour;
@@ -55,7 +51,6 @@ inline constexpr std::string_view BlueprintButtonAddress = "Ui/Widgets/Blueprint
 // One cell of the blueprints window's grid.
 inline constexpr std::string_view BlueprintCraftButtonAddress = "Ui/Widgets/BlueprintCraftButton";
 // One ingredient row of the station screens.
-inline constexpr std::string_view IngredientRowAddress = "Ui/Widgets/IngredientRow";
 inline constexpr std::size_t BlueprintsGridColumns = 4;
 
 inline constexpr std::size_t StationQueueSlots = 5;
@@ -70,7 +65,6 @@ void BuildStationPanelObjects(Platform::Engine::SceneObject& object, Platform::T
 // A recipe tile's button on the object: the engine button, the "Label", the "Duration" and the "Icon".
 BlueprintButtonBehaviour& BuildBlueprintButton(Platform::Engine::SceneObject& object);
 // The row: its picture under it.
-Ecs::Building::Ui::DuderoIngredientBehaviour& BuildIngredientRow(Platform::Engine::SceneObject& object);
 // A row of StationTilesPerRow tiles, each a recipe button, hidden until a recipe is laid into them.
 void BuildStationBlueprintTilePanel(Platform::Engine::SceneObject& object);
 // A level header whose text takes the style's colours.

@@ -12,21 +12,6 @@
 #include "ui/stations/StationUpgradeWindow.h"
 #include "world/stations/craft/StationCraft.h"
 
-namespace Ecs::Building::Ui {
-
-DuderoEntity* DuderoIngredientBehaviour::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    DuderoEntity* element = AWidget::BuildHierarchy(context, parent);
-    element->AddOnIconChangedListener(this);
-    return element;
-}
-
-void DuderoIngredientBehaviour::OnIconChanged(DuderoEntity& element) {
-    if (Platform::Ui::Image* image = Icon.Get())
-        image->SetSprite(element.hasIcon() ? element.icon().Sprite.lock() : nullptr);
-}
-
-} // namespace Ecs::Building::Ui
-
 namespace Stations::Ui {
 
 using Ecs::Duderos::DuderoContextExtensions;

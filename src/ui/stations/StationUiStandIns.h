@@ -1,8 +1,7 @@
 #pragma once
 
-// Least stand-ins of the parts the station screens use whose own screens come later: the ingredient
-// row widget, the where-to-find list, the upgrade screen's controller and panel; and the pool of
-// ingredient rows.
+// Least stand-ins of the parts the station screens use whose own screens come later: the where-to-find list, the
+// upgrade screen's controller and panel; and the pool of ingredient rows.
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoListeners.h"
@@ -15,6 +14,7 @@
 #include "ui/elements/ADuderoPool.h"
 #include "ui/elements/AWidget.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
+#include "ui/stations/DuderoIngredient.h"
 #include "world/stations/craft/ECanProduce.h"
 #include "world/stations/model/Blueprint.h"
 
@@ -33,22 +33,6 @@ class StationCraft;
 namespace Tarvesk::Windows {
 class IWindowOpener;
 }
-
-namespace Ecs::Building::Ui {
-
-// Least stand-in of the base's ingredient row widget, until base building brings its own: an
-// element that shows the ingredient's picture and follows Visible. The counts (IntRange) have no
-// listener kind yet, so the row does not draw them.
-class DuderoIngredientBehaviour final : public Dudero::AWidget, public Ecs::Duderos::IOnIconChangedListener {
-public:
-    Platform::Engine::Ref<Platform::Ui::Image> Icon;
-
-    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Icon; }
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    void OnIconChanged(DuderoEntity& element) override;
-};
-
-} // namespace Ecs::Building::Ui
 
 namespace Stations::Ui {
 

@@ -18,9 +18,12 @@
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuModel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingDescriptionModel.h"
+#include "world/building/ui/BuildingDescriptionPanel.h"
 #include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/BuildingTouchPanelModel.h"
@@ -28,7 +31,9 @@
 #include "world/building/ui/BuildingUnlockSystems.h"
 #include "world/building/ui/BuildingVisibleController.h"
 #include "world/building/ui/BuildingWindow.h"
+#include "world/building/ui/SelectBuildingBehaviour.h"
 #include "world/building/views/BuildingDrawer.h"
+#include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingNavigationSystems.h"
 #include "world/building/views/BuildingParticles.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
@@ -37,7 +42,9 @@
 #include "world/building/views/BuildingStructureSaveSystems.h"
 #include "world/building/views/BuildingViewSystems.h"
 #include "world/building/views/DynamicMeshBuildingFactory.h"
+#include "world/building/views/GridDrawingSystem.h"
 #include "world/building/views/RemoveStructureBuildingCommand.h"
+#include "world/building/views/SelectionFrameBuildingSystem.h"
 #include "world/building/views/StationVisibleSystem.h"
 #include "world/building/views/WallMeshes.h"
 
@@ -79,6 +86,10 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::CameraFocusBuildingSystem>("CameraFocusBuildingSystem");
     registry.Add<Ecs::Building::BuildingParticlesBehaviour>("BuildingParticlesBehaviour");
     registry.Add<Ecs::Building::BurstParticlesBuildingSystem>("BurstParticlesBuildingSystem");
+    registry.Add<Ecs::Building::BuildingGridBehaviour>("BuildingGridBehaviour");
+    registry.Add<Ecs::Building::GridDrawingSystem>("GridDrawingSystem");
+    registry.Add<Ecs::Building::Ui::SelectBuildingBehaviour>("SelectBuildingBehaviour");
+    registry.Add<Ecs::Building::SelectionFrameBuildingSystem>("SelectionFrameBuildingSystem");
     registry.Add<Ecs::Building::StationVisibleSystem>("StationVisibleSystem");
     registry.Add<Ecs::Building::BuildingBehaviourPlanObjectInitializer>("BuildingBehaviourPlanObjectInitializer");
     registry.Add<Ecs::Building::BuildingInitializer>("BuildingInitializer");
@@ -151,6 +162,14 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::SwitchActiveBuildingNavmeshCutSystem>("SwitchActiveBuildingNavmeshCutSystem");
     registry.Add<Ecs::Building::UpdateNavmeshAfterLoadBuildingsLoadedListener>(
         "UpdateNavmeshAfterLoadBuildingsLoadedListener");
+    registry.Add<Ecs::Building::Ui::BuildingDescriptionModel>("BuildingDescriptionModel");
+    registry.Add<Ecs::Building::Ui::BuildingConstructionListenerSystem>("BuildingConstructionListenerSystem");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingDescriptionPanel>(registry, "BuildingDescriptionPanel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingRecipesPanel>(registry, "BuildingRecipesPanel");
+    registry.Add<Ecs::Building::Ui::BuildingRecipeItem>("BuildingRecipeItem");
+    registry.Add<Ecs::Building::Ui::BuildingRecipeItem::Factory>("BuildingRecipeItem.Factory");
+    registry.Add<Ecs::Building::Ui::BuildingRecipeItem::Pool>("BuildingRecipeItem.Pool");
+    registry.Add<Ecs::Building::Ui::BuildingStructurePreviewItemView>("BuildingStructurePreviewItemView");
 }
 
 } // namespace Registries

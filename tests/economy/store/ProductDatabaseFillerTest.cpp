@@ -155,6 +155,7 @@ TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNami
          "S"},
         {R"({"TradeItemEntries": [{"Id": "T", "Type": "Item"}, {"Id": "T", "Type": "Booster"}]})", "T"},
         {R"({"ShopCohortEntries": [{"Id": "DE"}, {"Id": "DE"}]})", "DE"},
+        {R"({"ProductSettings": [{"Id": "Pack.Starter"}, {"Id": "Pack.Starter", "SetId": "Set.B"}]})", "Pack.Starter"},
         {R"({"DrawingTubeLootBoxEntries": [{"Id": "A", "DrawingTubeId": "Tube.1", "Items": []},
                                            {"Id": "B", "DrawingTubeId": "Tube.1", "Items": []}]})",
          "Tube.1"},
@@ -187,6 +188,20 @@ TEST_F(ProductDatabaseFillerTest, DrawingTubesAreKeyedByTheTubeItem) {
     Platform::LogCapture log;
     EXPECT_EQ(drawingTubes.Get(Zelk::Storekeeper::ItemId("Tube.None")), nullptr);
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+}
+
+// The presentation rows are the offers' product settings, found by product under the store's marker.
+TEST_F(ProductDatabaseFillerTest, ProductSettingsRowsArePresentationEntriesByProduct) {
+    Fill(R"({"ProductSettings": [{"Id": "Pack.Starter", "SetId": "Set.Hunter", "BackgroundReference": "Offers/Back"},
+                                 {"Id": "Pack.Other"}]})");
+    const auto* entry = dynamic_cast<const Ui::Offers::Database::ProductSettingsEntry*>(
+        productSettings.Get(Trade::ProductId("Pack.Starter")).get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->SetId, Storekeeper::BonusSetId("Set.Hunter"));
+    EXPECT_EQ(entry->BackgroundReference.Key, "Offers/Back");
+    EXPECT_TRUE(entry->IconReference.IsEmpty());
+    EXPECT_TRUE(productSettings.Has(Trade::ProductId("Pack.Other")));
+    EXPECT_THROW(StoreTests::ReadAsset(R"({"ProductSettings": [{"SetId": "Set.Hunter"}]})"), Platform::DataException);
 }
 
 TEST_F(ProductDatabaseFillerTest, ADrawingTubeWithANegativeWeightIsDamagedContent) {

@@ -46,6 +46,7 @@ struct Catalogue {
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;
     TradeImplementation::ProductShelfDatabase shelves;
+    TradeImplementation::ProductSettingsDatabase productSettings;
     TradeImplementation::CurrencyToTradeItemConverter converter;
     TradeImplementation::PriceFactory priceFactory{converter, skus};
     TradeImplementation::ProductFactory productFactory{priceFactory, tradeItems};

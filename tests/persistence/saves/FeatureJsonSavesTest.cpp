@@ -2,6 +2,7 @@
 // defaults, what survives a restart, damaged texts, and the values a missing entity leaves alone.
 
 #include "persistence/saves/records/FeatureJsonSaves.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Offers/OffersContext.h"
@@ -402,14 +403,25 @@ TEST(OfferSaves, ADamagedRecordIsKeptAndNoOfferChanges) {
     EXPECT_EQ(run.contexts.offers().offerQueues().Dictionary.Count(), 0u);
 }
 
-BackpackOfferSettings BackpackSettings() {
-    return {EBackpackOfferType::MultiBackpack, 4,
-            TradeImplementation::Assets::OfferId(std::string("Offer.Backpack.Discount"))};
+// The rotation follows the MultiBackpack choice, whose second element is its primary one.
+Ui::Offers::Database::OfferSettingsDatabase BackpackSettings() {
+    using namespace Ui::Offers::Database;
+    using TradeImplementation::Assets::OfferId;
+    OfferSettingsDatabase settings;
+    settings.BackpackOffersSettings.OfferType = EBackpackOfferType::MultiBackpack;
+    settings.BackpackOffersSettings.InitialShowCount = 4;
+    BackpackOfferElement vip{EBackpackOfferType::VipBackpack, 0, {1, 5}, {}};
+    vip.Elements.push_back({{Trade::SkuId("Sku.Vip.Discount"), OfferId("Offer.Vip.Discount")}, {}});
+    BackpackOfferElement multi{EBackpackOfferType::MultiBackpack, 1, {1, 5}, {}};
+    multi.Elements.push_back({{Trade::SkuId("Sku.First.Discount"), OfferId("Offer.First.Discount")}, {}});
+    multi.Elements.push_back({{Trade::SkuId("Sku.Backpack.Discount"), OfferId("Offer.Backpack.Discount")}, {}});
+    settings.Backpacks = {vip, multi};
+    return settings;
 }
 
 TEST(BackpackOfferSaves, ANewGameStartsAtTheInitialShowCountAndTheCountsComeBack) {
     MemoryDataService data;
-    const BackpackOfferSettings settings = BackpackSettings();
+    const Ui::Offers::Database::OfferSettingsDatabase settings = BackpackSettings();
     {
         SharedContext shared;
         shared.InitializeEntityIndices();
@@ -433,6 +445,21 @@ TEST(BackpackOfferSaves, ANewGameStartsAtTheInitialShowCountAndTheCountsComeBack
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->offerShow().Show, 2);
     EXPECT_EQ(offer->offerShow().Delay, 3);
+}
+
+// The shipped settings may hold no choice of the rotation's type: the counter then follows no offer
+// instead of failing the project's start.
+TEST(BackpackOfferSaves, ARotationTypeWithoutAChoiceFollowsNoOffer) {
+    MemoryDataService data;
+    Ui::Offers::Database::OfferSettingsDatabase settings = BackpackSettings();
+    settings.Backpacks.pop_back();
+    SharedContext shared;
+    shared.InitializeEntityIndices();
+    BackpackOfferLoadProcessor(data, shared, settings).Initialize();
+    const SharedEntity* offer = GetEntityWithName(shared, "BackpackOffer");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->offerShow().OfferId, TradeImplementation::Assets::OfferId::None());
+    EXPECT_EQ(offer->offerShow().Show, 4);
 }
 
 TEST(BackpackOfferSaves, WithoutTheEntityASaveWritesNothing) {

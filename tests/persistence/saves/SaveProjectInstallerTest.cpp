@@ -211,8 +211,16 @@ struct Project {
     Platform::Engine::DeviceInfo device{files.folder.Path()};
     // The mailbox the storage save process writes, over an item table it never needs here.
     Support::Items::CountingItemsDatabase items;
-    Saves::BackpackOfferSettings backpackOffer{Saves::EBackpackOfferType::MultiBackpack, 2,
-                                               TradeImplementation::Assets::OfferId(std::string("Offer.Backpack"))};
+    // The backpack offer rotation follows the MultiBackpack choice's discount offer.
+    Ui::Offers::Database::OfferSettingsDatabase backpackOffer = [] {
+        Ui::Offers::Database::OfferSettingsDatabase settings;
+        settings.BackpackOffersSettings.OfferType = Ui::Offers::Database::EBackpackOfferType::MultiBackpack;
+        settings.BackpackOffersSettings.InitialShowCount = 2;
+        settings.Backpacks.push_back({Ui::Offers::Database::EBackpackOfferType::MultiBackpack, 0, {1, 3}, {}});
+        settings.Backpacks.back().Elements.push_back(
+            {{Trade::SkuId("Sku.Backpack"), TradeImplementation::Assets::OfferId(std::string("Offer.Backpack"))}, {}});
+        return settings;
+    }();
     // The raid queue loads from the shipped raid table.
     std::shared_ptr<Ecs::Raids::RaidDatabase> raids =
         Ecs::Raids::RaidDatabase::Read(::Databases::Content::ReadFile(std::filesystem::path(VARNHOLT_CONTENT_DIR) /
@@ -248,7 +256,7 @@ struct Project {
         container.BindInstance<Platform::Engine::IDeviceInfo>(device);
         container.Bind<Shared::StorageContextProvider>();
         container.BindInstance<Zelk::Storekeeper::IItemsDatabase>(items);
-        container.BindInstance<Saves::BackpackOfferSettings>(backpackOffer);
+        container.BindInstance<Ui::Offers::Database::OfferSettingsDatabase>(backpackOffer);
         container.Bind<Trade::StorageEcsController>();
         Ecs::SaveProjectInstaller::Install(container);
         container.Bind<PlayerStateSaveProcess>();

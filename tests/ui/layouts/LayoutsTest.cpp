@@ -4,7 +4,7 @@
 #include "ui/layouts/CurveLayouts.h"
 #include "ui/layouts/LayoutGroups.h"
 
-#include "economy/offers/database/OfferSettingsDatabase.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ui/Image.h"

@@ -162,7 +162,7 @@ struct IngredientRows::Impl {
         container.BindInstance(host);
         Platform::Di::FromComponentInNewTemplate(
             container.Bind<Ecs::Building::Ui::DuderoIngredientBehaviour>().AsTransient(),
-            [](Platform::Engine::SceneObject& object) { Stations::Ui::BuildIngredientRow(object); });
+            [](Platform::Engine::SceneObject& object) { Ecs::Building::Ui::BuildDuderoIngredient(object); });
     }
 
     Platform::Di::Container container{"IngredientRows"};

@@ -65,6 +65,31 @@ TEST_F(BuildingGrid, AShowDuringTheFadeKeepsTheViewActiveAndHidingAnInactiveView
     EXPECT_EQ(scheduler.WaitingCount(), 0u);
 }
 
+TEST_F(BuildingGrid, HidingEveryFrameLetsTheFadeRunOnAndEnd) {
+    grid.Show();
+    int frames = 0;
+    while (view.ActiveSelf() && frames < 20) {
+        // Asked to hide again each frame with the full alpha, as the grid drawing does.
+        grid.Hide({0.5f, 2.0f, 10.0f, 0.8f});
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(view.ActiveSelf());
+    EXPECT_EQ(frames, 6);
+    // The other settings are taken; the alpha is the fade's.
+    grid.Hide({1.0f, 3.0f, 5.0f, 0.8f});
+    EXPECT_EQ(grid.Settings(), (Vector4{1.0f, 3.0f, 5.0f, 0.8f}));
+}
+
+TEST_F(BuildingGrid, ACopyWithoutAClockHidesAtOnce) {
+    Platform::Engine::SceneObject& bare = scene.CreateObject("Bare");
+    BuildingGridBehaviour& copy = bare.AddBehaviour<BuildingGridBehaviour>();
+    copy.Show();
+    copy.Hide({0.0f, 1.0f, 1.0f, 0.5f});
+    EXPECT_FALSE(bare.ActiveSelf());
+    EXPECT_EQ(scheduler.WaitingCount(), 0u);
+}
+
 TEST_F(BuildingGrid, SizeAndHeight) {
     grid.SetSize({20, 30});
     EXPECT_EQ(view.LocalScale(), (Platform::Vector3{20.0f, 30.0f, 1.0f}));

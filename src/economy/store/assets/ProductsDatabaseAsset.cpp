@@ -1,6 +1,7 @@
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 
 #include "core/text/EnumText.h"
+#include "economy/offers/keys/Database/ProductSettingsFields.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentFields.h"
 
@@ -265,6 +266,18 @@ std::vector<Ui::Drawings::DrawingTubeLootBoxEntry> ReadDrawingTubes(const nlohma
                                              });
 }
 
+// Keys are left to the presentation table, which refuses a second one.
+std::vector<Ui::Offers::Database::ProductSettingsEntry> ReadProductSettings(const nlohmann::json& array,
+                                                                            const std::string& where) {
+    std::vector<Ui::Offers::Database::ProductSettingsEntry> rows;
+    for (std::size_t index = 0; index < array.size(); ++index) {
+        Fields fields(array[index], where + ": row [" + std::to_string(index) + "]");
+        Ui::Offers::Database::ReadProductSettingsEntry(fields, rows.emplace_back());
+        fields.Done();
+    }
+    return rows;
+}
+
 std::vector<ShopCohortEntry> ReadShopCohorts(const nlohmann::json& array, const std::string& where) {
     return ReadRows<ShopCohortEntry>(array, where, "Id", false,
                                      [](Fields&, ShopCohortEntry& row, const std::string& id) { row.Id = id; });
@@ -326,6 +339,7 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("CohortFeatureEntries", asset->CohortFeatureEntries, ReadCohortFeatureAliases);
     read("DrawingTubeLootBoxEntries", asset->DrawingTubeLootBoxEntries, ReadDrawingTubes);
     read("ShopCohortEntries", asset->ShopCohortEntries, ReadShopCohorts);
+    read("ProductSettings", asset->ProductSettings, ReadProductSettings);
     read("Enhances", asset->Enhances, ReadEnhances);
     read("RadioChests", asset->RadioChests, ReadRadioChests);
     fields.Done();

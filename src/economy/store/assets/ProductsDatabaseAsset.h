@@ -3,6 +3,7 @@
 // The products database asset: the store's catalogue as content, read once when the project
 // container is composed and read-only after that.
 
+#include "economy/offers/keys/Database/ProductSettingsEntry.h"
 #include "economy/offers/keys/EDiscount.h"
 #include "economy/offers/keys/EOfferGroup.h"
 #include "economy/offers/keys/EOfferRefuseCondition.h"
@@ -152,6 +153,8 @@ public:
     std::vector<CohortFeatureAliasEntry> CohortFeatureEntries;
     std::vector<Ui::Drawings::DrawingTubeLootBoxEntry> DrawingTubeLootBoxEntries;
     std::vector<ShopCohortEntry> ShopCohortEntries;
+    // How each offered product is presented.
+    std::vector<Ui::Offers::Database::ProductSettingsEntry> ProductSettings;
     // The stages of stations, by station.
     std::vector<Stations::StationEnhanceEntry> Enhances;
     // What each chest of the radio grants, in the asset's order.

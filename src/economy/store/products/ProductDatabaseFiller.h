@@ -24,6 +24,7 @@ struct ProductDatabaseFillerNeeds {
     IProductDatabase& _products;
     IPaidProducts& _paidProducts;
     IProductShelfDatabase& _shelves;
+    IProductSettingsDatabase& _productSettings;
     const IProductFactory& _factory;
     IOfferFactory& _offers;
 };

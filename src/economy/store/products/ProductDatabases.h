@@ -7,6 +7,7 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/keys/EShopOfferType.h"
 #include "economy/store/keys/SkuId.h"
+#include "economy/store/keys/TradeImplementation/IProductSettingsEntry.h"
 #include "economy/store/keys/TradeItemIdKeyTraits.h"
 #include "platform/di/Injection.h"
 
@@ -98,12 +99,6 @@ public:
 
     void Add(EProductShelf shelf, ProductShelf posts) override { ADatabase::Add(shelf, std::move(posts)); }
     ProductShelf Get(EProductShelf shelf) const override { return ADatabase::Get(shelf); }
-};
-
-// The marker of per-product presentation rows; the offers' settings provide them.
-class IProductSettingsEntry {
-public:
-    virtual ~IProductSettingsEntry() = default;
 };
 
 using ProductSettingsPtr = std::shared_ptr<const IProductSettingsEntry>;

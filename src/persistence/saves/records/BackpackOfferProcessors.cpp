@@ -13,7 +13,8 @@
 namespace Saves {
 
 void BackpackOfferLoadProcessor::Initialize() {
-    BackpackOfferSave save{_settings.InitialShowCount(), 0};
+    const Ui::Offers::Database::BackpackOffersSettings& rotation = _settings.BackpackOffersSettings;
+    BackpackOfferSave save{rotation.InitialShowCount, 0};
     if (_dataService.Has(BackpackOfferSave::Key)) {
         try {
             save = _dataService.GetObject<BackpackOfferSave>(BackpackOfferSave::Key, save);
@@ -28,7 +29,9 @@ void BackpackOfferLoadProcessor::Initialize() {
         entity = _shared.CreateEntity();
         entity->AddName(EntityName);
     }
-    const auto offerId = _settings.PrimaryDiscountOfferId();
+    const Ui::Offers::Database::BackpackOfferElement* backpack = _settings.FindBackpack(rotation.OfferType);
+    const auto offerId =
+        backpack != nullptr ? backpack->PrimaryOffer().Discount.Offer : TradeImplementation::Assets::OfferId::None();
     if (entity->hasOfferShow())
         entity->ReplaceOfferShow(offerId, save.Show, save.Delay);
     else

@@ -1,6 +1,7 @@
 #include "ui/hud/startup/StartupWindows.h"
 
 #include "core/strings/StringExtensions.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
@@ -129,7 +130,7 @@ bool BackpackOfferStartupWindow::IsAvailable() {
     if (offer == nullptr || !offer->hasOfferShow()) return false;
     const auto& show = offer->offerShow();
     if (show.Delay < 2) {
-        offer->ReplaceOfferShow(show.OfferId, show.Show, _settings.ShowInterval() - 1);
+        offer->ReplaceOfferShow(show.OfferId, show.Show, _settings.BackpackOffersSettings.ShowInterval - 1);
         return true;
     }
     offer->ReplaceOfferShow(show.OfferId, show.Show, show.Delay - 1);

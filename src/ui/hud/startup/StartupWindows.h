@@ -44,11 +44,11 @@ class IBrokenBackpackRemover;
 namespace Platform::Tasks {
 class MainThreadScheduler;
 }
-namespace Saves {
-class BackpackOfferSettings;
-}
 namespace Tarvesk::Windows {
 class IWindowOpener;
+}
+namespace Ui::Offers::Database {
+class OfferSettingsDatabase;
 }
 namespace Ui::Popup {
 class IPopupBuilder;
@@ -152,7 +152,7 @@ private:
 struct BackpackOfferStartupWindowNeeds {
     ::Shared::SharedContextProvider& _shared;
     const Zelk::Statistics::IStatistics& _statistics;
-    const ::Saves::BackpackOfferSettings& _settings;
+    const Ui::Offers::Database::OfferSettingsDatabase& _settings;
     Ui::Offers::IBackpackOfferOpener& _opener;
 };
 

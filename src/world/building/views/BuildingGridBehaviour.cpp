@@ -9,7 +9,7 @@ namespace Ecs::Building {
 BuildingGridBehaviour::BuildingGridBehaviour(Platform::Tasks::MainThreadScheduler& scheduler,
                                              const Platform::Engine::ITime& time,
                                              Platform::Render::ShaderGlobals& globals)
-    : _scheduler(scheduler), _time(time), _globals(globals) {}
+    : _scheduler(&scheduler), _time(&time), _globals(&globals) {}
 
 void BuildingGridBehaviour::Show() {
     _show = true;
@@ -18,29 +18,30 @@ void BuildingGridBehaviour::Show() {
 
 void BuildingGridBehaviour::Hide(const Platform::Vector4& settings) {
     _show = false;
+    if (_fading) {
+        _settings = {settings.x, settings.y, settings.z, _settings.w};
+        return;
+    }
     _settings = settings;
     if (!Owner().ActiveSelf()) return;
-    // A fade under way starts again from the new settings.
-    _restart = true;
-    if (!_fading) _fade = Fade();
+    // A copy without a clock has no frames to fade over.
+    if (_scheduler == nullptr || _time == nullptr || _globals == nullptr) {
+        Owner().SetActive(false);
+        return;
+    }
+    _fade = Fade();
 }
 
 Platform::Tasks::Task<> BuildingGridBehaviour::Fade() {
     const Platform::Tasks::CancellationToken token = _lifetime.Token();
     _fading = true;
-    float start = 0.0f;
+    const float start = _settings.w;
     float t = 0.0f;
-    for (;;) {
-        if (_restart) {
-            _restart = false;
-            start = _settings.w;
-            t = 0.0f;
-        }
-        if (_settings.w <= FadeEnd) break;
+    while (_settings.w > FadeEnd) {
         _settings.w = start + (0.0f - start) * std::clamp(2.0f * t, 0.0f, 1.0f);
-        t += _time.DeltaTime();
-        _globals.SetVector(ParametersId, _settings);
-        co_await _scheduler.WaitForFrames(1, token);
+        t += _time->DeltaTime();
+        _globals->SetVector(ParametersId, _settings);
+        co_await _scheduler->WaitForFrames(1, token);
     }
     _fading = false;
     Owner().SetActive(_show);

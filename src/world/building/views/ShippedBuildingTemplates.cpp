@@ -92,4 +92,11 @@ std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
     return database;
 }
 
+std::shared_ptr<Ui::SelectBuildingBehaviour> ShippedSelectionFrame() {
+    auto frame = std::make_shared<Ui::SelectBuildingBehaviour>();
+    frame->_indent = 0.25f;
+    frame->_testBounds = {{0.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}};
+    return frame;
+}
+
 } // namespace Ecs::Building

@@ -2,6 +2,7 @@
 // offer's counter and the quest alerts.
 
 #include "ui/hud/startup/StartupWindows.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -276,7 +277,8 @@ protected:
         At("Location.Forest");
     }
     std::vector<bool> Answers(std::int32_t interval, int collections) {
-        const Saves::BackpackOfferSettings settings(Saves::EBackpackOfferType::VipBackpack, 1, {}, {}, interval);
+        Ui::Offers::Database::OfferSettingsDatabase settings;
+        settings.BackpackOffersSettings.ShowInterval = interval;
         BackpackOfferStartupWindow window{{sharedProvider, statistics, settings, opener}};
         std::vector<bool> answers;
         for (int i = 0; i < collections; ++i) answers.push_back(window.IsAvailable());
@@ -308,7 +310,7 @@ TEST_F(BackpackOffer, InTheBaseForAVipOrAfterTheVipBackpackTheCounterStays) {
 }
 
 TEST_F(BackpackOffer, ShowingOpensItAsALocationOffer) {
-    const Saves::BackpackOfferSettings settings;
+    const Ui::Offers::Database::OfferSettingsDatabase settings;
     BackpackOfferStartupWindow window{{sharedProvider, statistics, settings, opener}};
     window.Show();
     EXPECT_EQ(opener.Opened,

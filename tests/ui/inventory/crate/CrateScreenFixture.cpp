@@ -6,6 +6,7 @@
 
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
+#include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/DeferredMessage/DeferredMessageMatcher.h"
@@ -29,6 +30,7 @@
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/ui/inventory/InventoryPanelWorld.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
@@ -57,6 +59,8 @@
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/MotorcycleStationWindow.h"
+#include "ui/stations/ScoutStationPanel.h"
+#include "ui/stations/ScoutStationWindow.h"
 
 #include <string>
 #include <utility>
@@ -109,9 +113,25 @@ struct IndexedDeferred : DeferredMessageContext {
     IndexedDeferred() { InitializeEntityIndices(); }
 };
 
+// No advert is ever shown.
+class NoAdverts final : public TradeImplementation::IRewardedAdvertise {
+public:
+    bool IsReady() const override { return false; }
+    void Show(ShowCallback) override {}
+};
+
+// Every colour role a colour, as the game's style table has.
+std::shared_ptr<const Ui::Styles::StyleConfig> ScoutStyle() {
+    auto style = std::make_shared<Ui::Styles::StyleConfig>();
+    for (std::int32_t i = 0; i <= 15; ++i)
+        style->WindowStyle.LabelStyles.push_back({static_cast<Ui::Styles::ETextType>(i), Platform::Color{1, 1, 1, 1}});
+    return style;
+}
+
 } // namespace
 
 struct CrateScreen::Impl {
+    NoAdverts adverts;
     Support::Items::EntityContainerWorld world;
     IndexedStructures structures;
     IndexedDeferred deferred;
@@ -150,6 +170,7 @@ CrateScreen::CrateScreen()
     Ui::Organizers::RegisterInventoryWindowPanels(assets, scene.tweens, scene.scheduler);
     Ui::InventoryUi::RegisterCellPanels(assets, scene.tweens, scene.scheduler, scene.engine.loop);
     Ui::Inventory::RegisterMotorcyclePanel(assets, scene.tweens, scene.scheduler);
+    Stations::Ui::RegisterScoutStationPanel(assets, scene.tweens, scene.scheduler, ScoutStyle());
 
     _impl->game.isPlayer(true);
     _impl->game.playerEntity()->AddId(PlayerId);
@@ -242,13 +263,19 @@ CrateScreen::CrateScreen()
     container.Bind<Ui::Inventory::MotorcycleStationModel>();
     scene.BindPanel<Ui::Inventory::MotorcycleStationPanel>(std::string(Ui::Inventory::MotorcycleStationPanelAddress));
     container.Bind<Ui::Inventory::MotorcycleStationWindow>();
+    // The scout's screen, with no state of the scout's own.
+    container.BindInstance<TradeImplementation::IRewardedAdvertise>(_impl->adverts);
+    container.Bind<Stations::Ui::ScoutStationQueuePanel>();
+    scene.BindPanel<Stations::Ui::ScoutStationPanel>(std::string(Stations::Ui::ScoutStationPanelAddress));
+    container.Bind<Stations::Ui::ScoutStationWindow>();
     Tarvesk::Windows::WindowsInitializer(
         {controller,
          {&container.Resolve<Stations::Ui::ChestStationWindow>(), &container.Resolve<Ui::Store::ChestOfferWindow>(),
           &container.Resolve<Ui::Offers::HolderSlotMachineWindow>(), &container.Resolve<Stations::Ui::CrateWindow>(),
           &container.Resolve<Stations::Ui::CorpseLootWindow>(), &container.Resolve<Ui::Organizers::InventoryWindow>(),
           &container.Resolve<Ui::Guidance::QuestsWindow>(), &container.Resolve<Ui::PlayerMutationWindow>(),
-          &container.Resolve<Ui::Inventory::MotorcycleStationWindow>()},
+          &container.Resolve<Ui::Inventory::MotorcycleStationWindow>(),
+          &container.Resolve<Stations::Ui::ScoutStationWindow>()},
          container,
          scene.dudero})
         .Initialize();
