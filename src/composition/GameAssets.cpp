@@ -30,6 +30,7 @@
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapPointTemplates.h"
 #include "world/map/ui/raid/RaidPanel.h"
 #include "world/map/ui/results/LocationResultPanelTemplate.h"
 
@@ -60,6 +61,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::InventoryUi::RegisterCellPanels(assets, tweens, scheduler, loop);
     ::Ui::Organizers::RegisterCharacterPanelTemplate(assets, tweens, scheduler, loop);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
+    ::Map::Ui::RegisterMapPointTemplates(assets, tweens, loop);
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Raid::RegisterRaidPanel(assets, tweens, scheduler, project.Styles);

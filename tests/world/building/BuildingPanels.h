@@ -265,6 +265,10 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
         c.BindInstance<::Blueprints::IBlueprintCraft>(craft);
         c.BindInstance<::Ui::IIconDatabase>(icons);
         c.BindInstance<::Stations::IStationsDatabase>(stations);
+        c.Bind<::Stations::Ui::IngredientsFactory>();
+        Platform::Di::FromComponentInNewTemplate(
+            c.Bind<DuderoIngredientBehaviour>().AsTransient(),
+            [](Platform::Engine::SceneObject& object) { BuildDuderoIngredient(object); });
         c.Bind<::Stations::Ui::IngredientPool>();
         c.Bind<::Stations::Ui::WhereToFindPanelPresenter>();
         c.Bind<::Stations::Ui::IngredientPanel>();

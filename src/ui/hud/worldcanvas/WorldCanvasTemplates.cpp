@@ -11,18 +11,18 @@ namespace Ecs::WorldCanvas {
 
 namespace {
 
-std::string AddressOf(std::string_view name) { return "Prefabs/WorldCanvas/" + std::string(name); }
-
 template <std::size_t N>
 void Append(PrefabRecordArray& records, const std::array<std::string_view, N>& names) {
     for (std::string_view name : names) {
         const bool held = std::any_of(records.begin(), records.end(),
                                       [name](const PrefabRecord& record) { return record.Name == name; });
-        if (!held) records.push_back({std::string(name), {AddressOf(name)}});
+        if (!held) records.push_back({std::string(name), {TemplateAddress(name)}});
     }
 }
 
 } // namespace
+
+std::string TemplateAddress(std::string_view name) { return "Prefabs/WorldCanvas/" + std::string(name); }
 
 void BuildWorldCanvasElement(Platform::Engine::SceneObject& object) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -31,10 +31,8 @@ void BuildWorldCanvasElement(Platform::Engine::SceneObject& object) {
 void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets) {
     for (std::string_view name : GameplayElementTemplates) {
         if (name == HealthBarTemplate) continue;
-        assets.RegisterTemplate(AddressOf(name), &BuildWorldCanvasElement);
+        assets.RegisterTemplate(TemplateAddress(name), &BuildWorldCanvasElement);
     }
-    for (std::string_view name : MapElementTemplates)
-        assets.RegisterTemplate(AddressOf(name), &BuildWorldCanvasElement);
 }
 
 PrefabRecordArray WithWorldCanvasTemplates(PrefabRecordArray records, bool map) {

@@ -1,12 +1,14 @@
 #pragma once
 
 // The templates of the world-canvas elements, as the play scene's and the map scene's template
-// records name them. Each is the element's bare rectangle for now: the views that draw and animate
-// each kind are added to it by the features that show them.
+// records name them. The play scene's are the element's bare rectangle for now, but the health bar:
+// the views that draw and animate each kind are added to it by the features that show them. The
+// map's points have their views; the map's interface registers them (world/map/ui/MapPointTemplates.h).
 
 #include "startup/pools/PrefabRecord.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace Platform::Engine {
@@ -28,7 +30,9 @@ inline constexpr std::string_view HealthBarTemplate = "HealthBar";
 
 // The object of an element: a rectangle on the world-space canvas.
 void BuildWorldCanvasElement(Platform::Engine::SceneObject& object);
-// Makes every element template but the health bar an asset, "Prefabs/WorldCanvas/<name>".
+// Where an element's template is registered: "Prefabs/WorldCanvas/<name>".
+std::string TemplateAddress(std::string_view name);
+// Makes every play-scene element template but the health bar an asset at its address.
 void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets);
 // The records given and those of the play scene's (or the map's) elements; a name the records hold
 // already keeps its own record.

@@ -16,6 +16,7 @@
 #include "ui/framework/properties/MutableProperty.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/DuderoIngredient.h"
 
 #include <cstddef>
 #include <functional>
@@ -40,7 +41,6 @@ class BuildingDescriptionModel;
 class BuildingDescriptionPresenter;
 
 inline constexpr std::string_view BuildingDescriptionPanelAddress = "Ui/BuildingDescriptionPanel";
-inline constexpr std::string_view DuderoIngredientAddress = "Ui/Widgets/DuderoIngredient";
 
 // The durability line: its caption is the element's localized text; the current value shows only
 // when there is one (IntRange min 0 or more), the next one always.
@@ -100,30 +100,6 @@ public:
 
 private:
     std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> _ingredients;
-};
-
-// One ingredient cell: the item's icon and (have, need) with the have count coloured by whether it
-// is enough, and a help mark when it is not. It records its presses and releases as a hint widget.
-class DuderoIngredientBehaviour final : public Dudero::AWidget,
-                                        public Ecs::Duderos::IOnIconChangedListener,
-                                        public Ecs::Duderos::IOnIntRangeChangedListener,
-                                        public Platform::Ui::IPointerDownHandler,
-                                        public Platform::Ui::IPointerUpHandler {
-public:
-    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::WhereToFind; }
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    void OnIconChanged(DuderoEntity& element) override;
-    void OnIntRangeChanged(DuderoEntity& element) override;
-    void OnPointerDown(Platform::Ui::PointerEventData& data) override;
-    void OnPointerUp(Platform::Ui::PointerEventData& data) override;
-
-    // Set in the asset.
-    Platform::Engine::Ref<Platform::Ui::Image> _icon;
-    Platform::Engine::Ref<Platform::Ui::Label> _minimum;
-    Platform::Engine::Ref<Platform::Ui::Label> _maximum;
-    // At 0 for too few, at 1 for enough.
-    Platform::Tween::Gradient _color;
-    Platform::Engine::Ref<Platform::Engine::SceneObject> _helpIcon;
 };
 
 class BuildingDescriptionPanelView final : public Tarvesk::Windows::PanelView {
@@ -191,6 +167,5 @@ private:
 
 void BuildBuildingDescriptionPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                    Platform::Tasks::MainThreadScheduler& scheduler);
-DuderoIngredientBehaviour& BuildDuderoIngredient(Platform::Engine::SceneObject& object);
 
 } // namespace Ecs::Building::Ui
