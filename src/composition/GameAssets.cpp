@@ -59,7 +59,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Repair::RegisterRepairPanel(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterInventoryWindowPanels(assets, tweens, scheduler);
     ::Ui::InventoryUi::RegisterCellPanels(assets, tweens, scheduler, loop);
-    ::Ui::Organizers::RegisterCharacterPanelTemplate(assets, tweens, scheduler, loop);
+    ::Ui::Organizers::RegisterCharacterPanelTemplate(assets, tweens, scheduler, loop, project.Styles);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     ::Map::Ui::RegisterMapPointTemplates(assets, tweens, loop);
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);

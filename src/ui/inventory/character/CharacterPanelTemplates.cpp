@@ -7,12 +7,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "ui/controls/DragBehaviour.h"
+#include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/hud/shared/ViewRecords.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/SlotDrawers.h"
 #include "ui/inventory/character/CharacterPanelView.h"
 
+#include <memory>
 #include <string>
 
 namespace Ui::Organizers {
@@ -59,13 +61,27 @@ Platform::Engine::Ref<InventoryUi::IconLabeledCellDrawerView> Cell(SceneObject& 
     return object.GetBehaviourRef<InventoryUi::IconLabeledCellDrawerView>();
 }
 
-Platform::Engine::Ref<CharacterAmmoBoxStandIn> AmmoBox(SceneObject& parent) {
+// The ammunition box; its counts take their red and grey from the interface style when there is one.
+Platform::Engine::Ref<AmmoContainerBehaviour> AmmoBox(SceneObject& parent, const ::Ui::Styles::StyleConfig* styles) {
     SceneObject& object = ChildRect(parent, "RangedAmmo").Owner();
-    auto& box = object.AddBehaviour<CharacterAmmoBoxStandIn>();
-    box.InClip = Text(object, "InClip");
-    box.Total = Text(object, "Total");
-    box.Icon = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
-    box.Placeholder = RefTo(Part<Platform::Ui::Image>(object, "Placeholder"));
+    auto& box = object.AddBehaviour<AmmoContainerBehaviour>();
+    SceneObject& block = ChildRect(object, "Ammo").Owner();
+    box._ammoContainer = block.GetRef();
+    box._ammoLabel = ChildRect(object, "AmmoLabel").Owner().GetRef();
+    const auto counter = [&](std::string_view name, Platform::Engine::Ref<Platform::Ui::Label>& label,
+                             Platform::Engine::Ref<::Ui::Styles::UiColoredBehaviour>& color) {
+        label = Text(block, name);
+        if (styles == nullptr) return;
+        Platform::Ui::Label& text = *label.Get();
+        auto& colored = text.Owner().AddBehaviour<::Ui::Styles::UiColoredBehaviour>();
+        colored.Target = text.Owner().GetBehaviourRefTo<Platform::Ui::AGraphic>(text);
+        colored.Set(*styles);
+        color = RefTo(colored);
+    };
+    counter("InClip", box._inClipLabel, box._inClipColor);
+    counter("Total", box._totalLabel, box._totalColor);
+    box._itemIcon = RefTo(Part<Platform::Ui::Image>(block, "Icon"));
+    box._placeholderIcon = RefTo(Part<Platform::Ui::Image>(block, "Placeholder"));
     box.Clear();
     return RefTo(box);
 }
@@ -90,7 +106,8 @@ Platform::Engine::Ref<Hud::CharacterBonusSetPanelView> BonusSets(SceneObject& pa
 } // namespace
 
 void BuildCharacterPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                         Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
+                         Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
+                         const ::Ui::Styles::StyleConfig* styles) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<CharacterPanelView>(tweens, scheduler);
     view.CharacterPreview =
@@ -130,18 +147,19 @@ void BuildCharacterPanel(SceneObject& object, Platform::Tween::TweenManager& twe
     view.Boots = Cell(object, "Boots");
     view.Melee = Cell(object, "Melee");
     view.Ranged = Cell(object, "Ranged");
-    view.RangedAmmo = AmmoBox(object);
+    view.RangedAmmo = AmmoBox(object, styles);
     view.Belt = Cell(object, "Belt");
     view.Backpack = Cell(object, "Backpack");
     view.BonusSetPanelView = BonusSets(object);
 }
 
 void RegisterCharacterPanelTemplate(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
-                                    Platform::Tasks::MainThreadScheduler& scheduler,
-                                    Platform::Engine::FrameLoop& loop) {
-    assets.RegisterTemplate(std::string(CharacterPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
-        BuildCharacterPanel(object, tweens, scheduler, loop);
-    });
+                                    Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
+                                    std::shared_ptr<const ::Ui::Styles::StyleConfig> styles) {
+    assets.RegisterTemplate(std::string(CharacterPanelAddress),
+                            [&tweens, &scheduler, &loop, styles](SceneObject& object) {
+                                BuildCharacterPanel(object, tweens, scheduler, loop, styles.get());
+                            });
 }
 
 } // namespace Ui::Organizers

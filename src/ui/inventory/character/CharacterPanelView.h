@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/inventory/keys/AmmoContainerBehaviour.h"
 
 #include <cstdint>
 #include <string_view>
@@ -52,31 +53,6 @@ public:
     Platform::Engine::Ref<PlayerCharacteristicBehaviour> BackDamageMultiplier;
 };
 
-// Least stand-in of the organizer's ammunition box until its own widget lands: it keeps what it was
-// last told and shows its parts accordingly. Refresh shows the icon and both counts (the
-// placeholder instead of an icon that is missing); Clear hides them and shows the placeholder.
-class CharacterAmmoBoxStandIn final : public Platform::Engine::ABehaviour {
-public:
-    Platform::Engine::Ref<Platform::Ui::Label> InClip;
-    Platform::Engine::Ref<Platform::Ui::Label> Total;
-    Platform::Engine::Ref<Platform::Ui::Image> Icon;
-    Platform::Engine::Ref<Platform::Ui::Image> Placeholder;
-
-    void Refresh(const Platform::Ui::SpriteRef& icon, std::int32_t inClip, std::int32_t total);
-    void Clear();
-
-    bool IsShown() const { return _shown; }
-    std::int32_t InClipCount() const { return _inClip; }
-    std::int32_t TotalCount() const { return _total; }
-    bool ShowsPlaceholder() const { return _placeholder; }
-
-private:
-    bool _shown = false;
-    bool _placeholder = true;
-    std::int32_t _inClip = 0;
-    std::int32_t _total = 0;
-};
-
 class CharacterPanelView final : public Tarvesk::Windows::PanelView {
 public:
     using PanelView::PanelView;
@@ -99,7 +75,7 @@ public:
     Platform::Engine::Ref<::Ui::InventoryUi::IconLabeledCellDrawerView> Boots;
     Platform::Engine::Ref<::Ui::InventoryUi::IconLabeledCellDrawerView> Melee;
     Platform::Engine::Ref<::Ui::InventoryUi::IconLabeledCellDrawerView> Ranged;
-    Platform::Engine::Ref<CharacterAmmoBoxStandIn> RangedAmmo;
+    Platform::Engine::Ref<AmmoContainerBehaviour> RangedAmmo;
     Platform::Engine::Ref<::Ui::InventoryUi::IconLabeledCellDrawerView> Belt;
     Platform::Engine::Ref<::Ui::InventoryUi::IconLabeledCellDrawerView> Backpack;
     Platform::Engine::Ref<::Ui::Hud::CharacterBonusSetPanelView> BonusSetPanelView;

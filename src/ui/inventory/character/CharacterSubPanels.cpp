@@ -20,20 +20,6 @@ namespace Ui::Organizers {
 
 namespace {
 
-void Show(const Platform::Engine::Ref<Platform::Ui::Label>& label, bool shown) {
-    if (Platform::Ui::Label* live = label.Get()) live->Owner().SetActive(shown);
-}
-
-void Show(const Platform::Engine::Ref<Platform::Ui::Image>& image, bool shown) {
-    if (Platform::Ui::Image* live = image.Get()) live->Owner().SetActive(shown);
-}
-
-void WriteNumber(const Platform::Engine::Ref<Platform::Ui::Label>& label, std::int32_t value) {
-    if (Platform::Ui::Label* live = label.Get())
-        live->SetCharArray(
-            Zelk::Extensions::TimeFormatExtensions::Builder().Clear().Append(value).ToCharArrayAndClear());
-}
-
 // The two counts added, held within the int range.
 std::int32_t AddRounds(std::int32_t a, std::int32_t b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
@@ -69,33 +55,6 @@ void PlayerCharacteristicBehaviour::SetText(std::string_view text) {
     if (Platform::Ui::Label* live = _value.Get()) live->SetCharArray(text);
 }
 
-// ---- Ammunition box stand-in
-
-void CharacterAmmoBoxStandIn::Refresh(const Platform::Ui::SpriteRef& icon, std::int32_t inClip, std::int32_t total) {
-    _shown = true;
-    _inClip = inClip;
-    _total = total;
-    _placeholder = icon == nullptr;
-    WriteNumber(InClip, inClip);
-    WriteNumber(Total, total);
-    Show(InClip, true);
-    Show(Total, true);
-    if (Platform::Ui::Image* live = Icon.Get()) live->SetSprite(icon);
-    Show(Icon, !_placeholder);
-    Show(Placeholder, _placeholder);
-}
-
-void CharacterAmmoBoxStandIn::Clear() {
-    _shown = false;
-    _placeholder = true;
-    _inClip = 0;
-    _total = 0;
-    Show(InClip, false);
-    Show(Total, false);
-    Show(Icon, false);
-    Show(Placeholder, true);
-}
-
 // ---- Ammunition panel
 
 void CharacterAmmoPanel::Refresh(CharacterPanelView& view) {
@@ -108,7 +67,7 @@ void CharacterAmmoPanel::Refresh(CharacterPanelView& view) {
 }
 
 void CharacterAmmoPanel::Refresh(CharacterPanelView& view, const ItemsEntity* weapon) {
-    CharacterAmmoBoxStandIn* box = view.RangedAmmo.Get();
+    AmmoContainerBehaviour* box = view.RangedAmmo.Get();
     if (box == nullptr) return;
     if (weapon == nullptr || !weapon->hasWeaponAmmo() || !weapon->hasWeaponMagazine()) {
         box->Clear();

@@ -9,7 +9,9 @@ CharacterPanelWorld::CharacterPanelWorld() {
     game.InitializeEntityIndices();
     umpire.InitializeEntityIndices();
     style.WindowStyle.LabelStyles = {{Ui::Styles::ETextType::GrayB7B7B7, {0.72f, 0.72f, 0.72f, 1.0f}},
-                                     {Ui::Styles::ETextType::LightGreen, {0.4f, 0.9f, 0.4f, 1.0f}}};
+                                     {Ui::Styles::ETextType::LightGreen, {0.4f, 0.9f, 0.4f, 1.0f}},
+                                     {Ui::Styles::ETextType::Red, {1.0f, 0.2f, 0.2f, 1.0f}},
+                                     {Ui::Styles::ETextType::White, {1.0f, 1.0f, 1.0f, 1.0f}}};
     model = std::make_unique<Ecs::Storekeeper::BonusSetModel>(
         Ecs::Storekeeper::BonusSetModelNeeds{texts, world.storekeeper, umpire, bonusSets, buffs, {&setStyles}, icons});
     ammo = std::make_unique<Ui::Organizers::CharacterAmmoPanel>(
@@ -17,7 +19,7 @@ CharacterPanelWorld::CharacterPanelWorld() {
     bonus = std::make_unique<Ui::Organizers::CharacterBonusSetPanel>(
         Ui::Organizers::CharacterBonusSetPanelNeeds{*model, style});
     panelObject = &engine.host.CreateObject("CharacterPanel");
-    Ui::Organizers::BuildCharacterPanel(*panelObject, tweens, scheduler, engine.loop);
+    Ui::Organizers::BuildCharacterPanel(*panelObject, tweens, scheduler, engine.loop, &style);
     view = panelObject->GetBehaviour<Ui::Organizers::CharacterPanelView>();
 }
 

@@ -34,6 +34,10 @@ using Ui::Organizers::CharacterPanel;
 using Ui::Organizers::CharacterPanelPresenter;
 namespace Figures = Ui::Organizers::CharacterFigures;
 
+bool Shown(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object) {
+    return object.Get() != nullptr && object.Get()->ActiveSelf();
+}
+
 std::string TextOf(const Platform::Engine::Ref<Platform::Ui::Label>& label) {
     return label.Get() != nullptr ? label.Get()->Text() : std::string("<no label>");
 }
@@ -379,16 +383,15 @@ TEST(CharacterAmmunition, ABuffedMagazineShowsTheClipAndTheExtraClip) {
     ItemsEntity& gun = w.Gun("Ammo.Pistol", 5);
     gun.AddAdditionalWeaponMagazine(3, 6);
     w.inventory.counts["Ammo.Pistol"] = 40;
-    const Ui::Organizers::CharacterAmmoBoxStandIn& box = *w.view->RangedAmmo.Get();
+    const Ui::Organizers::AmmoContainerBehaviour& box = *w.view->RangedAmmo.Get();
     w.ammo->Refresh(*w.view, &gun);
-    EXPECT_EQ(box.InClipCount(), 5) << "not buffed: the extra clip does not count";
+    EXPECT_EQ(TextOf(box._inClipLabel), "5") << "not buffed: the extra clip does not count";
     gun.isActiveItemBuff(true);
     w.ammo->Refresh(*w.view, &gun);
-    EXPECT_TRUE(box.IsShown());
-    EXPECT_EQ(box.InClipCount(), 8);
-    EXPECT_EQ(box.TotalCount(), 40);
-    EXPECT_EQ(TextOf(box.InClip), "8");
-    EXPECT_FALSE(box.ShowsPlaceholder());
+    EXPECT_TRUE(Shown(box._ammoContainer));
+    EXPECT_EQ(TextOf(box._inClipLabel), "8");
+    EXPECT_EQ(TextOf(box._totalLabel), "40");
+    EXPECT_FALSE(box._placeholderIcon->Owner().ActiveSelf());
 }
 
 TEST(CharacterAmmunition, AnEmptyInventoryShowsATotalOfZeroAndAMissingIconThePlaceholder) {
@@ -396,11 +399,12 @@ TEST(CharacterAmmunition, AnEmptyInventoryShowsATotalOfZeroAndAMissingIconThePla
     w.icons.missing.insert("Ammo.Unknown");
     ItemsEntity& gun = w.Gun("Ammo.Unknown", 2);
     w.ammo->Refresh(*w.view, &gun);
-    const Ui::Organizers::CharacterAmmoBoxStandIn& box = *w.view->RangedAmmo.Get();
-    EXPECT_TRUE(box.IsShown());
-    EXPECT_EQ(box.TotalCount(), 0);
-    EXPECT_EQ(TextOf(box.Total), "0");
-    EXPECT_TRUE(box.ShowsPlaceholder());
+    const Ui::Organizers::AmmoContainerBehaviour& box = *w.view->RangedAmmo.Get();
+    EXPECT_TRUE(Shown(box._ammoContainer));
+    EXPECT_EQ(TextOf(box._totalLabel), "0");
+    EXPECT_EQ(box._totalColor->Type, Ui::Styles::ETextType::Red);
+    EXPECT_EQ(box._inClipColor->Type, Ui::Styles::ETextType::GrayB7B7B7);
+    EXPECT_TRUE(box._placeholderIcon->Owner().ActiveSelf());
 }
 
 TEST(CharacterAmmunition, AMeleeWeaponInHandShowsAnEmptyBox) {
@@ -411,15 +415,15 @@ TEST(CharacterAmmunition, AMeleeWeaponInHandShowsAnEmptyBox) {
     player.isPlayer(true);
     const auto& held = machete.itemInstanceId().Value;
     player.AddWeaponActive(held.Id, held.Target, Ecs::Shared::EWeaponType{});
-    const Ui::Organizers::CharacterAmmoBoxStandIn& box = *w.view->RangedAmmo.Get();
+    const Ui::Organizers::AmmoContainerBehaviour& box = *w.view->RangedAmmo.Get();
     w.ammo->Refresh(*w.view, &gun);
-    ASSERT_TRUE(box.IsShown());
+    ASSERT_TRUE(Shown(box._ammoContainer));
     w.ammo->Refresh(*w.view);
-    EXPECT_FALSE(box.IsShown()) << "the machete takes no ammunition";
+    EXPECT_FALSE(Shown(box._ammoContainer)) << "the machete takes no ammunition";
     w.ammo->Refresh(*w.view, &gun);
-    EXPECT_EQ(box.InClipCount(), 4) << "a change of the ranged cell shows the gun's";
+    EXPECT_EQ(TextOf(box._inClipLabel), "4") << "a change of the ranged cell shows the gun's";
     w.ammo->Refresh(*w.view, nullptr);
-    EXPECT_FALSE(box.IsShown());
+    EXPECT_FALSE(Shown(box._ammoContainer));
 }
 
 } // namespace
