@@ -30,7 +30,9 @@ void BuildWorldCanvasElement(Platform::Engine::SceneObject& object) {
 
 void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets) {
     for (std::string_view name : GameplayElementTemplates) {
-        if (name == HealthBarTemplate) continue;
+        if (std::find(ViewedElementTemplates.begin(), ViewedElementTemplates.end(), name) !=
+            ViewedElementTemplates.end())
+            continue;
         assets.RegisterTemplate(AddressOf(name), &BuildWorldCanvasElement);
     }
     for (std::string_view name : MapElementTemplates)
