@@ -21,9 +21,8 @@ struct StationNameCreateWorldCanvasSystemNeeds {
 // A structure's alias added or replaced: its first "StationNameEntry" element (made with the first
 // non-empty name) shows the name as it stands; an empty name only clears the element's
 // NotNullAlias bit, so the label fades out and the element and its text stay.
-class StationNameCreateWorldCanvasSystem final
-    : public ::Ecs::AReactiveSystem<StructureEntity>,
-      private Platform::Di::Keeps<StationNameCreateWorldCanvasSystemNeeds> {
+class StationNameCreateWorldCanvasSystem final : public ::Ecs::AReactiveSystem<StructureEntity>,
+                                                 private Platform::Di::Keeps<StationNameCreateWorldCanvasSystemNeeds> {
 public:
     static constexpr const char* Prefab = "StationNameEntry";
     static constexpr int FlagCount = 3;

@@ -69,8 +69,8 @@ DamageLogBehaviour& BuildDamageMessage(SceneObject& object, Platform::Engine::Fr
     TweenBehaviourCurve fade;
     fade._gameObject = object.GetRef();
     fade._target = ETweenGetter::CanvasGroupAlpha;
-    const std::vector<Platform::Tween::Keyframe> alpha{{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.0f, -2.5f},
-                                                       {1.0f, 0.0f, -2.5f, 0.0f}};
+    const std::vector<Platform::Tween::Keyframe> alpha{
+        {0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.0f, -2.5f}, {1.0f, 0.0f, -2.5f, 0.0f}};
     fade._curve = Platform::Tween::AnimationCurve(alpha);
     tween._curves.push_back(fade);
     for (ETweenGetter axis : {ETweenGetter::ScaleX, ETweenGetter::ScaleY}) {
