@@ -46,6 +46,7 @@
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/EQuestCondition.h"
 #include "services/notifications/local/LocalNotificationsController.h"
+#include "platform/ui/TextMetrics.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
@@ -257,6 +258,17 @@ Platform::Result<std::vector<bool>> GameQueries::CreatureBars(std::string_view i
         if (bar != nullptr) bars.push_back(WorldCanvas::HealthBarWorldBehaviour::IsVisible(*bar));
     }
     return bars;
+}
+
+Platform::Result<std::vector<std::string>> GameQueries::CanvasTexts() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    std::vector<std::string> texts;
+    for (const WorldCanvasEntity* element : gameplay->Resolve<WorldCanvasContext>().GetEntities()) {
+        if (!element->hasLabel() || !element->isVisible() || element->isRecycle()) continue;
+        texts.push_back(Platform::Ui::ToUtf8(Platform::Ui::StripTags(element->label().Value).characters));
+    }
+    return texts;
 }
 
 Platform::Result<std::vector<Script::Station>> GameQueries::Stations() const {

@@ -31,12 +31,13 @@ enum class ECheck : std::uint8_t {
     CameraTarget, // camera-target away METRES: what the camera follows, that far from the player or more
     Scenario,     // scenario ID running|stopped|completed
     CreatureBar,  // creature ID bar shown|hidden: the creature's health bar drawn, or none of its kind drawn
+    CanvasText,   // canvas-text TEXT: a shown world-canvas element's text holds TEXT
 };
 
 struct Check {
     ECheck Kind = ECheck::Location;
-    // The location, item, quest, element, creature, station or weapon named; empty for experience and
-    // level.
+    // The location, item, quest, element, creature, station or weapon named, or the text looked for;
+    // empty for experience and level.
     std::string Id;
     // Item, trade, experience, level and notification: the number expected.
     std::int64_t Count = 0;

@@ -69,9 +69,12 @@ void DamageLogBehaviour::Completed() {
 }
 
 void DamageLogBehaviour::OnEnable() {
-    _step.Start(_loop, [this] { Step(_loop.Time().DeltaTime()); });
+    // Subscribed once for the object's life: a number is enabled and disabled with every hit it
+    // shows, and a new subscription each time would allocate in the frame of the hit.
+    if (!_step.IsRunning())
+        _step.Start(_loop, [this] {
+            if (IsActiveAndEnabled()) Step(_loop.Time().DeltaTime());
+        });
 }
-
-void DamageLogBehaviour::OnDisable() { _step.Stop(); }
 
 } // namespace Ecs::WorldCanvas

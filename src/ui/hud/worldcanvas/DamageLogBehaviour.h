@@ -44,7 +44,8 @@ public:
     void OnLabelChanged(WorldCanvasEntity& entity) override;
     void OnNumbersChanged(WorldCanvasEntity& entity) override;
 
-    // One frame: the gravity falls, the element's world point moves by drift and gravity.
+    // One frame: the gravity falls, the element's world point moves by drift and gravity. The frame
+    // loop calls it while the behaviour is enabled on an active object.
     void Step(float deltaTime);
 
     const Platform::Vector3& Direction() const { return _direction; }
@@ -58,7 +59,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Completed();
