@@ -2,6 +2,7 @@
 // map scenes bind them.
 
 #include "platform/di/catalog/Registration.h"
+#include "ui/hud/worldcanvas/SpeakWorldCanvasSystem.h"
 #include "ui/hud/worldcanvas/WorldCanvasListenerSystems.h"
 #include "ui/hud/worldcanvas/WorldCanvasPositionSystems.h"
 
@@ -9,6 +10,7 @@ namespace Registries {
 
 void RegisterWorldCanvas(Composition::Registry& registry) {
     using namespace Ecs::WorldCanvas;
+    registry.Add<SpeakWorldCanvasSystem>("SpeakWorldCanvasSystem");
     registry.Add<SynchronizePositionSystem>("SynchronizePositionSystem");
     registry.Add<ApplyPositionSystem>("ApplyPositionSystem");
     registry.Add<UpdateRotatableObjectSystem>("UpdateRotatableObjectSystem");
