@@ -236,7 +236,8 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         // The text may hold spaces (a loot line's "Raw meat +1"): the words are joined by one.
         if (arguments < 1) return Bad("the check is 'canvas-text TEXT'");
         check.Kind = ECheck::CanvasText;
-        for (const std::string_view word : words.subspan(1)) check.Id += (check.Id.empty() ? "" : " ") + std::string(word);
+        for (const std::string_view word : words.subspan(1))
+            check.Id += (check.Id.empty() ? "" : " ") + std::string(word);
         return check;
     }
     if (kind == "experience" || kind == "level") {

@@ -292,7 +292,8 @@ TEST_F(DamageView, LinkListensShowsTheTextOnAWiderBackgroundAndPlays) {
     EXPECT_FLOAT_EQ(view->_background.Get()->SizeDelta().x, text.PreferredSize().x + 20.0f);
     EXPECT_FALSE(view->_tween.Get()->IsComplete());
     // r, then one factor per axis, then the gravity.
-    EXPECT_EQ(random.ranges, (std::vector<std::pair<float, float>>{{0.5f, 0.9f}, {0.9f, 1.1f}, {0.9f, 1.1f}, {2.5f, 4.0f}}));
+    EXPECT_EQ(random.ranges,
+              (std::vector<std::pair<float, float>>{{0.5f, 0.9f}, {0.9f, 1.1f}, {0.9f, 1.1f}, {2.5f, 4.0f}}));
     EXPECT_FLOAT_EQ(view->Direction().x, 0.55f);
     EXPECT_EQ(view->Direction().y, 0.0f);
     EXPECT_EQ(view->Direction().z, 0.0f);

@@ -157,7 +157,7 @@ TEST_F(NameLabel, ItShowsOnlyOnScreenInTheRadiusWithAName) {
         bool named;
         float opacity;
     } cases[] = {
-        {true, true, true, 1.0f}, {false, true, true, 0.0f}, {true, false, true, 0.0f},
+        {true, true, true, 1.0f},  {false, true, true, 0.0f},  {true, false, true, 0.0f},
         {true, true, false, 0.0f}, {false, false, true, 0.0f},
     };
     for (const Case& c : cases) {
