@@ -20,6 +20,7 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/hud/worldcanvas/MessageTemplates.h"
 #include "ui/hud/worldcanvas/bars/HealthBarTemplate.h"
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
@@ -69,9 +70,10 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Windows::RegisterOptionsPanel(assets, project.OptionsPanelViews, tweens, scheduler);
     ::Ui::PurchaseGift::RegisterPurchaseGiftPanel(assets, tweens, scheduler);
     ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
-    // The creatures' bars animate on the loop's real time; the other world-canvas elements come
-    // with the scene registration.
+    // The creatures' bars and the speech and loot lines animate on the loop's real time; the other
+    // world-canvas elements come with the scene registration.
     WorldCanvas::RegisterHealthBarTemplate(assets, loop);
+    WorldCanvas::RegisterMessageTemplates(assets, loop);
     // What the content server offers this build, as the headless asset system serves it.
     if (project.RemoteContent)
         for (const auto& group : project.RemoteContent->Groups) assets.RegisterContentGroup(group.Label, group.Bytes);

@@ -28,7 +28,7 @@ inline constexpr std::string_view HealthBarTemplate = "HealthBar";
 
 // The object of an element: a rectangle on the world-space canvas.
 void BuildWorldCanvasElement(Platform::Engine::SceneObject& object);
-// Makes every element template but the health bar an asset, "Prefabs/WorldCanvas/<name>".
+// Makes every element template but the health bar and the speech and loot lines an asset, "Prefabs/WorldCanvas/<name>".
 void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets);
 // The records given and those of the play scene's (or the map's) elements; a name the records hold
 // already keeps its own record.
