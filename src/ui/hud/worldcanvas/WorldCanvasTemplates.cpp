@@ -3,6 +3,7 @@
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/hud/worldcanvas/MessageTemplates.h"
 
 #include <algorithm>
 #include <string>

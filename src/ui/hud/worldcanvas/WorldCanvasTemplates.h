@@ -26,8 +26,8 @@ inline constexpr std::array<std::string_view, 4> MapElementTemplates{"MapHomePoi
 // The creatures' bar, whose view the game's assets register with the frame loop it animates on.
 inline constexpr std::string_view HealthBarTemplate = "HealthBar";
 // The elements whose views the game's assets register, with what they animate on.
-inline constexpr std::array<std::string_view, 3> ViewedElementTemplates{HealthBarTemplate, "DamageMessage",
-                                                                        "StationNameEntry"};
+inline constexpr std::array<std::string_view, 5> ViewedElementTemplates{
+    HealthBarTemplate, "SpeakMessage", "LootMessage", "DamageMessage", "StationNameEntry"};
 
 // The object of an element: a rectangle on the world-space canvas.
 void BuildWorldCanvasElement(Platform::Engine::SceneObject& object);
