@@ -45,6 +45,7 @@
 #include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/TextMetrics.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/EQuestCondition.h"
 #include "services/notifications/local/LocalNotificationsController.h"
@@ -274,6 +275,17 @@ Platform::Result<std::vector<bool>> GameQueries::CreatureBars(std::string_view i
         if (bar != nullptr) bars.push_back(WorldCanvas::HealthBarWorldBehaviour::IsVisible(*bar));
     }
     return bars;
+}
+
+Platform::Result<std::vector<std::string>> GameQueries::CanvasTexts() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    std::vector<std::string> texts;
+    for (const WorldCanvasEntity* element : gameplay->Resolve<WorldCanvasContext>().GetEntities()) {
+        if (!element->hasLabel() || !element->isVisible() || element->isRecycle()) continue;
+        texts.push_back(Platform::Ui::ToUtf8(Platform::Ui::StripTags(element->label().Value).characters));
+    }
+    return texts;
 }
 
 Platform::Result<std::vector<Script::Station>> GameQueries::Stations() const {

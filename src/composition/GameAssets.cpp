@@ -20,6 +20,8 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/hud/worldcanvas/MessageTemplates.h"
+#include "ui/hud/worldcanvas/WorldCanvasLabelTemplates.h"
 #include "ui/hud/worldcanvas/bars/HealthBarTemplate.h"
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/character/CharacterPanelTemplates.h"
@@ -38,7 +40,8 @@ namespace Ecs::Scenes {
 
 void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                         Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
-                        const Bootstrap::ProjectContent& project, Platform::Physics::PhysicsWorld* physics) {
+                        Platform::IRandom& random, const Bootstrap::ProjectContent& project,
+                        Platform::Physics::PhysicsWorld* physics) {
     Platform::Audio::RegisterAudioContent(assets, project.Audio);
     Combat::CombatBehaviourServices combat;
     combat.Time = &loop.Time();
@@ -73,9 +76,12 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Windows::RegisterOptionsPanel(assets, project.OptionsPanelViews, tweens, scheduler);
     ::Ui::PurchaseGift::RegisterPurchaseGiftPanel(assets, tweens, scheduler);
     ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
-    // The creatures' bars animate on the loop's real time; the other world-canvas elements come
-    // with the scene registration.
+    // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
+    // time, the damage numbers fly on its game time by the run's random source; the other
+    // world-canvas elements come with the scene registration.
     WorldCanvas::RegisterHealthBarTemplate(assets, loop);
+    WorldCanvas::RegisterMessageTemplates(assets, loop);
+    WorldCanvas::RegisterWorldCanvasLabelTemplates(assets, loop, random);
     // What the content server offers this build, as the headless asset system serves it.
     if (project.RemoteContent)
         for (const auto& group : project.RemoteContent->Groups) assets.RegisterContentGroup(group.Label, group.Bytes);

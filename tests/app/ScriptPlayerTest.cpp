@@ -161,6 +161,32 @@ TEST_F(ScriptPlayerTest, QuestDestinationAndCreatureChecksFollowTheGame) {
     EXPECT_TRUE(Play("expect creature Npc.Test dead\nwait 0.2\nexpect creature Npc.Test dead")) << Last();
 }
 
+// The text check reads the shown texts of the world canvas without their tags: a hidden element, or
+// one put aside for reuse, shows none, wherever on the screen it would stand.
+TEST_F(ScriptPlayerTest, TheCanvasTextCheckReadsTheShownTextsOfTheWorldCanvas) {
+    WorldCanvasContext& worldCanvas = gameplay->Resolve<WorldCanvasContext>();
+    EXPECT_FALSE(Play("expect canvas-text 12"));
+    EXPECT_EQ(Last(), "line 1 failed: expect canvas-text 12: saw no world-canvas text");
+    WorldCanvasEntity& number = *worldCanvas.CreateEntity();
+    number.AddLabel("<#FFFFFF><b>112</b></color>");
+    EXPECT_FALSE(Play("expect canvas-text 12")) << "not visible";
+    number.isVisible(true);
+    EXPECT_TRUE(Play("expect canvas-text 12")) << Last();
+    EXPECT_FALSE(Play("expect canvas-text FFF")) << "a tag is no text";
+    EXPECT_EQ(Last(), "line 1 failed: expect canvas-text FFF: saw world-canvas texts '112'");
+    number.isRecycle(true);
+    EXPECT_FALSE(Play("expect canvas-text 12")) << "put aside";
+
+    WorldCanvasEntity& loot = *worldCanvas.CreateEntity();
+    loot.AddLabel("Raw meat +1");
+    loot.isVisible(true);
+    EXPECT_TRUE(Play("expect canvas-text Raw meat +1")) << Last();
+    EXPECT_FALSE(Play("expect canvas-text Raw meat +2"));
+    afterFrame = [&loot] { loot.ReplaceLabel("Raw meat +2"); };
+    EXPECT_TRUE(Play("wait-until canvas-text Raw meat +2 1")) << Last();
+    afterFrame = nullptr;
+}
+
 // The bar check reads the creature's health bar by the bar's own drawing rule.
 TEST_F(ScriptPlayerTest, TheBarCheckFollowsTheDrawingRuleOfTheCreaturesHealthBar) {
     GameEntity& mutant = *Game().CreateEntity();

@@ -239,6 +239,14 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Distance = *metres;
         return check;
     }
+    if (kind == "canvas-text") {
+        // The text may hold spaces (a loot line's "Raw meat +1"): the words are joined by one.
+        if (arguments < 1) return Bad("the check is 'canvas-text TEXT'");
+        check.Kind = ECheck::CanvasText;
+        for (const std::string_view word : words.subspan(1))
+            check.Id += (check.Id.empty() ? "" : " ") + std::string(word);
+        return check;
+    }
     if (kind == "experience" || kind == "level") {
         if (auto ok = arity(1, 1, std::string(kind) + " N"); !ok) return Bad(ok.Error());
         const auto count = Count(kind, words[1]);
@@ -440,6 +448,8 @@ std::string Describe(const Check& check) {
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::CreatureBar:
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
+    case ECheck::CanvasText:
+        return "canvas-text " + check.Id;
     case ECheck::Weapon:
         return "weapon " + check.Id;
     case ECheck::CreatureNear: {

@@ -32,12 +32,13 @@ enum class ECheck : std::uint8_t {
     Scenario,     // scenario ID running|stopped|completed
     CreatureBar,  // creature ID bar shown|hidden: the creature's health bar drawn, or none of its kind drawn
     Cell,         // cell NAME ITEM|empty: what the interface cell element shows
+    CanvasText,   // canvas-text TEXT: a shown world-canvas element's text holds TEXT
 };
 
 struct Check {
     ECheck Kind = ECheck::Location;
-    // The location, item, quest, element, creature, station or weapon named; empty for experience and
-    // level.
+    // The location, item, quest, element, creature, station or weapon named, or the text looked for;
+    // empty for experience and level.
     std::string Id;
     // Item, trade, experience, level and notification: the number expected.
     std::int64_t Count = 0;

@@ -60,6 +60,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CreatureBar(check);
     case ECheck::Cell:
         return CellShows(check);
+    case ECheck::CanvasText:
+        return CanvasText(check);
     }
     return Saw("an unknown check");
 }
@@ -189,6 +191,22 @@ CheckResult ScriptChecks::CreatureBar(const Check& check) {
     if (creatures->Living + creatures->Dead == 0) return Saw("no creature " + check.Id);
     if (bars->empty()) return Saw(check.Id + " without a bar");
     return Saw(check.Id + "'s bar hidden");
+}
+
+CheckResult ScriptChecks::CanvasText(const Check& check) {
+    const auto texts = _game.CanvasTexts();
+    if (!texts) return Saw(texts.Error());
+    // The failure names a few of the texts shown, enough to see a near miss.
+    constexpr std::size_t Named = 8;
+    std::string shown;
+    std::size_t named = 0;
+    for (const std::string& text : *texts) {
+        if (text.find(check.Id) != std::string::npos) return Pass();
+        if (text.empty() || named == Named) continue;
+        shown += (shown.empty() ? "'" : ", '") + text + "'";
+        ++named;
+    }
+    return Saw(shown.empty() ? "no world-canvas text" : "world-canvas texts " + shown);
 }
 
 CheckResult ScriptChecks::CameraTarget(const Check& check) {

@@ -1,7 +1,10 @@
-// The world canvas's placement after each camera update and its value listeners, as the play and
-// map scenes bind them.
+// The world canvas's speech and loot lines, its placement after each camera update, its value
+// listeners, the damage numbers and the station names, as the play and map scenes bind them.
 
 #include "platform/di/catalog/Registration.h"
+#include "ui/hud/worldcanvas/DamageLogWorldCanvasSystem.h"
+#include "ui/hud/worldcanvas/SpeakWorldCanvasSystem.h"
+#include "ui/hud/worldcanvas/StationNameCreateWorldCanvasSystem.h"
 #include "ui/hud/worldcanvas/WorldCanvasListenerSystems.h"
 #include "ui/hud/worldcanvas/WorldCanvasPositionSystems.h"
 
@@ -9,6 +12,7 @@ namespace Registries {
 
 void RegisterWorldCanvas(Composition::Registry& registry) {
     using namespace Ecs::WorldCanvas;
+    registry.Add<SpeakWorldCanvasSystem>("SpeakWorldCanvasSystem");
     registry.Add<SynchronizePositionSystem>("SynchronizePositionSystem");
     registry.Add<ApplyPositionSystem>("ApplyPositionSystem");
     registry.Add<UpdateRotatableObjectSystem>("UpdateRotatableObjectSystem");
@@ -28,6 +32,8 @@ void RegisterWorldCanvas(Composition::Registry& registry) {
     registry.Add<OnRotationChangedWorldCanvasSystem>("OnRotationChangedWorldCanvasSystem");
     registry.Add<OnScreenChangedWorldCanvasSystem>("OnScreenChangedWorldCanvasSystem");
     registry.Add<OnVisibleChangedWorldCanvasSystem>("OnVisibleChangedWorldCanvasSystem");
+    registry.Add<DamageLogWorldCanvasSystem>("DamageLogWorldCanvasSystem");
+    registry.Add<StationNameCreateWorldCanvasSystem>("StationNameCreateWorldCanvasSystem");
 }
 
 } // namespace Registries

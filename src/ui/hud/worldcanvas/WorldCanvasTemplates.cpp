@@ -3,6 +3,7 @@
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/hud/worldcanvas/MessageTemplates.h"
 
 #include <algorithm>
 #include <string>
@@ -30,7 +31,9 @@ void BuildWorldCanvasElement(Platform::Engine::SceneObject& object) {
 
 void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets) {
     for (std::string_view name : GameplayElementTemplates) {
-        if (name == HealthBarTemplate) continue;
+        if (std::find(ViewedElementTemplates.begin(), ViewedElementTemplates.end(), name) !=
+            ViewedElementTemplates.end())
+            continue;
         assets.RegisterTemplate(TemplateAddress(name), &BuildWorldCanvasElement);
     }
 }

@@ -27,12 +27,15 @@ inline constexpr std::array<std::string_view, 4> MapElementTemplates{"MapHomePoi
 
 // The creatures' bar, whose view the game's assets register with the frame loop it animates on.
 inline constexpr std::string_view HealthBarTemplate = "HealthBar";
+// The elements whose views the game's assets register, with what they animate on.
+inline constexpr std::array<std::string_view, 5> ViewedElementTemplates{
+    HealthBarTemplate, "SpeakMessage", "LootMessage", "DamageMessage", "StationNameEntry"};
 
 // The object of an element: a rectangle on the world-space canvas.
 void BuildWorldCanvasElement(Platform::Engine::SceneObject& object);
 // Where an element's template is registered: "Prefabs/WorldCanvas/<name>".
 std::string TemplateAddress(std::string_view name);
-// Makes every play-scene element template but the health bar an asset at its address.
+// Makes every play-scene element template but the viewed ones an asset at its address.
 void RegisterWorldCanvasTemplates(Platform::Engine::AssetSystem& assets);
 // The records given and those of the play scene's (or the map's) elements; a name the records hold
 // already keeps its own record.
