@@ -25,6 +25,8 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/inventory/PlayerInventories.h"
@@ -307,11 +309,19 @@ TEST(LootCity, ABurglarsChestIsRefusedForWantOfAFreeLootboxSlot) {
     ASSERT_NE(chest, nullptr);
     auto& commands = city.gameplay->Resolve<CommandContext>();
     auto& batches = city.gameplay->Resolve<Ecs::Handlers::CommandBatchState>();
-    const auto said = [&] {
-        return city.player->hasSpeak() && !city.player->speak().Messages.empty()
-                   ? city.player->speak().Messages.back().Value
-                   : std::string();
+    // The lines over the player's head that say there is no room, as the speech system shows them
+    // (the key itself: the test city has no text for it).
+    auto& worldCanvas = city.gameplay->Resolve<WorldCanvasContext>();
+    const auto noRoomLines = [&] {
+        std::size_t lines = 0;
+        for (const WorldCanvasEntity* element : GetEntitiesWithOwner(worldCanvas, city.player->id().Value)) {
+            if (element->hasLabel() &&
+                element->label().Value.find("Burglar.Message.NoEnoughSpace") != std::string::npos)
+                ++lines;
+        }
+        return lines;
     };
+    const std::size_t before = noRoomLines();
     const auto lockedOrUsed = [&] {
         if (!chest->hasOperate()) return false;
         const auto bits = static_cast<std::int32_t>(chest->operate().Type);
@@ -331,17 +341,16 @@ TEST(LootCity, ABurglarsChestIsRefusedForWantOfAFreeLootboxSlot) {
                                   : burgle->id().Value);
         });
     city.engine.loop.RunFrames(5);
-    EXPECT_EQ(said(), "Burglar.Message.NoEnoughSpace");
+    EXPECT_EQ(noRoomLines(), before + 1);
     EXPECT_EQ(chest->hasSignal() ? chest->signal().Value : 0.0, signal) << "the pick-up did not run";
     EXPECT_FALSE(lockedOrUsed());
 
     // The pick-up on its own signals the chest and still takes nothing.
-    city.player->ReplaceSpeak(std::vector<Ecs::Games::SpeakMessage>{});
     Support::Commands::MakeBatch(commands, batches, city.player->id().Value,
                                  {Ecs::Humans::Enums::EHumanState::LootboxPickup},
                                  [&](CommandEntity& command) { command.AddTarget(burgle->id().Value); });
     city.engine.loop.RunFrames(5);
-    EXPECT_EQ(said(), "Burglar.Message.NoEnoughSpace");
+    EXPECT_EQ(noRoomLines(), before + 2);
     EXPECT_DOUBLE_EQ(chest->signal().Value, 1.0);
     EXPECT_FALSE(lockedOrUsed());
     EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
