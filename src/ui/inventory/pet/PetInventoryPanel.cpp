@@ -278,10 +278,10 @@ using Platform::Ui::TemplateParts::Child;
 using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::RefTo;
 
-template <typename TWidget>
-TWidget& Widget(PetInventoryPanelView& view, SceneObject& parent, const char* name) {
+template <typename TWidget, typename... TArgs>
+TWidget& Widget(PetInventoryPanelView& view, SceneObject& parent, const char* name, TArgs&... args) {
     SceneObject& object = ChildRect(parent, name).Owner();
-    auto& widget = object.AddBehaviour<TWidget>();
+    auto& widget = object.AddBehaviour<TWidget>(args...);
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
     return widget;
 }
@@ -322,7 +322,7 @@ PetInventoryPanelView& BuildPetInventoryPanelView(SceneObject& object, Platform:
     Text(view, object, "ParameterArmorLabel");
     Text(view, object, "ParameterBagSizeLabel");
     Text(view, object, "FoodQuantity");
-    auto& bar = Widget<Dudero::SliderWidget>(view, object, "FoodProgressBar");
+    auto& bar = Widget<Dudero::SliderWidget>(view, object, "FoodProgressBar", loop);
     bar.SetSlider(bar.Owner().AddBehaviour<Platform::Ui::Slider>());
     SceneObject& additional = Shown(view, object, "AdditionalFoodTimer");
     auto& timer = Widget<Dudero::TimerWidget>(view, additional, "FoodTimer");

@@ -16,6 +16,7 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
@@ -54,7 +55,6 @@ namespace Ui::Pet {
 using Ecs::Npc::ENpcState;
 using Ecs::Shared::SharedContextExtensions::ChangeCharacterName;
 using Ecs::Shared::SharedContextExtensions::CurrentLocationIs;
-using Ecs::Shared::SharedContextExtensions::GetCharacterName;
 using Ecs::Storekeeper::EContainerType;
 using Ecs::Storekeeper::StorekeeperContextExtension;
 using Tarvesk::Windows::EOpenWindowType;
@@ -114,16 +114,18 @@ void PetInventoryPanelModel::OnTick() {
         RefreshInner();
         _callRefresh = false;
     }
-    if (!_shared.hasRefilling()) return;
-    const std::int64_t timestamp = _shared.refilling().Timestamp;
+    SharedContext& shared = _shared.Context();
+    if (!shared.hasRefilling()) return;
+    const std::int64_t timestamp = shared.refilling().Timestamp;
     if (timestamp == _timestamp) return;
     _timestamp = timestamp;
     ShowFood(true);
 }
 
 const RefillingItems::RefillingEntry* PetInventoryPanelModel::FoodEntry() {
+    SharedContext& shared = _shared.Context();
     const RefillingItems::RefillingEntry* entry =
-        _shared.hasRefilling() ? _shared.refilling().Records.Find(Trade::TradeItemId(std::string(PetFood))) : nullptr;
+        shared.hasRefilling() ? shared.refilling().Records.Find(Trade::TradeItemId(std::string(PetFood))) : nullptr;
     if (entry == nullptr) {
         // Would fail every frame the window is open: the food shown stays as it was, told once.
         if (!_warnedMissingFood)
@@ -170,11 +172,15 @@ void PetInventoryPanelModel::RefreshInner() {
         return;
     }
     _warnedMissingDog = false;
-    const Character& sheet = *dog.Character->character().Reference;
+    const Ecs::Umpire::Character& sheet = *dog.Character->character().Reference;
+    SharedContext& shared = _shared.Context();
 
     CreatePocketsButtons(*dog.Agent);
-    _presenter.PetName.Value(GetCharacterName(_shared, DogId).value_or(std::string()));
-    const bool atBase = CurrentLocationIs(_shared, Plan::LocationId(std::string(BaseLocation)));
+    // A game without the character names shows no name rather than failing every refresh.
+    _presenter.PetName.Value(shared.hasCharacterNames()
+                                 ? Ecs::Shared::FindName(shared.characterNames(), DogId).value_or(std::string())
+                                 : std::string());
+    const bool atBase = CurrentLocationIs(shared, Plan::LocationId(std::string(BaseLocation)));
     _presenter.IsOnDuty.Value(!atBase ||
                               (dog.Npc->hasNpcState() && dog.Npc->npcState().Value == ENpcState::Follow));
     _presenter.HasBackpack.Value(sheet.InventorySlots > 0.0f);
@@ -279,7 +285,12 @@ void PetInventoryPanelModel::OnRenamePressed() {
 
 void PetInventoryPanelModel::OnRenameComplete(const ::Ui::EnterNameResult& result) {
     _presenter.PetName.Value(result.Value);
-    ChangeCharacterName(_shared, DogId, result.Value);
+    SharedContext& shared = _shared.Context();
+    if (shared.hasCharacterNames()) {
+        ChangeCharacterName(shared, DogId, result.Value);
+    } else {
+        D::Error("[PetInventoryPanelModel] The game keeps no character names; the dog's new name is not stored");
+    }
     _analytics.OnRenameComplete(result.IsAccepted, result.Value);
 }
 

@@ -19,6 +19,9 @@
 #include <string>
 #include <string_view>
 
+namespace Shared {
+class SharedContextProvider;
+}
 namespace Ecs::Npc {
 class NpcContextProvider;
 class PetAnalytics;
@@ -83,7 +86,7 @@ bool IsShownIn(std::string_view suffix, EPetBackpackControlsState state);
 // What PetInventoryPanelModel keeps.
 struct PetInventoryPanelModelNeeds {
     PetInventoryPanelPresenter& _presenter;
-    SharedContext& _shared;
+    ::Shared::SharedContextProvider& _shared;
     UmpireContext& _umpire;
     GameContext& _game;
     Ecs::Npc::NpcContextProvider& _npc;
@@ -115,7 +118,7 @@ public:
     static constexpr const char* PutToChestsLeft = "Ui.Pet.003";
     static constexpr const char* PutToChestsButton = "Ui.Buttons.Good";
 
-    const Blueprints::BlueprintId PetBagBlueprint{std::string("Blueprint.Dog.Bag.Civil")};
+    const ::Blueprints::BlueprintId PetBagBlueprint{std::string("Blueprint.Dog.Bag.Civil")};
 
     using Keeps::Keeps;
 
