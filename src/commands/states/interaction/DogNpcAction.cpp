@@ -16,8 +16,8 @@ void DogNpcAction::Run(GameEntity& agent, NpcEntity& npc) {
                                                                        Tarvesk::Windows::EOpenWindowType::Default);
         return;
     }
-    _windowOpener.OpenWindow<Ui::Pet::PetInventoryWindow, GameEntity*>(
-        &agent, Tarvesk::Windows::EOpenWindowType::Default);
+    _windowOpener.OpenWindow<Ui::Pet::PetInventoryWindow, GameEntity*>(&agent,
+                                                                       Tarvesk::Windows::EOpenWindowType::Default);
 }
 
 } // namespace Ecs::Handlers

@@ -34,9 +34,10 @@ using Ecs::Duderos::DuderoContextExtensions;
 
 void PetInventoryPanelView::OnEnable() {
     PanelView::OnEnable();
-    if (_update == 0) _update = _loop.OnUpdate().Subscribe([this] {
-        if (OnUpdate) OnUpdate();
-    });
+    if (_update == 0)
+        _update = _loop.OnUpdate().Subscribe([this] {
+            if (OnUpdate) OnUpdate();
+        });
 }
 
 void PetInventoryPanelView::OnDisable() {
@@ -69,7 +70,8 @@ DuderoEntity* PetInventoryPanel::Child(std::string_view suffix) const {
 DuderoEntity& PetInventoryPanel::Required(std::string_view suffix) const {
     DuderoEntity* element = Child(suffix);
     if (element == nullptr) {
-        throw Platform::Exception("[PetInventoryPanel] The panel has no element \"" + _name + std::string(suffix) + "\"",
+        throw Platform::Exception("[PetInventoryPanel] The panel has no element \"" + _name + std::string(suffix) +
+                                      "\"",
                                   "The pet panel's view must provide it");
     }
     return *element;
@@ -121,7 +123,8 @@ void PetInventoryPanel::OnHideBegin() {
 
 void PetInventoryPanel::BindViews(DuderoContext&) {
     DuderoEntity* panel = UiElement();
-    if (panel == nullptr) throw Platform::Exception("[PetInventoryPanel] Views bound before the panel's element exists");
+    if (panel == nullptr)
+        throw Platform::Exception("[PetInventoryPanel] Views bound before the panel's element exists");
     _name = panel->name().Value;
     PetInventoryPanelPresenter& presenter = _presenter;
 
@@ -176,12 +179,11 @@ void PetInventoryPanel::BindViews(DuderoContext&) {
                                         false);
     presenter.ParameterHealth.Subscribe(IntListener::Of(presenter.ParameterHealth, text(".ParameterHealthLabel")),
                                         false);
-    presenter.ParameterArmor.Subscribe(IntListener::Of(presenter.ParameterArmor, text(".ParameterArmorLabel")),
-                                       false);
+    presenter.ParameterArmor.Subscribe(IntListener::Of(presenter.ParameterArmor, text(".ParameterArmorLabel")), false);
     presenter.ParameterBagSize.Subscribe(IntListener::Of(presenter.ParameterBagSize, text(".ParameterBagSizeLabel")),
                                          false);
-    presenter.IsFoodTimerVisible.Subscribe(BoolListener::Of(presenter.IsFoodTimerVisible, shown(".AdditionalFoodTimer")),
-                                           false);
+    presenter.IsFoodTimerVisible.Subscribe(
+        BoolListener::Of(presenter.IsFoodTimerVisible, shown(".AdditionalFoodTimer")), false);
     presenter.IsFoodMaximum.Subscribe(BoolListener::Of(presenter.IsFoodMaximum, shown(".FoodMaximumLabel")), false);
     presenter.Wearables.Subscribe(
         Dudero::Delegate<void(const std::vector<Zelk::Storekeeper::CellId>&)>::Bind<&PetInventoryPanel::OnWearables>(
@@ -238,7 +240,8 @@ void PetInventoryPanel::OnControlsState(const EPetBackpackControlsState& state) 
 }
 
 void PetInventoryPanel::OnHasBackpack(const bool& hasBackpack) {
-    for (std::string_view suffix : {std::string_view(".NoBagMessageContainer"), std::string_view(".BagInABagMessageContainer")}) {
+    for (std::string_view suffix :
+         {std::string_view(".NoBagMessageContainer"), std::string_view(".BagInABagMessageContainer")}) {
         DuderoEntity* element = Child(suffix);
         if (element != nullptr) element->isVisible(element->isVisible() && !hasBackpack);
     }
@@ -373,9 +376,10 @@ void RegisterPetInventoryPanel(Platform::Engine::AssetSystem& assets, Platform::
                                Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
     // The food timer counts from the current UTC time of the loop's clock.
     auto clock = std::make_shared<Ecs::Clock>(Ecs::ClockNeeds{loop.Time()});
-    assets.RegisterTemplate(std::string(PetInventoryPanelAddress), [&tweens, &scheduler, &loop, clock](SceneObject& object) {
-        BuildPetInventoryPanelView(object, tweens, scheduler, loop, *clock);
-    });
+    assets.RegisterTemplate(std::string(PetInventoryPanelAddress),
+                            [&tweens, &scheduler, &loop, clock](SceneObject& object) {
+                                BuildPetInventoryPanelView(object, tweens, scheduler, loop, *clock);
+                            });
 }
 
 } // namespace Ui::Pet

@@ -82,8 +82,9 @@ public:
     static constexpr std::size_t WidgetsWithoutScroll = 10;
     // The elements whose visibility follows the control state.
     static constexpr std::array<std::string_view, 8> StateElements{
-        ".NeedBagMessage",          ".NoBagMessageContainer",  ".BagInABagMessageContainer", ".InventoryControlButtons",
-        ".EmptyYourInventoryLabel", ".CantEmptyInventoryLabel", ".TakeButtonContainer",       ".PutAllToChestsButton"};
+        ".NeedBagMessage",          ".NoBagMessageContainer",   ".BagInABagMessageContainer",
+        ".InventoryControlButtons", ".EmptyYourInventoryLabel", ".CantEmptyInventoryLabel",
+        ".TakeButtonContainer",     ".PutAllToChestsButton"};
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     using Keeps::Keeps;

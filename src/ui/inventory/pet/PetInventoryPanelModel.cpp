@@ -11,12 +11,12 @@
 #include "economy/store/IStore.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/keys/TradeKeys.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
-#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
@@ -63,7 +63,8 @@ using Trade::EPurchaseResult;
 PetFoodValues FoodValuesOf(const RefillingItems::RefillingEntry& entry, std::int32_t stock) {
     PetFoodValues values;
     values.Timer = entry.Remain;
-    values.Progress = entry.Maximum == 0 ? 0.0f : static_cast<float>(entry.Quantity) / static_cast<float>(entry.Maximum);
+    values.Progress =
+        entry.Maximum == 0 ? 0.0f : static_cast<float>(entry.Quantity) / static_cast<float>(entry.Maximum);
     values.Quantity = stock;
     values.IsTimerVisible = entry.Quantity != entry.Maximum;
     values.IsMaximum = entry.Quantity == entry.Maximum;
@@ -181,8 +182,7 @@ void PetInventoryPanelModel::RefreshInner() {
                                  ? Ecs::Shared::FindName(shared.characterNames(), DogId).value_or(std::string())
                                  : std::string());
     const bool atBase = CurrentLocationIs(shared, Plan::LocationId(std::string(BaseLocation)));
-    _presenter.IsOnDuty.Value(!atBase ||
-                              (dog.Npc->hasNpcState() && dog.Npc->npcState().Value == ENpcState::Follow));
+    _presenter.IsOnDuty.Value(!atBase || (dog.Npc->hasNpcState() && dog.Npc->npcState().Value == ENpcState::Follow));
     _presenter.HasBackpack.Value(sheet.InventorySlots > 0.0f);
     _presenter.ParameterAttack.Value(static_cast<std::int32_t>(sheet.Attack));
     _presenter.ParameterArmor.Value(static_cast<std::int32_t>(sheet.Defense));
@@ -228,10 +228,8 @@ void PetInventoryPanelModel::CreatePocketsButtons(GameEntity& agent) {
     backpack.ReplaceTossSelfMode(Ecs::Storekeeper::ETossSelfMode::Default);
 
     const std::span<const Zelk::Storekeeper::CellPtr> bagCells = cells(backpack);
-    _presenter.BackpackIsEmpty.Value(
-        std::all_of(bagCells.begin(), bagCells.end(), [](const Zelk::Storekeeper::CellPtr& cell) {
-            return cell->IsEmpty();
-        }));
+    _presenter.BackpackIsEmpty.Value(std::all_of(
+        bagCells.begin(), bagCells.end(), [](const Zelk::Storekeeper::CellPtr& cell) { return cell->IsEmpty(); }));
 
     std::vector<InstanceId> widgets = _presenter.BackpackCells.Value();
     if (bag != nullptr) {
@@ -296,7 +294,7 @@ void PetInventoryPanelModel::OnRenameComplete(const ::Ui::EnterNameResult& resul
 
 void PetInventoryPanelModel::OnCreateBagPressed() {
     _windowOpener.OpenWindow<::Ui::Blueprints::BlueprintsWindow, ::Blueprints::BlueprintId>(PetBagBlueprint,
-                                                                                          EOpenWindowType::Default);
+                                                                                            EOpenWindowType::Default);
 }
 
 void PetInventoryPanelModel::OnPutOnBagPressed() {
@@ -343,8 +341,9 @@ void PetInventoryPanelModel::OnPutToChestsPressed() {
 }
 
 void PetInventoryPanelModel::OnTakePetPressed() {
-    _purchaser.Buy(Trade::ProductIdKeys::PetDuty,
-                   [this](const Trade::IProduct& product, EPurchaseResult result) { OnPurchaseComplete(product, result); });
+    _purchaser.Buy(Trade::ProductIdKeys::PetDuty, [this](const Trade::IProduct& product, EPurchaseResult result) {
+        OnPurchaseComplete(product, result);
+    });
 }
 
 void PetInventoryPanelModel::OnPurchaseComplete(const Trade::IProduct& product, EPurchaseResult result) {
@@ -362,7 +361,8 @@ void PetInventoryPanelModel::OnPurchaseComplete(const Trade::IProduct& product, 
             if (dog.Npc != nullptr) {
                 FollowForPlayer(*dog.Npc);
             } else {
-                D::Error("[PetInventoryPanelModel] The dog's NPC record is missing; the bought duty takes no dog along");
+                D::Error(
+                    "[PetInventoryPanelModel] The dog's NPC record is missing; the bought duty takes no dog along");
             }
             _windowOpener.BackWindow();
         }
@@ -371,8 +371,8 @@ void PetInventoryPanelModel::OnPurchaseComplete(const Trade::IProduct& product, 
     case EPurchaseResult::NotEnoughCurrency:
         break;
     default:
-        throw Platform::ArgumentOutOfRangeException(
-            "result", "[PetInventoryPanelModel] Unknown purchase result " + std::to_string(static_cast<int>(result)));
+        throw Platform::ArgumentOutOfRangeException("result", "[PetInventoryPanelModel] Unknown purchase result " +
+                                                                  std::to_string(static_cast<int>(result)));
     }
     _callRefresh = true;
 }

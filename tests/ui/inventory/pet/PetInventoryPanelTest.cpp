@@ -24,9 +24,9 @@
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
+#include "support/items/ContainerWorld.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
-#include "support/items/ContainerWorld.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "support/ui/inventory/InventoryPanelWorld.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
@@ -65,22 +65,51 @@ TEST(PetControlState, FirstMatchWinsAndEachStateShowsItsElements) {
         std::vector<std::string> shown;
     };
     const std::vector<Row> rows{
-        {"no bag, none to put on, on duty", false, true, true, false, true, S::NoBag,
+        {"no bag, none to put on, on duty",
+         false,
+         true,
+         true,
+         false,
+         true,
+         S::NoBag,
          {".NeedBagMessage", ".NoBagMessageContainer"}},
-        {"no bag, one in the inventory or a chest", false, false, true, true, true, S::BagInABag,
+        {"no bag, one in the inventory or a chest",
+         false,
+         false,
+         true,
+         true,
+         true,
+         S::BagInABag,
          {".NeedBagMessage", ".BagInABagMessageContainer"}},
-        {"a bag, following or away from the base", true, true, false, false, false, S::HasBag,
+        {"a bag, following or away from the base",
+         true,
+         true,
+         false,
+         false,
+         false,
+         S::HasBag,
          {".InventoryControlButtons"}},
         {"a bag at the base, staying, empty", true, false, true, false, false, S::Take, {".TakeButtonContainer"}},
-        {"a bag at the base, staying, a load that fits", true, false, false, false, true, S::NeedToEmpty,
+        {"a bag at the base, staying, a load that fits",
+         true,
+         false,
+         false,
+         false,
+         true,
+         S::NeedToEmpty,
          {".PutAllToChestsButton", ".EmptyYourInventoryLabel"}},
-        {"a bag at the base, staying, a load that does not fit", true, false, false, false, false, S::CantEmpty,
+        {"a bag at the base, staying, a load that does not fit",
+         true,
+         false,
+         false,
+         false,
+         false,
+         S::CantEmpty,
          {".EmptyYourInventoryLabel", ".CantEmptyInventoryLabel"}},
     };
-    const std::vector<std::string> all{".NeedBagMessage",         ".NoBagMessageContainer",
-                                       ".BagInABagMessageContainer", ".InventoryControlButtons",
-                                       ".PutAllToChestsButton",    ".EmptyYourInventoryLabel",
-                                       ".CantEmptyInventoryLabel", ".TakeButtonContainer"};
+    const std::vector<std::string> all{
+        ".NeedBagMessage",       ".NoBagMessageContainer",   ".BagInABagMessageContainer", ".InventoryControlButtons",
+        ".PutAllToChestsButton", ".EmptyYourInventoryLabel", ".CantEmptyInventoryLabel",   ".TakeButtonContainer"};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         int bagLookups = 0;
@@ -115,10 +144,11 @@ TEST(PetFood, TheDisplayOfARefillEntryAndAMaximumOfZeroGivesNoNaN) {
         float progress;
         bool timer, full;
     };
-    for (const Row& row : std::vector<Row>{{"refilling", {10, 40, 0.5f, 1, 4}, 0.25f, true, false},
-                                           {"full", {10, 0, 1.0f, 4, 4}, 1.0f, false, true},
-                                           {"a maximum of 0", {10, 0, 0.0f, 0, 0}, 0.0f, false, true},
-                                           {"a quantity over a maximum of 0", {10, 0, 0.0f, 3, 0}, 0.0f, true, false}}) {
+    for (const Row& row :
+         std::vector<Row>{{"refilling", {10, 40, 0.5f, 1, 4}, 0.25f, true, false},
+                          {"full", {10, 0, 1.0f, 4, 4}, 1.0f, false, true},
+                          {"a maximum of 0", {10, 0, 0.0f, 0, 0}, 0.0f, false, true},
+                          {"a quantity over a maximum of 0", {10, 0, 0.0f, 3, 0}, 0.0f, true, false}}) {
         SCOPED_TRACE(row.name);
         const Ui::Pet::PetFoodValues food = Ui::Pet::FoodValuesOf(row.entry, 7);
         EXPECT_EQ(food.Progress, row.progress);
@@ -136,11 +166,10 @@ TEST(PetPresenter, ContainerChangesGoToTheirEventsAndAnyOtherKindIsAProgrammingE
     Ui::Pet::PetInventoryPanelPresenter presenter;
     std::vector<std::string> heard;
     const auto note = [&heard](const char* what) {
-        return Dudero::Delegate<void(StorekeeperEntity* const&)>::Of(heard,
-                                                                     [&heard, what](StorekeeperEntity* const& c) {
-                                                                         heard.push_back(std::string(what) +
-                                                                                         (c != nullptr ? "" : " null"));
-                                                                     });
+        return Dudero::Delegate<void(StorekeeperEntity* const&)>::Of(
+            heard, [&heard, what](StorekeeperEntity* const& c) {
+                heard.push_back(std::string(what) + (c != nullptr ? "" : " null"));
+            });
     };
     presenter.OnSpineContainerChanged.Subscribe(note("spine"));
     presenter.OnWearablesContainerChanged.Subscribe(Dudero::Delegate<void(StorekeeperEntity* const&)>::Of(
@@ -268,8 +297,8 @@ protected:
                 presenter, shop.kit.shared, shop.contexts.umpire(), shop.contexts.game(), npcs, containers.storekeeper,
                 containers.items, windows, shop.kit.inventory, takeAll, shop.duty,
                 panels.scene.container.Resolve<Ui::Organizers::InventoryCellFacade>(),
-                panels.scene.container.Resolve<Ui::Organizers::InventoryCellsSettingsBuilder>(), toss, shop.kit.analytics,
-                shop.popup, bags, shop.kit.texts, itemUse});
+                panels.scene.container.Resolve<Ui::Organizers::InventoryCellsSettingsBuilder>(), toss,
+                shop.kit.analytics, shop.popup, bags, shop.kit.texts, itemUse});
         }
         return *model;
     }
@@ -279,7 +308,8 @@ protected:
         SharedEntity* refill = shop.contexts.shared().refillingEntity();
         if (refill == nullptr) refill = shop.contexts.shared().CreateEntity();
         RefillingItems::RefillingRecords records;
-        if (withEntry) records.Set(Trade::TradeItemId(std::string("Currency.PetFood")), {timestamp, 30, 0.0f, quantity, maximum});
+        if (withEntry)
+            records.Set(Trade::TradeItemId(std::string("Currency.PetFood")), {timestamp, 30, 0.0f, quantity, maximum});
         refill->ReplaceRefilling(timestamp, records);
     }
 
@@ -314,8 +344,8 @@ TEST_F(PetModel, ARefreshAtTheBaseShowsAStayingDogWithoutABag) {
     EXPECT_EQ(presenter.ParameterHealth.Value(), 80);
     EXPECT_EQ(presenter.Wearables.Value().size(), 3u);
     // The bag is the other side of take-all while the window is open, and no longer once it hides.
-    StorekeeperEntity& bag = StorekeeperContextExtension::GetContainer(containers.storekeeper, InstanceId(50),
-                                                                       EContainerType::Backpack);
+    StorekeeperEntity& bag =
+        StorekeeperContextExtension::GetContainer(containers.storekeeper, InstanceId(50), EContainerType::Backpack);
     EXPECT_TRUE(bag.isTossOther());
     Model().OnHide();
     EXPECT_FALSE(bag.isTossOther());
@@ -439,7 +469,8 @@ TEST_F(PetModel, PuttingTheLoadIntoTheChestsTellsWhatStayedBehind) {
         std::int32_t left;
         std::string label;
     };
-    for (const Row& row : std::vector<Row>{{"all moved", 0, "Key Ui.Pet.002"}, {"two left", 2, "Value 2 cells still loaded"}}) {
+    for (const Row& row :
+         std::vector<Row>{{"all moved", 0, "Key Ui.Pet.002"}, {"two left", 2, "Value 2 cells still loaded"}}) {
         SCOPED_TRACE(row.name);
         transfer.left = row.left;
         Model().OnPutToChestsPressed();
@@ -464,9 +495,8 @@ TEST_F(PetModel, AThrowingTransferGivesItsContainerListBack) {
 TEST_F(PetModel, TakeAllAndPutAllGoThroughTheTakeAllService) {
     Model().OnTakeAllPressed();
     Model().OnPutAllPressed();
-    EXPECT_EQ(takeAll.sides,
-              (std::vector<Zelk::Storekeeper::ETossSide>{Zelk::Storekeeper::ETossSide::Self,
-                                                          Zelk::Storekeeper::ETossSide::Other}));
+    EXPECT_EQ(takeAll.sides, (std::vector<Zelk::Storekeeper::ETossSide>{Zelk::Storekeeper::ETossSide::Self,
+                                                                        Zelk::Storekeeper::ETossSide::Other}));
 }
 
 } // namespace
