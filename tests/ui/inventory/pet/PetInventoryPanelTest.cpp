@@ -9,6 +9,7 @@
 #include "ai/npc/keys/NpcIdConstant.h"
 #include "character/Character.h"
 #include "core/collections/APooledList.h"
+#include "core/time/Clock.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Npc/NpcContext.h"
@@ -33,8 +34,10 @@
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
+#include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/pet/PetInventoryPanelModel.h"
 #include "ui/inventory/pet/PetInventoryPanelPresenter.h"
+#include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/StationCells.h"
 
 #include <gtest/gtest.h>
@@ -497,6 +500,17 @@ TEST_F(PetModel, TakeAllAndPutAllGoThroughTheTakeAllService) {
     Model().OnPutAllPressed();
     EXPECT_EQ(takeAll.sides, (std::vector<Zelk::Storekeeper::ETossSide>{Zelk::Storekeeper::ETossSide::Self,
                                                                         Zelk::Storekeeper::ETossSide::Other}));
+}
+
+TEST_F(PetModel, FewerThanThreeWearablesIsAProgrammingError) {
+    Ui::Organizers::OrganizerPanelPresenter organizer;
+    Ecs::Clock clock{{shop.kit.time}};
+    Ui::Pet::PetInventoryPanel panel{{presenter, Model(), panels.scene.dudero, organizer, clock}};
+    const std::vector<Zelk::Storekeeper::CellId> two{Zelk::Storekeeper::CellId(1), Zelk::Storekeeper::CellId(2)};
+    EXPECT_THROW(panel.OnWearables(two), Platform::Exception);
+    // Three are taken, even by a panel with no element yet.
+    EXPECT_NO_THROW(
+        panel.OnWearables({Zelk::Storekeeper::CellId(1), Zelk::Storekeeper::CellId(2), Zelk::Storekeeper::CellId(3)}));
 }
 
 } // namespace
