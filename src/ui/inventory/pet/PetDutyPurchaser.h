@@ -60,10 +60,11 @@ public:
     using Injection = Platform::Di::Interfaces<>;
     using Keeps::Keeps;
 
-    // Buys the product through the store. The handler (may be none) hears exactly once: the
-    // product and the store's result; a pet-food shortfall first opens the food offer, and then
-    // the handler hears the food product bought there, or the product asked for with Failure when
-    // the offer is closed or cannot be shown.
+    // Buys the product through the store. The handler (may be none) hears once: the product and
+    // the store's result; a pet-food shortfall first opens the food offer, and then the handler
+    // hears the food product bought there, or the product asked for with Failure when the offer
+    // is closed or cannot be shown. A product the catalogue lacks reaches no handler: there is no
+    // product to hand on, and the catalogue has logged it.
     void Buy(const Trade::ProductId& id, TradeImplementation::PurchaseResultEvent handler);
     // The product's price amount truncated toward zero (clamped to the integer range); 0, with the
     // database's error, for a product the catalogue lacks.

@@ -158,6 +158,16 @@ TEST(PetDutyPurchaserAnswers, WithoutAHandlerEveryAnswerIsTakenQuietly) {
     EXPECT_EQ(world.popup.opener.calls, std::vector<std::string>{"Back"});
 }
 
+TEST(PetDutyPurchaserAnswers, AnAnswerForAProductTheCatalogueLacksReachesNoHandler) {
+    PetPurchaseWorld world;
+    Platform::LogCapture log;
+    world.duty.Buy(Trade::ProductId("Product.Missing"), world.Handler());
+    world.store.Answer(EPurchaseResult::NotEnoughCurrency);
+    EXPECT_TRUE(world.heard.empty());
+    EXPECT_TRUE(world.popup.flushed.empty());
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+}
+
 TEST(PetDutyPurchaserOffer, ClosingTheOfferFailsTheDuty) {
     PetPurchaseWorld world;
     const Popup::PopupData& data = Shortfall(world);
