@@ -15,6 +15,8 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Npc/NpcContext.h"
@@ -34,17 +36,22 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/TextMetrics.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/EQuestCondition.h"
 #include "services/notifications/local/LocalNotificationsController.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/map/keys/EMapPointPathType.h"
 
 #include <algorithm>
@@ -230,6 +237,21 @@ Platform::Result<bool> GameQueries::ElementActive(std::string_view name) const {
     return element->isActive();
 }
 
+Platform::Result<std::string> GameQueries::CellItem(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    DuderoContext& elements = gameplay->Resolve<DuderoContext>();
+    DuderoEntity* element = Duderos::DuderoContextExtensions::Find(elements, std::string(name));
+    if (element == nullptr) return Platform::Fail(NoElement(elements, name));
+    if (!element->hasUiType() || element->uiType().Value != Duderos::EUiType::Cell)
+        return Platform::Fail("element " + std::string(name) + " is no cell");
+    // A drawer shows an empty cell by taking its cell id off.
+    if (!element->hasCellId()) return std::string();
+    const ItemsEntity* item = GetEntityWithCellId(gameplay->Resolve<ItemsContext>(), element->cellId().Id);
+    if (item == nullptr || !item->hasItemInstanceId()) return std::string();
+    return item->itemInstanceId().Value.Target.Value();
+}
+
 Platform::Result<Script::Creatures> GameQueries::CountCreatures(std::string_view id) const {
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
@@ -239,6 +261,31 @@ Platform::Result<Script::Creatures> GameQueries::CountCreatures(std::string_view
         (creature->isDead() ? creatures.Dead : creatures.Living) += 1;
     }
     return creatures;
+}
+
+Platform::Result<std::vector<bool>> GameQueries::CreatureBars(std::string_view id) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    WorldCanvasContext& worldCanvas = gameplay->Resolve<WorldCanvasContext>();
+    std::vector<bool> bars;
+    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
+        if (!IsCreature(*creature, id) || !creature->hasId()) continue;
+        const WorldCanvasEntity* bar = WorldCanvas::WorldCanvasExtensions::FindWithOwner(
+            worldCanvas, creature->id().Value, WorldCanvas::EWorldCanvasUiType::HealthBar);
+        if (bar != nullptr) bars.push_back(WorldCanvas::HealthBarWorldBehaviour::IsVisible(*bar));
+    }
+    return bars;
+}
+
+Platform::Result<std::vector<std::string>> GameQueries::CanvasTexts() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    std::vector<std::string> texts;
+    for (const WorldCanvasEntity* element : gameplay->Resolve<WorldCanvasContext>().GetEntities()) {
+        if (!element->hasLabel() || !element->isVisible() || element->isRecycle()) continue;
+        texts.push_back(Platform::Ui::ToUtf8(Platform::Ui::StripTags(element->label().Value).characters));
+    }
+    return texts;
 }
 
 Platform::Result<std::vector<Script::Station>> GameQueries::Stations() const {

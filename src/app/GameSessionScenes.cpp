@@ -42,8 +42,8 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
     // The player's model walks on the content's clips.
     const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
     // The weapons' models, the loot piles and the interface panels the scenes' interface assets name.
-    Scenes::RegisterGameAssets(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop, content.Project,
-                               &_world->Physics());
+    Scenes::RegisterGameAssets(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop, _engine.random,
+                               content.Project, &_world->Physics());
     const auto projectBus = [this]() -> Platform::Di::SignalBus* {
         Platform::Di::Container* project = _containers.Project();
         return project != nullptr ? &project->Bus() : nullptr;

@@ -13,6 +13,7 @@
 #include "composition/SaveProjectInstaller.h"
 #include "composition/SharedMapInstaller.h"
 #include "composition/StatisticsInstaller.h"
+#include "core/debug/DebugSettings.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -34,6 +35,7 @@ void RegisterComposition(Composition::Registry& registry) {
     registry.Add<Zelk::LocalNotification::LocalNotificationInstaller>("LocalNotificationInstaller");
     registry.Add<Zelk::LocalNotification::LocalNotificationSettingsAsset>(
         "Zelk.LocalNotification.LocalNotificationSettingsAsset");
+    registry.Add<Zelk::Debugging::DebugSettings>("Zelk.Debugging.DebugSettings");
 }
 
 } // namespace Registries

@@ -20,7 +20,11 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/hud/worldcanvas/MessageTemplates.h"
+#include "ui/hud/worldcanvas/WorldCanvasLabelTemplates.h"
+#include "ui/hud/worldcanvas/bars/HealthBarTemplate.h"
 #include "ui/inventory/cells/DraggablePanel.h"
+#include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
@@ -29,6 +33,7 @@
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapPointTemplates.h"
 #include "world/map/ui/raid/RaidPanel.h"
 #include "world/map/ui/results/LocationResultPanelTemplate.h"
 
@@ -36,7 +41,8 @@ namespace Ecs::Scenes {
 
 void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                         Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
-                        const Bootstrap::ProjectContent& project, Platform::Physics::PhysicsWorld* physics) {
+                        Platform::IRandom& random, const Bootstrap::ProjectContent& project,
+                        Platform::Physics::PhysicsWorld* physics) {
     Platform::Audio::RegisterAudioContent(assets, project.Audio);
     Combat::CombatBehaviourServices combat;
     combat.Time = &loop.Time();
@@ -57,7 +63,9 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Repair::RegisterRepairPanel(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterInventoryWindowPanels(assets, tweens, scheduler);
     ::Ui::InventoryUi::RegisterCellPanels(assets, tweens, scheduler, loop);
+    ::Ui::Organizers::RegisterCharacterPanelTemplate(assets, tweens, scheduler, loop, project.Styles);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
+    ::Map::Ui::RegisterMapPointTemplates(assets, tweens, loop);
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Raid::RegisterRaidPanel(assets, tweens, scheduler, project.Styles);
@@ -70,6 +78,12 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Windows::RegisterOptionsPanel(assets, project.OptionsPanelViews, tweens, scheduler);
     ::Ui::PurchaseGift::RegisterPurchaseGiftPanel(assets, tweens, scheduler);
     ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
+    // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
+    // time, the damage numbers fly on its game time by the run's random source; the other
+    // world-canvas elements come with the scene registration.
+    WorldCanvas::RegisterHealthBarTemplate(assets, loop);
+    WorldCanvas::RegisterMessageTemplates(assets, loop);
+    WorldCanvas::RegisterWorldCanvasLabelTemplates(assets, loop, random);
     // What the content server offers this build, as the headless asset system serves it.
     if (project.RemoteContent)
         for (const auto& group : project.RemoteContent->Groups) assets.RegisterContentGroup(group.Label, group.Bytes);

@@ -19,6 +19,7 @@
 #include "composition/ASettingsAssetInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
 #include "composition/SettingsRecords.h"
+#include "core/debug/DebugSettings.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/motion/RootMotionSystems.h"
@@ -371,6 +372,8 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_platformSpecificSettings", PlatformSpecific);
     settings.Set("_localNotificationSettings", LocalNotifications);
     settings.Set("_remoteContentSettings", RemoteContent);
+    // The least debug settings: the developer aids stay hidden.
+    settings.Set("_debugSettings", std::make_shared<Zelk::Debugging::DebugSettings>());
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
     // Nor any locomotion blends: the class's own.

@@ -32,7 +32,9 @@
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingConstructionPanel.h"
+#include "world/building/ui/BuildingDescriptionPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/map/BuildingMapElement.h"
 
 #include <algorithm>
@@ -183,6 +185,14 @@ InterfaceTemplates MakeInterfaceTemplates() {
         {std::string(Ecs::Building::Ui::BuildingItemButtonAddress),
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
              Ecs::Building::Ui::BuildBuildingItemButton(object);
+         }},
+        {std::string(Ecs::Building::Ui::BuildingStructurePreviewItemAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             Ecs::Building::Ui::BuildBuildingStructurePreviewItem(object);
+         }},
+        {std::string(Ecs::Building::Ui::DuderoIngredientAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             Ecs::Building::Ui::BuildDuderoIngredient(object);
          }},
         {std::string(Ecs::Building::Ui::BuildingFilterButtonAddress),
          [](Platform::Engine::SceneObject& object, const InterfaceServices& services) {

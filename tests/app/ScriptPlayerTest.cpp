@@ -19,6 +19,9 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Input.h"
@@ -36,6 +39,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/levelup/LevelUpWindow.h"
+#include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/map/keys/EMapPointPathType.h"
 #include "world/stations/keys/BlueprintQueueElement.h"
 
@@ -102,6 +106,8 @@ TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
         {"quest Quest.None absent", "creature Test.Mutant dead", "saw 1 Test.Mutant alive"},
         {"quest Quest.None absent", "creature Npc.Nobody dead", "saw no creature Npc.Nobody"},
         {"weapon Weapon.Fists", "weapon Weapon.Machete", "saw weapon Weapon.Fists"},
+        {"quest Quest.None absent", "cell Root.Dialogue empty", "saw element Root.Dialogue is no cell"},
+        {"quest Quest.None absent", "cell Nowhere Weapon.Machete", "saw no element Nowhere"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fails);
@@ -153,6 +159,95 @@ TEST_F(ScriptPlayerTest, QuestDestinationAndCreatureChecksFollowTheGame) {
         gone = true;
     };
     EXPECT_TRUE(Play("expect creature Npc.Test dead\nwait 0.2\nexpect creature Npc.Test dead")) << Last();
+}
+
+// The text check reads the shown texts of the world canvas without their tags: a hidden element, or
+// one put aside for reuse, shows none, wherever on the screen it would stand.
+TEST_F(ScriptPlayerTest, TheCanvasTextCheckReadsTheShownTextsOfTheWorldCanvas) {
+    WorldCanvasContext& worldCanvas = gameplay->Resolve<WorldCanvasContext>();
+    EXPECT_FALSE(Play("expect canvas-text 12"));
+    EXPECT_EQ(Last(), "line 1 failed: expect canvas-text 12: saw no world-canvas text");
+    WorldCanvasEntity& number = *worldCanvas.CreateEntity();
+    number.AddLabel("<#FFFFFF><b>112</b></color>");
+    EXPECT_FALSE(Play("expect canvas-text 12")) << "not visible";
+    number.isVisible(true);
+    EXPECT_TRUE(Play("expect canvas-text 12")) << Last();
+    EXPECT_FALSE(Play("expect canvas-text FFF")) << "a tag is no text";
+    EXPECT_EQ(Last(), "line 1 failed: expect canvas-text FFF: saw world-canvas texts '112'");
+    number.isRecycle(true);
+    EXPECT_FALSE(Play("expect canvas-text 12")) << "put aside";
+
+    WorldCanvasEntity& loot = *worldCanvas.CreateEntity();
+    loot.AddLabel("Raw meat +1");
+    loot.isVisible(true);
+    EXPECT_TRUE(Play("expect canvas-text Raw meat +1")) << Last();
+    EXPECT_FALSE(Play("expect canvas-text Raw meat +2"));
+    afterFrame = [&loot] { loot.ReplaceLabel("Raw meat +2"); };
+    EXPECT_TRUE(Play("wait-until canvas-text Raw meat +2 1")) << Last();
+    afterFrame = nullptr;
+}
+
+// The bar check reads the creature's health bar by the bar's own drawing rule.
+TEST_F(ScriptPlayerTest, TheBarCheckFollowsTheDrawingRuleOfTheCreaturesHealthBar) {
+    GameEntity& mutant = *Game().CreateEntity();
+    mutant.AddId(Gaming::InstanceIdGenerator::GetNext());
+    mutant.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Barred")));
+    mutant.AddPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(Play("expect creature Npc.Barred bar shown"));
+    EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Barred bar shown: saw Npc.Barred without a bar");
+
+    // Drawn: visible, on screen, alive, always shown and on the floor.
+    WorldCanvasEntity& bar = *gameplay->Resolve<WorldCanvasContext>().CreateEntity();
+    bar.AddOwner(mutant.id().Value);
+    bar.AddElementType(Ecs::WorldCanvas::EWorldCanvasUiType::HealthBar);
+    auto flags = std::make_shared<std::vector<bool>>(9, false);
+    (*flags)[static_cast<std::size_t>(Ecs::WorldCanvas::EHealthBarFlag::ForceVisible)] = true;
+    (*flags)[static_cast<std::size_t>(Ecs::WorldCanvas::EHealthBarFlag::Visible)] = true;
+    bar.AddFlags(flags);
+    bar.isVisible(true);
+    bar.isOnScreen(true);
+    EXPECT_TRUE(Play("expect creature Npc.Barred bar shown")) << Last();
+    EXPECT_FALSE(Play("expect creature Npc.Barred bar hidden"));
+    EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Barred bar hidden: saw Npc.Barred's bar shown");
+
+    Ecs::WorldCanvas::WorldCanvasExtensions::SetFlags(bar, Ecs::WorldCanvas::EHealthBarFlag::Dead, true);
+    EXPECT_TRUE(Play("expect creature Npc.Barred bar hidden")) << Last();
+    EXPECT_FALSE(Play("expect creature Npc.Barred bar shown"));
+    EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Barred bar shown: saw Npc.Barred's bar hidden");
+    // Gone with its body, its bar is no longer shown; a creature never seen has none to hide.
+    afterFrame = [&mutant, gone = false]() mutable {
+        if (!gone) mutant.Destroy();
+        gone = true;
+    };
+    EXPECT_TRUE(Play("expect creature Npc.Barred bar hidden\nwait 0.2\nexpect creature Npc.Barred bar hidden"))
+        << Last();
+    afterFrame = nullptr;
+    EXPECT_FALSE(Play("expect creature Npc.Nobody bar hidden"));
+    EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Nobody bar hidden: saw no creature Npc.Nobody");
+}
+
+// A creature's first sheet makes its bar, whose template's view links to it on the HUD's world canvas.
+TEST_F(ScriptPlayerTest, ACreaturesBarIsMadeAndLinkedToItsView) {
+    GameEntity& creature = *Game().CreateEntity();
+    const InstanceId id = Gaming::InstanceIdGenerator::GetNext();
+    creature.AddId(id);
+    creature.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Barred")));
+    creature.AddPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    UmpireEntity& sheet = *gameplay->Resolve<UmpireContext>().CreateEntity();
+    sheet.AddId(id);
+    auto character = std::make_shared<Ecs::Umpire::Character>();
+    character->HealthMaximum = 50.0f;
+    sheet.AddCharacter(character);
+    sheet.AddBuffedCharacter(std::make_shared<Ecs::Umpire::BuffedCharacter>());
+    sheet.AddHealth(50.0f);
+    sheet.AddBaseCharacter(character);
+    engine.loop.RunFrames(5);
+    const WorldCanvasEntity* bar = Ecs::WorldCanvas::WorldCanvasExtensions::FindWithOwner(
+        gameplay->Resolve<WorldCanvasContext>(), id, Ecs::WorldCanvas::EWorldCanvasUiType::HealthBar);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->hasIconBehaviour());
+    EXPECT_NE(dynamic_cast<Ecs::WorldCanvas::HealthBarWorldBehaviour*>(bar->iconBehaviour().Component.Get()), nullptr);
+    EXPECT_TRUE(bar->onNumbersChangedListener().Reference);
 }
 
 // A creature with no talk or search of its own is fought: the attack button stays down until it

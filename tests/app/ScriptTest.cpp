@@ -124,6 +124,10 @@ TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
         {"structure Outdoor.Pine hidden", ECheck::Structure, "Outdoor.Pine", 0, "", "", false},
         {"weapon Weapon.Machete", ECheck::Weapon, "Weapon.Machete", 0, "", "", false},
         {"creature Npc.Mutant dead", ECheck::CreatureDead, "Npc.Mutant", 0, "", "", false},
+        {"creature Npc.Mutant bar shown", ECheck::CreatureBar, "Npc.Mutant", 0, "", "", true},
+        {"creature Npc.Mutant bar hidden", ECheck::CreatureBar, "Npc.Mutant", 0, "", "", false},
+        {"canvas-text 12", ECheck::CanvasText, "12", 0, "", "", false},
+        {"canvas-text Raw meat +1", ECheck::CanvasText, "Raw meat +1", 0, "", "", false},
         {"experience 20", ECheck::Experience, "", 20, "", "", false},
         {"level 1", ECheck::Level, "", 1, "", "", false},
         {"notification CraftSuccess 1", ECheck::Notification, "CraftSuccess", 1, "", "", false},
@@ -164,6 +168,12 @@ TEST(ScriptTest, CommentsBlankLinesAndSpacesAreSkippedAndLinesKeepTheirNumbers) 
     const auto tracked = Parse("expect quest Blueprint.Rope#Resource.Rope Tracked\t#the rope\n");
     ASSERT_TRUE(tracked.Ok()) << tracked.Error();
     EXPECT_EQ((*tracked)[0].Text, "expect quest Blueprint.Rope#Resource.Rope Tracked");
+
+    // A text of several words, in wait-until up to the timeout, joined by one space.
+    const auto text = Parse("wait-until canvas-text  Raw\tmeat +1   3\n");
+    ASSERT_TRUE(text.Ok()) << text.Error();
+    EXPECT_EQ((*text)[0].Step.Condition.Id, "Raw meat +1");
+    EXPECT_EQ((*text)[0].Step.Seconds, 3.0);
 
     // A byte-order mark before the first command is no part of it.
     const auto marked = Parse("\xEF\xBB\xBFwait 1\n");
@@ -242,7 +252,11 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"expect structure Outdoor.Pine active", "line 1: a structure is 'shown' or 'hidden', got 'active'"},
         {"expect weapon", "line 1: the check is 'weapon ITEM'"},
         {"expect weapon Weapon.Machete MeleeWeapon", "line 1: the check is 'weapon ITEM'"},
-        {"expect creature Npc.Mutant alive", "line 1: a creature check is 'dead' or 'near', got 'alive'"},
+        {"expect creature Npc.Mutant alive", "line 1: a creature check is 'dead', 'near' or 'bar', got 'alive'"},
+        {"expect creature Npc.Mutant bar drawn", "line 1: a creature's bar is 'shown' or 'hidden', got 'drawn'"},
+        {"expect creature Npc.Mutant bar", "line 1: the check is 'creature ID bar shown|hidden'"},
+        {"expect canvas-text", "line 1: the check is 'canvas-text TEXT'"},
+        {"wait-until canvas-text 12", "line 1: wait-until has no TIMEOUT after its check"},
         {"expect creature Dog near 0", "line 1: a creature near check needs metres above 0 and up to 1000, got '0'"},
         {"expect creature Dog near far", "got 'far'"},
         {"order Dog", "line 1: the command is 'order NAME follow|stay'"},

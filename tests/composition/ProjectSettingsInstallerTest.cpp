@@ -5,6 +5,7 @@
 #include "combat/weapons/WeaponSettings.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
+#include "core/debug/DebugSettings.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
@@ -74,6 +75,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto remoteContent = std::make_shared<Ecs::RemoteContent::RemoteContentSettings>();
     auto productAnalytics = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
     auto geoService = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
+    auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -115,6 +117,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          productAnalytics.get()},
         {"_geoServiceSettings", [&] { installer->Set("_geoServiceSettings", geoService); },
          [&] { return &project.Resolve<Zelk::Analytics::Gdpr::GeoServiceSettings>(); }, geoService.get()},
+        {"_debugSettings", [&] { installer->Set("_debugSettings", debug); },
+         [&] { return &project.Resolve<Zelk::Debugging::DebugSettings>(); }, debug.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

@@ -76,6 +76,7 @@
 #include "ui/inventory/cells/SlotDrawers.h"
 #include "ui/inventory/cells/SmallLabels.h"
 #include "ui/inventory/cells/TemporaryMessagePanel.h"
+#include "ui/inventory/character/CharacterPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
@@ -88,10 +89,12 @@
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/FilterPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeItemWindow.h"
 #include "ui/touch/MoveJoystickPanel.h"
@@ -99,8 +102,10 @@
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingDescriptionPanel.h"
 #include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/SelectBuildingBehaviour.h"
@@ -187,6 +192,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string draggable{TypeName<Ui::InventoryUi::DraggablePanel>()};
     const std::string clothCellDrawerView{TypeName<Ui::InventoryUi::ClothCellDrawerView>()};
     const std::string organizerContextMenu{TypeName<Ui::Organizers::OrganizerContextMenuPanel>()};
+    // The inventory window's character panel.
+    const std::string characterPanel{TypeName<Ui::Organizers::CharacterPanel>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
@@ -228,6 +235,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string openPet{TypeName<Ui::Hud::OpenPetPanel>()};
     const std::string aura{TypeName<Ui::Hud::AuraPanel>()};
     const std::string auraIcon{TypeName<Ui::Hud::AuraIconView>()};
+    const std::string duderoIngredient{TypeName<Ecs::Building::Ui::DuderoIngredientBehaviour>()};
     const std::string blood{TypeName<Ui::Hud::BloodPanel>()};
     const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
     const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
@@ -334,6 +342,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingDefencePanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingDescriptionPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingExitPanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterPanel>()));
@@ -342,7 +352,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingMessagePanel>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingRecipesPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingTouchPanel>()));
+    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingStructurePreviewItemView>()));
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
@@ -381,6 +394,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          characterPanel,
           panelFactory,
           organizerContextMenu,
           clothCellDrawerView,
@@ -509,7 +524,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           colorizableText,
           itemParameter,
           repairButton,
-          auraIcon}},
+          auraIcon,
+          duderoIngredient}},
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
                                        popupPresenter, assetReferences, subscriptions, buildings})},

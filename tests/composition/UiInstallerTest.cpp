@@ -78,7 +78,8 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
                                                               "Ui::InventoryUi::CellSlotDrawerPool",
                                                               "Ui::InventoryUi::ContainerDrawerPanelProvider",
                                                               "Ui::InventoryUi::DraggableCellController",
-                                                              "Tarvesk::Windows::CellDrawerPanelBuilder"}));
+                                                              "Tarvesk::Windows::CellDrawerPanelBuilder",
+                                                              "Ui::Organizers::CharacterStatusPanelSystem"}));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalOpenWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalBackWindow>(EWindowLayer::Local));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalActiveWindow>(EWindowLayer::Local));

@@ -128,9 +128,19 @@ public:
     virtual Platform::Result<bool> ElementActive(std::string_view name) const = 0;
     // The creatures (never the player) whose NPC id or name is that.
     virtual Platform::Result<Creatures> CountCreatures(std::string_view id) const = 0;
+    // Whether the health bar of each creature (never the player) whose NPC id or name is that is drawn
+    // now, by the bar's own drawing rule; a creature without a bar has no entry.
+    virtual Platform::Result<std::vector<bool>> CreatureBars(std::string_view id) const = 0;
+    // The texts shown by the world canvas's elements now, as drawn (without their rich-text tags): of
+    // each element with a label that is visible and not put aside for reuse (a message whose tween
+    // has ended). Where on the screen an element stands does not count.
+    virtual Platform::Result<std::vector<std::string>> CanvasTexts() const = 0;
     // Whether the current location's structure of exactly that name has its object shown; none when
     // there is no such structure.
     virtual Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const = 0;
+    // The item id the interface cell element of that dotted name shows; empty for an empty cell.
+    // Fails when there is no such element or it is no cell.
+    virtual Platform::Result<std::string> CellItem(std::string_view name) const = 0;
     // The item id of the weapon the player holds now; empty while the player holds none.
     virtual Platform::Result<std::string> WeaponInHand() const = 0;
     // The current location's stations with their queues.

@@ -164,9 +164,20 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Distance = *distance;
         return check;
     }
+    if (kind == "creature" && words.size() >= 3 && words[2] == "bar") {
+        if (auto ok = arity(3, 3, "creature ID bar shown|hidden"); !ok) return Bad(ok.Error());
+        if (words[3] != "shown" && words[3] != "hidden") {
+            return Bad("a creature's bar is 'shown' or 'hidden', got " + Quoted(words[3]));
+        }
+        check.Kind = ECheck::CreatureBar;
+        check.Id = std::string(words[1]);
+        check.Active = words[3] == "shown";
+        return check;
+    }
     if (kind == "creature") {
-        if (auto ok = arity(2, 2, "creature ID dead, or creature ID near METRES"); !ok) return Bad(ok.Error());
-        if (words[2] != "dead") return Bad("a creature check is 'dead' or 'near', got " + Quoted(words[2]));
+        if (auto ok = arity(2, 2, "creature ID dead, creature ID near METRES, or creature ID bar shown|hidden"); !ok)
+            return Bad(ok.Error());
+        if (words[2] != "dead") return Bad("a creature check is 'dead', 'near' or 'bar', got " + Quoted(words[2]));
         check.Kind = ECheck::CreatureDead;
         check.Id = std::string(words[1]);
         return check;
@@ -210,6 +221,13 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Flag = std::string(words[2]);
         return check;
     }
+    if (kind == "cell") {
+        if (auto ok = arity(2, 2, "cell NAME ITEM|empty"); !ok) return Bad(ok.Error());
+        check.Kind = ECheck::Cell;
+        check.Id = std::string(words[1]);
+        check.Flag = std::string(words[2]);
+        return check;
+    }
     if (kind == "camera-target") {
         if (auto ok = arity(2, 2, "camera-target away METRES"); !ok) return Bad(ok.Error());
         if (words[1] != "away") return Bad("a camera-target check is 'away', got " + Quoted(words[1]));
@@ -219,6 +237,14 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         }
         check.Kind = ECheck::CameraTarget;
         check.Distance = *metres;
+        return check;
+    }
+    if (kind == "canvas-text") {
+        // The text may hold spaces (a loot line's "Raw meat +1"): the words are joined by one.
+        if (arguments < 1) return Bad("the check is 'canvas-text TEXT'");
+        check.Kind = ECheck::CanvasText;
+        for (const std::string_view word : words.subspan(1))
+            check.Id += (check.Id.empty() ? "" : " ") + std::string(word);
         return check;
     }
     if (kind == "experience" || kind == "level") {
@@ -420,6 +446,10 @@ std::string Describe(const Check& check) {
         return "creature " + check.Id + " dead";
     case ECheck::Structure:
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
+    case ECheck::CreatureBar:
+        return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
+    case ECheck::CanvasText:
+        return "canvas-text " + check.Id;
     case ECheck::Weapon:
         return "weapon " + check.Id;
     case ECheck::CreatureNear: {
@@ -441,6 +471,8 @@ std::string Describe(const Check& check) {
         return "notification " + check.Id + " " + std::to_string(check.Count);
     case ECheck::Scenario:
         return "scenario " + check.Id + " " + check.Flag;
+    case ECheck::Cell:
+        return "cell " + check.Id + " " + check.Flag;
     case ECheck::CameraTarget: {
         char metres[32];
         std::snprintf(metres, sizeof metres, "%g", check.Distance);

@@ -30,12 +30,15 @@ enum class ECheck : std::uint8_t {
     Weapon,       // weapon ITEM: the item in the player's hands
     CameraTarget, // camera-target away METRES: what the camera follows, that far from the player or more
     Scenario,     // scenario ID running|stopped|completed
+    CreatureBar,  // creature ID bar shown|hidden: the creature's health bar drawn, or none of its kind drawn
+    Cell,         // cell NAME ITEM|empty: what the interface cell element shows
+    CanvasText,   // canvas-text TEXT: a shown world-canvas element's text holds TEXT
 };
 
 struct Check {
     ECheck Kind = ECheck::Location;
-    // The location, item, quest, element, creature, station or weapon named; empty for experience and
-    // level.
+    // The location, item, quest, element, creature, station or weapon named, or the text looked for;
+    // empty for experience and level.
     std::string Id;
     // Item, trade, experience, level and notification: the number expected.
     std::int64_t Count = 0;
@@ -47,7 +50,7 @@ struct Check {
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
     // or completed. Incident: the state expected.
     std::string Flag;
-    // Element: active (true) or inactive; structure: shown (true) or hidden.
+    // Element: active (true) or inactive; structure and creature bar: shown (true) or hidden.
     bool Active = false;
 };
 

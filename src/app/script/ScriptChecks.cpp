@@ -56,6 +56,12 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CameraTarget(check);
     case ECheck::Scenario:
         return Scenario(check);
+    case ECheck::CreatureBar:
+        return CreatureBar(check);
+    case ECheck::Cell:
+        return CellShows(check);
+    case ECheck::CanvasText:
+        return CanvasText(check);
     }
     return Saw("an unknown check");
 }
@@ -152,6 +158,14 @@ CheckResult ScriptChecks::Weapon(const Check& check) {
     return Saw(held->empty() ? std::string("no weapon in hand") : "weapon " + *held);
 }
 
+CheckResult ScriptChecks::CellShows(const Check& check) {
+    const auto shown = _game.CellItem(check.Id);
+    if (!shown) return Saw(shown.Error());
+    const std::string& item = shown->empty() ? std::string("empty") : *shown;
+    if (item == check.Flag) return Pass();
+    return Saw("cell " + check.Id + " " + item);
+}
+
 CheckResult ScriptChecks::CreatureDead(const Check& check) {
     const auto creatures = _game.CountCreatures(check.Id);
     if (!creatures) return Saw(creatures.Error());
@@ -159,6 +173,40 @@ CheckResult ScriptChecks::CreatureDead(const Check& check) {
     if (creatures->Living == 0 && (creatures->Dead > 0 || _seenCreatures.contains(check.Id))) return Pass();
     if (creatures->Living == 0) return Saw("no creature " + check.Id);
     return Saw(std::to_string(creatures->Living) + " " + check.Id + " alive");
+}
+
+CheckResult ScriptChecks::CreatureBar(const Check& check) {
+    const auto creatures = _game.CountCreatures(check.Id);
+    if (!creatures) return Saw(creatures.Error());
+    if (creatures->Living + creatures->Dead > 0) _seenCreatures.emplace(check.Id);
+    const auto bars = _game.CreatureBars(check.Id);
+    if (!bars) return Saw(bars.Error());
+    const bool drawn = std::find(bars->begin(), bars->end(), true) != bars->end();
+    if (drawn == check.Active) {
+        // A creature never seen has no bar to be hidden: most likely a misspelt id.
+        if (drawn || !bars->empty() || _seenCreatures.contains(check.Id)) return Pass();
+        return Saw("no creature " + check.Id);
+    }
+    if (drawn) return Saw(check.Id + "'s bar shown");
+    if (creatures->Living + creatures->Dead == 0) return Saw("no creature " + check.Id);
+    if (bars->empty()) return Saw(check.Id + " without a bar");
+    return Saw(check.Id + "'s bar hidden");
+}
+
+CheckResult ScriptChecks::CanvasText(const Check& check) {
+    const auto texts = _game.CanvasTexts();
+    if (!texts) return Saw(texts.Error());
+    // The failure names a few of the texts shown, enough to see a near miss.
+    constexpr std::size_t Named = 8;
+    std::string shown;
+    std::size_t named = 0;
+    for (const std::string& text : *texts) {
+        if (text.find(check.Id) != std::string::npos) return Pass();
+        if (text.empty() || named == Named) continue;
+        shown += (shown.empty() ? "'" : ", '") + text + "'";
+        ++named;
+    }
+    return Saw(shown.empty() ? "no world-canvas text" : "world-canvas texts " + shown);
 }
 
 CheckResult ScriptChecks::CameraTarget(const Check& check) {

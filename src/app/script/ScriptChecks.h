@@ -39,10 +39,15 @@ private:
     CheckResult Element(const Check& check);
     CheckResult CreatureDead(const Check& check);
     CheckResult CreatureNear(const Check& check);
+    // Shown: a bar of such a creature is drawn. Hidden: none is, also once the creature is gone.
+    CheckResult CreatureBar(const Check& check);
+    // A shown world-canvas element's text holds the check's text.
+    CheckResult CanvasText(const Check& check);
     // What the camera follows stands at least the check's metres from the player on the ground.
     CheckResult CameraTarget(const Check& check);
     CheckResult Scenario(const Check& check);
     CheckResult Structure(const Check& check);
+    CheckResult CellShows(const Check& check);
     CheckResult Weapon(const Check& check);
     CheckResult Progress(const Check& check);
     CheckResult CraftDone(const Check& check);

@@ -37,6 +37,11 @@ void WorldCanvasExtensions::SetHealthBar(WorldCanvasContext& context, const Inst
     }
 }
 
+void WorldCanvasExtensions::ChangeHealthBarVisibility(WorldCanvasContext& context, const InstanceId& owner,
+                                                      bool visible) {
+    if (WorldCanvasEntity* bar = FindWithOwner(context, owner, EWorldCanvasUiType::HealthBar)) bar->isVisible(visible);
+}
+
 WorldCanvasEntity& WorldCanvasExtensions::GetSpeakMessage(WorldCanvasContext& context) {
     std::vector<WorldCanvasEntity*> elements;
     for (WorldCanvasEntity* element : context.GetGroup(WorldCanvasMatcher::Prefab()).GetEntities(elements)) {

@@ -27,10 +27,9 @@ struct WorldCanvasExtensions {
     // Sets or clears a bit of the owner's health bar; nothing when the owner has none.
     static void SetHealthBar(WorldCanvasContext& context, const InstanceId& owner, EHealthBarFlag flag, bool value);
 
-    // Shows or hides the owner's health bar (its Visible bit); nothing when the owner has none.
-    static void ChangeHealthBarVisibility(WorldCanvasContext& context, const InstanceId& owner, bool visible) {
-        SetHealthBar(context, owner, EHealthBarFlag::Visible, visible);
-    }
+    // Shows or hides the owner's health bar outright (the element's Visible flag, which the bar's
+    // floor and visibility updates never rewrite); nothing when the owner has none.
+    static void ChangeHealthBarVisibility(WorldCanvasContext& context, const InstanceId& owner, bool visible);
 
     // A free speak message for the developer tools: the first recycled element of that kind among
     // those with a template, taken out of the recycled ones; else a new one on the first layer.

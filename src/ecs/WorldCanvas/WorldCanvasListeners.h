@@ -21,10 +21,10 @@ protected:
 
 class IOnDuderoTargetChangedListener {
 public:
-    // The loot icon flies to the canvas target.
-    virtual void OnDuderoTargetChanged(WorldCanvasEntity& canvasTarget) = 0;
     // The loot icon flies to that interface element.
     virtual void OnDuderoTargetChanged(WorldCanvasEntity& element, DuderoEntity& target) = 0;
+    // The loot icon flies to the canvas target.
+    virtual void OnDuderoTargetChanged(WorldCanvasEntity& canvasTarget) = 0;
 
 protected:
     ~IOnDuderoTargetChangedListener() = default;

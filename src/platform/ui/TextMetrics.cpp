@@ -15,6 +15,17 @@ constexpr std::array<std::string_view, 12> KnownTags{"b",    "i",         "u",  
 
 bool IsKnown(std::string_view name) { return std::find(KnownTags.begin(), KnownTags.end(), name) != KnownTags.end(); }
 
+// The colour shorthand "<#RRGGBB>" (or #RGB, #RGBA, #RRGGBBAA), which the text styles write and
+// "</color>" closes.
+bool IsColorShorthand(std::string_view body) {
+    if (body.size() < 2 || body.front() != '#') return false;
+    const std::size_t digits = body.size() - 1;
+    if (digits != 3 && digits != 4 && digits != 6 && digits != 8) return false;
+    return std::all_of(body.begin() + 1, body.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
+}
+
 std::string Lower(std::string_view text) {
     std::string result(text);
     for (auto& c : result) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -57,6 +68,10 @@ VisibleText StripTags(std::string_view richText) {
             const auto close = richText.find('>', i + 1);
             if (close != std::string_view::npos) {
                 std::string_view body = richText.substr(i + 1, close - i - 1);
+                if (IsColorShorthand(body)) {
+                    i = close + 1;
+                    continue;
+                }
                 const bool closer = !body.empty() && body.front() == '/';
                 if (closer) body.remove_prefix(1);
                 const auto nameEnd = body.find_first_of("= ");

@@ -1,69 +1,55 @@
 #pragma once
 
-// Least form of the builder of the action log lines over a creature's head: it keeps which
-// creature and which action each consume log was asked for, and which creature each pick-up log
-// names with what. The speech lines themselves come with the world canvas's speech messages.
+// The lines over a creature's head that say what an action gave and cost, and what it picked up.
 
-#include "core/ids/InstanceId.h"
 #include "creatures/keys/EMessageType.h"
-#include "ecs/Actions/ActionsEntity.h"
-#include "ecs/Game/GameEntity.h"
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "items/storekeeper/ConsumableParameter.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
+#include "services/localization/ILocalization.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Ui::Hud {
 
-class ActionLogMessageBuilder {
+// What ActionLogMessageBuilder keeps.
+struct ActionLogMessageBuilderNeeds {
+    const Zelk::Localization::ILocalization& _localization;
+};
+
+// Queues the lines on the creature as speech and loot messages; the speech system shows them.
+class ActionLogMessageBuilder : private Platform::Di::Keeps<ActionLogMessageBuilderNeeds> {
 public:
-    struct ConsumeLog {
-        InstanceId Agent;
-        InstanceId Action;
+    static constexpr std::size_t BuilderCapacity = 128;
+    static constexpr float LineDuration = 2.0f;
 
-        friend bool operator==(const ConsumeLog&, const ConsumeLog&) = default;
-    };
+    explicit ActionLogMessageBuilder(const ActionLogMessageBuilderNeeds& needs);
 
-    // The most recent logs kept, so a long session stays bounded.
-    static constexpr std::size_t Kept = 64;
+    // What the action gave ("IGet", styled as experience), then what it cost ("ISpent", as damage),
+    // appended to the agent's speech.
+    void CreateConsumeLog(GameEntity& agent, const ActionsEntity& action);
 
-    // What the action gave and what it cost, above the agent.
-    void CreateConsumeLog(const GameEntity& agent, const ActionsEntity& action) {
-        if (ConsumeLogs.size() == Kept) ConsumeLogs.pop_front();
-        ConsumeLogs.push_back({agent.hasId() ? agent.id().Value : InstanceId::None(),
-                               action.hasId() ? action.id().Value : InstanceId::None()});
-    }
+    // Everything taken, one loot line per kind, in order.
+    void CreatePickupLog(GameEntity& agent, std::span<const std::pair<Zelk::Storekeeper::ItemId, std::int32_t>> items);
+    // The item's name and how many: its icon flies to the inventory, or to the pet's button when
+    // the agent is not the player.
+    void CreatePickupLog(GameEntity& agent, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity,
+                         Ecs::Games::EMessageType type);
 
-    struct PickupLog {
-        InstanceId Creature;
-        Zelk::Storekeeper::ItemId Item;
-        std::int32_t Quantity = 0;
-        Ecs::Games::EMessageType Type = Ecs::Games::EMessageType::None;
+    // An amount as the lines write it: invariant decimals without trailing zeros.
+    static void AppendAmount(std::string& builder, float amount);
 
-        friend bool operator==(const PickupLog&, const PickupLog&) = default;
-    };
+private:
+    void AppendParameters(std::string_view name, const std::vector<Storekeeper::ConsumableParameter>& parameters);
 
-    // The item and how many of it the creature took, as its loot speech.
-    void CreatePickupLog(const GameEntity& creature, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity,
-                         Ecs::Games::EMessageType type) {
-        if (PickupLogs.size() == Kept) PickupLogs.pop_front();
-        PickupLogs.push_back({creature.hasId() ? creature.id().Value : InstanceId::None(), item, quantity, type});
-    }
-
-    // Everything a container held, one loot line per kind.
-    void CreatePickupLog(const GameEntity& creature,
-                         std::span<const std::pair<Zelk::Storekeeper::ItemId, std::int32_t>> items) {
-        for (const auto& [item, quantity] : items)
-            CreatePickupLog(creature, item, quantity, Ecs::Games::EMessageType::FreeLoot);
-    }
-
-    // Oldest first.
-    std::deque<ConsumeLog> ConsumeLogs;
-    std::deque<PickupLog> PickupLogs;
+    std::string _builder;
 };
 
 } // namespace Ui::Hud

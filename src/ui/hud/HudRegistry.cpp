@@ -1,6 +1,7 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/hud/ActionLogMessageBuilder.h"
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
@@ -85,6 +86,7 @@ void RegisterHud(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Hud::OpenPetPanel>(registry, "OpenPetPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::PausePanel>(registry, "PausePanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
+    registry.Add<Ui::Hud::ActionLogMessageBuilder>("ActionLogMessageBuilder");
 }
 
 } // namespace Registries

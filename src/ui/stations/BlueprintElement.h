@@ -1,7 +1,7 @@
 #pragma once
 
-// One entry of the blueprints list and the presenters of the blueprints window's list, its craft
-// panel and its filter buttons.
+// One entry of the blueprints list and the presenters of the blueprints window's list and its craft
+// panel.
 
 #include "items/storekeeper/BonusSetId.h"
 #include "items/storekeeper/EItemType.h"
@@ -11,6 +11,7 @@
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/FuncProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
+#include "ui/stations/FilterPanelPresenter.h"
 #include "world/stations/craft/ECanProduce.h"
 #include "world/stations/model/Blueprint.h"
 
@@ -107,25 +108,6 @@ public:
         Filtered.Dispose();
         Blueprints.Dispose();
         ShownBlueprints.Dispose();
-    }
-};
-
-// The filter buttons' side that their screens use: the buttons' texts or icons (true: a
-// localization key), the one chosen, and what a click calls with the button's index.
-class FilterPanelPresenter final : public Platform::Di::IDisposable {
-public:
-    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
-    using Filter = std::pair<std::string, bool>;
-
-    Dudero::MutableProperty<std::vector<Filter>> Filters;
-    Dudero::MutableProperty<std::int32_t> Selected{0};
-    // Replaced by each screen that shows the buttons.
-    std::function<void(std::int32_t)> OnChange;
-
-    void Dispose() override {
-        Filters.Dispose();
-        Selected.Dispose();
-        OnChange = nullptr;
     }
 };
 

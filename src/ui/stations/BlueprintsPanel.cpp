@@ -350,45 +350,4 @@ void BlueprintsPanel::Open(const ::Blueprints::BlueprintId& id) {
     _model.Open(id);
 }
 
-std::string FilterPanel::ButtonName(std::size_t index) { return "Filter" + std::to_string(index); }
-
-void FilterPanel::BindViews(DuderoContext& context) {
-    APanelBuilder::BindViews(context);
-    _dudero = &context;
-    _presenter.Filters.Subscribe(
-        Dudero::Delegate<void(const std::vector<FilterPanelPresenter::Filter>&)>::Of(
-            *this, [this](const std::vector<FilterPanelPresenter::Filter>& filters) { Rebuild(filters); }),
-        true);
-}
-
-void FilterPanel::Rebuild(const std::vector<FilterPanelPresenter::Filter>& filters) {
-    DuderoEntity* panel = UiElement();
-    if (panel == nullptr || _dudero == nullptr) return;
-    for (std::size_t i = 0; i < filters.size(); ++i) {
-        const std::string name = ButtonName(i);
-        DuderoEntity* button =
-            DuderoContextExtensions::Find(*_dudero, DuderoContextExtensions::ChildName(*panel, name));
-        if (button == nullptr) {
-            button = DuderoContextExtensions::Create(*_dudero, *panel, name, EUiType::Button);
-            const auto index = static_cast<std::int32_t>(i);
-            if (!button->hasOnClickedSubscribers()) button->AddOnClickedSubscribers({});
-            DuderoContextExtensions::SubscribeOnClick(*button, [this, index](DuderoEntity&) {
-                if (_presenter.OnChange) _presenter.OnChange(index);
-            });
-        }
-        if (filters[i].second) {
-            button->ReplaceLocalizationKey(filters[i].first);
-        } else {
-            button->ReplaceIconId(filters[i].first);
-        }
-        button->isVisible(true);
-    }
-    // Buttons of a longer list shown before stay, hidden.
-    for (std::size_t i = filters.size(); i < _built; ++i)
-        if (DuderoEntity* button =
-                DuderoContextExtensions::Find(*_dudero, DuderoContextExtensions::ChildName(*panel, ButtonName(i))))
-            button->isVisible(false);
-    if (filters.size() > _built) _built = filters.size();
-}
-
 } // namespace Stations::Ui

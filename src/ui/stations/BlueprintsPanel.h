@@ -228,32 +228,4 @@ private:
     std::optional<::Blueprints::BlueprintId> _pending;
 };
 
-// The filter buttons' panel, in its least form: one button element per filter, "Filter{0}" by
-// index under the panel's element, whose click calls the presenter's OnChange with the index.
-class FilterPanelView final : public Tarvesk::Windows::PanelView {
-public:
-    using PanelView::PanelView;
-};
-
-// What FilterPanel keeps.
-struct FilterPanelNeeds {
-    FilterPanelPresenter& _presenter;
-};
-
-class FilterPanel final : public Tarvesk::Windows::APanelBuilder, private Platform::Di::Keeps<FilterPanelNeeds> {
-public:
-    using Keeps::Keeps;
-
-    static std::string ButtonName(std::size_t index);
-
-protected:
-    void BindViews(DuderoContext& context) override;
-
-private:
-    void Rebuild(const std::vector<FilterPanelPresenter::Filter>& filters);
-
-    DuderoContext* _dudero = nullptr;
-    std::size_t _built = 0;
-};
-
 } // namespace Stations::Ui

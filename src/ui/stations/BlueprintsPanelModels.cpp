@@ -117,7 +117,7 @@ BlueprintsPanelModel::BlueprintsPanelModel(const BlueprintsPanelModelNeeds& need
 
 void BlueprintsPanelModel::Activate() {
     _provider.FilterShownBlueprints.Fire();
-    _filter.OnChange = [this](std::int32_t index) { OnFilter(index); };
+    _filter.OnChange.Value([this](std::int32_t index) { OnFilter(index); });
     _filter.Filters.Value(_filters);
     OnFilter(0);
     if (_blueprints.Selected.Value() == nullptr && !_provider.Filtered.Value().empty())

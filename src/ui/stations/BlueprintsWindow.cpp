@@ -10,6 +10,7 @@
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
+#include "ui/stations/FilterPanel.h"
 
 #include <type_traits>
 

@@ -19,11 +19,13 @@
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/FilterPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeItemWindow.h"
 #include "ui/stations/UpgradeStationPanel.h"
@@ -380,10 +382,19 @@ BlueprintCraftButtonView& BuildBlueprintCraftButton(SceneObject& object) {
     return view;
 }
 
+// A row across the top of the list; the tabs stand in its "Container".
 void BuildFilterPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
                       Platform::Tasks::MainThreadScheduler& scheduler) {
-    object.AddBehaviour<Platform::Ui::RectTransform>();
-    object.AddBehaviour<FilterPanelView>(tweens, scheduler);
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    rect.AnchorMin({0.0f, 1.0f});
+    rect.AnchorMax({1.0f, 1.0f});
+    rect.SizeDelta({0.0f, 120.0f});
+    auto& view = object.AddBehaviour<FilterPanelView>(tweens, scheduler);
+    Platform::Ui::RectTransform& row = ChildRect(object, FilterPanel::ContainerName);
+    row.AnchorMin({0.0f, 0.0f});
+    row.AnchorMax({1.0f, 1.0f});
+    row.Owner().AddBehaviour<Platform::Ui::HorizontalLayoutGroup>().Spacing(8.0f);
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(row.Owner().AddBehaviour<Dudero::VisibleWidget>()));
 }
 
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,

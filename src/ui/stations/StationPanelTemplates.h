@@ -50,6 +50,7 @@ inline constexpr std::string_view StationBlueprintLevelPanelAddress = "Ui/Statio
 inline constexpr std::string_view BlueprintButtonAddress = "Ui/Widgets/BlueprintButton";
 // One cell of the blueprints window's grid.
 inline constexpr std::string_view BlueprintCraftButtonAddress = "Ui/Widgets/BlueprintCraftButton";
+// One ingredient row of the station screens.
 inline constexpr std::size_t BlueprintsGridColumns = 4;
 
 inline constexpr std::size_t StationQueueSlots = 5;
@@ -63,6 +64,7 @@ void BuildStationPanelObjects(Platform::Engine::SceneObject& object, Platform::T
                               Platform::Tasks::MainThreadScheduler& scheduler);
 // A recipe tile's button on the object: the engine button, the "Label", the "Duration" and the "Icon".
 BlueprintButtonBehaviour& BuildBlueprintButton(Platform::Engine::SceneObject& object);
+// The row: its picture under it.
 // A row of StationTilesPerRow tiles, each a recipe button, hidden until a recipe is laid into them.
 void BuildStationBlueprintTilePanel(Platform::Engine::SceneObject& object);
 // A level header whose text takes the style's colours.

@@ -13,6 +13,7 @@
 #include "ui/stations/BuildStationPanelModel.h"
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
+#include "ui/stations/FilterPanel.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
@@ -45,6 +46,9 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::BlueprintsProviderPresenter>("BlueprintsProviderPresenter");
     registry.Add<Stations::Ui::FilterPanelPresenter>("FilterPanelPresenter");
     Tarvesk::Windows::AddPanel<Stations::Ui::FilterPanel>(registry, "FilterPanel");
+    registry.Add<Stations::Ui::FilterPanelModel>("FilterPanelModel");
+    registry.Add<Stations::Ui::FilterPool>("FilterPool");
+    registry.Add<Stations::Ui::FilterFactory>("FilterFactory");
     Tarvesk::Windows::AddPanel<Stations::Ui::BlueprintsPanel>(registry, "BlueprintsPanel");
     registry.Add<Stations::Ui::BlueprintsScrollRectMediator>("BlueprintsScrollRectMediator");
     registry.Add<Stations::Ui::BlueprintCraftButtonDrawer>("BlueprintCraftButtonDrawer");
@@ -65,6 +69,8 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::BuildStationWindow>("BuildStationWindow");
     registry.Add<Stations::Ui::IngredientPanel>("IngredientPanel");
     registry.Add<Stations::Ui::IngredientPool>("IngredientPool");
+    registry.Add<Stations::Ui::IngredientsFactory>("IngredientsFactory");
+    registry.Add<Ecs::Building::Ui::DuderoIngredientBehaviour>("DuderoIngredientBehaviour");
     registry.Add<Ecs::Duderos::Npc::StationForceUpdateSystem>("StationForceUpdateSystem");
     registry.Add<Stations::Ui::StationPanelPresenter>("StationPanelPresenter");
     registry.Add<Ecs::Duderos::UpdateStationPanelSystem>("UpdateStationPanelSystem");

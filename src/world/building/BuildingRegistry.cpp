@@ -18,9 +18,12 @@
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuModel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingDescriptionModel.h"
+#include "world/building/ui/BuildingDescriptionPanel.h"
 #include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/building/ui/BuildingTouchPanelModel.h"
@@ -159,6 +162,14 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::SwitchActiveBuildingNavmeshCutSystem>("SwitchActiveBuildingNavmeshCutSystem");
     registry.Add<Ecs::Building::UpdateNavmeshAfterLoadBuildingsLoadedListener>(
         "UpdateNavmeshAfterLoadBuildingsLoadedListener");
+    registry.Add<Ecs::Building::Ui::BuildingDescriptionModel>("BuildingDescriptionModel");
+    registry.Add<Ecs::Building::Ui::BuildingConstructionListenerSystem>("BuildingConstructionListenerSystem");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingDescriptionPanel>(registry, "BuildingDescriptionPanel");
+    Tarvesk::Windows::AddPanel<Ecs::Building::Ui::BuildingRecipesPanel>(registry, "BuildingRecipesPanel");
+    registry.Add<Ecs::Building::Ui::BuildingRecipeItem>("BuildingRecipeItem");
+    registry.Add<Ecs::Building::Ui::BuildingRecipeItem::Factory>("BuildingRecipeItem.Factory");
+    registry.Add<Ecs::Building::Ui::BuildingRecipeItem::Pool>("BuildingRecipeItem.Pool");
+    registry.Add<Ecs::Building::Ui::BuildingStructurePreviewItemView>("BuildingStructurePreviewItemView");
 }
 
 } // namespace Registries

@@ -156,8 +156,10 @@ TEST_F(CharacterRulesInTheCity, LifestealAndAKillHealThePlayerAndTheHealIsShownO
     const GameEntity* body = GetEntityWithId(city->Resolve<GameContext>(), player->id().Value);
     ASSERT_NE(body, nullptr);
     const Platform::Vector3 above = body->position().Vector + Platform::Vector3{0.25f, 1.3f, 0.25f};
+    // Started there, the number rises in place as its view flies it: a heal has no way to drift.
     EXPECT_NEAR(messages[0]->worldPosition().Vector.x, above.x, 1e-4f);
-    EXPECT_NEAR(messages[0]->worldPosition().Vector.y, above.y, 1e-4f);
+    EXPECT_GE(messages[0]->worldPosition().Vector.y, above.y - 1e-4f);
+    EXPECT_LT(messages[0]->worldPosition().Vector.y, above.y + 1.0f);
     EXPECT_NEAR(messages[0]->worldPosition().Vector.z, above.z, 1e-4f);
 
     // A kill with a 10 % vampiric buff: a tenth of the maximum back.

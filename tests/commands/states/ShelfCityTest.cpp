@@ -16,9 +16,10 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/core/LogSink.h"
 #include "services/analytics/statistics/IStatistics.h"
-#include "ui/hud/ActionLogMessageBuilder.h"
 #include "world/structures/keys/EActionVisibility.h"
 
 #include "platform/ecs/EntityIndex.h"
@@ -106,8 +107,16 @@ TEST_F(ShelfCity, ASearchBatchWorksForItsTimeThenChargesLogsAndCounts) {
     auto& statistics = gameplay->Resolve<Zelk::Statistics::IStatistics>();
     const double searched = statistics.GetEntry("Action.SearchShelf").Total;
     const double searchedHere = statistics.GetEntry("City.Action.SearchShelf").Total;
-    auto& logs = gameplay->Resolve<Ui::Hud::ActionLogMessageBuilder>();
-    const std::size_t logged = logs.ConsumeLogs.size();
+    auto& worldCanvas = gameplay->Resolve<WorldCanvasContext>();
+    // The cost line over the player's head, as the speech system shows it.
+    const auto costLines = [&] {
+        std::size_t lines = 0;
+        for (const WorldCanvasEntity* element : GetEntitiesWithOwner(worldCanvas, player->id().Value)) {
+            if (element->hasLabel() && element->label().Value.find(" -5") != std::string::npos) ++lines;
+        }
+        return lines;
+    };
+    const std::size_t logged = costLines();
 
     const InstanceId target = search->id().Value;
     const Platform::Vector3 stand = player->position().Vector;
@@ -140,8 +149,7 @@ TEST_F(ShelfCity, ASearchBatchWorksForItsTimeThenChargesLogsAndCounts) {
     engine.loop.RunFrames(60);
     EXPECT_LE(body->stamina().Value, stamina - 5.0f);
     EXPECT_GT(body->stamina().Value, stamina - 6.0f);
-    ASSERT_EQ(logs.ConsumeLogs.size(), logged + 1);
-    EXPECT_EQ(logs.ConsumeLogs.back().Action, target);
+    EXPECT_EQ(costLines(), logged + 1);
     EXPECT_EQ(statistics.GetEntry("Action.SearchShelf").Total, searched + 1.0);
     EXPECT_EQ(statistics.GetEntry("City.Action.SearchShelf").Total, searchedHere + 1.0);
     EXPECT_EQ(engine.loop.UnhandledErrorCount(), 0);

@@ -192,6 +192,44 @@ TEST(WorldCanvasListeners, ADestroyedViewReadsAsGone) {
     EXPECT_EQ(element->onLabelChangedListener().Reference.Get(), nullptr);
 }
 
+TEST(WorldCanvasClasses, ListenerComponentsShowTheirOwnTexts) {
+    const struct {
+        int index;
+        const char* text;
+    } rows[] = {
+        {WorldCanvasComponentsLookup::OnBooleanChangedListener, "Boolean"},
+        {WorldCanvasComponentsLookup::OnDuderoTargetChangedListener, "DuderoTarget"},
+        {WorldCanvasComponentsLookup::OnColorChangedListener, "ColorChangedListener"},
+        {WorldCanvasComponentsLookup::OnFlagsChangedListener, "Flags"},
+        {WorldCanvasComponentsLookup::OnFloatChangedListener, "FloatChangedListener"},
+        {WorldCanvasComponentsLookup::OnIconChangedListener, "IconChangedListener"},
+        {WorldCanvasComponentsLookup::OnLabelChangedListener, "Label"},
+        {WorldCanvasComponentsLookup::OnLevelChangedListener, "Level"},
+        {WorldCanvasComponentsLookup::OnNumbersChangedListener, "Number"},
+        {WorldCanvasComponentsLookup::OnRotationChangedListener, "RotationChangedListener"},
+        {WorldCanvasComponentsLookup::OnScreenChangedListener, "OnScreenChangedListener"},
+        {WorldCanvasComponentsLookup::OnVisibleChangedListener, "VisibleChangedListener"},
+    };
+    WorldCanvasContext context;
+    WorldCanvasEntity* element = context.CreateEntity();
+    element->AddOnBooleanChangedListener({});
+    element->AddOnDuderoTargetChangedListener({});
+    element->AddOnColorChangedListener({});
+    element->AddOnFlagsChangedListener({});
+    element->AddOnFloatChangedListener({});
+    element->AddOnIconChangedListener({});
+    element->AddOnLabelChangedListener({});
+    element->AddOnLevelChangedListener({});
+    element->AddOnNumbersChangedListener({});
+    element->AddOnRotationChangedListener({});
+    element->AddOnScreenChangedListener({});
+    element->AddOnVisibleChangedListener({});
+    const auto& names = WorldCanvasComponentsLookup::componentNames();
+    for (const auto& row : rows) {
+        EXPECT_EQ(element->GetComponent(row.index)->ToString(names[static_cast<std::size_t>(row.index)]), row.text);
+    }
+}
+
 TEST(WorldCanvasClasses, TextsFlagsRotationAndOffset) {
     WorldCanvasContext context;
     WorldCanvasEntity* element = context.CreateEntity();

@@ -26,6 +26,23 @@ TEST_F(TextTest, TagsAreKeptInTheTextAndLeftOutOfWhatIsMeasured) {
     EXPECT_EQ(label.Mesh().CurrentVertCount(), 13u * 4u);
 }
 
+TEST_F(TextTest, TheColourShorthandIsATagAndOnlyWithThreeFourSixOrEightHexDigits) {
+    const struct Case {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"<#FFB02E>13</color>", "13"},
+        {"<#fff>a</color>", "a"},
+        {"<#FFFA>a</color>", "a"},
+        {"<#FFB02E80>a</color>", "a"},
+        {"<#FFB02>a", "<#FFB02>a"},
+        {"<#GGGGGG>a", "<#GGGGGG>a"},
+        {"<#>a", "<#>a"},
+        {"<# FFF>a", "<# FFF>a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MakeLabel(c.text, 1000, 100).VisibleTextString(), c.shown) << c.text;
+}
+
 TEST_F(TextTest, PreferredSizeAndLineBreaksFollowTheFixedAdvance) {
     struct Case {
         const char* text;

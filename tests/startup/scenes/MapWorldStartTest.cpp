@@ -1,6 +1,7 @@
 // The world map started from content as the game starts it: its plan built into the map's scene
 // announces itself, both rounds of the map's start run in binding order, the locations, points and
-// camera bounds stand, and a queued trip draws its line, moves its point and completes.
+// camera bounds stand, a queued trip draws its line, moves its point and completes, and the points'
+// views, made from their templates, follow the screen and report a tap.
 
 #include "composition/MapScenePlans.h"
 #include "core/time/Clock.h"
@@ -9,6 +10,8 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
@@ -26,6 +29,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/core/TypeText.h"
 #include "platform/engine/SceneHost.h"
+#include "platform/ui/Controls.h"
 #include "progression/incidents/IncidentMapSystems.h"
 #include "progression/incidents/NestIncident.h"
 #include "services/analytics/statistics/IStatistics.h"
@@ -36,6 +40,7 @@
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/hud/keys/ICameraUpdatedListener.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/SimpleMapPathCalculator.h"
 #include "world/map/camera/BuildingCameraModel.h"
@@ -48,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -181,6 +187,108 @@ TEST_F(MapWorldStart, ThePlanMakesTheLocationsPointsAndCameraBounds) {
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
+// The home points' views come from their templates; a tap on the Base's disc moves the camera's
+// target to the Base and is then cleared.
+TEST_F(MapWorldStart, AHomePointsViewIsLinkedAndATapOnItMovesTheCameraToItsPlace) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntilAnnounced());
+    engine.loop.RunFrames(3);
+    MapContext& scene = map->Resolve<MapContext>();
+    WorldCanvasContext& canvas = map->Resolve<WorldCanvasContext>();
+    MapEntity& base = *::GetEntityWithName(scene, "Location.Base");
+    ASSERT_TRUE(base.hasId());
+    WorldCanvasEntity* home = nullptr;
+    for (WorldCanvasEntity* point : canvas.GetEntities()) {
+        if (point->hasPrefab() && point->prefab().Name == "MapHomePoint" && point->hasOwner() &&
+            point->owner().Id == base.id().Value)
+            home = point;
+    }
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->hasIconBehaviour()) << "the home point's view is linked";
+    ASSERT_TRUE(home->hasElementType());
+    EXPECT_EQ(home->elementType().Value, Ecs::WorldCanvas::EWorldCanvasUiType::HousePoint);
+    EXPECT_TRUE(home->hasOnScreenChangedListener());
+    Platform::Engine::SceneObject& view = home->iconBehaviour().Component.Get()->Owner();
+    Platform::Ui::Button* disc = nullptr;
+    for (std::size_t i = 0; i < view.ChildCount(); ++i) {
+        if (view.Child(i).Name() == "Point") disc = view.Child(i).GetBehaviour<Platform::Ui::Button>();
+    }
+    ASSERT_NE(disc, nullptr);
+
+    GameEntity* target =
+        ::GetEntityWithName(map->Resolve<GameContext>(), Ecs::Building::Ui::BuildingCameraModel::Target);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target->position().Vector, base.position().Vector) << "the camera starts at the City";
+
+    disc->Click();
+    EXPECT_TRUE(home->isClicked());
+    engine.loop.RunFrames(1);
+    EXPECT_FALSE(home->isClicked());
+    EXPECT_EQ(target->position().Vector, base.position().Vector);
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// The world canvas places the points and tells their views: on the screen the home points have
+// shrunk away and the traveller's point shows; a location moved off the screen grows its home
+// point back in a quarter second, and a traveller's point off the screen hides.
+TEST_F(MapWorldStart, ThePointsViewsFollowTheScreenAsTheWorldCanvasPlacesThem) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntilAnnounced());
+    engine.loop.RunFrames(5);
+    MapContext& scene = map->Resolve<MapContext>();
+    WorldCanvasContext& canvas = map->Resolve<WorldCanvasContext>();
+    MapEntity& base = *::GetEntityWithName(scene, "Location.Base");
+    auto find = [&canvas](const std::string& prefab, const std::string& label) -> WorldCanvasEntity* {
+        for (WorldCanvasEntity* point : canvas.GetEntities()) {
+            if (point->hasPrefab() && point->prefab().Name == prefab &&
+                (label.empty() || (point->hasLabel() && point->label().Value == label)))
+                return point;
+        }
+        return nullptr;
+    };
+    auto scale = [](const WorldCanvasEntity& point) {
+        return point.iconBehaviour().Component.Get()->Owner().LocalScale().x;
+    };
+    WorldCanvasEntity* baseHome = find("MapHomePoint", "Location.Base");
+    WorldCanvasEntity* cityHome = find("MapHomePoint", "Location.City");
+    WorldCanvasEntity* traveller = find(Ecs::Maps::CreatePlayerPointSystem::Prefab, "");
+    for (WorldCanvasEntity* point : {baseHome, cityHome, traveller}) {
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(point->hasIconBehaviour());
+        EXPECT_TRUE(point->isOnScreen());
+    }
+    EXPECT_FLOAT_EQ(scale(*baseHome), 0.0f);
+    EXPECT_FLOAT_EQ(scale(*cityHome), 0.0f);
+    EXPECT_FLOAT_EQ(scale(*traveller), 1.0f);
+
+    base.ReplacePosition({500.0f, 0.0f, 500.0f});
+    const double moved = engine.time.RealtimeSinceStartup();
+    std::vector<float> grown;
+    while (engine.time.RealtimeSinceStartup() - moved < 0.25 + 0.15) {
+        engine.loop.RunFrames(1);
+        grown.push_back(scale(*baseHome));
+    }
+    EXPECT_FALSE(baseHome->isOnScreen());
+    EXPECT_TRUE(std::is_sorted(grown.begin(), grown.end())) << "it grows, never back";
+    EXPECT_TRUE(std::any_of(grown.begin(), grown.end(), [](float s) { return s > 0.0f && s < 1.0f; }))
+        << "over the animation, not at once";
+    EXPECT_FLOAT_EQ(grown.back(), 1.0f);
+    EXPECT_FLOAT_EQ(scale(*cityHome), 0.0f) << "the City stays on the screen";
+
+    traveller->ReplaceWorldPosition({500.0f, 0.0f, 500.0f});
+    engine.loop.RunFrames(8);
+    EXPECT_TRUE(traveller->isVisible());
+    EXPECT_FALSE(traveller->isOnScreen());
+    EXPECT_FLOAT_EQ(scale(*traveller), 0.0f) << "visible but off the screen";
+    traveller->ReplaceWorldPosition(::GetEntityWithName(scene, "Location.City")->position().Vector);
+    engine.loop.RunFrames(8);
+    EXPECT_TRUE(traveller->isOnScreen());
+    EXPECT_FLOAT_EQ(scale(*traveller), 1.0f) << "back on the screen";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
 TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
     Platform::Di::Container* map = Load();
     ASSERT_NE(map, nullptr);
@@ -200,6 +308,18 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                   "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem"}));
 }
 
+TEST_F(MapWorldStart, TheCameraUpdatePlacesTheWorldCanvasInBindingOrder) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    // The arrow clamp overrides the projection, and the objects take the final values.
+    EXPECT_EQ(Kinds(map->ResolveAll<Ecs::WorldCanvas::ICameraUpdatedListener>()),
+              (std::vector<std::string>{
+                  "Ecs::WorldCanvas::ApplyPositionSystem", "Ecs::WorldCanvas::UpdateRotatableObjectSystem",
+                  "Ecs::WorldCanvas::SynchronizeUiPositionSystem", "Ecs::WorldCanvas::SynchronizeUiRotationSystem",
+                  "Ecs::Maps::MapIconRefreshPositionSystem", "Ecs::Building::Ui::BuildingCameraModel",
+                  "Ecs::Duderos::WorldPositionSystem"}));
+}
+
 TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {
     Platform::Di::Container* map = Load();
     ASSERT_NE(map, nullptr);
@@ -207,13 +327,15 @@ TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {
     engine.loop.RunFrames(3);
     MapContext& scene = map->Resolve<MapContext>();
     WorldCanvasContext& canvas = map->Resolve<WorldCanvasContext>();
-    // The position marker's view names its element type; no view is built headless, so the test does.
+    // The position marker's view, made from its template and linked, names its element type.
     WorldCanvasEntity* marker = nullptr;
     for (WorldCanvasEntity* point : canvas.GetEntities()) {
         if (point->hasPrefab() && point->prefab().Name == Ecs::Maps::CreatePlayerPointSystem::Prefab) marker = point;
     }
     ASSERT_NE(marker, nullptr);
-    marker->AddElementType(Ecs::WorldCanvas::EWorldCanvasUiType::PlayerPoint);
+    ASSERT_TRUE(marker->hasIconBehaviour()) << "the position point's view is linked";
+    ASSERT_TRUE(marker->hasElementType());
+    EXPECT_EQ(marker->elementType().Value, Ecs::WorldCanvas::EWorldCanvasUiType::PlayerPoint);
 
     const Platform::Vector3 from = ::GetEntityWithName(scene, "Location.City")->position().Vector;
     const Platform::Vector3 to = ::GetEntityWithName(scene, "Location.Forest")->position().Vector;

@@ -19,7 +19,8 @@ Ecs::Bootstrap::ProjectContent ProjectFromContent() {
 }
 
 void RegisterGameAssets(StartupEngine& engine, const Ecs::Bootstrap::ProjectContent& project) {
-    Ecs::Scenes::RegisterGameAssets(engine.assets, engine.tweens, engine.scheduler, engine.loop, project);
+    Ecs::Scenes::RegisterGameAssets(engine.assets, engine.tweens, engine.scheduler, engine.loop, engine.random,
+                                    project);
 }
 
 std::shared_ptr<Ecs::Scenes::SettingsAssets> SettingsAssetsFromContent(const Ecs::Bootstrap::ProjectContent& project) {

@@ -120,7 +120,7 @@ TEST_F(BlueprintsList, ShowingResetsTheFilterSelectsTheFirstAndKeepsALaterSelect
     EXPECT_EQ(craft.Blueprint.Value(), panel.Selected.Value());
     EXPECT_TRUE(Entry("Blueprint.Axe")->IsSelected);
 
-    filter.OnChange(2);
+    filter.OnChange.Value()(2);
     EXPECT_EQ(filter.Selected.Value(), 2);
     EXPECT_EQ(Filtered(), (std::vector<std::string>{"Blueprint.Jacket", "Blueprint.Boots"}));
     panel.Selected.Value(Entry("Blueprint.Jacket"));
@@ -153,7 +153,7 @@ TEST_F(BlueprintsList, OpeningAtABlueprintSelectsItUnderAllAndAnIdNotShownChange
     world.drawings.hidden.insert("Blueprint.Rope");
     Build();
     panelModel.Activate();
-    filter.OnChange(1);
+    filter.OnChange.Value()(1);
     panelModel.Open(BlueprintId("Blueprint.Rope")); // hidden, so not shown
     panelModel.Open(BlueprintId("Blueprint.Nothing"));
     EXPECT_EQ(filter.Selected.Value(), 1);

@@ -13,6 +13,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "support/economy/CountingInventory.h"
+#include "support/engine/HeadlessEngine.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "ui/stations/IngredientPanel.h"
@@ -116,7 +117,8 @@ protected:
     struct IndexedDudero : DuderoContext {
         IndexedDudero() { InitializeEntityIndices(); }
     } dudero;
-    Stations::Ui::IngredientPool pool{{dudero}};
+    StationUiTests::IngredientRows rows{engine.host, dudero};
+    Stations::Ui::IngredientPool& pool = rows.pool;
     StationUiTests::Icons icons;
     StationUiTests::Texts texts;
     Stations::Ui::WhereToFindPanelPresenter whereToFind;

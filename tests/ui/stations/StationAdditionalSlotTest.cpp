@@ -310,7 +310,7 @@ protected:
     Support::Windows::PanelScene scene;
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Dudero::WindowOpenerFacade opener{controller};
-    StationUiWorld parts{&scene.dudero};
+    StationUiWorld parts{&scene.dudero, &scene.engine.host};
     Indexed<DeferredMessageContext> deferred;
     Aliases aliases;
     HeldStore store;

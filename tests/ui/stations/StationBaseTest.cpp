@@ -42,6 +42,7 @@
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BlueprintsPanelModels.h"
 #include "ui/stations/BonusSetDrawer.h"
+#include "ui/stations/FilterPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
@@ -654,6 +655,8 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     for (const auto& click : weapons->onClickedSubscribers().List) click(*weapons);
     engine.loop.RunFrames(2);
     EXPECT_EQ(filter.Selected.Value(), 1);
+    EXPECT_TRUE(weapons->isSelected()) << "the tapped filter is highlighted";
+    EXPECT_FALSE(all->isSelected());
     std::vector<std::string> expected;
     for (const auto& entry : provider.ShownBlueprints.Value())
         if (entry->Type == Zelk::Storekeeper::EItemType::Weapon) expected.push_back(entry->Blueprint->Id.Value());

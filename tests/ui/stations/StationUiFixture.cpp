@@ -4,8 +4,11 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/di/Container.h"
+#include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -15,12 +18,14 @@
 #include "support/engine/HeadlessEngine.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/framework/simpleui/ICanvasProvider.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/stations/BlueprintTracking.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
+#include "ui/stations/StationPanelTemplates.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "world/stations/craft/BlueprintCraft.h"
 
@@ -135,11 +140,50 @@ struct IndexedDudero : DuderoContext {
 
 } // namespace
 
+namespace {
+
+class OneCanvas final : public Imra::SimpleUi::ICanvasProvider {
+public:
+    explicit OneCanvas(Platform::Ui::Canvas& canvas) : _canvas(canvas) {}
+    Platform::Ui::Canvas* Canvas() const override { return &_canvas; }
+    Platform::Ui::Canvas* MessageCanvas() const override { return nullptr; }
+
+private:
+    Platform::Ui::Canvas& _canvas;
+};
+
+} // namespace
+
+struct IngredientRows::Impl {
+    Impl(Platform::Engine::SceneHost& host, DuderoContext& dudero)
+        : canvasObject(host.CreateObject("Canvas")), canvas(canvasObject.AddBehaviour<Platform::Ui::Canvas>()),
+          canvases(canvas), factory{{container}}, pool{factory, dudero, canvases} {
+        canvasObject.AddBehaviour<Platform::Ui::RectTransform>();
+        container.BindInstance(host);
+        Platform::Di::FromComponentInNewTemplate(
+            container.Bind<Ecs::Building::Ui::DuderoIngredientBehaviour>().AsTransient(),
+            [](Platform::Engine::SceneObject& object) { Ecs::Building::Ui::BuildDuderoIngredient(object); });
+    }
+
+    Platform::Di::Container container{"IngredientRows"};
+    Platform::Engine::SceneObject& canvasObject;
+    Platform::Ui::Canvas& canvas;
+    OneCanvas canvases;
+    Stations::Ui::IngredientsFactory factory;
+    Stations::Ui::IngredientPool pool;
+};
+
+IngredientRows::IngredientRows(Platform::Engine::SceneHost& host, DuderoContext& dudero)
+    : _impl(std::make_unique<Impl>(host, dudero)), pool(_impl->pool), canvas(_impl->canvasObject) {}
+
+IngredientRows::~IngredientRows() = default;
+
 struct StationUiWorld::Impl {
-    Impl(StationTests::BaseWorld& base, DuderoContext* elements)
-        : dudero(elements != nullptr ? *elements : ownDudero), ingredients{{dudero, pool, base.craft, icons,
-                                                                            whereToFind}},
-          queue{{ingredients, texts, base.clock, realTime, icons, base.inventory, save, tracking, dudero}} {}
+    Impl(StationTests::BaseWorld& base, DuderoContext* elements, Platform::Engine::SceneHost* host)
+        : dudero(elements != nullptr ? *elements : ownDudero), rows(host != nullptr ? *host : engine.host, dudero),
+          ingredients{{dudero, pool, base.craft, icons, whereToFind}}, queue{{ingredients, texts, base.clock, realTime,
+                                                                              icons, base.inventory, save, tracking,
+                                                                              dudero}} {}
 
     Support::Engine::HeadlessEngine engine;
     Platform::Tween::TweenManager tweens{engine.time};
@@ -152,7 +196,8 @@ struct StationUiWorld::Impl {
     Tracking tracking;
     RecordingListener listener;
     Views views{engine.host};
-    Stations::Ui::IngredientPool pool{dudero};
+    IngredientRows rows;
+    Stations::Ui::IngredientPool& pool = rows.pool;
     Stations::Ui::WhereToFindPanelPresenter whereToFind;
     Stations::Ui::IngredientPanel ingredients;
     Stations::Ui::StationBlueprintPanel blueprintPanel{Platform::Di::byHand, views, icons, dudero, texts};
@@ -160,8 +205,8 @@ struct StationUiWorld::Impl {
     Stations::Ui::StationBlueprintQueuePanel queue;
 };
 
-StationUiWorld::StationUiWorld(DuderoContext* elements)
-    : _impl(std::make_unique<Impl>(*this, elements)), engine(_impl->engine), tweens(_impl->tweens),
+StationUiWorld::StationUiWorld(DuderoContext* elements, Platform::Engine::SceneHost* host)
+    : _impl(std::make_unique<Impl>(*this, elements, host)), engine(_impl->engine), tweens(_impl->tweens),
       realTime(_impl->realTime), dudero(_impl->dudero), texts(_impl->texts), icons(_impl->icons), save(_impl->save),
       listener(_impl->listener), views(_impl->views), pool(_impl->pool), whereToFind(_impl->whereToFind),
       ingredients(_impl->ingredients), blueprintPanel(_impl->blueprintPanel), list(_impl->list), queue(_impl->queue) {

@@ -53,6 +53,25 @@ class StyleConfig;
 
 namespace StationUiTests {
 
+// The pool of ingredient rows over a small container of its own: each row is a copy of the shipped
+// row template, idle rows wait under a canvas of their own.
+class IngredientRows {
+public:
+    IngredientRows(Platform::Engine::SceneHost& host, DuderoContext& dudero);
+    ~IngredientRows();
+    IngredientRows(const IngredientRows&) = delete;
+    IngredientRows& operator=(const IngredientRows&) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+
+public:
+    Stations::Ui::IngredientPool& pool;
+    // Where idle rows wait.
+    Platform::Engine::SceneObject& canvas;
+};
+
 template <typename T>
 Platform::Engine::Ref<T> RefTo(T& behaviour) {
     return behaviour.Owner().GetBehaviourRefTo(behaviour);
@@ -125,7 +144,8 @@ private:
 
 struct StationUiWorld : StationTests::BaseWorld {
     // The parts work on the element context given, or on their own.
-    explicit StationUiWorld(DuderoContext* elements = nullptr);
+    // With the element context and the scene host of a scene of panels, or its own of both.
+    explicit StationUiWorld(DuderoContext* elements = nullptr, Platform::Engine::SceneHost* host = nullptr);
     ~StationUiWorld();
     StationUiWorld(const StationUiWorld&) = delete;
     StationUiWorld& operator=(const StationUiWorld&) = delete;

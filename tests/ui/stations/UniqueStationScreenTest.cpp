@@ -137,7 +137,7 @@ protected:
     Support::Windows::PanelScene scene;
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Dudero::WindowOpenerFacade opener{controller};
-    StationUiWorld parts{&scene.dudero};
+    StationUiWorld parts{&scene.dudero, &scene.engine.host};
     Indexed<DeferredMessageContext> deferred;
     Support::Localization::LabelKeyWriters writers;
     RecordingSave saves;

@@ -128,7 +128,7 @@ protected:
     Support::Windows::PanelScene scene;
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     Dudero::WindowOpenerFacade opener{controller};
-    StationUiWorld parts{&scene.dudero};
+    StationUiWorld parts{&scene.dudero, &scene.engine.host};
     Support::Analytics::RecordingAttribution attribution;
     Stations::UpgradeStationProcessor upgrades{parts.structures, parts.inventory,    parts.analytics,
                                                parts.boost,      parts.stationCraft, attribution};

@@ -462,7 +462,7 @@ TEST(BuildingTouchFsm, TheLaterStateOfAKeyWinsAndTheMachineSwitchesOnlyOnAnother
     EXPECT_THROW(Ecs::Building::Ui::BuildingTouchFsm({{&camera}}), Platform::Exception);
 }
 
-TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndTheUnwrittenOnesAreListed) {
+TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndEveryOneIsWritten) {
     using Buildings::Ui::BuildingWindow;
     const std::vector<std::string_view> elements{
         "Touch",  "ContextMenu",           "Message",   "BuildingConstruction", "BuildingRecipesPanel", "Information",
@@ -470,8 +470,7 @@ TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndTheUnwrittenOnesAreList
     ASSERT_EQ(BuildingWindow::Rows().size(), elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(BuildingWindow::Rows()[i].Element, elements[i]);
     EXPECT_EQ(BuildingWindow::Rows()[0].Panel, "BuildingTouchPanel");
-    EXPECT_EQ(BuildingWindow::MissingPanels(),
-              (std::vector<std::string_view>{"BuildingRecipesPanel", "BuildingDescriptionPanel"}));
+    EXPECT_TRUE(BuildingWindow::MissingPanels().empty());
 }
 
 } // namespace

@@ -23,6 +23,7 @@ void RegisterAmmo(Composition::Registry& registry) {
     registry.Add<Ecs::Systems::WeaponChangeAmmoSystem>("WeaponChangeAmmoSystem");
     registry.Add<Ecs::Systems::AmmoVisibilitySystem>("AmmoVisibilitySystem");
     registry.Add<Ecs::Systems::TurretWeaponChangeAmmoSystem>("TurretWeaponChangeAmmoSystem");
+    registry.Add<Ecs::Storekeeper::UpdateAmmoIconsSystem>("UpdateAmmoIconsSystem");
 }
 
 } // namespace Registries

@@ -17,8 +17,8 @@
 #include "ecs/Umpire/UmpireMatcher.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/tools/InstrumentsChange.h"
-#include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/inventory/character/CharacterPanel.h"
 
 #include <algorithm>
 #include <cstdint>

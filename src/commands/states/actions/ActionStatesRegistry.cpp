@@ -7,7 +7,6 @@
 #include "creatures/sound/ActionSounds.h"
 #include "creatures/sound/AgentSounds.h"
 #include "platform/di/catalog/Registration.h"
-#include "ui/hud/ActionLogMessageBuilder.h"
 
 namespace Registries {
 
@@ -31,7 +30,6 @@ void RegisterActionStates(Composition::Registry& registry) {
     registry.Add<Ecs::Humans::States::WaitAnimationHumanState>("WaitAnimationHumanState");
     registry.Add<Ecs::Sound::ActionSounds>("ActionSounds");
     registry.Add<Ecs::Sound::AgentSounds>("AgentSounds");
-    registry.Add<Ui::Hud::ActionLogMessageBuilder>("ActionLogMessageBuilder");
 }
 
 } // namespace Registries

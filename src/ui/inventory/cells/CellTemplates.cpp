@@ -95,6 +95,19 @@ void BuildCellDrawerView(SceneObject& object) {
     view.CanUpgradeIcon = HiddenImage(object, "CanUpgrade");
 }
 
+void BuildIconLabeledCellDrawerView(SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<IconLabeledCellDrawerView>();
+    BuildItemParts(object, view);
+    view.BrokenBackground = HiddenImage(object, "BrokenBackground");
+    view.Stars = StarsRow(object);
+    view.CanUpgradeIcon = HiddenImage(object, "CanUpgrade");
+    view.Label = RefTo(Part<Platform::Ui::Label>(object, "Label"));
+    auto& hint = Part<Platform::Ui::Image>(object, "HintImage");
+    hint.RaycastTarget(false);
+    view.HintImage = RefTo(hint);
+}
+
 void BuildCellSlotDrawerView(SceneObject& object) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<CellSlotDrawerView>();

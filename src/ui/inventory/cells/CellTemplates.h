@@ -18,5 +18,7 @@ void BuildCellDrawerView(Platform::Engine::SceneObject& object);
 void BuildCellSlotDrawerView(Platform::Engine::SceneObject& object);
 void BuildCellDrawerWidget(Platform::Engine::SceneObject& object);
 void BuildClothCellDrawerView(Platform::Engine::SceneObject& object);
+// An equipment slot (the character panel's cells): the item parts, a caption and the hint picture.
+void BuildIconLabeledCellDrawerView(Platform::Engine::SceneObject& object);
 
 } // namespace Ui::InventoryUi

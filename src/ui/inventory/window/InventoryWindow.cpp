@@ -3,10 +3,10 @@
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
-#include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/inventory/cells/DraggablePanel.h"
+#include "ui/inventory/character/CharacterPanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
@@ -27,7 +27,7 @@ const std::array<InventoryPanelRow, InventoryWindow::RowCount>& InventoryWindow:
     static const std::array<InventoryPanelRow, RowCount> rows{{
         {"OrganizerBackgroundPanel", &Add<::Ui::Store::OrganizerBackgroundPanel>},
         {"OrganizerPanel", &Add<OrganizerPanel>},
-        {"CharacterPanel"},
+        {"CharacterPanel", &Add<::Ui::Organizers::CharacterPanel>},
         {"InventoryPanel", &Add<InventoryPanel>},
         {"ItemContextMenuPanel", &Add<OrganizerContextMenuPanel>},
         {"DraggablePanel", &Add<::Ui::InventoryUi::DraggablePanel>},

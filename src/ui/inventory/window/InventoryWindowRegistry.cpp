@@ -12,8 +12,10 @@
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
+#include "ui/inventory/window/MutationUpgradeWindow.h"
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
+#include "ui/inventory/window/OrganizerHelpers.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
 #include "ui/inventory/window/ShowBrokenCellMessage.h"
@@ -51,6 +53,8 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::InventoryPresenter>("InventoryPresenter");
     registry.Add<Ui::Organizers::InventoryUnlockSlotsProvider>("InventoryUnlockSlotsProvider");
     registry.Add<Ui::Organizers::InventoryWindow>("InventoryWindow");
+    registry.Add<Ui::MutationUpgradeWindow>("MutationUpgradeWindow");
+    registry.Add<Ui::Organizers::OnBackpackChangeListener>("OnBackpackChangeListener");
     registry.Add<Ui::Organizers::OrganizerContextMenuModel>("OrganizerContextMenuModel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerContextMenuPanel>(registry, "OrganizerContextMenuPanel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerHeaderPanel>(registry, "OrganizerHeaderPanel");

@@ -9,6 +9,7 @@
 #include "platform/di/Kernel.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/framework/properties/MutableProperty.h"
+#include "ui/framework/windows/common/OrganizerColumns.h"
 #include "ui/framework/windows/keys/EOpenWindowType.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
@@ -29,23 +30,6 @@ class IQuestBookOpener;
 }
 
 namespace Ui::Organizers {
-
-using ColumnAnchor = Platform::Engine::Ref<Platform::Ui::RectTransform>;
-
-// The column anchors of the organizer window built last; every panel of an organizer window that
-// stands in a column attaches its view under one of them.
-class OrganizerPanelPresenter final : public Platform::Di::IDisposable {
-public:
-    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
-
-    void Dispose() override {
-        PanelLeft.Dispose();
-        PanelRight.Dispose();
-    }
-
-    Dudero::MutableProperty<ColumnAnchor> PanelLeft;
-    Dudero::MutableProperty<ColumnAnchor> PanelRight;
-};
 
 class OrganizerPanelView final : public Tarvesk::Windows::PanelView {
 public:

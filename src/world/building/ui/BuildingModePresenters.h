@@ -7,9 +7,13 @@
 #include "ecs/Building/BuildingFwd.h"
 #include "platform/core/Event.h"
 #include "platform/di/Injection.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/framework/properties/MutableProperty.h"
+#include "world/building/keys/BuildingId.h"
 #include "world/building/keys/EBuildingType.h"
+#include "world/stations/keys/Ingredient.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,8 +80,47 @@ public:
     bool Upgrade(BuildingEntity& piece) override;
 };
 
+// A pair of whole numbers: current and next durability; Min -1 when there is no current value.
+struct BuildingIntRange {
+    std::int32_t Min = -1;
+    std::int32_t Max = 0;
+    friend bool operator==(const BuildingIntRange&, const BuildingIntRange&) = default;
+};
+
+// (the entry also has ingredients, the price); (false, -1) when there is no product.
+struct BuildingPrice {
+    bool HasIngredients = false;
+    std::int32_t Amount = -1;
+    friend bool operator==(const BuildingPrice&, const BuildingPrice&) = default;
+};
+
+// What the information panel shows of the piece under the cursor.
 class BuildingDescriptionPresenter final {
 public:
+    Dudero::MutableProperty<::Ecs::Building::BuildingId> BuildingId;
+    // Localization keys.
+    Dudero::MutableProperty<std::string> Caption;
+    Dudero::MutableProperty<std::string> Description;
+    Dudero::MutableProperty<bool> IsLocked;
+    // Already localized.
+    Dudero::MutableProperty<std::string> LockedLabel;
+    Dudero::MutableProperty<BuildingIntRange> Durability;
+    Dudero::MutableProperty<std::string> DurabilityLabel;
+    Dudero::MutableProperty<bool> IsDurabilityVisible;
+    Dudero::MutableProperty<bool> IsMaximumLevel;
+    // Each ingredient with the player's count (Quantity) and the required one (Max).
+    Dudero::MutableProperty<std::vector<::Blueprints::RangeIngredient>> Ingredients;
+    // The six ingredient cells' objects.
+    Dudero::MutableProperty<std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>>> IngredientElements;
+    Dudero::MutableProperty<BuildingPrice> Price;
+    Dudero::MutableProperty<bool> HasRecipes;
+    Dudero::MutableProperty<bool> RecipesVisible;
+    Dudero::MutableProperty<bool> HasBuildingInInventory;
+    Dudero::MutableProperty<bool> IsVisible;
+    Platform::Event<> RecipesClicked;
+    // Play the show animation.
+    Platform::Event<> Animate;
+    // Recompute; the building mode fires it after an upgrade.
     Platform::Event<> Refresh;
 };
 

@@ -5,8 +5,10 @@
 #include "platform/ui/RectTransform.h"
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingDescriptionPanel.h"
 #include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
+#include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchStates.h"
 #include "world/map/camera/BuildingCameraModel.h"
@@ -88,6 +90,14 @@ void RegisterBuildingPanels(Platform::Engine::AssetSystem& assets, Platform::Twe
     assets.RegisterTemplate(std::string(BuildingLayerPanelAddress),
                             [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
                                 BuildBuildingLayerPanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingDescriptionPanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingDescriptionPanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(BuildingRecipesPanelAddress),
+                            [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
+                                BuildBuildingRecipesPanel(object, tweens, scheduler);
                             });
 }
 

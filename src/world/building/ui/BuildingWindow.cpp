@@ -2,9 +2,11 @@
 
 #include "world/building/ui/BuildingConstructionPanel.h"
 #include "world/building/ui/BuildingContextMenuPanel.h"
+#include "world/building/ui/BuildingDescriptionPanel.h"
 #include "world/building/ui/BuildingExitPanel.h"
 #include "world/building/ui/BuildingFilterPanel.h"
 #include "world/building/ui/BuildingModePresenters.h"
+#include "world/building/ui/BuildingRecipesPanel.h"
 #include "world/building/ui/BuildingSidePanels.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 
@@ -21,8 +23,8 @@ const std::array<BuildingPanelRow, BuildingWindow::RowCount>& BuildingWindow::Ro
         {"BuildingContextMenuPanel", "ContextMenu", &Add<Ecs::Building::Ui::BuildingContextMenuPanel>},
         {"BuildingMessagePanel", "Message", &Add<Ecs::Building::Ui::BuildingMessagePanel>},
         {"BuildingConstructionPanel", "BuildingConstruction", &Add<Ecs::Building::Ui::BuildingConstructionPanel>},
-        {"BuildingRecipesPanel", "BuildingRecipesPanel"},
-        {"BuildingDescriptionPanel", "Information"},
+        {"BuildingRecipesPanel", "BuildingRecipesPanel", &Add<Ecs::Building::Ui::BuildingRecipesPanel>},
+        {"BuildingDescriptionPanel", "Information", &Add<Ecs::Building::Ui::BuildingDescriptionPanel>},
         {"BuildingFilterPanel", "Filter", &Add<Ecs::Building::Ui::BuildingFilterPanel>},
         {"BuildingCurrencyPanel", "BuildingCurrencyPanel", &Add<Ecs::Building::Ui::BuildingCurrencyPanel>},
         {"BuildingExitPanel", "ClosePanel", &Add<Ecs::Building::Ui::BuildingExitPanel>},

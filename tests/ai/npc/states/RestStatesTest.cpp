@@ -20,7 +20,6 @@
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/physics/PhysicsWorlds.h"
-#include "ui/hud/keys/WorldCanvas/EHealthBarFlag.h"
 #include "ui/hud/keys/WorldCanvas/EWorldCanvasUiType.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +39,6 @@ Ecs::Umpire::DamageApplied DealtBy(InstanceId applicator) {
 }
 
 using Ecs::Humans::Enums::EHumanAnimatorLongAction;
-using Ecs::WorldCanvas::EHealthBarFlag;
 using Ecs::WorldCanvas::EWorldCanvasUiType;
 
 class RestStatesTest : public testing::Test {
@@ -66,11 +64,9 @@ protected:
         bar.AddElementType(EWorldCanvasUiType::HealthBar);
         return bar;
     }
-    static bool Shown(const WorldCanvasEntity& bar) {
-        const auto& flags = *bar.flags().Values;
-        return flags.size() > static_cast<std::size_t>(EHealthBarFlag::Visible) &&
-               flags[static_cast<std::size_t>(EHealthBarFlag::Visible)];
-    }
+    // A sleeper's bar is hidden outright, by the element's own flag, which the bar's floor and
+    // visibility updates never rewrite.
+    static bool Shown(const WorldCanvasEntity& bar) { return bar.isVisible(); }
 
     StructureEntity& Structure(int id, const std::string& name) {
         StructureEntity& structure = *world.structures.CreateEntity();
@@ -133,11 +129,15 @@ TEST(HealthBarVisibilityTest, OnlyTheOwnersHealthBarChanges) {
     WorldCanvasEntity& bar = *canvas.CreateEntity();
     bar.AddOwner(InstanceId(1));
     bar.AddElementType(EWorldCanvasUiType::HealthBar);
+    label.isVisible(true);
     Ecs::WorldCanvas::WorldCanvasExtensions::ChangeHealthBarVisibility(canvas, InstanceId(1), true);
-    EXPECT_FALSE(label.hasFlags());
-    EXPECT_TRUE((*bar.flags().Values)[static_cast<std::size_t>(EHealthBarFlag::Visible)]);
-    Ecs::WorldCanvas::WorldCanvasExtensions::ChangeHealthBarVisibility(canvas, InstanceId(2), false);
-    EXPECT_TRUE((*bar.flags().Values)[static_cast<std::size_t>(EHealthBarFlag::Visible)]);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_FALSE(bar.hasFlags()) << "the Visible bit is the floor and visibility updates' own";
+    Ecs::WorldCanvas::WorldCanvasExtensions::ChangeHealthBarVisibility(canvas, InstanceId(1), false);
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_TRUE(label.isVisible());
+    Ecs::WorldCanvas::WorldCanvasExtensions::ChangeHealthBarVisibility(canvas, InstanceId(2), true);
+    EXPECT_FALSE(bar.isVisible());
 }
 
 // Waking -----------------------------------------------------------------------------------------

@@ -2,11 +2,13 @@
 
 #include "AmmoWorld.h"
 
+#include "character/CharacterDatabase.h"
 #include "combat/weapons/WeaponChangeHelper.h"
 #include "combat/weapons/WeaponEquippedSyncAnimationListener.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -14,13 +16,21 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "items/configuration/bonussets/BonusSet.h"
 #include "items/configuration/weapons/WeaponItem.h"
+#include "items/entities/clothes/BonusSetModel.h"
+#include "items/entities/clothes/SetStyles.h"
+#include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/storekeeper/CellModel.h"
 #include "platform/ecs/EntityIndex.h"
-#include "ui/framework/windows/common/CharacterPanel.h"
+#include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/windows/common/OrganizerColumns.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
+#include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/character/CharacterPanel.h"
 
 #include <stdexcept>
 
@@ -39,6 +49,69 @@ bool CarriedAmmo::Has(const ItemId& item) { return Count(item) > 0; }
 bool CarriedAmmo::IsEnoughSpace(const ItemId&, std::int32_t) { return true; }
 ItemInstanceId CarriedAmmo::Find(const ItemId&) { return ItemInstanceId::None(); }
 
+namespace {
+
+// What the character panel keeps but these tests never reach: nothing opens, finds or draws.
+class NoWindows final : public Tarvesk::Windows::IWindowOpener {
+public:
+    void OpenWindow(const Ui::WindowTypeKey&, Tarvesk::Windows::EOpenWindowType) override {}
+    void OpenWindow(const Ui::WindowTypeKey&, Tarvesk::Windows::WindowArgument,
+                    Tarvesk::Windows::EOpenWindowType) override {}
+    void RootWindow() override {}
+    void BackWindow() override {}
+};
+
+class NoWeapons final : public Storekeeper::Weapons::IWeaponDatabase {
+public:
+    const Zelk::Storekeeper::RecordPtr<Storekeeper::Weapons::WeaponItem>& Get(const ItemId&) const override {
+        return _none;
+    }
+    const std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::Weapons::WeaponItem>>& All() const override {
+        return _all;
+    }
+    bool Has(const ItemId&) const override { return false; }
+
+private:
+    Zelk::Storekeeper::RecordPtr<Storekeeper::Weapons::WeaponItem> _none;
+    std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::Weapons::WeaponItem>> _all;
+};
+
+class NoIcons final : public Ui::IIconDatabase {
+public:
+    Ui::IconSprite Find(const ItemId&) const override { return nullptr; }
+    Ui::IconSprite Find(const Trade::TradeItemId&) const override { return nullptr; }
+    Ui::IconSprite Find(const std::string&) const override { return nullptr; }
+    bool Has(const ItemId&) const override { return false; }
+    bool Has(const Trade::TradeItemId&) const override { return false; }
+    bool Has(const std::string&) const override { return false; }
+};
+
+class KeyTexts final : public Zelk::Localization::ILocalization {
+public:
+    Zelk::Localization::LocalizedText Find(std::string_view key) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(key));
+    }
+    Zelk::Localization::LocalizedText Find(std::string_view, std::string_view key) const override {
+        return Zelk::Localization::LocalizedText::Missing(std::string(key));
+    }
+};
+
+class NoBuffs final : public Ecs::Umpire::IBuffFactory {
+public:
+    std::shared_ptr<Ecs::Umpire::IBuff> Create(const Ecs::Umpire::IEffect&) const override { return nullptr; }
+};
+
+class NoUpgrades final : public Ui::UpgradeItems::IUpgradeItemHelper {
+public:
+    ItemsEntity* Upgrade(const ::Blueprints::BlueprintEntry&, ItemsEntity&) override { return nullptr; }
+    ::Blueprints::ECanProduce CanUpgrade(const ::Blueprints::BlueprintEntry&) override { return {}; }
+    bool CanUpgrade(const ItemsEntity&) override { return false; }
+    void SetCanUpgrade() override {}
+    bool CellAccepts(const ItemsEntity&, const ItemId&) const override { return true; }
+};
+
+} // namespace
+
 struct AmmoWorld::Impl {
     ::Contexts contexts;
     GameContext& game = contexts.game();
@@ -52,7 +125,26 @@ struct AmmoWorld::Impl {
     Ui::Hud::ChangeWeaponPresenter weaponButton;
     Ui::TurretHud::TurretHudPanelPresenter turretHud;
     Ui::Organizers::CharacterPanelPresenter characterPresenter;
-    Ui::Organizers::CharacterPanel characterPanel{characterPresenter};
+    NoWindows windows;
+    NoWeapons weapons;
+    NoIcons icons;
+    KeyTexts texts;
+    NoBuffs buffs;
+    NoUpgrades upgrades;
+    ::Shared::SharedContextProvider shared{contexts.shared()};
+    std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters = Ecs::Umpire::CharacterDatabase::Parse(
+        R"({"Characters": [{"Id": "Player", "Character": [{"Level": 1, "HealthMaximum": 100}]}]})", "characters.json");
+    Storekeeper::BonusSetData bonusSets{
+        std::make_shared<const std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::BonusSet>>>()};
+    Ui::Styles::StyleConfig style;
+    Ecs::Storekeeper::BonusSetModel bonusSetModel{{texts, storekeeper, contexts.umpire(), bonusSets, buffs, {}, icons}};
+    Ui::Organizers::CharacterAmmoPanel ammoPanel{{game, items, inventory, icons}};
+    Ui::Organizers::CharacterBonusSetPanel bonusSetPanel{{bonusSetModel, style}};
+    Ui::Organizers::CharacterPanelCellDrawerFactory drawers{{items, upgrades}};
+    Ui::Organizers::OrganizerPanelPresenter organizer;
+    Ui::Organizers::CharacterPanel characterPanel{{game, contexts.umpire(), storekeeper, ammoPanel, windows, weapons,
+                                                   *characters, texts, shared, bonusSetPanel, characterPresenter,
+                                                   drawers, organizer}};
 };
 
 AmmoWorld::AmmoWorld()

@@ -22,8 +22,8 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/tools/InstrumentsChange.h"
 #include "ui/framework/properties/EventProperty.h"
-#include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/inventory/character/CharacterPanel.h"
 
 #include <cmath>
 #include <limits>

@@ -51,6 +51,7 @@
 #include "support/commands/StateBatches.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/localization/TextTable.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,7 +190,9 @@ struct ActionStatesWorld : ::testing::Test {
     Support::Analytics::RecordingAnalyticsProvider provider;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
     CountingStatistics counters;
-    Ui::Hud::ActionLogMessageBuilder log;
+    // A key no row has reads as itself: the lines show "EConsumableParameter.Stamina -10".
+    Testing::TextTable texts;
+    Ui::Hud::ActionLogMessageBuilder log{{texts}};
     RecordingOpener opener;
     Shared::SoundContextProvider soundContext{contexts};
     Ecs::Sound::ActionSounds actionSounds;

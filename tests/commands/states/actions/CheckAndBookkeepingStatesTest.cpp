@@ -152,8 +152,13 @@ TEST_F(ActionStatesWorld, CompletingChargesTheCostsAndGrantsTheRewardsOverASecon
         EXPECT_FLOAT_EQ(entries[i].Duration, 1.0f);
     }
     EXPECT_EQ(StatusOf(*batch[1]), EStateStatus::Success);
-    EXPECT_EQ(log.ConsumeLogs,
-              (std::deque<Ui::Hud::ActionLogMessageBuilder::ConsumeLog>{{agent.id().Value, action.id().Value}}));
+    ASSERT_TRUE(agent.hasSpeak());
+    const auto& lines = agent.speak().Messages;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Value, "EConsumableParameter.Experience +5, EConsumableParameter.Hunger +2");
+    EXPECT_EQ(lines[0].Type, Ecs::Games::EMessageType::Experience);
+    EXPECT_EQ(lines[1].Value, "EConsumableParameter.Stamina -10");
+    EXPECT_EQ(lines[1].Type, Ecs::Games::EMessageType::Damage);
 }
 
 TEST_F(ActionStatesWorld, TheActionLogIsWrittenOnlyForAnActionWithCostsOrRewards) {
@@ -163,7 +168,6 @@ TEST_F(ActionStatesWorld, TheActionLogIsWrittenOnlyForAnActionWithCostsOrRewards
     };
     for (const Case c : {Case{"costs", true, false}, Case{"rewards", false, true}, Case{"neither", false, false}}) {
         SCOPED_TRACE(c.name);
-        log.ConsumeLogs.clear();
         GameEntity& agent = Agent();
         ActionsEntity& action = Action();
         if (c.costs) action.AddConsumeParameters(Parameters({{EConsumableParameter::Stamina, 1}}));
@@ -173,7 +177,7 @@ TEST_F(ActionStatesWorld, TheActionLogIsWrittenOnlyForAnActionWithCostsOrRewards
         Frame();
 
         EXPECT_EQ(StatusOf(command), EStateStatus::Success);
-        EXPECT_EQ(log.ConsumeLogs.size(), c.costs || c.rewards ? 1u : 0u);
+        EXPECT_EQ(agent.hasSpeak() ? agent.speak().Messages.size() : 0u, c.costs || c.rewards ? 1u : 0u);
     }
 }
 
@@ -462,7 +466,11 @@ TEST_F(ActionStatesWorld, AFailedBatchChargesCountsAndPlaysNothing) {
     Frame();
 
     EXPECT_TRUE(EntriesOf(consumables, agent).empty());
-    EXPECT_TRUE(log.ConsumeLogs.empty());
+    // The failed check may say why; no gain or cost line is written.
+    for (const auto& line : agent.hasSpeak() ? agent.speak().Messages : std::vector<Ecs::Games::SpeakMessage>{}) {
+        EXPECT_NE(line.Type, Ecs::Games::EMessageType::Experience);
+        EXPECT_NE(line.Type, Ecs::Games::EMessageType::Damage);
+    }
     EXPECT_TRUE(counters.counters.empty());
     EXPECT_TRUE(Support::Sound::Requests(soundContext.Context()).empty());
     EXPECT_FALSE(agent.hasCurrentCommand());
@@ -501,7 +509,7 @@ TEST_F(ActionStatesWorld, EverySettlingStateSkipsAFailedCommand) {
         EXPECT_EQ(StatusOf(command), EStateStatus::Failure);
     }
     EXPECT_TRUE(EntriesOf(consumables, agent).empty());
-    EXPECT_TRUE(log.ConsumeLogs.empty());
+    EXPECT_FALSE(agent.hasSpeak());
     EXPECT_TRUE(counters.counters.empty());
     EXPECT_TRUE(Support::Sound::Requests(soundContext.Context()).empty());
     EXPECT_TRUE(Said(agent).empty());

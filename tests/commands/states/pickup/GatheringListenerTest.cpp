@@ -39,11 +39,11 @@ TEST_F(GatheringListenerTest, AStrikeGivesTheSheetsAdditionalResourcesPlusOneAnd
         float additional;
         std::int32_t share;
     };
+    texts.texts["Ore.Iron.Name"] = "Iron ore";
     for (const Case c : {Case{0.0f, 1}, Case{1.7f, 2}, Case{0.99f, 1}, Case{3.0f, 4}}) {
         SCOPED_TRACE(c.additional);
         inventory.added.clear();
         save.requests.clear();
-        log.PickupLogs.clear();
         GameEntity& agent = Agent(c.additional);
         Carry(agent, EContainerType::Backpack, "Tool.Pickaxe", 5.0f);
         Resource ore = Structure("Ore.Iron", 5);
@@ -59,10 +59,14 @@ TEST_F(GatheringListenerTest, AStrikeGivesTheSheetsAdditionalResourcesPlusOneAnd
         EXPECT_EQ(FirstCell(ore.container).Quantity(), 4);
         EXPECT_FALSE(agent.isGatherHit());
         EXPECT_EQ(save.requests, std::vector<bool>{false});
-        ASSERT_EQ(log.PickupLogs.size(), 1u);
-        EXPECT_EQ(log.PickupLogs.back(),
-                  (Ui::Hud::ActionLogMessageBuilder::PickupLog{agent.id().Value, ItemId("Ore.Iron"), c.share,
-                                                               Ecs::Games::EMessageType::FreeLoot}));
+        const auto looted = Looted(agent);
+        ASSERT_EQ(looted.size(), 1u);
+        EXPECT_EQ(looted[0].LocalizedValue, "Iron ore +" + std::to_string(c.share));
+        EXPECT_EQ(looted[0].Item, ItemId("Ore.Iron"));
+        EXPECT_EQ(looted[0].Type, Ecs::Games::EMessageType::FreeLoot);
+        // Not the player: the icon flies to the pet's button.
+        EXPECT_EQ(looted[0].Target, agent.id().Value);
+        EXPECT_TRUE(looted[0].OnlyRoot);
         // The strike's costs and rewards, whole, each spread over a second.
         std::vector<std::pair<EConsumableParameter, float>> charged;
         for (const auto& entry : consumables.Entries()) {

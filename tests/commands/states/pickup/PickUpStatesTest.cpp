@@ -72,8 +72,8 @@ TEST_F(PickUpStatesTest, ACellOfFiveIsGivenCountedAndEmptied) {
     EXPECT_EQ(view.pickedUp, 1);
     EXPECT_FALSE(collider.enabled());
     // Without the Log flag nobody says what was taken.
-    EXPECT_TRUE(log.PickupLogs.empty());
-    EXPECT_TRUE(log.ConsumeLogs.empty());
+    EXPECT_TRUE(Looted(agent).empty());
+    EXPECT_TRUE(Said(agent).empty());
 }
 
 TEST_F(PickUpStatesTest, TheRoomCheckAsksForTheIndexWhenItIsOneOrMoreElseTheWholeCell) {
@@ -127,12 +127,20 @@ TEST_F(PickUpStatesTest, APickUpCarriedByThePetIsLoggedForThePetAndChargedToTheP
 
     Frame();
 
-    using Log = Ui::Hud::ActionLogMessageBuilder;
-    EXPECT_EQ(std::vector<Log::PickupLog>(log.PickupLogs.begin(), log.PickupLogs.end()),
-              (std::vector<Log::PickupLog>{{pet.id().Value, ItemId("Wood"), 5, Ecs::Games::EMessageType::FreeLoot},
-                                           {pet.id().Value, ItemId("Nails"), 2, Ecs::Games::EMessageType::FreeLoot}}));
-    EXPECT_EQ(std::vector<Log::ConsumeLog>(log.ConsumeLogs.begin(), log.ConsumeLogs.end()),
-              (std::vector<Log::ConsumeLog>{{player.id().Value, crate.action.id().Value}}));
+    const auto looted = Looted(pet);
+    ASSERT_EQ(looted.size(), 2u);
+    EXPECT_EQ(looted[0].LocalizedValue, "Wood.Name +5");
+    EXPECT_EQ(looted[0].Item, ItemId("Wood"));
+    EXPECT_EQ(looted[1].LocalizedValue, "Nails.Name +2");
+    EXPECT_EQ(looted[1].Item, ItemId("Nails"));
+    for (const auto& line : looted) {
+        EXPECT_EQ(line.Type, Ecs::Games::EMessageType::FreeLoot);
+        EXPECT_EQ(line.Target, pet.id().Value);
+    }
+    EXPECT_TRUE(Looted(player).empty());
+    // The crate's action costs and gives nothing: the player's speech is replaced but says nothing.
+    ASSERT_TRUE(player.hasSpeak());
+    EXPECT_TRUE(player.speak().Messages.empty());
 }
 
 TEST_F(PickUpStatesTest, WhatCannotBeGivenStaysAndNothingAfterCountsOrClearsIt) {
@@ -262,7 +270,7 @@ TEST_F(PickUpStatesTest, AFailedOrSupersededCommandGivesCountsClearsAndMarksNoth
     EXPECT_FALSE(crate.container.isChanged());
     EXPECT_FALSE(crate.structure.hasOperate());
     EXPECT_FALSE(crate.structure.hasSignal());
-    EXPECT_TRUE(log.PickupLogs.empty());
+    EXPECT_TRUE(Looted(agent).empty());
     EXPECT_TRUE(Said(agent).empty());
 }
 

@@ -48,6 +48,8 @@
 #include "services/analytics/AnalyticsController.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
 
+#include "support/services/localization/TextTable.h"
+
 #include "support/commands/StateBatches.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
@@ -235,7 +237,9 @@ struct PickUpWorld : ::testing::Test {
     Storekeeper::ConsumableParametersEvaluator consumables{umpire, time, tick};
     Support::Analytics::RecordingAnalyticsProvider provider;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
-    Ui::Hud::ActionLogMessageBuilder log;
+    // A key no row has reads as itself: an item without a name row shows "Wood.Name +5".
+    Testing::TextTable texts;
+    Ui::Hud::ActionLogMessageBuilder log{{texts}};
     Platform::Nav::ActiveNavigation activeNavigation;
     Extensions::NavGraphPathExtensions navigation{activeNavigation};
     Ecs::Handlers::ToolFinder finder{{containers, items, stacks}};
@@ -363,6 +367,11 @@ struct PickUpWorld : ::testing::Test {
     }
 
     static EStateStatus StatusOf(const CommandEntity& command) { return command.stateStatus().Value; }
+
+    // The loot lines queued on the creature: text, item, target and type.
+    static std::vector<Ecs::Games::SpeakLootMessage> Looted(const GameEntity& agent) {
+        return agent.hasSpeakLoot() ? agent.speakLoot().Messages : std::vector<Ecs::Games::SpeakLootMessage>{};
+    }
 
     static std::vector<Ecs::Games::SpeakMessage> Said(const GameEntity& agent) {
         return agent.hasSpeak() ? agent.speak().Messages : std::vector<Ecs::Games::SpeakMessage>{};

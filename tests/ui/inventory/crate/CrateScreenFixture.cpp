@@ -2,6 +2,7 @@
 
 #include "CrateScreenFixture.h"
 
+#include "CharacterPanelParts.h"
 #include "ContextMenuParts.h"
 
 #include "economy/store/ChestOfferWindow.h"
@@ -34,13 +35,14 @@
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
-#include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
 #include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/DraggablePanel.h"
+#include "ui/inventory/character/CharacterPanel.h"
+#include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
@@ -154,6 +156,7 @@ struct CrateScreen::Impl {
     std::unique_ptr<Support::Inventory::InventoryPanelWorld> inventory;
     std::unique_ptr<ContextMenuParts> menu;
     std::unique_ptr<Ui::Organizers::OrganizerContextMenuModel> menuModel;
+    std::unique_ptr<CharacterPanelParts> characterParts;
 };
 
 CrateScreen::CrateScreen()
@@ -171,6 +174,7 @@ CrateScreen::CrateScreen()
     Ui::InventoryUi::RegisterCellPanels(assets, scene.tweens, scene.scheduler, scene.engine.loop);
     Ui::Inventory::RegisterMotorcyclePanel(assets, scene.tweens, scene.scheduler);
     Stations::Ui::RegisterScoutStationPanel(assets, scene.tweens, scene.scheduler, ScoutStyle());
+    Ui::Organizers::RegisterCharacterPanelTemplate(assets, scene.tweens, scene.scheduler, scene.engine.loop);
 
     _impl->game.isPlayer(true);
     _impl->game.playerEntity()->AddId(PlayerId);
@@ -234,6 +238,9 @@ CrateScreen::CrateScreen()
     scene.BindPanel<Ui::Organizers::InventoryPanel>("Ui/InventoryPanel");
     scene.BindPanel<Ui::Organizers::CratePanel>("Ui/CratePanel");
     scene.BindPanel<Ui::Organizers::CorpseLootPanel>("Ui/CorpseLootPanel");
+    _impl->characterParts =
+        std::make_unique<CharacterPanelParts>(container, localization, world.storekeeper, _impl->umpire, icons);
+    scene.BindPanel<Ui::Organizers::CharacterPanel>(std::string(Ui::Organizers::CharacterPanelAddress));
     container.Bind<Ui::InventoryUi::DraggablePanelPresenter>();
     scene.BindPanel<Ui::InventoryUi::DraggablePanel>(std::string(Ui::InventoryUi::DraggablePanelAddress));
     // The chest station's screen, over the same take-all fake.

@@ -4,13 +4,17 @@
 
 #include "CrateScreenFixture.h"
 
+#include "character/Character.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
@@ -20,7 +24,12 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/guidance/quests/QuestsWindow.h"
+#include "ui/hud/widgets/StatusWidgets.h"
+#include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/SmallLabels.h"
+#include "ui/inventory/character/CharacterPanel.h"
+#include "ui/inventory/character/CharacterPanelPresenter.h"
+#include "ui/inventory/character/CharacterPanelView.h"
 #include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -106,14 +115,14 @@ TEST_F(InventoryWindowTest, TheWindowBuildsItsPanelsInOrderAndListsTheOnesStillT
     ASSERT_NE(Element(Panel), nullptr);
     EXPECT_NE(Element("Root.Inventory.OrganizerPanel"), nullptr);
     EXPECT_NE(Element("Root.Inventory.OrganizerHeaderPanel"), nullptr);
-    EXPECT_EQ(Ui::Organizers::InventoryWindow::MissingPanels(),
-              (std::vector<std::string_view>{"CharacterPanel", "TestHelperPanel"}));
+    EXPECT_EQ(Ui::Organizers::InventoryWindow::MissingPanels(), (std::vector<std::string_view>{"TestHelperPanel"}));
     std::vector<std::string> built;
     for (auto* builder : scene.container.Resolve<Ui::Organizers::InventoryWindow>().Builders())
         built.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
-    EXPECT_EQ(built, (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "InventoryPanel",
-                                               "ContextMenu", "DraggablePanel", "TopBorderPanel", "CurrencyPanel",
-                                               "OrganizerHeaderPanel", "StorageButtonPanel", "ClosePanel"}));
+    EXPECT_EQ(built,
+              (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "CharacterPanel",
+                                        "InventoryPanel", "ContextMenu", "DraggablePanel", "TopBorderPanel",
+                                        "CurrencyPanel", "OrganizerHeaderPanel", "StorageButtonPanel", "ClosePanel"}));
     EXPECT_TRUE(Active(Type::Inventory));
     EXPECT_FALSE(Active(Type::Blueprints));
 }
@@ -182,6 +191,56 @@ TEST_F(InventoryWindowTest, TheListsAreRebuiltOncePerShowingAndAgainAfterAHide) 
     EXPECT_EQ(rebuilds, 2);
     EXPECT_EQ(Widgets(Panel + ".Pockets."), (std::vector<std::string>{"Cell.0", "Cell.1", "Cell.2", "Cell.3"}))
         << "the widgets of the first showing went back to their pool";
+}
+
+TEST_F(InventoryWindowTest, TheCharacterPanelNamesItsEightCellsAndKeepsThemAcrossShows) {
+    OpenInventory();
+    const std::string character = "Root.Inventory.CharacterPanel";
+    DuderoEntity* panel = Element(character);
+    ASSERT_NE(panel, nullptr);
+    for (const char* cell : {".MeleeWeapon_00", ".RangedWeapon_00", ".Spine_00", ".Belt_00", ".Cloth_00", ".Cloth_01",
+                             ".Cloth_02", ".Cloth_03"}) {
+        DuderoEntity* element = Element(character + cell);
+        ASSERT_NE(element, nullptr) << cell;
+        EXPECT_EQ(element->parent().Id, panel->id().Value) << cell;
+    }
+    auto& characterPresenter = scene.container.Resolve<Ui::Organizers::CharacterPanelPresenter>();
+    EXPECT_TRUE(characterPresenter.IsActive->Value());
+    const Ui::InventoryUi::ACellDrawer* melee =
+        characterPresenter.Cells.Value().Find(EContainerType::MeleeWeapon)->Drawers.front().get();
+    Close();
+    EXPECT_FALSE(characterPresenter.IsActive->Value());
+    OpenInventory();
+    EXPECT_TRUE(characterPresenter.IsActive->Value());
+    EXPECT_EQ(characterPresenter.Cells.Value().Find(EContainerType::MeleeWeapon)->Drawers.front().get(), melee);
+}
+
+TEST_F(InventoryWindowTest, TheCharacterPanelShowsThePlayersFiguresWhenItOpens) {
+    UmpireEntity& player = *scene.container.Resolve<UmpireContext>().playerEntity();
+    auto sheet = std::make_shared<Ecs::Umpire::Character>();
+    // Past the one-row table: its row's attack of 4.
+    sheet->Level = 3;
+    sheet->Attack = 5;
+    sheet->AttackMultiplier = 1.0f;
+    sheet->AttackMeleeMultiplier = 0.5f;
+    sheet->HealthMaximum = 90.0f;
+    sheet->Defense = 2.5f;
+    player.AddCharacter(sheet);
+    player.AddHealth(45.0f);
+    scene.container.Resolve<SharedContext>().SetCharacterNames({{"Player", "Ada", ""}});
+    OpenInventory();
+    auto* view =
+        scene.container.Resolve<Ui::Organizers::CharacterPanel>().GetView<Ui::Organizers::CharacterPanelView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->AttackMelee.Get()->Text(), "6") << "no melee weapon: 4 x (1 + 0.5)";
+    EXPECT_EQ(view->AttackRanged.Get()->Text(), "0") << "no ranged weapon";
+    EXPECT_EQ(view->Power.Get()->Text(), "33") << "(5 + 90 + 2.5) / 3 rounded up";
+    EXPECT_EQ(view->Defense.Get()->Text(), "3");
+    EXPECT_EQ(view->CharacteristicPanel.Get()->Stealth.Get()->_value.Get()->Text(), "100%");
+    const std::string level = view->Level.Get()->Text();
+    EXPECT_TRUE(level.front() == '(' && level.size() > 3 && level.substr(level.size() - 3) == " 3)") << level;
+    EXPECT_EQ(view->Health.Get()->Current.Get()->Text(), "45");
+    EXPECT_EQ(view->PlayerName.Get()->Text(), "Ada");
 }
 
 TEST_F(InventoryWindowTest, TheCrateWindowTakesThePanelAndRenamesItsChildren) {

@@ -1,7 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
-#include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/framework/windows/common/PopupController.h"
@@ -20,7 +19,6 @@ void RegisterCommonPanels(Composition::Registry& registry) {
     registry.Add<Ui::Hud::StorageButtonPresenter>("StorageButtonPresenter");
     registry.Add<Ui::GameShopPreOpener>("GameShopPreOpener");
     registry.Add<Ui::MapShopPreOpener>("MapShopPreOpener");
-    registry.Add<Ui::Organizers::CharacterPanelPresenter>("CharacterPanelPresenter");
     registry.Add<Ui::Organizers::BackButtonPanelPresenter>("BackButtonPanelPresenter");
     registry.Add<Ui::Organizers::BackButtonPanelModel>("BackButtonPanelModel");
     Tarvesk::Windows::AddPanel<Ui::Hud::TopBorderPanel>(registry, "TopBorderPanel");

@@ -36,6 +36,8 @@ public:
 
     // Starts a play now when the last one had ended; a running play keeps its start.
     void Play();
+    // Starts a play now, also while one runs (a fade turned back halfway).
+    void Restart();
     // Update at the current real time.
     float Update();
     // Advances to time (real seconds since start) and returns the value. A completed play replays
@@ -43,8 +45,6 @@ public:
     float Update(double time);
 
 private:
-    void Restart();
-
     const Platform::Engine::ITime& _time;
     // Real time is kept in double, so a play late in a long session is timed as exactly as an early one.
     double _timestamp = 0.0;

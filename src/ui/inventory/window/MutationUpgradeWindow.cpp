@@ -1,0 +1,63 @@
+#include "ui/inventory/window/MutationUpgradeWindow.h"
+
+#include "economy/store/OrganizerBackgroundPanel.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/hud/shared/SharedWidgets.h"
+#include "ui/inventory/window/MutationUpgradePanel.h"
+
+#include <type_traits>
+
+namespace Ui {
+
+template <typename TPanel>
+void MutationUpgradeWindow::Add(MutationUpgradeWindow& window) {
+    TPanel& panel = window.AddController<TPanel>();
+    if constexpr (std::is_same_v<TPanel, Organizers::MutationUpgradePanel>) window._panel = &panel;
+    if constexpr (std::is_same_v<TPanel, Hud::TopLabelPanel>) window._topLabel = &panel;
+}
+
+const std::array<MutationUpgradePanelRow, MutationUpgradeWindow::RowCount>& MutationUpgradeWindow::Rows() {
+    static const std::array<MutationUpgradePanelRow, RowCount> rows{{
+        {"OrganizerBackgroundPanel", &Add<Store::OrganizerBackgroundPanel>},
+        {"TopBorderPanel", &Add<Hud::TopBorderPanel>},
+        {"TopLabelPanel", &Add<Hud::TopLabelPanel>},
+        // Its view is not written yet, so the scene does not bind it.
+        {"MutationUpgradePanel"},
+        {"CurrencyPanel", &Add<Hud::CurrencyPanel>},
+        // Its element is built under the first window that builds it, which must stay the HUD until
+        // the tutorial panel can be shared between windows.
+        {"TutorialMessagePanel"},
+        {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
+    }};
+    return rows;
+}
+
+std::vector<std::string_view> MutationUpgradeWindow::MissingPanels() {
+    std::vector<std::string_view> missing;
+    for (const MutationUpgradePanelRow& row : Rows())
+        if (row.Add == nullptr) missing.push_back(row.Panel);
+    return missing;
+}
+
+std::string MutationUpgradeWindow::NameKey(const Ecs::Umpire::MutationId& mutation) {
+    return mutation.Value() + ".Name";
+}
+
+void MutationUpgradeWindow::AddControllers() {
+    for (const MutationUpgradePanelRow& row : Rows())
+        if (row.Add != nullptr) row.Add(*this);
+}
+
+void MutationUpgradeWindow::Open(const MutationSelection& selection) {
+    _selection = selection;
+    if (_panel != nullptr) {
+        _panel->branchId = selection.first;
+        _panel->mutationId = selection.second;
+    }
+    if (_topLabel != nullptr) _topLabel->Set(TopLabelIcon, NameKey(selection.second));
+}
+
+} // namespace Ui
