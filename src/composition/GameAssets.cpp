@@ -26,6 +26,7 @@
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/stations/ScoutStationWindow.h"
@@ -69,6 +70,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Raid::RegisterRaidPanel(assets, tweens, scheduler, project.Styles);
     Stations::Ui::RegisterScoutStationPanel(assets, tweens, scheduler, project.Styles);
+    ::Ui::Pet::RegisterPetInventoryPanel(assets, tweens, scheduler, loop);
     ::Ui::Windows::RegisterGenericPopupPanels(assets, tweens, scheduler, project.Styles);
     ::Ui::Popup::RegisterPopupPanel(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);

@@ -490,6 +490,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 613 100000 MoveDoubleAxis",
         "None 614 100000 PassThroughMediator",
         "None 615 100000 TouchController",
+        "None 621 100000 PetDutyPurchaser",
         "None 625 100000 MotorcycleOfferWindow",
         "None 630 100000 DisconnectAccountPopupBuilder",
         "None 631 100000 NoInternetPopupBuilder",

@@ -78,6 +78,7 @@
 #include "ui/inventory/cells/TemporaryMessagePanel.h"
 #include "ui/inventory/character/CharacterPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
+#include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -253,6 +254,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string repair{TypeName<Ui::Repair::RepairPanel>()};
     // The mutation tree's panel.
     const std::string playerMutation{TypeName<Ui::Organizers::PlayerMutationPanel>()};
+    const std::string petInventory{TypeName<Ui::Pet::PetInventoryPanel>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The fixed-layout popups' panels and the message box's.
@@ -375,6 +377,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           repair,
           panelFactory,
           purchaseGiftPanel,
+          panelFactory,
+          petInventory,
           panelFactory,
           playerMutation,
           panelFactory,

@@ -83,6 +83,25 @@ public:
     using EntriesView = View<false>;
     using ValuesView = View<true>;
 
+    InsertionOrderedMap() = default;
+    InsertionOrderedMap(const InsertionOrderedMap&) = default;
+    InsertionOrderedMap(InsertionOrderedMap&&) noexcept = default;
+    InsertionOrderedMap& operator=(InsertionOrderedMap&&) noexcept = default;
+    // A copy over a map of the same keys in the same slots (a state copied back and forth every
+    // frame) takes only the values, so it copies no key and allocates nothing.
+    InsertionOrderedMap& operator=(const InsertionOrderedMap& other) {
+        if (this == &other) return *this;
+        if (SameSlots(other)) {
+            for (std::size_t i = 0; i < _slots.size(); ++i) {
+                if (_slots[i]) _slots[i]->second = other._slots[i]->second;
+            }
+            return *this;
+        }
+        _slots = other._slots;
+        _index = other._index;
+        return *this;
+    }
+
     EntriesView Entries() const { return EntriesView(*this); }
     ValuesView Values() const { return ValuesView(*this); }
     std::size_t Count() const { return _index.size(); }
@@ -134,6 +153,17 @@ public:
     }
 
 private:
+    bool SameSlots(const InsertionOrderedMap& other) const {
+        if (_slots.size() != other._slots.size() || _index.size() != other._index.size()) return false;
+        for (std::size_t i = 0; i < _slots.size(); ++i) {
+            const std::optional<Entry>& mine = _slots[i];
+            const std::optional<Entry>& theirs = other._slots[i];
+            if (mine.has_value() != theirs.has_value()) return false;
+            if (mine && !TEqual{}(mine->first, theirs->first)) return false;
+        }
+        return true;
+    }
+
     void Squeeze() {
         std::vector<std::optional<Entry>> live;
         live.reserve(_index.size());

@@ -64,3 +64,51 @@ TEST(InsertionOrderedMap, CopiesAndAssignsLikeAValue) {
 }
 
 } // namespace
+
+namespace {
+
+// Keys longer than a short string's buffer, as the refill records' item ids are.
+TEST(InsertionOrderedMap, AnAssignmentOverTheSameKeysTakesTheValuesAndOtherwiseTheWholeMap) {
+    using Map = Platform::InsertionOrderedMap<std::string, int>;
+    Map source;
+    source.Insert("Currency.PetFood.Long", 1);
+    source.Insert("Currency.Energy.Long", 2);
+    Map target = source;
+    source.Set("Currency.PetFood.Long", 7);
+    target = source;
+    EXPECT_EQ(*target.Find("Currency.PetFood.Long"), 7);
+    EXPECT_EQ(Keys(target.Entries()), (std::vector<std::string>{"Currency.PetFood.Long", "Currency.Energy.Long"}));
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"other order", {"Currency.Energy.Long", "Currency.PetFood.Long"}},
+        {"fewer keys", {"Currency.Energy.Long"}},
+        {"other key", {"Currency.PetFood.Long", "Currency.Water.Long"}},
+    };
+    for (const Case& c : cases) {
+        Map other;
+        int value = 10;
+        for (const std::string& key : c.keys) other.Insert(key, value++);
+        Map copy = source;
+        copy = other;
+        EXPECT_EQ(Keys(copy.Entries()), c.keys) << c.name;
+        for (const std::string& key : c.keys) EXPECT_EQ(*copy.Find(key), *other.Find(key)) << c.name;
+    }
+
+    // A removed slot on one side only: the slots differ, so the whole map is taken.
+    Map removed = source;
+    removed.Erase("Currency.Energy.Long");
+    removed.Insert("Currency.Energy.Long", 3);
+    Map copy = source;
+    copy = removed;
+    EXPECT_EQ(Keys(copy.Entries()), (std::vector<std::string>{"Currency.PetFood.Long", "Currency.Energy.Long"}));
+    EXPECT_EQ(*copy.Find("Currency.Energy.Long"), 3);
+    copy.Erase("Currency.PetFood.Long");
+    EXPECT_EQ(copy.Find("Currency.PetFood.Long"), nullptr);
+    EXPECT_EQ(*copy.Find("Currency.Energy.Long"), 3);
+}
+
+} // namespace

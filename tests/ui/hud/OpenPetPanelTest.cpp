@@ -1,5 +1,5 @@
-// The pet button: shown exactly while the dog follows the player; hidden, and a click refused,
-// while the pet's inventory window is not built.
+// The pet button: shown exactly while the dog follows the player; a click opens the window named
+// "Pet", and a scene without one says so.
 
 #include "ui/hud/panels/OpenPetPanel.h"
 #include "HudScene.h"
@@ -55,19 +55,19 @@ TEST_F(OpenPetButton, TheButtonShowsExactlyWhileTheDogFollowsAndHelpsInNoMutantA
     }
 }
 
-TEST_F(OpenPetButton, UntilThePetsWindowExistsTheButtonStaysHiddenAndAClickIsRefused) {
+TEST_F(OpenPetButton, AFollowingDogShowsTheButtonAndAClickWithoutThePetWindowIsAnError) {
     Dog(ENpcState::Follow);
     hud.Open<Ui::Hud::HudWindow>();
     DuderoEntity* button = hud.Find("Root.Hud.OpenPet.PetButton");
     ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isVisible());
-    EXPECT_FALSE(hud.Get<Ui::Hud::OpenPetPanelPresenter>().PetIconVisible.Value());
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(hud.Get<Ui::Hud::OpenPetPanelPresenter>().PetIconVisible.Value());
     Platform::LogCapture capture;
     hud.Get<Ui::Hud::OpenPetPanelPresenter>().OnOpenPet.Fire();
-    bool refused = false;
+    bool told = false;
     for (const auto& line : capture.Lines())
-        if (line.text.find("the click is refused") != std::string::npos) refused = true;
-    EXPECT_TRUE(refused);
+        if (line.text.find("no window \"Pet\"") != std::string::npos) told = true;
+    EXPECT_TRUE(told);
 }
 
 TEST_F(OpenPetButton, TheVisibilityFollowsThePresenter) {

@@ -486,8 +486,8 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     EXPECT_EQ(opened.Find(BlueprintId("Blueprint.Axe")) != nullptr, axeListed);
     std::vector<std::string> listed;
     for (const auto& entry : provider.Filtered.Value()) listed.push_back(entry->Blueprint->Id.Value());
-    EXPECT_EQ(listed,
-              (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete",
+                                                "Blueprint.Rope", "Blueprint.Dog.Bag.Civil"}));
     EXPECT_EQ(filter.Filters.Value().size(), 5u);
     panelModel.Open(BlueprintId("Blueprint.Rope"));
     ASSERT_NE(craft.Blueprint.Value(), nullptr);
@@ -571,7 +571,8 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
     EXPECT_EQ(craft.Blueprint.Value(), panel.Selected.Value());
     EXPECT_EQ(Ids(provider.Filtered.Value()),
-              (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope"}));
+              (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope",
+                                        "Blueprint.Dog.Bag.Civil"}));
     const std::string prefix = "Root.Blueprints.BlueprintsPanel.";
     for (const std::string& id : Ids(provider.Filtered.Value())) {
         SCOPED_TRACE(id);
@@ -683,7 +684,7 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     EXPECT_TRUE(Element(*gameplay, prefix + "Blueprint.Rope")->isSelected());
     EXPECT_FALSE(machete->isSelected());
     // The grid's cells were reused from the pool through the filtering: never more than it shows.
-    EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 4u);
+    EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 5u);
     EXPECT_NE(panel.View.Value(), nullptr);
 
     for (const auto& line : log.Lines())

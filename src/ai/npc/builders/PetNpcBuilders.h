@@ -17,40 +17,77 @@
 #include "services/localization/ILocalization.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Trade {
+class IInventory;
+class IProduct;
+} // namespace Trade
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Storekeeper {
+class ItemId;
+}
 
 namespace Ecs::Npc {
 
-// Reports what happens to the pet: its arrival in a location, its evacuation with the player, its
-// leaving the location and its being back at the base, its return home and its injury. For now it
-// only counts the calls and keeps the last pet, until the inventory windows' analytics take it over.
-class PetAnalytics {
-public:
-    void OnEnter(GameEntity& agent, NpcEntity& record);
-    // Without a record when the pet has none.
-    void OnEvacuated(const NpcEntity* record);
-    void OnExit(const NpcEntity& record);
-    void OnBack(const NpcEntity& record);
-    void OnReturned(const NpcEntity& record);
-    void OnInjured(const NpcEntity& record);
+// What PetAnalytics keeps.
+struct PetAnalyticsNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    Zelk::Analytics::IAnalytics& _analytics;
+    const Zelk::Localization::ILocalization& _localization;
+    ::Shared::SharedContextProvider& _shared;
+    const Trade::IInventory& _inventory;
+};
 
-    std::int32_t EnterCount() const { return _enterCount; }
-    std::int32_t EvacuatedCount() const { return _evacuatedCount; }
-    std::int32_t ExitCount() const { return _exitCount; }
-    std::int32_t BackCount() const { return _backCount; }
-    std::int32_t ReturnedCount() const { return _returnedCount; }
-    std::int32_t InjuredCount() const { return _injuredCount; }
-    const GameEntity* LastAgent() const { return _lastAgent; }
-    const NpcEntity* LastRecord() const { return _lastRecord; }
+// Records what the player does with the dog, as local counters and analytics events: the pet
+// window's openings, renames and duties bought, food bought through the duty's offer, equipment
+// put on the dog, and, from the dog's own code, its arrival in a location, its evacuation with the
+// player, its return home and its injury. Nothing here throws on its own account: a report that
+// lacks what it needs is dropped with a warning.
+class PetAnalytics : private Platform::Di::Keeps<PetAnalyticsNeeds> {
+public:
+    static constexpr const char* CurrencyRestoredId = "PetAnalytics.CurrencyRestored";
+    static constexpr const char* CurrencyPreviousId = "PetAnalytics.CurrencyPrevious";
+    static constexpr const char* CurrencySpendId = "PetAnalytics.CurrencySpend";
+    static constexpr const char* TakeEntryId = "PetAnalytics.Take";
+    static constexpr const char* BackEntryId = "PetAnalytics.Back";
+    static constexpr const char* EvacuatedEntryId = "PetAnalytics.Evacuated";
+
+    using Keeps::Keeps;
+
+    // The pet window opened: whether there is food, and food refilled since the last opening.
+    void OnOpenInventory();
+    // A duty bought: the food spent and the take counters.
+    void OnTake(const Trade::IProduct& product);
+    // Food bought through the duty's offer, reported by its purchase method.
+    void OnBuyFood(const Trade::IProduct& product);
+    void OnShowPetDutyOffer();
+    void OnOpenRename();
+    // Only an accepted rename is reported.
+    void OnRenameComplete(bool accepted, const std::string& name);
+    void OnEquip(const Zelk::Storekeeper::ItemId& item);
+
+    // The dog created in a location: a visit when it follows the player away from the base, its
+    // first time back at the base when it stays there.
+    void OnEnter(GameEntity& agent, NpcEntity& record);
+    // The location is about to be unloaded; without a record when the pet has none.
+    void OnEvacuated(const NpcEntity* record);
+    // The dog sent back to the base.
+    void OnExit(const NpcEntity& record);
+    // The dog sent back to the base as the location unloads.
+    void OnBack(const NpcEntity& record);
+    // The dog became inactive from its injury.
+    void OnInjury(const NpcEntity& record);
+
+    // The number of duties bought so far, in decimal.
+    std::string TakeCount() const;
 
 private:
-    std::int32_t _enterCount = 0;
-    std::int32_t _evacuatedCount = 0;
-    std::int32_t _exitCount = 0;
-    std::int32_t _backCount = 0;
-    std::int32_t _returnedCount = 0;
-    std::int32_t _injuredCount = 0;
-    const GameEntity* _lastAgent = nullptr;
-    const NpcEntity* _lastRecord = nullptr;
+    // The player's current location; none, with a warning naming the report, without a player.
+    std::optional<std::string> PlayerLocation(const char* report) const;
 };
 
 // What PetNpcBuilder keeps.

@@ -57,7 +57,9 @@ void PetInKennelState::Update(FsmEntity&, FsmStateEntity& state, GameEntity& age
     if (!agent.isDestinationReached() &&
         !GameContextExtensions::Pause(agent, settings.PauseForWalkId, Pause, true, now))
         return;
-    const StructureEntity* kennel = _navigator.GetFirstBuildingStructure(Building::BuildingId(KennelBuilding));
+    // Made once: the id's text is too long for a short string, and this runs every frame.
+    static const Building::BuildingId kennelId(KennelBuilding);
+    const StructureEntity* kennel = _navigator.GetFirstBuildingStructure(kennelId);
     if (kennel == nullptr || !kennel->hasPosition()) return;
     const Vector3 offset = agent.position().Vector - kennel->position().Vector;
     if (offset.SqrMagnitude() < SitDistance) {

@@ -225,8 +225,8 @@ void SubordinateInactiveState::Enter(FsmEntity&, FsmStateEntity& state, GameEnti
     if (record != nullptr) {
         Npc::NpcContextExtensions::ReturnPetNpcToBase(*record);
         if (settings.ShouldSendAnalytics) {
-            _analytics.OnReturned(*record);
-            _analytics.OnInjured(*record);
+            _analytics.OnExit(*record);
+            _analytics.OnInjury(*record);
         }
     } else {
         D::Warning("[SubordinateInactiveState]", GameContextExtensions::GetAgentId(&agent),

@@ -2,6 +2,9 @@
 
 #include "ecs/Npc/NpcEntity.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "ui/inventory/pet/PetInventoryWindow.h"
+
+#include <string>
 
 namespace Ecs::Handlers {
 
@@ -13,8 +16,8 @@ void DogNpcAction::Run(GameEntity& agent, NpcEntity& npc) {
                                                                        Tarvesk::Windows::EOpenWindowType::Default);
         return;
     }
-    _windowOpener.OpenWindow<Ui::Inventory::PetInventoryWindow, GameEntity*>(
-        &agent, Tarvesk::Windows::EOpenWindowType::Default);
+    _windowOpener.OpenWindow<Ui::Pet::PetInventoryWindow, GameEntity*>(&agent,
+                                                                       Tarvesk::Windows::EOpenWindowType::Default);
 }
 
 } // namespace Ecs::Handlers

@@ -17,7 +17,6 @@ namespace Registries {
 
 void RegisterInteractionStates(Composition::Registry& registry) {
     registry.Add<::Ecs::Handlers::DogNpcAction>("DogNpcAction");
-    registry.Add<::Ui::Inventory::PetInventoryWindow>("PetInventoryWindow");
     registry.Add<::Ecs::Humans::States::OpenHumanState>("OpenHumanState");
     registry.Add<::Ecs::Humans::States::InteractHumanState>("InteractHumanState");
     registry.Add<::Ecs::Humans::States::TurretHumanState>("TurretHumanState");

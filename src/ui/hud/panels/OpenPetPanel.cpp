@@ -9,6 +9,7 @@
 #include "ecs/Npc/NpcEntity.h"
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/WindowLookup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/HudPanels.h"
 
@@ -20,10 +21,12 @@ bool OpenPetPanelModel::IsPetFollowing() const {
            !dog->hasPetStateDuringMutantAttack();
 }
 
-void OpenPetPanelModel::OnRefresh() { _presenter.PetIconVisible.Value(HasPetWindow && IsPetFollowing()); }
+void OpenPetPanelModel::OnRefresh() { _presenter.PetIconVisible.Value(IsPetFollowing()); }
 
 void OpenPetPanelModel::OnOpenPet() {
-    D::Warning("[OpenPetPanel]", "The pet's inventory window is not built yet; the click is refused");
+    if (!Tarvesk::Windows::OpenWindowNamed(_container, _windowOpener, PetWindowName,
+                                           Tarvesk::Windows::EOpenWindowType::Default))
+        D::Error("[OpenPetPanel]", "The scene has no window \"" + std::string(PetWindowName) + "\"");
 }
 
 OpenPetPanel::~OpenPetPanel() { Dispose(); }

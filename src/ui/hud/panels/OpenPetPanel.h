@@ -18,6 +18,9 @@ class DuderoEntity;
 namespace Ecs::Npc {
 class NpcContextProvider;
 }
+namespace Platform::Di {
+class Container;
+}
 namespace Platform::Ui {
 class RectTransform;
 }
@@ -50,19 +53,20 @@ struct OpenPetPanelModelNeeds {
     OpenPetPanelPresenter& _presenter;
     Tarvesk::Windows::IWindowOpener& _windowOpener;
     Ecs::Npc::NpcContextProvider& _npc;
+    // The pet's window sits above the HUD, so the button finds it by its name.
+    Platform::Di::Container& _container;
 };
 
 class OpenPetPanelModel final : private Platform::Di::Keeps<OpenPetPanelModelNeeds> {
 public:
     using Keeps::Keeps;
 
-    // The pet's inventory window is not built yet: until it is, the button stays hidden and a click
-    // is refused.
-    static constexpr bool HasPetWindow = false;
+    static constexpr const char* PetWindowName = "Pet";
 
     // The NPC "Dog" exists, follows the player and helps in no mutant attack.
     bool IsPetFollowing() const;
     void OnRefresh();
+    // Opens the pet's window without a dog: it finds the dog itself.
     void OnOpenPet();
 };
 

@@ -20,6 +20,7 @@
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "support/ai/npc/builders/PetAnalyticsKit.h"
 #include "support/items/ContainerWorld.h"
 
 #include <gtest/gtest.h>
@@ -171,9 +172,8 @@ TEST_P(PetDog, FollowingKeepsItsWoundsAndItsSeniorOthersStartHealedAlone) {
     EXPECT_EQ(dog->petClothes().Body, -1);
     EXPECT_EQ(dog->petClothes().Bag, -1);
     EXPECT_EQ(Vector(dog->actionIconOffset().Vector), "0,-1,0");
-    EXPECT_EQ(world.petAnalytics.EnterCount(), 1);
-    EXPECT_EQ(world.petAnalytics.LastAgent(), dog);
-    EXPECT_EQ(world.petAnalytics.LastRecord(), &record);
+    // Its arrival is reported: only a following dog away from the base makes a visit.
+    EXPECT_EQ(world.petAnalytics.Count("Pet.Visit.Location.Forest"), GetParam().state == ENpcState::Follow ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PetDog,
@@ -219,7 +219,7 @@ TEST(PetDogContainers, AnotherNpcGetsNoneOfThePetsSetUp) {
     GameEntity* mutant = world.Create("Mutant").first;
     EXPECT_EQ(world.Container(*mutant, EContainerType::PetCloth), nullptr);
     EXPECT_FALSE(mutant->hasPetClothes());
-    EXPECT_EQ(world.petAnalytics.EnterCount(), 0);
+    EXPECT_EQ(world.petAnalytics.Count("Pet.Visit"), 0);
 }
 
 TEST(PetDogContainers, ADogWithoutItsRecordFailsClearly) {

@@ -19,6 +19,7 @@
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/player/LoadInventoryHelper.h"
 #include "platform/di/Container.h"
+#include "support/ai/npc/builders/PetAnalyticsKit.h"
 #include "support/core/ManualTime.h"
 #include "support/core/SeededRandom.h"
 #include "support/items/ContainerWorld.h"
@@ -104,6 +105,7 @@ struct NpcBuilderWorld::Impl {
         weapons.Add("Weapon.Axe", Ecs::Shared::EWeaponType::Melee);
         weapons.Add("Weapon.Rifle", Ecs::Shared::EWeaponType::Ranged);
         texts.Set("Dog.DefaultName", "Rex");
+        petAnalytics.At("Location.Forest");
         time.SetRealtimeSinceStartup(12.5);
     }
 
@@ -121,7 +123,7 @@ struct NpcBuilderWorld::Impl {
     Texts texts;
     Statistics statistics;
     Ecs::Games::PetCompanionSettings petSettings{4.5f, Platform::Vector2{1.0f, -2.0f}};
-    PetAnalytics petAnalytics;
+    Support::Pets::PetAnalyticsKit petAnalytics{contexts.shared()};
     NpcDatabase database{DefaultTables()};
     FixedLevels levels;
     Prefabs prefabs;
@@ -140,7 +142,8 @@ struct NpcBuilderWorld::Impl {
     AdditionalDataNpcBuilder additional{database};
     LootNpcBuilder loot{database, random};
     FillCharacterNpcBuilder fillCharacter;
-    PetNpcBuilder pet{game, items.factory, inventory, records, petSettings, petAnalytics, contexts.worldCanvas()};
+    PetNpcBuilder pet{
+        game, items.factory, inventory, records, petSettings, petAnalytics.analytics, contexts.worldCanvas()};
     InjuredDogNpcBuilder injuredDog{shared, texts, statistics};
     NpcAddDefaultWeaponsNpcBuilder weaponsBuilder{{items.storekeeper, weapons, items.itemFactory}};
     TargetPointsBuilder targetPoints;

@@ -44,10 +44,12 @@ class FsmStateStrategy;
 namespace Ecs::Npc {
 class NpcBuilder;
 class NpcDatabase;
-class PetAnalytics;
 } // namespace Ecs::Npc
 namespace Support::Items {
 struct EntityContainerWorld;
+}
+namespace Support::Pets {
+class PetAnalyticsKit;
 }
 
 namespace NpcBuilderTests {
@@ -133,7 +135,8 @@ public:
     CoreTests::ManualTime& time;
     const ::Storekeeper::Weapons::IWeaponDatabase& weapons;
     Statistics& statistics;
-    PetAnalytics& petAnalytics;
+    // The player stands at "Location.Forest".
+    Support::Pets::PetAnalyticsKit& petAnalytics;
     NpcDatabase& database;
     FixedLevels& levels;
     Prefabs& prefabs;

@@ -12,10 +12,12 @@
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "platform/ecs/EntityIndex.h"
+#include "support/ai/npc/builders/PetAnalyticsKit.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace SensorsTests {
@@ -258,9 +260,11 @@ TEST(PetNpcGoToBaseOnExitController, SendsAFollowingPetHomeWhenTheLocationIsLeft
         SCOPED_TRACE(c.name);
         ::Contexts contexts;
         Ecs::Npc::NpcContextProvider provider(contexts);
-        Ecs::Npc::PetAnalytics analytics;
+        Support::Pets::PetAnalyticsKit kit(contexts.shared());
+        // Healed once, so the first evacuation counts.
+        kit.statistics.IncrementValue("DogHealing", 1);
         Ecs::Npc::PetNpcGoToBaseOnExitController controller(
-            Ecs::Npc::PetNpcGoToBaseOnExitControllerNeeds{provider, analytics});
+            Ecs::Npc::PetNpcGoToBaseOnExitControllerNeeds{provider, kit.analytics});
         SceneEntity& scene = *contexts.scene().CreateEntity();
         NpcEntity* record = nullptr;
         if (c.record) {
@@ -272,12 +276,13 @@ TEST(PetNpcGoToBaseOnExitController, SendsAFollowingPetHomeWhenTheLocationIsLeft
         }
         for (ESceneState other : {ESceneState::PrepareToLoad, ESceneState::Loaded, ESceneState::Unloaded})
             controller.OnSceneStateChanged(scene, other);
-        EXPECT_EQ(analytics.EvacuatedCount(), 0);
+        EXPECT_EQ(kit.Count("PetAnalytics.Evacuated"), 0);
 
         controller.OnSceneStateChanged(scene, ESceneState::PrepareToUnload);
-        EXPECT_EQ(analytics.EvacuatedCount(), 1);
-        EXPECT_EQ(analytics.ExitCount(), c.sent ? 1 : 0);
-        EXPECT_EQ(analytics.BackCount(), c.sent ? 1 : 0);
+        EXPECT_EQ(kit.Count("PetAnalytics.Evacuated"), 1);
+        EXPECT_EQ(kit.Count("Pet.Return"), c.sent ? 1 : 0);
+        EXPECT_EQ(kit.events.calls, c.sent ? std::vector<std::string>{R"(Log(Dog, {"Using": {"0": "Back"}}))"}
+                                           : std::vector<std::string>{});
         if (record == nullptr) continue;
         EXPECT_EQ(record->npcState().Value, c.sent ? ENpcState::Stay : c.state);
         if (!c.sent) continue;

@@ -40,6 +40,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SeededRandom.h"
+#include "support/ai/npc/builders/PetAnalyticsKit.h"
 #include "support/core/ManualTime.h"
 #include "world/structures/plan/LocationNavigator.h"
 
@@ -125,7 +126,8 @@ protected:
     Platform::Engine::SeededRandom random{172};
     Ecs::Structures::LocationNavigator navigator{{project.building(), project.structure()}};
     Ecs::Npc::NpcContextProvider records{project};
-    Ecs::Npc::PetAnalytics analytics;
+    Support::Pets::PetAnalyticsKit petAnalytics{project.shared()};
+    Ecs::Npc::PetAnalytics& analytics = petAnalytics.analytics;
 
     PatrolState patrol{world.time};
     InspectNoiseSourceState inspect{world.game, world.commands, random};
@@ -286,7 +288,7 @@ TEST_F(GuardAndPetBlueprintTest, APetRestsByItsKennelFollowsThePlayerFightsOnIts
     ASSERT_EQ(StateName(brain), "Home");
     EXPECT_EQ(record.npcState().Value, Ecs::Npc::ENpcState::Stay);
     EXPECT_EQ(record.whereabouts().Point, "PetDefault");
-    EXPECT_EQ(analytics.ReturnedCount(), 1);
+    EXPECT_EQ(petAnalytics.Count("Pet.Return"), 1);
     EXPECT_FALSE(pet.hasSenior());
     EXPECT_TRUE(player.subordinates().List.empty());
     EXPECT_TRUE(pet.isHiddenForever());

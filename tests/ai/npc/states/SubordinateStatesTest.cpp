@@ -24,6 +24,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/nav/ListPool.h"
+#include "support/ai/npc/builders/PetAnalyticsKit.h"
 #include "support/core/ManualTime.h"
 #include "support/core/ScriptedRandom.h"
 #include "world/structures/signals/location/ILocationPathfinder.h"
@@ -33,6 +34,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace NpcStatesTests {
@@ -293,7 +295,9 @@ protected:
 };
 
 TEST_F(SubordinateInactiveTest, GoingHomeSendsTheRecordHomeHidesTheFollowerAndSaysSo) {
-    Ecs::Npc::PetAnalytics analytics;
+    Support::Pets::PetAnalyticsKit kit(project.shared());
+    kit.At("Location.Forest");
+    Ecs::Npc::PetAnalytics& analytics = kit.analytics;
     auto settings = std::make_shared<SubordinateInactiveStateSettings>();
     settings->ShouldSendAnalytics = true;
     settings->Operates = {EGameOperate::Idle, EGameOperate::Injured};
@@ -302,8 +306,10 @@ TEST_F(SubordinateInactiveTest, GoingHomeSendsTheRecordHomeHidesTheFollowerAndSa
     home.Enter(brain, state, agent);
     EXPECT_EQ(record.npcState().Value, Ecs::Npc::ENpcState::Stay);
     EXPECT_EQ(record.whereabouts().Point, "PetDefault");
-    EXPECT_EQ(analytics.ReturnedCount(), 1);
-    EXPECT_EQ(analytics.InjuredCount(), 1);
+    EXPECT_EQ(kit.Count("Pet.Return"), 1);
+    EXPECT_EQ(kit.Count("Pet.Injured"), 1);
+    EXPECT_EQ(kit.events.calls,
+              std::vector<std::string>{R"(Log(Dog, {"Using": {"0": {"Injury": "Location.Forest"}}}))"});
     ASSERT_TRUE(player.hasSpeak());
     ASSERT_EQ(player.speak().Messages.size(), 1u);
     EXPECT_EQ(player.speak().Messages[0].Value, "Message.DogReturnedToBase");

@@ -8,6 +8,7 @@
 #include "ecs/Npc/NpcEntity.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
+#include "ui/inventory/pet/PetInventoryWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,9 @@ TEST(DogNpcAction, AnInjuredDogTalksAndAnyOtherOpensItsInventory) {
     };
     const Case cases[] = {
         {ENpcState::Injured, Ui::WindowTypeKey::Of<Dialogs::DialogueWindow>(), "std::"},
-        {ENpcState::None, Ui::WindowTypeKey::Of<Ui::Inventory::PetInventoryWindow>(), "GameEntity"},
-        {ENpcState::Follow, Ui::WindowTypeKey::Of<Ui::Inventory::PetInventoryWindow>(), "GameEntity"},
-        {ENpcState::Stay, Ui::WindowTypeKey::Of<Ui::Inventory::PetInventoryWindow>(), "GameEntity"},
+        {ENpcState::None, Ui::WindowTypeKey::Of<Ui::Pet::PetInventoryWindow>(), "GameEntity"},
+        {ENpcState::Follow, Ui::WindowTypeKey::Of<Ui::Pet::PetInventoryWindow>(), "GameEntity"},
+        {ENpcState::Stay, Ui::WindowTypeKey::Of<Ui::Pet::PetInventoryWindow>(), "GameEntity"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
@@ -62,16 +63,6 @@ TEST(DogNpcAction, AnInjuredDogTalksAndAnyOtherOpensItsInventory) {
             << s.windows.requests[0].argumentType;
         EXPECT_EQ(s.windows.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
     }
-}
-
-TEST(DogNpcAction, ThePetWindowKeepsThePetItWasOpenedOn) {
-    GameContext game;
-    GameEntity& dog = *game.CreateEntity();
-    dog.AddId(InstanceId(12));
-    Ui::Inventory::PetInventoryWindow window;
-    EXPECT_EQ(window.Name(), "PetInventory");
-    window.Open(&dog);
-    EXPECT_EQ(window.Opened, InstanceId(12));
 }
 
 } // namespace
