@@ -10,6 +10,8 @@
 #include "character/Character.h"
 #include "core/collections/APooledList.h"
 #include "core/time/Clock.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Npc/NpcContext.h"
@@ -23,13 +25,18 @@
 #include "items/entities/use/IItemUseFacade.h"
 #include "items/storekeeper/ITakeAllContainer.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "platform/core/CompositeDisposable.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
+#include "platform/engine/SceneObject.h"
+#include "support/engine/HeadlessEngine.h"
 #include "support/items/ContainerWorld.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "support/ui/inventory/InventoryPanelWorld.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
@@ -37,6 +44,7 @@
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/pet/PetInventoryPanelModel.h"
 #include "ui/inventory/pet/PetInventoryPanelPresenter.h"
+#include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/StationCells.h"
 
@@ -252,9 +260,10 @@ public:
     int equipped = 0;
 };
 
-class PetModel : public ::testing::Test {
-protected:
-    PetModel() {
+// The dog at the base with its cloth, spine and bag containers (bagCells cells), the player, and
+// the model over them; the scenes below add the panel built from its template.
+struct PetWorld {
+    explicit PetWorld(std::int32_t bagCells = 3) {
         shop.kit.At("Location.Base");
         Platform::Di::Container& container = panels.scene.container;
         container.BindInstance(containers.storekeeper);
@@ -280,14 +289,14 @@ protected:
         agent->AddNpc(Ecs::Npc::NpcIdConstant::Dog());
         character = shop.contexts.umpire().CreateEntity();
         character->AddId(InstanceId(50));
-        auto sheet = std::make_shared<Ecs::Umpire::Character>();
+        sheet = std::make_shared<Ecs::Umpire::Character>();
         sheet->HealthMaximum = 80.0f;
         sheet->Attack = 12.9f;
         character->AddCharacter(sheet);
         character->AddHealth(20.0f);
         Link(2, EContainerType::PetCloth, InstanceId(50));
         Link(1, EContainerType::Spine, InstanceId(50));
-        Link(3, EContainerType::Backpack, InstanceId(50));
+        Link(bagCells, EContainerType::Backpack, InstanceId(50));
     }
 
     StorekeeperEntity& Link(std::int32_t size, EContainerType type, InstanceId owner) {
@@ -317,6 +326,8 @@ protected:
     }
 
     PetTests::PetPurchaseWorld shop;
+    // The food timer's clock, kept by the panel's view.
+    Ecs::Clock panelClock{{shop.kit.time}};
     Support::Items::EntityContainerWorld containers;
     CommonPanels::CommonPanelScene panels;
     std::unique_ptr<Support::Inventory::InventoryPanelWorld> inventoryParts;
@@ -332,7 +343,10 @@ protected:
     NpcEntity* dog = nullptr;
     GameEntity* agent = nullptr;
     UmpireEntity* character = nullptr;
+    std::shared_ptr<Ecs::Umpire::Character> sheet;
 };
+
+class PetModel : public ::testing::Test, protected PetWorld {};
 
 TEST_F(PetModel, ARefreshAtTheBaseShowsAStayingDogWithoutABag) {
     Food(100, 2, 4);
@@ -511,6 +525,148 @@ TEST_F(PetModel, FewerThanThreeWearablesIsAProgrammingError) {
     // Three are taken, even by a panel with no element yet.
     EXPECT_NO_THROW(
         panel.OnWearables({Zelk::Storekeeper::CellId(1), Zelk::Storekeeper::CellId(2), Zelk::Storekeeper::CellId(3)}));
+}
+
+// --- The panel built from its template, over the model and its cell widgets ---
+
+// The panel under a window element, its widgets made by the scene's cell pools.
+struct PetPanelScene : PetWorld {
+    explicit PetPanelScene(std::int32_t bagCells) : PetWorld(bagCells) {
+        Support::Windows::PanelScene& scene = panels.scene;
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Pet::PetInventoryPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Pet::BuildPetInventoryPanelView(object, panels.scene.tweens, panels.scene.scheduler,
+                                                    panels.scene.engine.loop, panelClock);
+            });
+        // The cell widgets' templates are made in the scene's host.
+        scene.container.BindInstance(scene.engine.host);
+        scene.container.BindInstance(presenter);
+        scene.container.BindInstance(Model());
+        scene.container.BindInstance<Ecs::IClock>(panelClock);
+        scene.BindPanel<Ui::Pet::PetInventoryPanel>(std::string(Ui::Pet::PetInventoryPanelAddress));
+        window = Ecs::Duderos::DuderoContextExtensions::Create(scene.dudero, *scene.hierarchy.Root(), "Window",
+                                                               Ecs::Duderos::EUiType::Window);
+        window->AddCompositeDisposable(std::make_shared<Platform::CompositeDisposable>(), true);
+        panel = &scene.container.Resolve<Ui::Pet::PetInventoryPanel>();
+        scene.Run(panel->LoadPanel());
+    }
+    // The container goes first, while the presenter and the model it holds still exist.
+    ~PetPanelScene() { panels.scene.EndScene(); }
+
+    // Builds and shows the panel, then runs the refresh it asked for.
+    void Open() {
+        panel->BuildHierarchy(panels.scene.dudero, window);
+        panels.scene.Run(panel->Show());
+        Model().OnTick();
+    }
+    void Hide() { panels.scene.Run(panel->Hide()); }
+
+    // A dog bag in the spine cell, its slots on the character sheet.
+    void WearBag(std::int32_t slots) {
+        StorekeeperEntity& spine =
+            StorekeeperContextExtension::GetContainer(containers.storekeeper, InstanceId(50), EContainerType::Spine);
+        containers.Put(spine, 0, "Cloth.Dog.Bag", 1);
+        sheet->InventorySlots = static_cast<float>(slots);
+    }
+    void TakeBagOff() {
+        StorekeeperContextExtension::GetContainer(containers.storekeeper, InstanceId(50), EContainerType::Spine)
+            .cells()
+            .Array->front()
+            ->Reset();
+        sheet->InventorySlots = 0.0f;
+    }
+
+    DuderoEntity* Element(const std::string& suffix) const {
+        return Ecs::Duderos::DuderoContextExtensions::Find(panels.scene.dudero, "Root.Window.Panel" + suffix);
+    }
+    StorekeeperEntity& Bag() {
+        return StorekeeperContextExtension::GetContainer(containers.storekeeper, InstanceId(50),
+                                                         EContainerType::Backpack);
+    }
+    std::size_t Parked() { return panels.scene.container.Resolve<Ui::Organizers::CellsPool>().ParkedCount(); }
+
+    DuderoEntity* window = nullptr;
+    Ui::Pet::PetInventoryPanel* panel = nullptr;
+};
+
+TEST(PetPanelCells, TheBagsWidgetsShowTheScrollAboveTenAndGoBackWhenThePanelHides) {
+    struct Row {
+        const char* name;
+        std::int32_t cells;
+        bool scroll;
+    };
+    for (const Row& row :
+         std::vector<Row>{{"three cells", 3, false}, {"ten cells", 10, false}, {"eleven cells", 11, true}}) {
+        SCOPED_TRACE(row.name);
+        PetPanelScene pet(row.cells);
+        pet.Food(100, 2, 4);
+        pet.WearBag(row.cells);
+        pet.Open();
+
+        const std::vector<InstanceId> widgets = pet.presenter.BackpackCells.Value();
+        ASSERT_EQ(widgets.size(), static_cast<std::size_t>(row.cells));
+        ASSERT_NE(pet.Element(".BagScroll"), nullptr);
+        EXPECT_EQ(pet.Element(".BagScroll")->isVisible(), row.scroll);
+        EXPECT_TRUE(pet.Element(".BagContainer")->isVisible());
+        EXPECT_FALSE(pet.Element(".NoBagMessageContainer")->isVisible());
+        DuderoEntity* holder = pet.Element(".ItemsContainer");
+        ASSERT_TRUE(holder != nullptr && holder->hasRectTransform());
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            DuderoEntity* widget = GetEntityWithId(pet.panels.scene.dudero, widgets[i]);
+            ASSERT_TRUE(widget != nullptr && widget->hasRectTransform());
+            // Named after the panel, placed in the bag's scroll content.
+            EXPECT_EQ(widget->name().Value, "Root.Window.Panel.Backpack.Cell." + std::to_string(i));
+            EXPECT_EQ(widget->rectTransform().Reference.Get()->Owner().Parent(),
+                      &holder->rectTransform().Reference.Get()->Owner());
+            // Set by the panel; the cell refresh gives real cells their own icon back.
+            EXPECT_EQ(widget->iconId().Value, Ui::Pet::PetInventoryPanel::LockIcon);
+        }
+        EXPECT_TRUE(pet.Bag().isTossOther());
+
+        const std::size_t parked = pet.Parked();
+        pet.Hide();
+        EXPECT_TRUE(pet.presenter.BackpackCells.Value().empty());
+        EXPECT_EQ(pet.Parked(), parked + widgets.size());
+        for (const InstanceId& id : widgets) {
+            DuderoEntity* widget = GetEntityWithId(pet.panels.scene.dudero, id);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_FALSE(widget->hasName()) << "parked in its pool";
+        }
+        EXPECT_FALSE(pet.Bag().isTossOther());
+
+        // Shown again, the bag's widgets come back from the pool, not made anew.
+        pet.Open();
+        EXPECT_EQ(pet.presenter.BackpackCells.Value().size(), static_cast<std::size_t>(row.cells));
+        EXPECT_EQ(pet.Parked(), parked);
+        EXPECT_EQ(pet.Element(".BagScroll")->isVisible(), row.scroll);
+    }
+}
+
+TEST(PetPanelCells, ABagTakenOffKeepsItsWidgetsAndShowsTheNoBagMessage) {
+    PetPanelScene pet(4);
+    pet.Food(100, 2, 4);
+    pet.WearBag(4);
+    pet.Open();
+    const std::vector<InstanceId> widgets = pet.presenter.BackpackCells.Value();
+    ASSERT_EQ(widgets.size(), 4u);
+    EXPECT_TRUE(pet.Element(".InventoryControlButtons")->isVisible() ||
+                pet.Element(".TakeButtonContainer")->isVisible());
+
+    pet.TakeBagOff();
+    pet.Model().Refresh();
+    pet.Model().OnTick();
+    EXPECT_EQ(pet.presenter.BackpackControlsState.Value(), EPetBackpackControlsState::NoBag);
+    EXPECT_EQ(pet.presenter.BackpackCells.Value(), widgets);
+    for (const InstanceId& id : widgets) {
+        DuderoEntity* widget = GetEntityWithId(pet.panels.scene.dudero, id);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->hasName()) << "still the bag's widget";
+    }
+    EXPECT_FALSE(pet.Element(".BagContainer")->isVisible());
+    EXPECT_TRUE(pet.Element(".NeedBagMessage")->isVisible());
+    EXPECT_TRUE(pet.Element(".NoBagMessageContainer")->isVisible());
+    EXPECT_FALSE(pet.Element(".BagInABagMessageContainer")->isVisible());
+    EXPECT_FALSE(pet.Element(".TakeButtonContainer")->isVisible());
 }
 
 } // namespace
