@@ -24,6 +24,7 @@
 #include "items/entities/transfer/TossToPlayerInventoryProcessor.h"
 #include "items/entities/use/IItemUseFacade.h"
 #include "items/storekeeper/ITakeAllContainer.h"
+#include "persistence/saves/keys/ContainerCell.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/core/LogSink.h"
@@ -561,11 +562,14 @@ struct PetPanelScene : PetWorld {
     }
     void Hide() { panels.scene.Run(panel->Hide()); }
 
-    // A dog bag in the spine cell, its slots on the character sheet.
-    void WearBag(std::int32_t slots) {
+    // A dog bag in the spine cell, its slots on the character sheet; locked cells still to buy.
+    void WearBag(std::int32_t slots, std::int32_t locked = 0) {
         StorekeeperEntity& spine =
             StorekeeperContextExtension::GetContainer(containers.storekeeper, InstanceId(50), EContainerType::Spine);
-        containers.Put(spine, 0, "Cloth.Dog.Bag", 1);
+        ItemsEntity& bag = containers.Put(spine, 0, "Cloth.Dog.Bag", 1);
+        if (locked > 0)
+            bag.AddCellSettings(std::make_shared<std::vector<Ecs::ContainerCell>>(
+                std::vector<Ecs::ContainerCell>{{Ui::Organizers::EContainerCellType::Coins, locked}}));
         sheet->InventorySlots = static_cast<float>(slots);
     }
     void TakeBagOff() {
@@ -592,19 +596,23 @@ struct PetPanelScene : PetWorld {
 TEST(PetPanelCells, TheBagsWidgetsShowTheScrollAboveTenAndGoBackWhenThePanelHides) {
     struct Row {
         const char* name;
-        std::int32_t cells;
+        std::int32_t cells, locked;
         bool scroll;
     };
-    for (const Row& row :
-         std::vector<Row>{{"three cells", 3, false}, {"ten cells", 10, false}, {"eleven cells", 11, true}}) {
+    // Locked cells' widgets count towards the ten.
+    for (const Row& row : std::vector<Row>{{"three cells", 3, 0, false},
+                                           {"ten cells", 10, 0, false},
+                                           {"eleven cells", 11, 0, true},
+                                           {"eight cells and two locked", 8, 2, false},
+                                           {"nine cells and two locked", 9, 2, true}}) {
         SCOPED_TRACE(row.name);
         PetPanelScene pet(row.cells);
         pet.Food(100, 2, 4);
-        pet.WearBag(row.cells);
+        pet.WearBag(row.cells, row.locked);
         pet.Open();
 
         const std::vector<InstanceId> widgets = pet.presenter.BackpackCells.Value();
-        ASSERT_EQ(widgets.size(), static_cast<std::size_t>(row.cells));
+        ASSERT_EQ(widgets.size(), static_cast<std::size_t>(row.cells + row.locked));
         ASSERT_NE(pet.Element(".BagScroll"), nullptr);
         EXPECT_EQ(pet.Element(".BagScroll")->isVisible(), row.scroll);
         EXPECT_TRUE(pet.Element(".BagContainer")->isVisible());
@@ -615,10 +623,16 @@ TEST(PetPanelCells, TheBagsWidgetsShowTheScrollAboveTenAndGoBackWhenThePanelHide
             DuderoEntity* widget = GetEntityWithId(pet.panels.scene.dudero, widgets[i]);
             ASSERT_TRUE(widget != nullptr && widget->hasRectTransform());
             // Named after the panel, placed in the bag's scroll content.
-            EXPECT_EQ(widget->name().Value, "Root.Window.Panel.Backpack.Cell." + std::to_string(i));
+            const bool locked = i >= static_cast<std::size_t>(row.cells);
+            if (!locked) {
+                EXPECT_EQ(widget->name().Value, "Root.Window.Panel.Backpack.Cell." + std::to_string(i));
+            }
+            EXPECT_EQ(widget->hasCellId(), !locked);
             EXPECT_EQ(widget->rectTransform().Reference.Get()->Owner().Parent(),
                       &holder->rectTransform().Reference.Get()->Owner());
-            // Set by the panel; the cell refresh gives real cells their own icon back.
+            // Set by the panel on every widget; the cell refresh gives real cells their own icon back, so
+            // it stays on the locked ones.
+            ASSERT_TRUE(widget->hasIconId());
             EXPECT_EQ(widget->iconId().Value, Ui::Pet::PetInventoryPanel::LockIcon);
         }
         EXPECT_TRUE(pet.Bag().isTossOther());
@@ -626,7 +640,7 @@ TEST(PetPanelCells, TheBagsWidgetsShowTheScrollAboveTenAndGoBackWhenThePanelHide
         const std::size_t parked = pet.Parked();
         pet.Hide();
         EXPECT_TRUE(pet.presenter.BackpackCells.Value().empty());
-        EXPECT_EQ(pet.Parked(), parked + widgets.size());
+        EXPECT_EQ(pet.Parked(), parked + static_cast<std::size_t>(row.cells));
         for (const InstanceId& id : widgets) {
             DuderoEntity* widget = GetEntityWithId(pet.panels.scene.dudero, id);
             ASSERT_NE(widget, nullptr);
@@ -636,7 +650,7 @@ TEST(PetPanelCells, TheBagsWidgetsShowTheScrollAboveTenAndGoBackWhenThePanelHide
 
         // Shown again, the bag's widgets come back from the pool, not made anew.
         pet.Open();
-        EXPECT_EQ(pet.presenter.BackpackCells.Value().size(), static_cast<std::size_t>(row.cells));
+        EXPECT_EQ(pet.presenter.BackpackCells.Value().size(), widgets.size());
         EXPECT_EQ(pet.Parked(), parked);
         EXPECT_EQ(pet.Element(".BagScroll")->isVisible(), row.scroll);
     }
