@@ -663,8 +663,9 @@ TEST(PetPanelCells, ABagTakenOffKeepsItsWidgetsAndShowsTheNoBagMessage) {
     pet.Open();
     const std::vector<InstanceId> widgets = pet.presenter.BackpackCells.Value();
     ASSERT_EQ(widgets.size(), 4u);
-    EXPECT_TRUE(pet.Element(".InventoryControlButtons")->isVisible() ||
-                pet.Element(".TakeButtonContainer")->isVisible());
+    // Staying at the base with an empty bag: the dog can be taken along.
+    EXPECT_EQ(pet.presenter.BackpackControlsState.Value(), EPetBackpackControlsState::Take);
+    EXPECT_TRUE(pet.Element(".TakeButtonContainer")->isVisible());
 
     pet.TakeBagOff();
     pet.Model().Refresh();
