@@ -18,7 +18,7 @@ using ShopShelfEntry = TradeImplementation::Assets::ShopShelfEntry;
 class IShopDealButton : public Zelk::IPoolablePrefab, public Zelk::PooledScrollList::IElementDrawer<ShopShelfEntry> {
 public:
     virtual void Initialize(const ShopShelfEntry& entry, const Trade::IProduct& product) = 0;
-    // The one tap action; a later call replaces it, Clear drops it.
+    // Adds a tap listener; Clear removes them all.
     virtual void Subscribe(std::function<void()> onTap) = 0;
     virtual void SetActive(bool active) = 0;
 };
