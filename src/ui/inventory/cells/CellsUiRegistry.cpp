@@ -6,6 +6,7 @@
 #include "ui/inventory/cells/CellRefreshSystems.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/DraggablePanel.h"
+#include "ui/inventory/cells/DropboxDatabase.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
 #include "ui/inventory/cells/SlotDrawers.h"
 #include "ui/inventory/cells/SmallLabels.h"
@@ -34,6 +35,7 @@ void RegisterCellsUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::DraggablePanelController>("DraggablePanelController");
     registry.Add<Ui::InventoryUi::DraggablePanelPresenter>("DraggablePanelPresenter");
     registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
+    registry.Add<Trade::DropboxDatabase>("DropboxDatabase");
     registry.Add<Ui::InventoryUi::OnCellDrag>("OnCellDrag");
     registry.Add<Ui::InventoryUi::RedrawCellWidgetSystem>("RedrawCellWidgetSystem");
     registry.Add<Ui::InventoryUi::ResourceInfoDraggableSystem>("ResourceInfoDraggableSystem");

@@ -5,6 +5,8 @@
 
 #include "economy/store/keys/TradeItemId.h"
 #include "items/storekeeper/ItemId.h"
+#include "platform/di/Injection.h"
+#include "services/logging/D.h"
 #include "world/structures/keys/Lootbox/LootBoxId.h"
 
 #include <cstdint>
@@ -28,8 +30,19 @@ struct LootBoxEntry {
     std::vector<LootBoxItem> Items;
 };
 
-class LootBoxDatabase {
+// The loot boxes by id.
+class ILootBoxDatabase {
 public:
+    virtual ~ILootBoxDatabase() = default;
+    // None for an id without a row, which is logged.
+    virtual const LootBoxEntry* Get(const Ecs::Lootbox::LootBoxId& id) const = 0;
+};
+
+class LootBoxDatabase final : public ILootBoxDatabase {
+public:
+    using Injection = Platform::Di::Interfaces<ILootBoxDatabase>;
+
+    const LootBoxEntry* Get(const Ecs::Lootbox::LootBoxId& id) const override;
     // None for an id without a row.
     const LootBoxEntry* Find(const Ecs::Lootbox::LootBoxId& id) const {
         for (const LootBoxEntry& entry : _entries) {
@@ -52,5 +65,11 @@ public:
 private:
     std::vector<LootBoxEntry> _entries;
 };
+
+inline const LootBoxEntry* LootBoxDatabase::Get(const Ecs::Lootbox::LootBoxId& id) const {
+    if (const LootBoxEntry* entry = Find(id)) return entry;
+    D::Error("The \"" + id.ToString() + "\" was not found in db Trade.LootBoxDatabase!");
+    return nullptr;
+}
 
 } // namespace Trade
