@@ -30,7 +30,7 @@ struct ChestVipDealButtonNeeds {
     const Zelk::Localization::ILocalization& _localization;
 };
 
-class ChestVipDealButton final : public ADealButton, private Platform::Di::Keeps<ChestVipDealButtonNeeds> {
+class ChestVipDealButton : public ADealButton, private Platform::Di::Keeps<ChestVipDealButtonNeeds> {
 public:
     class ChestVipButtonFactory;
     class Pool;

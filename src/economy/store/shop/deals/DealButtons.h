@@ -31,7 +31,7 @@ struct CoinsDealButtonNeeds {
     const Ui::IIconDatabase& _icons;
 };
 
-class CoinsDealButton final : public ADealButton, private Platform::Di::Keeps<CoinsDealButtonNeeds> {
+class CoinsDealButton : public ADealButton, private Platform::Di::Keeps<CoinsDealButtonNeeds> {
 public:
     class CoinsButtonFactory;
     class Pool;
@@ -62,7 +62,7 @@ struct ItemDealButtonNeeds {
     const Zelk::Storekeeper::IItemsDatabase& _items;
 };
 
-class ItemDealButton final : public ADealButton, private Platform::Di::Keeps<ItemDealButtonNeeds> {
+class ItemDealButton : public ADealButton, private Platform::Di::Keeps<ItemDealButtonNeeds> {
 public:
     class ItemButtonFactory;
     class Pool;
@@ -92,7 +92,7 @@ public:
     Pool(ItemButtonFactory& factory, const Imra::SimpleUi::ICanvasProvider& canvas) : DealButtonPool(factory, canvas) {}
 };
 
-class Pack3DealButton final : public ADealButton, private Platform::Di::Keeps<CoinsDealButtonNeeds> {
+class Pack3DealButton : public ADealButton, private Platform::Di::Keeps<CoinsDealButtonNeeds> {
 public:
     class Pack3ButtonFactory;
     class Pool;
@@ -117,7 +117,7 @@ public:
         : DealButtonPool(factory, canvas) {}
 };
 
-class Pack6DealButton final : public ADealButton, private Platform::Di::Keeps<CoinsDealButtonNeeds> {
+class Pack6DealButton : public ADealButton, private Platform::Di::Keeps<CoinsDealButtonNeeds> {
 public:
     class Pack6ButtonFactory;
     class Pool;
@@ -149,7 +149,7 @@ struct PurchaseGiftButtonNeeds {
     const Ui::IIconDatabase& _icons;
 };
 
-class PurchaseGiftButton final : public ADealButton, private Platform::Di::Keeps<PurchaseGiftButtonNeeds> {
+class PurchaseGiftButton : public ADealButton, private Platform::Di::Keeps<PurchaseGiftButtonNeeds> {
 public:
     class PurchaseGiftButtonFactory;
     class Pool;
@@ -172,7 +172,7 @@ public:
         : DealButtonPool(factory, canvas) {}
 };
 
-class MotorcycleDealButton final : public ADealButton {
+class MotorcycleDealButton : public ADealButton {
 public:
     class MotorcycleButtonFactory;
     class Pool;
@@ -196,7 +196,7 @@ public:
 };
 
 // A blank filler the shop puts in a category group; its factory has the motorcycle's name.
-class EmptyDealButton final : public ADealButton {
+class EmptyDealButton : public ADealButton {
 public:
     class MotorcycleButtonFactory;
     class Pool;

@@ -42,7 +42,7 @@ struct DropboxDealButtonNeeds {
     const Zelk::Localization::ILocalization& _localization;
 };
 
-class DropboxDealButton final : public ADealButton, private Platform::Di::Keeps<DropboxDealButtonNeeds> {
+class DropboxDealButton : public ADealButton, private Platform::Di::Keeps<DropboxDealButtonNeeds> {
 public:
     class DropboxButtonFactory;
     class Pool;

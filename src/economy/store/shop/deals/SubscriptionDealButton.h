@@ -27,7 +27,7 @@ struct SubscriptionDealButtonNeeds {
     Ecs::Analytics::ISubscriptionAnalytics& _analytics;
 };
 
-class SubscriptionDealButton final : public ADealButton, private Platform::Di::Keeps<SubscriptionDealButtonNeeds> {
+class SubscriptionDealButton : public ADealButton, private Platform::Di::Keeps<SubscriptionDealButtonNeeds> {
 public:
     class SubscriptionButtonFactory;
     class Pool;
