@@ -3,9 +3,9 @@
 // to build without its clock, and an asset that leaves a widget's field out stops the scene naming
 // the installer and the field.
 
+#include "composition/SceneWidgetTemplates.h"
 #include "economy/store/shop/deals/DealButtonTemplates.h"
 #include "economy/store/shop/deals/DealButtonViews.h"
-#include "composition/SceneWidgetTemplates.h"
 
 #include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
@@ -175,11 +175,11 @@ TEST_F(SceneWidgetTemplatesTest, EachDealViewCarriesItsPartsAndCells) {
     const struct {
         std::string_view address;
         std::size_t cells;
-    } rows[] = {{Ui::Store::ChestVipDealButtonAddress, 0},    {Ui::Store::CoinsDealButtonAddress, 0},
-                {Ui::Store::DropboxDealButtonAddress, 6},     {Ui::Store::EmptyDealButtonAddress, 0},
-                {Ui::Store::ItemDealButtonAddress, 1},        {Ui::Store::MotorcycleDealButtonAddress, 0},
-                {Ui::Store::Pack3DealButtonAddress, 3},       {Ui::Store::Pack6DealButtonAddress, 6},
-                {Ui::Store::PurchaseGiftButtonAddress, 6},    {Ui::Store::SubscriptionDealButtonAddress, 0}};
+    } rows[] = {{Ui::Store::ChestVipDealButtonAddress, 0}, {Ui::Store::CoinsDealButtonAddress, 0},
+                {Ui::Store::DropboxDealButtonAddress, 6},  {Ui::Store::EmptyDealButtonAddress, 0},
+                {Ui::Store::ItemDealButtonAddress, 1},     {Ui::Store::MotorcycleDealButtonAddress, 0},
+                {Ui::Store::Pack3DealButtonAddress, 3},    {Ui::Store::Pack6DealButtonAddress, 6},
+                {Ui::Store::PurchaseGiftButtonAddress, 6}, {Ui::Store::SubscriptionDealButtonAddress, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.address));
         SceneObject& object = Build(row.address);
