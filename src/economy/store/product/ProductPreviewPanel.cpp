@@ -21,6 +21,8 @@
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/inventory/cells/CellWidgets.h"
 
+#include <utility>
+
 namespace TradeImplementation::Ui {
 
 using Ecs::Duderos::DuderoContextExtensions;
@@ -44,7 +46,11 @@ DuderoEntity& ProductPreviewPanel::Required(std::string_view name) const {
     return *element;
 }
 
-void ProductPreviewPanel::Open(const ProductPreviewData& data) { _presenter.OpenData.Value(data); }
+void ProductPreviewPanel::Open(const ProductPreviewData& data) {
+    // Before the panel is built its model does not listen yet; it reads the data once bound.
+    _openedUnbound = UiElement() == nullptr;
+    _presenter.OpenData.Value(data);
+}
 
 void ProductPreviewPanel::BindViews(DuderoContext&) {
     DuderoEntity* panel = UiElement();
@@ -86,6 +92,7 @@ void ProductPreviewPanel::BindModels() {
     _presenter.OnClose.Subscribe(Dudero::Delegate<void()>::Bind<&ProductPreviewModel::OnClose>(_model));
     _presenter.OpenData.Subscribe(
         Dudero::Delegate<void(const ProductPreviewData&)>::Bind<&ProductPreviewModel::OnOpen>(_model), false);
+    if (std::exchange(_openedUnbound, false)) _model.OnOpen(_presenter.OpenData.Value());
 }
 
 void ProductPreviewPanel::OnShowBegin() {

@@ -86,6 +86,8 @@ private:
 
     std::string _name;
     bool _disposed = false;
+    // Opened before its first build (a window opened while its panels still load).
+    bool _openedUnbound = false;
 };
 
 inline constexpr std::string_view ProductPreviewPanelAddress = "Ui/ProductPreviewPanel";
