@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,10 @@ TEST(ProductDefaultState, AnOriginalPriceShowsTheDiscountButtonWithBothPricesEls
         EXPECT_EQ(world.Preview("RewardLabel").localizationKey().Value, "Ui.Share.YouWillGet");
         // No presentation row: no character.
         EXPECT_FALSE(world.Preview("CharacterImage").isVisible());
+
+        Tap(world.Preview("CloseButton"));
+        EXPECT_EQ(world.windows.backs, 1);
+        EXPECT_TRUE(world.store.bought.empty());
     }
 }
 
@@ -185,9 +191,9 @@ TEST(ProductDefaultState, ABuyClosesTheWindowOnlyWhenItSucceeds) {
         ProductWorld world;
         world.products.Add(ProductId("Pack.Gems"), Coins("Pack.Gems", 40));
         world.Open(Plain("Pack.Gems"));
-        world.presenter.OnBuyOffer.Fire();
+        Tap(world.Buy("SimpleButton"));
         // The loot-box button buys the same way.
-        world.presenter.OnBuyLootBox.Fire();
+        Tap(world.Buy("LootboxButton"));
         ASSERT_EQ(world.store.bought, (std::vector<std::string>{"Pack.Gems", "Pack.Gems"}));
         world.store.Answer(result);
         EXPECT_EQ(world.windows.backs, result == EPurchaseResult::Success ? 1 : 0);
@@ -311,7 +317,7 @@ TEST(ProductOfferState, ABoughtOfferIsMarkedNoticedAndClosesAFailedOneStays) {
         OffersEntity& offer = world.Offer("Set1", EOfferType::Set, EDiscount::P20);
         world.Open(ProductPreviewData(ProductId("Pack.Set1"), &offer, false));
         world.sent.calls.clear();
-        world.presenter.OnBuyOffer.Fire();
+        Tap(world.Buy("DiscountButton"));
         ASSERT_EQ(world.store.bought, (std::vector<std::string>{"Pack.Set1.Set1"}));
         world.store.Answer(result);
 
@@ -467,6 +473,71 @@ TEST(ProductReferences, EachNamedPictureLoadsOnceAndAProductListedTwiceFails) {
     } catch (const Platform::Exception& error) {
         EXPECT_EQ(std::string(error.what()), "This key added Pack.Hero");
     }
+}
+
+TEST(ProductReferences, TheCharacterOfAProductsPresentationRowShowsOnceItsLoadEnds) {
+    ProductWorld world;
+    const auto sprite = std::make_shared<const Platform::Ui::Sprite>("Hero", 10.0f, 10.0f);
+    world.scene.engine.assets.RegisterAsset("Sprites/Hero", std::any(Platform::Ui::SpriteRef(sprite)));
+    Ui::Offers::Database::OfferSettingsDatabase settings;
+    Ui::Offers::Database::ProductSettingsEntry entry;
+    entry.Id = ProductId("Pack.Hero");
+    entry.CharacterReference.Key = "Sprites/Hero";
+    entry.IconReference.Key = "Sprites/Hero";
+    settings.All.push_back(entry);
+    TradeImplementation::Ui::ProductReferencesProvider provider{{settings, world.scene.engine.assets}};
+    provider.Initialize();
+    world.settingsTable.Add(ProductId("Pack.Hero"),
+                            std::make_shared<Ui::Offers::Database::ProductSettingsEntry>(entry));
+    world.products.Add(ProductId("Pack.Hero"), Coins("Pack.Hero", 5));
+    world.products.Add(ProductId("Pack.Plain"), Coins("Pack.Plain", 5));
+    TradeImplementation::Ui::ProductPreviewPresenter presenter;
+    TradeImplementation::Ui::ProductPreviewModel model{
+        {presenter, world.products, world.settingsTable, provider, world.windows, world.scene.scheduler}};
+
+    model.OnOpen(Plain("Pack.Hero"));
+    world.scene.Frames(5);
+    EXPECT_EQ(presenter.Character.Value(), sprite);
+    // Already loaded: at once.
+    model.OnOpen(Plain("Pack.Hero"));
+    EXPECT_EQ(presenter.Character.Value(), sprite);
+    model.OnOpen(Plain("Pack.Plain"));
+    EXPECT_EQ(presenter.Character.Value(), nullptr);
+}
+
+TEST(ProductPanelModelTest, TheFirstStateThatAcceptsOpensAndStaysWhenNoneAccepts) {
+    struct FakeState final : TradeImplementation::Ui::IProductPanelState {
+        explicit FakeState(bool accepting) : accepts(accepting) {}
+        TradeImplementation::Ui::EProductPanelState State() const override {
+            return TradeImplementation::Ui::EProductPanelState::Product;
+        }
+        bool Accepts(const ProductPreviewData&) const override { return accepts; }
+        void OnOpen(const ProductPreviewData& data) override { opened.push_back(data.ProductId.Value()); }
+        void OnBuy(const ProductPreviewData& data) override { bought.push_back(data.ProductId.Value()); }
+        void OnBuyLootBox(const ProductPreviewData&) override {}
+        void OnClose(const ProductPreviewData&) override {}
+        bool accepts;
+        std::vector<std::string> opened, bought;
+    };
+    FakeState refusing{false}, first{true}, second{true};
+    TradeImplementation::Ui::ProductPanelPresenter presenter;
+    TradeImplementation::Ui::ProductPanelModel model{{presenter}, {&refusing, &first, &second}};
+    model.OnBuy();
+    model.Open(Plain("Pack.A"));
+    first.accepts = false;
+    model.Open(Plain("Pack.B"));
+    presenter.OpenData.Value(Plain("Pack.C"));
+    model.OnBuyLootBox();
+    EXPECT_EQ(model.Current(), &second);
+    EXPECT_EQ(first.opened, (std::vector<std::string>{"Pack.A"}));
+    EXPECT_EQ(second.opened, (std::vector<std::string>{"Pack.B"}));
+    EXPECT_EQ(second.bought, (std::vector<std::string>{"Pack.C"}));
+
+    // None accepts: the current one stays and opens.
+    second.accepts = false;
+    model.Open(Plain("Pack.D"));
+    EXPECT_EQ(second.opened, (std::vector<std::string>{"Pack.B", "Pack.D"}));
+    EXPECT_TRUE(refusing.opened.empty());
 }
 
 // --- The funnel ---

@@ -171,6 +171,12 @@ struct NoReferences final : TradeImplementation::Ui::IProductReferencesProvider 
     }
 };
 
+// A tap as the element's click subscribers hear it.
+inline void Tap(DuderoEntity& element) {
+    const auto subscribers = element.onClickedSubscribers().List;
+    for (const auto& callback : subscribers) callback(element);
+}
+
 class ProductWorld {
 public:
     ProductWorld();
