@@ -97,16 +97,17 @@ namespace Ui::Controls {
 void AdvertiseButtonsController::Execute() {
     const bool ready = _advertise.IsReady();
     if (ready == _lastReady) return;
-    // A copy: a button shown or hidden may build or end elements. Readiness changes seldom.
-    std::vector<DuderoEntity*> elements;
+    // A copy, in a reused buffer: a button shown or hidden may build or end elements.
+    _buttons.clear();
     for (DuderoEntity* entity : GetEntitiesWithUiType(_dudero, Ecs::Duderos::EUiType::AdButton))
-        elements.push_back(entity);
-    for (DuderoEntity* entity : elements) {
+        _buttons.push_back(entity);
+    for (DuderoEntity* entity : _buttons) {
         // Only an element still alive, built by an advert button that is still there: another kind
         // of view under the type is left alone.
         if (!entity->isEnabled()) continue;
         if (AdvertiseButtonBehaviour* behaviour = AdvertButtonOf(*entity)) behaviour->SetAvailable(ready);
     }
+    _buttons.clear();
     for (DuderoEntity* entity :
          Ecs::Duderos::GroupSnapshot<DuderoEntity>(_dudero.GetGroup(DuderoMatcher::AdvertiseElement()), _buffer))
         entity->ReplaceFlag(ready);

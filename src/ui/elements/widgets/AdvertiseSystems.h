@@ -76,6 +76,7 @@ public:
 
 private:
     bool _lastReady = false;
+    std::vector<DuderoEntity*> _buttons;
     std::vector<DuderoEntity*> _buffer;
 };
 
