@@ -6,6 +6,7 @@
 #include "economy/store/keys/EProductCategory.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/framework/properties/MutableProperty.h"
 
 namespace Ui::Store {
@@ -18,10 +19,13 @@ public:
     Dudero::MutableProperty<bool> IsActive{false};
     // Setting it, even to the same value, moves the shop to that tab.
     Dudero::MutableProperty<Trade::EProductCategory> CurrentFilter{Trade::EProductCategory::Hot};
+    // The parent of new deal buttons: the shop view's offer parent.
+    Dudero::MutableProperty<Platform::Engine::SceneObject*> Container{nullptr};
 
     void Dispose() override {
         IsActive.Dispose();
         CurrentFilter.Dispose();
+        Container.Dispose();
     }
 };
 
