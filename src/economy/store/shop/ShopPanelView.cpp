@@ -84,7 +84,8 @@ void ShopPanelView::OnDisable() {
 void ShopPanelView::OnDestroy() {
     if (_update != 0) _loop.OnUpdate().Unsubscribe(_update);
     _update = 0;
-    KillScroll();
+    // The tween is linked to this object and stops with it; its manager may be gone already.
+    _scrollTween = {};
     OnUpdate = nullptr;
     AOfferShelfPanelView::OnDestroy();
 }
