@@ -10,6 +10,7 @@
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
+#include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "economy/store/subscriptions/SubscriptionPanel.h"
@@ -263,6 +264,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string popUp{TypeName<Ui::Windows::PopUpPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
+    // The shop's Mail tab.
+    const std::string shopMailbox{TypeName<Ui::Store::ShopMailboxPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
     const std::string background{TypeName<Ui::Hud::BackgroundPanel>()};
     const std::string animatedBackground{TypeName<Ui::Hud::AnimatedBackgroundPanel>()};
@@ -394,6 +397,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          shopMailbox,
           panelFactory,
           characterPanel,
           panelFactory,
@@ -546,6 +551,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          shopMailbox,
           clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,

@@ -38,7 +38,11 @@ public:
     Dudero::MutableProperty<Platform::Engine::SceneObject*> EntryContainer{nullptr};
     Dudero::MutableProperty<ShopMailboxPanelView*> View{nullptr};
 
+    // Its listeners are gone: a panel disposed after it has nothing left to unsubscribe.
+    bool IsDisposed() const { return _disposed; }
+
     void Dispose() override {
+        _disposed = true;
         CategoryChanged.Dispose();
         StorageEntries.Dispose();
         IsViewed.Dispose();
@@ -47,6 +51,9 @@ public:
         EntryContainer.Dispose();
         View.Dispose();
     }
+
+private:
+    bool _disposed = false;
 };
 
 } // namespace Ui::Store
