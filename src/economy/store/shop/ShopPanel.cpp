@@ -9,6 +9,7 @@
 #include "economy/store/shop/IShopCategoryChangedListener.h"
 #include "economy/store/shop/ShopPanelView.h"
 #include "economy/store/shop/ShopPooledMediator.h"
+#include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanelPresenter.h"
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "platform/tasks/Scheduler.h"
@@ -83,7 +84,7 @@ void ShopPanel::AddControllers(OnlyShopWindow::Panels& panels) {
     panels.Add<ShopPanel>();
     panels.Add<Hud::TopBorderPanel>();
     _topLabel = &panels.Add<Hud::TopLabelPanel>();
-    // TODO(213c): panels.Add<ShopMailboxPanel>(); once the mailbox panel is merged.
+    panels.Add<ShopMailboxPanel>();
     _filterPanel = &panels.Add<Stations::Ui::FilterPanel>();
     panels.Add<Hud::CurrencyPanel>();
     panels.Add<Organizers::BackButtonPanel>();
