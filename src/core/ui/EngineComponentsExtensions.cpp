@@ -17,8 +17,8 @@ float Focused(float focus, float scale, float viewport, float content, float off
 } // namespace
 
 Platform::Vector2 EngineComponentsExtensions::CalculateFocusedScrollPosition(const Platform::Ui::ScrollRect& scroll,
-                                                                            const Platform::Vector2& focusPoint,
-                                                                            float offset) {
+                                                                             const Platform::Vector2& focusPoint,
+                                                                             float offset) {
     Platform::Vector2 result = scroll.NormalizedPosition();
     const Platform::Ui::RectTransform* content = scroll.Content();
     const Platform::Ui::RectTransform* viewport = content != nullptr ? content->ParentRect() : nullptr;

@@ -5,10 +5,10 @@
 
 #include "economy/store/keys/EProductCategory.h"
 #include "economy/store/keys/ProductId.h"
+#include "platform/core/Hash.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "ui/framework/properties/EventProperty.h"
-#include "platform/core/Hash.h"
 #include "ui/framework/properties/MutableProperty.h"
 
 #include <cstdint>

@@ -53,7 +53,8 @@ TEST_F(FocusedScrollPositionTest, AnAxisThatDoesNotScrollOrFitsKeepsItsCurrentPo
     scroll.VerticalNormalizedPosition(0.25f);
     const Platform::Vector2 before = scroll.NormalizedPosition();
     // Horizontal scrolling is off and the content is as wide as the viewport.
-    Platform::Vector2 position = EngineComponentsExtensions::CalculateFocusedScrollPosition(scroll, {900.0f, 0.0f}, 0.0f);
+    Platform::Vector2 position =
+        EngineComponentsExtensions::CalculateFocusedScrollPosition(scroll, {900.0f, 0.0f}, 0.0f);
     EXPECT_FLOAT_EQ(position.x, before.x);
 
     scroll.Horizontal(true);

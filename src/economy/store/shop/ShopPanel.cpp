@@ -1,8 +1,6 @@
 #include "economy/store/shop/ShopPanel.h"
 
 #include "core/tasks/TaskExtensions.h"
-#include "ecs/Dudero/DuderoContext.h"
-#include "ecs/Dudero/DuderoEntity.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/ShopPanelPresenter.h"
 #include "economy/store/assets/AssetDatabases.h"
@@ -12,6 +10,8 @@
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanelPresenter.h"
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -113,9 +113,8 @@ void ShopPanel::BindViews(DuderoContext& context) {
         _mediator.List(*list);
         list->Initialize(_mediator);
     }
-    _presenter.Redraw.Subscribe(Dudero::Delegate<void()>::Of(*this, [this] {
-        OnFilter(_presenter.Id.Value(), Trade::ProductId::None(), true, true);
-    }));
+    _presenter.Redraw.Subscribe(Dudero::Delegate<void()>::Of(
+        *this, [this] { OnFilter(_presenter.Id.Value(), Trade::ProductId::None(), true, true); }));
 }
 
 void ShopPanel::BindModels() {
@@ -172,7 +171,8 @@ void ShopPanel::OnFilter(std::int32_t index, const Trade::ProductId& target, boo
     _filter.Selected.Value(index);
     if (category != EProductCategory::Mail && scroll && !_presenter.IsAutoScrolling.Value() && view != nullptr) {
         float position = 1.0f;
-        const auto item = target.Value().empty() ? _presenter.ItemsPosition.end() : _presenter.ItemsPosition.find(target);
+        const auto item =
+            target.Value().empty() ? _presenter.ItemsPosition.end() : _presenter.ItemsPosition.find(target);
         if (item != _presenter.ItemsPosition.end()) {
             position = item->second;
         } else if (const auto section = _presenter.ScrollPositions.find(category);

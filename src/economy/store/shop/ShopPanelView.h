@@ -48,7 +48,8 @@ public:
 };
 
 // The shop's grid: two deal buttons a row, one row the element size.
-class ShopPooledScrollRectBehaviour final : public Zelk::PooledScrollList::APooledScrollRectGridBehaviour<ShopShelfEntry> {
+class ShopPooledScrollRectBehaviour final
+    : public Zelk::PooledScrollList::APooledScrollRectGridBehaviour<ShopShelfEntry> {
 public:
     // The mediator goes with the scene's container, before the scene's objects: the grid lets go
     // of it then and shows nothing more.

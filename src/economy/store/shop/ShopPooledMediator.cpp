@@ -1,14 +1,14 @@
 #include "economy/store/shop/ShopPooledMediator.h"
 
 #include "core/ui/EngineComponentsExtensions.h"
-#include "ecs/ContextProviders.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedEntity.h"
 #include "economy/store/ShopPanelPresenter.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/shop/ShopButtonsProvider.h"
 #include "economy/store/shop/ShopPanelView.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -108,8 +108,8 @@ void ShopPooledMediator::FillEntries(const std::vector<EProductCategory>& tabs) 
 }
 
 float ShopPooledMediator::Focused(float point, float elementSize, const Platform::Ui::ScrollRect& scroll) const {
-    return Zelk::Extensions::EngineComponentsExtensions::CalculateFocusedScrollPosition(
-               scroll, {0.0f, point}, FocusOffsetFactor * elementSize)
+    return Zelk::Extensions::EngineComponentsExtensions::CalculateFocusedScrollPosition(scroll, {0.0f, point},
+                                                                                        FocusOffsetFactor * elementSize)
         .y;
 }
 

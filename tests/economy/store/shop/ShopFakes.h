@@ -113,10 +113,9 @@ struct Shelf {
         return entry;
     }
     void AddProduct(const std::string& id) {
-        products.Add(Trade::ProductId(id),
-                     std::make_shared<Trade::Product>(Trade::ProductId(id), std::make_shared<Trade::FreePrice>(),
-                                                      Trade::Outcome(std::vector<Trade::ItemRecord>{}),
-                                                      Trade::Discount()));
+        products.Add(Trade::ProductId(id), std::make_shared<Trade::Product>(
+                                               Trade::ProductId(id), std::make_shared<Trade::FreePrice>(),
+                                               Trade::Outcome(std::vector<Trade::ItemRecord>{}), Trade::Discount()));
     }
 
     // Stable rows: the table keeps pointers into them.

@@ -1,15 +1,15 @@
 // The shop grid's drawn entries (the hot block, then a section per tab, each on a new row), the
 // scroll positions of its sections and products, and the per-frame asking of its timed deals.
 
+#include "economy/store/shop/ShopPooledMediator.h"
+#include "ShopFakes.h"
 #include "core/ui/EngineComponentsExtensions.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "economy/store/shop/ShopPooledMediator.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "ShopFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,9 @@ using namespace ShopTests;
 using TradeImplementation::EShopCohortType;
 using Ui::Store::ShopPooledMediator;
 
-const std::vector<EProductCategory> Tabs{EProductCategory::Hot,       EProductCategory::Equipment,
-                                         EProductCategory::Transport, EProductCategory::Boosters,
-                                         EProductCategory::Buildings, EProductCategory::Coins,
-                                         EProductCategory::Mail};
+const std::vector<EProductCategory> Tabs{
+    EProductCategory::Hot,       EProductCategory::Equipment, EProductCategory::Transport, EProductCategory::Boosters,
+    EProductCategory::Buildings, EProductCategory::Coins,     EProductCategory::Mail};
 
 class ShopGrid : public ::testing::Test {
 protected:
@@ -56,9 +55,8 @@ protected:
         std::vector<std::string> ids;
         for (std::int32_t i = 0; i < mediator.Count(); ++i) {
             const ShopShelfEntry& entry = mediator.Entry(i);
-            ids.push_back(entry.Category == EProductCategory::Empty
-                              ? "Empty:" + Trade::ToString(entry.FilterCategory)
-                              : entry.Id.Value());
+            ids.push_back(entry.Category == EProductCategory::Empty ? "Empty:" + Trade::ToString(entry.FilterCategory)
+                                                                    : entry.Id.Value());
         }
         return ids;
     }
@@ -91,9 +89,9 @@ protected:
 TEST_F(ShopGrid, APlaceholderEndsAnOddBlockSoEachSectionStartsOnANewRow) {
     FiveThreeTwo();
     mediator.FillEntries(Tabs);
-    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Hot0", "Hot1", "Hot2", "Hot3", "Hot4", "Empty:Equipment",
-                                                 "Equipment0", "Equipment1", "Equipment2", "Empty:Coins", "Coins0",
-                                                 "Coins1"}));
+    EXPECT_EQ(Drawn(),
+              (std::vector<std::string>{"Hot0", "Hot1", "Hot2", "Hot3", "Hot4", "Empty:Equipment", "Equipment0",
+                                        "Equipment1", "Equipment2", "Empty:Coins", "Coins0", "Coins1"}));
     const ShopShelfEntry& placeholder = mediator.Entry(5);
     EXPECT_EQ(placeholder.Id.Value(), "EmptyDeal");
     EXPECT_TRUE(placeholder.IsActive);
@@ -108,7 +106,8 @@ TEST_F(ShopGrid, APlaceholderEndsAnOddBlockSoEachSectionStartsOnANewRow) {
     EXPECT_FLOAT_EQ(positions.at(EProductCategory::Hot), 1.0f - F(0.0f));
     EXPECT_FLOAT_EQ(positions.at(EProductCategory::Equipment), 1.0f - F(900.0f));
     EXPECT_FLOAT_EQ(positions.at(EProductCategory::Coins), 1.0f - F(1500.0f));
-    for (EProductCategory empty : {EProductCategory::Transport, EProductCategory::Boosters, EProductCategory::Buildings})
+    for (EProductCategory empty :
+         {EProductCategory::Transport, EProductCategory::Boosters, EProductCategory::Buildings})
         EXPECT_FLOAT_EQ(positions.at(empty), positions.at(EProductCategory::Coins));
     EXPECT_FALSE(positions.contains(EProductCategory::Mail));
     EXPECT_GT(positions.at(EProductCategory::Equipment), positions.at(EProductCategory::Coins));
@@ -165,7 +164,8 @@ TEST_F(ShopGrid, EveryDrawnTimedDealIsAskedAndRefreshedEveryFrame) {
     FakeOpenProvider offers{EProductCategory::Offers};
     Ui::Store::ShopButtonsProvider timed{pools, shelf.products, presenter, {&fallback, &offers}};
     ShopPooledMediator grid{{timed, shelf.table, presenter, shared}};
-    for (int i = 0; i < 3; ++i) shelf.Add("Offer" + std::to_string(i), EProductCategory::Coins, false, EProductCategory::Offers);
+    for (int i = 0; i < 3; ++i)
+        shelf.Add("Offer" + std::to_string(i), EProductCategory::Coins, false, EProductCategory::Offers);
     shelf.Add("Plain", EProductCategory::Coins);
     grid.FillEntries(Tabs);
     for (std::int32_t i = 0; i < grid.Count(); ++i) grid.ActiveElements().push_back(grid.GetElement(i));
@@ -178,7 +178,8 @@ TEST_F(ShopGrid, EveryDrawnTimedDealIsAskedAndRefreshedEveryFrame) {
     EXPECT_EQ(offers.asked, 6);
     int updates = 0;
     for (const auto& button : pools.made)
-        if (const auto* timedButton = dynamic_cast<const FakeTimedButton*>(button.get())) updates += timedButton->updates;
+        if (const auto* timedButton = dynamic_cast<const FakeTimedButton*>(button.get()))
+            updates += timedButton->updates;
     EXPECT_EQ(updates, 6);
 }
 
