@@ -10,6 +10,7 @@
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
+#include "economy/store/shop/ShopPanel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
@@ -266,6 +267,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     // The shop's Mail tab.
     const std::string shopMailbox{TypeName<Ui::Store::ShopMailboxPanel>()};
+    // The shop's panel with its grid.
+    const std::string shopPanel{TypeName<Ui::Store::ShopPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
     const std::string background{TypeName<Ui::Hud::BackgroundPanel>()};
     const std::string animatedBackground{TypeName<Ui::Hud::AnimatedBackgroundPanel>()};
@@ -399,6 +402,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           purchaseCover,
           panelFactory,
           shopMailbox,
+          panelFactory,
+          shopPanel,
           panelFactory,
           characterPanel,
           panelFactory,
@@ -553,6 +558,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           purchaseCover,
           panelFactory,
           shopMailbox,
+          panelFactory,
+          shopPanel,
           clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,
