@@ -11,6 +11,7 @@
 #include "economy/store/shop/ShopButtonsProvider.h"
 #include "economy/store/shop/ShopBuyProcessor.h"
 #include "ecs/Scene/SceneEntity.h"
+#include "items/entities/storage/IStorage.h"
 #include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,15 @@ namespace {
 using Trade::ProductId;
 
 struct ShopCity : Support::Startup::CityScene {
-    // Taps the deal and runs frames until its purchase answered and the pause ended.
-    void Press(Platform::Di::Container& scene, const std::string& product) {
+    // Taps the deal; a coin price answers at once.
+    static void Press(Platform::Di::Container& scene, const std::string& product) {
         auto& processor = scene.Resolve<Ui::Store::ShopBuyProcessor>();
         processor.OnOfferPressed(ProductId(product));
+        EXPECT_TRUE(processor.IsPaused());
+    }
+    // Frames until the pause after a tap has ended.
+    void AwaitPause(Platform::Di::Container& scene) {
+        auto& processor = scene.Resolve<Ui::Store::ShopBuyProcessor>();
         for (int i = 0; i < 400 && processor.IsPaused(); ++i) engine.loop.RunFrames(1);
         EXPECT_FALSE(processor.IsPaused());
     }
@@ -45,10 +51,15 @@ TEST_F(ShopCity, ABoosterAsksForItsMailboxNoticeAndACoinPackDropsTheFillersMessa
 
     // 120 coins less a quarter; a booster in a scene goes to the mailbox.
     Project().Resolve<Trade::IInventory>().Set(Trade::TradeItemId("Currency.Coins"), 500);
+    const std::int32_t boosters =
+        Project().Resolve<Trade::IStorage>().Count(Zelk::Storekeeper::ItemId("Booster.Defibrillator"));
     Press(*city, "Product.Booster.Defibrillator");
+    EXPECT_EQ(Project().Resolve<Trade::IStorage>().Count(Zelk::Storekeeper::ItemId("Booster.Defibrillator")),
+              boosters + 1);
     EXPECT_EQ(notice.Message(), "Ui.Messages.BuyComplete.Description.Mailbox");
     EXPECT_TRUE(notice.IsWait());
     notice.Clear();
+    AwaitPause(*city);
 
     Press(*city, "Pack.Coins.Free");
     EXPECT_FALSE(notice.Message().has_value());
