@@ -289,7 +289,7 @@ TEST_F(MailTab, ABoosterIsNotClaimableAndListedAfterTheClaimableNewestFirst) {
     Build();
     SelectMail();
 
-    // The booster is the oldest and claimable when listed first; listed again, it goes last.
+    // The booster is the oldest, so it is last already when its flag still stood; newest first among the rest.
     EXPECT_EQ(Listed(), (Strings{"Knife", "Wood", "Booster.Xp"}));
     ASSERT_EQ(Mediator().ActiveElements().size(), 3u);
     const Drawn booster = Draw(2);
