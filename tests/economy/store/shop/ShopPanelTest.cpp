@@ -181,15 +181,23 @@ TEST_F(ShopPanelScene, TheMailTabShowsTheMailboxWithoutScrollingAndAShopTabAfter
     EXPECT_FALSE(View().IsScrolling());
     EXPECT_FLOAT_EQ(Position(), before);
 
-    const int gets = pools.gets;
     Tap(Coins);
-    // A jump: no tween runs, the grid stands there at once, every shown button drawn anew.
+    // A jump: no tween runs, the grid stands there at once.
     EXPECT_FALSE(View().IsScrolling());
     EXPECT_FALSE(presenter.IsAutoScrolling.Value());
     EXPECT_NEAR(Position(), std::max(Section(EProductCategory::Coins) - 0.001f, 0.0f), 1e-4f);
-    EXPECT_GT(pools.gets, gets);
     EXPECT_TRUE(Shown(EShopPanelContainerType::Shop));
     EXPECT_EQ(presenter.Id.Value(), Coins);
+
+    // Back from the mailbox to where the grid stands already: nothing moves, yet every shown
+    // button is drawn anew.
+    Tap(Mail);
+    const int gets = pools.gets;
+    const int returns = pools.returns;
+    Tap(Coins);
+    EXPECT_FALSE(View().IsScrolling());
+    EXPECT_GT(pools.returns, returns);
+    EXPECT_EQ(pools.gets - gets, pools.returns - returns);
 }
 
 TEST_F(ShopPanelScene, ATapDuringATabScrollMovesTheSelectionAndLabelsButNotTheScroll) {
