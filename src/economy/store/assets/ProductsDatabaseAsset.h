@@ -152,10 +152,10 @@ public:
     std::vector<CohortSettingsEntry> CohortSettingsEntries;
     std::vector<CustomerSettingsEntry> CustomerSettingsEntries;
     std::vector<CohortFeatureAliasEntry> CohortFeatureEntries;
-    std::vector<Ui::Drawings::DrawingTubeLootBoxEntry> DrawingTubeLootBoxEntries;
+    std::vector<::Ui::Drawings::DrawingTubeLootBoxEntry> DrawingTubeLootBoxEntries;
     std::vector<ShopCohortEntry> ShopCohortEntries;
     // How each offered product is presented.
-    std::vector<Ui::Offers::Database::ProductSettingsEntry> ProductSettings;
+    std::vector<::Ui::Offers::Database::ProductSettingsEntry> ProductSettings;
     // The stages of stations, by station.
     std::vector<Stations::StationEnhanceEntry> Enhances;
     // What each chest of the radio grants, in the asset's order.
@@ -163,7 +163,7 @@ public:
     // The loot boxes, the drop boxes made of them and the daily reward calendar.
     std::vector<Trade::LootBoxEntry> LootBoxEntries;
     std::vector<Trade::DropboxEntry> DropboxEntries;
-    std::vector<Ui::Offers::Database::DailyReward> DailyRewards;
+    std::vector<::Ui::Offers::Database::DailyReward> DailyRewards;
 
     // An object of those arrays, each optional. A fault throws a data error naming the file, the
     // array, the row and the field. Keys are not checked here: the tables refuse a second one.
