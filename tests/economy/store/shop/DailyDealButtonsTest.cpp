@@ -1,0 +1,164 @@
+// The free crate's deal button: the crate's cooldown and the advert's readiness decide whether it
+// takes a tap, what its cells count and which of its timer and picture show, refreshed every frame
+// while it shows.
+
+#include "TimedDealFixture.h"
+#include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
+#include "economy/store/purchase/FreeContainerClaimProcessor.h"
+#include "economy/store/purchase/OutcomeFillers.h"
+#include "economy/store/shop/deals/FreeDealButton.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "services/settings/GameSettings.h"
+#include "ui/hud/shared/SharedWidgets.h"
+#include "ui/inventory/cells/LootBoxDatabase.h"
+
+namespace {
+
+using namespace DealTests;
+using namespace Ui::Store;
+using Trade::EProductCategory;
+
+class Advert final : public TradeImplementation::IRewardedAdvertise {
+public:
+    bool IsReady() const override { return ready; }
+    void Show(ShowCallback) override {}
+    bool ready = false;
+};
+
+struct NoFiller final : TradeImplementation::IOutcomeFiller {
+    void Finalize(const Trade::IProduct&) override {}
+};
+
+class FreeDealButtonTest : public TimedDealFixture {
+protected:
+    FreeDealButtonTest() {
+        shared.InitializeEntityIndices();
+        style.ButtonStyles.push_back({Ui::Styles::EUiButtonType::Orange, Orange, {}, {}});
+        style.ButtonStyles.push_back({Ui::Styles::EUiButtonType::SolidGray, Gray, {}, {}});
+        Trade::LootBoxEntry crate;
+        crate.Id = Ecs::Lootbox::LootBoxId("Advertise.LootBox.1");
+        crate.Items = {{Trade::TradeItemId("Food.Can"), 2, 1.0f}, {Trade::TradeItemId("Currency.Coins"), 50, 1.0f}};
+        lootBoxes.Add(crate);
+    }
+
+    DailyDealButtonBehaviour& View(std::size_t cellCount) {
+        auto& view = MakeTimedView<DailyDealButtonBehaviour>(cellCount, style, engine.loop);
+        view._timer = view.Owner().CreateChild("Timer").GetRef();
+        view.TimerText = RefTo(Text(*view._timer.Get(), "Text"));
+        view.ButtonImage = RefTo(view.Owner().CreateChild("ButtonImage").AddBehaviour<Platform::Ui::Image>());
+        view.ClaimText = RefTo(LocalizedLabel(view.Owner(), "Claim"));
+        return view;
+    }
+
+    FreeDealButton Button(DailyDealButtonBehaviour& view) {
+        return FreeDealButton({claim, advert, lootBoxes, filler, icons}, view, &grid);
+    }
+
+    static constexpr Platform::Color Orange{1.0f, 0.5f, 0.0f, 1.0f};
+    static constexpr Platform::Color Gray{0.5f, 0.5f, 0.5f, 1.0f};
+
+    SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    GameSettings::MiscellaneousSettings settings{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};
+    NoFiller outcome;
+    TradeImplementation::FreeContainerClaimProcessor claim{{sharedProvider, clock, settings, outcome}};
+    Advert advert;
+    Trade::LootBoxDatabase lootBoxes;
+    Ui::Hud::RewardItemsFiller filler{icons};
+    const std::shared_ptr<Trade::Product> crateProduct = Coins("Pack.Coins.Free", {});
+};
+
+TEST_F(FreeDealButtonTest, AnAvailableCrateShowsItsPictureCountsAndRibbon) {
+    advert.ready = true;
+    auto& view = View(3);
+    FreeDealButton button = Button(view);
+    button.Initialize(Entry("Pack.Coins.Free", EProductCategory::Daily), *crateProduct);
+
+    EXPECT_EQ(view._panel, &button);
+    EXPECT_EQ(view._offerImage.Get()->GetSprite()->Name(), "DailyDrop.Icon");
+    EXPECT_EQ(TextOf(view._offerLineText), "FREE");
+    EXPECT_EQ(CellsOf(view), "Food.Can x2|Currency.Coins x50|-");
+    EXPECT_TRUE(Shown(view.ButtonImage));
+    EXPECT_FALSE(Shown(view._timer));
+    EXPECT_EQ(TextOf(view.TimerText), "00:00:00");
+    EXPECT_TRUE(view._button.Get()->Interactable());
+    EXPECT_EQ(KeyOf(view.ClaimText), "Ui.Buttons.Free");
+    EXPECT_EQ(view.ButtonImage.Get()->GetColor(), Orange);
+}
+
+TEST_F(FreeDealButtonTest, TheCrateCountsOnAfterItsCooldownAndTakesNoTapWithoutAnAdvert) {
+    claim.StartTimer();
+    auto& view = View(3);
+    FreeDealButton button = Button(view);
+    button.Initialize(Entry("Pack.Coins.Free", EProductCategory::Daily), *crateProduct);
+    EXPECT_EQ(CellsOf(view), "Food.Can|Currency.Coins|-");
+    EXPECT_TRUE(Shown(view._timer));
+    EXPECT_FALSE(Shown(view.ButtonImage));
+    EXPECT_EQ(TextOf(view.TimerText), "00:20:00");
+    EXPECT_FALSE(view._button.Get()->Interactable());
+    EXPECT_EQ(KeyOf(view.ClaimText), "Ui.Share.AdNotReady");
+    EXPECT_EQ(view.ButtonImage.Get()->GetColor(), Gray);
+
+    // The view refreshes itself every frame while it shows.
+    clock.now += 1199;
+    engine.loop.RunFrame();
+    EXPECT_EQ(TextOf(view.TimerText), "00:00:01");
+    clock.now += 2;
+    engine.loop.RunFrame();
+    EXPECT_EQ(CellsOf(view), "Food.Can x2|Currency.Coins x50|-");
+    EXPECT_FALSE(Shown(view._timer));
+    EXPECT_TRUE(Shown(view.ButtonImage));
+    // Due, but no advert to watch: still no tap.
+    EXPECT_FALSE(view._button.Get()->Interactable());
+
+    advert.ready = true;
+    engine.loop.RunFrame();
+    EXPECT_TRUE(view._button.Get()->Interactable());
+    EXPECT_EQ(KeyOf(view.ClaimText), "Ui.Buttons.Free");
+    EXPECT_EQ(view.ButtonImage.Get()->GetColor(), Orange);
+}
+
+TEST_F(FreeDealButtonTest, AHiddenViewIsNotRefreshedUnlessForced) {
+    claim.StartTimer();
+    auto& view = View(3);
+    FreeDealButton button = Button(view);
+    button.Initialize(Entry("Pack.Coins.Free", EProductCategory::Daily), *crateProduct);
+    button.SetActive(false);
+    clock.now += 1500;
+    button.Refresh();
+    EXPECT_EQ(CellsOf(view), "Food.Can|Currency.Coins|-");
+    button.Refresh(true);
+    EXPECT_EQ(CellsOf(view), "Food.Can x2|Currency.Coins x50|-");
+}
+
+TEST_F(FreeDealButtonTest, AViewWithoutCellsAndAMissingCrateAreLoggedNotDrawn) {
+    auto& view = View(0);
+    FreeDealButton button = Button(view);
+    button.Initialize(Entry("Pack.Coins.Free", EProductCategory::Daily), *crateProduct);
+    std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Advertise.LootBox.1"), std::string::npos) << errors[0];
+
+    lootBoxes = Trade::LootBoxDatabase{};
+    auto& other = View(3);
+    FreeDealButton second = Button(other);
+    second.Initialize(Entry("Pack.Coins.Free", EProductCategory::Daily), *crateProduct);
+    EXPECT_EQ(CellsOf(other), "-|-|-");
+    errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Advertise.LootBox.1"), std::string::npos) << errors[0];
+}
+
+TEST_F(FreeDealButtonTest, AViewOutlivingItsButtonRefreshesNothing) {
+    auto& view = View(3);
+    {
+        FreeDealButton button = Button(view);
+        button.Initialize(Entry("Pack.Coins.Free", EProductCategory::Daily), *crateProduct);
+    }
+    EXPECT_EQ(view._panel, nullptr);
+    engine.loop.RunFrame();
+}
+
+} // namespace
