@@ -1,5 +1,6 @@
 #include "composition/SceneWidgetTemplates.h"
 
+#include "economy/store/shop/deals/DealButtonTemplates.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -219,6 +220,13 @@ void BuildButton(SceneObject& object, const InterfaceServices& services) {
     Ui::Styles::BuildStyledButton<TButton>(object, services.Style);
 }
 
+void AddDealButtonTemplate(InterfaceTemplates& templates, std::string_view address,
+                           void (*build)(SceneObject&, const Ui::Styles::StyleConfig&)) {
+    templates.emplace(address, [address, build](SceneObject& object, const InterfaceServices& services) {
+        build(object, Given(services.Style, address, "style table"));
+    });
+}
+
 } // namespace
 
 void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
@@ -234,6 +242,22 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(QuestListButtonAddress, &BuildQuestListButton);
     templates.emplace(Ui::Hud::AuraIconViewAddress, &BuildAuraIcon);
     templates.emplace(StorageButtonAddress, &BuildStorageButton);
+    // The deal buttons' views, their ribbons coloured from the style table.
+    AddDealButtonTemplate(templates, Ui::Store::ChestVipDealButtonAddress,
+                          &Ui::Store::DealButtonTemplates::BuildChestVip);
+    AddDealButtonTemplate(templates, Ui::Store::CoinsDealButtonAddress, &Ui::Store::DealButtonTemplates::BuildCoins);
+    AddDealButtonTemplate(templates, Ui::Store::DropboxDealButtonAddress,
+                          &Ui::Store::DealButtonTemplates::BuildDropbox);
+    AddDealButtonTemplate(templates, Ui::Store::EmptyDealButtonAddress, &Ui::Store::DealButtonTemplates::BuildEmpty);
+    AddDealButtonTemplate(templates, Ui::Store::ItemDealButtonAddress, &Ui::Store::DealButtonTemplates::BuildItem);
+    AddDealButtonTemplate(templates, Ui::Store::MotorcycleDealButtonAddress,
+                          &Ui::Store::DealButtonTemplates::BuildMotorcycle);
+    AddDealButtonTemplate(templates, Ui::Store::Pack3DealButtonAddress, &Ui::Store::DealButtonTemplates::BuildPack3);
+    AddDealButtonTemplate(templates, Ui::Store::Pack6DealButtonAddress, &Ui::Store::DealButtonTemplates::BuildPack6);
+    AddDealButtonTemplate(templates, Ui::Store::PurchaseGiftButtonAddress,
+                          &Ui::Store::DealButtonTemplates::BuildPurchaseGift);
+    AddDealButtonTemplate(templates, Ui::Store::SubscriptionDealButtonAddress,
+                          &Ui::Store::DealButtonTemplates::BuildSubscription);
     templates.emplace(RadarIconAddress, &BuildRadarIcon);
     templates.emplace(RainAddress, &BuildRain);
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {

@@ -3,6 +3,8 @@
 // to build without its clock, and an asset that leaves a widget's field out stops the scene naming
 // the installer and the field.
 
+#include "economy/store/shop/deals/DealButtonTemplates.h"
+#include "economy/store/shop/deals/DealButtonViews.h"
 #include "composition/SceneWidgetTemplates.h"
 
 #include "composition/GameContent.h"
@@ -133,6 +135,26 @@ TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate
         {"GameplayUiPrefabs", "_unlockCellWidget", Ui::Organizers::UnlockCellAddress},
         {"GameplayUiPrefabs", "_unlockCellBigWidget", Ui::Organizers::UnlockCellBigAddress},
         {"GameplayUiPrefabs", "_unlockCellSmallWidget", Ui::Organizers::UnlockCellSmallAddress},
+        {"GameplayUiPrefabs", "_chestVipDealButtonBehaviour", Ui::Store::ChestVipDealButtonAddress},
+        {"GameplayUiPrefabs", "_coinsDealButtonBehaviour", Ui::Store::CoinsDealButtonAddress},
+        {"GameplayUiPrefabs", "_dropboxDealButtonBehaviour", Ui::Store::DropboxDealButtonAddress},
+        {"GameplayUiPrefabs", "_emptyDealButtonBehaviour", Ui::Store::EmptyDealButtonAddress},
+        {"GameplayUiPrefabs", "_itemDealButtonBehaviour", Ui::Store::ItemDealButtonAddress},
+        {"GameplayUiPrefabs", "_motorcycleDealButtonBehaviour", Ui::Store::MotorcycleDealButtonAddress},
+        {"GameplayUiPrefabs", "_pack3DealButtonBehaviour", Ui::Store::Pack3DealButtonAddress},
+        {"GameplayUiPrefabs", "_pack6DealButtonBehaviour", Ui::Store::Pack6DealButtonAddress},
+        {"GameplayUiPrefabs", "_purchaseGiftButtonBehaviour", Ui::Store::PurchaseGiftButtonAddress},
+        {"GameplayUiPrefabs", "_subscriptionDealButtonBehaviour", Ui::Store::SubscriptionDealButtonAddress},
+        {"MapUiPrefabs", "_chestVipDealButtonBehaviour", Ui::Store::ChestVipDealButtonAddress},
+        {"MapUiPrefabs", "_coinsDealButtonBehaviour", Ui::Store::CoinsDealButtonAddress},
+        {"MapUiPrefabs", "_dropboxDealButtonBehaviour", Ui::Store::DropboxDealButtonAddress},
+        {"MapUiPrefabs", "_emptyDealButtonBehaviour", Ui::Store::EmptyDealButtonAddress},
+        {"MapUiPrefabs", "_itemDealButtonBehaviour", Ui::Store::ItemDealButtonAddress},
+        {"MapUiPrefabs", "_motorcycleDealButtonBehaviour", Ui::Store::MotorcycleDealButtonAddress},
+        {"MapUiPrefabs", "_pack3DealButtonBehaviour", Ui::Store::Pack3DealButtonAddress},
+        {"MapUiPrefabs", "_pack6DealButtonBehaviour", Ui::Store::Pack6DealButtonAddress},
+        {"MapUiPrefabs", "_purchaseGiftButtonBehaviour", Ui::Store::PurchaseGiftButtonAddress},
+        {"MapUiPrefabs", "_subscriptionDealButtonBehaviour", Ui::Store::SubscriptionDealButtonAddress},
     };
     const auto shipped = ShippedRows();
     for (const auto& row : rows) {
@@ -144,6 +166,38 @@ TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate
                 if (field.size() == 2 && field[0] == row.field) given.push_back(field[1]);
         }
         EXPECT_EQ(given, std::vector<std::string>{std::string(row.address)});
+    }
+}
+
+// Each deal view carries its press target, its ribbon (hidden until a type shows it), the style it
+// colours the ribbon from and the cells its kind fills.
+TEST_F(SceneWidgetTemplatesTest, EachDealViewCarriesItsPartsAndCells) {
+    const struct {
+        std::string_view address;
+        std::size_t cells;
+    } rows[] = {{Ui::Store::ChestVipDealButtonAddress, 0},    {Ui::Store::CoinsDealButtonAddress, 0},
+                {Ui::Store::DropboxDealButtonAddress, 6},     {Ui::Store::EmptyDealButtonAddress, 0},
+                {Ui::Store::ItemDealButtonAddress, 1},        {Ui::Store::MotorcycleDealButtonAddress, 0},
+                {Ui::Store::Pack3DealButtonAddress, 3},       {Ui::Store::Pack6DealButtonAddress, 6},
+                {Ui::Store::PurchaseGiftButtonAddress, 6},    {Ui::Store::SubscriptionDealButtonAddress, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.address));
+        SceneObject& object = Build(row.address);
+        auto* view = object.GetBehaviour<Ui::Store::ADealButtonBehaviour>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_NE(view->_button.Get(), nullptr);
+        EXPECT_NE(view->_style, nullptr);
+        ASSERT_NE(view->_offerLineImage.Get(), nullptr);
+        EXPECT_FALSE(view->_offerLineImage.Get()->Owner().ActiveSelf());
+        EXPECT_NE(view->_offerNameText.Get(), nullptr);
+        EXPECT_NE(view->_price.Get(), nullptr);
+        EXPECT_EQ(view->Items().size(), row.cells);
+        for (const auto& cell : view->Items()) EXPECT_FALSE(cell.Get()->Owner().ActiveSelf());
+        if (auto* priced = dynamic_cast<Ui::Store::APricedDealButtonBehaviour*>(view)) {
+            EXPECT_NE(priced->_coinsPrice.Get(), nullptr);
+            EXPECT_NE(priced->_fakePrice.Get(), nullptr);
+            EXPECT_TRUE(priced->CoinButton.IsAlive() && priced->PaidButton.IsAlive());
+        }
     }
 }
 

@@ -174,7 +174,7 @@ protected:
 };
 
 TEST_F(StartupWindows, TheDailyRewardIsNeverDueAndItsMessageIsMadeOnce) {
-    DailyRewardHelper helper;
+    DailyRewardHelper helper{{sharedProvider, clock, texts}};
     DailyRewardStartupWindow daily{{helper, deferred}};
     EXPECT_FALSE(daily.IsAvailable());
     EXPECT_EQ(daily.Order(), 10);
@@ -191,6 +191,20 @@ TEST_F(StartupWindows, TheDailyRewardIsNeverDueAndItsMessageIsMadeOnce) {
         EXPECT_TRUE(message->isSingle());
     }
     EXPECT_EQ(messages, 1);
+}
+
+TEST_F(StartupWindows, TheDailyRewardIsClaimableOnceItsMomentPassedAndItsDaysReadFromToday) {
+    DailyRewardHelper helper{{sharedProvider, clock, texts}};
+    EXPECT_FALSE(helper.IsAvailable());
+    const auto now = static_cast<double>(clock.now);
+    shared.SetDailyReward(now, 2, 0);
+    EXPECT_FALSE(helper.IsAvailable());
+    shared.ReplaceDailyReward(now - 1, 2, 0);
+    EXPECT_TRUE(helper.IsAvailable());
+    EXPECT_EQ(helper.GetLabelDay(2), "Ui.DailyDrop.Today");
+    EXPECT_EQ(helper.GetLabelDay(3), "Ui.DailyDrop.Tomorrow");
+    EXPECT_EQ(helper.GetLabelDay(4), "Ui.DailyDrop.Day 5");
+    EXPECT_EQ(helper.GetLabelDay(0), "Ui.DailyDrop.Day 1");
 }
 
 TEST_F(StartupWindows, TheDamagedBackpackNoticeIsDueOnlyWhileActiveAndInTheBase) {
