@@ -1,17 +1,22 @@
 // The free crate's deal button: the crate's cooldown and the advert's readiness decide whether it
 // takes a tap, what its cells count and which of its timer and picture show, refreshed every frame
-// while it shows.
+// while it shows. The daily drop's: the calendar's singled-out days, which were claimed, and the
+// time until the next.
 
 #include "TimedDealFixture.h"
+#include "economy/offers/database/DailyRewardDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"
+#include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/FreeDealButton.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/core/Exception.h"
 #include "services/settings/GameSettings.h"
 #include "ui/hud/shared/SharedWidgets.h"
+#include "ui/hud/startup/StartupWindows.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
 
 namespace {
@@ -159,6 +164,130 @@ TEST_F(FreeDealButtonTest, AViewOutlivingItsButtonRefreshesNothing) {
     }
     EXPECT_EQ(view._panel, nullptr);
     engine.loop.RunFrame();
+}
+
+// The daily drop --------------------------------------------------------------------------------
+
+class DailyDropDealButtonTest : public TimedDealFixture {
+protected:
+    DailyDropDealButtonTest() {
+        shared.InitializeEntityIndices();
+        texts.texts["Ui.DailyDrop.Today"] = "Today";
+        texts.texts["Ui.DailyDrop.Tomorrow"] = "Tomorrow";
+        texts.texts["Ui.DailyDrop.Day"] = "Day";
+        for (std::int32_t day = 0; day < 7; ++day) {
+            Ui::Offers::Database::DailyReward row;
+            row.Id = day;
+            row.Item = Trade::TradeItemId("Reward." + std::to_string(day));
+            row.SpecialShow = day % 2 == 1;
+            rewards.Add(row);
+        }
+    }
+
+    DailyDropDealButtonBehaviour& View(std::size_t days) {
+        auto& view = MakeTimedView<DailyDropDealButtonBehaviour>(0, engine.loop);
+        view.Timer = RefTo(Text(view.Owner(), "Timer"));
+        view.DailyReady = view.Owner().CreateChild("Ready").GetRef();
+        view.DailyNotReady = view.Owner().CreateChild("NotReady").GetRef();
+        for (std::size_t i = 0; i < days; ++i) {
+            SceneObject& object = view.Owner().CreateChild("Day" + std::to_string(i));
+            auto& day = object.AddBehaviour<Ui::Hud::PackRewardBehaviour>();
+            day.Icon = RefTo(object.CreateChild("Icon").AddBehaviour<Platform::Ui::Image>());
+            day.Label = RefTo(Text(object, "Label"));
+            day.Claimed = object.CreateChild("Claimed").GetRef();
+            view.Deals.push_back(RefTo(day));
+        }
+        return view;
+    }
+
+    DailyDropDealButton Button(DailyDropDealButtonBehaviour& view) {
+        return DailyDropDealButton({rewards, helper, sharedProvider, icons, clock}, view, &grid);
+    }
+
+    // Each day entry as "icon label [claimed]", "-" for a hidden one.
+    static std::string DaysOf(const DailyDropDealButtonBehaviour& view) {
+        std::string shown;
+        for (const auto& ref : view.Deals) {
+            const Ui::Hud::PackRewardBehaviour& day = *ref.Get();
+            if (!shown.empty()) shown += "|";
+            if (!day.Owner().ActiveSelf()) {
+                shown += "-";
+                continue;
+            }
+            shown += day.Icon.Get()->GetSprite()->Name() + " " + day.Label.Get()->Text();
+            if (day.Claimed.Get()->ActiveSelf()) shown += " claimed";
+        }
+        return shown;
+    }
+
+    SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    Ui::Offers::Database::DailyRewardDatabase rewards;
+    Ui::Hud::Startup::DailyRewardHelper helper{{sharedProvider, clock, texts}};
+    const std::shared_ptr<Trade::Product> product = Coins("Pack.DailyDrop", {});
+};
+
+TEST_F(DailyDropDealButtonTest, TheShownDaysBelowTheCurrentDayAreClaimed) {
+    shared.SetDailyReward(static_cast<double>(clock.now - 1), 3, 0);
+    auto& view = View(4);
+    DailyDropDealButton button = Button(view);
+    button.Initialize(Entry("Pack.DailyDrop", EProductCategory::DailyDrop), *product);
+
+    EXPECT_EQ(DaysOf(view), "Reward.1 Day 2 claimed|Reward.3 Today|Reward.5 Day 6|-");
+    EXPECT_EQ(KeyOf(view._offerName), "Ui.DailyDrop.Header");
+    EXPECT_EQ(TextOf(view._offerLineText), "DAILY");
+    EXPECT_EQ(button.Entry().Id.Value(), "Pack.DailyDrop");
+    // Due now.
+    EXPECT_TRUE(Shown(view.DailyReady));
+    EXPECT_FALSE(Shown(view.DailyNotReady));
+
+    shared.ReplaceDailyReward(static_cast<double>(clock.now + 10), 4, 0);
+    button.Initialize(Entry("Pack.DailyDrop", EProductCategory::DailyDrop), *product);
+    EXPECT_EQ(DaysOf(view), "Reward.1 Day 2 claimed|Reward.3 Day 4 claimed|Reward.5 Tomorrow|-");
+    EXPECT_FALSE(Shown(view.DailyReady));
+    EXPECT_TRUE(Shown(view.DailyNotReady));
+}
+
+TEST_F(DailyDropDealButtonTest, TheTimerCountsToTheNextRewardEveryFrame) {
+    shared.SetDailyReward(static_cast<double>(clock.now) + 90.5, 0, 0);
+    auto& view = View(3);
+    DailyDropDealButton button = Button(view);
+    button.Initialize(Entry("Pack.DailyDrop", EProductCategory::DailyDrop), *product);
+    button.Update();
+    EXPECT_EQ(TextOf(view.Timer), "00:01:31");
+    clock.now += 60;
+    engine.loop.RunFrame();
+    EXPECT_EQ(TextOf(view.Timer), "00:00:31");
+    clock.now += 3600;
+    engine.loop.RunFrame();
+    EXPECT_EQ(TextOf(view.Timer), "00:00:00");
+}
+
+TEST_F(DailyDropDealButtonTest, MoreShownDaysThanEntriesThrowWithTheEntriesCount) {
+    shared.SetDailyReward(0.0, 0, 0);
+    auto& view = View(2);
+    DailyDropDealButton button = Button(view);
+    try {
+        button.Initialize(Entry("Pack.DailyDrop", EProductCategory::DailyDrop), *product);
+        FAIL() << "three days were drawn into two entries";
+    } catch (const Platform::Exception& error) {
+        EXPECT_STREQ(error.what(), "Try get more elements than exist! Exist:2");
+    }
+    EXPECT_EQ(DaysOf(view), "Reward.1 Tomorrow|Reward.3 Day 4");
+}
+
+TEST_F(DailyDropDealButtonTest, ClearingForgetsTheEntryAndTheTapListeners) {
+    shared.SetDailyReward(0.0, 0, 0);
+    auto& view = View(3);
+    DailyDropDealButton button = Button(view);
+    button.Initialize(Entry("Pack.DailyDrop", EProductCategory::DailyDrop), *product);
+    int taps = 0;
+    button.Subscribe([&] { ++taps; });
+    view._button.Get()->Click();
+    button.Clear();
+    view._button.Get()->Click();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button.Entry().Id.Value(), "");
 }
 
 } // namespace

@@ -3,8 +3,15 @@
 // pulses once the offer has run out.
 
 #include "TimedDealFixture.h"
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
+#include "economy/store/shop/deals/BackpackDealButton.h"
 #include "economy/store/shop/deals/PetSpecialDealButton.h"
 #include "economy/store/shop/deals/SpecialDealButton.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "ui/hud/BackpackOfferInfoFiller.h"
+#include "ui/hud/BackpackOfferOpener.h"
+
+#include <map>
 
 namespace {
 
@@ -242,6 +249,129 @@ TEST_F(OfferDealButtonsTest, ARunOutPetOfferShowsZeroAndPulses) {
     button.Update();
     EXPECT_EQ(TextOf(view.Timer), "00:00:00");
     EXPECT_TRUE(view.IsActiveAnimation());
+}
+
+// The backpack offer ---------------------------------------------------------------------------
+
+class Opener final : public Ui::Offers::IBackpackOfferOpener {
+public:
+    bool CanOpen() override { return canOpen; }
+    void Open(Ui::Offers::EBackpackOfferOpenType) override {}
+    bool canOpen = true;
+};
+
+class Clothes final : public Storekeeper::Clothes::IClothDatabase {
+public:
+    void Add(const std::string& id, Ecs::Shared::ECloth slot) {
+        auto cloth = std::make_shared<Storekeeper::Clothes::ClothItem>();
+        cloth->TypeId = slot;
+        byId[id] = cloth;
+        all.push_back(cloth);
+    }
+    const Zelk::Storekeeper::RecordPtr<Storekeeper::Clothes::ClothItem>&
+    Get(const Zelk::Storekeeper::ItemId& id) const override {
+        return byId.at(id.Value());
+    }
+    const std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::Clothes::ClothItem>>& All() const override {
+        return all;
+    }
+    bool Has(const Zelk::Storekeeper::ItemId& id) const override { return byId.count(id.Value()) != 0; }
+    std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::Clothes::ClothItem>>
+    GetAllByType(Ecs::Shared::ECloth) const override {
+        return all;
+    }
+
+    std::map<std::string, Zelk::Storekeeper::RecordPtr<Storekeeper::Clothes::ClothItem>> byId;
+    std::vector<Zelk::Storekeeper::RecordPtr<Storekeeper::Clothes::ClothItem>> all;
+};
+
+class BackpackDealButtonTest : public OfferDealButtonsTest {
+protected:
+    BackpackDealButtonTest() {
+        settings.BackpackOffersSettings.StartOfferId = TradeImplementation::Assets::OfferId("Offer.Pack.Backpack");
+        Cloth("Cloth.Backpack.Large", "Cloth.Backpack", Ecs::Shared::ECloth::Bag);
+        Cloth("Cloth.Jacket", "Cloth.Jacket", Ecs::Shared::ECloth::Body);
+    }
+
+    void Cloth(const std::string& id, const std::string& typeId, Ecs::Shared::ECloth slot) {
+        items.Add(id, typeId);
+        items.items.back().Type = Zelk::Storekeeper::EItemType::Cloth;
+        clothes.Add(id, slot);
+    }
+
+    BackpackDealButtonBehaviour& BackpackView(std::size_t cellCount) {
+        auto& view = MakeTimedView<BackpackDealButtonBehaviour>(cellCount);
+        view.DiscountImage = RefTo(view.Owner().CreateChild("Discount").AddBehaviour<Platform::Ui::Image>());
+        view.Timer = RefTo(Text(view.Owner(), "Timer"));
+        view.DiscountElements.push_back(view.Owner().CreateChild("WithTimer").GetRef());
+        view.NonDiscountElements.push_back(view.Owner().CreateChild("WithoutTimer").GetRef());
+        return view;
+    }
+
+    BackpackDealButton Backpack(BackpackDealButtonBehaviour& view) {
+        return BackpackDealButton({opener, offers, settings, paid, backpacks, icons, clock}, view, &grid);
+    }
+
+    Opener opener;
+    Ui::Offers::Database::OfferSettingsDatabase settings;
+    Clothes clothes;
+    Ui::Offers::BackpackOfferInfoFiller backpacks{{items, clothes}};
+};
+
+TEST_F(BackpackDealButtonTest, TheBackpackIsThePictureAndNameAndTheOtherRecordsFillTheCells) {
+    Offer(EOfferType::Backpack, "Pack.Backpack",
+          {Record("Cloth.Jacket", 1), Record("Cloth.Backpack.Large", 1), CoinRecord(200), Record("Food.Can", 3)});
+    auto& view = BackpackView(3);
+    BackpackDealButton button = Backpack(view);
+    button.Initialize(Entry("Shelf", EProductCategory::Backpack), *shelfProduct);
+
+    EXPECT_EQ(view._offerImage.Get()->GetSprite()->Name(), "Cloth.Backpack");
+    EXPECT_EQ(KeyOf(view._offerName), "Cloth.Backpack.Name");
+    EXPECT_EQ(CellsOf(view), "Cloth.Jacket|Currency.Coins x200|Food.Can x3");
+    EXPECT_EQ(TextOf(view._offerLineText), "HOT");
+    EXPECT_EQ(view.DiscountImage.Get()->GetSprite()->Name(), "Discount.P50");
+    // No price is written.
+    EXPECT_EQ(TextOf(view._price), "");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(BackpackDealButtonTest, WithoutACurrentBackpackOfferTheStartOfferBecomesCurrent) {
+    OffersEntity* start = Offer(EOfferType::Backpack, "Pack.Backpack", {Record("Food.Can", 3)});
+    start->isCurrentOffer(false);
+    auto& view = BackpackView(3);
+    BackpackDealButton button = Backpack(view);
+    button.Initialize(Entry("Shelf", EProductCategory::Backpack), *shelfProduct);
+    EXPECT_TRUE(start->isCurrentOffer());
+    EXPECT_EQ(CellsOf(view), "Food.Can x3|-|-");
+}
+
+TEST_F(BackpackDealButtonTest, WhileNoBackpackOfferCanOpenNothingIsDrawnOrStarted) {
+    OffersEntity* start = Offer(EOfferType::Backpack, "Pack.Backpack", {Record("Food.Can", 3)});
+    start->isCurrentOffer(false);
+    opener.canOpen = false;
+    auto& view = BackpackView(3);
+    BackpackDealButton button = Backpack(view);
+    button.Initialize(Entry("Shelf", EProductCategory::Backpack), *shelfProduct);
+    EXPECT_FALSE(start->isCurrentOffer());
+    EXPECT_EQ(CellsOf(view), "-|-|-");
+    EXPECT_EQ(TextOf(view._offerLineText), "HOT");
+}
+
+TEST_F(BackpackDealButtonTest, ABackpackOfferEndedOnlyByShowsHidesTheTimersElements) {
+    for (EOfferRefuseCondition refuse : {EOfferRefuseCondition::Time, EOfferRefuseCondition::Show}) {
+        SCOPED_TRACE(ToString(refuse));
+        offersContext.DestroyAllEntities();
+        Offer(EOfferType::Backpack, "Pack.Backpack." + ToString(refuse), {Record("Food.Can", 3)}, 61, refuse);
+        auto& view = BackpackView(3);
+        view.Timer.Get()->Text("untouched");
+        BackpackDealButton button = Backpack(view);
+        button.Initialize(Entry("Shelf", EProductCategory::Backpack), *shelfProduct);
+        button.Update();
+        const bool timed = refuse == EOfferRefuseCondition::Time;
+        EXPECT_EQ(Shown(view.DiscountElements[0]), timed);
+        EXPECT_EQ(Shown(view.NonDiscountElements[0]), !timed);
+        EXPECT_EQ(TextOf(view.Timer), timed ? "00:01:01" : "untouched");
+    }
 }
 
 } // namespace

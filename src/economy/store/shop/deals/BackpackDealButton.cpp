@@ -11,6 +11,7 @@
 #include "ecs/Offers/OffersEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "services/logging/D.h"
+#include "ui/hud/BackpackOfferInfoFiller.h"
 #include "ui/hud/BackpackOfferOpener.h"
 #include "ui/icons/IIconDatabase.h"
 

@@ -2,10 +2,12 @@
 
 #include "core/text/TimeFormatExtensions.h"
 #include "core/time/Clock.h"
+#include "economy/offers/database/DailyRewardDatabase.h"
 #include "economy/store/shop/deals/TimedDealCells.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/core/Exception.h"
+#include "ui/hud/startup/StartupWindows.h"
 #include "ui/icons/IIconDatabase.h"
 
 #include <cmath>
@@ -71,12 +73,13 @@ void DailyDropDealButton::Initialize(const ShopShelfEntry& entry, const Trade::I
 
     SharedContext& shared = _shared.Context();
     const std::int32_t day = shared.hasDailyReward() ? shared.dailyReward().Day : 0;
-    for (const auto& row : _dailyRewards.Find([](const auto& reward) { return reward.SpecialShow; })) {
+    using Ui::Offers::Database::DailyReward;
+    for (const DailyReward* row : _dailyRewards.Find([](const DailyReward& reward) { return reward.SpecialShow; })) {
         Ui::Hud::PackRewardBehaviour& deal = view->GetBehaviour();
-        deal.SetIcon(_icons.Find(row.Item));
-        deal.SetLabel(_helper.GetLabelDay(row.Id));
+        deal.SetIcon(_icons.Find(row->Item));
+        deal.SetLabel(_helper.GetLabelDay(row->Id));
         // Days below the current one were claimed.
-        deal.SetClaimed(row.Id < day);
+        deal.SetClaimed(row->Id < day);
         deal.Owner().SetActive(true);
     }
     view->SetType(Trade::EShopOfferType::Daily);

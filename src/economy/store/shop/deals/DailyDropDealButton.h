@@ -8,6 +8,7 @@
 #include "platform/di/Injection.h"
 #include "platform/ui/FrameStep.h"
 #include "platform/ui/Label.h"
+#include "ui/hud/shared/PackRewardBehaviour.h"
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,12 @@ class SharedContextProvider;
 }
 namespace Ui {
 class IIconDatabase;
+}
+namespace Ui::Hud::Startup {
+class DailyRewardHelper;
+}
+namespace Ui::Offers::Database {
+class IDailyRewardDatabase;
 }
 
 namespace Ui::Store {
@@ -59,8 +66,8 @@ private:
 
 // What DailyDropDealButton keeps.
 struct DailyDropDealButtonNeeds {
-    const DailyRewardDatabase& _dailyRewards;
-    const DailyRewardHelper& _helper;
+    const Ui::Offers::Database::IDailyRewardDatabase& _dailyRewards;
+    const Ui::Hud::Startup::DailyRewardHelper& _helper;
     ::Shared::SharedContextProvider& _shared;
     const Ui::IIconDatabase& _icons;
     const Ecs::IClock& _clock;

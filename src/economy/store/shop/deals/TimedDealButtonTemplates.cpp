@@ -1,5 +1,6 @@
 #include "economy/store/shop/deals/TimedDealButtonTemplates.h"
 
+#include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/TimedDealButtonViews.h"
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
@@ -57,8 +58,10 @@ void DealParts(SceneObject& object, ADealButtonBehaviour& view, const Ui::Styles
     view._offerLineText = RefTo(Part<Label>(line.Owner(), "Text"));
     view._price = RefTo(Part<Label>(object, "Price"));
     view._style = &style;
-    SceneObject& items = Child(object, "Items");
-    for (int i = 0; i < cells; ++i) view._items.push_back(RefTo(Cell(items, i)));
+    if (cells > 0) {
+        SceneObject& items = Child(object, "Items");
+        for (int i = 0; i < cells; ++i) view._items.push_back(RefTo(Cell(items, i)));
+    }
     object.SetActive(false);
 }
 
@@ -102,6 +105,28 @@ void BuildBackpackDealButtonView(SceneObject& object, const Ui::Styles::StyleCon
     view.Timer = RefTo(Part<Label>(*view.DiscountElements.front().Get(), "Timer"));
     view.NonDiscountElements = Elements(object, "PlainPrice");
     DealParts(object, view, style, TimedDealCellCount);
+}
+
+void BuildDailyDropDealButtonView(SceneObject& object, Platform::Engine::FrameLoop& loop,
+                                  const Ui::Styles::StyleConfig& style) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<DailyDropDealButtonBehaviour>(loop);
+    view.Timer = RefTo(Part<Label>(object, "Timer"));
+    view.DailyReady = Child(object, "Ready").GetRef();
+    view.DailyNotReady = Child(object, "NotReady").GetRef();
+    SceneObject& days = Child(object, "Days");
+    for (int i = 0; i < DailyDropDayCount; ++i) {
+        SceneObject& day = Child(days, "Day" + std::to_string(i));
+        auto& deal = day.AddBehaviour<Ui::Hud::PackRewardBehaviour>();
+        deal.Icon = RefTo(Part<Image>(day, "Icon"));
+        deal.Label = RefTo(Part<Label>(day, "Label"));
+        SceneObject& claimed = Child(day, "Claimed");
+        deal.Claimed = claimed.GetRef();
+        claimed.SetActive(false);
+        day.SetActive(false);
+        view.Deals.push_back(RefTo(deal));
+    }
+    DealParts(object, view, style, 0);
 }
 
 void BuildFreeDealButtonView(SceneObject& object, Platform::Engine::FrameLoop& loop,

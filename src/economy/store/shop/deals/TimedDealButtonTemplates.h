@@ -34,6 +34,8 @@ void BuildSpecialDealButtonView(Platform::Engine::SceneObject& object, Platform:
 void BuildPetSpecialDealButtonView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                    const Ui::Styles::StyleConfig& style);
 void BuildBackpackDealButtonView(Platform::Engine::SceneObject& object, const Ui::Styles::StyleConfig& style);
+void BuildDailyDropDealButtonView(Platform::Engine::SceneObject& object, Platform::Engine::FrameLoop& loop,
+                                  const Ui::Styles::StyleConfig& style);
 void BuildFreeDealButtonView(Platform::Engine::SceneObject& object, Platform::Engine::FrameLoop& loop,
                              const Ui::Styles::StyleConfig& style);
 
