@@ -56,6 +56,8 @@ void DealParts(SceneObject& object, ADealButtonBehaviour& view, const Ui::Styles
     Image& line = Part<Image>(object, "Line");
     view._offerLineImage = RefTo(line);
     view._offerLineText = RefTo(Part<Label>(line.Owner(), "Text"));
+    // The ribbon shows once a type is set.
+    line.Owner().SetActive(false);
     view._price = RefTo(Part<Label>(object, "Price"));
     view._style = &style;
     if (cells > 0) {
