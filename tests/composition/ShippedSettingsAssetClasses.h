@@ -10,6 +10,7 @@
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
+#include "economy/store/shop/deals/DealButtonViews.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "economy/store/subscriptions/SubscriptionPanel.h"
@@ -291,6 +292,17 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string repairButton{TypeName<Dudero::RepairButtonWidget>()};
     const std::string questListButton{TypeName<Ui::Hud::QuestListButtonBehaviour>()};
     const std::string storageEntry{TypeName<Ui::Hud::StorageButtonBehaviour>()};
+    // The deal buttons' views.
+    const std::string chestVipDeal{TypeName<Ui::Store::ChestVipDealButtonBehaviour>()};
+    const std::string coinsDeal{TypeName<Ui::Store::CoinsDealButtonBehaviour>()};
+    const std::string dropboxDeal{TypeName<Ui::Store::DropboxDealButtonBehaviour>()};
+    const std::string emptyDeal{TypeName<Ui::Store::EmptyDealButtonBehaviour>()};
+    const std::string itemDeal{TypeName<Ui::Store::ItemDealButtonBehaviour>()};
+    const std::string motorcycleDeal{TypeName<Ui::Store::MotorcycleDealButtonBehaviour>()};
+    const std::string pack3Deal{TypeName<Ui::Store::Pack3DealButtonBehaviour>()};
+    const std::string pack6Deal{TypeName<Ui::Store::Pack6DealButtonBehaviour>()};
+    const std::string purchaseGiftDeal{TypeName<Ui::Store::PurchaseGiftButtonBehaviour>()};
+    const std::string subscriptionDeal{TypeName<Ui::Store::SubscriptionDealButtonBehaviour>()};
     const std::string blueprintButton{TypeName<Stations::Ui::BlueprintButtonBehaviour>()};
     // The blueprints window's grid, its cells and the filter buttons' panel.
     const std::string blueprintCraftPanel{TypeName<Stations::Ui::BlueprintCraftPanel>()};
@@ -509,9 +521,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           radarPanel,
           radarIcon,
+          emptyDeal,
           filterButton,
           panelFactory,
           organizer,
+          chestVipDeal,
+          coinsDeal,
+          dropboxDeal,
+          itemDeal,
+          motorcycleDeal,
+          pack3Deal,
+          pack6Deal,
+          purchaseGiftDeal,
+          subscriptionDeal,
           panelFactory,
           movieMode,
           storageEntry,
@@ -605,9 +627,18 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           topLabel,
           canvases,
+          pack3Deal,
+          emptyDeal,
           filterButton,
+          chestVipDeal,
+          coinsDeal,
+          dropboxDeal,
+          itemDeal,
           panelFactory,
           questColumn,
+          motorcycleDeal,
+          purchaseGiftDeal,
+          subscriptionDeal,
           storageEntry,
           locationMarker,
           panelFactory,
@@ -616,6 +647,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           mapIcons,
           panelFactory,
           mapTouch,
+          pack6Deal,
           std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>())}},
         {"BaseUiPrefabs", buildingScreens},
         {"RaidUiPrefabs", buildingScreens},
