@@ -40,8 +40,6 @@ class FreeDealButtonTest : public TimedDealFixture {
 protected:
     FreeDealButtonTest() {
         shared.InitializeEntityIndices();
-        style.ButtonStyles.push_back({Ui::Styles::EUiButtonType::Orange, Orange, {}, {}});
-        style.ButtonStyles.push_back({Ui::Styles::EUiButtonType::SolidGray, Gray, {}, {}});
         Trade::LootBoxEntry crate;
         crate.Id = Ecs::Lootbox::LootBoxId("Advertise.LootBox.1");
         crate.Items = {{Trade::TradeItemId("Food.Can"), 2, 1.0f}, {Trade::TradeItemId("Currency.Coins"), 50, 1.0f}};
@@ -60,9 +58,6 @@ protected:
     FreeDealButton Button(DailyDealButtonBehaviour& view) {
         return FreeDealButton({claim, advert, lootBoxes, filler, icons}, view, &grid);
     }
-
-    static constexpr Platform::Color Orange{1.0f, 0.5f, 0.0f, 1.0f};
-    static constexpr Platform::Color Gray{0.5f, 0.5f, 0.5f, 1.0f};
 
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};

@@ -101,7 +101,7 @@ protected:
         BindKind<MotorcycleDealButton, MotorcycleDealButtonBehaviour, MotorcycleDealButton::MotorcycleButtonFactory>(0);
         BindKind<EmptyDealButton, EmptyDealButtonBehaviour, EmptyDealButton::MotorcycleButtonFactory>(0);
         BindKind<DropboxDealButton, DropboxDealButtonBehaviour, DropboxDealButton::DropboxButtonFactory>(6);
-        // The timed kinds' pools, which these tests never draw from (OfferDealButtonsTest does).
+        // The timed kinds' pools, which these tests never draw from (TimedDealButtonPoolsTest does).
         BindPool<SpecialDealButton, SpecialDealButton::SpecialButtonFactory>();
         BindPool<FreeDealButton, FreeDealButton::FreeButtonFactory>();
         BindPool<DailyDropDealButton, DailyDropDealButton::DailyDropButtonFactory>();

@@ -29,6 +29,8 @@ protected:
         style.OfferStyles.push_back({Trade::EShopOfferType::Pet, Platform::Color{1, 1, 0, 1}, {}, "PET"});
         style.OfferStyles.push_back({Trade::EShopOfferType::Daily, Platform::Color{0, 1, 1, 1}, {}, "DAILY"});
         style.OfferStyles.push_back({Trade::EShopOfferType::Free, Platform::Color{1, 0, 1, 1}, {}, "FREE"});
+        style.ButtonStyles.push_back({Ui::Styles::EUiButtonType::Orange, Orange, {}, {}});
+        style.ButtonStyles.push_back({Ui::Styles::EUiButtonType::SolidGray, Gray, {}, {}});
         texts.texts["Ui.Money.LabelSinglePlus"] = "+{0}";
     }
     // The views go before the frame loop their timers step on.
@@ -98,6 +100,9 @@ protected:
     static bool Shown(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object) {
         return object.Get()->ActiveSelf();
     }
+
+    static constexpr Platform::Color Orange{1.0f, 0.5f, 0.0f, 1.0f};
+    static constexpr Platform::Color Gray{0.5f, 0.5f, 0.5f, 1.0f};
 
     Support::Engine::HeadlessEngine engine;
     Platform::Tween::TweenManager tweens{engine.time};
