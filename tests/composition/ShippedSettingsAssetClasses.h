@@ -9,10 +9,14 @@
 #include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
+#include "economy/store/product/ProductPanel.h"
+#include "economy/store/product/ProductPreviewPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
+#include "economy/store/shop/ShopPanel.h"
 #include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/DealButtonViews.h"
 #include "economy/store/shop/deals/TimedDealButtonViews.h"
+#include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "economy/store/subscriptions/SubscriptionPanel.h"
@@ -180,6 +184,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string subscriptions{TypeName<Ecs::Subscriptions::SubscriptionDatabase>()};
     const std::string purchaseGiftPanel{TypeName<Ui::PurchaseGift::PurchaseGiftPanel>()};
     const std::string subscriptionPanel{TypeName<Ui::Subscriptions::SubscriptionPanel>()};
+    // The product window's buy area and preview.
+    const std::string productPanel{TypeName<TradeImplementation::Ui::ProductPanel>()};
+    const std::string productPreviewPanel{TypeName<TradeImplementation::Ui::ProductPreviewPanel>()};
     // The content download's window panel.
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
@@ -266,6 +273,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string popUp{TypeName<Ui::Windows::PopUpPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
+    // The shop's Mail tab.
+    const std::string shopMailbox{TypeName<Ui::Store::ShopMailboxPanel>()};
+    // The shop's panel with its grid.
+    const std::string shopPanel{TypeName<Ui::Store::ShopPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
     const std::string background{TypeName<Ui::Hud::BackgroundPanel>()};
     const std::string animatedBackground{TypeName<Ui::Hud::AnimatedBackgroundPanel>()};
@@ -397,6 +408,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           purchaseGiftPanel,
           panelFactory,
+          productPanel,
+          panelFactory,
+          productPreviewPanel,
+          panelFactory,
           petInventory,
           panelFactory,
           playerMutation,
@@ -413,6 +428,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          shopMailbox,
+          panelFactory,
+          shopPanel,
           panelFactory,
           characterPanel,
           panelFactory,
@@ -570,6 +589,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           purchaseGiftPanel,
           panelFactory,
+          productPanel,
+          panelFactory,
+          productPreviewPanel,
+          panelFactory,
           temporaryMessage,
           panelFactory,
           worldCanvas,
@@ -580,6 +603,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          shopMailbox,
+          panelFactory,
+          shopPanel,
           clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,

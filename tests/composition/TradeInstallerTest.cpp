@@ -97,6 +97,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "VipHandler",
                                                "InventoryEcsController",
                                                "StoreController",
+                                               "OfferAnalytics",
                                                "InventoryAnalytics",
                                                "CohortAnalytics",
                                                "MotorcycleAnalytics",

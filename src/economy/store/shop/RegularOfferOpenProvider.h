@@ -1,0 +1,28 @@
+#pragma once
+
+#include "economy/store/shop/IShopDealButton.h"
+#include "platform/di/Injection.h"
+
+namespace Ui::Store {
+
+class ShopBuyProcessor;
+
+// What RegularOfferOpenProvider keeps.
+struct RegularOfferOpenProviderNeeds {
+    ShopBuyProcessor& _processor;
+};
+
+// The deals of every category without a provider of its own: always listed, and a press buys the
+// entry's product through the shop's purchase flow.
+class RegularOfferOpenProvider final : public IOfferOpenProvider,
+                                       private Platform::Di::Keeps<RegularOfferOpenProviderNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IOfferOpenProvider>;
+    using Keeps::Keeps;
+
+    Trade::EProductCategory Category() const override { return Trade::EProductCategory::Default; }
+    bool IsAvailable(const ShopShelfEntry&, const Trade::IProduct&) const override { return true; }
+    void OnClick(const ShopShelfEntry& entry, const Trade::IProduct& product) override;
+};
+
+} // namespace Ui::Store
