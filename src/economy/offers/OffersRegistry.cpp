@@ -1,4 +1,3 @@
-#include "economy/offers/database/DailyRewardDatabase.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/offers/refilling/RefillingItemSystem.h"
@@ -8,7 +7,6 @@ namespace Registries {
 
 void RegisterOffers(Composition::Registry& registry) {
     registry.Add<Ui::Offers::Database::OfferSettingsDatabase>("OfferSettingsDatabase");
-    registry.Add<Ui::Offers::Database::DailyRewardDatabase>("DailyRewardDatabase");
     registry.Add<RefillingItems::RefillingItemDatabase>("RefillingItems.RefillingItemDatabase");
     registry.Add<RefillingItems::RefillingItemSystem>("RefillingItemSystem");
 }

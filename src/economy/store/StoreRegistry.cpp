@@ -1,6 +1,7 @@
 // The store economy's classes as the installers bind them (part 1 of 2).
 
 #include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/assets/DailyRewardDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/gearscore/GearScoreCalculator.h"
 #include "economy/store/inventory/InventoryEcsController.h"
@@ -14,6 +15,7 @@ namespace Registries {
 
 void RegisterStore(Composition::Registry& registry) {
     registry.Add<TradeImplementation::Assets::ProductsDatabaseAsset>("ProductsDatabaseAsset");
+    registry.Add<Ui::Offers::Database::DailyRewardDatabase>("DailyRewardDatabase");
     registry.Add<TradeImplementation::ProductDatabase>("ProductDatabase");
     registry.Add<TradeImplementation::PaidProductsDatabase>("PaidProductsDatabase");
     registry.Add<TradeImplementation::CurrencyToTradeItemConverter>("CurrencyToTradeItemConverter");

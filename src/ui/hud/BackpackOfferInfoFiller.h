@@ -28,7 +28,7 @@ public:
         const Storekeeper::Clothes::ClothItem* Cloth = nullptr;
     };
 
-    // A backpack is a piece of clothing worn in the bag slot.
+    // A backpack is a garment worn in the bag slot.
     BackpackInfo IsBackpack(const Zelk::Storekeeper::ItemId& id) const {
         if (!_items.Has(id)) return {};
         const Zelk::Storekeeper::Item& item = _items.Get(id);

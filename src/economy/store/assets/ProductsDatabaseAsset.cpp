@@ -305,6 +305,72 @@ std::vector<Stations::StationEnhanceEntry> ReadEnhances(const nlohmann::json& ar
         });
 }
 
+// The ids of an array of texts, each item a non-empty text.
+template <class TId>
+std::vector<TId> ReadIds(Fields& fields, std::string_view name) {
+    std::vector<TId> ids;
+    const nlohmann::json& array = fields.Array(name);
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        if (!array[i].is_string() || array[i].get_ref<const std::string&>().empty())
+            fields.Refuse(name, "item [" + std::to_string(i) + "]: expected a non-empty id");
+        ids.emplace_back(array[i].get<std::string>());
+    }
+    return ids;
+}
+
+std::vector<Trade::LootBoxEntry> ReadLootBoxes(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<Trade::LootBoxEntry>(
+        array, where, "Id", true, [](Fields& fields, Trade::LootBoxEntry& row, const std::string& id) {
+            row.Id = Ecs::Lootbox::LootBoxId(id);
+            row.ConsumableItems = ReadIds<Zelk::Storekeeper::ItemId>(fields, "ConsumableItems");
+            fields.Objects("Items", [&row](Fields& item) {
+                Trade::LootBoxItem& given = row.Items.emplace_back();
+                std::string tradeItem;
+                item.Required("Item", tradeItem);
+                given.Item = Trade::TradeItemId(tradeItem);
+                item.Read("Quantity", given.Quantity);
+                item.Read("Chance", given.Chance);
+            });
+        });
+}
+
+std::vector<Trade::DropboxEntry> ReadDropboxes(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<Trade::DropboxEntry>(
+        array, where, "Id", true, [](Fields& fields, Trade::DropboxEntry& row, const std::string& id) {
+            row.Id = Ecs::Shared::DropboxId(id);
+            fields.Read("DropboxType", row.DropboxType);
+            row.GuaranteedLootboxes = ReadIds<Ecs::Lootbox::LootBoxId>(fields, "GuaranteedLootboxes");
+            fields.Objects("PossibleLootboxes", [&row](Fields& spin) {
+                Trade::PossibleDropboxSpin& possible = row.PossibleLootboxes.emplace_back();
+                std::string lootBox;
+                spin.Required("LootboxId", lootBox);
+                possible.LootboxId = Ecs::Lootbox::LootBoxId(lootBox);
+                spin.Read("Chance", possible.Chance);
+            });
+        });
+}
+
+// The calendar's days in table order; their ids are numbers.
+std::vector<Ui::Offers::Database::DailyReward> ReadDailyRewards(const nlohmann::json& array, const std::string& where) {
+    std::vector<Ui::Offers::Database::DailyReward> rows;
+    if (!array.is_array()) throw Platform::DataException(where + ": expected an array of rows");
+    for (std::size_t index = 0; index < array.size(); ++index) {
+        Fields fields(array[index], where + ": row [" + std::to_string(index) + "]", {});
+        Ui::Offers::Database::DailyReward& row = rows.emplace_back();
+        fields.Required("Id", row.Id);
+        std::string item;
+        fields.Read("Item", item);
+        row.Item = Trade::TradeItemId(item);
+        fields.Read("Amount", row.Amount);
+        fields.Read("ResetTimer", row.ResetTimer);
+        fields.Read("IsSpecial", row.IsSpecial);
+        fields.Read("Coins", row.Coins);
+        fields.Read("SpecialShow", row.SpecialShow);
+        fields.Done();
+    }
+    return rows;
+}
+
 } // namespace
 
 const std::string& TradeItemEntry::Currency() const {
@@ -342,6 +408,9 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("ProductSettings", asset->ProductSettings, ReadProductSettings);
     read("Enhances", asset->Enhances, ReadEnhances);
     read("RadioChests", asset->RadioChests, ReadRadioChests);
+    read("LootBoxEntries", asset->LootBoxEntries, ReadLootBoxes);
+    read("DropboxEntries", asset->DropboxEntries, ReadDropboxes);
+    read("DailyRewards", asset->DailyRewards, ReadDailyRewards);
     fields.Done();
     asset->CheckOffers(fileName);
     return asset;

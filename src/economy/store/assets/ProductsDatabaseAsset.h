@@ -9,6 +9,7 @@
 #include "economy/offers/keys/EOfferRefuseCondition.h"
 #include "economy/offers/keys/EOfferType.h"
 #include "economy/store/assets/CohortEntries.h"
+#include "economy/store/assets/RewardTables.h"
 #include "economy/store/keys/ECurrencyType.h"
 #include "economy/store/keys/EProductCategory.h"
 #include "economy/store/keys/EShopOfferType.h"
@@ -159,6 +160,10 @@ public:
     std::vector<Stations::StationEnhanceEntry> Enhances;
     // What each chest of the radio grants, in the asset's order.
     std::vector<Ecs::Quests::RadioChest> RadioChests;
+    // The loot boxes, the drop boxes made of them and the daily reward calendar.
+    std::vector<Trade::LootBoxEntry> LootBoxEntries;
+    std::vector<Trade::DropboxEntry> DropboxEntries;
+    std::vector<Ui::Offers::Database::DailyReward> DailyRewards;
 
     // An object of those arrays, each optional. A fault throws a data error naming the file, the
     // array, the row and the field. Keys are not checked here: the tables refuse a second one.

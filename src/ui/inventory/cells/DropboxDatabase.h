@@ -1,8 +1,10 @@
 #pragma once
 
-// The drop boxes by id: the loot boxes each one always gives and those it may give. Least form: the
-// rows are given to it (the drop box tables come later); the game starts with none.
+// The drop boxes by id: the loot boxes each one always gives and those it may give, from the
+// products asset's "DropboxEntries" (none shipped yet; their table comes with the drop boxes).
 
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/assets/RewardTables.h"
 #include "economy/store/keys/DropboxId.h"
 #include "platform/di/Injection.h"
 #include "services/logging/D.h"
@@ -14,22 +16,6 @@
 
 namespace Trade {
 
-// A loot box a drop box may give, and its weight.
-struct PossibleDropboxSpin {
-    Ecs::Lootbox::LootBoxId LootboxId;
-    float Chance = 0.0f;
-};
-
-struct DropboxEntry {
-    Ecs::Shared::DropboxId Id;
-    std::int32_t DropboxType = 0;
-    std::vector<Ecs::Lootbox::LootBoxId> GuaranteedLootboxes;
-    std::vector<PossibleDropboxSpin> PossibleLootboxes;
-
-    std::int32_t GuaranteedCount() const { return static_cast<std::int32_t>(GuaranteedLootboxes.size()); }
-    std::int32_t PossibleCount() const { return static_cast<std::int32_t>(PossibleLootboxes.size()); }
-};
-
 class IDropboxDatabase {
 public:
     virtual ~IDropboxDatabase() = default;
@@ -40,6 +26,12 @@ public:
 class DropboxDatabase final : public IDropboxDatabase {
 public:
     using Injection = Platform::Di::Interfaces<IDropboxDatabase>;
+
+    DropboxDatabase() = default;
+    // The asset's rows; a later row of an id replaces the earlier.
+    explicit DropboxDatabase(const TradeImplementation::Assets::ProductsDatabaseAsset& asset) {
+        for (const DropboxEntry& row : asset.DropboxEntries) Add(row);
+    }
 
     const DropboxEntry* Get(const Ecs::Shared::DropboxId& id) const override {
         for (const DropboxEntry& entry : _entries)

@@ -1,8 +1,10 @@
 #pragma once
 
-// The loot boxes a crate can hold and what each may give: one entry per LootBoxId. Least form: the
-// rows are given to it (the products asset's loot-box rows come later); a scene starts with none.
+// The loot boxes a crate can hold and what each may give: one entry per LootBoxId, from the products
+// asset's "LootBoxEntries" (none shipped yet; their table comes with the loot boxes).
 
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/assets/RewardTables.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
@@ -15,21 +17,6 @@
 
 namespace Trade {
 
-// One possible content of a loot box and its weight.
-struct LootBoxItem {
-    TradeItemId Item;
-    std::int32_t Quantity = 0;
-    float Chance = 0.0f;
-
-    float Probability() const { return Chance; }
-};
-
-struct LootBoxEntry {
-    Ecs::Lootbox::LootBoxId Id;
-    std::vector<Zelk::Storekeeper::ItemId> ConsumableItems;
-    std::vector<LootBoxItem> Items;
-};
-
 // The loot boxes by id.
 class ILootBoxDatabase {
 public:
@@ -41,6 +28,12 @@ public:
 class LootBoxDatabase final : public ILootBoxDatabase {
 public:
     using Injection = Platform::Di::Interfaces<ILootBoxDatabase>;
+
+    LootBoxDatabase() = default;
+    // The asset's rows; a later row of an id replaces the earlier.
+    explicit LootBoxDatabase(const TradeImplementation::Assets::ProductsDatabaseAsset& asset) {
+        for (const LootBoxEntry& row : asset.LootBoxEntries) Add(row);
+    }
 
     const LootBoxEntry* Get(const Ecs::Lootbox::LootBoxId& id) const override;
     // None for an id without a row.

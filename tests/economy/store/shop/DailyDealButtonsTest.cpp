@@ -4,7 +4,7 @@
 // time until the next.
 
 #include "TimedDealFixture.h"
-#include "economy/offers/database/DailyRewardDatabase.h"
+#include "economy/store/assets/DailyRewardDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"

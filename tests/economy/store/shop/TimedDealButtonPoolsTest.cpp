@@ -5,8 +5,8 @@
 
 #include "DealFixture.h"
 #include "TimedDealFixture.h"
-#include "economy/offers/database/DailyRewardDatabase.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
+#include "economy/store/assets/DailyRewardDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"

@@ -2,7 +2,7 @@
 
 #include "core/text/TimeFormatExtensions.h"
 #include "core/time/Clock.h"
-#include "economy/offers/database/DailyRewardDatabase.h"
+#include "economy/store/assets/DailyRewardDatabase.h"
 #include "economy/store/shop/deals/TimedDealCells.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"

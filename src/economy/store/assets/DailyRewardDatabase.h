@@ -1,9 +1,10 @@
 #pragma once
 
-// The daily reward calendar's rows, in table order. Least form: the rows are given to it (the daily
-// reward table comes with the daily rewards); the game starts with none.
+// The daily reward calendar's rows, in table order, from the products asset's "DailyRewards" (none
+// shipped yet; the calendar's content comes with the daily rewards).
 
-#include "economy/store/keys/TradeItemId.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/assets/RewardTables.h"
 #include "platform/di/Injection.h"
 
 #include <cstdint>
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace Ui::Offers::Database {
-
-// One day of the calendar.
-struct DailyReward {
-    std::int32_t Id = 0;
-    Trade::TradeItemId Item;
-    std::int32_t Amount = 0;
-    float ResetTimer = 0.0f;
-    bool IsSpecial = false;
-    std::int32_t Coins = 0;
-    bool SpecialShow = false;
-};
 
 class IDailyRewardDatabase {
 public:
@@ -34,6 +24,10 @@ public:
 class DailyRewardDatabase final : public IDailyRewardDatabase {
 public:
     using Injection = Platform::Di::Interfaces<IDailyRewardDatabase>;
+
+    DailyRewardDatabase() = default;
+    explicit DailyRewardDatabase(const TradeImplementation::Assets::ProductsDatabaseAsset& asset)
+        : _rows(asset.DailyRewards) {}
 
     std::vector<const DailyReward*> Find(const std::function<bool(const DailyReward&)>& predicate) const override {
         std::vector<const DailyReward*> found;
