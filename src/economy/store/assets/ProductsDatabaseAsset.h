@@ -163,7 +163,7 @@ public:
     // The loot boxes, the drop boxes made of them and the daily reward calendar.
     std::vector<Trade::LootBoxEntry> LootBoxEntries;
     std::vector<Trade::DropboxEntry> DropboxEntries;
-    std::vector<Ui::Offers::Database::DailyReward> DailyRewards;
+    std::vector<::Ui::Offers::Database::DailyReward> DailyRewards;
 
     // An object of those arrays, each optional. A fault throws a data error naming the file, the
     // array, the row and the field. Keys are not checked here: the tables refuse a second one.
