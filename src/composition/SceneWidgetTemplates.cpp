@@ -1,6 +1,7 @@
 #include "composition/SceneWidgetTemplates.h"
 
 #include "economy/store/shop/deals/DealButtonTemplates.h"
+#include "economy/store/shop/deals/TimedDealButtonTemplates.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -258,6 +259,31 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
                           &Ui::Store::DealButtonTemplates::BuildPurchaseGift);
     AddDealButtonTemplate(templates, Ui::Store::SubscriptionDealButtonAddress,
                           &Ui::Store::DealButtonTemplates::BuildSubscription);
+    // The timed deal buttons' views: their timers run on the scene's frame loop and tweens.
+    templates.emplace(Ui::Store::SpecialDealButtonAddress, [](SceneObject& object, const InterfaceServices& services) {
+        const std::string_view address = Ui::Store::SpecialDealButtonAddress;
+        Ui::Store::BuildSpecialDealButtonView(object, Given(services.Tweens, address, "tweens"),
+                                              Given(services.Loop, address, "frame loop"),
+                                              Given(services.Style, address, "style table"));
+    });
+    templates.emplace(Ui::Store::PetSpecialDealButtonAddress,
+                      [](SceneObject& object, const InterfaceServices& services) {
+                          const std::string_view address = Ui::Store::PetSpecialDealButtonAddress;
+                          Ui::Store::BuildPetSpecialDealButtonView(object, Given(services.Tweens, address, "tweens"),
+                                                                   Given(services.Style, address, "style table"));
+                      });
+    AddDealButtonTemplate(templates, Ui::Store::BackpackDealButtonAddress, &Ui::Store::BuildBackpackDealButtonView);
+    templates.emplace(Ui::Store::DailyDropDealButtonAddress,
+                      [](SceneObject& object, const InterfaceServices& services) {
+                          const std::string_view address = Ui::Store::DailyDropDealButtonAddress;
+                          Ui::Store::BuildDailyDropDealButtonView(object, Given(services.Loop, address, "frame loop"),
+                                                                  Given(services.Style, address, "style table"));
+                      });
+    templates.emplace(Ui::Store::FreeDealButtonAddress, [](SceneObject& object, const InterfaceServices& services) {
+        const std::string_view address = Ui::Store::FreeDealButtonAddress;
+        Ui::Store::BuildFreeDealButtonView(object, Given(services.Loop, address, "frame loop"),
+                                           Given(services.Style, address, "style table"));
+    });
     templates.emplace(RadarIconAddress, &BuildRadarIcon);
     templates.emplace(RainAddress, &BuildRain);
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {

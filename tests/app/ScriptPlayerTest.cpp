@@ -509,6 +509,12 @@ TEST_F(ScriptPlayerTest, OpenWindowOpensTheLocationsWindowOfThatName) {
     EXPECT_EQ(Last(), "line 1 failed: open-window Nowhere: the location has no window Nowhere");
 }
 
+// A deal the open shop does not draw fails the line naming its product.
+TEST_F(ScriptPlayerTest, TapDealFailsNamingAProductTheShopDoesNotDraw) {
+    EXPECT_FALSE(Play("tap-deal Pack.Coins.Free"));
+    EXPECT_EQ(Last(), "line 1 failed: tap-deal Pack.Coins.Free: the open shop draws no deal of Pack.Coins.Free");
+}
+
 // The level-up popup over the HUD: its level, its OK button's own element, and OK leading back to
 // the HUD and on to the mutations.
 TEST_F(ScriptPlayerTest, TheLevelUpWindowShowsTheLevelAndItsOkLeadsToTheMutations) {

@@ -59,6 +59,9 @@ TEST(ScriptTest, CommandsReadTheirArguments) {
     const Line open = Only("open-window Options");
     EXPECT_EQ(open.Step.Kind, ECommand::OpenWindow);
     EXPECT_EQ(open.Step.Name, "Options");
+    const Line deal = Only("tap-deal Pack.Coins.Free");
+    EXPECT_EQ(deal.Step.Kind, ECommand::TapDeal);
+    EXPECT_EQ(deal.Step.Name, "Pack.Coins.Free");
 }
 
 TEST(ScriptTest, TheDragAndTheCameraTargetCheckReadTheirArguments) {
@@ -223,6 +226,8 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
          "line 2: accept-consent can only open the script: the consent panel shows during the start"},
         {"tap-action a b", "line 1: the command is 'tap-action NAME'"},
         {"drag Root.BuildingWindow.Touch 300", "line 1: the command is 'drag ELEMENT DX DY'"},
+        {"tap-deal", "line 1: the command is 'tap-deal PRODUCT'"},
+        {"tap-deal Pack.Coins.Free Pack.Coins.Small", "line 1: the command is 'tap-deal PRODUCT'"},
         {"drag Root.BuildingWindow.Touch 300 x", "line 1: drag needs DX and DY from -10000 to 10000 pixels, got 'x'"},
         {"drag Root.BuildingWindow.Touch 20000 0", "got '20000'"},
         {"expect camera-target near 1", "line 1: a camera-target check is 'away', got 'near'"},

@@ -210,6 +210,22 @@ TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossThe
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }
 
+// The shop's deal buttons on the shipped content, from a new game: opened from the workbench's
+// currency panel, the free coin pack's button gives its coins and the paid pack's its own and the
+// purchase gift's, whose window then shows.
+TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheFreeAndThePaidCoinPacks) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "shop.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_NE(lines[9].find("tap-deal Pack.Coins.Free"), std::string::npos) << lines[9];
+    EXPECT_NE(lines.back().find("expect trade Currency.Coins 810"), std::string::npos) << lines.back();
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+}
+
 } // namespace
 
 namespace {

@@ -4,8 +4,11 @@
 // the installer and the field.
 
 #include "composition/SceneWidgetTemplates.h"
+#include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/DealButtonTemplates.h"
 #include "economy/store/shop/deals/DealButtonViews.h"
+#include "economy/store/shop/deals/TimedDealButtonTemplates.h"
+#include "economy/store/shop/deals/TimedDealButtonViews.h"
 
 #include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
@@ -145,6 +148,11 @@ TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate
         {"GameplayUiPrefabs", "_pack6DealButtonBehaviour", Ui::Store::Pack6DealButtonAddress},
         {"GameplayUiPrefabs", "_purchaseGiftButtonBehaviour", Ui::Store::PurchaseGiftButtonAddress},
         {"GameplayUiPrefabs", "_subscriptionDealButtonBehaviour", Ui::Store::SubscriptionDealButtonAddress},
+        {"GameplayUiPrefabs", "_specialDealButtonBehaviour", Ui::Store::SpecialDealButtonAddress},
+        {"GameplayUiPrefabs", "_petSpecialDealButtonBehaviour", Ui::Store::PetSpecialDealButtonAddress},
+        {"GameplayUiPrefabs", "_backpackDealButtonBehaviour", Ui::Store::BackpackDealButtonAddress},
+        {"GameplayUiPrefabs", "_dailyDropDealButtonBehaviour", Ui::Store::DailyDropDealButtonAddress},
+        {"GameplayUiPrefabs", "_dailyDealButtonBehaviour", Ui::Store::FreeDealButtonAddress},
         {"MapUiPrefabs", "_chestVipDealButtonBehaviour", Ui::Store::ChestVipDealButtonAddress},
         {"MapUiPrefabs", "_coinsDealButtonBehaviour", Ui::Store::CoinsDealButtonAddress},
         {"MapUiPrefabs", "_dropboxDealButtonBehaviour", Ui::Store::DropboxDealButtonAddress},
@@ -155,6 +163,11 @@ TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate
         {"MapUiPrefabs", "_pack6DealButtonBehaviour", Ui::Store::Pack6DealButtonAddress},
         {"MapUiPrefabs", "_purchaseGiftButtonBehaviour", Ui::Store::PurchaseGiftButtonAddress},
         {"MapUiPrefabs", "_subscriptionDealButtonBehaviour", Ui::Store::SubscriptionDealButtonAddress},
+        {"MapUiPrefabs", "_specialDealButtonBehaviour", Ui::Store::SpecialDealButtonAddress},
+        {"MapUiPrefabs", "_petSpecialDealButtonBehaviour", Ui::Store::PetSpecialDealButtonAddress},
+        {"MapUiPrefabs", "_backpackDealButtonBehaviour", Ui::Store::BackpackDealButtonAddress},
+        {"MapUiPrefabs", "_dailyDropDealButtonBehaviour", Ui::Store::DailyDropDealButtonAddress},
+        {"MapUiPrefabs", "_dailyDealButtonBehaviour", Ui::Store::FreeDealButtonAddress},
     };
     const auto shipped = ShippedRows();
     for (const auto& row : rows) {
@@ -179,7 +192,10 @@ TEST_F(SceneWidgetTemplatesTest, EachDealViewCarriesItsPartsAndCells) {
                 {Ui::Store::DropboxDealButtonAddress, 6},  {Ui::Store::EmptyDealButtonAddress, 0},
                 {Ui::Store::ItemDealButtonAddress, 1},     {Ui::Store::MotorcycleDealButtonAddress, 0},
                 {Ui::Store::Pack3DealButtonAddress, 3},    {Ui::Store::Pack6DealButtonAddress, 6},
-                {Ui::Store::PurchaseGiftButtonAddress, 6}, {Ui::Store::SubscriptionDealButtonAddress, 0}};
+                {Ui::Store::PurchaseGiftButtonAddress, 6}, {Ui::Store::SubscriptionDealButtonAddress, 0},
+                {Ui::Store::SpecialDealButtonAddress, 3},  {Ui::Store::PetSpecialDealButtonAddress, 3},
+                {Ui::Store::BackpackDealButtonAddress, 3}, {Ui::Store::DailyDropDealButtonAddress, 0},
+                {Ui::Store::FreeDealButtonAddress, 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.address));
         SceneObject& object = Build(row.address);
@@ -199,6 +215,39 @@ TEST_F(SceneWidgetTemplatesTest, EachDealViewCarriesItsPartsAndCells) {
             EXPECT_TRUE(priced->CoinButton.IsAlive() && priced->PaidButton.IsAlive());
         }
     }
+}
+
+// The timed deal views carry their timers and the parts their kinds switch, and start hidden.
+TEST_F(SceneWidgetTemplatesTest, EachTimedDealViewCarriesItsTimerAndSwitchedParts) {
+    SceneObject& special = Build(Ui::Store::SpecialDealButtonAddress);
+    auto& set = *special.GetBehaviour<Ui::Store::SpecialDealButtonBehaviour>();
+    EXPECT_TRUE(set.Timer.IsAlive() && set._fakePrice.IsAlive() && set.DiscountImage.IsAlive());
+    EXPECT_FALSE(special.ActiveSelf());
+
+    SceneObject& pet = Build(Ui::Store::PetSpecialDealButtonAddress);
+    auto& petView = *pet.GetBehaviour<Ui::Store::PetSpecialDealButtonBehaviour>();
+    EXPECT_TRUE(petView.Timer.IsAlive() && petView.CoinsLabel.IsAlive() && petView.NonDiscountPrice.IsAlive());
+    EXPECT_EQ(petView.DiscountElements.size(), 1u);
+    EXPECT_EQ(petView.NonDiscountElements.size(), 1u);
+
+    SceneObject& backpack = Build(Ui::Store::BackpackDealButtonAddress);
+    auto& backpackView = *backpack.GetBehaviour<Ui::Store::BackpackDealButtonBehaviour>();
+    EXPECT_TRUE(backpackView.Timer.IsAlive() && backpackView.DiscountImage.IsAlive());
+
+    SceneObject& daily = Build(Ui::Store::DailyDropDealButtonAddress);
+    auto& dailyView = *daily.GetBehaviour<Ui::Store::DailyDropDealButtonBehaviour>();
+    EXPECT_EQ(dailyView.Deals.size(), static_cast<std::size_t>(Ui::Store::DailyDropDayCount));
+    for (const auto& day : dailyView.Deals) {
+        EXPECT_FALSE(day.Get()->Owner().ActiveSelf());
+        EXPECT_TRUE(day.Get()->Icon.IsAlive() && day.Get()->Label.IsAlive() && day.Get()->Claimed.IsAlive());
+    }
+    EXPECT_TRUE(dailyView.DailyReady.IsAlive() && dailyView.DailyNotReady.IsAlive() && dailyView.Timer.IsAlive());
+
+    SceneObject& free = Build(Ui::Store::FreeDealButtonAddress);
+    auto& freeView = *free.GetBehaviour<Ui::Store::DailyDealButtonBehaviour>();
+    EXPECT_TRUE(freeView._timer.IsAlive() && freeView.TimerText.IsAlive() && freeView.ButtonImage.IsAlive() &&
+                freeView.ClaimText.IsAlive());
+    EXPECT_EQ(freeView._panel, nullptr);
 }
 
 // The texts: what the element holds shows in the part the widget reads.

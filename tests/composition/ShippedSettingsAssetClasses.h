@@ -13,7 +13,9 @@
 #include "economy/store/product/ProductPreviewPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "economy/store/shop/ShopPanel.h"
+#include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/DealButtonViews.h"
+#include "economy/store/shop/deals/TimedDealButtonViews.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
@@ -314,6 +316,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string pack6Deal{TypeName<Ui::Store::Pack6DealButtonBehaviour>()};
     const std::string purchaseGiftDeal{TypeName<Ui::Store::PurchaseGiftButtonBehaviour>()};
     const std::string subscriptionDeal{TypeName<Ui::Store::SubscriptionDealButtonBehaviour>()};
+    const std::string backpackDeal{TypeName<Ui::Store::BackpackDealButtonBehaviour>()};
+    const std::string dailyDeal{TypeName<Ui::Store::DailyDealButtonBehaviour>()};
+    const std::string dailyDropDeal{TypeName<Ui::Store::DailyDropDealButtonBehaviour>()};
+    const std::string petSpecialDeal{TypeName<Ui::Store::PetSpecialDealButtonBehaviour>()};
+    const std::string specialDeal{TypeName<Ui::Store::SpecialDealButtonBehaviour>()};
     const std::string blueprintButton{TypeName<Stations::Ui::BlueprintButtonBehaviour>()};
     // The blueprints window's grid, its cells and the filter buttons' panel.
     const std::string blueprintCraftPanel{TypeName<Stations::Ui::BlueprintCraftPanel>()};
@@ -542,16 +549,20 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           radarIcon,
           emptyDeal,
           filterButton,
+          backpackDeal,
           panelFactory,
           organizer,
           chestVipDeal,
           coinsDeal,
+          dailyDeal,
           dropboxDeal,
           itemDeal,
           motorcycleDeal,
           pack3Deal,
           pack6Deal,
+          petSpecialDeal,
           purchaseGiftDeal,
+          specialDeal,
           subscriptionDeal,
           panelFactory,
           movieMode,
@@ -565,6 +576,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           colorizableText,
           itemParameter,
           repairButton,
+          dailyDropDeal,
           auraIcon,
           duderoIngredient}},
         {"PopupUiPrefabs", popupAsset},
@@ -657,14 +669,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           pack3Deal,
           emptyDeal,
           filterButton,
+          backpackDeal,
           chestVipDeal,
           coinsDeal,
+          dailyDeal,
+          dailyDropDeal,
           dropboxDeal,
           itemDeal,
           panelFactory,
           questColumn,
           motorcycleDeal,
+          petSpecialDeal,
           purchaseGiftDeal,
+          specialDeal,
           subscriptionDeal,
           storageEntry,
           locationMarker,

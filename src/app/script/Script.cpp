@@ -367,6 +367,12 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Kind = ECommand::AcceptConsent;
         return command;
     }
+    if (name == "tap-deal") {
+        if (arguments != 1) return usage("tap-deal PRODUCT");
+        command.Kind = ECommand::TapDeal;
+        command.Name = std::string(words[1]);
+        return command;
+    }
     if (name == "open-window") {
         if (arguments != 1) return usage("open-window NAME");
         command.Kind = ECommand::OpenWindow;

@@ -71,13 +71,14 @@ enum class ECommand : std::uint8_t {
     AcceptConsent,
     OpenWindow,
     Order,
-    Drag
+    Drag,
+    TapDeal
 };
 
 struct Command {
     ECommand Kind = ECommand::Wait;
     // Walk-to, tap-action and fight: the target; tap and drag: the element's dotted name; open-window: the
-    // window's name; order: the named character told.
+    // window's name; order: the named character told; tap-deal: the product of the shelf entry.
     std::string Name;
     // Order: "follow" or "stay".
     std::string Order;

@@ -6,6 +6,8 @@
 
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "ai/npc/keys/ENpcState.h"
+#include "economy/store/shop/ShopButtonsProvider.h"
+#include "economy/store/shop/deals/ADealButton.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Npc/NpcContext.h"
@@ -176,6 +178,8 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         return Order(command);
     case ECommand::Drag:
         return Drag(command);
+    case ECommand::TapDeal:
+        return TapDeal(command.Name);
     case ECommand::AcceptConsent:
         // Played by the start, before the first location showed: where the consent was given at
         // an earlier start, no panel showed and there was nothing to tap.
@@ -438,9 +442,39 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
                                      std::int64_t frames) {
     const Platform::Result<ScreenSpot> spot = ScreenPoint(element);
     if (!spot) return Platform::Fail(spot.Error());
-    const Platform::Vector2 centre = spot->centre;
     Platform::Engine::SceneObject* target =
         &FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner();
+    return Press(target, spot->centre, "element " + element, hold, frames);
+}
+
+Platform::Result<> ScriptPlayer::TapDeal(const std::string& product) {
+    Platform::Di::Container* scene = _game.Gameplay();
+    if (scene == nullptr) return Platform::Fail("no location is loaded to tap the deal " + product + " in");
+    const std::vector<Ui::Store::ShopButtonsProvider*> shops = scene->ResolveAll<Ui::Store::ShopButtonsProvider>();
+    Ui::Store::ShopButtonsProvider* shop = shops.empty() ? nullptr : shops.front();
+    Platform::Ui::RectTransform* rect = nullptr;
+    if (shop != nullptr) {
+        for (auto* drawer : shop->ActiveElements()) {
+            const Ui::Store::ShopShelfEntry* entry = shop->EntryOf(*drawer);
+            auto* deal = dynamic_cast<Ui::Store::ADealButton*>(drawer);
+            if (entry == nullptr || entry->Id.Value() != product || deal == nullptr || deal->View() == nullptr)
+                continue;
+            Platform::Ui::Button* button = deal->View()->_button.Get();
+            Platform::Engine::SceneObject& object = button != nullptr ? button->Owner() : deal->View()->Owner();
+            if (!object.ActiveInHierarchy()) continue;
+            rect = object.GetBehaviour<Platform::Ui::RectTransform>();
+            if (rect != nullptr) break;
+        }
+    }
+    if (rect == nullptr) return Platform::Fail("the open shop draws no deal of " + product);
+    const auto corners = rect->GetWorldCorners();
+    const Platform::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    return Press(&rect->Owner(), centre, "the deal of " + product, {}, 1);
+}
+
+Platform::Result<> ScriptPlayer::Press(Platform::Engine::SceneObject* target, Platform::Vector2 centre,
+                                       const std::string& what, const std::function<bool()>& hold,
+                                       std::int64_t frames) {
     using namespace Platform::Ui;
     if (!TakesPress(target))
         if (Platform::Engine::SceneObject* inside = PressableInside(*target)) target = inside;
@@ -455,7 +489,7 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
     Platform::Engine::SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(*data); });
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
-    if (pressed == nullptr) return Platform::Fail("element " + element + " takes no press");
+    if (pressed == nullptr) return Platform::Fail(what + " takes no press");
     // Held by handle across the frame: the press may close the element's window, or leave the location.
     const Platform::Engine::Ref<Platform::Engine::SceneObject> targetRef = target->GetRef();
     const Platform::Engine::Ref<Platform::Engine::SceneObject> pressedRef = pressed->GetRef();

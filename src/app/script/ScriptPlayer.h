@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace Platform::Engine {
+class SceneObject;
+}
+
 namespace Ecs::Bootstrap::Script {
 
 class IScriptedGame;
@@ -69,6 +73,11 @@ private:
     Platform::Result<> Order(const Command& command);
     // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
     Platform::Result<> Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
+    // Presses the drawn deal button of the open shop's shelf entry of that product.
+    Platform::Result<> TapDeal(const std::string& product);
+    // The finger down on the target at the centre, up a frame later (or while `hold` says so).
+    Platform::Result<> Press(Platform::Engine::SceneObject* target, Platform::Vector2 centre, const std::string& what,
+                             const std::function<bool()>& hold, std::int64_t frames);
     Platform::Result<> Fight(const std::string& creature);
     // A one-finger drag across the element by the command's pixels, in DragSteps frames.
     Platform::Result<> Drag(const Command& command);

@@ -79,6 +79,12 @@ bool ShopButtonsProvider::TryUpdate(const ShopShelfEntry& entry) const {
     return product != nullptr && updateable->TryUpdate(entry, *product);
 }
 
+const ShopShelfEntry* ShopButtonsProvider::EntryOf(const Drawer& button) const {
+    const auto* drawn = dynamic_cast<const IShopDealButton*>(&button);
+    const auto bound = drawn != nullptr ? _bound.find(drawn) : _bound.end();
+    return bound != _bound.end() ? &bound->second.Entry : nullptr;
+}
+
 IShopDealButton& ShopButtonsProvider::AsButton(Drawer& drawer) {
     auto* button = dynamic_cast<IShopDealButton*>(&drawer);
     VARNHOLT_ASSERT(button != nullptr, "The shop's grid holds an element that is no deal button");

@@ -45,6 +45,8 @@ public:
     IOfferOpenProvider& GetProvider(const ShopShelfEntry& entry) const;
     // False for an entry whose product is unknown: it has nothing to draw.
     bool IsAvailable(const ShopShelfEntry& entry) const;
+    // The entry a drawn button shows; none for a button this provider did not draw.
+    const ShopShelfEntry* EntryOf(const Drawer& button) const;
     // True when the entry's provider is updateable and says its deal changed.
     bool TryUpdate(const ShopShelfEntry& entry) const;
 

@@ -101,6 +101,12 @@ protected:
         BindKind<MotorcycleDealButton, MotorcycleDealButtonBehaviour, MotorcycleDealButton::MotorcycleButtonFactory>(0);
         BindKind<EmptyDealButton, EmptyDealButtonBehaviour, EmptyDealButton::MotorcycleButtonFactory>(0);
         BindKind<DropboxDealButton, DropboxDealButtonBehaviour, DropboxDealButton::DropboxButtonFactory>(6);
+        // The timed kinds' pools, which these tests never draw from (TimedDealButtonPoolsTest does).
+        BindPool<SpecialDealButton, SpecialDealButton::SpecialButtonFactory>();
+        BindPool<FreeDealButton, FreeDealButton::FreeButtonFactory>();
+        BindPool<DailyDropDealButton, DailyDropDealButton::DailyDropButtonFactory>();
+        BindPool<PetSpecialDealButton, PetSpecialDealButton::PetSpecialButtonFactory>();
+        BindPool<BackpackDealButton, BackpackDealButton::BackpackButtonFactory>();
         container.Bind<ShopDealButtonPoolProvider>();
         container.Build();
         provider = &container.Resolve<IShopDealButtonPoolProvider>();
@@ -114,6 +120,12 @@ protected:
                 TView& view = MakeView<TView>(cellCount, typeid(TView).name());
                 return typename Platform::Di::BindingBuilder<TView>::Held{&view, view.Owner().shared_from_this()};
             });
+        container.BindFactory<TFactory>();
+        container.Bind<typename TKind::Pool>();
+    }
+
+    template <typename TKind, typename TFactory>
+    void BindPool() {
         container.BindFactory<TFactory>();
         container.Bind<typename TKind::Pool>();
     }

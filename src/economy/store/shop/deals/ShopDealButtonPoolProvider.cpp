@@ -116,6 +116,16 @@ IShopDealButton* ShopDealButtonPoolProvider::GetOf(EDealButtonKind kind, Platfor
         return &_empties.Get(parent);
     case EDealButtonKind::Dropbox:
         return &_dropboxes.Get(parent);
+    case EDealButtonKind::Special:
+        return &_specials.Get(parent);
+    case EDealButtonKind::Free:
+        return &_frees.Get(parent);
+    case EDealButtonKind::DailyDrop:
+        return &_dailyDrops.Get(parent);
+    case EDealButtonKind::PetSpecial:
+        return &_petSpecials.Get(parent);
+    case EDealButtonKind::Backpack:
+        return &_backpacks.Get(parent);
     default:
         return nullptr;
     }
@@ -126,7 +136,10 @@ void ShopDealButtonPoolProvider::Return(IShopDealButton& button) {
         ReturnTo<Pack6DealButton>(_packs6, button) || ReturnTo<CoinsDealButton>(_coins, button) ||
         ReturnTo<SubscriptionDealButton>(_subscriptions, button) || ReturnTo<ChestVipDealButton>(_chestVip, button) ||
         ReturnTo<PurchaseGiftButton>(_purchaseGifts, button) || ReturnTo<MotorcycleDealButton>(_motorcycles, button) ||
-        ReturnTo<EmptyDealButton>(_empties, button) || ReturnTo<DropboxDealButton>(_dropboxes, button))
+        ReturnTo<EmptyDealButton>(_empties, button) || ReturnTo<DropboxDealButton>(_dropboxes, button) ||
+        ReturnTo<SpecialDealButton>(_specials, button) || ReturnTo<FreeDealButton>(_frees, button) ||
+        ReturnTo<DailyDropDealButton>(_dailyDrops, button) || ReturnTo<PetSpecialDealButton>(_petSpecials, button) ||
+        ReturnTo<BackpackDealButton>(_backpacks, button))
         return;
     D::Error("[ShopDealButtonPoolProvider]", "Type not found", typeid(button).name());
 }
@@ -154,6 +167,16 @@ bool ShopDealButtonPoolProvider::Supported(const IShopDealButton& button, EProdu
         return Is<EmptyDealButton>(button);
     case EDealButtonKind::Dropbox:
         return Is<DropboxDealButton>(button);
+    case EDealButtonKind::Special:
+        return Is<SpecialDealButton>(button);
+    case EDealButtonKind::Free:
+        return Is<FreeDealButton>(button);
+    case EDealButtonKind::DailyDrop:
+        return Is<DailyDropDealButton>(button);
+    case EDealButtonKind::PetSpecial:
+        return Is<PetSpecialDealButton>(button);
+    case EDealButtonKind::Backpack:
+        return Is<BackpackDealButton>(button);
     default:
         break;
     }

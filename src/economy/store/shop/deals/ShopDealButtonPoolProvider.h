@@ -4,9 +4,14 @@
 // product: one pool per kind.
 
 #include "economy/store/shop/IShopDealButton.h"
+#include "economy/store/shop/deals/BackpackDealButton.h"
 #include "economy/store/shop/deals/ChestVipDealButton.h"
+#include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/DealButtons.h"
 #include "economy/store/shop/deals/DropboxDealButton.h"
+#include "economy/store/shop/deals/FreeDealButton.h"
+#include "economy/store/shop/deals/PetSpecialDealButton.h"
+#include "economy/store/shop/deals/SpecialDealButton.h"
 #include "economy/store/shop/deals/SubscriptionDealButton.h"
 #include "platform/di/Injection.h"
 
@@ -52,6 +57,11 @@ struct ShopDealButtonPoolProviderNeeds {
     MotorcycleDealButton::Pool& _motorcycles;
     EmptyDealButton::Pool& _empties;
     DropboxDealButton::Pool& _dropboxes;
+    SpecialDealButton::Pool& _specials;
+    FreeDealButton::Pool& _frees;
+    DailyDropDealButton::Pool& _dailyDrops;
+    PetSpecialDealButton::Pool& _petSpecials;
+    BackpackDealButton::Pool& _backpacks;
 };
 
 class ShopDealButtonPoolProvider final : public IShopDealButtonPoolProvider,

@@ -1,0 +1,70 @@
+#pragma once
+
+// The shop's deal of the running set offer: its discounted outcome, both prices, the discount badge
+// and the time left, which pulses once the offer has run out.
+
+#include "economy/store/shop/deals/ADealButton.h"
+#include "economy/store/shop/deals/DealButtonPool.h"
+#include "economy/store/shop/deals/TimedDealButtonViews.h"
+#include "platform/di/Injection.h"
+
+namespace Ecs {
+class IClock;
+}
+namespace Shared {
+class OffersContextProvider;
+}
+namespace TradeImplementation {
+class IPaidProducts;
+class IProductDatabase;
+} // namespace TradeImplementation
+namespace Ui {
+class IIconDatabase;
+}
+
+namespace Ui::Store {
+
+class IShopHelper;
+
+// What SpecialDealButton keeps.
+struct SpecialDealButtonNeeds {
+    ::Shared::OffersContextProvider& _offers;
+    IShopHelper& _helper;
+    const TradeImplementation::IProductDatabase& _products;
+    const TradeImplementation::IPaidProducts& _paid;
+    const Ui::IIconDatabase& _icons;
+    const Ecs::IClock& _clock;
+};
+
+class SpecialDealButton final : public ATimeoutDealButton, private Platform::Di::Keeps<SpecialDealButtonNeeds> {
+public:
+    class SpecialButtonFactory;
+    class Pool;
+    using Injection = Platform::Di::Interfaces<>;
+
+    SpecialDealButton(const SpecialDealButtonNeeds& needs, SpecialDealButtonBehaviour& view,
+                      Platform::Engine::SceneObject* parent);
+
+    void Initialize(const ShopShelfEntry& entry, const Trade::IProduct& product) override;
+    // The time left of the running set offer; nothing without one.
+    void Update() override;
+
+    SpecialDealButtonBehaviour* View() const { return _view.Get(); }
+
+private:
+    Platform::Engine::Ref<SpecialDealButtonBehaviour> _view;
+};
+
+class SpecialDealButton::SpecialButtonFactory final : public DealButtonFactory<SpecialDealButton> {
+public:
+    using DealButtonFactory::DealButtonFactory;
+};
+
+class SpecialDealButton::Pool final
+    : public DealButtonPool<SpecialDealButton, SpecialDealButton::SpecialButtonFactory> {
+public:
+    Pool(SpecialButtonFactory& factory, const Imra::SimpleUi::ICanvasProvider& canvas)
+        : DealButtonPool(factory, canvas) {}
+};
+
+} // namespace Ui::Store
