@@ -15,23 +15,27 @@ namespace Ui::Hud {
 namespace {
 
 using Platform::Engine::SceneObject;
-using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::AnchoredChild;
 using Platform::Ui::TemplateParts::RefTo;
 
 template <typename TView, typename... TArgs>
 TView& Slot(SceneObject& group, EHudPaidButton type, TArgs&... args) {
     const std::string name = ToString(type);
-    SceneObject& slot = Child(group, name + "Slot");
+    // The slots of a group lie on each other: the group shows one at a time.
+    SceneObject& slot = AnchoredChild(group, name + "Slot", {0.0f, 0.0f}, {1.0f, 1.0f});
     auto& view = slot.AddBehaviour<TView>(args...);
     view.Type = type;
-    SceneObject& visual = Child(slot, "Visual");
+    SceneObject& visual = AnchoredChild(slot, "Visual", {0.0f, 0.0f}, {1.0f, 1.0f});
     view.Visual = visual.GetRef();
-    SceneObject& button = Child(visual, name);
+    // The picture is the button's face, the part a touch lands on.
+    SceneObject& button = AnchoredChild(visual, name, {0.0f, 0.0f}, {1.0f, 1.0f});
     button.AddBehaviour<Platform::Ui::Button>();
     view.Button = RefTo(button.AddBehaviour<UiButtonElement>());
-    view.Image = RefTo(Child(visual, "Image").AddBehaviour<Platform::Ui::Image>());
-    SceneObject& text = Child(visual, "Text");
-    view.Text = RefTo(text.AddBehaviour<Platform::Ui::Label>());
+    view.Image = RefTo(button.AddBehaviour<Platform::Ui::Image>());
+    SceneObject& text = AnchoredChild(visual, "Text", {0.0f, 0.0f}, {1.0f, 0.3f});
+    auto& label = text.AddBehaviour<Platform::Ui::Label>();
+    label.RaycastTarget(false);
+    view.Text = RefTo(label);
     auto& colored = text.AddBehaviour<Ui::Styles::UiColoredBehaviour>();
     colored.Initialize();
     view.TextColoredBehaviour = RefTo(colored);
@@ -55,7 +59,10 @@ HudPaidButtonsPanelView& BuildHudPaidButtonsPanel(SceneObject& object, Platform:
     };
     std::int32_t index = 0;
     for (const auto& kinds : groups) {
-        SceneObject& group = Child(object, "Group" + std::to_string(index++));
+        // A column at the right edge, top down.
+        const float top = 0.92f - 0.09f * static_cast<float>(index);
+        SceneObject& group = AnchoredChild(object, "Group" + std::to_string(index), {0.9f, top - 0.08f}, {0.98f, top});
+        ++index;
         auto& slots = view.Groups.emplace_back();
         for (EHudPaidButton type : kinds) {
             if (type == EHudPaidButton::Offer) {

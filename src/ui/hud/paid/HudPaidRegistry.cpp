@@ -1,5 +1,6 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/hud/paid/HudPaidButtonsPanel.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
 
@@ -11,6 +12,7 @@ void RegisterHudPaid(Composition::Registry& registry) {
     registry.Add<Ui::Hud::HudOfferButtonPresenter>("HudOfferButtonPresenter");
     registry.Add<Ui::Hud::HudPlayTimeRewardButtonPresenter>("HudPlayTimeRewardButtonPresenter");
     registry.Add<Ui::Hud::HudBackpackOfferButtonPresenter>("HudBackpackOfferButtonPresenter");
+    registry.Add<Ui::Hud::HudBackpackOfferButton>("HudBackpackOfferButton");
 }
 
 } // namespace Registries

@@ -1,7 +1,6 @@
 #include "ui/hud/paid/buttons/HudPaidButtons.h"
 
 #include "economy/adverts/RewardedAdvertiseProviders.h"
-#include "economy/offers/keys/EBackpackOfferOpenType.h"
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/PlaceKeys.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
@@ -17,7 +16,6 @@
 #include "services/localization/ILocalization.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/HudPaidButtonViews.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
@@ -28,30 +26,6 @@ namespace Ui::Hud {
 
 using Tarvesk::Windows::EOpenWindowType;
 using Ui::PlayTimeReward::EPlayTimeRewardsState;
-
-UiButtonElement* AHudPaidButton::UiButton() const {
-    HudPaidButtonPanelView* view = View();
-    return view != nullptr ? view->Button.Get() : nullptr;
-}
-
-void AHudPaidButton::SetView(HudPaidButtonPanelView& view) {
-    _view = view.Owner().GetBehaviourRefTo(view);
-    OnSetView(view);
-}
-
-Zelk::Extensions::ClickSubscription AHudPaidButton::Subscribe() {
-    HudPaidButtonPanelView* view = View();
-    Platform::Engine::Ref<Platform::Ui::Button> button =
-        view != nullptr ? view->ClickButton() : Platform::Engine::Ref<Platform::Ui::Button>();
-    // A slot without a clickable button takes no taps.
-    if (button.Get() == nullptr) return {};
-    return Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*button.Get(), [this] { OnClick(); });
-}
-
-bool AHudPaidButton::IsActive() const {
-    HudPaidButtonPanelView* view = View();
-    return view != nullptr && view->IsActive();
-}
 
 // The shop ----------------------------------------------------------------------------------------
 
@@ -175,30 +149,5 @@ void HudSubscriptionButton::OnClick() {
     _analytics.SubEvent(std::string(SubEvent));
     _subscriptions.ShowLastSheet();
 }
-
-// The backpack offer -----------------------------------------------------------------------------
-
-HudBackpackOfferButton::~HudBackpackOfferButton() {
-    if (_subscribed && _presenter.Visible.ListenerCount() > 0)
-        _presenter.Visible.Unsubscribe(
-            Dudero::Delegate<void(const bool&)>::Bind<&HudBackpackOfferButton::ApplyVisible>(*this));
-}
-
-void HudBackpackOfferButton::OnSetView(HudPaidButtonPanelView&) {
-    if (!_subscribed) {
-        _presenter.Visible.Subscribe(
-            Dudero::Delegate<void(const bool&)>::Bind<&HudBackpackOfferButton::ApplyVisible>(*this), false);
-        _subscribed = true;
-    }
-    ApplyVisible(_presenter.Visible.Value());
-}
-
-void HudBackpackOfferButton::ApplyVisible(const bool& visible) {
-    if (HudPaidButtonPanelView* view = View()) view->SetActiveVisual(visible);
-}
-
-void HudBackpackOfferButton::OnShow() { _presenter.Visible.Value(_offers.CanOpen()); }
-
-void HudBackpackOfferButton::OnClick() { _offers.Open(Ui::Offers::EBackpackOfferOpenType::Hud); }
 
 } // namespace Ui::Hud

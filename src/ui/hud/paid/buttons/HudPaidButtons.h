@@ -1,13 +1,13 @@
 #pragma once
 
 // The HUD store buttons that show a fixed picture or text: the shop, the advert crate, the VIP
-// chest, the purchase gift, the play-time reward, the subscription and the backpack offer. Each
-// tap opens its own window.
+// chest, the purchase gift, the play-time reward and the subscription. Each tap opens its own
+// window.
 
 #include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardsState.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
-#include "ui/hud/paid/IHudPaidButton.h"
+#include "ui/hud/paid/AHudPaidButton.h"
 
 #include <string>
 
@@ -32,9 +32,6 @@ namespace Ui {
 class IIconDatabase;
 class IShopOpener;
 } // namespace Ui
-namespace Ui::Offers {
-class IBackpackOfferOpener;
-}
 namespace Ui::PurchaseGift {
 class IPurchaseGift;
 }
@@ -50,37 +47,7 @@ class ILocalization;
 
 namespace Ui::Hud {
 
-class HudBackpackOfferButtonPresenter;
 class HudPlayTimeRewardButtonPresenter;
-
-// What every button shares: its view, its joint and a tap going to OnClick.
-class AHudPaidButton : public IHudPaidButton {
-public:
-    using Injection = Platform::Di::Interfaces<IHudPaidButton>;
-
-    UiButtonElement* UiButton() const override;
-    const std::string& Joint() const override { return _joint; }
-    void SetView(HudPaidButtonPanelView& view) override;
-    Zelk::Extensions::ClickSubscription Subscribe() override;
-    void Clear() override {}
-    void OnShow() override {}
-    void Refresh() override {}
-    bool IsActive() const override;
-
-    virtual void OnClick() = 0;
-
-protected:
-    explicit AHudPaidButton(std::string joint) : _joint(std::move(joint)) {}
-
-    // Called once the view is set.
-    virtual void OnSetView(HudPaidButtonPanelView&) {}
-    // None before SetView and once the view is gone.
-    HudPaidButtonPanelView* View() const { return _view.Get(); }
-
-private:
-    std::string _joint;
-    Platform::Engine::Ref<HudPaidButtonPanelView> _view;
-};
 
 // What HudShopOpenerButton keeps.
 struct HudShopOpenerButtonNeeds {
@@ -221,32 +188,6 @@ public:
     EHudPaidButton Type() const override { return EHudPaidButton::Subscription; }
     void Refresh() override;
     void OnClick() override;
-};
-
-// What HudBackpackOfferButton keeps.
-struct HudBackpackOfferButtonNeeds {
-    HudBackpackOfferButtonPresenter& _presenter;
-    Ui::Offers::IBackpackOfferOpener& _offers;
-};
-
-// Follows its presenter, which each show sets to whether the backpack offer can open.
-class HudBackpackOfferButton final : public AHudPaidButton, private Platform::Di::Keeps<HudBackpackOfferButtonNeeds> {
-public:
-    explicit HudBackpackOfferButton(const HudBackpackOfferButtonNeeds& needs)
-        : AHudPaidButton("Hud.Shop"), Keeps(needs) {}
-    ~HudBackpackOfferButton() override;
-
-    EHudPaidButton Type() const override { return EHudPaidButton::BackpackOffer; }
-    void OnShow() override;
-    void OnClick() override;
-
-protected:
-    void OnSetView(HudPaidButtonPanelView& view) override;
-
-private:
-    void ApplyVisible(const bool& visible);
-
-    bool _subscribed = false;
 };
 
 } // namespace Ui::Hud

@@ -15,7 +15,6 @@ void RegisterHudPaidButtons(Composition::Registry& registry) {
     registry.Add<Ui::Hud::HudOfferButton>("HudOfferButton");
     registry.Add<Ui::Hud::HudChestVipButton>("HudChestVipButton");
     registry.Add<Ui::Hud::HudAdContainerButton>("HudAdContainerButton");
-    registry.Add<Ui::Hud::HudBackpackOfferButton>("HudBackpackOfferButton");
     registry.Add<Ui::Hud::SetHudOfferOnChangedSystem>("SetHudOfferOnChangedSystem");
     registry.Add<Ecs::Incidents::MutantAttackSkipPopupDrawer>("MutantAttackSkipPopupDrawer");
     registry.Add<Ecs::Incidents::MutantAttackPopupBuilder>("MutantAttackPopupBuilder");
