@@ -47,8 +47,6 @@ Platform::Engine::Ref<Platform::Ui::Button> HudPaidButtonPanelView::ClickButton(
     return clickable->Owner().GetBehaviourRefTo(*clickable);
 }
 
-HudPaidImageButtonPanelView::~HudPaidImageButtonPanelView() { _timerTween.Kill(false); }
-
 void HudPaidImageButtonPanelView::ColourText(float at) const {
     if (Platform::Ui::Label* label = Text.Get()) label->SetColor(TimerGradient.Evaluate(at));
 }

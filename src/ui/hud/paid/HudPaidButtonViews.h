@@ -50,7 +50,6 @@ public:
 class HudPaidImageButtonPanelView final : public HudPaidButtonPanelView {
 public:
     explicit HudPaidImageButtonPanelView(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
-    ~HudPaidImageButtonPanelView() override;
 
     Platform::Tween::Gradient TimerGradient;
 
