@@ -41,6 +41,16 @@ void HudPaidButtonsPanel::Initialize() {
     const SharedEntity* player = _shared.playerEntity();
     _setting = &_settings.HudPaidSettings.FindSettings(
         player != nullptr && player->hasCurrentLocation() ? player->currentLocation().Name : Plan::LocationId::None());
+    for (const auto& group : view.Groups) {
+        auto& slots = _groups.emplace_back();
+        for (const auto& slotView : group) {
+            HudPaidButtonPanelView* live = slotView.Get();
+            // A kind the location allows but no button stands for (none is bound in this scene) is
+            // hidden like one the location leaves out.
+            IHudPaidButton* const* button = live != nullptr && IsAllowed(live->Type) ? _map.Find(live->Type) : nullptr;
+            slots.push_back({slotView, button != nullptr ? *button : nullptr});
+        }
+    }
     _initialized = true;
 }
 
@@ -64,29 +74,24 @@ bool HudPaidButtonsPanel::IsAllowed(EHudPaidButton type) const {
     return std::find(_setting->Types.begin(), _setting->Types.end(), type) != _setting->Types.end();
 }
 
-void HudPaidButtonsPanel::RunGroup(const std::vector<Platform::Engine::Ref<HudPaidButtonPanelView>>& group,
-                                   bool onShow) {
+void HudPaidButtonsPanel::RunGroup(const std::vector<Slot>& group, bool onShow) {
     bool shown = false;
-    for (const auto& slot : group) {
-        HudPaidButtonPanelView* view = slot.Get();
+    for (const Slot& slot : group) {
+        HudPaidButtonPanelView* view = slot.View.Get();
         if (view == nullptr) continue;
-        // A kind the location allows but no button stands for (none is bound in this scene) is
-        // hidden like one the location leaves out.
-        IHudPaidButton* const* button = !shown && IsAllowed(view->Type) ? _map.Find(view->Type) : nullptr;
-        if (button == nullptr) {
+        if (shown || slot.Button == nullptr) {
             view->SetActiveVisual(false);
             continue;
         }
-        if (onShow) (*button)->OnShow();
-        (*button)->Refresh();
-        shown = (*button)->IsActive();
+        if (onShow) slot.Button->OnShow();
+        slot.Button->Refresh();
+        shown = slot.Button->IsActive();
     }
 }
 
 void HudPaidButtonsPanel::RunGroups(bool onShow) {
-    HudPaidButtonsPanelView* view = GetView<HudPaidButtonsPanelView>();
-    if (view == nullptr || !_initialized) return;
-    for (const auto& group : view->Groups) RunGroup(group, onShow);
+    if (!_initialized) return;
+    for (const auto& group : _groups) RunGroup(group, onShow);
 }
 
 void HudPaidButtonsPanel::OnShowBegin() {

@@ -64,15 +64,25 @@ protected:
 
 private:
     HudPaidButtonsPanelView& RequiredView() const;
+    // One slot of a group: its view and the button the group rule considers for it, none when the
+    // location leaves the kind out or no button stands for it.
+    struct Slot {
+        Platform::Engine::Ref<HudPaidButtonPanelView> View;
+        IHudPaidButton* Button = nullptr;
+    };
+
     void RunGroups(bool onShow);
     // Shows at most the first allowed button that is active after its refresh; hides the rest.
-    void RunGroup(const std::vector<Platform::Engine::Ref<HudPaidButtonPanelView>>& group, bool onShow);
+    void RunGroup(const std::vector<Slot>& group, bool onShow);
     bool IsAllowed(EHudPaidButton type) const;
 
     SharedContext& _shared;
     Platform::InsertionOrderedMap<EHudPaidButton, IHudPaidButton*> _map;
     const Ui::Offers::Database::HudPaidButtonLocationSetting* _setting = nullptr;
     std::vector<Zelk::Extensions::ClickSubscription> _subscriptions;
+    // The view's groups with their buttons, fixed with the setting at initialization, so a frame
+    // looks nothing up.
+    std::vector<std::vector<Slot>> _groups;
     bool _initialized = false;
     bool _disposed = false;
 };

@@ -91,7 +91,11 @@ void HudOfferButton::Refresh() {
         view->SetActiveVisual(false);
         return;
     }
-    if (offer->hasHudIconId()) view->SetPicture(_icons.Find(offer->hudIconId().Value));
+    if (offer->hasHudIconId() && (!_hasPicture || offer->hudIconId().Value != _pictured)) {
+        _pictured = offer->hudIconId().Value;
+        _hasPicture = true;
+        view->SetPicture(_icons.Find(_pictured));
+    }
     TimerStep(*view, *offer);
 }
 

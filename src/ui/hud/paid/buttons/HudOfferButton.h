@@ -10,6 +10,7 @@
 #include "ui/hud/paid/buttons/HudPaidButtons.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class OffersContext;
@@ -79,6 +80,9 @@ private:
     // The working list of the next-offer walk, kept so the walk allocates nothing.
     std::vector<OffersEntity*> _kept;
     HudTimerText _timer;
+    // The icon id the picture was last looked up for: the look-up runs again only when it changes.
+    std::string _pictured;
+    bool _hasPicture = false;
 };
 
 // What SetHudOfferOnChangedSystem keeps.
