@@ -1,8 +1,9 @@
 #pragma once
 
 // Least forms of the windows the HUD's panels open before those screens exist: the name entry,
-// opened with its argument record, and the combat-power window. Each only keeps what it was opened
-// with; their own screens replace them.
+// opened with its argument record, the combat-power window, the spinner's reward window and the
+// play-time rewards' window. Each only keeps what it was opened with; their own screens replace
+// them.
 
 #include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardsState.h"
 #include "economy/store/keys/ProductId.h"

@@ -1,6 +1,7 @@
 #include "ui/hud/startup/StartupWindows.h"
 
 #include "core/strings/StringExtensions.h"
+#include "core/time/Clock.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameEntity.h"
@@ -24,6 +25,7 @@
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "services/localization/ILocalization.h"
+#include "startup/scenes/SceneNames.h"
 #include "ui/framework/popups/IPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
@@ -37,6 +39,26 @@
 #include <string>
 
 namespace Ui::Hud::Startup {
+
+bool DailyRewardHelper::IsAvailable() const {
+    SharedContext& shared = _shared.Context();
+    return shared.hasDailyReward() && shared.dailyReward().Timestamp < static_cast<double>(_clock.Timestamp());
+}
+
+std::string DailyRewardHelper::GetLabelDay(std::int32_t day) const {
+    SharedContext& shared = _shared.Context();
+    const std::int32_t today = shared.hasDailyReward() ? shared.dailyReward().Day : 0;
+    if (day == today) return _localization.Find("Ui.DailyDrop.Today").Str();
+    if (day == today + 1) return _localization.Find("Ui.DailyDrop.Tomorrow").Str();
+    return _localization.Find("Ui.DailyDrop.Day").Str() + " " + std::to_string(day + 1);
+}
+
+bool DailyRewardHelper::IsDailyRewardUnlocked() const {
+    const SharedEntity* player = _shared.Context().playerEntity();
+    const bool onMap = player != nullptr && player->hasCurrentLocation() &&
+                       player->currentLocation().Name.ToString() == Ecs::Databases::LocationName::Map;
+    return !onMap && _statistics.GetEntry("DogHealing").Count > 0;
+}
 
 using Ecs::DeferredMessage::EDeferredMessageType;
 namespace Deferred = Ecs::DeferredMessage::DeferredMessageExtensions;

@@ -31,6 +31,9 @@
 #include <string>
 #include <vector>
 
+namespace Ecs {
+class IClock;
+}
 namespace Ecs::Quests {
 class QuestContextProvider;
 }
@@ -75,12 +78,28 @@ public:
 
 namespace Ui::Hud::Startup {
 
-// Whether the daily reward is due. A least stand-in until the daily rewards land: it never is.
-class DailyRewardHelper {
+// What DailyRewardHelper keeps.
+struct DailyRewardHelperNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    const Ecs::IClock& _clock;
+    const Zelk::Localization::ILocalization& _localization;
+    const Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The daily reward's state for the screens that show it. A least stand-in until the daily rewards
+// land: their start-up message is never due.
+class DailyRewardHelper : private Platform::Di::Keeps<DailyRewardHelperNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
+    using Keeps::Keeps;
 
     bool IsShowDaily() const { return false; }
+    // The next reward can be claimed: the Shared daily reward's moment has passed (never without one).
+    bool IsAvailable() const;
+    // The caption of a day of the calendar: today, tomorrow, or "Day" and its number from 1.
+    std::string GetLabelDay(std::int32_t day) const;
+    // The daily reward is open to the player: outside the world map, once the dog was healed.
+    bool IsDailyRewardUnlocked() const;
 };
 
 // What DailyRewardStartupWindow keeps.
