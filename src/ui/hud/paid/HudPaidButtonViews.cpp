@@ -16,11 +16,13 @@ bool HudPaidButtonPanelView::IsActive() const {
 
 void HudPaidButtonPanelView::SetActiveVisual(bool active) {
     Platform::Engine::SceneObject* visual = Visual.Get();
-    if (visual == nullptr || visual->ActiveSelf() == active) return;
-    visual->SetActive(active);
-    // The element follows, so guidance and the scripted player see the button come and go.
+    if (visual == nullptr) return;
+    if (visual->ActiveSelf() != active) visual->SetActive(active);
+    // The element follows, so guidance and the scripted player see the button come and go; it may
+    // have been made after the visual was hidden, active like its parent.
     if (UiButtonElement* button = Button.Get())
-        if (DuderoEntity* element = button->Element()) element->isActive(active);
+        if (DuderoEntity* element = button->Element(); element != nullptr && element->isActive() != active)
+            element->isActive(active);
 }
 
 void HudPaidButtonPanelView::SetText(std::string_view text) const {

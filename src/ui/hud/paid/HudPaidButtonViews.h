@@ -34,7 +34,8 @@ public:
 
     // The visual's own active state.
     bool IsActive() const;
-    // Changes the visual (and the button's element with it) only when the state differs.
+    // Changes the visual only when the state differs; the button's element is brought to the same
+    // state.
     void SetActiveVisual(bool active);
 
     // The label's text, copied; a view without a label has nothing to write.
