@@ -9,6 +9,7 @@
 #include "services/settings/GameSettings.h"
 
 #include <limits>
+#include <string>
 
 namespace TradeImplementation {
 
@@ -46,7 +47,9 @@ void FreeContainerClaimProcessor::Claim(const Trade::IProduct& product) {
 }
 
 SharedEntity* FreeContainerClaimProcessor::Entity() const {
-    return GetEntityWithName(_shared.Context(), Saves::SingleValueKeys::FreeContainer);
+    // Made once: the HUD asks every frame, and the name is too long to be kept without allocating.
+    static const std::string name(Saves::SingleValueKeys::FreeContainer);
+    return GetEntityWithName(_shared.Context(), name);
 }
 
 } // namespace TradeImplementation

@@ -25,6 +25,7 @@
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "services/localization/ILocalization.h"
+#include "startup/scenes/SceneNames.h"
 #include "ui/framework/popups/IPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
@@ -50,6 +51,13 @@ std::string DailyRewardHelper::GetLabelDay(std::int32_t day) const {
     if (day == today) return _localization.Find("Ui.DailyDrop.Today").Str();
     if (day == today + 1) return _localization.Find("Ui.DailyDrop.Tomorrow").Str();
     return _localization.Find("Ui.DailyDrop.Day").Str() + " " + std::to_string(day + 1);
+}
+
+bool DailyRewardHelper::IsDailyRewardUnlocked() const {
+    const SharedEntity* player = _shared.Context().playerEntity();
+    const bool onMap = player != nullptr && player->hasCurrentLocation() &&
+                       player->currentLocation().Name.ToString() == Ecs::Databases::LocationName::Map;
+    return !onMap && _statistics.GetEntry("DogHealing").Count > 0;
 }
 
 using Ecs::DeferredMessage::EDeferredMessageType;

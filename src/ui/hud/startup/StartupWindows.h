@@ -83,6 +83,7 @@ struct DailyRewardHelperNeeds {
     ::Shared::SharedContextProvider& _shared;
     const Ecs::IClock& _clock;
     const Zelk::Localization::ILocalization& _localization;
+    const Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The daily reward's state for the screens that show it. A least stand-in until the daily rewards
@@ -97,6 +98,8 @@ public:
     bool IsAvailable() const;
     // The caption of a day of the calendar: today, tomorrow, or "Day" and its number from 1.
     std::string GetLabelDay(std::int32_t day) const;
+    // The daily reward is open to the player: outside the world map, once the dog was healed.
+    bool IsDailyRewardUnlocked() const;
 };
 
 // What DailyRewardStartupWindow keeps.

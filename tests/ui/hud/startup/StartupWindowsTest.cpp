@@ -62,6 +62,17 @@ public:
     std::set<std::string> keys;
 };
 
+// The counter "DogHealing" with the count a test gives it; every other counter is empty.
+class DogHealing final : public Support::Analytics::NullStatistics {
+public:
+    Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override {
+        Zelk::Statistics::StatisticsEntry entry;
+        if (key == "DogHealing") entry.Count = count;
+        return entry;
+    }
+    std::int32_t count = 0;
+};
+
 class Remover final : public Ecs::Storekeeper::IBrokenBackpackRemover {
 public:
     BackpackRemoveData CanRemove(InstanceId) override {
@@ -170,11 +181,12 @@ protected:
     Platform::Di::SignalBus signals{"Location"};
     NestTexts nestTexts;
     CoreTests::StillClock clock;
+    DogHealing healed;
     Ecs::Incidents::FailNestIncidentPopupDrawer nestDrawer{{popup, style, signals, sharedProvider, nestTexts, clock}};
 };
 
 TEST_F(StartupWindows, TheDailyRewardIsNeverDueAndItsMessageIsMadeOnce) {
-    DailyRewardHelper helper{{sharedProvider, clock, texts}};
+    DailyRewardHelper helper{{sharedProvider, clock, texts, healed}};
     DailyRewardStartupWindow daily{{helper, deferred}};
     EXPECT_FALSE(daily.IsAvailable());
     EXPECT_EQ(daily.Order(), 10);
@@ -194,7 +206,7 @@ TEST_F(StartupWindows, TheDailyRewardIsNeverDueAndItsMessageIsMadeOnce) {
 }
 
 TEST_F(StartupWindows, TheDailyRewardIsClaimableOnceItsMomentPassedAndItsDaysReadFromToday) {
-    DailyRewardHelper helper{{sharedProvider, clock, texts}};
+    DailyRewardHelper helper{{sharedProvider, clock, texts, healed}};
     EXPECT_FALSE(helper.IsAvailable());
     const auto now = static_cast<double>(clock.now);
     shared.SetDailyReward(now, 2, 0);
@@ -205,6 +217,17 @@ TEST_F(StartupWindows, TheDailyRewardIsClaimableOnceItsMomentPassedAndItsDaysRea
     EXPECT_EQ(helper.GetLabelDay(3), "Ui.DailyDrop.Tomorrow");
     EXPECT_EQ(helper.GetLabelDay(4), "Ui.DailyDrop.Day 5");
     EXPECT_EQ(helper.GetLabelDay(0), "Ui.DailyDrop.Day 1");
+}
+
+TEST_F(StartupWindows, TheDailyRewardOpensOnceTheDogWasHealedAndNeverOnTheMap) {
+    DailyRewardHelper helper{{sharedProvider, clock, texts, healed}};
+    EXPECT_FALSE(helper.IsDailyRewardUnlocked()) << "the dog not healed yet";
+    healed.count = 1;
+    EXPECT_TRUE(helper.IsDailyRewardUnlocked()) << "at the base";
+    At("Location.MapWorld");
+    EXPECT_FALSE(helper.IsDailyRewardUnlocked());
+    At("Location.Forest");
+    EXPECT_TRUE(helper.IsDailyRewardUnlocked());
 }
 
 TEST_F(StartupWindows, TheDamagedBackpackNoticeIsDueOnlyWhileActiveAndInTheBase) {
