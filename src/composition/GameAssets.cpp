@@ -4,6 +4,8 @@
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
 #include "composition/ProjectContent.h"
+#include "economy/store/product/ProductPanel.h"
+#include "economy/store/product/ProductPreviewPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionPanel.h"
 #include "platform/audio/AudioContent.h"
@@ -78,6 +80,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Windows::RegisterOptionsPanel(assets, project.OptionsPanelViews, tweens, scheduler);
     ::Ui::PurchaseGift::RegisterPurchaseGiftPanel(assets, tweens, scheduler);
     ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
+    TradeImplementation::Ui::RegisterProductPanel(assets, tweens, scheduler, loop);
+    TradeImplementation::Ui::RegisterProductPreviewPanel(assets, tweens, scheduler);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

@@ -9,6 +9,8 @@
 #include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
+#include "economy/store/product/ProductPanel.h"
+#include "economy/store/product/ProductPreviewPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
@@ -177,6 +179,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string subscriptions{TypeName<Ecs::Subscriptions::SubscriptionDatabase>()};
     const std::string purchaseGiftPanel{TypeName<Ui::PurchaseGift::PurchaseGiftPanel>()};
     const std::string subscriptionPanel{TypeName<Ui::Subscriptions::SubscriptionPanel>()};
+    // The product window's buy area and preview.
+    const std::string productPanel{TypeName<TradeImplementation::Ui::ProductPanel>()};
+    const std::string productPreviewPanel{TypeName<TradeImplementation::Ui::ProductPreviewPanel>()};
     // The content download's window panel.
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
@@ -378,6 +383,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           purchaseGiftPanel,
           panelFactory,
+          productPanel,
+          panelFactory,
+          productPreviewPanel,
+          panelFactory,
           petInventory,
           panelFactory,
           playerMutation,
@@ -535,6 +544,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           uiButtonLocalized,
           panelFactory,
           purchaseGiftPanel,
+          panelFactory,
+          productPanel,
+          panelFactory,
+          productPreviewPanel,
           panelFactory,
           temporaryMessage,
           panelFactory,

@@ -95,6 +95,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "VipHandler",
                                                "InventoryEcsController",
                                                "StoreController",
+                                               "OfferAnalytics",
                                                "InventoryAnalytics",
                                                "CohortAnalytics",
                                                "MotorcycleAnalytics",

@@ -45,6 +45,7 @@ void RegisterSaves(Composition::Registry& registry) {
     registry.Add<Saves::HelpMessagesSaveProcessor>("HelpMessagesSaveProcessor");
     registry.Add<Saves::TutorialLoaderProcessor>("TutorialLoaderProcessor");
     registry.Add<Saves::TutorialSaveProcessor>("TutorialSaveProcessor");
+    registry.Add<Saves::FreeContainerLoadProcessor>("FreeContainerLoadProcessor");
     registry.Add<Saves::FreeContainerSaveProcessor>("FreeContainerSaveProcessor");
     registry.Add<Saves::FreeReviveLoadProcessor>("FreeReviveLoadProcessor");
     registry.Add<Saves::FreeReviveSaveProcessor>("FreeReviveSaveProcessor");

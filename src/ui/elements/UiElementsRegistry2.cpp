@@ -11,6 +11,7 @@
 #include "ui/elements/listeners/ResolverSystems.h"
 #include "ui/elements/pools/WidgetPools.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/elements/widgets/AdvertiseSystems.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
@@ -51,6 +52,9 @@ void RegisterUiElements2(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::Pools::ItemParameterFactory>("ItemParameterFactory");
     registry.Add<Ecs::Duderos::Pools::RepairButtonPool>("RepairButtonPool");
     registry.Add<Ecs::Duderos::Pools::ItemParameterPool>("ItemParameterPool");
+    registry.Add<Ecs::Duderos::CreateAdButtonSystem>("CreateAdButtonSystem");
+    registry.Add<Ecs::Duderos::CreateAdButtonWidgetsSystem>("CreateAdButtonWidgetsSystem");
+    registry.Add<Ui::Controls::AdvertiseButtonsController>("AdvertiseButtonsController");
 }
 
 } // namespace Registries

@@ -118,6 +118,7 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "OfferLoadProcessor",
                                                "DailyRewardLoadProcessor",
                                                "FreeReviveLoadProcessor",
+                                               "FreeContainerLoadProcessor",
                                                "PlayerLoaderProcessor",
                                                "SubscriptionProcessor",
                                                "PlayerSaveProcessor",

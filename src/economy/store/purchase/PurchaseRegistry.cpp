@@ -1,6 +1,7 @@
 // The buying classes as the installers bind them.
 
 #include "economy/store/purchase/BuyNotificatorController.h"
+#include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"
 #include "economy/store/purchase/PaidPurchaser.h"
 #include "economy/store/purchase/ProductPurchasers.h"
@@ -36,6 +37,7 @@ void RegisterPurchase(Composition::Registry& registry) {
     registry.Add<TradeImplementation::OutcomeMapFiller>("OutcomeMapFiller");
     registry.Add<TradeImplementation::PurchaseOverlayWidget>("PurchaseOverlayWidget");
     registry.Add<TradeImplementation::PurchaseOverlaySystem>("PurchaseOverlaySystem");
+    registry.Add<TradeImplementation::FreeContainerClaimProcessor>("FreeContainerClaimProcessor");
 }
 
 } // namespace Registries

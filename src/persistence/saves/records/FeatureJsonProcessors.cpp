@@ -134,6 +134,15 @@ void TutorialSaveProcessor::Save() {
     _dataService.SetObject(TutorialSave::Key, save);
 }
 
+void FreeContainerLoadProcessor::Initialize() {
+    const SharedEntity* existing = GetEntityWithName(_shared, SingleValueKeys::FreeContainer);
+    // Its timestamp is newer than the file's. One without a timestamp would leave the claim
+    // processors nothing to read, so it gets the stored one.
+    if (existing != nullptr && existing->hasTimestamp()) return;
+    const std::int64_t until = _dataService.GetLong(SingleValueKeys::FreeContainer, 0);
+    SetTimestamp(Named(_shared, SingleValueKeys::FreeContainer), static_cast<double>(until));
+}
+
 void FreeContainerSaveProcessor::Save() {
     const SharedEntity* entity = NeededEntity(_shared, SingleValueKeys::FreeContainer, "[FreeContainerSaveProcessor]");
     if (entity == nullptr) return;

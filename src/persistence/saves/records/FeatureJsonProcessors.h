@@ -76,7 +76,10 @@ VARNHOLT_FEATURE_SAVE(HelpMessagesSaveProcessor, AFeatureSaveProcessor, 20);
 // The tutorials' progress, one Shared entity per tutorial (project).
 VARNHOLT_FEATURE_LOAD(TutorialLoaderProcessor, AFeatureLoadProcessor);
 VARNHOLT_FEATURE_SAVE(TutorialSaveProcessor, AFeatureSaveProcessor, 1000);
-// "FreeContainerSave": when the free container can be claimed again (gameplay and map scenes).
+// "FreeContainerSave": when the free container can be claimed again. Loaded once by the project
+// (an entity made earlier in the run is kept, and a missing key is 0: a new player may claim at
+// once), saved by the gameplay and map scenes.
+VARNHOLT_FEATURE_LOAD(FreeContainerLoadProcessor, AFeatureLoadProcessor);
 VARNHOLT_FEATURE_SAVE(FreeContainerSaveProcessor, ASceneFeatureSaveProcessor, 100000);
 // "FreeRevive": until when the advert revive stays locked.
 VARNHOLT_FEATURE_LOAD(FreeReviveLoadProcessor, AFeatureLoadProcessor);

@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/WidgetParts.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 
@@ -28,12 +29,53 @@ EUiButtonType StyleOf(EAdvertiseButton type, bool ready) {
     }
 }
 
+// Shows readiness on the widget's object or button by its kind, and gives the style it then takes.
+EUiButtonType ShowReadiness(EAdvertiseButton type, bool ready, Platform::Engine::SceneObject& object,
+                            Platform::Ui::Button& button) {
+    switch (type) {
+    case EAdvertiseButton::ShowOrHide:
+        object.SetActive(ready);
+        break;
+    case EAdvertiseButton::Interactable:
+        button.Interactable(ready);
+        break;
+    case EAdvertiseButton::OrangeOrGray:
+    case EAdvertiseButton::BlackOrangeOrGray:
+    case EAdvertiseButton::BlackOrangeOrBlackGray:
+        button.Enabled(ready);
+        break;
+    case EAdvertiseButton::None:
+        break;
+    }
+    return StyleOf(type, ready);
+}
+
+// The ready caption a String asks for.
+std::string AvailableKeyOf(const std::string& key, const char* fallback) { return key.empty() ? fallback : key; }
+
+void SetKey(const Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour>& text, const std::string& key) {
+    if (Zelk::Localization::LocalizationBehaviour* live = text.Get()) live->SetKey(key);
+}
+
+// Built ready, marked as an advert element.
+void MarkAdvertElement(DuderoEntity& element) {
+    element.ReplaceFlag(true);
+    element.isAdvertiseElement(true);
+}
+
+void IconTakesCaptionColor(const Platform::Engine::Ref<Platform::Ui::Image>& icon,
+                           const Platform::Engine::Ref<Ui::Styles::StyledButtonBehaviour>& styledButton) {
+    const Ui::Styles::StyledButtonBehaviour* styled = styledButton.Get();
+    Dudero::WidgetParts::TakeCaptionColor(icon, styled != nullptr ? styled->ButtonText() : nullptr);
+}
+
 } // namespace
+
+// The text button ----------------------------------------------------------------------------------
 
 DuderoEntity* AdvertiseButtonWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = ButtonWidget::BuildHierarchy(context, parent);
-    element->ReplaceFlag(true);
-    element->isAdvertiseElement(true);
+    MarkAdvertElement(*element);
     element->ReplaceString(_availableKey);
     element->AddOnFlagChangedListener(this);
     element->AddOnStringChangedListener(this);
@@ -44,8 +86,7 @@ DuderoEntity* AdvertiseButtonWidget::BuildHierarchy(DuderoContext& context, Dude
 void AdvertiseButtonWidget::OnFlagChanged(DuderoEntity& element) { SetAvailable(element); }
 
 void AdvertiseButtonWidget::OnStringChanged(DuderoEntity& element) {
-    const std::string& key = element.string().Value;
-    _availableKey = key.empty() ? std::string(DefaultAvailableKey) : key;
+    _availableKey = AvailableKeyOf(element.string().Value, DefaultAvailableKey);
     SetAvailable(element);
 }
 
@@ -58,22 +99,7 @@ void AdvertiseButtonWidget::SetAvailable(DuderoEntity& element) {
     element.ReplaceLocalizationKey(ready ? _availableKey : _unavailableKey);
     Ui::Styles::StyledButtonBehaviour& styled =
         Dudero::WidgetParts::Required(_uiButton, "AdvertiseButtonWidget", Name(), "_uiButton");
-    switch (_type) {
-    case EAdvertiseButton::ShowOrHide:
-        Owner().SetActive(ready);
-        break;
-    case EAdvertiseButton::Interactable:
-        LiveButton().Interactable(ready);
-        break;
-    case EAdvertiseButton::OrangeOrGray:
-    case EAdvertiseButton::BlackOrangeOrGray:
-    case EAdvertiseButton::BlackOrangeOrBlackGray:
-        LiveButton().Enabled(ready);
-        break;
-    case EAdvertiseButton::None:
-        break;
-    }
-    styled.Set(StyleOf(_type, ready));
+    styled.Set(ShowReadiness(_type, ready, Owner(), LiveButton()));
 }
 
 DuderoEntity* AdvertiseButtonWithIconWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
@@ -103,9 +129,99 @@ void AdvertiseButtonWithIconWidget::OnBooleanChanged(DuderoEntity& element) {
     if (_colorizeIcon) TakeCaptionColor();
 }
 
-void AdvertiseButtonWithIconWidget::TakeCaptionColor() {
-    const Ui::Styles::StyledButtonBehaviour* styled = _uiButton.Get();
-    Dudero::WidgetParts::TakeCaptionColor(_icon, styled != nullptr ? styled->ButtonText() : nullptr);
+void AdvertiseButtonWithIconWidget::TakeCaptionColor() { IconTakesCaptionColor(_icon, _uiButton); }
+
+// The localized button -----------------------------------------------------------------------------
+
+DuderoEntity* AdvertiseLocalizedButtonWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
+    DuderoEntity* element = ButtonWidget::BuildHierarchy(context, parent);
+    MarkAdvertElement(*element);
+    element->ReplaceString(_availableKey);
+    element->AddOnFlagChangedListener(this);
+    element->AddOnStringChangedListener(this);
+    return element;
+}
+
+void AdvertiseLocalizedButtonWidget::OnFlagChanged(DuderoEntity& element) { SetAvailable(element); }
+
+void AdvertiseLocalizedButtonWidget::OnStringChanged(DuderoEntity& element) {
+    _availableKey = AvailableKeyOf(element.string().Value, DefaultAvailableKey);
+    SetAvailable(element);
+}
+
+void AdvertiseLocalizedButtonWidget::SetAvailable(DuderoEntity& element) {
+    const bool ready = element.flag().Value;
+    SetKey(_text, ready ? _availableKey : _unavailableKey);
+    Ui::Styles::StyledButtonBehaviour& styled =
+        Dudero::WidgetParts::Required(_uiButton, "AdvertiseLocalizedButtonWidget", Name(), "_uiButton");
+    styled.Set(ShowReadiness(_type, ready, Owner(), LiveButton()));
+}
+
+DuderoEntity* AdvertiseLocalizedButtonWithIconWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
+    DuderoEntity* element = AdvertiseLocalizedButtonWidget::BuildHierarchy(context, parent);
+    element->AddOnIconChangedListener(this);
+    element->AddOnLevelChangedListener(this);
+    element->AddOnBooleanChangedListener(this);
+    return element;
+}
+
+void AdvertiseLocalizedButtonWithIconWidget::OnFlagChanged(DuderoEntity& element) {
+    AdvertiseLocalizedButtonWidget::OnFlagChanged(element);
+    if (_colorizeIcon) TakeCaptionColor();
+}
+
+void AdvertiseLocalizedButtonWithIconWidget::OnIconChanged(DuderoEntity& element) {
+    Dudero::WidgetParts::ShowIcon(_icon, element);
+}
+
+void AdvertiseLocalizedButtonWithIconWidget::OnLevelChanged(DuderoEntity& element) {
+    Dudero::WidgetParts::ShowCountFromZero(_countLabel, element.level().Value);
+}
+
+void AdvertiseLocalizedButtonWithIconWidget::OnBooleanChanged(DuderoEntity& element) {
+    _colorizeIcon = element.boolean().Value;
+    if (_colorizeIcon) TakeCaptionColor();
+}
+
+void AdvertiseLocalizedButtonWithIconWidget::TakeCaptionColor() { IconTakesCaptionColor(_icon, _uiButton); }
+
+// The button with several captions -----------------------------------------------------------------
+
+DuderoEntity* AdvertiseButtonWithChildsWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
+    DuderoEntity* element = ButtonWidget::BuildHierarchy(context, parent);
+    MarkAdvertElement(*element);
+    element->ReplaceLabel("");
+    element->AddOnFlagChangedListener(this);
+    element->AddOnLabelChangedListener(this);
+    return element;
+}
+
+void AdvertiseButtonWithChildsWidget::OnFlagChanged(DuderoEntity& element) { SetAvailable(element.flag().Value); }
+
+void AdvertiseButtonWithChildsWidget::OnLabelChanged(DuderoEntity& element) {
+    const std::string& label = element.label().Value;
+    if (label.empty()) return;
+    for (Dudero::AdvertiseElement& text : _texts) text.ReplaceAvailableKey(label);
+    SetAvailable(element.hasFlag() && element.flag().Value);
+}
+
+void AdvertiseButtonWithChildsWidget::SetAvailable(bool ready) {
+    const EUiButtonType style = ShowReadiness(_type, ready, Owner(), LiveButton());
+    for (Dudero::AdvertiseElement& text : _texts) text.Set(ready, style);
 }
 
 } // namespace Ecs::Duderos
+
+namespace Dudero {
+
+void AdvertiseElement::Set(bool ready, Ui::Styles::EUiButtonType style) {
+    if (Ui::Styles::StyledButtonBehaviour* styled = _styledElement.Get()) styled->Set(style);
+    if (Zelk::Localization::LocalizationBehaviour* text = _text.Get())
+        text->SetKey(ready ? _availableKey : _unavailableKey);
+}
+
+void AdvertiseElement::ReplaceAvailableKey(const std::string& key) {
+    _availableKey = key.empty() ? std::string(DefaultAvailableKey) : key;
+}
+
+} // namespace Dudero
