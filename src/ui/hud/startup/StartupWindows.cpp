@@ -24,6 +24,7 @@
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "services/localization/ILocalization.h"
+#include "startup/scenes/SceneNames.h"
 #include "ui/framework/popups/IPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
@@ -41,6 +42,15 @@ namespace Ui::Hud::Startup {
 using Ecs::DeferredMessage::EDeferredMessageType;
 namespace Deferred = Ecs::DeferredMessage::DeferredMessageExtensions;
 namespace SharedExtensions = Ecs::Shared::SharedContextExtensions;
+
+bool DailyRewardHelper::IsDailyRewardUnlocked() const {
+    // Without a known location the player is not on the world map.
+    SharedEntity* player = _shared.Context().playerEntity();
+    if (player != nullptr && player->hasCurrentLocation() &&
+        player->currentLocation().Name.ToString() == Ecs::Databases::LocationName::Map)
+        return false;
+    return _statistics.GetEntry(DogHealingCounter).Count > 0;
+}
 
 void DailyRewardStartupWindow::Show() {
     DeferredMessageEntity* message = nullptr;

@@ -75,12 +75,24 @@ public:
 
 namespace Ui::Hud::Startup {
 
+// What DailyRewardHelper keeps.
+struct DailyRewardHelperNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    const Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Whether the daily reward is due. A least stand-in until the daily rewards land: it never is.
-class DailyRewardHelper {
+class DailyRewardHelper : private Platform::Di::Keeps<DailyRewardHelperNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
+    // Counted once the dog has been healed, which opens the daily reward.
+    static constexpr const char* DogHealingCounter = "DogHealing";
+
+    using Keeps::Keeps;
 
     bool IsShowDaily() const { return false; }
+    // Off the world map, once the dog has been healed.
+    bool IsDailyRewardUnlocked() const;
 };
 
 // What DailyRewardStartupWindow keeps.

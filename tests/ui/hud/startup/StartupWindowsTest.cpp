@@ -174,7 +174,8 @@ protected:
 };
 
 TEST_F(StartupWindows, TheDailyRewardIsNeverDueAndItsMessageIsMadeOnce) {
-    DailyRewardHelper helper;
+    Support::Analytics::NullStatistics statistics;
+    DailyRewardHelper helper{{sharedProvider, statistics}};
     DailyRewardStartupWindow daily{{helper, deferred}};
     EXPECT_FALSE(daily.IsAvailable());
     EXPECT_EQ(daily.Order(), 10);
