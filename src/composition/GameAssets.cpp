@@ -6,6 +6,8 @@
 #include "composition/ProjectContent.h"
 #include "economy/store/product/ProductPanel.h"
 #include "economy/store/product/ProductPreviewPanel.h"
+#include "economy/store/shop/ShopPanelTemplate.h"
+#include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionPanel.h"
 #include "platform/audio/AudioContent.h"
@@ -82,6 +84,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
     TradeImplementation::Ui::RegisterProductPanel(assets, tweens, scheduler, loop);
     TradeImplementation::Ui::RegisterProductPreviewPanel(assets, tweens, scheduler);
+    ::Ui::Store::RegisterShopPanel(assets, tweens, scheduler, loop);
+    ::Ui::Store::RegisterShopMailboxPanel(assets, tweens, scheduler);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

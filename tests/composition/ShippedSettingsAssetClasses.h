@@ -12,6 +12,8 @@
 #include "economy/store/product/ProductPanel.h"
 #include "economy/store/product/ProductPreviewPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
+#include "economy/store/shop/ShopPanel.h"
+#include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "economy/store/subscriptions/SubscriptionPanel.h"
@@ -268,6 +270,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string popUp{TypeName<Ui::Windows::PopUpPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
+    // The shop's Mail tab.
+    const std::string shopMailbox{TypeName<Ui::Store::ShopMailboxPanel>()};
+    // The shop's panel with its grid.
+    const std::string shopPanel{TypeName<Ui::Store::ShopPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
     const std::string background{TypeName<Ui::Hud::BackgroundPanel>()};
     const std::string animatedBackground{TypeName<Ui::Hud::AnimatedBackgroundPanel>()};
@@ -403,6 +409,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          shopMailbox,
+          panelFactory,
+          shopPanel,
           panelFactory,
           characterPanel,
           panelFactory,
@@ -559,6 +569,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           organizerBackground,
           purchaseCover,
+          panelFactory,
+          shopMailbox,
+          panelFactory,
+          shopPanel,
           clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,

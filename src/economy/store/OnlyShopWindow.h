@@ -10,6 +10,7 @@
 #include "economy/store/keys/EProductCategory.h"
 #include "economy/store/keys/ProductId.h"
 #include "platform/di/Injection.h"
+#include "ui/framework/windows/AContentWindow.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 
@@ -21,34 +22,18 @@ namespace Ui::Store {
 
 class IOnlyShopWindowContent;
 
-class OnlyShopWindow final : public Tarvesk::Windows::APrebuildWindow,
-                             public Tarvesk::Windows::IOpenWindow<Trade::EProductCategory>,
-                             public Tarvesk::Windows::IOpenWindow<Trade::ProductId>,
-                             public Organizers::IOrganizerWindow {
+class OnlyShopWindow final
+    : public Tarvesk::Windows::AContentWindow<Tarvesk::Windows::APrebuildWindow, IOnlyShopWindowContent>,
+      public Tarvesk::Windows::IOpenWindow<Trade::EProductCategory>,
+      public Tarvesk::Windows::IOpenWindow<Trade::ProductId>,
+      public Organizers::IOrganizerWindow {
 public:
     using Injection =
         Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
                                  Tarvesk::Windows::IOpenWindow<Trade::EProductCategory>,
                                  Tarvesk::Windows::IOpenWindow<Trade::ProductId>, Organizers::IOrganizerWindow>;
 
-    // Appends the scene's builder of a class to the window's panels, for the content.
-    class Panels {
-    public:
-        template <typename TBuilder>
-        TBuilder& Add() {
-            return _window.AddController<TBuilder>();
-        }
-
-    private:
-        friend class OnlyShopWindow;
-        explicit Panels(OnlyShopWindow& window) : _window(window) {}
-
-        OnlyShopWindow& _window;
-    };
-
-    // At most one content is bound in a scene; none leaves the window empty.
-    explicit OnlyShopWindow(std::vector<IOnlyShopWindowContent*> content)
-        : _content(content.empty() ? nullptr : content.front()) {}
+    explicit OnlyShopWindow(const std::vector<IOnlyShopWindowContent*>& content) : AContentWindow(content) {}
     OnlyShopWindow() : OnlyShopWindow(std::vector<IOnlyShopWindowContent*>{}) {}
 
     const std::string& Name() const override { return _name; }
@@ -61,11 +46,9 @@ public:
     std::optional<Trade::ProductId> OpenedProduct;
 
 protected:
-    void AddControllers() override;
     void Open() override;
 
 private:
-    IOnlyShopWindowContent* _content;
     std::string _name = "OnlyShop";
 };
 
@@ -84,24 +67,18 @@ public:
 inline void OnlyShopWindow::Open(const Trade::EProductCategory& category) {
     OpenedCategory = category;
     OpenedProduct.reset();
-    if (_content != nullptr) _content->Open(category);
+    if (IOnlyShopWindowContent* content = Content(); content != nullptr) content->Open(category);
 }
 
 inline void OnlyShopWindow::Open(const Trade::ProductId& product) {
     OpenedProduct = product;
     OpenedCategory.reset();
-    if (_content != nullptr) _content->Open(product);
-}
-
-inline void OnlyShopWindow::AddControllers() {
-    if (_content == nullptr) return;
-    Panels panels{*this};
-    _content->AddControllers(panels);
+    if (IOnlyShopWindowContent* content = Content(); content != nullptr) content->Open(product);
 }
 
 inline void OnlyShopWindow::Open() {
-    if (_content != nullptr) _content->Open();
-    APrebuildWindow::Open();
+    if (IOnlyShopWindowContent* content = Content(); content != nullptr) content->Open();
+    AContentWindow::Open();
 }
 
 } // namespace Ui::Store

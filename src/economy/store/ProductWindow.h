@@ -10,6 +10,7 @@
 #include "economy/store/ProductPreviewData.h"
 #include "ecs/DeferredMessage/DeferredMessageFwd.h"
 #include "platform/di/Injection.h"
+#include "ui/framework/windows/AContentWindow.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
@@ -22,34 +23,18 @@ namespace TradeImplementation::Ui {
 
 class IProductWindowContent;
 
-class ProductWindow final : public Tarvesk::Windows::APrebuildWindow,
-                            public Tarvesk::Windows::IPopUp,
-                            public Tarvesk::Windows::IOpenWindow<ProductPreviewData>,
-                            public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*> {
+class ProductWindow final
+    : public Tarvesk::Windows::AContentWindow<Tarvesk::Windows::APrebuildWindow, IProductWindowContent>,
+      public Tarvesk::Windows::IPopUp,
+      public Tarvesk::Windows::IOpenWindow<ProductPreviewData>,
+      public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*> {
 public:
     using Injection =
         Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow, Tarvesk::Windows::IPopUp,
                                  Tarvesk::Windows::IOpenWindow<ProductPreviewData>,
                                  Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>;
 
-    // Appends the scene's builder of a class to the window's panels, for the content.
-    class Panels {
-    public:
-        template <typename TBuilder>
-        TBuilder& Add() {
-            return _window.AddController<TBuilder>();
-        }
-
-    private:
-        friend class ProductWindow;
-        explicit Panels(ProductWindow& window) : _window(window) {}
-
-        ProductWindow& _window;
-    };
-
-    // At most one content is bound in a scene; none leaves the window empty.
-    explicit ProductWindow(std::vector<IProductWindowContent*> content)
-        : _content(content.empty() ? nullptr : content.front()) {}
+    explicit ProductWindow(const std::vector<IProductWindowContent*>& content) : AContentWindow(content) {}
     ProductWindow() : ProductWindow(std::vector<IProductWindowContent*>{}) {}
 
     const std::string& Name() const override { return _name; }
@@ -61,11 +46,7 @@ public:
     std::optional<ProductPreviewData> OpenedData;
     bool OpenedByMessage = false;
 
-protected:
-    void AddControllers() override;
-
 private:
-    IProductWindowContent* _content;
     std::string _name = "OffersPreview";
 };
 
@@ -83,19 +64,13 @@ public:
 inline void ProductWindow::Open(const ProductPreviewData& data) {
     OpenedData = data;
     OpenedByMessage = false;
-    if (_content != nullptr) _content->OnWindowOpen(data);
+    if (IProductWindowContent* content = Content(); content != nullptr) content->OnWindowOpen(data);
 }
 
 inline void ProductWindow::Open(DeferredMessageEntity* const& message) {
     OpenedData.reset();
     OpenedByMessage = true;
-    if (_content != nullptr) _content->OnWindowOpen(message);
-}
-
-inline void ProductWindow::AddControllers() {
-    if (_content == nullptr) return;
-    Panels panels{*this};
-    _content->AddControllers(panels);
+    if (IProductWindowContent* content = Content(); content != nullptr) content->OnWindowOpen(message);
 }
 
 } // namespace TradeImplementation::Ui

@@ -9,8 +9,10 @@
 #include "economy/store/ShopPanelPresenter.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/keys/TradeKeys.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "platform/engine/Time.h"
 #include "services/localization/ILocalization.h"
+#include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/common/PanelParts.h"
 
@@ -23,9 +25,22 @@ CurrencyPanel::CurrencyPanel(const CurrencyPanelNeeds& needs)
       _movement(Trade::ProductAliasIdKeys::MapMovement) {}
 
 DuderoEntity* CurrencyPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    if (DuderoEntity* built = UiElement()) return built;
+    if (DuderoEntity* built = UiElement()) {
+        // One element for every window that shows the panel: it stands under the one showing it,
+        // so "Root.Station.CurrencyPanel" is the workbench's while the workbench shows.
+        if (parent != nullptr && parent->hasName()) {
+            std::string name = Ecs::Duderos::DuderoContextExtensions::ChildName(*parent, PanelName());
+            if (!built->hasName() || built->name().Value != name) {
+                built->ReplaceName(std::move(name));
+                built->ReplaceParent(parent->id().Value);
+                built->isActive(parent->isActive());
+            }
+        }
+        return built;
+    }
     Initialize();
-    return CreateOwnElement(context, parent);
+    // The element carries the view's object, so a finger (or the scripted player) finds where it is.
+    return CreateOwnElement(context, parent, &Detail::LoadedView<CurrencyPanelView>(*this).Owner());
 }
 
 void CurrencyPanel::Initialize() {

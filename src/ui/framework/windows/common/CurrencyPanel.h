@@ -92,7 +92,8 @@ public:
 
     explicit CurrencyPanel(const CurrencyPanelNeeds& needs);
 
-    // The short hierarchy: the panel's initialization (with one tick), then its element alone.
+    // The short hierarchy: the panel's initialization (with one tick), then its element alone. A
+    // later window takes the element: renamed and moved under it.
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     void Tick() override;
     void Dispose() override { _disposable.Dispose(); }

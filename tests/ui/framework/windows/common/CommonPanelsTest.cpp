@@ -172,3 +172,31 @@ TEST(PopupController, ASignalNobodyAcceptsIsDropped) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommonPanelsTest, TheCurrencyPanelsElementStandsUnderTheWindowThatBuildsItLast) {
+    Open<HudWindow>();
+    Open<TestWindow>();
+    DuderoEntity* element = DuderoContextExtensions::Find(scene.dudero, "Root.Test.CurrencyPanel");
+    ASSERT_NE(element, nullptr);
+    // It carries the view's rectangle, so a tap finds the panel's buttons.
+    EXPECT_TRUE(element->hasRectTransform());
+    DuderoEntity* testWindow = DuderoContextExtensions::Find(scene.dudero, "Root.Test");
+    ASSERT_NE(testWindow, nullptr);
+
+    // Another window shows it: the one element moves there, active as that window is.
+    DuderoEntity* root = scene.dudero.uiRootEntity();
+    root->isActive(true);
+    EXPECT_EQ(Currency().BuildHierarchy(scene.dudero, root), element);
+    EXPECT_EQ(element->name().Value, "Root.CurrencyPanel");
+    EXPECT_EQ(element->parent().Id, root->id().Value);
+    EXPECT_TRUE(element->isActive());
+    EXPECT_EQ(DuderoContextExtensions::Find(scene.dudero, "Root.Test.CurrencyPanel"), nullptr);
+
+    EXPECT_EQ(Currency().BuildHierarchy(scene.dudero, testWindow), element);
+    EXPECT_EQ(element->name().Value, "Root.Test.CurrencyPanel");
+    EXPECT_EQ(element->parent().Id, testWindow->id().Value);
+}
+
+} // namespace
