@@ -151,10 +151,10 @@ public:
     std::vector<CohortSettingsEntry> CohortSettingsEntries;
     std::vector<CustomerSettingsEntry> CustomerSettingsEntries;
     std::vector<CohortFeatureAliasEntry> CohortFeatureEntries;
-    std::vector<Ui::Drawings::DrawingTubeLootBoxEntry> DrawingTubeLootBoxEntries;
+    std::vector<::Ui::Drawings::DrawingTubeLootBoxEntry> DrawingTubeLootBoxEntries;
     std::vector<ShopCohortEntry> ShopCohortEntries;
     // How each offered product is presented.
-    std::vector<Ui::Offers::Database::ProductSettingsEntry> ProductSettings;
+    std::vector<::Ui::Offers::Database::ProductSettingsEntry> ProductSettings;
     // The stages of stations, by station.
     std::vector<Stations::StationEnhanceEntry> Enhances;
     // What each chest of the radio grants, in the asset's order.
