@@ -51,6 +51,7 @@
 #include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
+#include "ui/hud/paid/HudPaidButtonsPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
@@ -247,6 +248,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string equipmentsStatus{TypeName<Ui::Hud::EquipmentsStatusPanel>()};
     const std::string experience{TypeName<Ui::Hud::ExperiencePanel>()};
     const std::string organizer{TypeName<Ui::Hud::OrganizerHudPanel>()};
+    const std::string paidButtons{TypeName<Ui::Hud::HudPaidButtonsPanel>()};
     // The crate screen's panel and the organizer windows' inventory panel.
     const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
     const std::string inventory{TypeName<Ui::Organizers::InventoryPanel>()};
@@ -519,6 +521,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           openPet,
           panelFactory,
           topLabelUnlocalized,
+          panelFactory,
+          paidButtons,
           panelFactory,
           topLabel,
           panelFactory,

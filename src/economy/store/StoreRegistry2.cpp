@@ -2,7 +2,6 @@
 
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/DropboxWindow.h"
-#include "economy/store/HudBackpackOfferButton.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/ShopPanelPresenter.h"
@@ -29,7 +28,6 @@ void RegisterStore2(Composition::Registry& registry) {
     registry.Add<TradeImplementation::MotorcyclePurchaseListener>("MotorcyclePurchaseListener");
     registry.Add<Ecs::Shared::RefreshLatestPurchaseTimestampListener>("RefreshLatestPurchaseTimestampListener");
     registry.Add<Ecs::Shared::SetShopCohortByCountrySystem>("SetShopCohortByCountrySystem");
-    registry.Add<Ui::Hud::HudBackpackOfferButton>("HudBackpackOfferButton");
     registry.Add<TradeImplementation::ResetCohortSystem>("ResetCohortSystem");
     registry.Add<Ui::Store::ChestOfferWindow>("ChestOfferWindow");
     registry.Add<Ui::Store::DropboxWindow>("DropboxWindow");

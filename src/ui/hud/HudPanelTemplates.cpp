@@ -25,6 +25,7 @@
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/levelup/LevelUpPanelTemplate.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
+#include "ui/hud/paid/HudPaidButtonsPanelTemplate.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
@@ -522,6 +523,7 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
         BuildOrganizerHudPanel(object, tweens, scheduler);
     });
     RegisterLevelUpPanel(assets, tweens, scheduler);
+    RegisterHudPaidButtonsPanel(assets, tweens, scheduler);
     Tracking::RegisterHudTrackingPanel(assets, tweens, scheduler);
 }
 

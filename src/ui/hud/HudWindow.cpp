@@ -6,6 +6,7 @@
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
+#include "ui/hud/paid/HudPaidButtonsPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
@@ -46,7 +47,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"WorldCanvasPanel", "WorldCanvasPanel", false, &Add<Ecs::WorldCanvas::WorldCanvasPanel>},
         {"MoveJoystickPanel", "MoveJoystickPanel", false, &Add<MoveJoystickPanel>},
         {"PlayerGoToExitPanel", "PlayerGoToExitPanel", false, &Add<PlayerGoToExitPanel>},
-        {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
+        {"HudPaidButtonsPanel", "HudPaidButtonsPanel", false, &Add<HudPaidButtonsPanel>},
         {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},
         {"QuickUsePanel", "QuickUse", false, &Add<QuickUsePanel>},
         {"ChangeWeaponButtonPanel", "ChangeWeaponPanel", false, &Add<ChangeWeaponButtonPanel>},

@@ -4,10 +4,13 @@
 // opened with its argument record, and the combat-power window. Each only keeps what it was opened
 // with; their own screens replace them.
 
+#include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardsState.h"
+#include "economy/store/keys/ProductId.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/popups/keys/PopupFillEnums.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
+#include "world/structures/keys/Lootbox/LootBoxId.h"
 
 #include <functional>
 #include <optional>
@@ -48,6 +51,41 @@ public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     CombatPowerWindow() : Tarvesk::Windows::StandInWindow<>("CombatPower") {}
+};
+
+// The product whose purchase turns the spinner, and the loot box it turns for.
+struct SpinnerRewardData {
+    Trade::ProductId ProductId;
+    Ecs::Lootbox::LootBoxId LootBoxId;
+};
+
+// The spinner's reward window, until the spinner lands: it keeps what it was opened with.
+class SpinnerRewardWindow final : public Tarvesk::Windows::StandInWindow<>,
+                                  public Tarvesk::Windows::IOpenWindow<SpinnerRewardData> {
+public:
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<SpinnerRewardData>>;
+
+    SpinnerRewardWindow() : Tarvesk::Windows::StandInWindow<>("SpinnerReward") {}
+
+    void Open(const SpinnerRewardData& data) override { Opened = data; }
+
+    std::optional<SpinnerRewardData> Opened;
+};
+
+// The play-time rewards' window, until the play-time rewards land: it keeps the state it was
+// opened with.
+class PlayTimeRewardWindow final : public Tarvesk::Windows::StandInWindow<>,
+                                   public Tarvesk::Windows::IOpenWindow<PlayTimeReward::EPlayTimeRewardsState> {
+public:
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow,
+                                               Tarvesk::Windows::IOpenWindow<PlayTimeReward::EPlayTimeRewardsState>>;
+
+    PlayTimeRewardWindow() : Tarvesk::Windows::StandInWindow<>("PlayTimeReward") {}
+
+    void Open(const PlayTimeReward::EPlayTimeRewardsState& state) override { Opened = state; }
+
+    std::optional<PlayTimeReward::EPlayTimeRewardsState> Opened;
 };
 
 } // namespace Ui

@@ -251,6 +251,13 @@ TEST(OfferSettingsReader, TheShippedTableLoads) {
     for (std::int32_t grade = 0; grade <= 9; ++grade)
         EXPECT_GT(settings->GetItemColor(static_cast<EGrade>(grade)).a, 0.0f) << grade;
     EXPECT_FALSE(settings->HudPaidSettings.DefaultSettings.Types.empty());
+    // The HUD column's eight bound kinds, in their binding order; no mutant-attack button is bound.
+    using Ui::Hud::EHudPaidButton;
+    EXPECT_EQ(
+        settings->HudPaidSettings.DefaultSettings.Types,
+        (std::vector<EHudPaidButton>{EHudPaidButton::Subscription, EHudPaidButton::Shop, EHudPaidButton::PurchaseGift,
+                                     EHudPaidButton::PlayTimeReward, EHudPaidButton::Offer, EHudPaidButton::ChestVip,
+                                     EHudPaidButton::AdContainer, EHudPaidButton::BackpackOffer}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 // The scene is wired once in the HUD's fixture library; this header names only what tests reach,
 // so a test includes the scene and the parts it checks, not every system the scene binds.
 
+#include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "platform/di/Container.h"
 #include "platform/tasks/Task.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
@@ -52,6 +53,7 @@ namespace Ui::Hud {
 class ActionsHudPanelView;
 class GraphicStatusPanelView;
 class HealthBarPanelView;
+class HudPaidButtonsPanelView;
 class HudWindow;
 class OrganizerHudPanelView;
 class PlayerNamePanelView;
@@ -117,6 +119,9 @@ public:
     Ui::Hud::GraphicStatusPanelView* statusView = nullptr;
     Ui::Hud::ActionsHudPanelView* actionsView = nullptr;
     Ui::Hud::OrganizerHudPanelView* organizerView = nullptr;
+    Ui::Hud::HudPaidButtonsPanelView* paidView = nullptr;
+    // The store column's settings: what a test's location allows.
+    Ui::Offers::Database::OfferSettingsDatabase offerSettings;
 
 private:
     struct Impl;

@@ -10,6 +10,9 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
+#include "ui/hud/paid/HudPaidButtonsPanel.h"
+#include "ui/hud/paid/HudPaidButtonsPanelTemplate.h"
+#include "ui/hud/paid/HudPaidPresenters.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -29,6 +32,7 @@ void HudScene::Impl::BindPanels(HudScene& owner) {
     RegisterView("Ui/RadarPanel", &owner.radarView, &Ui::Hud::BuildRadarPanel);
     RegisterView("Ui/OrganizersPanel", &owner.organizerView, &Ui::Hud::BuildOrganizerHudPanel);
     RegisterView("Ui/GraphicStatusPanel", &owner.statusView, &Ui::Hud::BuildGraphicStatusPanel);
+    RegisterView(std::string(Ui::Hud::HudPaidButtonsPanelAddress), &owner.paidView, &Ui::Hud::BuildHudPaidButtonsPanel);
     scene.engine.assets.RegisterTemplate("Ui/ActionsHudPanel", [this, &owner](Platform::Engine::SceneObject& object) {
         Ui::Hud::BuildActionsHudPanel(object, scene.tweens, scene.scheduler);
         owner.actionsView = object.GetBehaviour<Ui::Hud::ActionsHudPanelView>();
@@ -59,6 +63,10 @@ void HudScene::Impl::BindPanels(HudScene& owner) {
     container.Bind<Ui::Hud::OrganizerHudPanelPresenter>();
     container.Bind<Ui::Hud::OrganizerHudPanelModel>();
     scene.BindPanel<Ui::Hud::OrganizerHudPanel>("Ui/OrganizersPanel");
+    // The store column, without buttons unless a test binds some.
+    container.BindInstance(owner.offerSettings);
+    container.Bind<Ui::Hud::HudPaidButtonsPanelPresenter>();
+    scene.BindPanel<Ui::Hud::HudPaidButtonsPanel>(std::string(Ui::Hud::HudPaidButtonsPanelAddress));
 }
 
 } // namespace HudTests

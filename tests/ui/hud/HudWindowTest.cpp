@@ -86,11 +86,11 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
     for (std::string_view built :
-         {"TapToGoPanel",     "MoveJoystickPanel", "ActionsHudPanel",  "GraphicStatusPanel",    "HealthBarPanel",
-          "PlayerNamePanel",  "OrganizerHudPanel", "PowerBarPanel",    "WorldIconsPanel",       "PlayerGoToExitPanel",
-          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel", "TutorialMessagePanel",  "DownloadButtonPanel",
-          "RadarPanel",       "QuickUsePanel",     "ExperiencePanel",  "EquipmentsStatusPanel", "BloodPanel",
-          "OpenPetPanel",     "AuraPanel"})
+         {"TapToGoPanel",     "MoveJoystickPanel", "ActionsHudPanel",    "GraphicStatusPanel",    "HealthBarPanel",
+          "PlayerNamePanel",  "OrganizerHudPanel", "PowerBarPanel",      "WorldIconsPanel",       "PlayerGoToExitPanel",
+          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel",   "TutorialMessagePanel",  "DownloadButtonPanel",
+          "RadarPanel",       "QuickUsePanel",     "ExperiencePanel",    "EquipmentsStatusPanel", "BloodPanel",
+          "OpenPetPanel",     "AuraPanel",         "HudPaidButtonsPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
 }
 
@@ -109,17 +109,29 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
         ASSERT_NE(panel->UiElement(), nullptr);
         built.push_back(panel->UiElement()->name().Value);
     }
-    EXPECT_EQ(built, (std::vector<std::string>{"Root.Hud.TapToGoPanel",        "Root.Hud.BloodPanel",
-                                               "Root.Hud.WorldIconsPanel",     "Root.Hud.WorldCanvasPanel",
-                                               "Root.Hud.MoveJoystickPanel",   "Root.Hud.PlayerGoToExitPanel",
-                                               "Root.Hud.ActionsHudPanel",     "Root.Hud.QuickUse",
-                                               "Root.Hud.ChangeWeaponPanel",   "Root.Hud.EquipmentsStatus",
-                                               "Root.Hud.HudTrackingPanel",    "Root.Hud.OpenPet",
-                                               "Root.Hud.RadarPanel",          "Root.Hud.ExperiencePanel",
-                                               "Root.Hud.GraphicStatusPanel",  "Root.Hud.HealthBarPanel",
-                                               "Root.Hud.StatePanel",          "Root.Hud.AuraPanel",
-                                               "Root.Hud.OptionButtonPanel",   "Root.Hud.OrganizersPanel",
-                                               "Root.Hud.DownloadButton",      "Root.Hud.PowerBarPanel",
+    EXPECT_EQ(built, (std::vector<std::string>{"Root.Hud.TapToGoPanel",
+                                               "Root.Hud.BloodPanel",
+                                               "Root.Hud.WorldIconsPanel",
+                                               "Root.Hud.WorldCanvasPanel",
+                                               "Root.Hud.MoveJoystickPanel",
+                                               "Root.Hud.PlayerGoToExitPanel",
+                                               "Root.Hud.HudPaidButtonsPanel",
+                                               "Root.Hud.ActionsHudPanel",
+                                               "Root.Hud.QuickUse",
+                                               "Root.Hud.ChangeWeaponPanel",
+                                               "Root.Hud.EquipmentsStatus",
+                                               "Root.Hud.HudTrackingPanel",
+                                               "Root.Hud.OpenPet",
+                                               "Root.Hud.RadarPanel",
+                                               "Root.Hud.ExperiencePanel",
+                                               "Root.Hud.GraphicStatusPanel",
+                                               "Root.Hud.HealthBarPanel",
+                                               "Root.Hud.StatePanel",
+                                               "Root.Hud.AuraPanel",
+                                               "Root.Hud.OptionButtonPanel",
+                                               "Root.Hud.OrganizersPanel",
+                                               "Root.Hud.DownloadButton",
+                                               "Root.Hud.PowerBarPanel",
                                                "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);

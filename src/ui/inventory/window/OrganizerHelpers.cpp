@@ -1,6 +1,5 @@
 #include "ui/inventory/window/OrganizerHelpers.h"
 
-#include "economy/store/HudBackpackOfferButton.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
@@ -8,6 +7,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/inventory/window/InventoryPanel.h"
 
 namespace Ui::Organizers {

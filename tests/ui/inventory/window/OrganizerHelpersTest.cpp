@@ -3,7 +3,6 @@
 
 #include "ui/inventory/window/OrganizerHelpers.h"
 
-#include "economy/store/HudBackpackOfferButton.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
@@ -12,6 +11,9 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/RectTransform.h"
 #include "support/engine/HeadlessEngine.h"
+#include "ui/hud/BackpackOfferOpener.h"
+#include "ui/hud/paid/HudBackpackOfferButton.h"
+#include "ui/hud/paid/HudPaidPresenters.h"
 #include "ui/inventory/window/InventoryPanel.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +199,10 @@ protected:
     GameContext game;
     ItemsContext items;
     Ui::Organizers::InventoryPresenter presenter;
-    Ui::Hud::HudBackpackOfferButton offerButton;
+    // The button re-evaluates by asking the offers whether one can open.
+    Ui::Hud::HudBackpackOfferButtonPresenter offerPresenter;
+    Ui::Offers::BackpackOfferOpener offers;
+    Ui::Hud::HudBackpackOfferButton offerButton{{offerPresenter, offers}};
     Ui::Organizers::OnBackpackChangeListener listener{{presenter, offerButton, game}};
     int backpackChanges = 0;
 };
@@ -218,10 +223,10 @@ TEST_F(BackpackListener, OnlyThePlayersOwnBagNotifies) {
                           Case{"a weapon of the player", InstanceId(7), std::nullopt, 0}}) {
         SCOPED_TRACE(c.name);
         backpackChanges = 0;
-        const std::int32_t before = offerButton.Evaluations();
+        const std::int32_t before = offers.CanOpenCalls;
         listener.OnChange(Item(c.owner, c.kind));
         EXPECT_EQ(backpackChanges, c.changes);
-        EXPECT_EQ(offerButton.Evaluations() - before, c.changes);
+        EXPECT_EQ(offers.CanOpenCalls - before, c.changes);
     }
 }
 
@@ -229,7 +234,7 @@ TEST_F(BackpackListener, WithoutAPlayerNothingIsNotified) {
     game.DestroyAllEntities();
     listener.OnChange(Item(InstanceId(7), Ecs::Shared::ECloth::Bag));
     EXPECT_EQ(backpackChanges, 0);
-    EXPECT_EQ(offerButton.Evaluations(), 0);
+    EXPECT_EQ(offers.CanOpenCalls, 0);
 }
 
 } // namespace
