@@ -1,9 +1,8 @@
-// The shop's open providers of each category, with the least windows and reporter they open and
+// The shop's open providers of each category, with the least window and reporter they open and
 // call, as the installers bind them.
 
 #include "economy/store/DropboxAnalytics.h"
 #include "economy/store/SelectDropboxCountWindow.h"
-#include "economy/store/SpinnerRewardWindow.h"
 #include "economy/store/shop/providers/OpenProviders.h"
 #include "economy/store/shop/providers/TimedOfferOpenProviders.h"
 #include "platform/di/catalog/Registration.h"
@@ -24,7 +23,6 @@ void RegisterShopProviders(Composition::Registry& registry) {
     registry.Add<Ui::Store::PurchaseGiftOpenProvider>("PurchaseGiftOpenProvider");
     registry.Add<Ui::Store::SelectDropboxCountWindow>("SelectDropboxCountWindow");
     registry.Add<Ui::Store::SetOfferOpenProvider>("SetOfferOpenProvider");
-    registry.Add<Ui::Store::SpinnerRewardWindow>("SpinnerRewardWindow");
     registry.Add<Ui::Store::SubscriptionOfferOpenProvider>("SubscriptionOfferOpenProvider");
 }
 

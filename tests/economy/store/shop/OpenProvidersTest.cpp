@@ -14,7 +14,6 @@
 #include "economy/store/Outcome.h"
 #include "economy/store/ProductWindow.h"
 #include "economy/store/SelectDropboxCountWindow.h"
-#include "economy/store/SpinnerRewardWindow.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/ISubscriptionProvider.h"
@@ -50,6 +49,7 @@
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/BackpackOfferOpener.h"
+#include "ui/hud/StandInWindows.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/icons/IIconDatabase.h"
 
@@ -564,10 +564,11 @@ TEST_F(Providers, TheCrateSpinsItsLootBoxTheGiftOpensFromTheShopAndTheEmptyCellD
     const auto crateEntry = Entry("Pack.Plain", EProductCategory::Daily);
     EXPECT_TRUE(crate.IsAvailable(crateEntry, any));
     crate.OnClick(crateEntry, any);
-    Store::SpinnerRewardWindow spinner;
+    Ui::SpinnerRewardWindow spinner;
     opener.HandOnlyTo(spinner);
-    EXPECT_EQ(spinner.Opened.first.Value(), "Pack.Plain");
-    EXPECT_EQ(spinner.Opened.second.Value(), "Advertise.LootBox.1");
+    ASSERT_TRUE(spinner.Opened.has_value());
+    EXPECT_EQ(spinner.Opened->ProductId.Value(), "Pack.Plain");
+    EXPECT_EQ(spinner.Opened->LootBoxId.Value(), "Advertise.LootBox.1");
 
     const auto giftEntry = Entry("Product.PurchaseGift", EProductCategory::PurchaseGift);
     EXPECT_FALSE(purchaseGift.IsAvailable(giftEntry, any));

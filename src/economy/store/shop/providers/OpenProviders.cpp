@@ -4,7 +4,6 @@
 #include "economy/store/DropboxAnalytics.h"
 #include "economy/store/DropboxWindow.h"
 #include "economy/store/SelectDropboxCountWindow.h"
-#include "economy/store/SpinnerRewardWindow.h"
 #include "economy/store/keys/ISubscriptionProvider.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/subscriptions/PurchaseGift.h"
@@ -20,6 +19,7 @@
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
+#include "ui/hud/StandInWindows.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "world/stations/keys/StationId.h"
 
@@ -46,8 +46,8 @@ const Trade::TradeItemId* FirstRecordItem(const Trade::IProduct& product, const 
 } // namespace
 
 void DailyOpenProvider::OnClick(const ShopShelfEntry&, const Trade::IProduct& product) {
-    _windowOpener.OpenWindow<SpinnerRewardWindow, SpinnerRewardArgument>(
-        SpinnerRewardArgument(product.Id(), Ecs::Lootbox::LootBoxId(LootBoxId)), EOpenWindowType::Default);
+    _windowOpener.OpenWindow<::Ui::SpinnerRewardWindow, ::Ui::SpinnerRewardData>(
+        ::Ui::SpinnerRewardData{product.Id(), Ecs::Lootbox::LootBoxId(LootBoxId)}, EOpenWindowType::Default);
 }
 
 bool DailyDropOpenProvider::IsAvailable(const ShopShelfEntry&, const Trade::IProduct&) const {
