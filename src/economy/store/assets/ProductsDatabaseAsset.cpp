@@ -411,8 +411,12 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("LootBoxEntries", asset->LootBoxEntries, ReadLootBoxes);
     read("DropboxEntries", asset->DropboxEntries, ReadDropboxes);
     read("DailyRewards", asset->DailyRewards, ReadDailyRewards);
+    std::vector<std::string> previews;
+    fields.Read("ProductPreviews", previews);
+    for (std::string& id : previews) asset->ProductPreviews.emplace_back(std::move(id));
     fields.Done();
     asset->CheckOffers(fileName);
+    asset->CheckShelf(fileName);
     return asset;
 }
 
@@ -441,6 +445,25 @@ void ProductsDatabaseAsset::CheckOffers(const std::string& fileName) const {
             refuse("Duration",
                    "expected a finite number of seconds within the 64-bit range, found " +
                        (std::isnan(row.Duration) ? std::string("NaN") : Databases::Content::NumberText(row.Duration)));
+    }
+}
+
+void ProductsDatabaseAsset::CheckShelf(const std::string& fileName) const {
+    std::unordered_map<std::string_view, const ProductEntry*> products;
+    for (const ProductEntry& row : ProductEntries) products.try_emplace(row.Id.Value(), &row);
+    const std::string where = fileName + ": ShopShelf";
+    for (std::size_t index = 0; index < ShopShelf.size(); ++index) {
+        const ShopShelfEntry& row = ShopShelf[index];
+        if (row.Category != Trade::EProductCategory::Subscription && row.Category != Trade::EProductCategory::Dropbox)
+            continue;
+        const auto product = products.find(row.Id.Value());
+        const std::string why = product == products.end()        ? "names no product row"
+                                : product->second->Items.empty() ? "names a product without an outcome record"
+                                                                 : std::string();
+        if (why.empty()) continue;
+        throw Platform::DataException(
+            Databases::Content::RowWhere(where, index, nlohmann::json(row.Id.Value()).dump()) + ", field \"Id\": a " +
+            Trade::ToString(row.Category) + " entry " + why + ": " + Databases::Content::Quoted(row.Id.Value()));
     }
 }
 

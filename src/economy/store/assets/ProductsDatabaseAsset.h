@@ -164,10 +164,13 @@ public:
     std::vector<Trade::LootBoxEntry> LootBoxEntries;
     std::vector<Trade::DropboxEntry> DropboxEntries;
     std::vector<::Ui::Offers::Database::DailyReward> DailyRewards;
+    // The products the shop presents in the product window before they are bought.
+    std::vector<Trade::ProductId> ProductPreviews;
 
     // An object of those arrays, each optional. A fault throws a data error naming the file, the
     // array, the row and the field. Keys are not checked here: the tables refuse a second one.
-    // The offer rows are checked against the products and SKUs of the same file (CheckOffers).
+    // The offer rows are checked against the products and SKUs of the same file (CheckOffers), the
+    // shelf against its products (CheckShelf).
     static std::shared_ptr<ProductsDatabaseAsset> Read(const nlohmann::json& document, const std::string& fileName);
     static std::shared_ptr<ProductsDatabaseAsset> Load(const std::filesystem::path& file);
 
@@ -175,6 +178,10 @@ public:
     // earlier row has, whose ProductId names no product row or whose DiscountSku no SKU row, or
     // whose Duration is no finite number of seconds a 64-bit count can hold.
     void CheckOffers(const std::string& fileName) const;
+    // Refuses, as a data error naming the file, the row and the field, a Subscription or Dropbox
+    // shelf entry whose product has no outcome record (or no row): the shop reads that record as
+    // the subscription or drop box the entry stands for.
+    void CheckShelf(const std::string& fileName) const;
 };
 
 } // namespace TradeImplementation::Assets

@@ -3,6 +3,13 @@
 #include "economy/store/shop/IShopDealButton.h"
 #include "platform/di/Injection.h"
 
+namespace TradeImplementation::Assets {
+class ProductsDatabaseAsset;
+}
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+
 namespace Ui::Store {
 
 class ShopBuyProcessor;
@@ -10,10 +17,13 @@ class ShopBuyProcessor;
 // What RegularOfferOpenProvider keeps.
 struct RegularOfferOpenProviderNeeds {
     ShopBuyProcessor& _processor;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    const TradeImplementation::Assets::ProductsDatabaseAsset& _asset;
 };
 
-// The deals of every category without a provider of its own: always listed, and a press buys the
-// entry's product through the shop's purchase flow.
+// The deals of every category without a provider of its own: always listed. A press on a product
+// the catalogue presents first opens the product window on it; any other buys the entry's product
+// through the shop's purchase flow.
 class RegularOfferOpenProvider final : public IOfferOpenProvider,
                                        private Platform::Di::Keeps<RegularOfferOpenProviderNeeds> {
 public:

@@ -53,16 +53,18 @@ std::string DailyRewardHelper::GetLabelDay(std::int32_t day) const {
     return _localization.Find("Ui.DailyDrop.Day").Str() + " " + std::to_string(day + 1);
 }
 
-bool DailyRewardHelper::IsDailyRewardUnlocked() const {
-    const SharedEntity* player = _shared.Context().playerEntity();
-    const bool onMap = player != nullptr && player->hasCurrentLocation() &&
-                       player->currentLocation().Name.ToString() == Ecs::Databases::LocationName::Map;
-    return !onMap && _statistics.GetEntry("DogHealing").Count > 0;
-}
-
 using Ecs::DeferredMessage::EDeferredMessageType;
 namespace Deferred = Ecs::DeferredMessage::DeferredMessageExtensions;
 namespace SharedExtensions = Ecs::Shared::SharedContextExtensions;
+
+bool DailyRewardHelper::IsDailyRewardUnlocked() const {
+    // Without a known location the player is not on the world map.
+    SharedEntity* player = _shared.Context().playerEntity();
+    if (player != nullptr && player->hasCurrentLocation() &&
+        player->currentLocation().Name.ToString() == Ecs::Databases::LocationName::Map)
+        return false;
+    return _statistics.GetEntry(DogHealingCounter).Count > 0;
+}
 
 void DailyRewardStartupWindow::Show() {
     DeferredMessageEntity* message = nullptr;

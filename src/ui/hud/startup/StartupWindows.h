@@ -91,6 +91,9 @@ struct DailyRewardHelperNeeds {
 class DailyRewardHelper : private Platform::Di::Keeps<DailyRewardHelperNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
+    // Counted once the dog has been healed, which opens the daily reward.
+    static constexpr const char* DogHealingCounter = "DogHealing";
+
     using Keeps::Keeps;
 
     bool IsShowDaily() const { return false; }

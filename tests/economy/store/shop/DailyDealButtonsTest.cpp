@@ -15,6 +15,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
 #include "services/settings/GameSettings.h"
+#include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
@@ -218,7 +219,8 @@ protected:
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     Ui::Offers::Database::DailyRewardDatabase rewards;
-    Ui::Hud::Startup::DailyRewardHelper helper{{sharedProvider, clock, texts}};
+    Support::Analytics::NullStatistics statistics;
+    Ui::Hud::Startup::DailyRewardHelper helper{{sharedProvider, clock, texts, statistics}};
     const std::shared_ptr<Trade::Product> product = Coins("Pack.DailyDrop", {});
 };
 

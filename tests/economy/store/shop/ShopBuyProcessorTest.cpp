@@ -21,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
+#include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
@@ -310,7 +311,9 @@ TEST_F(Buying, NothingResumesIntoAProcessorWhoseSceneEnded) {
 }
 
 TEST_F(Buying, TheRegularProviderIsTheDefaultOneAlwaysListedAndBuysTheEntry) {
-    Ui::Store::RegularOfferOpenProvider regular{{processor}};
+    Support::Windows::RecordingWindowOpener opener;
+    TradeImplementation::Assets::ProductsDatabaseAsset asset;
+    Ui::Store::RegularOfferOpenProvider regular{{processor, opener, asset}};
     TradeImplementation::Assets::ShopShelfEntry entry;
     entry.Id = ProductId("Product.Booster");
     entry.Category = EProductCategory::Boosters;
@@ -320,6 +323,7 @@ TEST_F(Buying, TheRegularProviderIsTheDefaultOneAlwaysListedAndBuysTheEntry) {
     regular.OnClick(entry, *product);
     EXPECT_EQ(store.bought, Strings{"Product.Booster"});
     EXPECT_EQ(notice.calls, Strings{"request Product.Booster"});
+    EXPECT_TRUE(opener.requests.empty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "items/configuration/ItemsDatabase.h"
 #include "platform/di/Container.h"
 #include "services/settings/GameSettings.h"
+#include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/BackpackOfferInfoFiller.h"
 #include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/shared/SharedWidgets.h"
@@ -133,12 +134,13 @@ protected:
 
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
+    Support::Analytics::NullStatistics statistics;
     Ui::Offers::BackpackOfferOpener opener;
     Ui::Offers::Database::OfferSettingsDatabase settings;
     NoClothes clothes;
     Ui::Offers::BackpackOfferInfoFiller backpacks{{items, clothes}};
     Ui::Offers::Database::DailyRewardDatabase rewards;
-    Ui::Hud::Startup::DailyRewardHelper dailyHelper{{sharedProvider, clock, texts}};
+    Ui::Hud::Startup::DailyRewardHelper dailyHelper{{sharedProvider, clock, texts, statistics}};
     GameSettings::MiscellaneousSettings miscellaneous{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};
     NoFiller outcome;
     TradeImplementation::FreeContainerClaimProcessor claim{{sharedProvider, clock, miscellaneous, outcome}};
