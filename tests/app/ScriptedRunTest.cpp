@@ -212,16 +212,20 @@ TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossThe
 
 // The shop's deal buttons on the shipped content, from a new game: opened from the workbench's
 // currency panel, the free coin pack's button gives its coins and the paid pack's its own and the
-// purchase gift's, whose window then shows.
-TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheFreeAndThePaidCoinPacks) {
+// purchase gift's, whose window then shows and closes by its get-reward button; the Equipment
+// pack's button gives its records, and the way back leads to the play screen.
+TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheCoinPacksThePurchaseGiftAndAnEquipmentPack) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     const GameRun run = Play({"--script", (content / "scripts" / "shop.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 36u);
     EXPECT_NE(lines[9].find("tap-deal Pack.Coins.Free"), std::string::npos) << lines[9];
-    EXPECT_NE(lines.back().find("expect trade Currency.Coins 810"), std::string::npos) << lines.back();
+    EXPECT_NE(lines[16].find("tap Root.PurchaseGift.Panel.GetRewardButton"), std::string::npos) << lines[16];
+    EXPECT_NE(lines[18].find("expect trade Currency.Coins 810"), std::string::npos) << lines[18];
+    EXPECT_NE(lines[24].find("wait-until item Bandage 5"), std::string::npos) << lines[24];
+    EXPECT_NE(lines.back().find("wait-until element Root.Hud active"), std::string::npos) << lines.back();
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }

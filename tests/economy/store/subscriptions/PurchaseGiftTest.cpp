@@ -10,6 +10,7 @@
 #include "economy/store/purchase/IBuyNotificator.h"
 #include "economy/store/subscriptions/CloseButtonAnimationBehaviour.h"
 #include "economy/store/subscriptions/PurchaseGiftItems.h"
+#include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftWindow.h"
 #include "economy/store/subscriptions/SubscriptionDeferredHandlers.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
@@ -18,6 +19,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "items/storekeeper/Item.h"
 #include "items/storekeeper/ItemServices.h"
+#include "platform/core/CompositeDisposable.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"
@@ -29,6 +31,8 @@
 #include "support/engine/HeadlessEngine.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/keys/EUiType.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/icons/IIconDatabase.h"
@@ -397,6 +401,68 @@ TEST_F(GiftRows, RowsBeyondTheWidgetsAreLeftOutWithOneErrorNamingTheProduct) {
 } // namespace
 
 namespace {
+
+// The panel as the gift's window builds it: each button has an element of its own under the
+// panel's, on the button's object, so a finger aimed at it by name presses that button.
+TEST(PurchaseGiftPanelElementsTest, EachButtonHasItsElementAndAPressOnItReachesThePanel) {
+    // The reward form shows only the get-reward button, the offer form only the other two; a
+    // hidden button takes no press.
+    const struct {
+        const char* button;
+        bool purchaseDone;
+        Strings windows;
+        Strings shop;
+    } rows[] = {
+        {"GetRewardButton", true, {"Back"}, {}},
+        {"GetRewardButton", false, {}, {}},
+        {"CloseButton", false, {"Back"}, {}},
+        {"CloseButton", true, {}, {}},
+        {"InStoreButton", false, {"Back"}, {"Queued 1"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.button) + (row.purchaseDone ? " after the purchase" : " before it"));
+        Gift world;
+        if (row.purchaseDone) world.gift.IncrementPurchaseDone();
+        GiftIcons icons;
+        GiftItems items;
+        GiftTexts texts;
+        Support::Windows::PanelScene scene;
+        Ui::PurchaseGift::RegisterPurchaseGiftPanel(scene.engine.assets, scene.tweens, scene.scheduler);
+        scene.container.BindInstance(world.presenter);
+        scene.container.BindInstance(world.panel);
+        scene.container.BindInstance<Zelk::Storekeeper::IItemsDatabase>(items);
+        scene.container.BindInstance<Ui::IIconDatabase>(icons);
+        scene.container.BindInstance<Zelk::Localization::ILocalization>(texts);
+        scene.BindPanel<Ui::PurchaseGift::PurchaseGiftPanel>(std::string(Ui::PurchaseGift::PurchaseGiftPanelAddress));
+        auto& panel = scene.container.Resolve<Ui::PurchaseGift::PurchaseGiftPanel>();
+        scene.Run(panel.LoadPanel());
+        DuderoEntity* window = Ecs::Duderos::DuderoContextExtensions::Create(
+            scene.dudero, *scene.dudero.uiRootEntity(), "PurchaseGift", Ecs::Duderos::EUiType::Window);
+        window->AddCompositeDisposable(std::make_shared<Platform::CompositeDisposable>(), true);
+        window->isActive(true);
+        panel.BuildHierarchy(scene.dudero, window);
+        world.presenter.Purchase(ProductId("Pack.Coins.Small"));
+        scene.Run(panel.Show());
+
+        DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.PurchaseGift.Panel." +
+                                                                                              std::string(row.button));
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(element->isActive());
+        ASSERT_TRUE(element->hasRectTransform());
+        auto* button = element->rectTransform().Reference.Get()->Owner().GetBehaviour<Platform::Ui::Button>();
+        ASSERT_NE(button, nullptr);
+        world.opener.calls.clear();
+        button->Click();
+        EXPECT_EQ(world.opener.calls, row.windows);
+        EXPECT_EQ(world.shop.calls, row.shop);
+        // A second build keeps the one element of each button.
+        panel.BuildHierarchy(scene.dudero, window);
+        std::size_t named = 0;
+        for (DuderoEntity* each : scene.dudero.GetEntities())
+            named += each->hasName() && each->name().Value == element->name().Value;
+        EXPECT_EQ(named, 1u);
+    }
+}
 
 TEST(CloseButtonAnimationTest, TheButtonFadesInOverItsDurationOfRealTimeAndTheDurationIsNeverBelowATenth) {
     Support::Engine::HeadlessEngine engine{0.05};
