@@ -10,8 +10,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
-#include "ui/elements/DuderoContextExtensions.h"
-#include "ui/elements/keys/EUiType.h"
 #include "ui/framework/windows/common/PanelParts.h"
 
 namespace Ui::PurchaseGift {
@@ -27,15 +25,6 @@ void SetShown(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object
 template <typename T>
 void ShowOwner(const Platform::Engine::Ref<T>& part, bool visible) {
     if (T* live = part.Get()) live->Owner().SetActive(visible);
-}
-
-// A button's element under the panel's, on the button's object, so a finger can be aimed at it by
-// name; the click still reaches the panel through the button itself.
-void AddButtonElement(DuderoContext& context, DuderoEntity& panel, std::string_view name,
-                      const Platform::Engine::Ref<Platform::Ui::Button>& button) {
-    Platform::Ui::Button* live = button.Get();
-    Ecs::Duderos::DuderoContextExtensions::Create(context, panel, name, Ecs::Duderos::EUiType::Button, {},
-                                                  live != nullptr ? &live->Owner() : nullptr);
 }
 
 } // namespace
@@ -69,9 +58,9 @@ DuderoEntity* PurchaseGiftPanel::BuildHierarchy(DuderoContext& context, DuderoEn
         subscribe(_presenter.OnCloseButton, [this] { _model.OnClose(); });
         DuderoEntity* element = CreateOwnElement(context, parent, &view.Owner());
         element->isActive(parent != nullptr && parent->isActive());
-        AddButtonElement(context, *element, "InStoreButton", view.InStoreButton);
-        AddButtonElement(context, *element, "GetRewardButton", view.GetRewardButton);
-        AddButtonElement(context, *element, "CloseButton", view.CloseButton);
+        Detail::AddButtonElement(context, *element, "InStoreButton", view.InStoreButton);
+        Detail::AddButtonElement(context, *element, "GetRewardButton", view.GetRewardButton);
+        Detail::AddButtonElement(context, *element, "CloseButton", view.CloseButton);
         _elementName = element->hasName() ? element->name().Value : std::string();
     }
     _model.OnShow();

@@ -76,6 +76,8 @@ DuderoEntity* SubscriptionPanel::BuildHierarchy(DuderoContext& context, DuderoEn
     _disposable.Add([this, token] { _presenter.OnShow.Unsubscribe(token); });
     DuderoEntity* element = CreateOwnElement(context, parent, &view.Owner());
     element->isActive(parent != nullptr && parent->isActive());
+    Detail::AddButtonElement(context, *element, "ContinueButton", view.ContinueButton);
+    Detail::AddButtonElement(context, *element, "CloseButton", view.CloseButton);
     return element;
 }
 

@@ -5,6 +5,14 @@
 #include "ui/framework/windows/panels/APanelBuilder.h"
 
 #include <string>
+#include <string_view>
+
+class DuderoContext;
+class DuderoEntity;
+
+namespace Platform::Ui {
+class Button;
+}
 
 namespace Ui::Hud::Detail {
 
@@ -23,5 +31,10 @@ T& Part(const Platform::Engine::Ref<T>& part, const Tarvesk::Windows::APanelBuil
     throw Platform::Exception("[" + panel.PanelName() + "] the view has no " + std::string(field),
                               "Set it in the panel's view asset");
 }
+
+// A button's element under a panel's short hierarchy, on the button's object, so a finger can be
+// aimed at it by name; the click still reaches the panel through the button itself.
+void AddButtonElement(DuderoContext& context, DuderoEntity& panel, std::string_view name,
+                      const Platform::Engine::Ref<Platform::Ui::Button>& button);
 
 } // namespace Ui::Hud::Detail
