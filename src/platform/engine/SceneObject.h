@@ -67,10 +67,13 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::weak_ptr<T> target, std::weak_ptr<SceneObject> object)
-        : _target(std::move(target)), _object(std::move(object)) {}
+        : _target(std::move(target)), _object(std::move(object)), _targetPointer(_target.lock().get()),
+          _objectPointer(_object.lock().get()) {}
     // The same target seen as one of its bases or interfaces.
     template <typename U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : _target(other._target), _object(other._object) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _target(other._target), _object(other._object), _targetPointer(other._targetPointer),
+          _objectPointer(other._objectPointer) {}
 
     // The target, or nullptr once destroyed.
     T* Get() const;
@@ -89,6 +92,9 @@ private:
 
     std::weak_ptr<T> _target;
     std::weak_ptr<SceneObject> _object;
+    // What the two handles point at, read only while they have not expired.
+    T* _targetPointer = nullptr;
+    SceneObject* _objectPointer = nullptr;
 };
 
 // An object in a scene: a name, an active flag, a place in a hierarchy, a local transform, a
@@ -216,9 +222,10 @@ private:
 
 template <typename T>
 T* Ref<T>::Get() const {
-    auto object = _object.lock();
-    if (!object || object->IsDestroyed()) return nullptr;
-    return _target.lock().get(); // the object or its owner keeps the target alive
+    // Scene objects live and die on the main thread, where handles are read: a handle that has not
+    // expired points at a live object, so the reads take no lock (a lock is two atomic updates).
+    if (_object.expired() || _objectPointer->IsDestroyed() || _target.expired()) return nullptr;
+    return _targetPointer;
 }
 
 template <typename T, typename... Args>

@@ -95,6 +95,23 @@ TEST_F(SceneObjectTest, AHandleSeenAsAnotherOfItsClassesSharesItsLifetimeAndIsEm
     EXPECT_FALSE(concrete.IsAlive());
 }
 
+TEST_F(SceneObjectTest, AHandleConvertedToASecondBasePointsAtThatBaseAndCopiesReadAsGoneTogether) {
+    SceneObject& object = scene.CreateObject("Wolf");
+    auto& view = object.AddBehaviour<CreatureView>(7, log);
+    const Ref<CreatureView> concrete = object.GetBehaviourRef<CreatureView>();
+    // ILinkedView is the second base: the converted handle carries the adjusted address.
+    const Ref<ILinkedView> linked = concrete;
+    const Ref<ILinkedView> copy = linked;
+    ASSERT_EQ(linked.Get(), static_cast<ILinkedView*>(&view));
+    EXPECT_EQ(copy->Entity(), 7);
+    object.Destroy();
+    EXPECT_EQ(linked.Get(), nullptr);
+    EXPECT_EQ(copy.Get(), nullptr);
+    host.CollectDestroyed();
+    EXPECT_FALSE(concrete.IsAlive());
+    EXPECT_FALSE(copy.IsAlive());
+}
+
 TEST_F(SceneObjectTest, AHandleOfAGivenBehaviourFindsItWhereverItStands) {
     SceneObject& object = scene.CreateObject("Wolf");
     object.AddBehaviour<Marker>();
