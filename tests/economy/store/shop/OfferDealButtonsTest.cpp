@@ -2,11 +2,10 @@
 // overflow label, the prices and badge, and the timer that counts down, stops at its last text and
 // pulses once the offer has run out.
 
+#include "economy/store/shop/deals/OfferDealButtons.h"
 #include "TimedDealFixture.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/store/shop/deals/BackpackDealButton.h"
-#include "economy/store/shop/deals/PetSpecialDealButton.h"
-#include "economy/store/shop/deals/SpecialDealButton.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "ui/hud/BackpackOfferInfoFiller.h"
 #include "ui/hud/BackpackOfferOpener.h"

@@ -19,15 +19,6 @@
 
 namespace Ui::Store {
 
-namespace {
-
-void Show(const std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>>& objects, bool shown) {
-    for (const auto& object : objects)
-        if (Platform::Engine::SceneObject* live = object.Get()) live->SetActive(shown);
-}
-
-} // namespace
-
 BackpackDealButton::BackpackDealButton(const BackpackDealButtonNeeds& needs, BackpackDealButtonBehaviour& view,
                                        Platform::Engine::SceneObject* parent)
     : ATimeoutDealButton(view, parent), Keeps(needs), _view(view.Owner().GetBehaviourRefTo(view)) {}
@@ -91,8 +82,8 @@ void BackpackDealButton::Update() {
             timer->SetCharArray(Zelk::Extensions::TimeFormatExtensions::AsTime(
                 TimedDealCells::Seconds(offer->offerEndTime().Timestamp - _clock.Timestamp()),
                 Zelk::Extensions::ETimeFormat::FullDigital));
-    Show(view->DiscountElements, timed);
-    Show(view->NonDiscountElements, !timed);
+    TimedDealCells::ShowAll(view->DiscountElements, timed);
+    TimedDealCells::ShowAll(view->NonDiscountElements, !timed);
 }
 
 } // namespace Ui::Store

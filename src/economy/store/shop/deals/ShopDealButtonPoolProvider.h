@@ -10,8 +10,7 @@
 #include "economy/store/shop/deals/DealButtons.h"
 #include "economy/store/shop/deals/DropboxDealButton.h"
 #include "economy/store/shop/deals/FreeDealButton.h"
-#include "economy/store/shop/deals/PetSpecialDealButton.h"
-#include "economy/store/shop/deals/SpecialDealButton.h"
+#include "economy/store/shop/deals/OfferDealButtons.h"
 #include "economy/store/shop/deals/SubscriptionDealButton.h"
 #include "platform/di/Injection.h"
 

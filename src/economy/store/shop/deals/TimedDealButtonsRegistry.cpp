@@ -4,8 +4,7 @@
 #include "economy/store/shop/deals/BackpackDealButton.h"
 #include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/FreeDealButton.h"
-#include "economy/store/shop/deals/PetSpecialDealButton.h"
-#include "economy/store/shop/deals/SpecialDealButton.h"
+#include "economy/store/shop/deals/OfferDealButtons.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {

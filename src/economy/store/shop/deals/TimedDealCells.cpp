@@ -23,6 +23,11 @@ void Label(const ItemCellRef& cell, std::size_t number) {
 
 } // namespace
 
+void ShowAll(const std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>>& objects, bool shown) {
+    for (const auto& object : objects)
+        if (Platform::Engine::SceneObject* live = object.Get()) live->SetActive(shown);
+}
+
 std::int32_t Seconds(std::int64_t seconds) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max()));
 }

@@ -6,18 +6,23 @@
 
 #include "economy/store/IProduct.h"
 #include "economy/store/shop/deals/ADealButtonBehaviour.h"
+#include "platform/engine/SceneObject.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace Ui {
 class IIconDatabase;
 }
 
 namespace Ui::Store::TimedDealCells {
+
+// Shows or hides every object of a list that still stands.
+void ShowAll(const std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>>& objects, bool shown);
 
 // Seconds left, never below 0 and at most what a 32-bit count holds.
 std::int32_t Seconds(std::int64_t seconds);

@@ -1,4 +1,4 @@
-#include "economy/store/shop/deals/PetSpecialDealButton.h"
+#include "economy/store/shop/deals/OfferDealButtons.h"
 
 #include "core/strings/StringExtensions.h"
 #include "core/text/TimeFormatExtensions.h"
@@ -6,6 +6,7 @@
 #include "economy/offers/OffersContextExtensions.h"
 #include "economy/offers/keys/EDiscount.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "economy/store/shop/IShopHelper.h"
 #include "economy/store/shop/deals/TimedDealCells.h"
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/Offers/OffersEntity.h"
@@ -21,14 +22,60 @@
 
 namespace Ui::Store {
 
-namespace {
+SpecialDealButton::SpecialDealButton(const SpecialDealButtonNeeds& needs, SpecialDealButtonBehaviour& view,
+                                     Platform::Engine::SceneObject* parent)
+    : ATimeoutDealButton(view, parent), Keeps(needs), _view(view.Owner().GetBehaviourRefTo(view)) {}
 
-void Show(const std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>>& objects, bool shown) {
-    for (const auto& object : objects)
-        if (Platform::Engine::SceneObject* live = object.Get()) live->SetActive(shown);
+void SpecialDealButton::Initialize(const ShopShelfEntry& entry, const Trade::IProduct& /*product*/) {
+    SetEntry(entry);
+    SpecialDealButtonBehaviour* view = View();
+    if (view == nullptr) return;
+    view->Clear();
+    view->Subscribe([this] { Update(); });
+    view->SetType(Trade::EShopOfferType::Hot);
+
+    OffersEntity* offer =
+        Ecs::Offers::OffersContextExtensions::FindCurrentOffer(_offers.Context(), Ecs::Offers::EOfferType::Set);
+    if (offer == nullptr) return;
+    if (!offer->hasProductId() || !offer->hasDiscountSku() || !offer->hasSku()) {
+        D::Error("[SpecialDealButton]", "the current set offer lacks its products");
+        return;
+    }
+
+    const Trade::ProductId& ordinaryId = offer->productId().Value;
+    const TradeImplementation::ProductPtr ordinary = _products.Get(ordinaryId);
+    view->SetValueName(_helper.GetCaption(ordinaryId.Value(), ordinary ? _helper.GetPackLevel(*ordinary) : 0));
+
+    const TradeImplementation::ProductPtr discounted = _paid.Get(offer->discountSku().Value);
+    const TradeImplementation::ProductPtr full = _paid.Get(offer->sku().Value);
+    SetActive(true);
+
+    TimedDealCells::FillSpread(view->Items(), *discounted, _icons, "SpecialDealButton");
+    if (_icons.Has(ordinaryId.Value())) view->Image(_icons.Find(ordinaryId.Value()));
+    view->SetPrices(discounted->Price().Text(), full->Price().Text());
+    if (Platform::Ui::Image* badge = view->DiscountImage.Get()) {
+        const Ecs::Offers::EDiscount discount =
+            offer->hasDiscount() ? offer->discount().Value : Ecs::Offers::EDiscount::None;
+        badge->SetSprite(_icons.Find("Discount." + Ecs::Offers::ToName(discount)));
+    }
 }
 
-} // namespace
+void SpecialDealButton::Update() {
+    OffersEntity* offer =
+        Ecs::Offers::OffersContextExtensions::FindCurrentOffer(_offers.Context(), Ecs::Offers::EOfferType::Set);
+    // An offer started without an end time has no time to show.
+    if (offer == nullptr || !offer->hasOfferEndTime()) return;
+    SpecialDealButtonBehaviour* view = View();
+    if (view == nullptr) return;
+    const std::int64_t remaining = offer->offerEndTime().Timestamp - _clock.Timestamp();
+    if (remaining > 0) {
+        if (Platform::Ui::Label* timer = view->Timer.Get())
+            timer->SetCharArray(Zelk::Extensions::TimeFormatExtensions::AsTime(
+                TimedDealCells::Seconds(remaining), Zelk::Extensions::ETimeFormat::FullDigital));
+    }
+    // Run out: the last text stays and pulses until the shop lists its entries again.
+    view->ActivateAnimation(remaining < 1);
+}
 
 PetSpecialDealButton::PetSpecialDealButton(const PetSpecialDealButtonNeeds& needs, PetSpecialDealButtonBehaviour& view,
                                            Platform::Engine::SceneObject* parent)
@@ -96,8 +143,8 @@ void PetSpecialDealButton::Update() {
                 TimedDealCells::Seconds(remaining), Zelk::Extensions::ETimeFormat::FullDigital));
         view->ActivateAnimation(remaining < 1);
     }
-    Show(view->DiscountElements, timed);
-    Show(view->NonDiscountElements, !timed);
+    TimedDealCells::ShowAll(view->DiscountElements, timed);
+    TimedDealCells::ShowAll(view->NonDiscountElements, !timed);
 }
 
 } // namespace Ui::Store
