@@ -36,12 +36,31 @@ enum class ECoinsAnalyticsKeys : std::int32_t {
     TubusRerollSpent = 24,
 };
 
-inline constexpr std::array<std::string_view, 25> ECoinsAnalyticsKeysNames = {
-    "LvlUp",          "QuestReward",       "Questions",        "AdsCase",          "AllFreeCoins",
-    "AllCoinsBuy",    "CoinsBalance",      "ShopItems",        "ToolsWindow",      "ToolsCoinsSpent",
-    "StationSlotBuy", "StationSlotSpent",  "StationUpgradeBuy", "StationUpgradeSpent", "EnergyBuy",
-    "EnergySpent",    "ReviveBuy",         "ReviveSpent",      "Mutations",        "Decorations",
-    "ReplacedQuests", "BoostQuests",       "AttackCancel",     "TubusRerollBuy",   "TubusRerollSpent"};
+inline constexpr std::array<std::string_view, 25> ECoinsAnalyticsKeysNames = {"LvlUp",
+                                                                              "QuestReward",
+                                                                              "Questions",
+                                                                              "AdsCase",
+                                                                              "AllFreeCoins",
+                                                                              "AllCoinsBuy",
+                                                                              "CoinsBalance",
+                                                                              "ShopItems",
+                                                                              "ToolsWindow",
+                                                                              "ToolsCoinsSpent",
+                                                                              "StationSlotBuy",
+                                                                              "StationSlotSpent",
+                                                                              "StationUpgradeBuy",
+                                                                              "StationUpgradeSpent",
+                                                                              "EnergyBuy",
+                                                                              "EnergySpent",
+                                                                              "ReviveBuy",
+                                                                              "ReviveSpent",
+                                                                              "Mutations",
+                                                                              "Decorations",
+                                                                              "ReplacedQuests",
+                                                                              "BoostQuests",
+                                                                              "AttackCancel",
+                                                                              "TubusRerollBuy",
+                                                                              "TubusRerollSpent"};
 
 // The key's name; a value outside the table is its number.
 inline std::string ToString(ECoinsAnalyticsKeys key) {

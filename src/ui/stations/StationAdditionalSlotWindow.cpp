@@ -3,6 +3,8 @@
 #include "core/strings/StringExtensions.h"
 #include "core/ui/UiReactiveExtension.h"
 #include "economy/store/IProduct.h"
+#include "economy/store/analytics/CohortAnalytics.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "economy/store/keys/EProductCategory.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
@@ -26,8 +28,6 @@
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/icons/IIconDatabase.h"
-#include "economy/store/analytics/CohortAnalytics.h"
-#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include <limits>

@@ -31,7 +31,8 @@ void EnergyAnalytics::BuyCurrency(const Trade::ProductId& id, Trade::EPurchaseRe
 }
 
 void EnergyAnalytics::SendAnalytics(const Trade::IProduct& product) {
-    _currency.SendNoShop(Zelk::Analytics::ECoinsAnalyticsKeys::EnergyBuy, product, std::to_string(FirstQuantity(product)));
+    _currency.SendNoShop(Zelk::Analytics::ECoinsAnalyticsKeys::EnergyBuy, product,
+                         std::to_string(FirstQuantity(product)));
     _currency.SendPriceTotal(Zelk::Analytics::ECoinsAnalyticsKeys::EnergySpent, product);
 }
 

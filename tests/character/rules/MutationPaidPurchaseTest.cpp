@@ -59,11 +59,16 @@ TEST(MutationPaidPurchase, AStopBetweenThePaidAnswerAndTheGrantGivesTheLevelOnce
 
     MutationWorld next(PaidClaws, NoBranches, links);
     Platform::Billing::BillingClient billing(project.billingStore, project.time);
-    TradeImplementation::PaidPurchaser restarted{
-        billing,           project.catalogue.skus, project.catalogue.paid,
-        project.outcome,   project.shared,         project.cohort,
-        project.analytics, project.saves,          std::vector<Trade::IRestoredPurchaseListener*>{&next.grants},
-        project.storeReports};
+    TradeImplementation::PaidPurchaser restarted{billing,
+                                                 project.catalogue.skus,
+                                                 project.catalogue.paid,
+                                                 project.outcome,
+                                                 project.shared,
+                                                 project.cohort,
+                                                 project.analytics,
+                                                 project.saves,
+                                                 std::vector<Trade::IRestoredPurchaseListener*>{&next.grants},
+                                                 project.storeReports};
     restarted.Initialize();
     RunBilling(billing, project.time);
     EXPECT_TRUE(next.upgrades.HasPending());

@@ -7,6 +7,7 @@
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/store/IProduct.h"
 #include "economy/store/ShopPanelPresenter.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
@@ -41,7 +42,6 @@
 #include "ui/stations/StationPanelTemplates.h"
 #include "ui/stations/StationPanelWindow.h"
 #include "ui/stations/StationUiFixture.h"
-#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "world/stations/StationFixtures.h"
 
 #include "support/economy/CountingInventory.h"
@@ -148,7 +148,8 @@ public:
 // Writes down the coin reports the slot purchases send.
 class CoinReports final : public Ecs::Analytics::PurchaseCurrencyAnalytics {
 public:
-    explicit CoinReports(const Ecs::Analytics::PurchaseCurrencyAnalyticsNeeds& needs) : PurchaseCurrencyAnalytics(needs) {}
+    explicit CoinReports(const Ecs::Analytics::PurchaseCurrencyAnalyticsNeeds& needs)
+        : PurchaseCurrencyAnalytics(needs) {}
     using PurchaseCurrencyAnalytics::SendNoShop;
     using PurchaseCurrencyAnalytics::SendPriceTotal;
     void SendNoShop(Zelk::Analytics::ECoinsAnalyticsKeys key, const Trade::IProduct& product,

@@ -6,6 +6,7 @@
 #include "core/time/Clock.h"
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
+#include "economy/store/analytics/CohortAnalytics.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/hud/screens/ScreenWindows.h"
-#include "economy/store/analytics/CohortAnalytics.h"
 
 #include <cmath>
 #include <string>

@@ -119,10 +119,9 @@ void PaidPurchaser::OnAnswer(const Platform::Billing::PurchaseAnswer& answer) {
         _waiting.erase(found);
     }
     // An answer no purchase of this run waits for is a payment of an earlier run, given again.
-    _storeAnalytics.OnPurchase(answer.Sku,
-                               answer.Status == EPurchaseStatus::Success ? EPurchaseResult::Success
-                                                                         : EPurchaseResult::Failure,
-                               !waiting.Callback);
+    _storeAnalytics.OnPurchase(
+        answer.Sku, answer.Status == EPurchaseStatus::Success ? EPurchaseResult::Success : EPurchaseResult::Failure,
+        !waiting.Callback);
     if (answer.Status != EPurchaseStatus::Success) {
         if (answer.Status == EPurchaseStatus::Failed) {
             D::Warning("[PaidPurchaser]", "The purchase of", answer.Sku, "failed:", answer.Reason);

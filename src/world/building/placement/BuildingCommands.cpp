@@ -3,6 +3,7 @@
 #include "services/analytics/statistics/IStatistics.h"
 
 #include "economy/store/IStore.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/Building/BuildingContext.h"
@@ -15,7 +16,6 @@
 #include "platform/core/TypeText.h"
 #include "platform/tasks/Scheduler.h"
 #include "services/logging/D.h"
-#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "world/building/keys/EBuildingMode.h"
 #include "world/building/keys/EBuildingSource.h"
 #include "world/building/keys/EBuildingState.h"

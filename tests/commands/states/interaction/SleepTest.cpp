@@ -20,13 +20,13 @@
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/popups/PricedProduct.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/hud/screens/ScreenWindows.h"
-#include "support/services/analytics/StoreAnalyticsFakes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

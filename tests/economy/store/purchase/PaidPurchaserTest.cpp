@@ -58,6 +58,10 @@ TEST_P(PaidOutcomeTest, GoodsOnlyAfterAPaymentThatSucceeded) {
     EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
                             [](const std::string& call) { return call.find("IAP_Debug") != std::string::npos; }),
               paid ? 1 : 0);
+    // The store's progress: started, answered, and confirmed once the payment is finished.
+    const Strings paidReports{"Start gold", "Purchase gold 0", "Confirm gold", "ConfirmProduct Gold"};
+    const Strings failedReports{"Start gold", "Purchase gold 1"};
+    EXPECT_EQ(world.storeReports.calls, paid ? paidReports : failedReports);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,6 +104,7 @@ TEST(PaidPurchaserTest, ASubscriptionEntersTheListOnce) {
     world.Frames(5);
     EXPECT_EQ(world.answers, (Strings{"Product.Subscription.Default Success", "Product.Subscription.Default Failure"}));
     EXPECT_EQ(world.shared.subscriptions().List, Strings{"Subscription.Default"});
+    EXPECT_EQ(std::count(world.storeReports.calls.begin(), world.storeReports.calls.end(), "FirstSubscription"), 1);
 }
 
 TEST(PaidPurchaserTest, APaymentLeftUnfinishedByAStopIsGivenOnceAtTheNextStart) {
@@ -119,9 +124,9 @@ TEST(PaidPurchaserTest, APaymentLeftUnfinishedByAStopIsGivenOnceAtTheNextStart) 
 
     // The next start: a new billing over the same store, and the purchaser initialized over it.
     Platform::Billing::BillingClient second(world.billingStore, world.time);
-    TradeImplementation::PaidPurchaser restarted{second,          world.catalogue.skus, world.catalogue.paid,
-                                                 world.outcome,   world.shared,         world.cohort,
-                                                 world.analytics, world.saves,          Listeners{}};
+    TradeImplementation::PaidPurchaser restarted{
+        second,       world.catalogue.skus, world.catalogue.paid, world.outcome, world.shared,
+        world.cohort, world.analytics,      world.saves,          Listeners{},   world.storeReports};
     restarted.Initialize();
     for (int i = 0; i < 5; ++i) {
         world.time.BeginFrame(1.0 / 30.0);
@@ -205,9 +210,9 @@ TEST(PaidPurchaserTest, APaymentHeldAtAStopIsRestoredOnceToItsListenersAndFinish
 
     Platform::Billing::BillingClient second(world.billingStore, world.time);
     HoldingListener listener;
-    TradeImplementation::PaidPurchaser restarted{second,          world.catalogue.skus, world.catalogue.paid,
-                                                 world.outcome,   world.shared,         world.cohort,
-                                                 world.analytics, world.saves,          Listeners{&listener}};
+    TradeImplementation::PaidPurchaser restarted{
+        second,       world.catalogue.skus, world.catalogue.paid, world.outcome,        world.shared,
+        world.cohort, world.analytics,      world.saves,          Listeners{&listener}, world.storeReports};
     restarted.Initialize();
     RunBilling(second, world.time);
     EXPECT_EQ(listener.heard, Strings{"Gold"});
@@ -231,9 +236,9 @@ Strings RestoredAfterAStop(Project& world) {
     world.paid.Dispose();
     Platform::Billing::BillingClient second(world.billingStore, world.time);
     SharedContext shared;
-    TradeImplementation::PaidPurchaser restarted{second,     world.catalogue.skus, world.catalogue.paid, world.outcome,
-                                                 shared,     world.cohort,         world.analytics,      world.saves,
-                                                 Listeners{}};
+    TradeImplementation::PaidPurchaser restarted{second,      world.catalogue.skus, world.catalogue.paid, world.outcome,
+                                                 shared,      world.cohort,         world.analytics,      world.saves,
+                                                 Listeners{}, world.storeReports};
     restarted.Initialize();
     for (int i = 0; i < 5; ++i) {
         world.time.BeginFrame(1.0 / 30.0);

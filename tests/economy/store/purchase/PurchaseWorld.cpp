@@ -188,9 +188,9 @@ struct Project::Impl {
     TradeImplementation::AdvertisePurchaser advertPurchaser{rewarded, inventory, outcome, statistics};
     TradeImplementation::CurrencyPurchaser currencyPurchaser{inventory, outcome};
     TradeImplementation::PaidPurchaser paid{
-        billing,   catalogue.skus, catalogue.paid,
-        outcome,   shared,         cohort,
-        analytics, saves,          std::vector<Trade::IRestoredPurchaseListener*>{},
+        billing,     catalogue.skus, catalogue.paid,
+        outcome,     shared,         cohort,
+        analytics,   saves,          std::vector<Trade::IRestoredPurchaseListener*>{},
         storeReports};
     TradeImplementation::FreePurchaser freePurchaser{outcome};
     TradeImplementation::PurchasersFacade facade{{{&advertPurchaser, &currencyPurchaser, &paid, &freePurchaser}}};
@@ -202,11 +202,11 @@ struct Project::Impl {
 Project::Project()
     : _impl(std::make_unique<Impl>()), catalogue(_impl->catalogue), shared(_impl->shared), items(_impl->items),
       storage(_impl->storage), inventory(_impl->inventory), bus(_impl->bus), purchased(_impl->purchased),
-      gains(_impl->gains), outcome(_impl->outcome), ads(_impl->ads), statistics(_impl->statistics), time(_impl->time), sent(_impl->sent),
-      analytics(_impl->analytics), saves(_impl->saves), cohort(_impl->cohort), storeReports(_impl->storeReports), billingStore(_impl->billingStore),
-      currencyChecker(_impl->currencyChecker), advertChecker(_impl->advertChecker), freeChecker(_impl->freeChecker),
-      defaultChecker(_impl->defaultChecker), affordance(_impl->affordance), paid(_impl->paid), proxy(_impl->proxy),
-      store(_impl->store) {
+      gains(_impl->gains), outcome(_impl->outcome), ads(_impl->ads), statistics(_impl->statistics), time(_impl->time),
+      sent(_impl->sent), analytics(_impl->analytics), saves(_impl->saves), cohort(_impl->cohort),
+      storeReports(_impl->storeReports), billingStore(_impl->billingStore), currencyChecker(_impl->currencyChecker),
+      advertChecker(_impl->advertChecker), freeChecker(_impl->freeChecker), defaultChecker(_impl->defaultChecker),
+      affordance(_impl->affordance), paid(_impl->paid), proxy(_impl->proxy), store(_impl->store) {
     shared.InitializeEntityIndices();
     _impl->storageContext.InitializeEntityIndices();
     items.AddKind(Support::Items::Kind("Axe", 1));

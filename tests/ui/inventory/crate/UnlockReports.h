@@ -3,6 +3,7 @@
 // The unlock report as the scene binds it, over recording sinks: every analytics event as a line,
 // the cohort reports as calls.
 
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
 #include "support/services/analytics/NullStatistics.h"
@@ -10,7 +11,6 @@
 #include "support/services/analytics/RecordingAttribution.h"
 #include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "ui/inventory/window/UnlockCells.h"
-#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 
 #include <string>
 

@@ -34,8 +34,8 @@ void BurglarLootboxAnalytics::SendOpen(const LootboxEntity& box) {
     _analytics.Create("Burglar").SubEvent("ChestsOpen").SetParameter(grade, count).Flush();
 }
 
-void BurglarLootboxAnalytics::SendRewardGet(const LootboxEntity&, const std::vector<Trade::ItemRecord>&,
-                                            std::int32_t) {}
+void BurglarLootboxAnalytics::SendRewardGet(const LootboxEntity&, const std::vector<Trade::ItemRecord>&, std::int32_t) {
+}
 
 void BurglarLootboxAnalytics::SendBoost(const Trade::IProduct& product, Trade::EPurchaseResult result,
                                         const LootboxEntity& box) {
@@ -66,7 +66,10 @@ void BurglarLootboxAnalytics::OnCurrencyBoost(const LootboxEntity& box) {
     const std::string grade = GradeOf(box);
     const std::string key = "Coins.Burglar.Boost.Lootbox." + grade;
     _statistics.IncrementValue(key, 1.0);
-    _analytics.Create("Burglar").SubEvent("ChestsOpenByCoins").SetParameter(grade, _statistics.GetEntry(key).Count).Flush();
+    _analytics.Create("Burglar")
+        .SubEvent("ChestsOpenByCoins")
+        .SetParameter(grade, _statistics.GetEntry(key).Count)
+        .Flush();
 }
 
 void BurglarLootboxAnalytics::OnAdvertiseBoost(const LootboxEntity& box) {
@@ -80,7 +83,8 @@ void BurglarLootboxAnalytics::OnAdvertiseBoost(const LootboxEntity& box) {
 
 NewBurglarLootboxAnalyticsSystem::NewBurglarLootboxAnalyticsSystem(const NewBurglarLootboxAnalyticsSystemNeeds& needs,
                                                                    ::Shared::LootboxContextProvider& lootbox)
-    : AReactiveSystem(lootbox.Context().CreateCollector(LootboxMatcher::LootCrateState(), Platform::Ecs::GroupEvent::Added)),
+    : AReactiveSystem(
+          lootbox.Context().CreateCollector(LootboxMatcher::LootCrateState(), Platform::Ecs::GroupEvent::Added)),
       Keeps(needs) {}
 
 bool NewBurglarLootboxAnalyticsSystem::Filter(LootboxEntity* entity) {

@@ -11,7 +11,10 @@ namespace Ecs::Analytics {
 using Zelk::Analytics::ECoinsAnalyticsKeys;
 
 void CoinsGetEachAnalytics::Send(ECoinsAnalyticsKeys key, std::int32_t quantity) {
-    _analytics.Create("CoinsBalance").SubEvent("CoinsGet").SetParameter(Zelk::Analytics::ToString(key), quantity).Flush();
+    _analytics.Create("CoinsBalance")
+        .SubEvent("CoinsGet")
+        .SetParameter(Zelk::Analytics::ToString(key), quantity)
+        .Flush();
 }
 
 bool CoinsGetEachAnalytics::Accepts(ECoinsAnalyticsKeys key) const { return key == ECoinsAnalyticsKeys::Questions; }

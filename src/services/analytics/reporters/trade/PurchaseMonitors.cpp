@@ -20,9 +20,7 @@ namespace Ecs::Analytics {
 namespace {
 
 // A product's price as the whole number of coins it counts for.
-double WholePrice(const Trade::IProduct& product) {
-    return static_cast<double>(WholeTotal(product.Price().Amount()));
-}
+double WholePrice(const Trade::IProduct& product) { return static_cast<double>(WholeTotal(product.Price().Amount())); }
 
 Zelk::Analytics::IAnalytics& CoinsSpent(Zelk::Analytics::IAnalytics& analytics) {
     return analytics.Create("CoinsBalance").SubEvent("CoinsSpent");
