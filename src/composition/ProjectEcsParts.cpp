@@ -15,7 +15,6 @@
 #include "services/localization/tags/QuestInfoBbFormatter.h"
 #include "startup/MainBootstrap.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
-#include "world/map/EnergyAnalytics.h"
 #include "world/map/ui/results/LocationResultRoles.h"
 #include "world/results/LocationResultSources.h"
 
@@ -51,9 +50,6 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Saves::StealthEnemies>();
     container.Bind<Saves::LocationIncidents>();
     container.Bind<Saves::RaidHost>();
-    // The coin-spending reports the map's energy purchases send, until the store's analytics bind
-    // them with the shop's own.
-    container.Bind<Maps::PurchaseCurrencyAnalytics>();
     // The popups' way to a blueprint where no blueprints window is (the map); a location binds its own.
     container.Bind<Ui::Windows::RefusingBlueprintWindowOpener>();
     container.Bind<Bootstrap::MainBootstrap>()

@@ -1,24 +1,42 @@
 #pragma once
 
-// Least stand-in of the drop box funnel's reporter: the report that the player chose to buy a drop
-// box from the shop. Its event is not written yet, so it only counts the reports; the analytics
-// events complete it.
+// The drop boxes' funnel: a box rolled, the count panel shown, the buy and stack buttons pressed
+// and the purchase confirmed. Every way to the count panel stores where it came from first.
 
+#include "economy/store/keys/ProductId.h"
 #include "platform/di/Injection.h"
 
 #include <cstdint>
+#include <string>
+
+namespace Zelk::Analytics {
+class IAnalytics;
+}
 
 namespace Ui::Store {
 
-class DropboxAnalytics {
-public:
-    using Injection = Platform::Di::Interfaces<>;
+// What DropboxAnalytics keeps.
+struct DropboxAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+};
 
+class DropboxAnalytics : private Platform::Di::Keeps<DropboxAnalyticsNeeds> {
+public:
+    static constexpr const char* ShowKey = "LootBoxFunnel.Show";
+
+    using Keeps::Keeps;
     virtual ~DropboxAnalytics() = default;
 
-    virtual void SendBuy() { ++BuyReports; }
+    // A drop box's rewards were given.
+    virtual void SendOpenDropbox(const std::string& dropboxId, std::int32_t itemCount);
+    // The count panel opened: only a way from the shop is reported; the stored way stays.
+    virtual void SendShowPurchase();
+    virtual void SendBuy();
+    virtual void SendBuyStack();
+    virtual void BuyConfirmed(const Trade::ProductId& product);
 
-    std::int32_t BuyReports = 0;
+private:
+    Zelk::Analytics::IAnalytics& GetDropboxFunnel();
 };
 
 } // namespace Ui::Store

@@ -1,53 +1,56 @@
 #pragma once
 
+// The coins the player gains: each gain goes to the coins-get listeners that accept its source,
+// then to the running totals it belongs to.
+
 #include "platform/di/Injection.h"
+#include "services/analytics/ECoinsAnalyticsKeys.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Zelk::Analytics {
 
-// The sources and sinks of coins; the names are the parameter names and statistics keys.
-enum class ECoinsAnalyticsKeys : std::int32_t {
-    LvlUp = 0,
-    QuestReward = 1,
-    Questions = 2,
-    AdsCase = 3,
-    AllFreeCoins = 4,
-    AllCoinsBuy = 5,
-    CoinsBalance = 6,
-    ShopItems = 7,
-    ToolsWindow = 8,
-    ToolsCoinsSpent = 9,
-    StationSlotBuy = 10,
-    StationSlotSpent = 11,
-    StationUpgradeBuy = 12,
-    StationUpgradeSpent = 13,
-    EnergyBuy = 14,
-    EnergySpent = 15,
-    ReviveBuy = 16,
-    ReviveSpent = 17,
-    Mutations = 18,
-    Decorations = 19,
-    ReplacedQuests = 20,
-    BoostQuests = 21,
-    AttackCancel = 22,
-    TubusRerollBuy = 23,
-    TubusRerollSpent = 24,
+// A listener of coins gained.
+class ICoinsGetAnalytics {
+public:
+    virtual ~ICoinsGetAnalytics() = default;
+    virtual bool Accepts(ECoinsAnalyticsKeys key) const = 0;
+    virtual void Give(ECoinsAnalyticsKeys key, const std::string& tradeItemId, std::int32_t quantity) = 0;
 };
 
-// Reports the trade items the player gains for free. Nothing is sent yet: the coin balance events
-// come with the store economy's analytics, which override this.
-class InventoryAnalytics {
+// The listeners' base: only the coins trade item is reported.
+class CoinsGetAnalytics : public ICoinsGetAnalytics {
 public:
+    static constexpr const char* CoinsId = "Currency.Coins";
+
+    virtual void Send(ECoinsAnalyticsKeys key, std::int32_t quantity) = 0;
+    bool Accepts(ECoinsAnalyticsKeys key) const override = 0;
+    void Give(ECoinsAnalyticsKeys key, const std::string& tradeItemId, std::int32_t quantity) override;
+};
+
+// What InventoryAnalytics keeps: every coins-get listener, in binding order.
+struct InventoryAnalyticsNeeds {
+    std::vector<ICoinsGetAnalytics*> _listeners;
+};
+
+class InventoryAnalytics : private Platform::Di::Keeps<InventoryAnalyticsNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    InventoryAnalytics() : Keeps(InventoryAnalyticsNeeds{}) {}
+    explicit InventoryAnalytics(const InventoryAnalyticsNeeds& needs) : Keeps(needs) {}
     virtual ~InventoryAnalytics() = default;
 
-    // A trade item gained for nothing (a quest reward, a level-up gift).
-    virtual void AddFree(ECoinsAnalyticsKeys key, const std::string& itemId, std::int32_t quantity) {
-        static_cast<void>(key);
-        static_cast<void>(itemId);
-        static_cast<void>(quantity);
-    }
+    // A trade item gained for coins or a purchase: under its source, then the balance.
+    virtual void Add(ECoinsAnalyticsKeys key, const std::string& tradeItemId, std::int32_t quantity);
+    // A trade item gained for nothing (a quest reward, a level-up gift): under its source, the free
+    // coins, then the balance.
+    virtual void AddFree(ECoinsAnalyticsKeys key, const std::string& tradeItemId, std::int32_t quantity);
+
+private:
+    void Report(ECoinsAnalyticsKeys key, const std::string& tradeItemId, std::int32_t quantity);
 };
 
 } // namespace Zelk::Analytics

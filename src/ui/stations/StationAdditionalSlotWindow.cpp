@@ -26,7 +26,8 @@
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/icons/IIconDatabase.h"
-#include "world/map/EnergyAnalytics.h"
+#include "economy/store/analytics/CohortAnalytics.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include <limits>
@@ -88,9 +89,9 @@ void StationAdditionalSlotProcessor::UnlockSlot(const InstanceId& id, const ::Tr
             station->ReplaceUnlockedSlots(unlocked + 1);
             const std::int64_t slot =
                 static_cast<std::int64_t>(SlotCount(*station)) + (unlocked + 1) - LockableCount(*station);
-            _currencyAnalytics.SendNoShop(::Ui::Windows::ECoinsAnalyticsKeys::StationSlotBuy, *product,
+            _currencyAnalytics.SendNoShop(::Zelk::Analytics::ECoinsAnalyticsKeys::StationSlotBuy, *product,
                                           FormatFrom("{0}_{1}", stationId, slot));
-            _currencyAnalytics.SendPriceTotal(::Ui::Windows::ECoinsAnalyticsKeys::StationSlotSpent, *product);
+            _currencyAnalytics.SendPriceTotal(::Zelk::Analytics::ECoinsAnalyticsKeys::StationSlotSpent, *product);
         }
     }
     _cohortAnalytics.Add(product->Id(), product->Price().PurchaseMethod(), product->Price().Amount());

@@ -29,10 +29,10 @@
 namespace Ecs::Duderos {
 class AdvertiseButtonBehaviour;
 }
-namespace Ecs::Maps {
-class CohortAnalytics;
-class PurchaseCurrencyAnalytics;
-} // namespace Ecs::Maps
+namespace Ecs::Analytics {
+class ICohortAnalytics;
+class IPurchaseCurrencyAnalytics;
+} // namespace Ecs::Analytics
 namespace Platform::Ui {
 class Button;
 class Image;
@@ -74,8 +74,8 @@ struct StationAdditionalSlotProcessorNeeds {
     const ::TradeImplementation::IProductDatabase& _products;
     ::Trade::IStore& _store;
     ::Zelk::Analytics::IAnalytics& _analytics;
-    ::Ecs::Maps::PurchaseCurrencyAnalytics& _currencyAnalytics;
-    ::Ecs::Maps::CohortAnalytics& _cohortAnalytics;
+    ::Ecs::Analytics::IPurchaseCurrencyAnalytics& _currencyAnalytics;
+    ::Ecs::Analytics::ICohortAnalytics& _cohortAnalytics;
     ::Ecs::IClock& _clock;
     StructureContext& _structures;
     ::Trade::IInventory& _inventory;

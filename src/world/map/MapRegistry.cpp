@@ -31,7 +31,6 @@ void RegisterMap(Composition::Registry& registry) {
     registry.Add<Ecs::Maps::MapCurrentLocationChangeSystem>("MapCurrentLocationChangeSystem");
     registry.Add<Ecs::Maps::ActualizeLocationSystem>("ActualizeLocationSystem");
     registry.Add<Ecs::Maps::ChangeAvailableSystem>("ChangeAvailableSystem");
-    registry.Add<Ecs::Maps::CohortAnalytics>("CohortAnalytics");
     registry.Add<Ecs::Maps::EnergyAnalytics>("EnergyAnalytics");
     registry.Add<Ecs::Maps::MapLocationDataModel>("MapLocationDataModel");
     registry.Add<Ecs::Maps::PlayerPathCreator>("PlayerPathCreator");

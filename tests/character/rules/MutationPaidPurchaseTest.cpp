@@ -62,7 +62,8 @@ TEST(MutationPaidPurchase, AStopBetweenThePaidAnswerAndTheGrantGivesTheLevelOnce
     TradeImplementation::PaidPurchaser restarted{
         billing,           project.catalogue.skus, project.catalogue.paid,
         project.outcome,   project.shared,         project.cohort,
-        project.analytics, project.saves,          std::vector<Trade::IRestoredPurchaseListener*>{&next.grants}};
+        project.analytics, project.saves,          std::vector<Trade::IRestoredPurchaseListener*>{&next.grants},
+        project.storeReports};
     restarted.Initialize();
     RunBilling(billing, project.time);
     EXPECT_TRUE(next.upgrades.HasPending());

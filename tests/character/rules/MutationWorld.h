@@ -34,6 +34,7 @@
 #include "support/economy/CountingInventory.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/popups/PricedProduct.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/popups/filler/PopupFiller.h"
@@ -122,11 +123,7 @@ public:
     void BackWindow() override {}
 };
 
-class NullCurrencyAnalytics final : public Ui::Windows::IPurchaseCurrencyAnalytics {
-public:
-    void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
-    void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
-};
+class NullCurrencyAnalytics final : public Support::Analytics::NullPurchaseCurrencyAnalytics {};
 
 class StillClock final : public Ecs::IClock {
 public:

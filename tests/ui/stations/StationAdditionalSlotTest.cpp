@@ -26,6 +26,7 @@
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/RecordingAttribution.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
@@ -40,7 +41,7 @@
 #include "ui/stations/StationPanelTemplates.h"
 #include "ui/stations/StationPanelWindow.h"
 #include "ui/stations/StationUiFixture.h"
-#include "world/map/EnergyAnalytics.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "world/stations/StationFixtures.h"
 
 #include "support/economy/CountingInventory.h"
@@ -145,16 +146,16 @@ public:
 };
 
 // Writes down the coin reports the slot purchases send.
-class CoinReports final : public Ecs::Maps::PurchaseCurrencyAnalytics {
+class CoinReports final : public Ecs::Analytics::PurchaseCurrencyAnalytics {
 public:
-    explicit CoinReports(const Ecs::Maps::PurchaseCurrencyAnalyticsNeeds& needs) : PurchaseCurrencyAnalytics(needs) {}
+    explicit CoinReports(const Ecs::Analytics::PurchaseCurrencyAnalyticsNeeds& needs) : PurchaseCurrencyAnalytics(needs) {}
     using PurchaseCurrencyAnalytics::SendNoShop;
     using PurchaseCurrencyAnalytics::SendPriceTotal;
-    void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
+    void SendNoShop(Zelk::Analytics::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
                     const std::string& value) override {
         calls.push_back(std::to_string(static_cast<int>(key)) + " " + product.Id().Value() + " " + value);
     }
-    void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product) override {
+    void SendPriceTotal(Zelk::Analytics::ECoinsAnalyticsKeys key, const Trade::IProduct& product) override {
         calls.push_back(std::to_string(static_cast<int>(key)) + " " + product.Id().Value());
     }
     std::vector<std::string> calls;
@@ -319,8 +320,8 @@ protected:
     KeyFormatter formatter;
     TradeImplementation::ProductDatabase products;
     Support::Analytics::RecordingAttribution attribution;
-    CoinReports coins{Ecs::Maps::PurchaseCurrencyAnalyticsNeeds{parts.analytics, parts.statistics, attribution}};
-    Ecs::Maps::CohortAnalytics cohorts;
+    CoinReports coins{Ecs::Analytics::PurchaseCurrencyAnalyticsNeeds{parts.analytics, parts.statistics, attribution}};
+    Support::Analytics::RecordingCohortAnalytics cohorts;
     RefillingItems::RefillingItemDatabase refills;
     Ui::Hud::CurrencyPanelPresenter currencyPresenter;
     Ui::Store::ShopPanelPresenter shopPresenter;

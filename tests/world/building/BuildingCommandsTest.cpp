@@ -11,6 +11,7 @@
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/popups/KitProducts.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
 #include "world/building/placement/BuildingCommands.h"
@@ -73,12 +74,12 @@ public:
     std::vector<std::string> bought;
 };
 
-struct Currency final : ::Ui::Windows::IPurchaseCurrencyAnalytics {
-    void SendNoShop(::Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
-    void SendPriceTotal(::Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product) override {
+struct Currency final : Support::Analytics::NullPurchaseCurrencyAnalytics {
+    using NullPurchaseCurrencyAnalytics::SendPriceTotal;
+    void SendPriceTotal(Key key, const Trade::IProduct& product) override {
         totals.emplace_back(key, product.Id().Value());
     }
-    std::vector<std::pair<::Ui::Windows::ECoinsAnalyticsKeys, std::string>> totals;
+    std::vector<std::pair<::Zelk::Analytics::ECoinsAnalyticsKeys, std::string>> totals;
 };
 
 struct Gifts final : Storekeeper::PickingUp::ISafeGiveStrategy {
@@ -196,7 +197,7 @@ TEST_F(Commands, APaidPieceReportsItsPriceOnlyWhenBought) {
     BuildingEntity& forge = Piece("Forge", EBuildingSource::Paid);
     apply.Apply(forge);
     ASSERT_EQ(currency.totals.size(), 1u);
-    EXPECT_EQ(currency.totals[0].first, ::Ui::Windows::ECoinsAnalyticsKeys::Decorations);
+    EXPECT_EQ(currency.totals[0].first, ::Zelk::Analytics::ECoinsAnalyticsKeys::Decorations);
     EXPECT_EQ(currency.totals[0].second, "Building.Forge");
 }
 

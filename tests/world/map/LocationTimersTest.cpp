@@ -1,6 +1,7 @@
 // A location's reset countdown from the departure to the reset, the location window's purchases
 // around it, and the marker redraws that follow each change.
 
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/LocationAvailability.h"
 #include "world/map/LocationTimerSystems.h"
@@ -27,6 +28,7 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/RecordingAttribution.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
 
 #include <gtest/gtest.h>
@@ -91,13 +93,13 @@ protected:
     MapTests::RecordingShopOpener shop;
     MapTests::RecordingWindowOpener windows;
     TradeImplementation::InventoryController inventory{world.data};
-    Ecs::Maps::CohortAnalytics cohorts;
+    Support::Analytics::RecordingCohortAnalytics cohorts;
     Support::Analytics::RecordingAnalyticsProvider provider;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
     CountingStatistics statistics;
     Support::Analytics::RecordingAttribution attribution;
-    Ecs::Maps::PurchaseCurrencyAnalytics currency{analytics, statistics, attribution};
+    Ecs::Analytics::PurchaseCurrencyAnalytics currency{analytics, statistics, attribution};
     Ecs::Maps::EnergyAnalytics energy{catalogue.products, currency, cohorts, analytics, statistics};
     Ecs::Maps::MapLocationDataModel model{{world.provider, world.clock, world.saves, store, shop, catalogue.products,
                                            windows, catalogue, inventory, energy},
@@ -316,12 +318,12 @@ TEST_F(Timers, OnlyCoinPricedProductsReportTheirSpending) {
         catalogue.Add(Keys::EnergyAliasId, "Energy.Energy", MapTests::Catalogue::Energy(3), "Currency.Energy", 5);
     for (const Trade::IProduct* each : {&advert, &energyPriced}) {
         SCOPED_TRACE(each->Id().Value());
-        currency.SendNoShop(Ui::Windows::ECoinsAnalyticsKeys::EnergyBuy, *each, "5");
-        currency.SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys::EnergySpent, *each);
+        currency.SendNoShop(Zelk::Analytics::ECoinsAnalyticsKeys::EnergyBuy, *each, "5");
+        currency.SendPriceTotal(Zelk::Analytics::ECoinsAnalyticsKeys::EnergySpent, *each);
     }
     EXPECT_TRUE(provider.calls.empty());
     EXPECT_FALSE(statistics.HasEntry("EnergySpent"));
-    EXPECT_FALSE(statistics.HasEntry(Ecs::Maps::PurchaseCurrencyAnalytics::AllCoinsSpentKey));
+    EXPECT_FALSE(statistics.HasEntry(Ecs::Analytics::PurchaseCurrencyAnalytics::AllCoinsSpentKey));
 }
 
 TEST_F(Timers, ThePriceTotalAddsUpAndEachCoinsSpentThresholdIsAttributedOnce) {
@@ -329,8 +331,8 @@ TEST_F(Timers, ThePriceTotalAddsUpAndEachCoinsSpentThresholdIsAttributedOnce) {
         catalogue.Add(Keys::EnergyAliasId, "Energy.Small", MapTests::Catalogue::Coins(60), "Currency.Energy", 1);
     const Trade::IProduct& big =
         catalogue.Add(Keys::EnergyAliasId, "Energy.Big", MapTests::Catalogue::Coins(400), "Currency.Energy", 9);
-    currency.SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys::EnergySpent, small);
-    currency.SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys::EnergySpent, small);
+    currency.SendPriceTotal(Zelk::Analytics::ECoinsAnalyticsKeys::EnergySpent, small);
+    currency.SendPriceTotal(Zelk::Analytics::ECoinsAnalyticsKeys::EnergySpent, small);
     EXPECT_EQ(provider.calls.back(), R"(Log(CoinsBalance, {"CoinsSpent": {"EnergySpent": "120"}}))");
     // The price total alone never counts towards all coins spent.
     EXPECT_TRUE(attribution.Sent().empty());
@@ -349,7 +351,7 @@ TEST_F(Timers, ThePriceTotalAddsUpAndEachCoinsSpentThresholdIsAttributedOnce) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.allCoins);
-        currency.SendNoShop(Ui::Windows::ECoinsAnalyticsKeys::EnergyBuy, *step.product, "1");
+        currency.SendNoShop(Zelk::Analytics::ECoinsAnalyticsKeys::EnergyBuy, *step.product, "1");
         EXPECT_EQ(provider.calls.back(),
                   std::string(R"(Log(CoinsBalance, {"CoinsSpent": {"AllCoinsSpent": ")") + step.allCoins + R"("}}))");
         EXPECT_EQ(attribution.Sent(), step.attributed);

@@ -35,6 +35,7 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/RecordingAttribution.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/services/notifications/local/NotificationStack.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +75,8 @@ TEST(MapBindings, TheProjectFillsItsMapAndTheMapSceneResolvesEverySystem) {
     project.Bind<Ecs::Maps::MapLocationSaveProcessor>();
     project.Bind<Ecs::Maps::MapEntitiesCleanerSystem>();
     project.Bind<Support::Analytics::RecordingAttribution>().As<Ecs::Analytics::IAttribution>();
-    project.Bind<Ecs::Maps::PurchaseCurrencyAnalytics>();
-    project.Bind<Ecs::Maps::CohortAnalytics>();
+    project.Bind<Ecs::Analytics::PurchaseCurrencyAnalytics>();
+    project.Bind<Support::Analytics::RecordingCohortAnalytics>();
     project.Build();
     project.Resolve<Ecs::Maps::SharedMapLoadProcessor>().Initialize();
     EXPECT_NE(::GetEntityWithName(world.project, "Location.Forest"), nullptr);

@@ -22,6 +22,7 @@
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/saves/NullSaveFacade.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "ui/framework/popups/filler/PopupFiller.h"
 #include "ui/framework/popups/filler/PopupFillerProcessor.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
@@ -144,11 +145,7 @@ public:
     void BackWindow() override {}
 };
 
-class NullCurrencyAnalytics final : public Ui::Windows::IPurchaseCurrencyAnalytics {
-public:
-    void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
-    void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
-};
+class NullCurrencyAnalytics final : public Support::Analytics::NullPurchaseCurrencyAnalytics {};
 
 class KeyLocalization final : public Zelk::Localization::ILocalization {
 public:

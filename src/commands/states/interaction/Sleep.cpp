@@ -24,7 +24,7 @@
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/hud/screens/ScreenWindows.h"
-#include "world/map/EnergyAnalytics.h"
+#include "economy/store/analytics/CohortAnalytics.h"
 
 #include <cmath>
 #include <string>

@@ -19,8 +19,8 @@
 namespace Ecs {
 class IClock;
 }
-namespace Ecs::Maps {
-class CohortAnalytics;
+namespace Ecs::Analytics {
+class ICohortAnalytics;
 }
 namespace Saves {
 class ISaveBridge;
@@ -86,7 +86,7 @@ struct SleepPanelFillerNeeds {
     SleepController& _controller;
     Ecs::IClock& _clock;
     StructureContext& _structures;
-    Ecs::Maps::CohortAnalytics& _cohortAnalytics;
+    Ecs::Analytics::ICohortAnalytics& _cohortAnalytics;
     TradeImplementation::IProductAliasController& _aliases;
     TradeImplementation::IProductPurchaserWithRemoveItems& _purchaser;
 };

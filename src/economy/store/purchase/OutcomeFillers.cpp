@@ -12,6 +12,7 @@
 #include "items/entities/storage/IStorage.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "services/analytics/InventoryAnalytics.h"
 
 #include <utility>
 
@@ -28,7 +29,7 @@ void SplitOutcomeFiller::Finalize(const Trade::IProduct& product) {
                                         ? Trade::TradeItemId(std::string(Trade::TradeItemIdKeys::CoinsId))
                                         : record.Id;
             _inventory.Add(id, record.Quantity);
-            _gains.push_back({GainSource, std::move(id), record.Quantity});
+            _gains.Add(Zelk::Analytics::ECoinsAnalyticsKeys::AllCoinsBuy, id.Value(), record.Quantity);
             break;
         }
         case Trade::ETradeItemType::Booster:

@@ -27,6 +27,9 @@ class IStorage;
 namespace Storekeeper::PickingUp {
 class IGiveStrategy;
 }
+namespace Zelk::Analytics {
+class InventoryAnalytics;
+}
 
 namespace TradeImplementation {
 
@@ -39,36 +42,23 @@ public:
     virtual void Finalize(const Trade::IProduct& product) = 0;
 };
 
-// The inventory analytics' gains of bought currencies (the AllCoinsBuy source), kept here until
-// the analytics of the inventory are built.
-struct InventoryGain {
-    std::string Source;
-    Trade::TradeItemId Id;
-    std::int32_t Quantity = 0;
-};
-
 // What SplitOutcomeFiller keeps.
 struct SplitOutcomeFillerNeeds {
     Trade::IInventory& _inventory;
     Trade::IStorage& _storage;
     Platform::Di::SignalBus& _bus;
+    Zelk::Analytics::InventoryAnalytics& _gains;
 };
 
 class SplitOutcomeFiller final : public IOutcomeFiller, private Platform::Di::Keeps<SplitOutcomeFillerNeeds> {
 public:
-    static constexpr const char* GainSource = "AllCoinsBuy";
-
     using Injection = Platform::Di::Interfaces<IOutcomeFiller>;
     explicit SplitOutcomeFiller(const SplitOutcomeFillerNeeds& needs);
 
-    // Every record in order, then the product-purchased signal (which its handler declares). A
-    // record of an unknown type throws, leaving the records before it given.
+    // Every record in order (a bought currency is a gain of the AllCoinsBuy source), then the
+    // product-purchased signal (which its handler declares). A record of an unknown type throws,
+    // leaving the records before it given.
     void Finalize(const Trade::IProduct& product) override;
-
-    const std::vector<InventoryGain>& Gains() const { return _gains; }
-
-private:
-    std::vector<InventoryGain> _gains;
 };
 
 // What OutcomeGameplayFiller keeps.

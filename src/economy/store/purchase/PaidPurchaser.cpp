@@ -1,6 +1,7 @@
 #include "economy/store/purchase/PaidPurchaser.h"
 
 #include "economy/store/IProduct.h"
+#include "economy/store/analytics/StoreAnalyticsInterfaces.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/cohorts/CohortHandler.h"
@@ -98,6 +99,7 @@ void PaidPurchaser::Buy(const Trade::IProduct& product, Trade::PurchaseCallback 
         return;
     }
     _waiting[sku] = {&product, std::move(callback)};
+    _storeAnalytics.OnStart(sku);
     _billing.Purchase(sku, [this](const Platform::Billing::PurchaseAnswer& answer) { OnAnswer(answer); });
 }
 
@@ -116,6 +118,11 @@ void PaidPurchaser::OnAnswer(const Platform::Billing::PurchaseAnswer& answer) {
         waiting = std::move(found->second);
         _waiting.erase(found);
     }
+    // An answer no purchase of this run waits for is a payment of an earlier run, given again.
+    _storeAnalytics.OnPurchase(answer.Sku,
+                               answer.Status == EPurchaseStatus::Success ? EPurchaseResult::Success
+                                                                         : EPurchaseResult::Failure,
+                               !waiting.Callback);
     if (answer.Status != EPurchaseStatus::Success) {
         if (answer.Status == EPurchaseStatus::Failed) {
             D::Warning("[PaidPurchaser]", "The purchase of", answer.Sku, "failed:", answer.Reason);
@@ -149,8 +156,10 @@ void PaidPurchaser::Complete(const Trade::IProduct& product, const Platform::Bil
         std::vector<std::string> list =
             _shared.hasSubscriptions() ? _shared.subscriptions().List : std::vector<std::string>();
         if (std::find(list.begin(), list.end(), subscription) == list.end()) {
+            const bool first = list.empty();
             list.push_back(subscription);
             _shared.ReplaceSubscriptions(list);
+            if (first) _storeAnalytics.OnFirstSubscription();
         }
     }
     {
@@ -203,7 +212,11 @@ void PaidPurchaser::Released(const std::string& transaction) {
 void PaidPurchaser::Finish(const std::string& transaction, const std::string& sku) {
     if (auto finished = _billing.Finish(transaction); !finished) {
         D::Error("[PaidPurchaser]", "Could not finish the transaction", transaction, "of", sku);
+        return;
     }
+    _storeAnalytics.OnConfirm(sku);
+    // The billing tells no price, currency or receipt of its products: the confirmation carries none.
+    if (const Trade::IProduct* product = FindBySku(sku)) _storeAnalytics.OnConfirmPurchaseProduct({}, product->Id());
 }
 
 } // namespace TradeImplementation

@@ -21,6 +21,9 @@
 
 class SharedContext;
 
+namespace Ecs::Analytics {
+class IStorePurchaseAnalytics;
+}
 namespace Saves {
 class ISaveBridge;
 }
@@ -48,6 +51,7 @@ struct PaidPurchaserNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
     Saves::ISaveBridge& _save;
     std::vector<Trade::IRestoredPurchaseListener*> _restoredListeners;
+    Ecs::Analytics::IStorePurchaseAnalytics& _storeAnalytics;
 };
 
 class PaidPurchaser final : public IPurchaser,

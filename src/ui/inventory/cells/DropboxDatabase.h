@@ -21,6 +21,8 @@ public:
     virtual ~IDropboxDatabase() = default;
     // None for an id without a row, which is logged.
     virtual const DropboxEntry* Get(const Ecs::Shared::DropboxId& id) const = 0;
+    // Whether the id is a drop box's, asked of any id without a log.
+    virtual bool Contains(const Ecs::Shared::DropboxId& id) const = 0;
 };
 
 class DropboxDatabase final : public IDropboxDatabase {
@@ -38,6 +40,11 @@ public:
             if (entry.Id == id) return &entry;
         D::Error("The \"" + id.ToString() + "\" was not found in db Trade.DropboxDatabase!");
         return nullptr;
+    }
+    bool Contains(const Ecs::Shared::DropboxId& id) const override {
+        for (const DropboxEntry& entry : _entries)
+            if (entry.Id == id) return true;
+        return false;
     }
     // A row of an id already held replaces it.
     void Add(DropboxEntry entry) {

@@ -1,7 +1,8 @@
 #include "ui/inventory/window/UnlockCells.h"
 
 #include "services/analytics/IAnalytics.h"
-#include "world/map/EnergyAnalytics.h"
+#include "economy/store/analytics/CohortAnalytics.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 
 #include "core/strings/StringExtensions.h"
 #include "economy/adverts/RewardedAdvertiseProviders.h"

@@ -38,10 +38,10 @@ class IPopupBuilder;
 namespace Zelk::BbCode {
 class IBbCodeFormatter;
 }
-namespace Ecs::Maps {
-class CohortAnalytics;
-class PurchaseCurrencyAnalytics;
-} // namespace Ecs::Maps
+namespace Ecs::Analytics {
+class ICohortAnalytics;
+class IPurchaseCurrencyAnalytics;
+} // namespace Ecs::Analytics
 namespace Zelk::Analytics {
 class IAnalytics;
 }
@@ -121,8 +121,8 @@ private:
 // What UnlockSlotsAnalytics keeps.
 struct UnlockSlotsAnalyticsNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
-    Ecs::Maps::PurchaseCurrencyAnalytics& _currency;
-    Ecs::Maps::CohortAnalytics& _cohort;
+    Ecs::Analytics::IPurchaseCurrencyAnalytics& _currency;
+    Ecs::Analytics::ICohortAnalytics& _cohort;
 };
 
 // The report of cells unlocked in a backpack, a chest or a VIP chest: an advert's, a coin purchase's,

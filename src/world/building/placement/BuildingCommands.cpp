@@ -15,7 +15,7 @@
 #include "platform/core/TypeText.h"
 #include "platform/tasks/Scheduler.h"
 #include "services/logging/D.h"
-#include "ui/framework/popups/filler/StoreStandIns.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "world/building/keys/EBuildingMode.h"
 #include "world/building/keys/EBuildingSource.h"
 #include "world/building/keys/EBuildingState.h"
@@ -121,13 +121,13 @@ void ConsumeMoneyWhenApplyCommand::Apply(BuildingEntity& piece) {
     // Complete at once, so that an edit while the store still decides never buys a second time.
     piece.ReplaceBuildingSource(EBuildingSource::Complete);
     BuildingContext& building = _building;
-    ::Ui::Windows::IPurchaseCurrencyAnalytics& currency = _currency;
+    ::Ecs::Analytics::IPurchaseCurrencyAnalytics& currency = _currency;
     const ::TradeImplementation::IProductDatabase& products = _products;
     _store.Buy(entry.Product, [&building, &currency, &products, id](const ::Trade::ProductId& product,
                                                                     ::Trade::EPurchaseResult result) {
         if (result == ::Trade::EPurchaseResult::Success) {
             if (const ::TradeImplementation::ProductPtr bought = products.Get(product))
-                currency.SendPriceTotal(::Ui::Windows::ECoinsAnalyticsKeys::Decorations, *bought);
+                currency.SendPriceTotal(::Zelk::Analytics::ECoinsAnalyticsKeys::Decorations, *bought);
             return;
         }
         BuildingEntity* placed = GetEntityWithId(building, id);

@@ -34,7 +34,7 @@ class MainThreadScheduler;
 namespace TradeImplementation {
 class IProductDatabase;
 }
-namespace Ui::Windows {
+namespace Ecs::Analytics {
 class IPurchaseCurrencyAnalytics;
 }
 
@@ -112,7 +112,7 @@ struct ConsumeMoneyWhenApplyCommandNeeds {
     BuildingContext& _building;
     ::Trade::IStore& _store;
     const BuildingsDatabaseAsset& _database;
-    ::Ui::Windows::IPurchaseCurrencyAnalytics& _currency;
+    ::Ecs::Analytics::IPurchaseCurrencyAnalytics& _currency;
     const ::TradeImplementation::IProductDatabase& _products;
 };
 

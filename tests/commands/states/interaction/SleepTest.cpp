@@ -26,7 +26,7 @@
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/hud/screens/ScreenWindows.h"
-#include "world/map/EnergyAnalytics.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -188,7 +188,7 @@ struct SleepScene : ::testing::Test {
     SharedContext shared;
     StructureContext structures;
     PopupTests::RecordingPopupBuilder popup;
-    Ecs::Maps::CohortAnalytics cohorts;
+    Support::Analytics::RecordingCohortAnalytics cohorts;
     FixedAliases aliases;
     HeldPurchaser purchaser;
     Stations::SleepController controller;

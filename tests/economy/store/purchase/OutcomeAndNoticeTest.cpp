@@ -152,10 +152,7 @@ TEST_F(GameplayFillerTest, FreeCoinsArriveAsCoins) {
     Buy("Free.Coins");
     EXPECT_EQ(world.inventory.Count("Currency.Coins"), 100);
     EXPECT_FALSE(world.inventory.Has(Trade::TradeItemId("Currency.FreeCoins")));
-    ASSERT_EQ(world.outcome.Gains().size(), 1u);
-    EXPECT_EQ(world.outcome.Gains()[0].Source, "AllCoinsBuy");
-    EXPECT_EQ(world.outcome.Gains()[0].Id.Value(), "Currency.Coins");
-    EXPECT_EQ(world.outcome.Gains()[0].Quantity, 100);
+    EXPECT_EQ(world.gains.calls, Strings{"Add AllCoinsBuy Currency.Coins 100"});
     // Only currency and nothing new in the mailbox: the goods are the player's, read as inventory.
     EXPECT_TRUE(Mailed().empty());
     EXPECT_EQ(scene.notice.Message(), "Ui.Messages.BuyComplete.Description.Inventory");

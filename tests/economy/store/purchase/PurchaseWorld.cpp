@@ -164,7 +164,8 @@ struct Project::Impl {
     Platform::Di::SignalBus bus{"Project"};
     RecordingPurchasedListener purchased{inventory};
     TradeImplementation::ProductPurchasedHandler handler{{bus, {&purchased}}};
-    TradeImplementation::SplitOutcomeFiller outcome{{inventory, storage, bus}};
+    Support::Analytics::RecordingInventoryAnalytics gains;
+    TradeImplementation::SplitOutcomeFiller outcome{{inventory, storage, bus, gains}};
 
     ScriptedAds ads;
     TradeImplementation::RewardedAdvertiseProvider rewarded{ads};
@@ -174,6 +175,7 @@ struct Project::Impl {
     Zelk::Analytics::AnalyticsController analytics{sent, time};
     CountingSaves saves;
     RecordingCohort cohort;
+    Support::Analytics::RecordingStorePurchaseAnalytics storeReports;
     Platform::Billing::FakeBillingStore billingStore{time};
     Platform::Billing::BillingClient billing{billingStore, time};
 
@@ -188,7 +190,8 @@ struct Project::Impl {
     TradeImplementation::PaidPurchaser paid{
         billing,   catalogue.skus, catalogue.paid,
         outcome,   shared,         cohort,
-        analytics, saves,          std::vector<Trade::IRestoredPurchaseListener*>{}};
+        analytics, saves,          std::vector<Trade::IRestoredPurchaseListener*>{},
+        storeReports};
     TradeImplementation::FreePurchaser freePurchaser{outcome};
     TradeImplementation::PurchasersFacade facade{{{&advertPurchaser, &currencyPurchaser, &paid, &freePurchaser}}};
     TradeImplementation::SignalPurchasersProxyFacade proxy{facade, bus};
@@ -199,8 +202,8 @@ struct Project::Impl {
 Project::Project()
     : _impl(std::make_unique<Impl>()), catalogue(_impl->catalogue), shared(_impl->shared), items(_impl->items),
       storage(_impl->storage), inventory(_impl->inventory), bus(_impl->bus), purchased(_impl->purchased),
-      outcome(_impl->outcome), ads(_impl->ads), statistics(_impl->statistics), time(_impl->time), sent(_impl->sent),
-      analytics(_impl->analytics), saves(_impl->saves), cohort(_impl->cohort), billingStore(_impl->billingStore),
+      gains(_impl->gains), outcome(_impl->outcome), ads(_impl->ads), statistics(_impl->statistics), time(_impl->time), sent(_impl->sent),
+      analytics(_impl->analytics), saves(_impl->saves), cohort(_impl->cohort), storeReports(_impl->storeReports), billingStore(_impl->billingStore),
       currencyChecker(_impl->currencyChecker), advertChecker(_impl->advertChecker), freeChecker(_impl->freeChecker),
       defaultChecker(_impl->defaultChecker), affordance(_impl->affordance), paid(_impl->paid), proxy(_impl->proxy),
       store(_impl->store) {

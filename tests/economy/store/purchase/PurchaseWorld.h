@@ -21,6 +21,7 @@
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/di/Injection.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 
 #include <cstdint>
@@ -169,6 +170,7 @@ public:
     MemoryInventory& inventory;
     Platform::Di::SignalBus& bus;
     RecordingPurchasedListener& purchased;
+    Support::Analytics::RecordingInventoryAnalytics& gains;
     TradeImplementation::SplitOutcomeFiller& outcome;
 
     ScriptedAds& ads;
@@ -178,6 +180,7 @@ public:
     Zelk::Analytics::AnalyticsController& analytics;
     CountingSaves& saves;
     RecordingCohort& cohort;
+    Support::Analytics::RecordingStorePurchaseAnalytics& storeReports;
     Platform::Billing::FakeBillingStore& billingStore;
 
     TradeImplementation::CurrencyAffordanceChecker& currencyChecker;

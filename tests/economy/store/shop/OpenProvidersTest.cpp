@@ -56,6 +56,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -225,6 +226,11 @@ struct Providers : testing::Test {
     std::string Stored(const std::string& key) const {
         return analytics.HasValue(key) ? analytics.GetValue(key) : std::string("<none>");
     }
+    // The drop-box funnel's buy reports sent.
+    long DropboxBuys() const {
+        return std::count(analyticsProvider.calls.begin(), analyticsProvider.calls.end(),
+                          std::string(R"(Log(PurchaseFunnel, {"LootBoxFunnel": {"Buy": {"Buy": "Buy"}}}))"));
+    }
     // Past the purchase flow's pause, so the next press goes through.
     void PastThePause() {
         for (int frame = 0; frame < 70; ++frame) {
@@ -264,7 +270,7 @@ TEST_F(Providers, EachProviderServesItsCategoryAndOnlyTheTimedOnesRedraw) {
     Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{{analytics, subscriptions, bus}};
     FakeGift gift;
     Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics};
-    Store::DropboxAnalytics dropboxes;
+    Store::DropboxAnalytics dropboxes{analytics};
     Store::RegularOfferOpenProvider regular{{processor, opener, asset}};
     Store::SetOfferOpenProvider set{{offers, clock, processor, analytics}};
     Store::PetOfferOpenProvider pet{{offers, clock, processor, analytics, npcs}};
@@ -494,7 +500,7 @@ TEST_F(Providers, AProductTheCatalogueMakesAPreviewOfOpensTheProductWindowAndAny
 }
 
 TEST_F(Providers, ADropBoxOpensItsWindowInAGameplaySceneAndTheCountChoiceOnTheMap) {
-    Store::DropboxAnalytics dropboxes;
+    Store::DropboxAnalytics dropboxes{analytics};
     Store::DropboxOpenGameplayProvider gameplay{{analytics, opener}};
     Store::DropboxOpenMapProvider map{{analytics, opener, dropboxes}};
     const auto entry = Entry("Product.Dropbox.Rare", EProductCategory::Dropbox);
@@ -507,18 +513,18 @@ TEST_F(Providers, ADropBoxOpensItsWindowInAGameplaySceneAndTheCountChoiceOnTheMa
     opener.HandOnlyTo(dropboxWindow);
     EXPECT_EQ(dropboxWindow.Opened.Value(), "Dropbox.Rare");
     EXPECT_EQ(Stored("LootBoxFunnel.Show"), "Shop");
-    EXPECT_EQ(dropboxes.BuyReports, 0);
+    EXPECT_EQ(DropboxBuys(), 0);
 
     opener.requests.clear();
     map.OnClick(entry, product);
     Store::SelectDropboxCountWindow countWindow;
     opener.HandOnlyTo(countWindow);
     EXPECT_EQ(countWindow.Opened.Value(), "Dropbox.Rare");
-    EXPECT_EQ(dropboxes.BuyReports, 1);
+    EXPECT_EQ(DropboxBuys(), 1);
 }
 
 TEST_F(Providers, ADropBoxProductWithoutARecordOpensNothing) {
-    Store::DropboxAnalytics dropboxes;
+    Store::DropboxAnalytics dropboxes{analytics};
     Store::DropboxOpenGameplayProvider gameplay{{analytics, opener}};
     Store::DropboxOpenMapProvider map{{analytics, opener, dropboxes}};
     const auto entry = Entry("Product.Empty", EProductCategory::Dropbox);
@@ -526,7 +532,7 @@ TEST_F(Providers, ADropBoxProductWithoutARecordOpensNothing) {
     gameplay.OnClick(entry, Product("Product.Empty"));
     map.OnClick(entry, Product("Product.Empty"));
     EXPECT_TRUE(opener.requests.empty());
-    EXPECT_EQ(dropboxes.BuyReports, 0);
+    EXPECT_EQ(DropboxBuys(), 0);
     EXPECT_EQ(Stored("LootBoxFunnel.Show"), "<none>");
     EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 2u);
 }

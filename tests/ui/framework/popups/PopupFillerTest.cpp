@@ -17,6 +17,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/ecs/EntityIndex.h"
 #include "services/localization/IBbCodeFormatter.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/popups/PricedProduct.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/popups/PopupFillDataExtensions.h"
@@ -94,12 +95,14 @@ public:
     Trade::PurchaseCallback last;
 };
 
-class RecordingAnalytics final : public IPurchaseCurrencyAnalytics {
+class RecordingAnalytics final : public Support::Analytics::NullPurchaseCurrencyAnalytics {
 public:
-    void SendNoShop(ECoinsAnalyticsKeys key, const Trade::IProduct& product) override {
+    using NullPurchaseCurrencyAnalytics::SendNoShop;
+    using NullPurchaseCurrencyAnalytics::SendPriceTotal;
+    void SendNoShop(Key key, const Trade::IProduct& product) override {
         calls.push_back("NoShop " + std::to_string(static_cast<int>(key)) + " " + product.Id().Value());
     }
-    void SendPriceTotal(ECoinsAnalyticsKeys key, const Trade::IProduct& product) override {
+    void SendPriceTotal(Key key, const Trade::IProduct& product) override {
         calls.push_back("PriceTotal " + std::to_string(static_cast<int>(key)) + " " + product.Id().Value());
     }
     std::vector<std::string> calls;

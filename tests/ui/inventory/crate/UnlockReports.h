@@ -8,8 +8,9 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/RecordingAttribution.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "ui/inventory/window/UnlockCells.h"
-#include "world/map/EnergyAnalytics.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 
 #include <string>
 
@@ -31,8 +32,8 @@ struct UnlockReports {
     Zelk::Analytics::AnalyticsController analytics{provider, time};
     Support::Analytics::NullStatistics statistics;
     Support::Analytics::RecordingAttribution attribution;
-    Ecs::Maps::PurchaseCurrencyAnalytics currency{{analytics, statistics, attribution}};
-    Ecs::Maps::CohortAnalytics cohorts;
+    Ecs::Analytics::PurchaseCurrencyAnalytics currency{{analytics, statistics, attribution}};
+    Support::Analytics::RecordingCohortAnalytics cohorts;
     Ui::Organizers::UnlockSlotsAnalytics report{{analytics, currency, cohorts}};
 };
 

@@ -18,6 +18,7 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/splash/GdprPanel.h"
 #include "support/services/analytics/RecordingAttribution.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/download/DownloadButtonPanel.h"
@@ -84,8 +85,8 @@ void LocationWindowWorld::Bind() {
     c.Bind<Tarvesk::Windows::WindowsController>();
     c.Bind<Dudero::WindowOpenerFacade>();
     c.Bind<Support::Analytics::RecordingAttribution>().As<Ecs::Analytics::IAttribution>();
-    c.Bind<Ecs::Maps::PurchaseCurrencyAnalytics>();
-    c.Bind<Ecs::Maps::CohortAnalytics>();
+    c.Bind<Ecs::Analytics::PurchaseCurrencyAnalytics>();
+    c.Bind<Support::Analytics::RecordingCohortAnalytics>();
     c.Bind<Ecs::Maps::EnergyAnalytics>();
     c.Bind<Ecs::Maps::MapLocationDataModel>();
     c.Bind<Ecs::Maps::SimpleMapPathCalculator>();

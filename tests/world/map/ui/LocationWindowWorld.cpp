@@ -14,6 +14,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "support/core/StillClock.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "world/map/MapLocationSaveProcessor.h"
 
 #include "MapCameraRig.h"
@@ -78,11 +79,7 @@ Platform::Engine::Ref<T> RefTo(T& behaviour) {
     return behaviour.Owner().GetBehaviourRefTo(behaviour);
 }
 
-class NullCurrencyAnalytics final : public Ui::Windows::IPurchaseCurrencyAnalytics {
-public:
-    void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
-    void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
-};
+class NullCurrencyAnalytics final : public Support::Analytics::NullPurchaseCurrencyAnalytics {};
 
 class NullBlueprints final : public Ui::Windows::IBlueprintWindowOpener {
 public:

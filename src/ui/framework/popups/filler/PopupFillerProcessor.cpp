@@ -1,6 +1,7 @@
 #include "ui/framework/popups/filler/PopupFillerProcessor.h"
 
 #include "economy/store/IProduct.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/Offers/OffersEntity.h"
@@ -85,8 +86,8 @@ void PopupFillerProcessor::OnBuyTool(const Trade::ProductId& productId, Trade::E
         const TradeImplementation::ProductPtr product = _productDatabase.Get(productId);
         // The table has logged the missing row; there is nothing to report.
         if (product == nullptr) return;
-        _analytics.SendNoShop(ECoinsAnalyticsKeys::ToolsWindow, *product);
-        _analytics.SendPriceTotal(ECoinsAnalyticsKeys::ToolsCoinsSpent, *product);
+        _analytics.SendNoShop(Zelk::Analytics::ECoinsAnalyticsKeys::ToolsWindow, *product);
+        _analytics.SendPriceTotal(Zelk::Analytics::ECoinsAnalyticsKeys::ToolsCoinsSpent, *product);
         return;
     }
     case Trade::EPurchaseResult::Failure:

@@ -16,11 +16,13 @@ class IProductDatabase;
 namespace Ui {
 class IShopOpener;
 }
+namespace Ecs::Analytics {
+class IPurchaseCurrencyAnalytics;
+}
 
 namespace Ui::Windows {
 
 class IBlueprintWindowOpener;
-class IPurchaseCurrencyAnalytics;
 
 // What PopupFillerProcessor keeps.
 struct PopupFillerProcessorNeeds {
@@ -28,7 +30,7 @@ struct PopupFillerProcessorNeeds {
     Trade::IStore& _store;
     TradeImplementation::IProductDatabase& _productDatabase;
     IBlueprintWindowOpener& _blueprint;
-    IPurchaseCurrencyAnalytics& _analytics;
+    Ecs::Analytics::IPurchaseCurrencyAnalytics& _analytics;
     OffersContext& _offers;
     TradeImplementation::IProductAliasController& _aliasController;
 };
