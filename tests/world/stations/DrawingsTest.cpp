@@ -54,6 +54,17 @@ public:
     int saves = 0;
 };
 
+// The learnt drawings in the order they were reported.
+class LearnedDrawings final : public Ui::Drawings::IDrawingsAnalytics {
+public:
+    void SendAdReroll(const ItemId&) override {}
+    void SendTubeCoinsAnalytics(const Trade::IProduct&) override {}
+    void SendDrawingLearned(const ItemId& drawing) override { learned.push_back(drawing); }
+    const std::vector<ItemId>& Learned() const { return learned; }
+
+    std::vector<ItemId> learned;
+};
+
 constexpr const char* Table = R"({
   "Drawings": [
     {"DrawingId": "Drawing.Axe", "Type": "Visible", "BlueprintId": "Blueprint.Axe", "OpenedItemId": "Weapon.Axe"},
@@ -107,7 +118,7 @@ protected:
     FakeItems items;
     PopupTests::RecordingPopupBuilder popups;
     Ui::Drawings::EraseDrawingPopupDrawer drawer{{popups}};
-    Ui::Drawings::DrawingsAnalytics analytics;
+    LearnedDrawings analytics;
     Ui::Drawings::DrawingsLearnProcessor learn{{drawer, trade, *table, analytics, give, cells, saves, items}};
 };
 

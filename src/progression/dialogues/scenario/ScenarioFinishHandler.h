@@ -1,8 +1,8 @@
 #pragma once
 
 // The end of a scenario: its analytics, the arrows and quest path its active phase turned off.
-// Two services it needs are kept small here until their owners build them: the situational
-// tutorials' analytics and the quest path's return.
+// The situational tutorials' reporter lives here, beside the scenarios that call it; the quest
+// path's return is kept small here until the guidance builds it.
 
 #include "ecs/ScenarioFsm/ScenarioFsmFwd.h"
 #include "platform/di/Injection.h"
@@ -28,8 +28,8 @@ struct SituationalTutorialAnalyticsNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
 };
 
-// Least stand-in of the analytics reporters: the event "SituationalTutorial", the scenario id as
-// sub-event and one parameter named and valued by the word, sent at once.
+// The situational tutorials' reporter: "SituationalTutorial" / the scenario id with one parameter
+// named and valued "Started", "Completed" or "Aborted".
 class SituationalTutorialAnalytics : private Platform::Di::Keeps<SituationalTutorialAnalyticsNeeds> {
 public:
     using Keeps::Keeps;

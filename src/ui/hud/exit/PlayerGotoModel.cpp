@@ -19,11 +19,13 @@
 
 namespace Ui::Hud {
 
-void FindExitPathAnalytics::Send() {
+void FindExitPathAnalytics::SendFindAnalytics() {
     _statistics.IncrementValue(Key, 1.0);
     const auto count = _statistics.GetEntry(Key).Count;
-    if (count > Reported) return;
-    _analytics.Create(Key).SetParameter("Count", static_cast<std::int32_t>(count)).Flush();
+    if (count < Cap)
+        _analytics.Create(Key).SetParameter("Count", static_cast<std::int32_t>(count)).Flush();
+    else if (count == Cap)
+        _analytics.Create(Key).SetParameter("Count", CapText).Flush();
 }
 
 PlayerGotoModel::PlayerGotoModel(const PlayerGotoModelNeeds& needs, ::Shared::SharedContextProvider& shared)
@@ -41,7 +43,7 @@ void PlayerGotoModel::GoToOptimalExit() {
                                              MessageDuration);
     // No reachable exit gives the zero point; the walk goes there all the same.
     CreateCommand(exit);
-    _analytics.Send();
+    _analytics.SendFindAnalytics();
 }
 
 void PlayerGotoModel::GoToPoint(const Platform::Vector3& point) { CreateCommand(point); }

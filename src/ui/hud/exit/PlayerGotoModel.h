@@ -35,17 +35,18 @@ struct FindExitPathAnalyticsNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
 };
 
-// Counts the exit searches and reports the first few of them. Its own analytics event comes with
-// the analytics events; until then it is sent as "FindExitPath" with the count.
+// Counts the exit searches; the first four are sent with their count, the fifth as "5+", and
+// from the sixth on only the counter grows.
 class FindExitPathAnalytics : private Platform::Di::Keeps<FindExitPathAnalyticsNeeds> {
 public:
     static constexpr const char* Key = "FindExitPath";
-    static constexpr int Reported = 5;
+    static constexpr const char* CapText = "5+";
+    static constexpr int Cap = 5;
 
     using Keeps::Keeps;
     virtual ~FindExitPathAnalytics() = default;
 
-    virtual void Send();
+    virtual void SendFindAnalytics();
 };
 
 // What PlayerGotoModel keeps.

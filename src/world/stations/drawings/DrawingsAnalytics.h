@@ -1,21 +1,26 @@
 #pragma once
 
+// What the drawings tell the analytics: the reporter lives with the analytics reporters, above the
+// stations, so the stations reach it through this.
+
 #include "items/storekeeper/ItemId.h"
 
-#include <vector>
+namespace Trade {
+class IProduct;
+}
 
 namespace Ui::Drawings {
 
-// The drawings' analytics events. Until the analytics service sends them, they are kept here in
-// the order they happened, so the game's own checks can read them.
-class DrawingsAnalytics {
+class IDrawingsAnalytics {
 public:
-    void SendDrawingLearned(const Zelk::Storekeeper::ItemId& drawing) { _learned.push_back(drawing); }
+    virtual ~IDrawingsAnalytics() = default;
 
-    const std::vector<Zelk::Storekeeper::ItemId>& Learned() const { return _learned; }
-
-private:
-    std::vector<Zelk::Storekeeper::ItemId> _learned;
+    // A tube rerolled by watching an advert, with the rerolled tube.
+    virtual void SendAdReroll(const Zelk::Storekeeper::ItemId& tube) = 0;
+    // Every tube reroll, with the product bought; only a coins price is reported.
+    virtual void SendTubeCoinsAnalytics(const Trade::IProduct& product) = 0;
+    // A drawing learnt and taken from its cell.
+    virtual void SendDrawingLearned(const Zelk::Storekeeper::ItemId& drawing) = 0;
 };
 
 } // namespace Ui::Drawings

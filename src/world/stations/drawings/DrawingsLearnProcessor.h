@@ -20,7 +20,7 @@ class IItemsDatabase;
 
 namespace Ui::Drawings {
 
-class DrawingsAnalytics;
+class IDrawingsAnalytics;
 class DrawingsDatabase;
 class EraseDrawingPopupDrawer;
 
@@ -29,7 +29,7 @@ struct DrawingsLearnProcessorNeeds {
     EraseDrawingPopupDrawer& _eraseDrawer;
     Trade::IInventory& _tradeInventory;
     const DrawingsDatabase& _drawings;
-    DrawingsAnalytics& _analytics;
+    IDrawingsAnalytics& _analytics;
     ::Storekeeper::PickingUp::ISafeGiveStrategy& _give;
     Zelk::Storekeeper::ICellsDatabase& _cells;
     ::Saves::ISaveFacade& _save;

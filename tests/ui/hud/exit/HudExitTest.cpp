@@ -229,14 +229,16 @@ TEST_F(GotoModelWorld, APressMakesAGoToExitCommandAndTheWalkThatStartedIgnoresTh
     EXPECT_EQ(Commands().size(), 2u);
 }
 
-TEST_F(GotoModelWorld, TheFirstFiveSearchesAreReported) {
+TEST_F(GotoModelWorld, TheFirstFourSearchesSendTheirCountTheFifthFivePlusAndLaterOnesNothing) {
     for (int i = 0; i < 7; ++i) model.GoToOptimalExit();
-    EXPECT_EQ(statistics.entries["FindExitPath"].Count, 7);
+    EXPECT_EQ(statistics.entries["FindExitPath"].Count, 7) << "the counter keeps counting";
     std::vector<std::string> reports;
     for (const std::string& call : provider.calls)
         if (call.find("FindExitPath") != std::string::npos) reports.push_back(call);
-    ASSERT_EQ(reports.size(), 5u);
-    EXPECT_EQ(reports.back(), R"(Log(FindExitPath, {"Count": "5"}))");
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{R"(Log(FindExitPath, {"Count": "1"}))", R"(Log(FindExitPath, {"Count": "2"}))",
+                                        R"(Log(FindExitPath, {"Count": "3"}))", R"(Log(FindExitPath, {"Count": "4"}))",
+                                        R"(Log(FindExitPath, {"Count": "5+"}))"}));
 }
 
 TEST_F(GotoModelWorld, GoToTargetWalksToTheArrowElseTheDestinationElseNowhere) {
