@@ -38,8 +38,8 @@ bool IsCoins(const ::Trade::ItemRecord& record) { return record.Id == ::Trade::T
 ItemId ToItemId(const ::Trade::ItemRecord& record) { return ::Trade::TradeExtensions::ToItemId(record.Id); }
 
 [[noreturn]] void OtherItemType(const ::Zelk::Storekeeper::Item& item) {
-    throw Platform::ArgumentOutOfRangeException(
-        "Type", "The offer item [" + item.Id.Value() + "] of type " + ToString(item.Type) + " is neither a cloth nor a weapon");
+    throw Platform::ArgumentOutOfRangeException("Type", "The offer item [" + item.Id.Value() + "] of type " +
+                                                            ToString(item.Type) + " is neither a cloth nor a weapon");
 }
 
 template <class TView>
@@ -95,8 +95,9 @@ void CharacterOfferPanelDrawer::Draw(const ::Trade::IProduct& product, const Dat
             if (cloth->TypeId != ::Ecs::Shared::ECloth::Bag) continue;
             const ClothParameter* slots = cloth->FindParameter(EClothParameter::InventorySlotsMax);
             if (slots == nullptr)
-                throw Platform::ArgumentOutOfRangeException("Parameter", "The offer bag [" + id.Value() + "] has no " +
-                                                                             ToString(EClothParameter::InventorySlotsMax));
+                throw Platform::ArgumentOutOfRangeException("Parameter",
+                                                            "The offer bag [" + id.Value() + "] has no " +
+                                                                ToString(EClothParameter::InventorySlotsMax));
             if (auto* line = Line(pack, 0))
                 line->SetParameter(_icons.Find(std::string(CapacityIcon)), CapacityKey,
                                    static_cast<std::int32_t>(slots->Amount));
@@ -106,8 +107,9 @@ void CharacterOfferPanelDrawer::Draw(const ::Trade::IProduct& product, const Dat
         }
     }
     if (!first)
-        throw Platform::ArgumentOutOfRangeException("Outcome", "The offer [" + product.Id().Value() +
-                                                                   "] holds neither a weapon nor a bag after its first item");
+        throw Platform::ArgumentOutOfRangeException("Outcome",
+                                                    "The offer [" + product.Id().Value() +
+                                                        "] holds neither a weapon nor a bag after its first item");
 
     float armour = 0.0f;
     float attack = 0.0f;
