@@ -145,6 +145,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 101 100000 VirtualCameraUpdateSystem",
         "None 102 100000 CompoundPrefabProvider",
         "None 103 100000 InitializeLocalizeBehaviourSystem",
+        "None 104 100000 OfferBonusSetPanel",
         "None 105 100000 PopupBuilder",
         "None 106 100000 PopupPresetBuilder",
         "None 107 100000 EnergyAnalytics",

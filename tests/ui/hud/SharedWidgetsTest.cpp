@@ -196,7 +196,7 @@ TEST_F(SharedWidgets, TheOffersHolderFindsItsPacksByNameAndKeepsOnePulse) {
     Platform::Engine::SceneObject& object = engine.host.CreateObject("Offers");
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<OffersHolderPanelView>(tweens, scheduler);
-    view.OfferPrefabs.push_back(RefTo(object.CreateChild("Starter").AddBehaviour<OfferPackBehaviour>()));
+    view.OfferPrefabs.push_back(RefTo(object.CreateChild("Starter").AddBehaviour<OfferPackBehaviour>(engine.loop)));
     view.Timer = RefTo(Label(object, "Timer"));
     view.TimerGradient =
         Platform::Tween::Gradient({{{0.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{1.0f, 1.0f, 1.0f, 1.0f}, 1.0f}}, {});

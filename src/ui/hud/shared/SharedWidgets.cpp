@@ -210,9 +210,9 @@ void DailyRewardNodeBehaviour::SetType(const Ui::Styles::DailyRewardStyle& style
 
 // The offers' holder ---------------------------------------------------------------------------
 
-OfferPackBehaviour& OffersHolderPanelView::GetBehaviour(const std::string& type) const {
+AOfferPackBehaviour& OffersHolderPanelView::GetBehaviour(const std::string& type) const {
     for (const auto& prefab : OfferPrefabs)
-        if (OfferPackBehaviour* live = prefab.Get(); live != nullptr && live->Owner().Name() == type) return *live;
+        if (AOfferPackBehaviour* live = prefab.Get(); live != nullptr && live->Owner().Name() == type) return *live;
     throw Platform::Exception("No prefab with name " + type + "!");
 }
 

@@ -18,6 +18,7 @@
 #include "ui/framework/styles/keys/ETextType.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
+#include "ui/hud/shared/OfferPackViews.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "world/stations/keys/Ingredient.h"
 
@@ -235,9 +236,6 @@ private:
     Platform::Ui::FrameStep _step;
 };
 
-// Least form of an offer pack's scene behaviour, which the offer windows complete.
-class OfferPackBehaviour final : public Platform::Engine::ABehaviour {};
-
 // The view of a timed offers' holder: the packs by name and a timer that pulses while the offer
 // runs out.
 class OffersHolderPanelView : public Ui::UiElementsView {
@@ -245,7 +243,7 @@ public:
     OffersHolderPanelView(Platform::Tween::TweenManager& tweens, Platform::Tasks::MainThreadScheduler& scheduler)
         : UiElementsView(tweens, scheduler), _tweens(tweens) {}
 
-    std::vector<Platform::Engine::Ref<OfferPackBehaviour>> OfferPrefabs;
+    std::vector<Platform::Engine::Ref<AOfferPackBehaviour>> OfferPrefabs;
     Platform::Engine::Ref<Platform::Ui::Label> Timer;
     Platform::Engine::Ref<Platform::Ui::Button> DiscountBuyButton;
     Platform::Engine::Ref<Platform::Ui::Button> NonDiscountBuyButton;
@@ -258,7 +256,7 @@ public:
     Platform::Tween::Gradient TimerGradient;
 
     // The pack whose object is named after the type; a missing one fails with its name.
-    OfferPackBehaviour& GetBehaviour(const std::string& type) const;
+    AOfferPackBehaviour& GetBehaviour(const std::string& type) const;
     // Starts or stops the timer's pulse, a value going 0 to 1 and back over 1 s without end; a
     // stopped timer takes the gradient's colour at 0. Asking for the state it is in does nothing.
     void ActivateAnimation(bool active);
