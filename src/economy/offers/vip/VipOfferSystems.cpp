@@ -13,11 +13,14 @@
 #include "ui/framework/windows/keys/WindowMarkers.h"
 #include "ui/inventory/window/ChestStation.h"
 
+#include <string>
+
 namespace Ecs::DeferredMessage {
 
 void ChestOfferDeferredMessageHandler::Apply(DeferredMessageEntity& message) {
     if (!message.hasStation())
-        throw Platform::Exception("[ChestOfferDeferredMessageHandler] The message " + message.id().Value.ToString() +
+        throw Platform::Exception("[ChestOfferDeferredMessageHandler] The message " +
+                                      (message.hasId() ? message.id().Value.ToString() : std::string("without id")) +
                                       " has no Station",
                                   "Add the chest's station when the offer is queued");
     _windowOpener.OpenWindow<Ui::Store::ChestOfferWindow, Stations::StationId>(
