@@ -4,6 +4,8 @@
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
 #include "composition/ProjectContent.h"
+#include "economy/offers/vip/ChestOffer.h"
+#include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/product/ProductPanel.h"
 #include "economy/store/product/ProductPreviewPanel.h"
 #include "economy/store/shop/ShopPanelTemplate.h"
@@ -86,6 +88,10 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     TradeImplementation::Ui::RegisterProductPreviewPanel(assets, tweens, scheduler);
     ::Ui::Store::RegisterShopPanel(assets, tweens, scheduler, loop);
     ::Ui::Store::RegisterShopMailboxPanel(assets, tweens, scheduler);
+    ::Ui::Offers::RegisterChestOfferPanel(assets, tweens, scheduler);
+    ::Ui::Offers::RegisterMotorcycleOfferPanel(assets, tweens, scheduler);
+    if (project.AssetReferences && project.Vip)
+        ::Ui::Offers::RegisterVipOfferArt(assets, *project.AssetReferences, *project.Vip);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

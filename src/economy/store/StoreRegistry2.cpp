@@ -2,6 +2,7 @@
 
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/DropboxWindow.h"
+#include "economy/store/MotorcycleOfferWindow.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/ShopPanelPresenter.h"
@@ -31,6 +32,7 @@ void RegisterStore2(Composition::Registry& registry) {
     registry.Add<TradeImplementation::ResetCohortSystem>("ResetCohortSystem");
     registry.Add<Ui::Store::ChestOfferWindow>("ChestOfferWindow");
     registry.Add<Ui::Store::DropboxWindow>("DropboxWindow");
+    registry.Add<Ui::Offers::MotorcycleOfferWindow>("MotorcycleOfferWindow");
     registry.Add<Ui::Store::OnlyShopWindow>("OnlyShopWindow");
     Tarvesk::Windows::AddPanel<Ui::Store::OrganizerBackgroundPanel>(registry, "OrganizerBackgroundPanel");
     registry.Add<Ui::Store::ShopPanelPresenter>("ShopPanelPresenter");

@@ -22,7 +22,6 @@ void RegisterDeferredHandlers(Composition::Registry& registry) {
     registry.Add<Ecs::DeferredMessage::SoundDeferredMessageHandler>("SoundDeferredMessageHandler");
     registry.Add<Ecs::DeferredMessage::OpenNeedCraftItemProcessor>("OpenNeedCraftItemProcessor");
     registry.Add<Ui::Offers::RateUsWindow>("RateUsWindow");
-    registry.Add<Ui::Offers::MotorcycleOfferWindow>("MotorcycleOfferWindow");
 }
 
 } // namespace Registries

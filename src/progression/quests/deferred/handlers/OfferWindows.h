@@ -1,7 +1,7 @@
 #pragma once
 
-// Least stand-ins of two offer windows the deferred handlers open: empty windows under their names,
-// opened without argument. The offers' screens give them their panels.
+// Least stand-in of an offer window a deferred handler opens: an empty window under its name, opened
+// without argument. The offer's screen gives it its panels.
 
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
@@ -16,13 +16,6 @@ public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     RateUsWindow() : Tarvesk::Windows::StandInWindow<>("RateUs") {}
-};
-
-class MotorcycleOfferWindow final : public Tarvesk::Windows::StandInWindow<> {
-public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
-
-    MotorcycleOfferWindow() : Tarvesk::Windows::StandInWindow<>("MotorcycleOffer") {}
 };
 
 } // namespace Ui::Offers

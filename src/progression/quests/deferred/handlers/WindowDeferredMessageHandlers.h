@@ -3,10 +3,10 @@
 // The handlers that show a message in a window of their own and keep it current while that window
 // is on top: popups, generic popups, the shop and the motorcycle offer.
 
+#include "economy/store/MotorcycleOfferWindow.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "platform/di/Injection.h"
 #include "progression/quests/deferred/IDeferredMessageHandler.h"
-#include "progression/quests/deferred/handlers/OfferWindows.h"
 #include "ui/framework/popups/PopupItemWindow.h"
 #include "ui/framework/popups/PopupWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
