@@ -22,7 +22,7 @@
 #include "progression/quests/keys/Alerts/EAlertType.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
-#include "ui/hud/BackpackOfferOpener.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "ui/hud/startup/StartupQueue.h"
 

@@ -14,7 +14,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/properties/Delegate.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/BackpackOfferOpener.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/UnlockCells.h"
 #include "world/stations/keys/BlueprintId.h"

@@ -8,7 +8,7 @@
 #include "economy/store/shop/deals/BackpackDealButton.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "ui/hud/BackpackOfferInfoFiller.h"
-#include "ui/hud/BackpackOfferOpener.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 
 #include <map>
 
@@ -256,6 +256,12 @@ class Opener final : public Ui::Offers::IBackpackOfferOpener {
 public:
     bool CanOpen() override { return canOpen; }
     void Open(Ui::Offers::EBackpackOfferOpenType) override {}
+    Ui::Offers::Database::EBackpackOfferType GetOfferType() override {
+        return Ui::Offers::Database::EBackpackOfferType::None;
+    }
+    std::pair<Ui::Offers::Database::EBackpackOfferType, bool> SelectByOffer() override {
+        return {Ui::Offers::Database::EBackpackOfferType::None, false};
+    }
     bool canOpen = true;
 };
 

@@ -18,7 +18,7 @@
 #include "services/settings/GameSettings.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/BackpackOfferInfoFiller.h"
-#include "ui/hud/BackpackOfferOpener.h"
+#include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
@@ -135,7 +135,7 @@ protected:
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     Support::Analytics::NullStatistics statistics;
-    Ui::Offers::BackpackOfferOpener opener;
+    Support::Offers::RecordingBackpackOfferOpener opener;
     Ui::Offers::Database::OfferSettingsDatabase settings;
     NoClothes clothes;
     Ui::Offers::BackpackOfferInfoFiller backpacks{{items, clothes}};

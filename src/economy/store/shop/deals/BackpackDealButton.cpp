@@ -12,7 +12,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "services/logging/D.h"
 #include "ui/hud/BackpackOfferInfoFiller.h"
-#include "ui/hud/BackpackOfferOpener.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "ui/icons/IIconDatabase.h"
 
 #include <cstdint>

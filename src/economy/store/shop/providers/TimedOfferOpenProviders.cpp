@@ -15,7 +15,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/logging/D.h"
-#include "ui/hud/BackpackOfferOpener.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 
 #include <algorithm>
 #include <string>

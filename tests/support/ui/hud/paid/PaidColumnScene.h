@@ -30,7 +30,7 @@
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/BackpackOfferOpener.h"
+#include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/hud/paid/HudPaidButtonViews.h"
 #include "ui/hud/paid/HudPaidButtonsPanel.h"
@@ -235,7 +235,7 @@ public:
     GameSettings::MiscellaneousSettings misc{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};
     TradeImplementation::FreeContainerClaimProcessor crate{{sharedProvider, clock, misc, filler}};
     TradeImplementation::Assets::ProductsDatabaseAsset products;
-    Ui::Offers::BackpackOfferOpener backpacks;
+    Support::Offers::RecordingBackpackOfferOpener backpacks;
 };
 
 } // namespace PaidScene
