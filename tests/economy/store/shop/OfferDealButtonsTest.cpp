@@ -7,7 +7,7 @@
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/store/shop/deals/BackpackDealButton.h"
 #include "items/configuration/ItemsDatabase.h"
-#include "ui/hud/BackpackOfferInfoFiller.h"
+#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/IBackpackOfferOpener.h"
 
 #include <map>
@@ -320,7 +320,7 @@ protected:
     Opener opener;
     Ui::Offers::Database::OfferSettingsDatabase settings;
     Clothes clothes;
-    Ui::Offers::BackpackOfferInfoFiller backpacks{{items, clothes}};
+    Ui::Offers::BackpackOfferInfoFiller backpacks{{offers, products, paid, items, clothes, clock}};
 };
 
 TEST_F(BackpackDealButtonTest, TheBackpackIsThePictureAndNameAndTheOtherRecordsFillTheCells) {

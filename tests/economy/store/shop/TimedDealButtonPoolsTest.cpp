@@ -17,7 +17,7 @@
 #include "platform/di/Container.h"
 #include "services/settings/GameSettings.h"
 #include "support/services/analytics/NullStatistics.h"
-#include "ui/hud/BackpackOfferInfoFiller.h"
+#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
@@ -138,7 +138,7 @@ protected:
     Support::Offers::RecordingBackpackOfferOpener opener;
     Ui::Offers::Database::OfferSettingsDatabase settings;
     NoClothes clothes;
-    Ui::Offers::BackpackOfferInfoFiller backpacks{{items, clothes}};
+    Ui::Offers::BackpackOfferInfoFiller backpacks{{offers, products, paid, items, clothes, clock}};
     Ui::Offers::Database::DailyRewardDatabase rewards;
     Ui::Hud::Startup::DailyRewardHelper dailyHelper{{sharedProvider, clock, texts, statistics}};
     GameSettings::MiscellaneousSettings miscellaneous{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};

@@ -11,7 +11,7 @@
 #include "ecs/Offers/OffersEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "services/logging/D.h"
-#include "ui/hud/BackpackOfferInfoFiller.h"
+#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/IBackpackOfferOpener.h"
 #include "ui/icons/IIconDatabase.h"
 
