@@ -27,7 +27,8 @@ OffersEntity* FindOfferByDiscountProduct(OffersContext& context, const Trade::Pr
     return nullptr;
 }
 
-OffersEntity* SelectBackpackOffer(OffersContext& context, const Ui::Offers::Database::BackpackOfferTypeElement& element) {
+OffersEntity* SelectBackpackOffer(OffersContext& context,
+                                  const Ui::Offers::Database::BackpackOfferTypeElement& element) {
     if (element.Regular.IsEmpty()) return GetEntityWithOfferId(context, element.Discount.Offer);
     if (element.Discount.IsEmpty()) return GetEntityWithOfferId(context, element.Regular.Offer);
     OffersEntity* discount = GetEntityWithOfferId(context, element.Discount.Offer);

@@ -3,8 +3,8 @@
 // Look-ups over the project's Offers context that windows, buttons and purchases use to find an
 // offer by kind or by product.
 
-#include "economy/offers/keys/EOfferType.h"
 #include "economy/offers/keys/Database/BackpackOfferElement.h"
+#include "economy/offers/keys/EOfferType.h"
 #include "economy/store/keys/ProductId.h"
 #include "ecs/Offers/OffersFwd.h"
 
@@ -24,6 +24,7 @@ OffersEntity* FindOfferByDiscountProduct(OffersContext& context, const Trade::Pr
 // The Offers entity that sells one backpack of a choice now: the discount offer while it is still
 // Available, else (bought or refused) the regular one; the only one set when the other is empty.
 // None when the chosen offer has no entity.
-OffersEntity* SelectBackpackOffer(OffersContext& context, const Ui::Offers::Database::BackpackOfferTypeElement& element);
+OffersEntity* SelectBackpackOffer(OffersContext& context,
+                                  const Ui::Offers::Database::BackpackOfferTypeElement& element);
 
 } // namespace Ecs::Offers::OffersContextExtensions

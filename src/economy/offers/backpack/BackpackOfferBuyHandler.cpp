@@ -50,9 +50,9 @@ void BackpackOfferBuyHandler::EquipFromStorage(GameEntity& player, const Zelk::S
     StorekeeperEntity* backpack = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
         _storekeeper, player.id().Value, Ecs::Storekeeper::EContainerType::Backpack);
     if (backpack != nullptr) {
-        const std::int32_t cells =
-            backpack->hasCells() && backpack->cells().Array ? static_cast<std::int32_t>(backpack->cells().Array->size())
-                                                             : 0;
+        const std::int32_t cells = backpack->hasCells() && backpack->cells().Array
+                                       ? static_cast<std::int32_t>(backpack->cells().Array->size())
+                                       : 0;
         _resize.Resize(*backpack, cells + 1);
     }
     const std::vector<StorageEntity*> entries = _storage.GetItems(item);

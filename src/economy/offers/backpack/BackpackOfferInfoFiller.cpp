@@ -71,7 +71,8 @@ BackpackOfferInfo BackpackOfferInfoFiller::BuildOffer(const TradeImplementation:
     if (offer->hasDiscountSku()) info.Price = PriceText(_paid, offer->discountSku().Value);
     if (offer->hasSku()) info.FakePrice = PriceText(_paid, offer->sku().Value);
 
-    const Ecs::Offers::EDiscount discount = offer->hasDiscount() ? offer->discount().Value : Ecs::Offers::EDiscount::None;
+    const Ecs::Offers::EDiscount discount =
+        offer->hasDiscount() ? offer->discount().Value : Ecs::Offers::EDiscount::None;
     info.DiscountImage = "Discount." + Ecs::Offers::ToName(discount);
     info.IsDiscount = discount != Ecs::Offers::EDiscount::None;
 

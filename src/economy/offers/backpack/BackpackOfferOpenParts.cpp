@@ -90,10 +90,12 @@ void NoSlotsOfferBackpackOfferOpenPart::Open(EBackpackOfferOpenType openFrom, Da
         const Database::BackpackOfferElement& choice = choices[i];
         const Database::BackpackOfferElement* candidate = _settings.FindBackpack(choice.Type);
         if (candidate == nullptr) continue;
-        OffersEntity* offer = Ecs::Offers::OffersContextExtensions::SelectBackpackOffer(offers, candidate->PrimaryOffer());
+        OffersEntity* offer =
+            Ecs::Offers::OffersContextExtensions::SelectBackpackOffer(offers, candidate->PrimaryOffer());
         if (offer == nullptr || offer->isOfferShowed()) continue;
         DeferredMessageEntity* message = nullptr;
-        if (!CreateAndEnqueue(_deferred, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer, message, true)) continue;
+        if (!CreateAndEnqueue(_deferred, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer, message, true))
+            continue;
         message->AddBackpackOffer(openFrom, Held(*candidate), choice.Type == type, true);
         return;
     }

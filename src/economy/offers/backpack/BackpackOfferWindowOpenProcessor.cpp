@@ -32,10 +32,12 @@ void BackpackOfferWindowOpenProcessor::Open(DeferredMessageEntity& message) {
     Open(values.OpenFrom, *element, values.SetActive, values.MaskAsShowed, &message);
 }
 
-void BackpackOfferWindowOpenProcessor::Open(EBackpackOfferOpenType openFrom, const Database::BackpackOfferElement& element,
-                                            bool setActive, bool maskAsShowed, DeferredMessageEntity* message) {
+void BackpackOfferWindowOpenProcessor::Open(EBackpackOfferOpenType openFrom,
+                                            const Database::BackpackOfferElement& element, bool setActive,
+                                            bool maskAsShowed, DeferredMessageEntity* message) {
     OffersContext& offers = _offers.Context();
-    if (OffersEntity* offer = Ecs::Offers::OffersContextExtensions::SelectBackpackOffer(offers, element.PrimaryOffer())) {
+    if (OffersEntity* offer =
+            Ecs::Offers::OffersContextExtensions::SelectBackpackOffer(offers, element.PrimaryOffer())) {
         if (maskAsShowed) offer->isOfferShowed(true);
         if (setActive) SetActiveOffer(*offer);
     } else {
@@ -80,8 +82,8 @@ void BackpackOfferWindowOpenProcessor::Open(EBackpackOfferOpenType openFrom, con
 }
 
 void BackpackOfferWindowOpenProcessor::SetActiveOffer(OffersEntity& offer) {
-    if (OffersEntity* current =
-            Ecs::Offers::OffersContextExtensions::FindCurrentOffer(_offers.Context(), Ecs::Offers::EOfferType::Backpack))
+    if (OffersEntity* current = Ecs::Offers::OffersContextExtensions::FindCurrentOffer(
+            _offers.Context(), Ecs::Offers::EOfferType::Backpack))
         current->isCurrentOffer(false);
     offer.isCurrentOffer(true);
     StartClock(offer);

@@ -23,7 +23,8 @@ std::int32_t GameplayBackpackSelectProvider::SelectByBackpack() {
     if (bag == nullptr) return 0;
     const Zelk::Storekeeper::ItemId item = bag->hasItemId() ? bag->itemId().Id : Zelk::Storekeeper::ItemId();
     if (!bag->hasCloth() || bag->cloth().Item == nullptr) {
-        D::Error("[GameplayBackpackSelectProvider]", "the worn bag \"" + item.Value() + "\" has no cloth row; 0 is read");
+        D::Error("[GameplayBackpackSelectProvider]",
+                 "the worn bag \"" + item.Value() + "\" has no cloth row; 0 is read");
         return 0;
     }
     return BackpackOfferInfoFiller::ReadParameter(*bag->cloth().Item, GradeLevel, item,
@@ -36,7 +37,8 @@ std::int32_t MapBackpackSelectProvider::SelectByBackpack() {
     for (const Saves::ItemSaveEntry& entry : player->inventory().Items) {
         if (entry.Container != Ecs::Storekeeper::EContainerType::Spine) continue;
         if (!_clothes.Has(entry.Id)) {
-            D::Error("[MapBackpackSelectProvider]", "the carried \"" + entry.Id.Value() + "\" has no cloth row; 0 is read");
+            D::Error("[MapBackpackSelectProvider]",
+                     "the carried \"" + entry.Id.Value() + "\" has no cloth row; 0 is read");
             return 0;
         }
         return BackpackOfferInfoFiller::ReadParameter(*_clothes.Get(entry.Id), GradeLevel, entry.Id,

@@ -16,8 +16,9 @@ class TwoBackpacksOfferWindow final : public Tarvesk::Windows::StandInWindow<>,
                                       public Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferIds>,
                                       public Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferMessageArgument> {
 public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferIds>,
-                                               Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferMessageArgument>>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferIds>,
+                                 Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferMessageArgument>>;
 
     TwoBackpacksOfferWindow() : StandInWindow("TwoBackpacksOffer") {}
 

@@ -4,11 +4,11 @@
 
 #include "economy/store/shop/deals/OfferDealButtons.h"
 #include "TimedDealFixture.h"
+#include "economy/offers/IBackpackOfferOpener.h"
+#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/store/shop/deals/BackpackDealButton.h"
 #include "items/configuration/ItemsDatabase.h"
-#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
-#include "economy/offers/IBackpackOfferOpener.h"
 
 #include <map>
 

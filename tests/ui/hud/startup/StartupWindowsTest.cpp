@@ -50,12 +50,12 @@ namespace {
 
 using Ecs::Storekeeper::BackpackRemoveData;
 using Ecs::Storekeeper::EBackpackRemoveResult;
+using Support::Offers::RecordingBackpackOfferOpener;
 using Ui::Hud::Startup::BackpackOfferStartupWindow;
 using Ui::Hud::Startup::DailyRewardHelper;
 using Ui::Hud::Startup::DailyRewardStartupWindow;
 using Ui::Hud::Startup::DeathMessageStartupWindow;
 using Ui::Hud::Startup::QuestAlertStartupWindow;
-using Support::Offers::RecordingBackpackOfferOpener;
 
 class Statistics final : public Support::Analytics::NullStatistics {
 public:
