@@ -13,13 +13,29 @@
 
 namespace TradeImplementation {
 
-void SendPurchaseSource(Zelk::Analytics::IAnalytics& analytics, const std::string& key, const std::string& subEvent) {
+namespace {
+
+void SendStoredSource(Zelk::Analytics::IAnalytics& analytics, const std::string& key, const std::string& subEvent,
+                      const std::string* detail) {
     if (!analytics.HasValue(key)) return;
     std::string name;
     std::string value;
     analytics.RetrieveValue(key, Zelk::Analytics::OutValue{name}, true);
     analytics.RetrieveValue(key + ".Value", Zelk::Analytics::OutValue{value}, true);
-    analytics.Create("PurchaseSource").SubEvent(subEvent).SetParameter(name, value).Flush();
+    analytics.Create("PurchaseSource").SubEvent(subEvent);
+    if (detail != nullptr) analytics.SubEvent(*detail);
+    analytics.SetParameter(name, value).Flush();
+}
+
+} // namespace
+
+void SendPurchaseSource(Zelk::Analytics::IAnalytics& analytics, const std::string& key, const std::string& subEvent) {
+    SendStoredSource(analytics, key, subEvent, nullptr);
+}
+
+void SendPurchaseSource(Zelk::Analytics::IAnalytics& analytics, const std::string& key, const std::string& subEvent,
+                        const std::string& detail) {
+    SendStoredSource(analytics, key, subEvent, &detail);
 }
 
 void MotorcycleAnalytics::SendPurchaseAnalytics() { SendPurchaseSource(_analytics, "Offer.Moto", "Moto"); }

@@ -266,7 +266,8 @@ struct Providers : testing::Test {
 TEST_F(Providers, EachProviderServesItsCategoryAndOnlyTheTimedOnesRedraw) {
     FakeBackpackOpener backpacks;
     FakeSubscriptions subscriptions;
-    Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{analytics};
+    Platform::Di::SignalBus bus{"Shop test"};
+    Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{{analytics, subscriptions, bus}};
     FakeGift gift;
     Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics};
     Store::DropboxAnalytics dropboxes;
@@ -425,7 +426,8 @@ TEST_F(Providers, TheBackpackEntryFollowsTheUntimedOffersAndTheTimedOnesClock) {
 
 TEST_F(Providers, OwnedGoodsLeaveTheListAndTheMotorcycleIsBoughtStraightThroughTheStore) {
     FakeSubscriptions subscriptions;
-    Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{analytics};
+    Platform::Di::SignalBus bus{"Shop test"};
+    Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{{analytics, subscriptions, bus}};
     Store::ChestVipOpenProvider chest{{shared, analytics, opener}};
     Store::MotorcycleOpenProvider motorcycle{{shared, analytics, store}};
     Store::SubscriptionOfferOpenProvider subscription{{subscriptions, subscriptionAnalytics}};
@@ -469,7 +471,8 @@ TEST_F(Providers, OwnedGoodsLeaveTheListAndTheMotorcycleIsBoughtStraightThroughT
 
 TEST_F(Providers, ASubscriptionProductWithoutARecordIsNotListedAndSaysSo) {
     FakeSubscriptions subscriptions;
-    Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{analytics};
+    Platform::Di::SignalBus bus{"Shop test"};
+    Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{{analytics, subscriptions, bus}};
     Store::SubscriptionOfferOpenProvider subscription{{subscriptions, subscriptionAnalytics}};
     Platform::LogCapture capture;
     EXPECT_FALSE(

@@ -50,6 +50,8 @@ struct FakeSubscriptionAnalytics final : Ecs::Analytics::ISubscriptionAnalytics 
     void SubEvent(const std::string& value) override { subEvent = value; }
     void OnOpen() override { ++opens; }
     void SendBuilding(const std::string&) override {}
+    void SendStation(const std::string&) override {}
+    bool HasSubscription() const override { return false; }
     bool clicked = true;
     std::string subEvent;
     int opens = 0;

@@ -468,13 +468,14 @@ TEST(SubscriptionAnalyticsTest, TheOpenStepNeedsAClickAndASubEventAndTheStartScr
     Platform::Engine::EngineTime time;
     Support::Analytics::RecordingAnalyticsProvider sent;
     Zelk::Analytics::AnalyticsController analytics{sent, time};
-    Ecs::Analytics::SubscriptionAnalytics funnel{analytics};
+    Support::Economy::FixedSubscriptions subscriptions;
+    Platform::Di::SignalBus bus{"Funnel test"};
+    Ecs::Analytics::SubscriptionAnalytics funnel{{analytics, subscriptions, bus}};
     funnel.OnOpen();
     funnel.IsButtonClicked(true);
     funnel.OnOpen();
     EXPECT_TRUE(sent.calls.empty());
 
-    Support::Economy::FixedSubscriptions subscriptions;
     Support::Analytics::EntryStatistics statistics;
     Ui::Subscriptions::ShowIosSubscriptionWindowController controller{statistics, funnel, subscriptions};
     controller.Initialize();
@@ -514,8 +515,9 @@ TEST(BuildingOpenSubscriptionPanelSystemTest, TheFirstSelectedItemThatNeedsASubs
     Platform::Engine::EngineTime time;
     Support::Analytics::RecordingAnalyticsProvider sent;
     Zelk::Analytics::AnalyticsController analytics{sent, time};
-    Ecs::Analytics::SubscriptionAnalytics funnel{analytics};
     Support::Economy::FixedSubscriptions subscriptions;
+    Platform::Di::SignalBus bus{"Funnel test"};
+    Ecs::Analytics::SubscriptionAnalytics funnel{{analytics, subscriptions, bus}};
     Ecs::Subscriptions::BuildingOpenSubscriptionPanelSystem system{{dudero, mode, funnel, subscriptions}};
     system.Activate();
 

@@ -90,6 +90,8 @@ public:
     void SubEvent(const std::string& value) override { subEvent = value; }
     void OnOpen() override {}
     void SendBuilding(const std::string&) override {}
+    void SendStation(const std::string&) override {}
+    bool HasSubscription() const override { return false; }
     std::string subEvent;
 };
 

@@ -91,6 +91,8 @@ public:
     void SubEvent(const std::string& value) override { _subEvent = value; }
     void OnOpen() override {}
     void SendBuilding(const std::string&) override {}
+    void SendStation(const std::string&) override {}
+    bool HasSubscription() const override { return false; }
 
 private:
     std::string _subEvent;
