@@ -3,7 +3,7 @@
 // What a finished backpack offer purchase does: the window closes, the scene's handlers equip the
 // backpack, and the offer is bought and no offer of its choice stays current.
 
-#include "economy/offers/backpack/BackpackOfferAnalyticsSeam.h"
+#include "economy/offers/analytics/IBackpackOfferAnalytics.h"
 #include "economy/offers/backpack/IBackpackOfferBuyHandler.h"
 #include "economy/store/IStore.h"
 #include "platform/di/Injection.h"
@@ -26,7 +26,7 @@ namespace Ui::Offers {
 struct BackpackOfferBuyProcessorNeeds {
     ::Shared::OffersContextProvider& _offers;
     std::vector<IBackpackOfferBuyHandler*> _handlers;
-    IBackpackOfferBuyReport& _analytics;
+    Ecs::Analytics::IBackpackOfferAnalytics& _analytics;
     Tarvesk::Windows::IWindowOpener& _windows;
     const Database::OfferSettingsDatabase& _settings;
 };

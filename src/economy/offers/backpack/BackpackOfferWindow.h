@@ -20,13 +20,13 @@ public:
 
     BackpackOfferWindow() : StandInWindow("BackpackOfferPanel") {}
 
-    void Open(const TradeImplementation::Assets::OfferId& id) override { OfferId = id; }
+    void Open(const TradeImplementation::Assets::OfferId& id) override { Offer = id; }
     void Open(const BackpackOfferMessageArgument& argument) override {
-        OfferId = argument.second;
-        Message = argument.first;
+        Offer = argument.Id;
+        Message = argument.Message.Get();
     }
 
-    TradeImplementation::Assets::OfferId OfferId;
+    TradeImplementation::Assets::OfferId Offer;
     DeferredMessageEntity* Message = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "economy/offers/OffersContextExtensions.h"
-#include "economy/offers/backpack/BackpackOfferAnalyticsSeam.h"
+#include "economy/offers/analytics/IBackpackOfferAnalytics.h"
 #include "economy/offers/backpack/BackpackOfferWindow.h"
 #include "economy/offers/backpack/TwoBackpacksOfferWindow.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -44,7 +44,7 @@ void BackpackOfferWindowOpenProcessor::Open(EBackpackOfferOpenType openFrom,
         D::Error(Tag, "the primary offer of the " + Database::ToString(element.Type) + " choice has no entity");
     }
 
-    _analytics.StoreValue(std::string(BackpackOfferOpenFromKey), ToString(openFrom));
+    _analytics.StoreValue(Ecs::Analytics::IBackpackOfferAnalytics::OpenFromKey, ToString(openFrom));
 
     _ids.clear();
     for (const Database::BackpackOfferTypeElement& entry : element.Elements) {
@@ -68,17 +68,17 @@ void BackpackOfferWindowOpenProcessor::Open(EBackpackOfferOpenType openFrom,
     if (message != nullptr) message->isSelfSufficient(true);
     if (_ids.size() == 1) {
         if (message != nullptr)
-            _windows.OpenWindow<BackpackOfferWindow>(BackpackOfferMessageArgument(message, _ids[0]),
+            _windows.OpenWindow<BackpackOfferWindow>(BackpackOfferMessageArgument{message, _ids[0]},
                                                      EOpenWindowType::Default);
         else
             _windows.OpenWindow<BackpackOfferWindow>(_ids[0], EOpenWindowType::Default);
         return;
     }
     if (message != nullptr)
-        _windows.OpenWindow<TwoBackpacksOfferWindow>(TwoBackpacksOfferMessageArgument(message, _ids[0], _ids[1]),
+        _windows.OpenWindow<TwoBackpacksOfferWindow>(TwoBackpacksOfferMessageArgument{message, _ids[0], _ids[1]},
                                                      EOpenWindowType::Default);
     else
-        _windows.OpenWindow<TwoBackpacksOfferWindow>(TwoBackpacksOfferIds(_ids[0], _ids[1]), EOpenWindowType::Default);
+        _windows.OpenWindow<TwoBackpacksOfferWindow>(TwoBackpacksOfferIds{_ids[0], _ids[1]}, EOpenWindowType::Default);
 }
 
 void BackpackOfferWindowOpenProcessor::SetActiveOffer(OffersEntity& offer) {

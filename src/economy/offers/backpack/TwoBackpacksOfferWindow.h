@@ -24,8 +24,8 @@ public:
 
     void Open(const TwoBackpacksOfferIds& ids) override { OfferIds = {ids.first, ids.second}; }
     void Open(const TwoBackpacksOfferMessageArgument& argument) override {
-        OfferIds = {std::get<1>(argument), std::get<2>(argument)};
-        Message = std::get<0>(argument);
+        OfferIds = {argument.First, argument.Second};
+        Message = argument.Message.Get();
     }
 
     std::vector<TradeImplementation::Assets::OfferId> OfferIds;

@@ -5,7 +5,7 @@
 // a one-backpack VipBackpack for grades 3..4), each variant an Offers entity, and the products they
 // sell.
 
-#include "economy/offers/backpack/BackpackOfferAnalyticsSeam.h"
+#include "economy/offers/analytics/IBackpackOfferAnalytics.h"
 #include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/backpack/BackpackOfferWindow.h"
 #include "economy/offers/backpack/BackpackSelectProviders.h"
@@ -105,11 +105,13 @@ public:
     std::int32_t level = 0;
 };
 
-class RecordingBuyReport final : public Ui::Offers::IBackpackOfferBuyReport {
+class RecordingBackpackAnalytics final : public Ecs::Analytics::IBackpackOfferAnalytics {
 public:
-    void OnBuy(OffersEntity& offer, EBackpackOfferType type) override {
+    void OnOpen(EBackpackOfferType) override {}
+    void OnBuy(const OffersEntity& offer, EBackpackOfferType type) override {
         bought.emplace_back(offer.offerId().Value.Value(), type);
     }
+    void OnClose(EBackpackOfferType) override {}
     std::vector<std::pair<std::string, EBackpackOfferType>> bought;
 };
 
