@@ -27,4 +27,14 @@ OffersEntity* FindOfferByDiscountProduct(OffersContext& context, const Trade::Pr
     return nullptr;
 }
 
+OffersEntity* SelectBackpackOffer(OffersContext& context,
+                                  const Ui::Offers::Database::BackpackOfferTypeElement& element) {
+    if (element.Regular.IsEmpty()) return GetEntityWithOfferId(context, element.Discount.Offer);
+    if (element.Discount.IsEmpty()) return GetEntityWithOfferId(context, element.Regular.Offer);
+    OffersEntity* discount = GetEntityWithOfferId(context, element.Discount.Offer);
+    if (discount != nullptr && discount->hasOfferState() && discount->offerState().State == EOfferState::Available)
+        return discount;
+    return GetEntityWithOfferId(context, element.Regular.Offer);
+}
+
 } // namespace Ecs::Offers::OffersContextExtensions

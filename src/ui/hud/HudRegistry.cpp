@@ -2,7 +2,6 @@
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
-#include "ui/hud/BackpackOfferInfoFiller.h"
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
@@ -72,8 +71,6 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Startup::DailyRewardHelper>("DailyRewardHelper");
     registry.Add<Ui::Hud::Startup::DailyRewardStartupWindow>("DailyRewardStartupWindow");
     registry.Add<Ui::Hud::Startup::DeathMessageStartupWindow>("DeathMessageStartupWindow");
-    registry.Add<Ui::Offers::BackpackOfferOpener>("BackpackOfferOpener");
-    registry.Add<Ui::Offers::BackpackOfferInfoFiller>("BackpackOfferInfoFiller");
     registry.Add<Ui::Hud::Startup::BackpackOfferStartupWindow>("BackpackOfferStartupWindow");
     registry.Add<Ui::Hud::Startup::NestFailStartupWindow>("NestFailStartupWindow");
     registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");

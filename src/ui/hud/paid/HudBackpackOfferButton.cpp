@@ -1,7 +1,7 @@
 #include "ui/hud/paid/HudBackpackOfferButton.h"
 
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "economy/offers/keys/EBackpackOfferOpenType.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/paid/HudPaidButtonViews.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
 

@@ -4,6 +4,7 @@
 // the last death, the location's backpack offer and the quest alerts (built, not bound). The
 // services they ask that are not written yet stand in below, each named with what replaces it.
 
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "economy/offers/keys/Database/BackpackOfferElement.h"
 #include "economy/offers/keys/EBackpackOfferOpenType.h"
 #include "ecs/ContextProviders.h"
@@ -22,7 +23,6 @@
 #include "progression/quests/keys/Alerts/EAlertType.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "ui/hud/startup/StartupQueue.h"
 

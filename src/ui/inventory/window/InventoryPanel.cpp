@@ -1,6 +1,7 @@
 #include "ui/inventory/window/InventoryPanel.h"
 
 #include "core/ui/UiReactiveExtension.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
@@ -14,7 +15,6 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/properties/Delegate.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/UnlockCells.h"
 #include "world/stations/keys/BlueprintId.h"

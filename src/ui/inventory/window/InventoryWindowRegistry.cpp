@@ -2,7 +2,6 @@
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/BackpackSlotsBonus.h"
 #include "ui/inventory/window/ChestStation.h"

@@ -4,11 +4,11 @@
 
 #include "economy/store/shop/deals/OfferDealButtons.h"
 #include "TimedDealFixture.h"
+#include "economy/offers/IBackpackOfferOpener.h"
+#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/store/shop/deals/BackpackDealButton.h"
 #include "items/configuration/ItemsDatabase.h"
-#include "ui/hud/BackpackOfferInfoFiller.h"
-#include "ui/hud/BackpackOfferOpener.h"
 
 #include <map>
 
@@ -256,6 +256,12 @@ class Opener final : public Ui::Offers::IBackpackOfferOpener {
 public:
     bool CanOpen() override { return canOpen; }
     void Open(Ui::Offers::EBackpackOfferOpenType) override {}
+    Ui::Offers::Database::EBackpackOfferType GetOfferType() override {
+        return Ui::Offers::Database::EBackpackOfferType::None;
+    }
+    std::pair<Ui::Offers::Database::EBackpackOfferType, bool> SelectByOffer() override {
+        return {Ui::Offers::Database::EBackpackOfferType::None, false};
+    }
     bool canOpen = true;
 };
 
@@ -314,7 +320,7 @@ protected:
     Opener opener;
     Ui::Offers::Database::OfferSettingsDatabase settings;
     Clothes clothes;
-    Ui::Offers::BackpackOfferInfoFiller backpacks{{items, clothes}};
+    Ui::Offers::BackpackOfferInfoFiller backpacks{{offers, products, paid, items, clothes, clock}};
 };
 
 TEST_F(BackpackDealButtonTest, TheBackpackIsThePictureAndNameAndTheOtherRecordsFillTheCells) {

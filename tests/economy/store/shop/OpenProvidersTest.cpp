@@ -5,6 +5,7 @@
 #include "economy/store/shop/providers/OpenProviders.h"
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "ai/npc/keys/NpcIdConstant.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "economy/offers/keys/EBackpackOfferOpenType.h"
 #include "economy/offers/keys/EOfferState.h"
 #include "economy/offers/keys/EOfferType.h"
@@ -49,7 +50,6 @@
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/icons/IIconDatabase.h"
@@ -150,6 +150,12 @@ struct OpenedFrom final : Tarvesk::Windows::StandInWindow<>, Tarvesk::Windows::I
 struct FakeBackpackOpener final : Ui::Offers::IBackpackOfferOpener {
     bool CanOpen() override { return canOpen; }
     void Open(Ui::Offers::EBackpackOfferOpenType type) override { opened.push_back(type); }
+    Ui::Offers::Database::EBackpackOfferType GetOfferType() override {
+        return Ui::Offers::Database::EBackpackOfferType::None;
+    }
+    std::pair<Ui::Offers::Database::EBackpackOfferType, bool> SelectByOffer() override {
+        return {Ui::Offers::Database::EBackpackOfferType::None, false};
+    }
     bool canOpen = true;
     std::vector<Ui::Offers::EBackpackOfferOpenType> opened;
 };

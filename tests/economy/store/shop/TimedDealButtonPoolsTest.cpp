@@ -5,6 +5,7 @@
 
 #include "DealFixture.h"
 #include "TimedDealFixture.h"
+#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
@@ -16,9 +17,8 @@
 #include "items/configuration/ItemsDatabase.h"
 #include "platform/di/Container.h"
 #include "services/settings/GameSettings.h"
+#include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "support/services/analytics/NullStatistics.h"
-#include "ui/hud/BackpackOfferInfoFiller.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/inventory/cells/LootBoxDatabase.h"
@@ -135,10 +135,10 @@ protected:
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     Support::Analytics::NullStatistics statistics;
-    Ui::Offers::BackpackOfferOpener opener;
+    Support::Offers::RecordingBackpackOfferOpener opener;
     Ui::Offers::Database::OfferSettingsDatabase settings;
     NoClothes clothes;
-    Ui::Offers::BackpackOfferInfoFiller backpacks{{items, clothes}};
+    Ui::Offers::BackpackOfferInfoFiller backpacks{{offers, products, paid, items, clothes, clock}};
     Ui::Offers::Database::DailyRewardDatabase rewards;
     Ui::Hud::Startup::DailyRewardHelper dailyHelper{{sharedProvider, clock, texts, statistics}};
     GameSettings::MiscellaneousSettings miscellaneous{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};

@@ -16,8 +16,8 @@
 #include "platform/di/SceneObjectBindings.h"
 #include "services/databases/ADatabase.h"
 #include "services/localization/IBbCodeFormatter.h"
+#include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/window/InventoryCells.h"
@@ -137,7 +137,7 @@ struct InventoryPanelWorld {
     ItemsContext ownItems;
     UmpireContext ownUmpire;
     FakeCellProducts cellProducts;
-    Ui::Offers::BackpackOfferOpener offers;
+    Support::Offers::RecordingBackpackOfferOpener offers;
     RecordingUnlockCells unlocks;
     PopupTests::RecordingPopupBuilder popups;
     KeyTexts texts;

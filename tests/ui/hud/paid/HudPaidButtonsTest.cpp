@@ -18,9 +18,9 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/settings/GameSettings.h"
 #include "support/economy/FixedSubscriptions.h"
+#include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "ui/framework/windows/common/IShopOpener.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
@@ -297,7 +297,7 @@ TEST_F(Buttons, ATapReachesTheButtonThroughItsSubscriptionUntilDisposed) {
 
 TEST_F(Buttons, TheBackpackOfferFollowsItsPresenterWhichEachShowAsksOfTheOffers) {
     Ui::Hud::HudBackpackOfferButtonPresenter presenter;
-    Ui::Offers::BackpackOfferOpener offers;
+    Support::Offers::RecordingBackpackOfferOpener offers;
     Ui::Hud::HudBackpackOfferButton button{{presenter, offers}};
     button.SetView(column.Slot(EHudPaidButton::BackpackOffer));
     EXPECT_FALSE(button.IsActive()) << "the presenter's false at once";

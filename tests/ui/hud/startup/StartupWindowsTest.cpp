@@ -30,6 +30,7 @@
 #include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
 #include "support/core/StillClock.h"
+#include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
@@ -49,12 +50,12 @@ namespace {
 
 using Ecs::Storekeeper::BackpackRemoveData;
 using Ecs::Storekeeper::EBackpackRemoveResult;
+using Support::Offers::RecordingBackpackOfferOpener;
 using Ui::Hud::Startup::BackpackOfferStartupWindow;
 using Ui::Hud::Startup::DailyRewardHelper;
 using Ui::Hud::Startup::DailyRewardStartupWindow;
 using Ui::Hud::Startup::DeathMessageStartupWindow;
 using Ui::Hud::Startup::QuestAlertStartupWindow;
-using Ui::Offers::BackpackOfferOpener;
 
 class Statistics final : public Support::Analytics::NullStatistics {
 public:
@@ -324,7 +325,7 @@ protected:
 
     SharedEntity* offer = nullptr;
     Statistics statistics;
-    BackpackOfferOpener opener;
+    RecordingBackpackOfferOpener opener;
 };
 
 TEST_F(BackpackOffer, OutsideTheBaseTheCounterQueuesEveryIntervalMinusOneCollections) {

@@ -10,8 +10,8 @@
 #include "items/configuration/clothes/ClothItem.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/RectTransform.h"
+#include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "support/engine/HeadlessEngine.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
 #include "ui/inventory/window/InventoryPanel.h"
@@ -201,7 +201,7 @@ protected:
     Ui::Organizers::InventoryPresenter presenter;
     // The button re-evaluates by asking the offers whether one can open.
     Ui::Hud::HudBackpackOfferButtonPresenter offerPresenter;
-    Ui::Offers::BackpackOfferOpener offers;
+    Support::Offers::RecordingBackpackOfferOpener offers;
     Ui::Hud::HudBackpackOfferButton offerButton{{offerPresenter, offers}};
     Ui::Organizers::OnBackpackChangeListener listener{{presenter, offerButton, game}};
     int backpackChanges = 0;

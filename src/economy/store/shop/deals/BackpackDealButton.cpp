@@ -2,7 +2,9 @@
 
 #include "core/text/TimeFormatExtensions.h"
 #include "core/time/Clock.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "economy/offers/OffersContextExtensions.h"
+#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/offers/keys/EDiscount.h"
 #include "economy/store/products/ProductDatabases.h"
@@ -11,8 +13,6 @@
 #include "ecs/Offers/OffersEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "services/logging/D.h"
-#include "ui/hud/BackpackOfferInfoFiller.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/icons/IIconDatabase.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "ai/npc/keys/NpcIdConstant.h"
 #include "core/time/Clock.h"
+#include "economy/offers/IBackpackOfferOpener.h"
 #include "economy/offers/OffersContextExtensions.h"
 #include "economy/offers/keys/EBackpackOfferOpenType.h"
 #include "economy/offers/keys/EOfferState.h"
@@ -15,7 +16,6 @@
 #include "ecs/ProjectContextProviders.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/logging/D.h"
-#include "ui/hud/BackpackOfferOpener.h"
 
 #include <algorithm>
 #include <string>

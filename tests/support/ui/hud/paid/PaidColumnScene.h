@@ -22,6 +22,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/settings/GameSettings.h"
 #include "support/economy/FixedSubscriptions.h"
+#include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/localization/TextTable.h"
 #include "support/ui/framework/windows/PanelScene.h"
@@ -30,7 +31,6 @@
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/BackpackOfferOpener.h"
 #include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/hud/paid/HudPaidButtonViews.h"
 #include "ui/hud/paid/HudPaidButtonsPanel.h"
@@ -237,7 +237,7 @@ public:
     GameSettings::MiscellaneousSettings misc{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};
     TradeImplementation::FreeContainerClaimProcessor crate{{sharedProvider, clock, misc, filler}};
     TradeImplementation::Assets::ProductsDatabaseAsset products;
-    Ui::Offers::BackpackOfferOpener backpacks;
+    Support::Offers::RecordingBackpackOfferOpener backpacks;
 };
 
 } // namespace PaidScene
