@@ -4,6 +4,7 @@
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
 #include "composition/ProjectContent.h"
+#include "economy/offers/backpack/BackpackOfferPanels.h"
 #include "economy/store/product/ProductPanel.h"
 #include "economy/store/product/ProductPreviewPanel.h"
 #include "economy/store/shop/ShopPanelTemplate.h"
@@ -86,6 +87,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     TradeImplementation::Ui::RegisterProductPreviewPanel(assets, tweens, scheduler);
     ::Ui::Store::RegisterShopPanel(assets, tweens, scheduler, loop);
     ::Ui::Store::RegisterShopMailboxPanel(assets, tweens, scheduler);
+    ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.
