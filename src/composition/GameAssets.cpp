@@ -6,6 +6,7 @@
 #include "composition/ProjectContent.h"
 #include "economy/offers/vip/ChestOffer.h"
 #include "economy/offers/vip/MotorcycleOffer.h"
+#include "economy/offers/backpack/BackpackOfferPanels.h"
 #include "economy/store/product/ProductPanel.h"
 #include "economy/store/product/ProductPreviewPanel.h"
 #include "economy/store/shop/ShopPanelTemplate.h"
@@ -92,6 +93,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterMotorcycleOfferPanel(assets, tweens, scheduler);
     if (project.AssetReferences && project.Vip)
         ::Ui::Offers::RegisterVipOfferArt(assets, *project.AssetReferences, *project.Vip);
+    ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

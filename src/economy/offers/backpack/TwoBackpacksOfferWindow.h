@@ -1,35 +1,49 @@
 #pragma once
 
-// The two-backpacks offer window, until its panels come: a window of its name with none, which
-// keeps what it was opened with.
+// The two-backpacks offer window ("TwoBackpacksOffer"): opened by the offer window open processor
+// with the two offers' ids, and with the deferred message when the queue opened it.
 
+#include "economy/offers/backpack/BackpackOfferPresenters.h"
 #include "economy/offers/backpack/BackpackOfferWindowArguments.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 
-#include <vector>
+#include <string>
+
+namespace Ui::Hud {
+class TopLabelPanel;
+}
 
 namespace Ui::Offers {
 
-class TwoBackpacksOfferWindow final : public Tarvesk::Windows::StandInWindow<>,
+// What TwoBackpacksOfferWindow keeps.
+struct TwoBackpacksOfferWindowNeeds {
+    TwoBackpacksOfferPanelPresenter& _presenter;
+};
+
+class TwoBackpacksOfferWindow final : public Tarvesk::Windows::APrebuildWindow,
                                       public Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferIds>,
-                                      public Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferMessageArgument> {
+                                      public Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferMessageArgument>,
+                                      private Platform::Di::Keeps<TwoBackpacksOfferWindowNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferIds>,
-                                 Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferMessageArgument>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
+                                               Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferIds>,
+                                               Tarvesk::Windows::IOpenWindow<TwoBackpacksOfferMessageArgument>>;
+    using Keeps::Keeps;
 
-    TwoBackpacksOfferWindow() : StandInWindow("TwoBackpacksOffer") {}
+    const std::string& Name() const override { return _name; }
+    // The ids go in without telling the presenter's listeners: the panel's activation does.
+    void Open(const TwoBackpacksOfferIds& ids) override;
+    void Open(const TwoBackpacksOfferMessageArgument& argument) override;
 
-    void Open(const TwoBackpacksOfferIds& ids) override { OfferIds = {ids.first, ids.second}; }
-    void Open(const TwoBackpacksOfferMessageArgument& argument) override {
-        OfferIds = {argument.First, argument.Second};
-        Message = argument.Message.Get();
-    }
+protected:
+    void AddControllers() override;
+    void Open() override;
 
-    std::vector<TradeImplementation::Assets::OfferId> OfferIds;
-    DeferredMessageEntity* Message = nullptr;
+private:
+    std::string _name = "TwoBackpacksOffer";
+    ::Ui::Hud::TopLabelPanel* _topLabel = nullptr;
 };
 
 } // namespace Ui::Offers
