@@ -42,6 +42,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "services/analytics/AnalyticsController.h"
 #include "support/core/StillClock.h"
+#include "support/platform/services/ScriptedServices.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/localization/TextTable.h"
@@ -238,6 +239,8 @@ struct Providers : testing::Test {
     Ecs::Npc::NpcContextProvider npcs{contexts};
     ::Shared::SharedContextProvider shared{contexts.shared()};
     CoreTests::StillClock clock;
+    Support::Services::ManualLocalClock localClock;
+    ::Shared::MapContextProvider mapProvider{contexts};
     RecordingStore store;
     NotingNotice notice;
     IdleShop shop;
@@ -262,7 +265,7 @@ TEST_F(Providers, EachProviderServesItsCategoryAndOnlyTheTimedOnesRedraw) {
     FakeSubscriptions subscriptions;
     Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{analytics};
     FakeGift gift;
-    Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics};
+    Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics, localClock, mapProvider};
     Store::DropboxAnalytics dropboxes;
     Store::RegularOfferOpenProvider regular{{processor, opener, asset}};
     Store::SetOfferOpenProvider set{{offers, clock, processor, analytics}};
@@ -529,7 +532,7 @@ TEST_F(Providers, ADropBoxProductWithoutARecordOpensNothing) {
 }
 
 TEST_F(Providers, TheDailyDropIsListedOffTheMapOnceTheDogWasHealedAndTwoPressesQueueOneWindow) {
-    Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics};
+    Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics, localClock, mapProvider};
     Store::DailyDropOpenProvider dailyDrop{{daily, contexts.deferredMessage()}};
     const auto entry = Entry("Product.DailyDrop", EProductCategory::DailyDrop);
     const auto& any = Product("Pack.Plain");
