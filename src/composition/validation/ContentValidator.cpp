@@ -30,6 +30,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Ecs::Bootstrap::Validation {
 
@@ -76,6 +77,7 @@ public:
         CheckBlueprints();
         CheckStations();
         CheckNpcs();
+        CheckDailyRewards();
         CheckQuests();
         CheckLocations();
         CheckPlans();
@@ -135,6 +137,7 @@ private:
             products && *products) {
             _hasTradeItems = true;
             for (const auto& entry : (*products)->TradeItemEntries) _tradeItems.insert(entry.Id.Value());
+            _dailyRewards = (*products)->DailyRewards;
         }
         _starting = Shared(Try(StartingInventoryFile, [&] {
             return std::make_shared<Ecs::Umpire::Systems::StartingInventoryAsset>(
@@ -248,6 +251,26 @@ private:
                 for (std::size_t i = 0; i < loot.Levels[l].Loot.size(); ++i)
                     RequireItem(NpcsFile, id, "Loot." + Indexed("Levels", l) + "." + Indexed("Loot", i) + ".ItemId",
                                 loot.Levels[l].Loot[i].ItemId.Value());
+        }
+    }
+
+    // The calendar's rows are its days 0 to n - 1, each once; a row gives coins or an item.
+    void CheckDailyRewards() {
+        const std::size_t count = _dailyRewards.size();
+        std::vector<bool> seen(count, false);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Ui::Offers::Database::DailyReward& row = _dailyRewards[i];
+            const std::string at = Indexed("DailyRewards", i);
+            const std::string day = std::to_string(row.Id);
+            if (row.Id < 0 || static_cast<std::size_t>(row.Id) >= count)
+                Report(ProductsFile, at, "Id",
+                       "is the day " + day + ", which is not from 0 to " + std::to_string(count - 1) +
+                           " (the calendar's days count its rows)");
+            else if (seen[static_cast<std::size_t>(row.Id)])
+                Report(ProductsFile, at, "Id", "is the day " + day + ", which an earlier row is already");
+            else
+                seen[static_cast<std::size_t>(row.Id)] = true;
+            if (row.Item != Trade::ItemIdKeys::Coins) RequireItem(ProductsFile, at, "Item", row.Item.Value());
         }
     }
 
@@ -547,6 +570,7 @@ private:
     Ids _blueprints;
     bool _hasTradeItems = false;
     Ids _tradeItems;
+    std::vector<Ui::Offers::Database::DailyReward> _dailyRewards;
     std::shared_ptr<Ecs::Umpire::Systems::StartingInventoryAsset> _starting;
     std::shared_ptr<Ecs::Npc::NpcDatabase> _npcs;
     Ids _npcIds;

@@ -253,6 +253,25 @@ const std::vector<BrokenReference>& BrokenReferences() {
              copy.Edit("quests/quests.json", [&](Json& table) { table["Quests"].push_back(quest); });
          },
          Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Claimer", "Ui.Tasks.ReturnTo.Npc."},
+        {"daily reward item",
+         [](const ContentCopy& copy) {
+             copy.Edit("store/products.json",
+                       [](Json& table) { table["DailyRewards"].at(2)["Item"] = "Fixture.NoSuchItem"; });
+         },
+         Fixed("store/products.json"), "DailyRewards[2]", "Item", "Fixture.NoSuchItem"},
+        {"daily reward day given twice",
+         [](const ContentCopy& copy) {
+             copy.Edit("store/products.json", [](Json& table) {
+                 Json row = table["DailyRewards"].at(1);
+                 table["DailyRewards"].push_back(row);
+             });
+         },
+         Fixed("store/products.json"), "DailyRewards[7]", "Id", "an earlier row"},
+        {"daily reward day beyond the calendar",
+         [](const ContentCopy& copy) {
+             copy.Edit("store/products.json", [](Json& table) { table["DailyRewards"].at(6)["Id"] = 9; });
+         },
+         Fixed("store/products.json"), "DailyRewards[6]", "Id", "not from 0 to 6"},
         {"travel currency",
          [](const ContentCopy& copy) {
              copy.Edit("store/products.json", [](Json& table) {

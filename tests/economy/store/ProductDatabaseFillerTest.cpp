@@ -159,6 +159,7 @@ TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNami
         {R"({"DrawingTubeLootBoxEntries": [{"Id": "A", "DrawingTubeId": "Tube.1", "Items": []},
                                            {"Id": "B", "DrawingTubeId": "Tube.1", "Items": []}]})",
          "Tube.1"},
+        {R"({"DailyRewards": [{"Id": 0}, {"Id": 1}, {"Id": 0, "Amount": 5}]})", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -188,6 +189,21 @@ TEST_F(ProductDatabaseFillerTest, DrawingTubesAreKeyedByTheTubeItem) {
     Platform::LogCapture log;
     EXPECT_EQ(drawingTubes.Get(Zelk::Storekeeper::ItemId("Tube.None")), nullptr);
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+}
+
+// The calendar's days are found by their index, and listed in the table's order.
+TEST_F(ProductDatabaseFillerTest, DailyRewardsAreKeyedByTheirDay) {
+    Fill(R"({"DailyRewards": [{"Id": 1, "Item": "Bandage", "Amount": 2, "SpecialShow": true},
+                              {"Id": 0, "Item": "Currency.Coins", "Amount": 50, "Coins": 10}]})");
+    EXPECT_EQ(dailyRewards.AvailableRewardsAmount(), 2);
+    const Ui::Offers::Database::DailyReward* first = dailyRewards.GetReward(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Item.Value(), "Currency.Coins");
+    EXPECT_EQ(first->Coins, 10);
+    const auto all = dailyRewards.Find([](const Ui::Offers::Database::DailyReward&) { return true; });
+    ASSERT_TRUE(all.has_value());
+    ASSERT_EQ(all->size(), 2u);
+    EXPECT_EQ((*all)[0]->Id, 1) << "table order, not day order";
 }
 
 // The presentation rows are the offers' product settings, found by product under the store's marker.

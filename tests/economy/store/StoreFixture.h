@@ -43,6 +43,7 @@ struct Catalogue {
     TradeImplementation::Assets::FeaturesDatabase features;
     TradeImplementation::Assets::ShopCohortDatabase shopCohorts;
     Ui::Drawings::DrawingTubeLootBoxDatabase drawingTubes;
+    Ui::Offers::Database::DailyRewardDatabase dailyRewards;
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;
     TradeImplementation::ProductShelfDatabase shelves;

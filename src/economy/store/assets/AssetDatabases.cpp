@@ -1,4 +1,5 @@
 #include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/assets/DailyRewardDatabase.h"
 
 #include "services/logging/D.h"
 
@@ -13,3 +14,20 @@ const CohortFeatureAliasEntry* FeaturesDatabase::Find(const Trade::ProductAliasI
 }
 
 } // namespace TradeImplementation::Assets
+
+namespace Ui::Offers::Database {
+
+std::int32_t DailyRewardDatabase::AvailableRewardsAmount() const {
+    return static_cast<std::int32_t>(Values().size());
+}
+
+std::optional<std::vector<const DailyReward*>>
+DailyRewardDatabase::Find(const std::function<bool(const DailyReward&)>& predicate) const {
+    std::vector<const DailyReward*> found;
+    for (const DailyReward* row : Values())
+        if (predicate(*row)) found.push_back(row);
+    if (found.empty()) return std::nullopt;
+    return found;
+}
+
+} // namespace Ui::Offers::Database

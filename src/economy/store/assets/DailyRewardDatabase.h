@@ -1,15 +1,15 @@
 #pragma once
 
-// The daily reward calendar's rows, in table order, from the products asset's "DailyRewards" (none
-// shipped yet; the calendar's content comes with the daily rewards).
+// The daily reward calendar's rows by day, from the products asset's "DailyRewards", which the
+// product database filler adds in table order.
 
-#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "core/databases/AContainerDatabase.h"
 #include "economy/store/assets/RewardTables.h"
 #include "platform/di/Injection.h"
 
 #include <cstdint>
 #include <functional>
-#include <utility>
+#include <optional>
 #include <vector>
 
 namespace Ui::Offers::Database {
@@ -17,28 +17,26 @@ namespace Ui::Offers::Database {
 class IDailyRewardDatabase {
 public:
     virtual ~IDailyRewardDatabase() = default;
-    // The rows that match, in table order.
-    virtual std::vector<const DailyReward*> Find(const std::function<bool(const DailyReward&)>& predicate) const = 0;
+    // The number of rows.
+    virtual std::int32_t AvailableRewardsAmount() const = 0;
+    // The row of that day; none, with its error logged, when the calendar has no such day.
+    virtual const DailyReward* GetReward(std::int32_t day) const = 0;
+    // A new list of the rows that match, in table order; none at all when no row matches.
+    virtual std::optional<std::vector<const DailyReward*>>
+    Find(const std::function<bool(const DailyReward&)>& predicate) const = 0;
 };
 
-class DailyRewardDatabase final : public IDailyRewardDatabase {
+class DailyRewardDatabase final : public Databases::AContainerDatabase<std::int32_t, const DailyReward*>,
+                                  public IDailyRewardDatabase {
 public:
-    using Injection = Platform::Di::Interfaces<IDailyRewardDatabase>;
+    using Injection = Platform::Di::Interfaces<IDailyRewardDatabase, Platform::Di::IDisposable>;
 
-    DailyRewardDatabase() = default;
-    explicit DailyRewardDatabase(const TradeImplementation::Assets::ProductsDatabaseAsset& asset)
-        : _rows(asset.DailyRewards) {}
+    DailyRewardDatabase() : AContainerDatabase("DailyRewards.DailyRewardDatabase") {}
 
-    std::vector<const DailyReward*> Find(const std::function<bool(const DailyReward&)>& predicate) const override {
-        std::vector<const DailyReward*> found;
-        for (const DailyReward& row : _rows)
-            if (predicate(row)) found.push_back(&row);
-        return found;
-    }
-    void Add(DailyReward row) { _rows.push_back(std::move(row)); }
-
-private:
-    std::vector<DailyReward> _rows;
+    std::int32_t AvailableRewardsAmount() const override;
+    const DailyReward* GetReward(std::int32_t day) const override { return Get(day); }
+    std::optional<std::vector<const DailyReward*>>
+    Find(const std::function<bool(const DailyReward&)>& predicate) const override;
 };
 
 } // namespace Ui::Offers::Database

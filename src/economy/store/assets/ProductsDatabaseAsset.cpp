@@ -360,7 +360,7 @@ std::vector<Ui::Offers::Database::DailyReward> ReadDailyRewards(const nlohmann::
         fields.Required("Id", row.Id);
         std::string item;
         fields.Read("Item", item);
-        row.Item = Trade::TradeItemId(item);
+        row.Item = Zelk::Storekeeper::ItemId(item);
         fields.Read("Amount", row.Amount);
         fields.Read("ResetTimer", row.ResetTimer);
         fields.Read("IsSpecial", row.IsSpecial);

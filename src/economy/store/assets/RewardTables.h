@@ -47,14 +47,19 @@ struct DropboxEntry {
 
 namespace Ui::Offers::Database {
 
-// One day of the daily reward calendar.
+// One day of the daily reward calendar, keyed by its day index from 0. The item Currency.Coins
+// means coins.
 struct DailyReward {
     std::int32_t Id = 0;
-    Trade::TradeItemId Item;
+    Zelk::Storekeeper::ItemId Item;
     std::int32_t Amount = 0;
-    float ResetTimer = 0.0f;
+    // Kept with the row; the calendar does not read it.
+    bool ResetTimer = false;
+    // The day's cell is highlighted.
     bool IsSpecial = false;
+    // The day's bonus coins.
     std::int32_t Coins = 0;
+    // Listed among the special rewards (the window's strip, the shop's daily drop).
     bool SpecialShow = false;
 };
 

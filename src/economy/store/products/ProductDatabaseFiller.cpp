@@ -40,6 +40,8 @@ ProductDatabaseFiller::ProductDatabaseFiller(const ProductDatabaseFillerNeeds& n
     for (const ::Ui::Drawings::DrawingTubeLootBoxEntry& row : _asset.DrawingTubeLootBoxEntries)
         AddContentRow(_drawingTubes, row.DrawingTubeId, &row, File);
     for (const Assets::ShopCohortEntry& row : _asset.ShopCohortEntries) AddContentRow(_shopCohorts, row.Id, &row, File);
+    for (const ::Ui::Offers::Database::DailyReward& row : _asset.DailyRewards)
+        AddContentRow(_dailyRewards, row.Id, &row, File);
     for (const ::Ui::Offers::Database::ProductSettingsEntry& row : _asset.ProductSettings)
         AddContentRow(_productSettings, row.Id,
                       ProductSettingsPtr(std::make_shared<const ::Ui::Offers::Database::ProductSettingsEntry>(row)),

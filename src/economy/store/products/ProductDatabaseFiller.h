@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/assets/DailyRewardDatabase.h"
 #include "economy/store/products/OfferFactory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/products/ProductFactories.h"
@@ -21,6 +22,7 @@ struct ProductDatabaseFillerNeeds {
     Assets::FeaturesDatabase& _features;
     Assets::ShopCohortDatabase& _shopCohorts;
     ::Ui::Drawings::DrawingTubeLootBoxDatabase& _drawingTubes;
+    ::Ui::Offers::Database::DailyRewardDatabase& _dailyRewards;
     IProductDatabase& _products;
     IPaidProducts& _paidProducts;
     IProductShelfDatabase& _shelves;

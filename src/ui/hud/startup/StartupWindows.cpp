@@ -34,37 +34,126 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace Ui::Hud::Startup {
+
+namespace {
+
+using Platform::Services::LocalDateTime;
+
+// 0001-01-01 to 1970-01-01 in ticks.
+constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+
+// Without a player or a known location the player is in none.
+bool PlayerIsIn(SharedContext& shared, std::string_view location) {
+    const SharedEntity* player = shared.playerEntity();
+    return player != nullptr && player->hasCurrentLocation() && player->currentLocation().Name.ToString() == location;
+}
+
+} // namespace
+
+LocalDateTime DailyRewardHelper::Now() const {
+    const std::int64_t milliseconds = _clock.Timestamp() * 1000;
+    return LocalDateTime::FromUnixMilliseconds(milliseconds, _localClock.Zone().OffsetMinutesAt(milliseconds));
+}
 
 bool DailyRewardHelper::IsAvailable() const {
     SharedContext& shared = _shared.Context();
     return shared.hasDailyReward() && shared.dailyReward().Timestamp < static_cast<double>(_clock.Timestamp());
 }
 
-std::string DailyRewardHelper::GetLabelDay(std::int32_t day) const {
+std::int32_t DailyRewardHelper::RewardDay() const {
     SharedContext& shared = _shared.Context();
-    const std::int32_t today = shared.hasDailyReward() ? shared.dailyReward().Day : 0;
-    if (day == today) return _localization.Find("Ui.DailyDrop.Today").Str();
-    if (day == today + 1) return _localization.Find("Ui.DailyDrop.Tomorrow").Str();
-    return _localization.Find("Ui.DailyDrop.Day").Str() + " " + std::to_string(day + 1);
+    return shared.hasDailyReward() ? shared.dailyReward().Day : 0;
+}
+
+std::int32_t DailyRewardHelper::CurrentDay() const {
+    const std::int32_t day = RewardDay();
+    return IsAvailable() ? day : day - 1;
+}
+
+std::int32_t DailyRewardHelper::BonusCoins() const {
+    SharedContext& shared = _shared.Context();
+    const std::int64_t coins = shared.hasDailyReward() ? shared.dailyReward().Coins : 0;
+    const std::int64_t shown = coins + (IsAvailable() ? AvailableBonusCoins : 0);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(shown, std::numeric_limits<std::int32_t>::max()));
+}
+
+float DailyRewardHelper::RemainToDaily() const {
+    SharedContext& shared = _shared.Context();
+    const double timestamp = shared.hasDailyReward() ? shared.dailyReward().Timestamp : -1.0;
+    return static_cast<float>(timestamp - static_cast<double>(_clock.Timestamp()));
+}
+
+LocalDateTime DailyRewardHelper::NextRewardDateTime(std::int32_t offset) const {
+    const LocalDateTime now = Now();
+    const std::int32_t hour = now.Hour();
+    const std::int32_t target = hour >= 2 && hour < 10 ? ReserveTargetHour : TargetHours;
+    const std::int32_t days = offset - (hour < 10 ? 1 : 0);
+    return now.Date().AddDays(days).AddSeconds(target * 3600.0);
+}
+
+std::int64_t DailyRewardHelper::UnixSecondsOf(LocalDateTime local) const {
+    // The reading as if it were UTC, moved by the offset in force a day before and a day after (no
+    // zone changes twice within a day). A candidate holds when its own offset is the one it was
+    // moved by; of two (a repeated hour) the earlier is taken.
+    const Platform::Services::TimeZone& zone = _localClock.Zone();
+    const std::int64_t wall = (local.Ticks() - UnixEpochTicks) / LocalDateTime::TicksPerSecond;
+    const std::int64_t before = zone.OffsetMinutesAt((wall - 86'400) * 1000);
+    const std::int64_t after = zone.OffsetMinutesAt((wall + 86'400) * 1000);
+    const std::int64_t early = wall - std::max(before, after) * 60;
+    const std::int64_t late = wall - std::min(before, after) * 60;
+    if (zone.OffsetMinutesAt(early * 1000) * 60 == wall - early) return early;
+    if (zone.OffsetMinutesAt(late * 1000) * 60 == wall - late) return late;
+    // A skipped hour: read with the offset before the change, so it lands the gap later.
+    return wall - before * 60;
+}
+
+std::int64_t DailyRewardHelper::NextTimestamp() const {
+    return UnixSecondsOf(NextRewardDateTime(DelayToNextReward));
+}
+
+std::int32_t DailyRewardHelper::NextRewardOffset() const { return GetNextRewardOffset(DelayToNextReward); }
+
+std::int32_t DailyRewardHelper::GetNextRewardOffset(std::int32_t offset) const {
+    const std::int64_t seconds = UnixSecondsOf(NextRewardDateTime(offset)) - _clock.Timestamp();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+bool DailyRewardHelper::IsDailyAvailableByTutorial() const {
+    return _statistics.GetEntry(DogHealingCounter).Total > 0.0;
+}
+
+bool DailyRewardHelper::IsDailyRewardUnlocked() const {
+    if (PlayerIsIn(_shared.Context(), Ecs::Databases::LocationName::Map)) return false;
+    return IsDailyAvailableByTutorial();
+}
+
+bool DailyRewardHelper::IsShowDaily() const {
+    if (!IsDailyAvailableByTutorial()) return false;
+    if (!PlayerIsIn(_shared.Context(), Ecs::Databases::LocationName::Base)) return false;
+    if (!IsAvailable()) return false;
+    const MapEntity* base = GetEntityWithName(_map.Context(), std::string(Ecs::Databases::LocationName::Base));
+    return base == nullptr || !base->hasIncident();
+}
+
+std::string DailyRewardHelper::GetLabelDay(std::int32_t day) const {
+    const std::int64_t current = CurrentDay();
+    if (day == current) return _localization.Find("Ui.DailyDrop.Today").Str();
+    if (day == current + 1) return _localization.Find("Ui.DailyDrop.Tomorrow").Str();
+    return Zelk::Extensions::StringExtensions::FormatFrom("{0} {1}", _localization.Find("Ui.DailyDrop.Day").Str(),
+                                                          std::to_string(std::int64_t{day} + 1));
 }
 
 using Ecs::DeferredMessage::EDeferredMessageType;
 namespace Deferred = Ecs::DeferredMessage::DeferredMessageExtensions;
 namespace SharedExtensions = Ecs::Shared::SharedContextExtensions;
-
-bool DailyRewardHelper::IsDailyRewardUnlocked() const {
-    // Without a known location the player is not on the world map.
-    SharedEntity* player = _shared.Context().playerEntity();
-    if (player != nullptr && player->hasCurrentLocation() &&
-        player->currentLocation().Name.ToString() == Ecs::Databases::LocationName::Map)
-        return false;
-    return _statistics.GetEntry(DogHealingCounter).Count > 0;
-}
 
 void DailyRewardStartupWindow::Show() {
     DeferredMessageEntity* message = nullptr;

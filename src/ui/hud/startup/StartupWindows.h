@@ -15,6 +15,7 @@
 #include "items/entities/containers/ContainerListeners.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/services/LocalTime.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 #include "progression/incidents/keys/IncidentId.h"
@@ -84,25 +85,63 @@ struct DailyRewardHelperNeeds {
     const Ecs::IClock& _clock;
     const Zelk::Localization::ILocalization& _localization;
     const Zelk::Statistics::IStatistics& _statistics;
+    // The phone's time zone: the next reward comes at a local hour.
+    const Platform::Services::ILocalClock& _localClock;
+    ::Shared::MapContextProvider& _map;
 };
 
-// The daily reward's state for the screens that show it. A least stand-in until the daily rewards
-// land: their start-up message is never due.
+// The one reader of the daily reward calendar's state (the Shared daily reward) for the screens,
+// the shop, the tutorial and the daily drop structure. Without that state (before the save record
+// made it) nothing is claimable and the calendar reads as at its start.
 class DailyRewardHelper : private Platform::Di::Keeps<DailyRewardHelperNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
     // Counted once the dog has been healed, which opens the daily reward.
     static constexpr const char* DogHealingCounter = "DogHealing";
+    // The local hours of the next reward: 10, or 11 for a claim made from 02:00 to 09:59.
+    static constexpr std::int32_t TargetHours = 10;
+    static constexpr std::int32_t ReserveTargetHour = 11;
+    // In days: the next reward moment of a claim made now.
+    static constexpr std::int32_t DelayToNextReward = 1;
+    // What a claimable calendar adds to the bonus coins shown.
+    static constexpr std::int32_t AvailableBonusCoins = 50;
 
     using Keeps::Keeps;
 
-    bool IsShowDaily() const { return false; }
-    // The next reward can be claimed: the Shared daily reward's moment has passed (never without one).
+    // The clock's timestamp on the phone's wall clock.
+    Platform::Services::LocalDateTime Now() const;
+    // The next reward can be claimed: the state's moment lies strictly before now.
     bool IsAvailable() const;
-    // The caption of a day of the calendar: today, tomorrow, or "Day" and its number from 1.
-    std::string GetLabelDay(std::int32_t day) const;
+    // The row to claim next.
+    std::int32_t RewardDay() const;
+    // The claimable row, or the one claimed last while none is (-1 right after the calendar wrapped).
+    std::int32_t CurrentDay() const;
+    // The accumulated bonus, and 50 more while a reward is claimable.
+    std::int32_t BonusCoins() const;
+    // Seconds until the next reward; negative once it is claimable.
+    float RemainToDaily() const;
+    // The local moment of the next reward, offset days on: a claim before 02:00 aims at 10:00 the
+    // same day, one before 10:00 at 11:00, a later one at 10:00 the next day (with offset 1).
+    Platform::Services::LocalDateTime NextRewardDateTime(std::int32_t offset) const;
+    // That moment (offset DelayToNextReward) in Unix seconds. A local hour that a daylight-saving
+    // change skips is moved forward by the gap; one that repeats is its first.
+    std::int64_t NextTimestamp() const;
+    // Whole seconds from now until that moment.
+    std::int32_t NextRewardOffset() const;
+    std::int32_t GetNextRewardOffset(std::int32_t offset) const;
+    // The base tutorial step that opens the daily reward was done.
+    bool IsDailyAvailableByTutorial() const;
     // The daily reward is open to the player: outside the world map, once the dog was healed.
     bool IsDailyRewardUnlocked() const;
+    // The start-up daily window is due: in the base, once the dog was healed, a reward claimable and
+    // no incident running at the base (a base without a map entity has none).
+    bool IsShowDaily() const;
+    // The caption of a day of the calendar against the current day: today, tomorrow, or "Day" and
+    // its number from 1.
+    std::string GetLabelDay(std::int32_t day) const;
+
+private:
+    std::int64_t UnixSecondsOf(Platform::Services::LocalDateTime local) const;
 };
 
 // What DailyRewardStartupWindow keeps.

@@ -10,11 +10,14 @@
 #include "economy/store/purchase/OutcomeFillers.h"
 #include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/FreeDealButton.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
 #include "services/settings/GameSettings.h"
+#include "support/platform/services/ScriptedServices.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
@@ -172,11 +175,11 @@ protected:
         texts.texts["Ui.DailyDrop.Tomorrow"] = "Tomorrow";
         texts.texts["Ui.DailyDrop.Day"] = "Day";
         for (std::int32_t day = 0; day < 7; ++day) {
-            Ui::Offers::Database::DailyReward row;
+            Ui::Offers::Database::DailyReward& row = rows[static_cast<std::size_t>(day)];
             row.Id = day;
-            row.Item = Trade::TradeItemId("Reward." + std::to_string(day));
+            row.Item = Zelk::Storekeeper::ItemId("Reward." + std::to_string(day));
             row.SpecialShow = day % 2 == 1;
-            rewards.Add(row);
+            rewards.Add(day, &row);
         }
     }
 
@@ -218,9 +221,13 @@ protected:
 
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
+    std::array<Ui::Offers::Database::DailyReward, 7> rows;
     Ui::Offers::Database::DailyRewardDatabase rewards;
     Support::Analytics::NullStatistics statistics;
-    Ui::Hud::Startup::DailyRewardHelper helper{{sharedProvider, clock, texts, statistics}};
+    MapContext map;
+    ::Shared::MapContextProvider mapProvider{Platform::Di::ByHand{}, map};
+    Support::Services::ManualLocalClock localClock;
+    Ui::Hud::Startup::DailyRewardHelper helper{{sharedProvider, clock, texts, statistics, localClock, mapProvider}};
     const std::shared_ptr<Trade::Product> product = Coins("Pack.DailyDrop", {});
 };
 
@@ -240,7 +247,8 @@ TEST_F(DailyDropDealButtonTest, TheShownDaysBelowTheCurrentDayAreClaimed) {
 
     shared.ReplaceDailyReward(static_cast<double>(clock.now + 10), 4, 0);
     button.Initialize(Entry("Pack.DailyDrop", EProductCategory::DailyDrop), *product);
-    EXPECT_EQ(DaysOf(view), "Reward.1 Day 2 claimed|Reward.3 Day 4 claimed|Reward.5 Tomorrow|-");
+    // Right after a claim the claimed row is still today's.
+    EXPECT_EQ(DaysOf(view), "Reward.1 Day 2 claimed|Reward.3 Today claimed|Reward.5 Day 6|-");
     EXPECT_FALSE(Shown(view.DailyReady));
     EXPECT_TRUE(Shown(view.DailyNotReady));
 }

@@ -43,6 +43,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "services/analytics/AnalyticsController.h"
 #include "support/core/StillClock.h"
+#include "support/platform/services/ScriptedServices.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/localization/TextTable.h"
@@ -250,6 +251,8 @@ struct Providers : testing::Test {
     Ecs::Npc::NpcContextProvider npcs{contexts};
     ::Shared::SharedContextProvider shared{contexts.shared()};
     CoreTests::StillClock clock;
+    Support::Services::ManualLocalClock localClock;
+    ::Shared::MapContextProvider mapProvider{contexts};
     RecordingStore store;
     NotingNotice notice;
     IdleShop shop;
@@ -275,7 +278,7 @@ TEST_F(Providers, EachProviderServesItsCategoryAndOnlyTheTimedOnesRedraw) {
     Platform::Di::SignalBus bus{"Shop test"};
     Ecs::Analytics::SubscriptionAnalytics subscriptionAnalytics{{analytics, subscriptions, bus}};
     FakeGift gift;
-    Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics};
+    Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics, localClock, mapProvider};
     Store::DropboxAnalytics dropboxes{analytics};
     Store::RegularOfferOpenProvider regular{{processor, opener, asset}};
     Store::SetOfferOpenProvider set{{offers, clock, processor, analytics}};
@@ -544,7 +547,7 @@ TEST_F(Providers, ADropBoxProductWithoutARecordOpensNothing) {
 }
 
 TEST_F(Providers, TheDailyDropIsListedOffTheMapOnceTheDogWasHealedAndTwoPressesQueueOneWindow) {
-    Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics};
+    Ui::Hud::Startup::DailyRewardHelper daily{shared, clock, texts, statistics, localClock, mapProvider};
     Store::DailyDropOpenProvider dailyDrop{{daily, contexts.deferredMessage()}};
     const auto entry = Entry("Product.DailyDrop", EProductCategory::DailyDrop);
     const auto& any = Product("Pack.Plain");

@@ -29,7 +29,7 @@ const char* const Tables = R"({
   "DailyRewards": [
     {"Id": 0, "Item": "Currency.Coins", "Amount": 50},
     {"Id": 1, "Item": "Bandage", "Amount": 2, "IsSpecial": true, "SpecialShow": true},
-    {"Id": 2, "Coins": 100, "ResetTimer": 86400}
+    {"Id": 2, "Coins": 100, "ResetTimer": true}
   ]
 })";
 
@@ -54,13 +54,20 @@ TEST(RewardTables, TheDatabasesGiveTheAssetsRowsByIdAndInOrder) {
     ASSERT_EQ(weapons->PossibleCount(), 1);
     EXPECT_EQ(weapons->PossibleLootboxes[0].LootboxId.Value(), "Loot.Food");
 
-    const Ui::Offers::Database::DailyRewardDatabase days(*asset);
+    Ui::Offers::Database::DailyRewardDatabase days;
+    for (const Ui::Offers::Database::DailyReward& row : asset->DailyRewards) days.Add(row.Id, &row);
+    EXPECT_EQ(days.AvailableRewardsAmount(), 3);
     const auto special = days.Find([](const Ui::Offers::Database::DailyReward& day) { return day.Id >= 1; });
-    ASSERT_EQ(special.size(), 2u);
-    EXPECT_EQ(special[0]->Item.Value(), "Bandage");
-    EXPECT_TRUE(special[0]->IsSpecial && special[0]->SpecialShow);
-    EXPECT_EQ(special[1]->Coins, 100);
-    EXPECT_FLOAT_EQ(special[1]->ResetTimer, 86400.0f);
+    ASSERT_TRUE(special.has_value());
+    ASSERT_EQ(special->size(), 2u);
+    EXPECT_EQ((*special)[0]->Item.Value(), "Bandage");
+    EXPECT_TRUE((*special)[0]->IsSpecial && (*special)[0]->SpecialShow);
+    EXPECT_EQ((*special)[1]->Coins, 100);
+    EXPECT_TRUE((*special)[1]->ResetTimer);
+    EXPECT_FALSE(days.Find([](const Ui::Offers::Database::DailyReward& day) { return day.Id > 2; }).has_value())
+        << "no match gives no list at all";
+    ASSERT_NE(days.GetReward(2), nullptr);
+    EXPECT_EQ(days.GetReward(2)->Coins, 100);
 }
 
 TEST(RewardTables, AnUnknownIdIsLoggedAndGivesNone) {
@@ -68,7 +75,12 @@ TEST(RewardTables, AnUnknownIdIsLoggedAndGivesNone) {
     Platform::LogCapture capture;
     EXPECT_EQ(Trade::LootBoxDatabase(*asset).Get(Ecs::Lootbox::LootBoxId("Loot.None")), nullptr);
     EXPECT_EQ(Trade::DropboxDatabase(*asset).Get(Ecs::Shared::DropboxId("Dropbox.None")), nullptr);
-    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 2u);
+    Ui::Offers::Database::DailyRewardDatabase days;
+    for (const Ui::Offers::Database::DailyReward& row : asset->DailyRewards) days.Add(row.Id, &row);
+    EXPECT_EQ(days.GetReward(9), nullptr);
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 3u);
+    EXPECT_NE(capture.Lines()[2].text.find("\"9\" was not found in db DailyRewards.DailyRewardDatabase"),
+              std::string::npos);
     EXPECT_NE(capture.Lines()[0].text.find("\"Loot.None\" was not found in db"), std::string::npos);
 }
 

@@ -12,12 +12,15 @@
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"
 #include "economy/store/shop/deals/TimedDealButtonTemplates.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "platform/di/Container.h"
 #include "services/settings/GameSettings.h"
 #include "support/economy/offers/RecordingBackpackOfferOpener.h"
+#include "support/platform/services/ScriptedServices.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
@@ -140,7 +143,10 @@ protected:
     NoClothes clothes;
     Ui::Offers::BackpackOfferInfoFiller backpacks{{offers, products, paid, items, clothes, clock}};
     Ui::Offers::Database::DailyRewardDatabase rewards;
-    Ui::Hud::Startup::DailyRewardHelper dailyHelper{{sharedProvider, clock, texts, statistics}};
+    MapContext map;
+    ::Shared::MapContextProvider mapProvider{Platform::Di::ByHand{}, map};
+    Support::Services::ManualLocalClock localClock;
+    Ui::Hud::Startup::DailyRewardHelper dailyHelper{{sharedProvider, clock, texts, statistics, localClock, mapProvider}};
     GameSettings::MiscellaneousSettings miscellaneous{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};
     NoFiller outcome;
     TradeImplementation::FreeContainerClaimProcessor claim{{sharedProvider, clock, miscellaneous, outcome}};

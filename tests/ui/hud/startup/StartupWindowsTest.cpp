@@ -31,6 +31,7 @@
 #include "services/localization/ILocalization.h"
 #include "support/core/StillClock.h"
 #include "support/economy/offers/RecordingBackpackOfferOpener.h"
+#include "support/platform/services/ScriptedServices.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
@@ -68,7 +69,10 @@ class DogHealing final : public Support::Analytics::NullStatistics {
 public:
     Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override {
         Zelk::Statistics::StatisticsEntry entry;
-        if (key == "DogHealing") entry.Count = count;
+        if (key == "DogHealing") {
+            entry.Count = count;
+            entry.Total = count;
+        }
         return entry;
     }
     std::int32_t count = 0;
@@ -183,11 +187,14 @@ protected:
     NestTexts nestTexts;
     CoreTests::StillClock clock;
     DogHealing healed;
+    Support::Services::ManualLocalClock localClock;
+    MapContext dailyMap;
+    ::Shared::MapContextProvider dailyMapProvider{Platform::Di::ByHand{}, dailyMap};
     Ecs::Incidents::FailNestIncidentPopupDrawer nestDrawer{{popup, style, signals, sharedProvider, nestTexts, clock}};
 };
 
-TEST_F(StartupWindows, TheDailyRewardIsNeverDueAndItsMessageIsMadeOnce) {
-    DailyRewardHelper helper{{sharedProvider, clock, texts, healed}};
+TEST_F(StartupWindows, TheDailyRewardIsNotDueWithoutItsStateAndItsMessageIsMadeOnce) {
+    DailyRewardHelper helper{{sharedProvider, clock, texts, healed, localClock, dailyMapProvider}};
     DailyRewardStartupWindow daily{{helper, deferred}};
     EXPECT_FALSE(daily.IsAvailable());
     EXPECT_EQ(daily.Order(), 10);
@@ -207,7 +214,7 @@ TEST_F(StartupWindows, TheDailyRewardIsNeverDueAndItsMessageIsMadeOnce) {
 }
 
 TEST_F(StartupWindows, TheDailyRewardIsClaimableOnceItsMomentPassedAndItsDaysReadFromToday) {
-    DailyRewardHelper helper{{sharedProvider, clock, texts, healed}};
+    DailyRewardHelper helper{{sharedProvider, clock, texts, healed, localClock, dailyMapProvider}};
     EXPECT_FALSE(helper.IsAvailable());
     const auto now = static_cast<double>(clock.now);
     shared.SetDailyReward(now, 2, 0);
@@ -221,7 +228,7 @@ TEST_F(StartupWindows, TheDailyRewardIsClaimableOnceItsMomentPassedAndItsDaysRea
 }
 
 TEST_F(StartupWindows, TheDailyRewardOpensOnceTheDogWasHealedAndNeverOnTheMap) {
-    DailyRewardHelper helper{{sharedProvider, clock, texts, healed}};
+    DailyRewardHelper helper{{sharedProvider, clock, texts, healed, localClock, dailyMapProvider}};
     EXPECT_FALSE(helper.IsDailyRewardUnlocked()) << "the dog not healed yet";
     healed.count = 1;
     EXPECT_TRUE(helper.IsDailyRewardUnlocked()) << "at the base";

@@ -12,7 +12,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui::Store {
 
@@ -74,7 +76,8 @@ void DailyDropDealButton::Initialize(const ShopShelfEntry& entry, const Trade::I
     SharedContext& shared = _shared.Context();
     const std::int32_t day = shared.hasDailyReward() ? shared.dailyReward().Day : 0;
     using Ui::Offers::Database::DailyReward;
-    for (const DailyReward* row : _dailyRewards.Find([](const DailyReward& reward) { return reward.SpecialShow; })) {
+    const auto special = _dailyRewards.Find([](const DailyReward& reward) { return reward.SpecialShow; });
+    for (const DailyReward* row : special.value_or(std::vector<const DailyReward*>{})) {
         Ui::Hud::PackRewardBehaviour& deal = view->GetBehaviour();
         deal.SetIcon(_icons.Find(row->Item));
         deal.SetLabel(_helper.GetLabelDay(row->Id));
