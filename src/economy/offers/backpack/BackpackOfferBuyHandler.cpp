@@ -55,14 +55,22 @@ void BackpackOfferBuyHandler::EquipFromStorage(GameEntity& player, const Zelk::S
                                        : 0;
         _resize.Resize(*backpack, cells + 1);
     }
-    const std::vector<StorageEntity*> entries = _storage.GetItems(item);
-    if (entries.empty()) {
+    // An entry claimed to its end keeps its quantity until it is removed: claimed again, it would
+    // give its backpack a second time.
+    StorageEntity* entry = nullptr;
+    for (StorageEntity* candidate : _storage.GetItems(item)) {
+        if (!candidate->isDestroyed()) {
+            entry = candidate;
+            break;
+        }
+    }
+    if (entry == nullptr) {
         D::Error("[BackpackOfferBuyHandler]", "the bought \"" + item.Value() + "\" is neither carried nor stored");
         return;
     }
     // The claim takes from the entry what it moves, and only that: a second stored backpack of the
     // id, or the bought one when nothing could move, stays in the storage.
-    _claims.OnClaim(*entries.front());
+    _claims.OnClaim(*entry);
     EquipFromInventory(item);
 }
 

@@ -15,6 +15,9 @@
 #include "support/items/ContainerWorld.h"
 #include "ui/framework/windows/AWindow.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace BackpackOfferTests {
 namespace {
 
@@ -48,15 +51,16 @@ TEST_F(BackpackOfferOpeningTest, OneOfferOpensTheOneBackpackWindowAndTwoTheOther
     EXPECT_EQ(windows.opened, 1);
     EXPECT_TRUE(windows.lastType.Is<Ui::Offers::BackpackOfferWindow>());
     EXPECT_EQ(windows.lastOpenType, Tarvesk::Windows::EOpenWindowType::Default);
-    ASSERT_TRUE(windows.one);
-    EXPECT_EQ(windows.one->Offer, OfferId("Offer.Vip.Discount"));
-    EXPECT_EQ(windows.one->Message, nullptr);
+    ASSERT_EQ(windows.ones, 1);
+    EXPECT_EQ(windows.OneId(), OfferId("Offer.Vip.Discount"));
+    EXPECT_EQ(windows.OneMessage(), nullptr);
     EXPECT_EQ(analytics.GetValue("Offer.Backpack.OpenFrom"), "Hud");
 
     processor.Open(EBackpackOfferOpenType::Shop, Multi(), true, false, nullptr);
     EXPECT_TRUE(windows.lastType.Is<Ui::Offers::TwoBackpacksOfferWindow>());
-    ASSERT_TRUE(windows.two);
-    EXPECT_EQ(windows.two->OfferIds, (std::vector{OfferId("Offer.Multi.A"), OfferId("Offer.Multi.B.Discount")}));
+    ASSERT_EQ(windows.twos, 1);
+    EXPECT_EQ(windows.TwoIds(), (std::vector{OfferId("Offer.Multi.A"), OfferId("Offer.Multi.B.Discount")}));
+    EXPECT_EQ(windows.TwoMessage(), nullptr);
     EXPECT_EQ(analytics.GetValue("Offer.Backpack.OpenFrom"), "Shop");
     EXPECT_EQ(Errors(), 0U);
 }
@@ -95,7 +99,7 @@ TEST_F(BackpackOfferOpeningTest, AQueuedMessageIsMadeSelfSufficientAndGoesToTheW
 
     Ui::Offers::BackpackOfferDeferredHandler handler{{processor}};
     EXPECT_FALSE(handler.Accept(*message));
-    Ui::Offers::BackpackOfferWindow notMain;
+    Tarvesk::Windows::StandInWindow<> notMain("Inventory");
     class Hud final : public Tarvesk::Windows::StandInWindow<>, public Tarvesk::Windows::IMainWindow {
     public:
         Hud() : StandInWindow("Hud") {}
@@ -106,8 +110,9 @@ TEST_F(BackpackOfferOpeningTest, AQueuedMessageIsMadeSelfSufficientAndGoesToTheW
     EXPECT_FALSE(handler.InProgress());
 
     EXPECT_TRUE(message->isSelfSufficient());
-    ASSERT_TRUE(windows.two);
-    EXPECT_EQ(windows.two->Message, message);
+    ASSERT_EQ(windows.twos, 1);
+    EXPECT_EQ(windows.TwoMessage(), message);
+    EXPECT_EQ(windows.TwoIds(), (std::vector{OfferId("Offer.Multi.A"), OfferId("Offer.Multi.B.Discount")}));
     EXPECT_TRUE(Offer("Offer.Multi.B.Discount").isOfferShowed());
     EXPECT_TRUE(Offer("Offer.Multi.B.Discount").isCurrentOffer());
     EXPECT_EQ(analytics.GetValue("Offer.Backpack.OpenFrom"), "NoSlotsOffer");
@@ -200,9 +205,10 @@ TEST_F(BackpackOfferOpeningTest, TheNoSlotsPartQueuesTheFirstUnshownChoiceFromTh
         DeferredMessageContext queue;
         queue.InitializeEntityIndices();
         DeferredMessageEntity* waiting = nullptr;
-        if (c.waiting)
+        if (c.waiting) {
             ASSERT_TRUE(
                 Deferred::CreateAndEnqueue(queue, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer, waiting, true));
+        }
         for (OffersEntity* offer : offersContext) offer->isOfferShowed(false);
         for (const char* shown : c.shown) Offer(shown).isOfferShowed(true);
 

@@ -144,6 +144,12 @@ struct FakeClothes final : Storekeeper::Clothes::IClothDatabase {
     const Row& Get(const Zelk::Storekeeper::ItemId& id) const override { return byId.at(id.Value()); }
     const std::vector<Row>& All() const override { return all; }
     bool Has(const Zelk::Storekeeper::ItemId& id) const override { return byId.contains(id.Value()); }
+    std::vector<Row> GetAllByType(Ecs::Shared::ECloth type) const override {
+        std::vector<Row> found;
+        for (const Row& row : all)
+            if (row->TypeId == type) found.push_back(row);
+        return found;
+    }
     std::map<std::string, Row> byId;
     std::vector<Row> all;
 };

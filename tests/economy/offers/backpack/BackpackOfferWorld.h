@@ -40,7 +40,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,8 +114,8 @@ public:
     std::vector<std::pair<std::string, EBackpackOfferType>> bought;
 };
 
-// Keeps every opening with its argument, and hands the argument to a stand-in window of the class
-// so a test reads what the window was given.
+// Keeps every opening and hands its argument to the real window of the class, over its own
+// presenter, so a test reads what the window was given.
 class WindowsSeen final : public Tarvesk::Windows::IWindowOpener {
 public:
     void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType openType) override {
@@ -128,22 +127,36 @@ public:
         lastType = type;
         lastOpenType = openType;
         if (type.Is<Ui::Offers::BackpackOfferWindow>()) {
-            one.emplace();
-            argument.HandTo(*one);
+            ++ones;
+            argument.HandTo(one);
         } else if (type.Is<Ui::Offers::TwoBackpacksOfferWindow>()) {
-            two.emplace();
-            argument.HandTo(*two);
+            ++twos;
+            argument.HandTo(two);
         }
     }
     void RootWindow() override {}
     void BackWindow() override { ++backs; }
 
+    // What the one-backpack window was last opened with.
+    const OfferId& OneId() const { return onePresenter.OfferId.Value(); }
+    DeferredMessageEntity* OneMessage() const { return onePresenter.Message.Value().Get(); }
+    // What the two-backpacks window was last opened with.
+    std::vector<OfferId> TwoIds() const {
+        const Ui::Offers::OfferIdList& ids = twoPresenter.OfferIds.Value();
+        return ids != nullptr ? *ids : std::vector<OfferId>{};
+    }
+    DeferredMessageEntity* TwoMessage() const { return twoPresenter.Message.Value().Get(); }
+
     int opened = 0;
+    int ones = 0;
+    int twos = 0;
     int backs = 0;
     Ui::WindowTypeKey lastType;
     Tarvesk::Windows::EOpenWindowType lastOpenType = Tarvesk::Windows::EOpenWindowType::ClearStack;
-    std::optional<Ui::Offers::BackpackOfferWindow> one;
-    std::optional<Ui::Offers::TwoBackpacksOfferWindow> two;
+    Ui::Offers::BackpackOfferPanelPresenter onePresenter;
+    Ui::Offers::TwoBackpacksOfferPanelPresenter twoPresenter;
+    Ui::Offers::BackpackOfferWindow one{{onePresenter}};
+    Ui::Offers::TwoBackpacksOfferWindow two{{twoPresenter}};
 };
 
 class BackpackOfferWorld : public ::testing::Test {
