@@ -19,7 +19,9 @@ class RecordingPart final : public Ui::Offers::IBackpackOfferOpenPart {
 public:
     explicit RecordingPart(EBackpackOfferOpenType accepted) : _accepted(accepted) {}
     bool Accept(EBackpackOfferOpenType openFrom) override { return openFrom == _accepted; }
-    void Open(EBackpackOfferOpenType openFrom, EBackpackOfferType type) override { opened.emplace_back(openFrom, type); }
+    void Open(EBackpackOfferOpenType openFrom, EBackpackOfferType type) override {
+        opened.emplace_back(openFrom, type);
+    }
 
     std::vector<std::pair<EBackpackOfferOpenType, EBackpackOfferType>> opened;
 
@@ -95,6 +97,7 @@ TEST_F(BackpackOfferChoiceTest, TheCurrentOfferIsReadByItsSkuAndTheBoughtCounter
 TEST_F(BackpackOfferChoiceTest, AVipCustomerCannotOpenYetTheNoSlotsRequestStillOpens) {
     grade.level = 3;
     SharedEntity& player = SharedPlayer();
+    player.AddCustomer(Ecs::Shared::ECustomerType::None);
     EXPECT_TRUE(opener.CanOpen());
     Ecs::Shared::SharedContextExtensions::SetCustomer(player, true, Ecs::Shared::ECustomerType::Vip);
     EXPECT_FALSE(opener.CanOpen());

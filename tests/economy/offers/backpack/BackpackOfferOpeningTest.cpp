@@ -92,8 +92,8 @@ TEST_F(BackpackOfferOpeningTest, OpeningStartsEveryOffersClockOnceAndMakesThePri
 
 TEST_F(BackpackOfferOpeningTest, AQueuedMessageIsMadeSelfSufficientAndGoesToTheWindow) {
     DeferredMessageEntity* message = nullptr;
-    ASSERT_TRUE(Deferred::CreateAndEnqueue(deferred, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer,
-                                           message, true));
+    ASSERT_TRUE(
+        Deferred::CreateAndEnqueue(deferred, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer, message, true));
     message->AddBackpackOffer(EBackpackOfferOpenType::NoSlotsOffer,
                               std::make_shared<Ui::Offers::Database::BackpackOfferElement>(Multi()), true, true);
 
@@ -123,8 +123,8 @@ TEST_F(BackpackOfferOpeningTest, AQueuedMessageIsMadeSelfSufficientAndGoesToTheW
 
 TEST_F(BackpackOfferOpeningTest, AChoiceWithNoOfferToShowOpensNothingAndLeavesTheMessageToTheQueue) {
     DeferredMessageEntity* message = nullptr;
-    ASSERT_TRUE(Deferred::CreateAndEnqueue(deferred, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer,
-                                           message, true));
+    ASSERT_TRUE(
+        Deferred::CreateAndEnqueue(deferred, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer, message, true));
     Ui::Offers::Database::BackpackOfferElement gone = Vip();
     gone.Elements[0].Discount.Offer = OfferId("Offer.Gone");
     gone.Elements[0].Regular = {};
@@ -132,15 +132,16 @@ TEST_F(BackpackOfferOpeningTest, AChoiceWithNoOfferToShowOpensNothingAndLeavesTh
     EXPECT_EQ(windows.opened, 0);
     // Self-sufficient, it would wait for a window that never completes it.
     EXPECT_FALSE(message->isSelfSufficient());
-    EXPECT_EQ(Errors(), 2U);
+    // The primary offer, the entry and the window that does not open are each reported.
+    EXPECT_EQ(Errors(), 3U);
 }
 
 // The parts ------------------------------------------------------------------------------------
 
 TEST_F(BackpackOfferOpeningTest, TheRegularPartOpensTheChosenKindAtOnceAsCurrent) {
     Ui::Offers::RegularOfferBackpackOfferOpenPart part{{processor, settings}};
-    for (EBackpackOfferOpenType source : {EBackpackOfferOpenType::Hud, EBackpackOfferOpenType::Shop,
-                                          EBackpackOfferOpenType::Upgrade})
+    for (EBackpackOfferOpenType source :
+         {EBackpackOfferOpenType::Hud, EBackpackOfferOpenType::Shop, EBackpackOfferOpenType::Upgrade})
         EXPECT_TRUE(part.Accept(source));
     EXPECT_FALSE(part.Accept(EBackpackOfferOpenType::NoSlotsOffer));
     EXPECT_FALSE(part.Accept(EBackpackOfferOpenType::LocationOffer));
@@ -181,14 +182,38 @@ TEST_F(BackpackOfferOpeningTest, TheNoSlotsPartQueuesTheFirstUnshownChoiceFromTh
     };
     const std::vector<Case> cases{
         {"three empty cells", 5, 2, EBackpackOfferType::MultiBackpack, {}, false, std::nullopt, false},
-        {"two empty cells, Multi", 5, 3, EBackpackOfferType::MultiBackpack, {}, false,
-         EBackpackOfferType::MultiBackpack, true},
-        {"full, Multi shown: the next choice", 4, 4, EBackpackOfferType::MultiBackpack, {"Offer.Multi.B.Discount"},
-         false, EBackpackOfferType::VipBackpack, false},
-        {"Vip: the choices before it are passed over", 4, 4, EBackpackOfferType::VipBackpack, {}, false,
-         EBackpackOfferType::VipBackpack, true},
-        {"every choice shown", 4, 4, EBackpackOfferType::MultiBackpack,
-         {"Offer.Multi.B.Discount", "Offer.Vip.Discount"}, false, std::nullopt, false},
+        {"two empty cells, Multi",
+         5,
+         3,
+         EBackpackOfferType::MultiBackpack,
+         {},
+         false,
+         EBackpackOfferType::MultiBackpack,
+         true},
+        {"full, Multi shown: the next choice",
+         4,
+         4,
+         EBackpackOfferType::MultiBackpack,
+         {"Offer.Multi.B.Discount"},
+         false,
+         EBackpackOfferType::VipBackpack,
+         false},
+        {"Vip: the choices before it are passed over",
+         4,
+         4,
+         EBackpackOfferType::VipBackpack,
+         {},
+         false,
+         EBackpackOfferType::VipBackpack,
+         true},
+        {"every choice shown",
+         4,
+         4,
+         EBackpackOfferType::MultiBackpack,
+         {"Offer.Multi.B.Discount", "Offer.Vip.Discount"},
+         false,
+         std::nullopt,
+         false},
         {"a message waits already", 4, 4, EBackpackOfferType::MultiBackpack, {}, true, std::nullopt, false},
         {"no backpack cells", 0, 0, EBackpackOfferType::MultiBackpack, {}, false, std::nullopt, false},
     };
@@ -206,8 +231,8 @@ TEST_F(BackpackOfferOpeningTest, TheNoSlotsPartQueuesTheFirstUnshownChoiceFromTh
         queue.InitializeEntityIndices();
         DeferredMessageEntity* waiting = nullptr;
         if (c.waiting) {
-            ASSERT_TRUE(
-                Deferred::CreateAndEnqueue(queue, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer, waiting, true));
+            ASSERT_TRUE(Deferred::CreateAndEnqueue(queue, Ecs::DeferredMessage::EDeferredMessageType::BackpackOffer,
+                                                   waiting, true));
         }
         for (OffersEntity* offer : offersContext) offer->isOfferShowed(false);
         for (const char* shown : c.shown) Offer(shown).isOfferShowed(true);
@@ -247,7 +272,8 @@ TEST_F(BackpackOfferOpeningTest, OnTheMapTheNoSlotsRequestFindsNoPart) {
     Ui::Offers::RegularOfferBackpackOfferOpenPart regular{{processor, settings}};
     FixedGrade grade;
     grade.level = 1;
-    Ui::Offers::BackpackOfferOpener opener{{offers, sharedProvider, settings, {&location, &regular}, grade, statistics}};
+    Ui::Offers::BackpackOfferOpener opener{
+        {offers, sharedProvider, settings, {&location, &regular}, grade, statistics}};
     GamePlayer();
     Backpack(3, 3);
 

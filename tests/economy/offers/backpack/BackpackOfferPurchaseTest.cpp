@@ -97,7 +97,9 @@ private:
 
 class Resizes final : public Zelk::Storekeeper::IResizeContainerProcessor {
 public:
-    void Resize(StorekeeperEntity& container, std::int32_t newSize) override { sizes.emplace_back(&container, newSize); }
+    void Resize(StorekeeperEntity& container, std::int32_t newSize) override {
+        sizes.emplace_back(&container, newSize);
+    }
     std::vector<std::pair<StorekeeperEntity*, std::int32_t>> sizes;
 };
 
@@ -293,7 +295,8 @@ protected:
 };
 
 TEST_F(BackpackOfferBuyProcessorTest, AFailedPurchaseDoesNothing) {
-    for (const Trade::EPurchaseResult result : {Trade::EPurchaseResult::Failure, Trade::EPurchaseResult::NotEnoughCurrency}) {
+    for (const Trade::EPurchaseResult result :
+         {Trade::EPurchaseResult::Failure, Trade::EPurchaseResult::NotEnoughCurrency}) {
         Buy("Offer.Vip.Discount", result);
         EXPECT_EQ(windows.backs, 0);
         EXPECT_TRUE(handled.products.empty());
@@ -317,8 +320,8 @@ TEST_F(BackpackOfferBuyProcessorTest, APurchaseClosesTheWindowAndNoOfferOfTheCho
     EXPECT_TRUE(Offer("Offer.Vip").isCurrentOffer());
     EXPECT_EQ(Offer("Offer.Multi.A").offerState().State, Ecs::Offers::EOfferState::Available);
     ASSERT_EQ(backpackAnalytics.bought.size(), 1U);
-    EXPECT_EQ(backpackAnalytics.bought[0], std::make_pair(std::string("Offer.Multi.B.Discount"),
-                                                          EBackpackOfferType::MultiBackpack));
+    EXPECT_EQ(backpackAnalytics.bought[0],
+              std::make_pair(std::string("Offer.Multi.B.Discount"), EBackpackOfferType::MultiBackpack));
     EXPECT_EQ(Errors(), 0U);
 }
 

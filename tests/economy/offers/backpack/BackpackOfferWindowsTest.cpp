@@ -212,7 +212,8 @@ TEST_F(BackpackOfferWindows, FiveBonusItemsShowFourAndFewerHideTheRestOfTheSlots
     world.Offer("Large", "Backpack.Huge", 40, {Record("Rope", 6)}, EDiscount::None, 1800);
     world.OpenTwo(OfferId("Small"), OfferId("Large"));
 
-    const std::vector<std::pair<std::string, std::int32_t>> shown{{"Wood", 3}, {"Nails", 4}, {"Rope", 1}, {"Bandage", 2}};
+    const std::vector<std::pair<std::string, std::int32_t>> shown{
+        {"Wood", 3}, {"Nails", 4}, {"Rope", 1}, {"Bandage", 2}};
     for (std::size_t slot = 0; slot < shown.size(); ++slot) {
         DuderoEntity& bonus = world.Two("Item0.Bonus" + std::to_string(slot));
         EXPECT_TRUE(bonus.isVisible()) << slot;

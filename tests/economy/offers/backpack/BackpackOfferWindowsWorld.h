@@ -169,7 +169,8 @@ public:
     // An offer selling a backpack of that many slots and the bonus items, sold through its discount
     // SKU, with that discount and that many seconds left.
     OffersEntity& Offer(const std::string& id, const std::string& backpack, std::int32_t slots,
-                        std::vector<Trade::ItemRecord> bonus, Ecs::Offers::EDiscount discount, std::int64_t secondsLeft);
+                        std::vector<Trade::ItemRecord> bonus, Ecs::Offers::EDiscount discount,
+                        std::int64_t secondsLeft);
     DeferredMessageEntity& Message();
 
     // As the windows open: the argument goes in, then the panel is built (once) and shown.
@@ -218,6 +219,8 @@ inline BackpackWorld::BackpackWorld() {
     for (const char* item : {"Wood", "Nails", "Rope", "Bandage", "Knife"}) items.Add(item, EItemType::Resource);
 
     Platform::Di::Container& container = scene.container;
+    // The pool makes its cells in the scene.
+    container.BindInstance(scene.engine.host);
     auto cell = container.Bind<Ui::Popup::View::ItemPopupWidget>();
     Platform::Di::FromComponentInNewTemplate(cell, [](Platform::Engine::SceneObject& object) {
         object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -232,16 +235,14 @@ inline BackpackWorld::BackpackWorld() {
     twoModel = std::make_unique<Ui::Offers::TwoBackpacksOfferPanelModel>(Ui::Offers::TwoBackpacksOfferPanelModelNeeds{
         twoPresenter, filler, offers, purchaser, processor, analytics, windows});
 
-    scene.engine.assets.RegisterTemplate(std::string(Ui::Offers::BackpackOfferPanelAddress),
-                                         [this](Platform::Engine::SceneObject& object) {
-                                             Ui::Offers::BuildBackpackOfferPanelView(object, scene.tweens,
-                                                                                     scene.scheduler, clock);
-                                         });
-    scene.engine.assets.RegisterTemplate(std::string(Ui::Offers::TwoBackpacksOfferPanelAddress),
-                                         [this](Platform::Engine::SceneObject& object) {
-                                             Ui::Offers::BuildTwoBackpacksOfferPanelView(object, scene.tweens,
-                                                                                         scene.scheduler, clock);
-                                         });
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Offers::BackpackOfferPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Offers::BuildBackpackOfferPanelView(object, scene.tweens, scene.scheduler, clock);
+        });
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Offers::TwoBackpacksOfferPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Offers::BuildTwoBackpacksOfferPanelView(object, scene.tweens, scene.scheduler, clock);
+        });
     container.BindInstance(onePresenter);
     container.BindInstance(twoPresenter);
     container.BindInstance(*oneModel);
@@ -250,7 +251,8 @@ inline BackpackWorld::BackpackWorld() {
     container.BindInstance<Ecs::IClock>(clock);
     scene.BindPanel<Ui::Offers::BackpackOfferPanel>(std::string(Ui::Offers::BackpackOfferPanelAddress));
     scene.BindPanel<Ui::Offers::TwoBackpacksOfferPanel>(std::string(Ui::Offers::TwoBackpacksOfferPanelAddress));
-    for (auto [window, name] : {std::pair{&oneWindow, "BackpackOfferPanel"}, std::pair{&twoWindow, "TwoBackpacksOffer"}}) {
+    for (auto [window, name] :
+         {std::pair{&oneWindow, "BackpackOfferPanel"}, std::pair{&twoWindow, "TwoBackpacksOffer"}}) {
         *window = Ecs::Duderos::DuderoContextExtensions::Create(scene.dudero, *scene.hierarchy.Root(), name,
                                                                 Ecs::Duderos::EUiType::Window);
         (*window)->AddCompositeDisposable(std::make_shared<Platform::CompositeDisposable>(), true);
@@ -280,8 +282,8 @@ inline OffersEntity& BackpackWorld::Offer(const std::string& id, const std::stri
     offer.AddOfferEndTime(clock.Timestamp() + secondsLeft);
     offer.AddOfferState(Ecs::Offers::EOfferState::Available);
     products.Add(ProductId("Backpack." + id), Paid("Backpack." + id, "sku." + id + ".discount", "$4.99", outcome));
-    paid.Add(ProductId("Backpack." + id + ".Discount"), Paid("Backpack." + id + ".Discount", "sku." + id + ".discount",
-                                                              "$4.99"));
+    paid.Add(ProductId("Backpack." + id + ".Discount"),
+             Paid("Backpack." + id + ".Discount", "sku." + id + ".discount", "$4.99"));
     paid.Add(ProductId("Backpack." + id + ".Regular"), Paid("Backpack." + id + ".Regular", "sku." + id, "$9.99"));
     return offer;
 }
@@ -316,7 +318,8 @@ inline void BackpackWorld::HideOne() { scene.Run(onePanel->Hide()); }
 inline void BackpackWorld::HideTwo() { scene.Run(twoPanel->Hide()); }
 
 inline DuderoEntity* BackpackWorld::FindOne(const std::string& name) const {
-    return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.BackpackOfferPanel.BackpackOfferPanel." + name);
+    return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero,
+                                                       "Root.BackpackOfferPanel.BackpackOfferPanel." + name);
 }
 
 inline DuderoEntity& BackpackWorld::One(const std::string& name) const {
