@@ -3,6 +3,7 @@
 
 #include "composition/TradeInstaller.h"
 #include "composition/ProjectContent.h"
+#include "economy/offers/keys/EOfferType.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/IInventory.h"
@@ -170,7 +171,13 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     // The shipped offer: its entity, and its discount product at the offer's price.
     const OffersEntity* starter = GetEntityWithOfferId(offers, TradeImplementation::Assets::OfferId("Offer.Starter"));
     ASSERT_NE(starter, nullptr);
-    EXPECT_EQ(offers.count(), 1);
+    // The starter offer and the VIP backpack's two variants.
+    EXPECT_EQ(offers.count(), 3);
+    for (const char* backpack : {"Offer.Backpack.Vip.Discount", "Offer.Backpack.Vip"}) {
+        const OffersEntity* offer = GetEntityWithOfferId(offers, TradeImplementation::Assets::OfferId(backpack));
+        ASSERT_NE(offer, nullptr) << backpack;
+        EXPECT_EQ(offer->offerType().Type, Ecs::Offers::EOfferType::Backpack) << backpack;
+    }
     EXPECT_TRUE(starter->isFirstRun());
     const Trade::ProductId discountProduct("Pack.Coins.Small.Offer.Starter");
     EXPECT_EQ(starter->discountProductId().Value, discountProduct);
