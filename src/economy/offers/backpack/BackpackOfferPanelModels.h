@@ -5,9 +5,9 @@
 // window's bonus cells from the popups' item pool, and report openings and closings.
 
 #include "economy/offers/analytics/IBackpackOfferAnalytics.h"
-#include "economy/offers/backpack/BackpackOfferPresenters.h"
 #include "economy/offers/backpack/BackpackOfferBuyProcessor.h"
 #include "economy/offers/backpack/BackpackOfferInfoFiller.h"
+#include "economy/offers/backpack/BackpackOfferPresenters.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/popups/pools/PopupWidgetPools.h"

@@ -3,8 +3,8 @@
 // The two backpack offer windows' presenters, one of each per scene container: the one-backpack
 // window's (BackpackOfferPanel) and the two-backpacks window's (TwoBackpacksOfferPanel).
 
-#include "economy/offers/backpack/BackpackOfferWindowArguments.h"
 #include "economy/offers/backpack/BackpackOfferInfo.h"
+#include "economy/offers/backpack/BackpackOfferWindowArguments.h"
 #include "economy/store/keys/TradeImplementation/Assets/OfferId.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoEntity.h"
