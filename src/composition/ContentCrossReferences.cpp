@@ -4,7 +4,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/states/NpcStateSettings.h"
 #include "ai/npc/trees/TreeTable.h"
-#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "economy/offers/rewards/PlayTimeRewardsDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "items/configuration/InventoryDatabase.h"

@@ -10,7 +10,12 @@ PlayTimeUpdateSystem::PlayTimeUpdateSystem(const PlayTimeUpdateSystemNeeds& need
 // The play time exists once the save's load step has set it; before that there is nothing to count.
 void PlayTimeUpdateSystem::Execute() {
     if (!_context.hasPlayTime()) return;
-    _context.ReplacePlayTime(_context.playTime().Value + _time.DeltaTime());
+    const float stored = _context.playTime().Value;
+    if (!_counting || stored != _written) _total = stored;
+    _counting = true;
+    _total += _time.DeltaTime();
+    _written = static_cast<float>(_total);
+    _context.ReplacePlayTime(_written);
 }
 
 } // namespace Ecs::Shared

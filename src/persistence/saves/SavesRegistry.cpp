@@ -1,6 +1,5 @@
 // The save pipeline's bindable classes.
 
-#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "persistence/saves/PlayerSaveProcessor.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
@@ -67,7 +66,6 @@ void RegisterSaves(Composition::Registry& registry) {
     registry.Add<Saves::OpenedFiltersSaveProcessor>("OpenedFiltersSaveProcessor");
     registry.Add<Saves::PlayTimeLoadProcessor>("PlayTimeLoadProcessor");
     registry.Add<Saves::PlayTimeSaveProcessor>("PlayTimeSaveProcessor");
-    registry.Add<Saves::PlayTimeRewardsLoadProcessor>("PlayTimeRewardsLoadProcessor");
     registry.Add<Saves::PlayTimeRewardsSaveProcessor>("PlayTimeRewardsSaveProcessor");
     registry.Add<Saves::TutorialProgressLoadProcessor>("TutorialProgressLoadProcessor");
     registry.Add<Saves::TutorialProgressSaveProcessor>("TutorialProgressSaveProcessor");
@@ -77,7 +75,6 @@ void RegisterSaves(Composition::Registry& registry) {
     registry.Add<Saves::MotorcycleSaveProcessor>("MotorcycleSaveProcessor");
     registry.Add<Saves::OrganizersMarksLoadProcessor>("OrganizersMarksLoadProcessor");
     registry.Add<Saves::OrganizersMarksSaveProcessor>("OrganizersMarksSaveProcessor");
-    registry.Add<Ui::PlayTimeReward::PlayTimeRewardsDatabase>("PlayTimeRewardsDatabase");
     registry.Add<Ecs::Duderos::Tutorial::TutorialStepsData>("TutorialStepsData");
 }
 

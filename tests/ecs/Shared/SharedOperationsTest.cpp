@@ -340,6 +340,42 @@ TEST(PlayTimeUpdateSystem, AdvancesWithScaledTimeOnly) {
     EXPECT_FLOAT_EQ(context.playTime().Value, 11.5f);
 }
 
+// A float summed per frame runs fast from 2^18 s (each 1/60 s frame rounds up to 1/32 s) and stops
+// at 2^19 s, about 146 hours in; the count is kept wider. An hour of frames on either side of each
+// mark (whole runs of 200 hours take the sanitizer build most of a minute).
+TEST(PlayTimeUpdateSystem, CountsTrueAcrossTheMarksWhereAFloatSumFails) {
+    for (const float start : {262'144.0f - 1800.0f, 524'288.0f - 1800.0f}) {
+        SCOPED_TRACE(start);
+        SharedContext context;
+        context.SetPlayTime(start);
+        Shared::SharedContextProvider provider(context);
+        CoreTests::ManualTime time;
+        Ecs::Shared::PlayTimeUpdateSystem system({provider, time});
+        time.SetUnscaledDelta(1.0f / 60.0f);
+        for (int i = 0; i < 3600 * 60; ++i) system.Execute();
+        EXPECT_NEAR(context.playTime().Value, start + 3600.0f, 0.05f);
+    }
+}
+
+// A value set by someone else (the save's load, the cheat that adds ten minutes) is taken up and
+// counted on from, also where a float sum of frames would no longer move.
+TEST(PlayTimeUpdateSystem, TakesUpAValueSetFromOutside) {
+    SharedContext context;
+    context.SetPlayTime(600'000.0f);
+    Shared::SharedContextProvider provider(context);
+    CoreTests::ManualTime time;
+    Ecs::Shared::PlayTimeUpdateSystem system({provider, time});
+    time.SetUnscaledDelta(1.0f / 60.0f);
+    for (int i = 0; i < 3600; ++i) system.Execute();
+    EXPECT_NEAR(context.playTime().Value, 600'060.0f, 0.07f);
+    context.ReplacePlayTime(context.playTime().Value + 600.0f);
+    for (int i = 0; i < 3600; ++i) system.Execute();
+    EXPECT_NEAR(context.playTime().Value, 600'720.0f, 0.07f);
+    context.ReplacePlayTime(5.0f);
+    system.Execute();
+    EXPECT_FLOAT_EQ(context.playTime().Value, 5.0f + 1.0f / 60.0f);
+}
+
 // Bound in the project container, it runs from the first frame, before any save set the play time.
 TEST(PlayTimeUpdateSystem, LeavesAContextWithoutPlayTimeAsItIs) {
     SharedContext context;

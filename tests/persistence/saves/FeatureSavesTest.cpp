@@ -251,6 +251,37 @@ TEST(FeatureSaves, TutorialProgressBytes) {
     EXPECT_EQ(Read<TutorialProgressSave>(expected).List, Tutorial().List);
 }
 
+// A reward writes itself, and the rewards record is its version, its list id and its rewards.
+TEST(FeatureSaves, PlayTimeRewardBytes) {
+    using Ui::PlayTimeReward::EPlayTimeRewardStatus;
+    using Ui::PlayTimeReward::PlayTimeReward;
+    const Bytes wood = {0x00, 0x00, 0xB5, 0x42,                     // PlayTime 90.5
+                        0x04, 0x00, 0x00, 0x00, 'W', 'o', 'o', 'd', // ItemId
+                        0x0C, 0x00, 0x00, 0x00,                     // ItemCount 12
+                        0x02, 0x00, 0x00, 0x00};                    // Received
+    const PlayTimeReward reward({90.5f, Zelk::Storekeeper::ItemId("Wood"), 12}, EPlayTimeRewardStatus::Received);
+    EXPECT_EQ(Write(reward), wood);
+    EXPECT_EQ(Read<PlayTimeReward>(wood), reward);
+    const Bytes empty = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(Write(PlayTimeReward()), empty);
+    // Read back, the absent id is an empty one, which writes the same bytes.
+    const PlayTimeReward blank = Read<PlayTimeReward>(empty);
+    EXPECT_EQ(blank.Entry.ItemId.Value(), "");
+    EXPECT_EQ(blank.Status, EPlayTimeRewardStatus::CantBeReceived);
+    EXPECT_EQ(Write(blank), empty);
+
+    Bytes record = {0x01, 0x00, 0x00, 0x00,                          // Version
+                    0x05, 0x00, 0x00, 0x00, 'D', 'a', 'i', 'l', 'y', // ListId
+                    0x02, 0x00};                                     // two rewards
+    record.insert(record.end(), wood.begin(), wood.end());
+    Bytes second = wood;
+    second[16] = 0x01; // CanBeReceived
+    record.insert(record.end(), second.begin(), second.end());
+    EXPECT_EQ(Write(Rewards()), record);
+    EXPECT_EQ(Read<PlayTimeRewardsSave>(record).Rewards, Rewards().Rewards);
+}
+
 // A count that promises more than remains is refused before anything is read for it.
 TEST(FeatureSaves, HostileListCountIsRefused) {
     const Bytes rewards = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x7F};

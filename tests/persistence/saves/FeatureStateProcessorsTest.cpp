@@ -1,6 +1,7 @@
 #include "persistence/saves/records/FeatureStateProcessors.h"
 
-#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "economy/offers/rewards/PlayTimeRewardsDatabase.h"
+#include "economy/offers/rewards/PlayTimeRewardsLoadProcessor.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/saves/SaveFacade.h"

@@ -1,9 +1,12 @@
 #include "persistence/saves/records/OpenedStateProcessors.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Shared/PlayTimeUpdateSystem.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/records/FeatureSaves.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Preferences.h"
+#include "support/core/ManualTime.h"
 #include "support/persistence/SaveFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +78,32 @@ TEST(OpenedStateProcessors, SavedStateComesBackThroughTheStore) {
     EXPECT_TRUE(next.openedBuildings().Updated.Contains(EBuildingType::Npc));
     EXPECT_TRUE(next.openedFilters().HashSet.Contains(EBuildingType::Defence));
     EXPECT_EQ(next.playTime().Value, 42.5f);
+}
+
+// Past what a float sum of frames reaches, the counted play time is saved as the 32-bit float the
+// Shared context holds, and the next run counts on from it.
+TEST(OpenedStateProcessors, APlayTimeCountedOnIsSavedAsItsFloat) {
+    Store store;
+    PlayTimeSave loaded;
+    loaded.SaveTime = 600'000.0f;
+    store.data->SetBinaryObject(PlayTimeSave::Key, loaded);
+    CoreTests::ManualTime time;
+    time.SetUnscaledDelta(1.0f / 60.0f);
+    float counted = 0.0f;
+    {
+        SharedContext shared;
+        LoadAll(*store.data, shared);
+        Shared::SharedContextProvider provider(shared);
+        Ecs::Shared::PlayTimeUpdateSystem system({provider, time});
+        for (int i = 0; i < 3600; ++i) system.Execute();
+        counted = shared.playTime().Value;
+        PlayTimeSaveProcessor(store.facade, *store.data, shared).Save();
+    }
+    EXPECT_NEAR(counted, 600'060.0f, 0.07f);
+    EXPECT_EQ(store.data->GetBinaryObject(PlayTimeSave::Key, PlayTimeSave{}).SaveTime, counted);
+    SharedContext next;
+    LoadAll(*store.data, next);
+    EXPECT_EQ(next.playTime().Value, counted);
 }
 
 // A stored checked record with another version stops the load with a data error.

@@ -2,7 +2,7 @@
 // reloaded through the whole pipeline into a real file.
 #include "composition/SaveProjectInstaller.h"
 #include "character/CharacterDatabase.h"
-#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "economy/offers/rewards/PlayTimeRewardsDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/ProjectContextProviders.h"

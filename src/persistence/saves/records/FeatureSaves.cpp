@@ -115,13 +115,7 @@ void PlayTimeRewardsSave::Serialize(Writer& writer) const {
     writer.Put(Version);
     writer.Put(std::string_view{ListId});
     const std::size_t count = PutListCount(writer, Rewards.size(), "PlayTimeRewardsSave", "Rewards");
-    for (std::size_t i = 0; i < count; ++i) {
-        const Ui::PlayTimeReward::PlayTimeReward& reward = Rewards[i];
-        writer.Put(reward.Entry.PlayTime);
-        writer.Put(std::string_view{reward.Entry.ItemId.Value()});
-        writer.Put(reward.Entry.ItemCount);
-        writer.Put(static_cast<std::int32_t>(reward.Status));
-    }
+    for (std::size_t i = 0; i < count; ++i) Rewards[i].Serialize(writer);
 }
 
 void PlayTimeRewardsSave::Deserialize(Reader& reader) {
@@ -132,10 +126,7 @@ void PlayTimeRewardsSave::Deserialize(Reader& reader) {
         save.Rewards.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count; ++i) {
             Ui::PlayTimeReward::PlayTimeReward reward;
-            reward.Entry.PlayTime = r.GetFloat();
-            reward.Entry.ItemId = Zelk::Storekeeper::ItemId(r.GetString());
-            reward.Entry.ItemCount = r.GetInt();
-            reward.Status = static_cast<Ui::PlayTimeReward::EPlayTimeRewardStatus>(r.GetInt());
+            reward.Deserialize(r);
             save.Rewards.push_back(std::move(reward));
         }
     });

@@ -1,6 +1,5 @@
 #include "persistence/saves/records/FeatureStateProcessors.h"
 
-#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
@@ -12,28 +11,6 @@
 #include <vector>
 
 namespace Saves {
-
-using Ui::PlayTimeReward::EPlayTimeRewardStatus;
-using Ui::PlayTimeReward::PlayTimeReward;
-
-void PlayTimeRewardsLoadProcessor::Initialize() {
-    SharedEntity* rewards = nullptr;
-    if (const auto save = Stored<PlayTimeRewardsSave>(_dataService)) {
-        rewards = _shared.SetPlayTimeRewards(save->ListId, save->Rewards);
-    } else {
-        if (_rewards.PlayTimeRewards.empty())
-            throw Platform::Exception("[PlayTimeRewardsLoadProcessor] The play-time reward table has no list to start "
-                                      "from");
-        const Ui::PlayTimeReward::PlayTimeRewardsEntry& first = _rewards.PlayTimeRewards.front();
-        std::vector<PlayTimeReward> list;
-        list.reserve(first.Rewards.size());
-        for (const auto& entry : first.Rewards) list.push_back({entry, EPlayTimeRewardStatus::CantBeReceived});
-        rewards = _shared.SetPlayTimeRewards(first.ListId, list);
-    }
-    // The state and progress are worked out again by the reward systems, from nothing.
-    rewards->AddPlayTimeRewardState(Ui::PlayTimeReward::EPlayTimeRewardsState::NoRewards);
-    rewards->AddPlayTimeRewardsProgress(0.0f);
-}
 
 void PlayTimeRewardsSaveProcessor::Save() {
     if (!_shared.hasPlayTimeRewards()) return;

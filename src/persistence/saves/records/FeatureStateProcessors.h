@@ -1,39 +1,20 @@
 #pragma once
 
-// The load and save processors of the play-time rewards, the tutorial progress, the blueprint
-// levels and the motorcycle. Each load runs once when the project container starts; an absent
-// record gives the feature's starting state.
+// The save processor of the play-time rewards and the load and save processors of the tutorial
+// progress, the blueprint levels and the motorcycle. Each load runs once when the project container
+// starts; an absent record gives the feature's starting state.
 
 #include "economy/store/keys/IInventory.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
 #include "platform/di/Injection.h"
 
-namespace Ui::PlayTimeReward {
-class PlayTimeRewardsDatabase;
-}
 namespace Ecs::Duderos::Tutorial {
 class TutorialStepsData;
 }
 
 namespace Saves {
 
-// What PlayTimeRewardsLoadProcessor keeps.
-struct PlayTimeRewardsLoadProcessorNeeds {
-    const Ui::PlayTimeReward::PlayTimeRewardsDatabase& _rewards;
-};
-
-// Without a record the rewards are the table's first list, none received yet.
-class PlayTimeRewardsLoadProcessor final : public AFeatureLoadProcessor,
-                                           private Platform::Di::Keeps<PlayTimeRewardsLoadProcessorNeeds> {
-public:
-    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
-    PlayTimeRewardsLoadProcessor(const PlayTimeRewardsLoadProcessorNeeds& needs,
-                                 Zelk::DataService::IDataService& dataService, SharedContext& shared)
-        : AFeatureLoadProcessor(dataService, shared), Keeps<PlayTimeRewardsLoadProcessorNeeds>(needs) {}
-    // Throws when there is no record and the table has no list to start from.
-    void Initialize() override;
-};
-
+// The play-time rewards' load reads their table, so it lives with them (economy/offers/rewards).
 class PlayTimeRewardsSaveProcessor final : public AFeatureSaveProcessor {
 public:
     using Injection = FeatureSaveInjection;

@@ -1,7 +1,6 @@
 #pragma once
 
-// Least form of the play-time reward table: the reward lists, of which the first is the one every
-// new player gets. The rewards feature completes it.
+// The play-time reward table: the reward lists, of which the first is the one every new player gets.
 
 #include "economy/offers/keys/PlayTimeReward/PlayTimeRewardEntry.h"
 #include "platform/core/Exception.h"
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -28,6 +28,14 @@ public:
     static constexpr std::string_view FileName = "play_time_rewards.json";
 
     std::vector<PlayTimeRewardsEntry> PlayTimeRewards;
+
+    // The first list of that id (ordinal comparison); none when no list has it. The game itself
+    // starts every player on the first list.
+    const PlayTimeRewardsEntry* Find(std::string_view listId) const {
+        const auto found = std::find_if(PlayTimeRewards.begin(), PlayTimeRewards.end(),
+                                        [listId](const PlayTimeRewardsEntry& entry) { return entry.ListId == listId; });
+        return found == PlayTimeRewards.end() ? nullptr : &*found;
+    }
 
     // {"PlayTimeRewards": [{"ListId", "Rewards": [{"PlayTime", "ItemId", "ItemCount"}]}]}, at least
     // one list with an id. Throws Platform::DataException naming the file and the place of a fault.
