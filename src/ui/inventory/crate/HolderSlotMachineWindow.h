@@ -8,7 +8,7 @@
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 
 #include <functional>
 #include <optional>
