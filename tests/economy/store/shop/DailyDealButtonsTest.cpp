@@ -5,14 +5,15 @@
 
 #include "TimedDealFixture.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"
 #include "economy/store/shop/deals/DailyDropDealButton.h"
 #include "economy/store/shop/deals/FreeDealButton.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/ProjectContextProviders.h"
-#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
@@ -21,7 +22,6 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 
 namespace {
 

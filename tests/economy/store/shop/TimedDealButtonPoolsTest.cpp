@@ -8,13 +8,14 @@
 #include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"
 #include "economy/store/shop/deals/TimedDealButtonTemplates.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/ProjectContextProviders.h"
-#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "platform/di/Container.h"
@@ -24,7 +25,6 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 
 #include <functional>
 #include <typeinfo>
@@ -146,7 +146,8 @@ protected:
     MapContext map;
     ::Shared::MapContextProvider mapProvider{Platform::Di::ByHand{}, map};
     Support::Services::ManualLocalClock localClock;
-    Ui::Hud::Startup::DailyRewardHelper dailyHelper{{sharedProvider, clock, texts, statistics, localClock, mapProvider}};
+    Ui::Hud::Startup::DailyRewardHelper dailyHelper{
+        {sharedProvider, clock, texts, statistics, localClock, mapProvider}};
     GameSettings::MiscellaneousSettings miscellaneous{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};
     NoFiller outcome;
     TradeImplementation::FreeContainerClaimProcessor claim{{sharedProvider, clock, miscellaneous, outcome}};
