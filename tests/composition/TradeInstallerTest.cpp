@@ -74,6 +74,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "ShopShelfDatabase",
                                                "LootBoxDatabase",
                                                "DropboxDatabase",
+                                               "LootCrateDatabase",
                                                "ProductAliasDatabase",
                                                "CompensationDatabase",
                                                "DailyRewardDatabase",

@@ -2,10 +2,11 @@
 
 // Least forms of the windows the HUD's panels open before those screens exist: the name entry,
 // opened with its argument record, the combat-power window, the spinner's reward window and the
-// play-time rewards' window. Each only keeps what it was opened with; their own screens replace
-// them.
+// play-time rewards' window, and the advert spinner's window. Each only keeps what it was opened
+// with; their own screens replace them.
 
 #include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardsState.h"
+#include "economy/store/assets/RewardTables.h"
 #include "economy/store/keys/ProductId.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/popups/keys/PopupFillEnums.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui {
 
@@ -90,3 +92,22 @@ public:
 };
 
 } // namespace Ui
+
+namespace Ui::Offers {
+
+// The advert spinner's window, until its screen lands: it keeps the loot box's items it was opened
+// with.
+class SpinnerWindow final : public Tarvesk::Windows::StandInWindow<>,
+                            public Tarvesk::Windows::IOpenWindow<std::vector<Trade::LootBoxItem>> {
+public:
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow,
+                                               Tarvesk::Windows::IOpenWindow<std::vector<Trade::LootBoxItem>>>;
+
+    SpinnerWindow() : Tarvesk::Windows::StandInWindow<>("SpinnerWindow") {}
+
+    void Open(const std::vector<Trade::LootBoxItem>& items) override { Opened = items; }
+
+    std::optional<std::vector<Trade::LootBoxItem>> Opened;
+};
+
+} // namespace Ui::Offers

@@ -4,11 +4,11 @@
 // the bonus container and the reward lists it was opened with. The window that rolls the items
 // into the container completes it.
 
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "items/storekeeper/ContainerId.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
 
 #include <functional>
 #include <optional>
