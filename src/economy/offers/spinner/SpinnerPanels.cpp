@@ -25,11 +25,11 @@ namespace Ui::Offers {
 
 namespace {
 
-void Show(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object, bool active) {
+void SetShown(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object, bool active) {
     if (Platform::Engine::SceneObject* live = object.Get()) live->SetActive(active);
 }
 
-void Show(const Platform::Engine::Ref<Styles::UiButtonBehaviour>& button, bool active) {
+void SetShown(const Platform::Engine::Ref<Styles::UiButtonBehaviour>& button, bool active) {
     if (Styles::UiButtonBehaviour* live = button.Get()) live->Owner().SetActive(active);
 }
 
@@ -140,10 +140,10 @@ void SpinnerRewardPanel::OnClose() { _windowOpener.BackWindow(); }
 // The advert spinner ---------------------------------------------------------------------------------
 
 void SpinnerPanelView::Refresh(bool showReward) {
-    Show(_arrow, !showReward);
-    Show(_rewardText, !showReward);
-    Show(_yourRewardText, showReward);
-    Show(GetRewardButton, showReward);
+    SetShown(_arrow, !showReward);
+    SetShown(_rewardText, !showReward);
+    SetShown(_yourRewardText, showReward);
+    SetShown(GetRewardButton, showReward);
 }
 
 SpinnerPanel::~SpinnerPanel() {
@@ -193,7 +193,7 @@ void SpinnerPanel::OnShowBegin() {
         cell.Build(item.Item, item.Quantity);
         _rewardItems.push_back(&cell);
     }
-    Show(view.EmptyElement, _items.size() % 2 == 0);
+    SetShown(view.EmptyElement, _items.size() % 2 == 0);
     OnGetReward();
 }
 

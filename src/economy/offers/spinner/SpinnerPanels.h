@@ -12,6 +12,8 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"

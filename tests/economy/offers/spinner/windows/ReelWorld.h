@@ -43,7 +43,7 @@ struct ReelWorld {
         style.WindowStyle.LabelStyles = {{Ui::Styles::ETextType::GrayC3C3C3, Gray},
                                          {Ui::Styles::ETextType::Orange, Orange}};
         container.BindInstance(host);
-        container.BindInstance<const Ui::IIconDatabase>(icons);
+        container.BindInstance<Ui::IIconDatabase>(icons);
         auto binding = container.Bind<Ui::Offers::SlotMachineItemBehaviour>();
         Platform::Di::FromComponentInNewTemplate(binding, [this](Platform::Engine::SceneObject& object) {
             ++made;
