@@ -9,7 +9,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "services/localization/LocalizedBehaviours.h"
-#include "settings/MiscellaneousSettings.h"
+#include "services/settings/GameSettings.h"
 #include "support/core/StillClock.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
@@ -132,7 +132,7 @@ struct SpinnerPanels : ::testing::Test {
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{Platform::Di::byHand, shared};
     CoreTests::StillClock clock;
-    GameSettings::MiscellaneousSettings settings;
+    GameSettings::MiscellaneousSettings settings{std::vector<GameSettings::MiscellaneousSettings::PlatformSpecific>(1)};
     NoFiller filler;
     TradeImplementation::FreeContainerClaimProcessor freeContainer{{sharedProvider, clock, settings, filler}};
     Support::Windows::RecordingWindowOpener opener;
