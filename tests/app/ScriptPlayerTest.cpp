@@ -575,6 +575,41 @@ TEST_F(ScriptPlayerTest, TapOnAnElementWhoseObjectTakesNoPressReachesTheShownBut
     EXPECT_EQ(Last(), "line 1 failed: tap Root.Test.Slot: element Root.Test.Slot takes no press");
 }
 
+// A button inside a panel that is no element of its own is tapped by its object's name: the first
+// shown one of that name, depth first.
+TEST_F(ScriptPlayerTest, TapWithAnObjectPressesTheShownObjectOfThatNameInsideTheElement) {
+    Platform::Engine::SceneObject& panel = engine.host.ActiveScene()->CreateObject("Panel");
+    panel.AddBehaviour<Platform::Ui::RectTransform>().SizeDelta({300.0f, 200.0f});
+    int hidden = 0;
+    int shown = 0;
+    int close = 0;
+    Platform::Engine::SceneObject& old = panel.CreateChild("Old");
+    old.CreateChild("AdsButton").AddBehaviour<Platform::Ui::Button>().OnClick().Subscribe([&hidden] { ++hidden; });
+    old.SetActive(false);
+    Platform::Engine::SceneObject& bar = panel.CreateChild("Bar");
+    Platform::Engine::SceneObject& ads = bar.CreateChild("AdsButton");
+    ads.AddBehaviour<Platform::Ui::RectTransform>().SizeDelta({80.0f, 40.0f});
+    ads.AddBehaviour<Platform::Ui::Button>().OnClick().Subscribe([&shown] { ++shown; });
+    panel.CreateChild("CloseButton").AddBehaviour<Platform::Ui::Button>().OnClick().Subscribe([&close] { ++close; });
+    DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Create(
+        gameplay->Resolve<DuderoContext>(), "Root.Test.Panel", Ecs::Duderos::EUiType::Button, {}, &panel);
+    element->isActive(true);
+
+    EXPECT_TRUE(Play("tap Root.Test.Panel AdsButton")) << Last();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(close, 0);
+
+    ads.SetActive(false);
+    EXPECT_FALSE(Play("tap Root.Test.Panel AdsButton"));
+    EXPECT_EQ(Last(),
+              "line 1 failed: tap Root.Test.Panel AdsButton: element Root.Test.Panel shows no object AdsButton");
+    element->isActive(false);
+    EXPECT_FALSE(Play("tap Root.Test.Panel CloseButton"));
+    EXPECT_EQ(Last(), "line 1 failed: tap Root.Test.Panel CloseButton: element Root.Test.Panel inactive");
+    EXPECT_EQ(close, 0);
+}
+
 TEST_F(ScriptPlayerTest, SaveAndQuitSavesAndEndsThePlay) {
     EXPECT_TRUE(Play("expect level 1\nsave-and-quit"));
     EXPECT_TRUE(quitted);

@@ -41,6 +41,11 @@ TEST(ScriptTest, CommandsReadTheirArguments) {
     const Line tap = Only("tap Root.Dialogue.Dialogue.UiButton0");
     EXPECT_EQ(tap.Step.Kind, ECommand::Tap);
     EXPECT_EQ(tap.Step.Name, "Root.Dialogue.Dialogue.UiButton0");
+    EXPECT_TRUE(tap.Step.Object.empty());
+    const Line inside = Only("tap Root.SpinnerReward.AdvertiseSpinnerRewardPanel AdsButton");
+    EXPECT_EQ(inside.Step.Kind, ECommand::Tap);
+    EXPECT_EQ(inside.Step.Name, "Root.SpinnerReward.AdvertiseSpinnerRewardPanel");
+    EXPECT_EQ(inside.Step.Object, "AdsButton");
 
     const Line wait = Only("wait 0.25");
     EXPECT_EQ(wait.Step.Kind, ECommand::Wait);
@@ -218,7 +223,8 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"wait inf", "got 'inf'"},
         {"wait 100000", "got '100000'"},
         {"wait 1 2", "the command is 'wait SECONDS'"},
-        {"tap", "line 1: the command is 'tap ELEMENT'"},
+        {"tap", "line 1: the command is 'tap ELEMENT [OBJECT]'"},
+        {"tap Root.SpinnerReward AdsButton More", "line 1: the command is 'tap ELEMENT [OBJECT]'"},
         {"accept-consent now", "line 1: the command is 'accept-consent'"},
         {"open-window", "line 1: the command is 'open-window NAME'"},
         {"open-window Options Now", "line 1: the command is 'open-window NAME'"},

@@ -311,9 +311,17 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Y = way[1];
         return command;
     }
-    if (name == "tap-action" || name == "tap" || name == "fight") {
-        if (arguments != 1) return usage(std::string(name) + (name == "tap" ? " ELEMENT" : " NAME"));
-        command.Kind = name == "tap" ? ECommand::Tap : name == "fight" ? ECommand::Fight : ECommand::TapAction;
+    if (name == "tap") {
+        // A scene object inside the element may be named: a button of a panel that is no element itself.
+        if (arguments != 1 && arguments != 2) return usage("tap ELEMENT [OBJECT]");
+        command.Kind = ECommand::Tap;
+        command.Name = std::string(words[1]);
+        if (arguments == 2) command.Object = std::string(words[2]);
+        return command;
+    }
+    if (name == "tap-action" || name == "fight") {
+        if (arguments != 1) return usage(std::string(name) + " NAME");
+        command.Kind = name == "fight" ? ECommand::Fight : ECommand::TapAction;
         command.Name = std::string(words[1]);
         return command;
     }

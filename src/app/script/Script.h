@@ -80,6 +80,8 @@ struct Command {
     // Walk-to, tap-action and fight: the target; tap and drag: the element's dotted name; open-window: the
     // window's name; order: the named character told; tap-deal: the product of the shelf entry.
     std::string Name;
+    // Tap: the name of the scene object inside the element that is pressed; empty for the element.
+    std::string Object;
     // Order: "follow" or "stay".
     std::string Order;
     // Walk-to: how near counts as there, in metres.

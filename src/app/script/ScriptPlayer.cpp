@@ -94,6 +94,17 @@ Platform::Engine::SceneObject* PressableInside(Platform::Engine::SceneObject& ob
     return nullptr;
 }
 
+// The first object of that name at or below the given one, depth first in hierarchy order, that is
+// shown.
+Platform::Engine::SceneObject* ShownNamed(Platform::Engine::SceneObject& object, std::string_view name) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (object.Name() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (Platform::Engine::SceneObject* found = ShownNamed(object.Child(i), name)) return found;
+    }
+    return nullptr;
+}
+
 // The topmost shown object at or inside the element that takes a drag itself.
 Platform::Engine::SceneObject* DraggableAt(Platform::Engine::SceneObject& object) {
     using namespace Platform::Ui;
@@ -160,7 +171,7 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
     case ECommand::Fight:
         return Fight(command.Name);
     case ECommand::Tap:
-        return Tap(command.Name);
+        return command.Object.empty() ? Tap(command.Name) : TapObject(command.Name, command.Object);
     case ECommand::Wait:
         return Wait(command.Seconds);
     case ECommand::WaitUntil:
@@ -445,6 +456,22 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
     Platform::Engine::SceneObject* target =
         &FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner();
     return Press(target, spot->centre, "element " + element, hold, frames);
+}
+
+// The first shown object of that name inside the element, in hierarchy order, is pressed at the
+// centre of its rectangle (the element's when it has none).
+Platform::Result<> ScriptPlayer::TapObject(const std::string& element, const std::string& object) {
+    const Platform::Result<ScreenSpot> spot = ScreenPoint(element);
+    if (!spot) return Platform::Fail(spot.Error());
+    Platform::Engine::SceneObject* target =
+        ShownNamed(FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner(), object);
+    if (target == nullptr) return Platform::Fail("element " + element + " shows no object " + object);
+    Platform::Vector2 centre = spot->centre;
+    if (const auto* rect = target->GetBehaviour<Platform::Ui::RectTransform>()) {
+        const auto corners = rect->GetWorldCorners();
+        centre = {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    }
+    return Press(target, centre, "object " + object + " of element " + element, {}, 1);
 }
 
 Platform::Result<> ScriptPlayer::TapDeal(const std::string& product) {

@@ -73,6 +73,7 @@ private:
     Platform::Result<> Order(const Command& command);
     // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
     Platform::Result<> Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
+    Platform::Result<> TapObject(const std::string& element, const std::string& object);
     // Presses the drawn deal button of the open shop's shelf entry of that product.
     Platform::Result<> TapDeal(const std::string& product);
     // The finger down on the target at the centre, up a frame later (or while `hold` says so).

@@ -78,6 +78,7 @@ public:
         CheckStations();
         CheckNpcs();
         CheckDailyRewards();
+        CheckLootTables();
         CheckQuests();
         CheckLocations();
         CheckPlans();
@@ -138,6 +139,8 @@ private:
             _hasTradeItems = true;
             for (const auto& entry : (*products)->TradeItemEntries) _tradeItems.insert(entry.Id.Value());
             _dailyRewards = (*products)->DailyRewards;
+            _lootBoxes = (*products)->LootBoxEntries;
+            _lootCrates = (*products)->LootCrateEntries;
         }
         _starting = Shared(Try(StartingInventoryFile, [&] {
             return std::make_shared<Ecs::Umpire::Systems::StartingInventoryAsset>(
@@ -271,6 +274,34 @@ private:
             else
                 seen[static_cast<std::size_t>(row.Id)] = true;
             if (row.Item != Trade::ItemIdKeys::Coins) RequireItem(ProductsFile, at, "Item", row.Item.Value());
+        }
+    }
+
+    // A loot box gives one of its items, each a trade item, and may cost keys, each a trade item; a
+    // crate rolls one loot box of the table per reel.
+    void CheckLootTables() {
+        const auto requireTradeItem = [&](const std::string& row, std::string field, std::string_view id) {
+            if (IsTradeItem(id)) return;
+            Report(ProductsFile, row, std::move(field),
+                   "names the trade item " + Quoted(id) + ", which TradeItemEntries does not list");
+        };
+        Ids boxes;
+        for (const Trade::LootBoxEntry& box : _lootBoxes) {
+            const std::string& id = box.Id.Value();
+            boxes.insert(id);
+            if (box.Items.empty()) Report(ProductsFile, id, "Items", "is empty: the loot box gives nothing to roll");
+            for (std::size_t i = 0; i < box.Items.size(); ++i)
+                requireTradeItem(id, Indexed("Items", i) + ".Item", box.Items[i].Item.Value());
+            for (std::size_t i = 0; i < box.ConsumableItems.size(); ++i)
+                requireTradeItem(id, Indexed("ConsumableItems", i) + ".Item", box.ConsumableItems[i].Item.Value());
+        }
+        for (const Trade::LootCrateEntry& crate : _lootCrates) {
+            for (std::size_t i = 0; i < crate.Content.size(); ++i) {
+                const std::string& box = crate.Content[i].Value();
+                if (boxes.contains(box)) continue;
+                Report(ProductsFile, crate.Id.Value(), Indexed("Content", i),
+                       "names the loot box " + Quoted(box) + ", which LootBoxEntries does not list");
+            }
         }
     }
 
@@ -571,6 +602,8 @@ private:
     bool _hasTradeItems = false;
     Ids _tradeItems;
     std::vector<Ui::Offers::Database::DailyReward> _dailyRewards;
+    std::vector<Trade::LootBoxEntry> _lootBoxes;
+    std::vector<Trade::LootCrateEntry> _lootCrates;
     std::shared_ptr<Ecs::Umpire::Systems::StartingInventoryAsset> _starting;
     std::shared_ptr<Ecs::Npc::NpcDatabase> _npcs;
     Ids _npcIds;

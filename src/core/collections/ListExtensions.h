@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 
 #include <cstddef>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,20 +22,34 @@ protected:
 
 namespace ListExtensions {
 
-// The index of one item, each as likely as its weight: a draw in [0, sum of weights] meets the first
-// item whose running sum reaches it, so with all weights 0 the first item is taken.
-template <typename T>
-requires std::is_base_of_v<IProbability, T> std::size_t GetByProbability(const std::vector<T>& items,
-                                                                         Platform::IRandom& random) {
+// The index of one of count items, each as likely as its weight (weightOf(i)): a draw in [0, sum of
+// weights] meets the first item whose running sum reaches it, so with all weights 0 (or a draw of
+// exactly 0) the first item is taken. The sums repeat the same float additions in the same order, so
+// the last running sum is the total and a non-empty list always gives an index; an empty one throws.
+template <typename TWeightOf>
+std::size_t PickByWeight(std::size_t count, TWeightOf&& weightOf, Platform::IRandom& random) {
     float sum = 0.0f;
-    for (const T& item : items) sum += item.Probability();
+    for (std::size_t i = 0; i < count; ++i) sum += weightOf(i);
     const float draw = random.Range(0.0f, sum);
     float running = 0.0f;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        running += items[i].Probability();
+    for (std::size_t i = 0; i < count; ++i) {
+        running += weightOf(i);
         if (running >= draw) return i;
     }
     throw Platform::Exception("Can't find any of item!");
+}
+
+template <typename T>
+requires std::is_base_of_v<IProbability, T> std::size_t GetByProbability(const std::vector<T>& items,
+                                                                         Platform::IRandom& random) {
+    return PickByWeight(
+        items.size(), [&items](std::size_t i) { return items[i].Probability(); }, random);
+}
+
+// The same over rows of any kind that weigh by their probability; none of them may be null.
+inline std::size_t GetByProbability(std::span<const IProbability* const> items, Platform::IRandom& random) {
+    return PickByWeight(
+        items.size(), [&items](std::size_t i) { return items[i]->Probability(); }, random);
 }
 
 // Exchanges the items at i and j; both must be inside the list.

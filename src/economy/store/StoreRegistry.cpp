@@ -2,6 +2,8 @@
 
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
+#include "economy/store/assets/LootCrateDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/gearscore/GearScoreCalculator.h"
 #include "economy/store/inventory/InventoryEcsController.h"
@@ -29,6 +31,8 @@ void RegisterStore(Composition::Registry& registry) {
     registry.Add<TradeImplementation::Assets::ShopShelfDatabase>("ShopShelfDatabase");
     registry.Add<TradeImplementation::Assets::CompensationDatabase>("CompensationDatabase");
     registry.Add<Ui::Drawings::DrawingTubeLootBoxDatabase>("DrawingTubeLootBoxDatabase");
+    registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
+    registry.Add<Trade::LootCrateDatabase>("LootCrateDatabase");
     registry.Add<TradeImplementation::ProductSettingsDatabase>("ProductSettingsDatabase");
     registry.Add<TradeImplementation::ProductDatabaseFiller>("ProductDatabaseFiller");
     registry.Add<TradeImplementation::GearScoreCalculator>("GearScoreCalculator");

@@ -160,6 +160,8 @@ TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNami
                                            {"Id": "B", "DrawingTubeId": "Tube.1", "Items": []}]})",
          "Tube.1"},
         {R"({"DailyRewards": [{"Id": 0}, {"Id": 1}, {"Id": 0, "Amount": 5}]})", "0"},
+        {R"({"LootBoxEntries": [{"Id": "Box.A", "Items": []}, {"Id": "Box.A", "Items": []}]})", "Box.A"},
+        {R"({"LootCrateEntries": [{"Id": "Crate.A"}, {"Id": "Crate.A", "Grade": "Rare"}]})", "Crate.A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -189,6 +191,51 @@ TEST_F(ProductDatabaseFillerTest, DrawingTubesAreKeyedByTheTubeItem) {
     Platform::LogCapture log;
     EXPECT_EQ(drawingTubes.Get(Zelk::Storekeeper::ItemId("Tube.None")), nullptr);
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+}
+
+// The loot boxes with their keys and weighted items, and the crates by id and by grade, in table
+// order; the grade's list is one buffer every call refills.
+TEST_F(ProductDatabaseFillerTest, LootBoxesAndCratesAreKeyedByTheirIds) {
+    Fill(R"({"LootBoxEntries": [{"Id": "Box.Guns", "ConsumableItems": [{"Item": "Key.Bronze", "Quantity": 2}],
+                                 "Items": [{"Item": "Pistol", "Quantity": 1, "Chance": 0.25},
+                                           {"Item": "Currency.Coins", "Quantity": 30, "Chance": 0.75}]}],
+             "LootCrateEntries": [
+               {"Id": "Crate.Rare.A", "Duration": 600, "Chance": 2, "ProductAliasId": "Alias.Crate.Rare",
+                "Grade": "Rare", "Content": ["Box.Guns", "Box.Guns"]},
+               {"Id": "Crate.Epic", "Duration": 3600, "Chance": 1, "Grade": "Epic", "Content": ["Box.Guns"]},
+               {"Id": "Crate.Rare.B", "Duration": 900, "Chance": 1, "Grade": "Rare", "Content": []}]})");
+    const Trade::LootBoxEntry* guns = lootBoxes.Get(Ecs::Lootbox::LootBoxId("Box.Guns"));
+    ASSERT_NE(guns, nullptr);
+    ASSERT_EQ(guns->ConsumableItems.size(), 1u);
+    EXPECT_EQ(guns->ConsumableItems[0].Item.Value(), "Key.Bronze");
+    EXPECT_EQ(guns->ConsumableItems[0].Quantity, 2);
+    ASSERT_EQ(guns->Items.size(), 2u);
+    EXPECT_FLOAT_EQ(guns->Items[1].Probability(), 0.75f) << "an item weighs by its chance";
+
+    const Trade::LootCrateEntry* rare = lootCrates.Get(Ecs::Lootbox::LootCrateId("Crate.Rare.A"));
+    ASSERT_NE(rare, nullptr);
+    EXPECT_EQ(rare->Duration, 600);
+    EXPECT_FLOAT_EQ(rare->Probability(), 2.0f);
+    EXPECT_EQ(rare->ProductAliasId.Value(), "Alias.Crate.Rare");
+    EXPECT_EQ(rare->Grade, Zelk::Storekeeper::EGrade::Rare);
+    EXPECT_EQ(rare->Content.size(), 2u);
+
+    const std::vector<const Trade::LootCrateEntry*>& rares = lootCrates.Get(Zelk::Storekeeper::EGrade::Rare);
+    ASSERT_EQ(rares.size(), 2u);
+    EXPECT_EQ(rares[0]->Id.Value(), "Crate.Rare.A");
+    EXPECT_EQ(rares[1]->Id.Value(), "Crate.Rare.B");
+    const std::vector<const Trade::LootCrateEntry*>& epics = lootCrates.Get(Zelk::Storekeeper::EGrade::Epic);
+    EXPECT_EQ(&epics, &rares) << "one list serves every grade";
+    ASSERT_EQ(epics.size(), 1u);
+    EXPECT_EQ(epics[0]->Id.Value(), "Crate.Epic");
+    EXPECT_TRUE(lootCrates.Get(Zelk::Storekeeper::EGrade::Common).empty());
+
+    Platform::LogCapture log;
+    EXPECT_EQ(lootCrates.Get(Ecs::Lootbox::LootCrateId("Crate.None")), nullptr);
+    EXPECT_EQ(lootBoxes.Get(Ecs::Lootbox::LootBoxId("Box.None")), nullptr);
+    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 2u);
+    EXPECT_NE(log.Lines()[0].text.find("\"Crate.None\" was not found in db Trade.LootCrateDatabase!"),
+              std::string::npos);
 }
 
 // The calendar's days are found by their index, and listed in the table's order.

@@ -15,7 +15,7 @@ void Catalogue::Fill(const std::string& text) {
     asset = ReadAsset(text);
     filler.emplace(TradeImplementation::ProductDatabaseFillerNeeds{
         *asset, skus, tradeItems, shopShelf, aliases, compensations, cohorts, customers, features, shopCohorts,
-        drawingTubes, dailyRewards, products, paid, shelves, productSettings, productFactory, offers});
+        drawingTubes, dailyRewards, lootBoxes, lootCrates, products, paid, shelves, productSettings, productFactory, offers});
 }
 
 } // namespace StoreTests

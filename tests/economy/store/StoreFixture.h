@@ -44,6 +44,8 @@ struct Catalogue {
     TradeImplementation::Assets::ShopCohortDatabase shopCohorts;
     Ui::Drawings::DrawingTubeLootBoxDatabase drawingTubes;
     Ui::Offers::Database::DailyRewardDatabase dailyRewards;
+    Trade::LootBoxDatabase lootBoxes;
+    Trade::LootCrateDatabase lootCrates;
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;
     TradeImplementation::ProductShelfDatabase shelves;

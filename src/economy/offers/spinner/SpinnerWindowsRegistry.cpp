@@ -3,6 +3,7 @@
 
 #include "economy/offers/spinner/SlotMachineItem.h"
 #include "economy/offers/spinner/SlotMachinePanels.h"
+#include "economy/offers/spinner/SlotMachineProcessor.h"
 #include "economy/offers/spinner/SlotMachineProcessorView.h"
 #include "economy/offers/spinner/SpinnerPanels.h"
 #include "economy/offers/spinner/SpinnerWindows.h"
@@ -20,6 +21,7 @@ void RegisterSpinnerWindows(Composition::Registry& registry) {
     registry.Add<SlotMachineItemBehaviour>("SlotMachineItemBehaviour");
     registry.Add<SlotMachineItem::Factory>("SlotMachineItem.Factory");
     registry.Add<SlotMachineItem::Pool>("SlotMachineItem.Pool");
+    registry.Add<SlotMachineProcessor>("SlotMachineProcessor");
     registry.Add<SlotMachineProcessorView>("SlotMachineProcessorView");
     registry.Add<SpinnerWindow>("SpinnerWindow");
     registry.Add<FullscreenSlotMachineWindow>("FullscreenSlotMachineWindow");

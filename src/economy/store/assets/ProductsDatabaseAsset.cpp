@@ -322,7 +322,13 @@ std::vector<Trade::LootBoxEntry> ReadLootBoxes(const nlohmann::json& array, cons
     return ReadRows<Trade::LootBoxEntry>(
         array, where, "Id", true, [](Fields& fields, Trade::LootBoxEntry& row, const std::string& id) {
             row.Id = Ecs::Lootbox::LootBoxId(id);
-            row.ConsumableItems = ReadIds<Zelk::Storekeeper::ItemId>(fields, "ConsumableItems");
+            fields.Objects("ConsumableItems", [&row](Fields& key) {
+                Trade::LootBoxConsumableItem& cost = row.ConsumableItems.emplace_back();
+                std::string tradeItem;
+                key.Required("Item", tradeItem);
+                cost.Item = Trade::TradeItemId(tradeItem);
+                key.Read("Quantity", cost.Quantity);
+            });
             fields.Objects("Items", [&row](Fields& item) {
                 Trade::LootBoxItem& given = row.Items.emplace_back();
                 std::string tradeItem;
@@ -331,6 +337,20 @@ std::vector<Trade::LootBoxEntry> ReadLootBoxes(const nlohmann::json& array, cons
                 item.Read("Quantity", given.Quantity);
                 item.Read("Chance", given.Chance);
             });
+        });
+}
+
+std::vector<Trade::LootCrateEntry> ReadLootCrates(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<Trade::LootCrateEntry>(
+        array, where, "Id", true, [](Fields& fields, Trade::LootCrateEntry& row, const std::string& id) {
+            row.Id = Ecs::Lootbox::LootCrateId(id);
+            fields.Read("Duration", row.Duration);
+            fields.Read("Chance", row.Chance);
+            std::string alias;
+            fields.Read("ProductAliasId", alias);
+            row.ProductAliasId = Trade::ProductAliasId(alias);
+            fields.Enum("Grade", row.Grade, Zelk::Storekeeper::EGradeMembers, "grade");
+            row.Content = ReadIds<Ecs::Lootbox::LootBoxId>(fields, "Content");
         });
 }
 
@@ -409,6 +429,7 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("Enhances", asset->Enhances, ReadEnhances);
     read("RadioChests", asset->RadioChests, ReadRadioChests);
     read("LootBoxEntries", asset->LootBoxEntries, ReadLootBoxes);
+    read("LootCrateEntries", asset->LootCrateEntries, ReadLootCrates);
     read("DropboxEntries", asset->DropboxEntries, ReadDropboxes);
     read("DailyRewards", asset->DailyRewards, ReadDailyRewards);
     std::vector<std::string> previews;

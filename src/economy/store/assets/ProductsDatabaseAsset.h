@@ -160,8 +160,9 @@ public:
     std::vector<Stations::StationEnhanceEntry> Enhances;
     // What each chest of the radio grants, in the asset's order.
     std::vector<Ecs::Quests::RadioChest> RadioChests;
-    // The loot boxes, the drop boxes made of them and the daily reward calendar.
+    // The loot boxes, the loot crates and drop boxes made of them and the daily reward calendar.
     std::vector<Trade::LootBoxEntry> LootBoxEntries;
+    std::vector<Trade::LootCrateEntry> LootCrateEntries;
     std::vector<Trade::DropboxEntry> DropboxEntries;
     std::vector<::Ui::Offers::Database::DailyReward> DailyRewards;
     // The products the shop presents in the product window before they are bought.

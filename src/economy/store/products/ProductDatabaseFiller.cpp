@@ -42,6 +42,8 @@ ProductDatabaseFiller::ProductDatabaseFiller(const ProductDatabaseFillerNeeds& n
     for (const Assets::ShopCohortEntry& row : _asset.ShopCohortEntries) AddContentRow(_shopCohorts, row.Id, &row, File);
     for (const ::Ui::Offers::Database::DailyReward& row : _asset.DailyRewards)
         AddContentRow(_dailyRewards, row.Id, &row, File);
+    for (const Trade::LootBoxEntry& row : _asset.LootBoxEntries) _lootBoxes.AddContent(row, File);
+    for (const Trade::LootCrateEntry& row : _asset.LootCrateEntries) _lootCrates.AddContent(row, File);
     for (const ::Ui::Offers::Database::ProductSettingsEntry& row : _asset.ProductSettings)
         AddContentRow(_productSettings, row.Id,
                       ProductSettingsPtr(std::make_shared<const ::Ui::Offers::Database::ProductSettingsEntry>(row)),

@@ -2,6 +2,8 @@
 
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
+#include "economy/store/assets/LootCrateDatabase.h"
 #include "economy/store/products/OfferFactory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/products/ProductFactories.h"
@@ -23,6 +25,8 @@ struct ProductDatabaseFillerNeeds {
     Assets::ShopCohortDatabase& _shopCohorts;
     ::Ui::Drawings::DrawingTubeLootBoxDatabase& _drawingTubes;
     ::Ui::Offers::Database::DailyRewardDatabase& _dailyRewards;
+    Trade::LootBoxDatabase& _lootBoxes;
+    Trade::LootCrateDatabase& _lootCrates;
     IProductDatabase& _products;
     IPaidProducts& _paidProducts;
     IProductShelfDatabase& _shelves;

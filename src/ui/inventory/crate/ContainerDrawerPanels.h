@@ -15,7 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/elements/keys/IUiElement.h"
 #include "ui/inventory/cells/CellDrawers.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/inventory/cells/SlotDrawers.h"
 
 #include <cstdint>

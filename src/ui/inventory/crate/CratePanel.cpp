@@ -20,7 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/HolderSlotMachineWindow.h"
 

@@ -11,8 +11,8 @@
 #include "ui/framework/windows/AContentWindow.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
 
 #include <functional>
 #include <optional>

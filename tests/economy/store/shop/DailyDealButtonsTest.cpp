@@ -21,7 +21,7 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "economy/store/shop/deals/DropboxDealButton.h"
 #include "platform/core/Exception.h"
 #include "ui/inventory/cells/DropboxDatabase.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 
 namespace {
 

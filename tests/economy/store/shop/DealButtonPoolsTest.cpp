@@ -10,7 +10,7 @@
 #include "platform/di/Container.h"
 #include "support/core/CountingAllocator.h"
 #include "ui/inventory/cells/DropboxDatabase.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 
 #include <typeinfo>

@@ -2,11 +2,11 @@
 // databases give for an id or a predicate.
 
 #include "economy/store/assets/DailyRewardDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "ui/inventory/cells/DropboxDatabase.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using TradeImplementation::Assets::ProductsDatabaseAsset;
 
 const char* const Tables = R"({
   "LootBoxEntries": [
-    {"Id": "Loot.Guns", "ConsumableItems": ["Ammo.9mm"],
+    {"Id": "Loot.Guns", "ConsumableItems": [{"Item": "Key.Guns", "Quantity": 2}],
      "Items": [{"Item": "Pistol", "Quantity": 1, "Chance": 0.25}, {"Item": "Ammo.9mm", "Quantity": 12, "Chance": 0.75}]},
     {"Id": "Loot.Food", "Items": [{"Item": "Bread", "Quantity": 2}]}
   ],
@@ -36,7 +36,8 @@ const char* const Tables = R"({
 TEST(RewardTables, TheDatabasesGiveTheAssetsRowsByIdAndInOrder) {
     const auto asset = ProductsDatabaseAsset::Read(nlohmann::json::parse(Tables), "products.json");
 
-    const Trade::LootBoxDatabase lootBoxes(*asset);
+    Trade::LootBoxDatabase lootBoxes;
+    for (const Trade::LootBoxEntry& row : asset->LootBoxEntries) lootBoxes.AddContent(row, "products.json");
     const Trade::LootBoxEntry* guns = lootBoxes.Get(Ecs::Lootbox::LootBoxId("Loot.Guns"));
     ASSERT_NE(guns, nullptr);
     ASSERT_EQ(guns->Items.size(), 2u);
@@ -44,7 +45,8 @@ TEST(RewardTables, TheDatabasesGiveTheAssetsRowsByIdAndInOrder) {
     EXPECT_EQ(guns->Items[1].Quantity, 12);
     EXPECT_FLOAT_EQ(guns->Items[0].Chance, 0.25f);
     ASSERT_EQ(guns->ConsumableItems.size(), 1u);
-    EXPECT_EQ(guns->ConsumableItems[0].Value(), "Ammo.9mm");
+    EXPECT_EQ(guns->ConsumableItems[0].Item.Value(), "Key.Guns");
+    EXPECT_EQ(guns->ConsumableItems[0].Quantity, 2);
 
     const Trade::DropboxDatabase dropboxes(*asset);
     const Trade::DropboxEntry* weapons = dropboxes.Get(Ecs::Shared::DropboxId("Dropbox.Weapons"));
@@ -73,7 +75,7 @@ TEST(RewardTables, TheDatabasesGiveTheAssetsRowsByIdAndInOrder) {
 TEST(RewardTables, AnUnknownIdIsLoggedAndGivesNone) {
     const auto asset = ProductsDatabaseAsset::Read(nlohmann::json::parse(Tables), "products.json");
     Platform::LogCapture capture;
-    EXPECT_EQ(Trade::LootBoxDatabase(*asset).Get(Ecs::Lootbox::LootBoxId("Loot.None")), nullptr);
+    EXPECT_EQ(Trade::LootBoxDatabase().Get(Ecs::Lootbox::LootBoxId("Loot.None")), nullptr);
     EXPECT_EQ(Trade::DropboxDatabase(*asset).Get(Ecs::Shared::DropboxId("Dropbox.None")), nullptr);
     Ui::Offers::Database::DailyRewardDatabase days;
     for (const Ui::Offers::Database::DailyReward& row : asset->DailyRewards) days.Add(row.Id, &row);
@@ -91,6 +93,11 @@ TEST(RewardTables, DamagedRowsAreRefusedNamingTheTableAndField) {
     } rows[] = {
         {R"({"LootBoxEntries": [{"Id": "A"}, {"Id": "A"}]})", "duplicate id"},
         {R"({"LootBoxEntries": [{"Id": "A", "Items": [{"Quantity": 1}]}]})", "Item"},
+        {R"({"LootBoxEntries": [{"Id": "A", "ConsumableItems": [{"Quantity": 1}]}]})", "Item"},
+        {R"({"LootBoxEntries": [{"Id": "A", "ConsumableItems": ["Key.Bronze"]}]})", "ConsumableItems"},
+        {R"({"LootCrateEntries": [{"Id": "C", "Grade": "Golden"}]})", "Grade"},
+        {R"({"LootCrateEntries": [{"Id": "C", "Content": [""]}]})", "Content"},
+        {R"({"LootCrateEntries": [{"Id": "C", "Duration": "long"}]})", "Duration"},
         {R"({"DropboxEntries": [{"Id": "D", "GuaranteedLootboxes": [""]}]})", "GuaranteedLootboxes"},
         {R"({"DailyRewards": [{"Item": "Bandage"}]})", "Id"},
         {R"({"DailyRewards": [{"Id": 1, "Colour": "red"}]})", "unknown field"},

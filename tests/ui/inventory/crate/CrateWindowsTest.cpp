@@ -17,7 +17,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CratePanel.h"

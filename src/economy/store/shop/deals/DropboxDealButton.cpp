@@ -7,7 +7,7 @@
 #include "ui/framework/styles/ColorExtensions.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/cells/DropboxDatabase.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 
 #include <algorithm>
 

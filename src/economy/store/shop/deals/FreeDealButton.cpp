@@ -8,7 +8,7 @@
 #include "services/logging/D.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/icons/IIconDatabase.h"
-#include "ui/inventory/cells/LootBoxDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 
 #include <vector>
 
