@@ -31,8 +31,6 @@ float Fill(float maximum, float current) {
 
 // The cell's view ------------------------------------------------------------------------------------
 
-SlotMachineItemBehaviour::~SlotMachineItemBehaviour() { StopGlow(); }
-
 void SlotMachineItemBehaviour::SetIcon(const Platform::Ui::SpriteRef& sprite) {
     if (Platform::Ui::Image* icon = _icon.Get()) icon->SetSprite(sprite);
 }
@@ -57,7 +55,8 @@ void SlotMachineItemBehaviour::ShowGlow() {
     if (Platform::Engine::SceneObject* glow = _glow.Get()) {
         _glowTurn = Platform::Tween::LocalRotateEuler(_tweens, *glow, {0.0f, 0.0f, 360.0f}, GlowTurnSeconds,
                                                       Platform::Tween::ERotateMode::FastBeyond360);
-        _glowTurn.SetRelative(true).SetEase(Platform::Tween::EEase::Linear).SetLoops(-1);
+        // The turn ends with the glow's object, even when the cell goes with its scene.
+        _glowTurn.SetRelative(true).SetEase(Platform::Tween::EEase::Linear).SetLoops(-1).SetLink(_glow);
     }
 }
 

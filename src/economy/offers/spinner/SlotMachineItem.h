@@ -36,7 +36,6 @@ public:
     static constexpr float GlowTurnSeconds = 20.0f;
 
     explicit SlotMachineItemBehaviour(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
-    ~SlotMachineItemBehaviour() override;
 
     Platform::Engine::Ref<Platform::Ui::Image> _icon;
     // The quantity text.

@@ -6,12 +6,12 @@
 // from above: the bound content adds them and takes the arguments. A scene without the content
 // gets a window with no panels that only records what it was opened with.
 
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "items/storekeeper/ContainerId.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AContentWindow.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include "SpinnerPanelsWorld.h"
 
 #include "core/time/Clock.h"
+#include "economy/store/purchase/OutcomeFillers.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/core/LogSink.h"
 #include "platform/tasks/Scheduler.h"
@@ -11,6 +12,8 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "services/settings/GameSettings.h"
 #include "support/core/StillClock.h"
+#include "support/services/analytics/StoreAnalyticsFakes.h"
+#include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 
@@ -38,6 +41,9 @@ std::vector<Trade::LootBoxItem> Items(int count, const std::string& prefix = "Cu
 struct SpinnerPanels : ::testing::Test {
     SpinnerPanels() {
         Platform::Di::Container& container = scene.container;
+        container.BindInstance(scene.engine.host);
+        style.WindowStyle.LabelStyles = {{Ui::Styles::ETextType::GrayC3C3C3, {0.76f, 0.76f, 0.76f, 1.0f}},
+                                         {Ui::Styles::ETextType::Orange, {1.0f, 0.5f, 0.0f, 1.0f}}};
         auto cell = container.Bind<Ui::Offers::SlotMachineItemBehaviour>();
         Platform::Di::FromComponentInNewTemplate(cell, [this](Platform::Engine::SceneObject& object) {
             Ui::Offers::BuildSlotMachineItemView(object, scene.tweens, &style);
@@ -51,6 +57,7 @@ struct SpinnerPanels : ::testing::Test {
             Ui::Offers::SlotMachineProcessorViewNeeds{soundProvider, *pool});
         processor = std::make_unique<Ui::Offers::SlotMachineProcessor>(
             Ui::Offers::SlotMachineProcessorNeeds{holder, *processorView, random});
+        shared.InitializeEntityIndices();
         for (int i = 0; i < 6; ++i) Trade("Currency.Coin" + std::to_string(i));
         Trade("Key.Spin");
 
@@ -103,15 +110,19 @@ struct SpinnerPanels : ::testing::Test {
         TPanel& panel = scene.container.Resolve<TPanel>();
         if (panel.UiElement() == nullptr) {
             scene.Run(panel.LoadPanel());
-            DuderoEntity* parent = Ecs::Duderos::DuderoContextExtensions::Create(
-                scene.dudero, *scene.hierarchy.Root(), window, Ecs::Duderos::EUiType::Window);
+            DuderoEntity* parent = Ecs::Duderos::DuderoContextExtensions::Create(scene.dudero, *scene.hierarchy.Root(),
+                                                                                 window, Ecs::Duderos::EUiType::Window);
             panel.BuildHierarchy(scene.dudero, parent);
         }
         return panel;
     }
+    // A show that fails fails the test, naming why.
     template <typename TPanel>
     void Show(TPanel& panel) {
-        scene.Run(panel.Show());
+        Platform::Tasks::Task<> show = panel.Show();
+        scene.Run(show);
+        ASSERT_TRUE(show.IsDone());
+        if (show.IsFaulted()) FAIL() << Platform::Tasks::DescribeException(show.Exception());
     }
     template <typename TPanel>
     void Hide(TPanel& panel) {
@@ -130,7 +141,7 @@ struct SpinnerPanels : ::testing::Test {
     SoundContext sound;
     ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
     SharedContext shared;
-    ::Shared::SharedContextProvider sharedProvider{Platform::Di::byHand, shared};
+    ::Shared::SharedContextProvider sharedProvider{shared};
     CoreTests::StillClock clock;
     GameSettings::MiscellaneousSettings settings{std::vector<GameSettings::MiscellaneousSettings::PlatformSpecific>(1)};
     NoFiller filler;
@@ -141,7 +152,7 @@ struct SpinnerPanels : ::testing::Test {
     Trade::LootBoxDatabase lootBoxes;
     Trade::LootCrateDatabase lootCrates;
     std::vector<std::unique_ptr<TradeImplementation::Assets::TradeItemEntry>> tradeRows;
-    TradeImplementation::TradeItemDatabase tradeItems;
+    TradeImplementation::Assets::TradeItemDatabase tradeItems;
     SpinnerTests::CountingSpinnerAnalytics analytics;
     SpinnerTests::RecordingGiver giver;
     SpinnerTests::ScriptedRandom random;
@@ -149,7 +160,7 @@ struct SpinnerPanels : ::testing::Test {
     Ui::Offers::SpinnerSlotsController spinner{
         {opener, lootBoxes, lootBoxController, tradeItems, analytics, giver, random}};
     Support::Items::InstanceStacks stacks;
-    Ecs::Analytics::InventoryAnalytics inventoryAnalytics;
+    Support::Analytics::RecordingInventoryAnalytics inventoryAnalytics;
     StorekeeperContext storekeeper;
     Ui::Offers::HolderSlotsController holder{{tradeItems, stacks, inventoryAnalytics, inventory, storekeeper}};
     std::unique_ptr<Ui::Offers::SlotMachineItem::Pool> pool;
@@ -244,7 +255,8 @@ struct SpinnerOffer : SpinnerPanels {
 
     SpinnerRewardPanel& OpenOffer() {
         SpinnerRewardPanel& panel = Built<SpinnerRewardPanel>("SpinnerReward");
-        panel.OnWindowOpen({Trade::ProductId("Product.Spinner"), Ecs::Lootbox::LootBoxId(std::string("Advertise.LootBox.1"))});
+        panel.OnWindowOpen(
+            {Trade::ProductId("Product.Spinner"), Ecs::Lootbox::LootBoxId(std::string("Advertise.LootBox.1"))});
         Show(panel);
         return panel;
     }
@@ -257,7 +269,7 @@ TEST_F(SpinnerOffer, TheOfferShowsWhatTheSpinnerCanGive) {
     SpinnerRewardPanel& panel = OpenOffer();
     ASSERT_EQ(panel.Items().size(), 3u);
     EXPECT_EQ(panel.Items()[0]->View()._duration.Get()->Text(), "1");
-    EXPECT_EQ(&panel.Items()[0]->View().Owner().Parent()->Owner(),
+    EXPECT_EQ(panel.Items()[0]->View().Owner().Parent(),
               panel.GetView<Ui::Offers::SpinnerRewardPanelView>()->ItemContainer.Get());
     EXPECT_EQ(panel.UiElement()->name().Value, "Root.SpinnerReward.AdvertiseSpinnerRewardPanel");
     Hide(panel);
@@ -305,8 +317,9 @@ struct SlotMachines : SpinnerPanels {
         crate.Id = Ecs::Lootbox::LootCrateId(std::string("LootCrate.Rare"));
         crate.Grade = Zelk::Storekeeper::EGrade::Rare;
         for (int box = 0; box < 3; ++box) crate.Content.emplace_back("LootBox." + std::to_string(box));
-        lootCrates.Add(crate);
-        style.LootCrateStyles.push_back({Zelk::Storekeeper::EGrade::Rare, Platform::Color{0.2f, 0.4f, 1.0f, 1.0f}, "Rare"});
+        lootCrates.AddContent(crate, "products.json");
+        style.LootCrateStyles.push_back(
+            {Zelk::Storekeeper::EGrade::Rare, Platform::Color{0.2f, 0.4f, 1.0f, 1.0f}, "Rare"});
     }
 
     Ui::Offers::FullscreenSlotMachinePanel& OpenCrate(Ui::Offers::SpinResult callback, std::function<void()> onClose) {
@@ -349,8 +362,14 @@ TEST_F(SlotMachines, ACrateOfThreeLootBoxesRollsThreeReelsAndTellsItsCallbackOnc
     Seconds(4.0f);
     EXPECT_FALSE(view.SearchText.Get()->ActiveSelf());
 
-    // The close action runs once, however often the button is pressed.
+    // The close action runs once; it is forgotten then, so the next opening's close runs none.
     Click(view.GetRewardButton);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(opener.backs, 1);
+    Hide(panel);
+    OpenCrate({}, {});
+    Show(panel);
+    Seconds(4.0f);
     Click(view.GetRewardButton);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(opener.backs, 2);
@@ -384,7 +403,8 @@ TEST_F(SlotMachines, TheCratesSlotMachineRollsEveryReelAndSaysWhenTheViewCannotD
     auto& panel = Built<Ui::Offers::HolderSlotMachinePanel>("HolderSlotMachineWindow");
     bool complete = false;
     std::size_t prizes = 0;
-    panel.OnWindowOpen({Zelk::Storekeeper::ContainerId(3), {Items(2), Items(2), Items(2), Items(3)},
+    panel.OnWindowOpen({Zelk::Storekeeper::ContainerId(3),
+                        {Items(2), Items(2), Items(2), Items(3)},
                         [&](const std::vector<Trade::LootBoxItem>& items, bool done) {
                             prizes = items.size();
                             complete = done;

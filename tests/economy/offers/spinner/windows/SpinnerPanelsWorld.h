@@ -5,11 +5,6 @@
 // item giver, the trade inventory and the loot tables. Each panel is loaded from its own template
 // and built under its window's element, as its window would build it.
 
-#include "ecs/Dudero/DuderoEntity.h"
-#include "ecs/ProjectContextProviders.h"
-#include "ecs/Sound/SoundContext.h"
-#include "ecs/Sound/SoundMatcher.h"
-#include "ecs/Storekeeper/StorekeeperContext.h"
 #include "economy/offers/analytics/ISpinnerSlotsAnalytics.h"
 #include "economy/offers/spinner/HolderSlotsController.h"
 #include "economy/offers/spinner/ISpinnerSlotsItemGiver.h"
@@ -26,6 +21,11 @@
 #include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/assets/LootCrateDatabase.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Sound/SoundContext.h"
+#include "ecs/Sound/SoundMatcher.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
 #include "platform/core/Random.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SceneObject.h"
