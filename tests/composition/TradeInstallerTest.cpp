@@ -73,6 +73,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "ShopShelfDatabase",
                                                "LootBoxDatabase",
                                                "DropboxDatabase",
+                                               "LootCrateDatabase",
                                                "ProductAliasDatabase",
                                                "CompensationDatabase",
                                                "DailyRewardDatabase",

@@ -42,8 +42,8 @@ struct SpinnerPanels : ::testing::Test {
     SpinnerPanels() {
         Platform::Di::Container& container = scene.container;
         container.BindInstance(scene.engine.host);
-        style.WindowStyle.LabelStyles = {{Ui::Styles::ETextType::GrayC3C3C3, {0.76f, 0.76f, 0.76f, 1.0f}},
-                                         {Ui::Styles::ETextType::Orange, {1.0f, 0.5f, 0.0f, 1.0f}}};
+        style.WindowStyle.LabelStyles = {{Ui::Styles::ETextType::GrayC3C3C3, SpinnerTests::Gray},
+                                         {Ui::Styles::ETextType::Orange, SpinnerTests::Orange}};
         auto cell = container.Bind<Ui::Offers::SlotMachineItemBehaviour>();
         Platform::Di::FromComponentInNewTemplate(cell, [this](Platform::Engine::SceneObject& object) {
             Ui::Offers::BuildSlotMachineItemView(object, scene.tweens, &style);
@@ -128,6 +128,9 @@ struct SpinnerPanels : ::testing::Test {
     void Hide(TPanel& panel) {
         scene.Run(panel.Hide());
     }
+    void Draws(std::initializer_list<float> draws) {
+        for (float draw : draws) random.PushFloat(draw);
+    }
     // Frames of 10 ms of game time, the routines and tweens stepping on them.
     void Seconds(float seconds) { scene.Frames(static_cast<int>(seconds * 100.0f + 0.5f)); }
 
@@ -136,7 +139,7 @@ struct SpinnerPanels : ::testing::Test {
     }
 
     Support::Windows::PanelScene scene{0.01};
-    SpinnerTests::NoIconsHere icons;
+    SpinnerTests::NoIcons icons;
     Ui::Styles::StyleConfig style;
     SoundContext sound;
     ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
@@ -155,7 +158,7 @@ struct SpinnerPanels : ::testing::Test {
     TradeImplementation::Assets::TradeItemDatabase tradeItems;
     SpinnerTests::CountingSpinnerAnalytics analytics;
     SpinnerTests::RecordingGiver giver;
-    SpinnerTests::ScriptedRandom random;
+    Support::Core::ScriptedRandom random;
     Ui::Offers::LootBoxController lootBoxController{{inventory, lootBoxes}};
     Ui::Offers::SpinnerSlotsController spinner{
         {opener, lootBoxes, lootBoxController, tradeItems, analytics, giver, random}};
@@ -177,7 +180,7 @@ TEST_F(SpinnerPanels, FiveItemsWithThePrizeAtThreeTurnTwelveStepsInThreeSeconds)
     EXPECT_EQ(SpinnerPanel::Half(1), 0);
     SpinnerPanel& panel = Built<SpinnerPanel>("SpinnerWindow");
     auto& view = *panel.GetView<Ui::Offers::SpinnerPanelView>();
-    random.draws = {3.5f};
+    Draws({3.5f});
     panel.Open(Items(5));
     Show(panel);
     // The prize is given as the row starts.
@@ -210,7 +213,7 @@ TEST_F(SpinnerPanels, FiveItemsWithThePrizeAtThreeTurnTwelveStepsInThreeSeconds)
 
 TEST_F(SpinnerPanels, AnEvenRowShowsItsSpacer) {
     SpinnerPanel& panel = Built<SpinnerPanel>("SpinnerWindow");
-    random.draws = {0.5f};
+    Draws({0.5f});
     panel.Open(Items(4));
     Show(panel);
     EXPECT_TRUE(panel.GetView<Ui::Offers::SpinnerPanelView>()->EmptyElement.Get()->ActiveSelf());
@@ -218,7 +221,7 @@ TEST_F(SpinnerPanels, AnEvenRowShowsItsSpacer) {
 
 TEST_F(SpinnerPanels, TheSpinnerGivesOnePrizePerOpeningEvenWhenShownAgain) {
     SpinnerPanel& panel = Built<SpinnerPanel>("SpinnerWindow");
-    random.draws = {1.5f, 4.5f};
+    Draws({1.5f, 4.5f});
     panel.Open(Items(5));
     Show(panel);
     Seconds(3.5f);
@@ -336,7 +339,7 @@ struct SlotMachines : SpinnerPanels {
 };
 
 TEST_F(SlotMachines, ACrateOfThreeLootBoxesRollsThreeReelsAndTellsItsCallbackOnce) {
-    random.draws = {0.5f, 1.5f, 2.5f};
+    Draws({0.5f, 1.5f, 2.5f});
     std::vector<std::vector<std::string>> told;
     std::vector<Ui::Offers::ESpinResult> results;
     int closed = 0;
@@ -367,6 +370,7 @@ TEST_F(SlotMachines, ACrateOfThreeLootBoxesRollsThreeReelsAndTellsItsCallbackOnc
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(opener.backs, 1);
     Hide(panel);
+    Draws({0.5f, 0.5f, 0.5f});
     OpenCrate({}, {});
     Show(panel);
     Seconds(4.0f);
@@ -377,7 +381,7 @@ TEST_F(SlotMachines, ACrateOfThreeLootBoxesRollsThreeReelsAndTellsItsCallbackOnc
 }
 
 TEST_F(SlotMachines, ASlotMachineShownAgainWithoutANewOpeningGivesNothingMore) {
-    random.draws = {0.5f, 0.5f, 0.5f, 1.5f, 1.5f, 1.5f};
+    Draws({0.5f, 0.5f, 0.5f, 1.5f, 1.5f, 1.5f});
     int told = 0;
     auto& panel = OpenCrate([&](const std::vector<Trade::LootBoxItem>&, Ui::Offers::ESpinResult) { ++told; }, {});
     Show(panel);
@@ -399,7 +403,7 @@ TEST_F(SlotMachines, ASlotMachineShownAgainWithoutANewOpeningGivesNothingMore) {
 
 TEST_F(SlotMachines, TheCratesSlotMachineRollsEveryReelAndSaysWhenTheViewCannotDrawThemAll) {
     Platform::LogCapture& log = scene.capture;
-    random.draws = {0.5f, 0.5f, 0.5f, 0.5f};
+    Draws({0.5f, 0.5f, 0.5f, 0.5f});
     auto& panel = Built<Ui::Offers::HolderSlotMachinePanel>("HolderSlotMachineWindow");
     bool complete = false;
     std::size_t prizes = 0;

@@ -26,49 +26,23 @@
 #include "ecs/Sound/SoundContext.h"
 #include "ecs/Sound/SoundMatcher.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
-#include "platform/core/Random.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SceneObject.h"
 #include "services/analytics/InventoryAnalytics.h"
+#include "ReelWorld.h"
+#include "support/core/ScriptedRandom.h"
 #include "support/economy/CountingInventory.h"
 #include "support/items/InstanceStacks.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyleConfig.h"
-#include "ui/icons/IIconDatabase.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace SpinnerTests {
-
-class NoIconsHere final : public Ui::IIconDatabase {
-public:
-    Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId&) const override { return nullptr; }
-    Ui::IconSprite Find(const ::Trade::TradeItemId&) const override { return nullptr; }
-    Ui::IconSprite Find(const std::string&) const override { return nullptr; }
-    bool Has(const ::Zelk::Storekeeper::ItemId&) const override { return false; }
-    bool Has(const ::Trade::TradeItemId&) const override { return false; }
-    bool Has(const std::string&) const override { return false; }
-};
-
-// Draws what the test scripted, in order; the upper bound once the script has run out.
-class ScriptedRandom final : public Platform::IRandom {
-public:
-    int Range(int min, int) override { return min; }
-    float Range(float, float max) override {
-        if (draws.empty()) return max;
-        const float draw = draws.front();
-        draws.pop_front();
-        return draw;
-    }
-    float Value() override { return Range(0.0f, 1.0f); }
-
-    std::deque<float> draws;
-};
 
 // Keeps every purchase's answer until the test gives it.
 class HeldStore final : public Trade::IStore {
