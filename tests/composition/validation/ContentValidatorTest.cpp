@@ -272,6 +272,36 @@ const std::vector<BrokenReference>& BrokenReferences() {
              copy.Edit("store/products.json", [](Json& table) { table["DailyRewards"].at(6)["Id"] = 9; });
          },
          Fixed("store/products.json"), "DailyRewards[6]", "Id", "not from 0 to 6"},
+        {"loot box without items",
+         [](const ContentCopy& copy) {
+             copy.Edit("store/products.json", [](Json& table) {
+                 table["LootBoxEntries"].push_back(J(R"({"Id": "LootBox.Fixture.Empty", "Items": []})"));
+             });
+         },
+         Fixed("store/products.json"), "LootBox.Fixture.Empty", "Items", "is empty"},
+        {"loot box item",
+         [](const ContentCopy& copy) {
+             copy.Edit("store/products.json", [](Json& table) {
+                 table["LootBoxEntries"].at(0)["Items"].at(0)["Item"] = "Fixture.NoSuchItem";
+             });
+         },
+         Fixed("store/products.json"), "Advertise.LootBox.1", "Items[0].Item", "Fixture.NoSuchItem"},
+        {"loot box key",
+         [](const ContentCopy& copy) {
+             copy.Edit("store/products.json", [](Json& table) {
+                 table["LootBoxEntries"].at(0)["ConsumableItems"] =
+                     J(R"([{"Item": "Currency.Coins", "Quantity": 1}, {"Item": "Fixture.NoSuchKey", "Quantity": 1}])");
+             });
+         },
+         Fixed("store/products.json"), "Advertise.LootBox.1", "ConsumableItems[1].Item", "Fixture.NoSuchKey"},
+        {"loot crate content",
+         [](const ContentCopy& copy) {
+             copy.Edit("store/products.json", [](Json& table) {
+                 table["LootCrateEntries"] = J(R"([{"Id": "LootCrate.Fixture", "Grade": "Rare",
+                     "Content": ["Advertise.LootBox.1", "LootBox.Fixture.Missing"]}])");
+             });
+         },
+         Fixed("store/products.json"), "LootCrate.Fixture", "Content[1]", "LootBox.Fixture.Missing"},
         {"travel currency",
          [](const ContentCopy& copy) {
              copy.Edit("store/products.json", [](Json& table) {

@@ -6,6 +6,7 @@
 // container or none. The slots panel shows, for each loot box of a container, two of its possible
 // contents, and folds what does not fit into a label cell "+{n}".
 
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/storekeeper/ContainerId.h"
 #include "items/storekeeper/InventorySignals.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/elements/keys/IUiElement.h"
 #include "ui/inventory/cells/CellDrawers.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/inventory/cells/SlotDrawers.h"
 
 #include <cstdint>

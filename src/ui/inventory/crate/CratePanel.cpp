@@ -3,6 +3,7 @@
 #include "core/ui/UiReactiveExtension.h"
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/HolderSlotMachineWindow.h"
 

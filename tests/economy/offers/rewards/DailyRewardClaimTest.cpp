@@ -24,6 +24,7 @@
 #include "platform/core/LogSink.h"
 #include "support/economy/CountingInventory.h"
 #include "support/economy/FixedSubscriptions.h"
+#include "support/items/RecordingMailbox.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
 
 #include <gtest/gtest.h>
@@ -38,27 +39,7 @@ namespace {
 using Ecs::Games::EMessageType;
 using Ui::Offers::Database::DailyReward;
 
-// The mailbox: what was added, as "item quantity".
-class Mailbox final : public Trade::IStorage {
-public:
-    std::vector<StorageEntity*> GetItems(const Zelk::Storekeeper::ItemId&) override { return {}; }
-    StorageEntity& Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
-        added.push_back(item.Value() + " " + std::to_string(quantity));
-        return *context.CreateEntity();
-    }
-    void Remove(const Zelk::Storekeeper::ItemId&, std::int32_t) override {}
-    std::int32_t Count(const Zelk::Storekeeper::ItemId&) override { return 0; }
-    const Platform::Ecs::EntitySet<StorageEntity>& GetAll() override { return _none; }
-    void MarkAllAsViewed() override {}
-    void Load() override {}
-
-    StorageContext context;
-    std::vector<std::string> added;
-
-private:
-    std::vector<Platform::Ecs::EntitySet<StorageEntity>::Position> _positions;
-    Platform::Ecs::EntitySet<StorageEntity> _none{_positions};
-};
+using Mailbox = Support::Items::RecordingMailbox;
 
 // The bag takes what it is given unless the test says it is full; given as "receiver item quantity".
 class Bag final : public Storekeeper::PickingUp::ISafeGiveStrategy {

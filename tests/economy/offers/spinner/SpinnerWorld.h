@@ -10,22 +10,18 @@
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/Storage/StorageContext.h"
-#include "ecs/Storage/StorageEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/storage/GiveStrategies.h"
-#include "items/entities/storage/IStorage.h"
-#include "items/storekeeper/IStackManipulators.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/economy/CountingInventory.h"
+#include "support/items/NullStacks.h"
+#include "support/items/RecordingMailbox.h"
 #include "support/services/analytics/StoreAnalyticsFakes.h"
 
 #include <cstdint>
 #include <deque>
-#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace SpinnerTests {
@@ -34,27 +30,7 @@ inline Trade::LootBoxItem Prize(const char* item, std::int32_t quantity, float c
     return Trade::LootBoxItem(Trade::TradeItemId(item), quantity, chance);
 }
 
-// The mailbox: what was added, as "item quantity".
-class Mailbox final : public Trade::IStorage {
-public:
-    std::vector<StorageEntity*> GetItems(const Zelk::Storekeeper::ItemId&) override { return {}; }
-    StorageEntity& Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
-        added.push_back(item.Value() + " " + std::to_string(quantity));
-        return *context.CreateEntity();
-    }
-    void Remove(const Zelk::Storekeeper::ItemId&, std::int32_t) override {}
-    std::int32_t Count(const Zelk::Storekeeper::ItemId&) override { return 0; }
-    const Platform::Ecs::EntitySet<StorageEntity>& GetAll() override { return _none; }
-    void MarkAllAsViewed() override {}
-    void Load() override {}
-
-    StorageContext context;
-    std::vector<std::string> added;
-
-private:
-    std::vector<Platform::Ecs::EntitySet<StorageEntity>::Position> _positions;
-    Platform::Ecs::EntitySet<StorageEntity> _none{_positions};
-};
+using Mailbox = Support::Items::RecordingMailbox;
 
 // The player's containers take what they are given unless the test says they are full, in which
 // case the whole quantity goes to the mailbox; given as "receiver item quantity".
@@ -78,35 +54,13 @@ private:
 };
 
 // A container's stacks: each put as "container item quantity"; a full container takes nothing.
-class Stacks final : public Zelk::Storekeeper::IStackManipulator {
+class Stacks final : public Support::Items::NullStacks {
 public:
-    using ContainerId = Zelk::Storekeeper::ContainerId;
-    using ItemAmount = Zelk::Storekeeper::ItemAmount;
-    using ItemId = Zelk::Storekeeper::ItemId;
-    using ItemInstanceId = Zelk::Storekeeper::ItemInstanceId;
-
     bool Put(ContainerId container, const ItemId& id, std::int32_t quantity) override {
         if (full) return false;
         put.push_back(std::to_string(container.Value()) + " " + id.Value() + " " + std::to_string(quantity));
         return true;
     }
-    std::pair<bool, std::int32_t> PutAny(ContainerId, const ItemId&, std::int32_t) override { return {false, 0}; }
-    void Remove(ContainerId, const ItemId&, std::int32_t) override {}
-    void RemoveAll(ContainerId, const ItemId&) override {}
-    bool IsEnoughSpace(ContainerId, const ItemId&, std::int32_t) override { return !full; }
-    bool IsEnoughSpace(ContainerId, std::span<const ItemAmount>) override { return !full; }
-    std::int32_t Count(ContainerId, const ItemId&) override { return 0; }
-    bool Contains(ContainerId, const ItemId&) override { return false; }
-    std::pair<bool, ItemId> ContainsAnyOf(ContainerId, std::span<const ItemId>) override { return {false, {}}; }
-    std::pair<bool, ItemInstanceId> FindAnyInstanceOf(ContainerId, const ItemId&) override { return {false, {}}; }
-    std::pair<bool, ItemInstanceId> FindAnyInstanceOf(ContainerId, std::span<const ItemId>) override {
-        return {false, {}};
-    }
-    bool FindAllInstancesOf(ContainerId, std::span<const ItemId>, std::vector<ItemInstanceId>&) override {
-        return false;
-    }
-    void PackedItems(ContainerId, std::vector<ItemAmount>&, bool) override {}
-    std::int32_t GetAvailableSpace(ContainerId, const ItemId&) override { return full ? 0 : 1000; }
 
     bool full = false;
     std::vector<std::string> put;

@@ -5,6 +5,7 @@
 
 #include "TimedDealFixture.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"
@@ -21,7 +22,6 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // data still shows.
 
 #include "DealFixture.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/shop/deals/ChestVipDealButton.h"
 #include "economy/store/shop/deals/DealButtons.h"
 #include "economy/store/shop/deals/DropboxDealButton.h"
 #include "platform/core/Exception.h"
 #include "ui/inventory/cells/DropboxDatabase.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 
 namespace {
 

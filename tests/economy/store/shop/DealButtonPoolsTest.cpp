@@ -5,12 +5,12 @@
 #include "economy/store/shop/deals/ShopDealButtonPoolProvider.h"
 
 #include "DealFixture.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "platform/di/Container.h"
 #include "support/core/CountingAllocator.h"
 #include "ui/inventory/cells/DropboxDatabase.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 
 #include <typeinfo>

@@ -8,6 +8,7 @@
 #include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"
@@ -24,7 +25,6 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 
 #include <functional>
 #include <typeinfo>

@@ -1,5 +1,6 @@
 #include "CrateScreenFixture.h"
 
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
@@ -17,7 +18,6 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/inventory/crate/ContainerDrawerPanels.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CratePanel.h"

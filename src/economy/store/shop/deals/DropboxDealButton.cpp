@@ -1,5 +1,6 @@
 #include "economy/store/shop/deals/DropboxDealButton.h"
 
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/shop/IShopHelper.h"
 #include "economy/store/shop/deals/DealCells.h"
 #include "items/storekeeper/ItemServices.h"
@@ -7,7 +8,6 @@
 #include "ui/framework/styles/ColorExtensions.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/cells/DropboxDatabase.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "economy/store/shop/deals/FreeDealButton.h"
 
 #include "core/text/TimeFormatExtensions.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/shop/deals/TimedDealCells.h"
@@ -8,7 +9,6 @@
 #include "services/logging/D.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/icons/IIconDatabase.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 
 #include <vector>
 
