@@ -5,6 +5,7 @@
 // item giver, the trade inventory and the loot tables. Each panel is loaded from its own template
 // and built under its window's element, as its window would build it.
 
+#include "ReelWorld.h"
 #include "economy/offers/analytics/ISpinnerSlotsAnalytics.h"
 #include "economy/offers/spinner/HolderSlotsController.h"
 #include "economy/offers/spinner/ISpinnerSlotsItemGiver.h"
@@ -29,7 +30,6 @@
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SceneObject.h"
 #include "services/analytics/InventoryAnalytics.h"
-#include "ReelWorld.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/economy/CountingInventory.h"
 #include "support/items/InstanceStacks.h"
