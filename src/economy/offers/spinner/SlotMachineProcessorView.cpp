@@ -67,7 +67,8 @@ Platform::Tasks::Task<> SpinRoutine(AHolderSlotMachinePanelView& view, ReelSpin 
     std::int32_t previous = 0;
     while (elapsed <= duration) {
         elapsed += view.Time().DeltaTime();
-        const float travelled = curve.Evaluate(elapsed / duration);
+        // A spin of no length (a view set so) is at its end at once rather than dividing by zero.
+        const float travelled = duration > 0.0f ? curve.Evaluate(elapsed / duration) : 1.0f;
         const auto passed = static_cast<std::int32_t>(travelled * static_cast<float>(spin.steps));
         if (passed > previous && count > 0) {
             for (std::int32_t s = previous + 1; s <= passed; ++s)
