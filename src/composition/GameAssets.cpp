@@ -5,6 +5,7 @@
 #include "commands/loot/LootTemplates.h"
 #include "composition/ProjectContent.h"
 #include "economy/offers/backpack/BackpackOfferPanels.h"
+#include "economy/offers/spinner/SpinnerPanels.h"
 #include "economy/offers/vip/ChestOffer.h"
 #include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/product/ProductPanel.h"
@@ -94,6 +95,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     if (project.AssetReferences && project.Vip)
         ::Ui::Offers::RegisterVipOfferArt(assets, *project.AssetReferences, *project.Vip);
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
+    ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

@@ -1,5 +1,6 @@
 #include "composition/SceneWidgetTemplates.h"
 
+#include "economy/offers/spinner/SlotMachineItem.h"
 #include "economy/store/shop/deals/DealButtonTemplates.h"
 #include "economy/store/shop/deals/TimedDealButtonTemplates.h"
 #include "platform/core/Exception.h"
@@ -221,6 +222,12 @@ void BuildButton(SceneObject& object, const InterfaceServices& services) {
     Ui::Styles::BuildStyledButton<TButton>(object, services.Style);
 }
 
+// The spinner's and slot machines' cell: its glow turns on the tweens, its text takes the style's colours.
+void BuildSlotMachineItem(SceneObject& object, const InterfaceServices& services) {
+    Ui::Offers::BuildSlotMachineItemView(object, Given(services.Tweens, Ui::Offers::SlotMachineItemAddress, "tweens"),
+                                         &Given(services.Style, Ui::Offers::SlotMachineItemAddress, "style table"));
+}
+
 void AddDealButtonTemplate(InterfaceTemplates& templates, std::string_view address,
                            void (*build)(SceneObject&, const Ui::Styles::StyleConfig&)) {
     templates.emplace(address, [address, build](SceneObject& object, const InterfaceServices& services) {
@@ -243,6 +250,7 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(QuestListButtonAddress, &BuildQuestListButton);
     templates.emplace(Ui::Hud::AuraIconViewAddress, &BuildAuraIcon);
     templates.emplace(StorageButtonAddress, &BuildStorageButton);
+    templates.emplace(Ui::Offers::SlotMachineItemAddress, &BuildSlotMachineItem);
     // The deal buttons' views, their ribbons coloured from the style table.
     AddDealButtonTemplate(templates, Ui::Store::ChestVipDealButtonAddress,
                           &Ui::Store::DealButtonTemplates::BuildChestVip);

@@ -9,6 +9,9 @@
 #include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/offers/backpack/BackpackOfferPanels.h"
+#include "economy/offers/spinner/SlotMachineItem.h"
+#include "economy/offers/spinner/SlotMachinePanels.h"
+#include "economy/offers/spinner/SpinnerPanels.h"
 #include "economy/offers/vip/ChestOffer.h"
 #include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
@@ -306,6 +309,12 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string helpMessage{TypeName<Dudero::HelpMessageWidget>()};
     const std::string uiButton{TypeName<Ui::Styles::UiButtonBehaviour>()};
     const std::string uiButtonLocalized{TypeName<Ui::Styles::UiButtonLocalizedBehaviour>()};
+    // The spinner's and slot machines' panels and their item cell.
+    const std::string fullscreenSlotMachine{TypeName<Ui::Offers::FullscreenSlotMachinePanel>()};
+    const std::string holderSlotMachine{TypeName<Ui::Offers::HolderSlotMachinePanel>()};
+    const std::string spinnerPanel{TypeName<Ui::Offers::SpinnerPanel>()};
+    const std::string spinnerRewardPanel{TypeName<Ui::Offers::SpinnerRewardPanel>()};
+    const std::string slotMachineItem{TypeName<Ui::Offers::SlotMachineItemBehaviour>()};
     const std::string rewardItem{TypeName<Dudero::RewardItemWidget>()};
     const std::string filterButton{TypeName<Ui::Hud::FilterButtonBehaviour>()};
     const std::string ingredientCost{TypeName<Dudero::BlueprintIngredientCostWidget>()};
@@ -410,6 +419,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           upgradeItem,
           uiButton,
           uiButtonLocalized,
+          panelFactory,
+          fullscreenSlotMachine,
+          panelFactory,
+          holderSlotMachine,
+          panelFactory,
+          spinnerPanel,
+          panelFactory,
+          spinnerRewardPanel,
+          slotMachineItem,
           panelFactory,
           dialoguePanel,
           panelFactory,
@@ -605,6 +623,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
          {helpMessage,
           uiButton,
           uiButtonLocalized,
+          panelFactory,
+          fullscreenSlotMachine,
+          panelFactory,
+          holderSlotMachine,
+          panelFactory,
+          spinnerPanel,
+          panelFactory,
+          spinnerRewardPanel,
+          slotMachineItem,
           panelFactory,
           purchaseGiftPanel,
           panelFactory,

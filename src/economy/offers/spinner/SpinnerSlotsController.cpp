@@ -4,10 +4,10 @@
 #include "economy/offers/spinner/HolderSlotsController.h"
 #include "economy/offers/spinner/ILootBoxController.h"
 #include "economy/offers/spinner/ISpinnerSlotsItemGiver.h"
+#include "economy/offers/spinner/SpinnerWindows.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/LootBoxDatabase.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/StandInWindows.h"
 
 #include <cstddef>
 

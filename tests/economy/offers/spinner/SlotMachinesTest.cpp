@@ -9,10 +9,12 @@
 #include "economy/offers/spinner/SlotMachineProcessor.h"
 #include "economy/offers/spinner/SpinnerSlotsController.h"
 #include "economy/offers/spinner/SpinnerSlotsItemGivers.h"
+#include "economy/offers/spinner/SpinnerWindows.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "ui/framework/windows/AWindow.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/StandInWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,16 @@ namespace {
 
 using Ui::Offers::ESpinResult;
 using Ui::Offers::HolderSlotsController;
+
+// Takes the spinner window's argument as the spinner window does, and keeps it.
+class SpinnerItemsReceiver final : public Tarvesk::Windows::StandInWindow<>,
+                                   public Tarvesk::Windows::IOpenWindow<std::vector<Trade::LootBoxItem>> {
+public:
+    SpinnerItemsReceiver() : StandInWindow("SpinnerWindow") {}
+    void Open(const std::vector<Trade::LootBoxItem>& items) override { Opened = items; }
+
+    std::optional<std::vector<Trade::LootBoxItem>> Opened;
+};
 
 // Hands the argument of each open to the spinner window, as the window stack does.
 class SpinnerOpener final : public Tarvesk::Windows::IWindowOpener {
@@ -41,7 +53,7 @@ public:
     void BackWindow() override {}
 
     std::vector<Ui::WindowTypeKey> opened;
-    Ui::Offers::SpinnerWindow window;
+    SpinnerItemsReceiver window;
 };
 
 // --- The weighted pick --------------------------------------------------------------------------

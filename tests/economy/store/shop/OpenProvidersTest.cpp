@@ -51,7 +51,7 @@
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/icons/IIconDatabase.h"
 

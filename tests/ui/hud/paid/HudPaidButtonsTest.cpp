@@ -21,6 +21,7 @@
 #include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "ui/framework/windows/common/IShopOpener.h"
+#include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/hud/paid/HudPaidPresenters.h"

@@ -184,7 +184,7 @@ TEST_F(CrateWindowsTest, TheBonusJoinsTakeAllOnlyOnceTaken) {
 
     // The slot machine opened over the crate; back at the crate, the taken bonus joins take-all.
     scene.Frames(10);
-    EXPECT_EQ(Top(), "HolderSlotMachine");
+    EXPECT_EQ(Top(), "HolderSlotMachineWindow");
     Close();
     EXPECT_EQ(Top(), "Crate");
     CrateView().TakeAll.Get()->Click();

@@ -19,7 +19,7 @@
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "world/stations/keys/StationId.h"
 

@@ -16,6 +16,7 @@
 #include "services/localization/ILocalization.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/HudPaidButtonViews.h"
 #include "ui/hud/paid/HudPaidPresenters.h"

@@ -1,4 +1,5 @@
 #include "platform/di/catalog/Registration.h"
+#include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/buttons/HudOfferButton.h"
 #include "ui/hud/paid/buttons/HudPaidButtons.h"
