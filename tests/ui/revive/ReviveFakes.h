@@ -15,6 +15,7 @@
 #include "items/entities/storage/IStorage.h"
 #include "ui/elements/keys/Death/IPlayerDeathAnalytics.h"
 #include "ui/revive/AdsReviveProcessor.h"
+#include "ui/revive/GiveUpPunishment.h"
 #include "ui/revive/IOnReviveSuccessful.h"
 
 #include <cstdint>
@@ -26,6 +27,12 @@
 namespace ReviveTests {
 
 using Log = std::vector<std::string>;
+
+inline Ui::Dead::GiveUpPunishment Punishment(std::int32_t revivePrice) {
+    Ui::Dead::GiveUpPunishment punishment;
+    punishment.RevivePrice = revivePrice;
+    return punishment;
+}
 
 struct Product final : Trade::IProduct, Trade::IPrice {
     Product(std::string id, Trade::EPurchaseMethod method, double amount = 0)

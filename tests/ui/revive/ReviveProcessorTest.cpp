@@ -20,7 +20,9 @@ using Trade::EPurchaseMethod;
 using Trade::EPurchaseResult;
 
 struct ReviveWorld {
-    ReviveWorld() : processor({purchaser, {&first, &second}, ads, freeRevive, deathAnalytics, mailbox}) {}
+    ReviveWorld()
+        : processor(Ui::Revive::ReviveProcessorNeeds{
+              purchaser, {&first, &second}, ads, freeRevive, deathAnalytics, mailbox}) {}
 
     // Presses the kind, writing "result true/false" when it is reported.
     void Press(ERevive type) {
@@ -37,7 +39,7 @@ struct ReviveWorld {
     FakeFreeRevive freeRevive;
     RecordingDeathAnalytics deathAnalytics{log};
     KitMailbox mailbox;
-    Ui::Dead::GiveUpPunishment punishment{.RevivePrice = 37};
+    Ui::Dead::GiveUpPunishment punishment = Punishment(37);
     Ui::Revive::ReviveProcessor processor;
 };
 
@@ -98,9 +100,10 @@ TEST(ReviveProcessor, EachKindAndPurchaseResultGrantsAndTellsTheListenersInOrder
         world.mailbox.kits = 2;
         world.Press(c.type);
         EXPECT_EQ(world.purchaser.bought, c.bought);
+        // The store's table owns its products for the whole run; this one lives through the case.
+        const Product product(c.type == ERevive::Ads ? "Product.Revive.Kit.Ads" : "Product.Currency.Revive",
+                              c.type == ERevive::Ads ? EPurchaseMethod::Advertise : EPurchaseMethod::Currency);
         if (c.result.has_value()) {
-            const Product product(c.bought.front().substr(0, c.bought.front().find(' ')),
-                                  c.type == ERevive::Ads ? EPurchaseMethod::Advertise : EPurchaseMethod::Currency);
             EXPECT_TRUE(world.log.empty()) << "nothing is granted before the purchase answers";
             world.purchaser.Answer(product, *c.result);
         }
@@ -181,6 +184,7 @@ TEST(ReviveProcessor, TheFreeReviveComesFirstThenAKitThenAnAdvertThenCoins) {
 // A second press must not pay for a revive that carrying out would never give.
 TEST(ReviveProcessor, APressWhileAPurchaseIsPendingOrAGrantWaitsBuysNothingMore) {
     const Product advert("Product.Revive.Kit.Ads", EPurchaseMethod::Advertise);
+    const Product coins("Product.Currency.Revive", EPurchaseMethod::Currency);
     ReviveWorld world;
     world.mailbox.kits = 1;
     world.Press(ERevive::Ads);
@@ -208,8 +212,7 @@ TEST(ReviveProcessor, APressWhileAPurchaseIsPendingOrAGrantWaitsBuysNothingMore)
 
     // After the revive, and after a failed purchase, a press buys again.
     world.Press(ERevive::Paid);
-    world.purchaser.Answer(Product("Product.Currency.Revive", EPurchaseMethod::Currency),
-                           EPurchaseResult::NotEnoughCurrency);
+    world.purchaser.Answer(coins, EPurchaseResult::NotEnoughCurrency);
     world.Press(ERevive::Paid);
     EXPECT_EQ(world.purchaser.bought,
               (std::vector<std::string>{"Product.Revive.Kit.Ads 1", "Product.Currency.Revive 37",

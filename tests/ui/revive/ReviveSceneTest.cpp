@@ -18,6 +18,7 @@
 #include "items/storekeeper/ItemServices.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "services/analytics/statistics/IStatistics.h"
+#include "startup/pools/IInstancePool.h"
 #include "support/core/StillClock.h"
 #include "support/economy/CountingInventory.h"
 #include "support/items/FakeItems.h"
@@ -97,7 +98,6 @@ struct ReviveScene {
         return offered;
     }
 
-    Support::Scene::ManifestScene scene{{"ui/revive", "creatures/death"}};
     CoreTests::StillClock clock;
     Saves saves;
     Pool pool;
@@ -116,9 +116,11 @@ struct ReviveScene {
     struct : Ui::Death::IDeathProcessor {
         void Death(const std::string&) override {}
     } death;
-    Ui::Dead::GiveUpPunishment punishment{.RevivePrice = 25};
+    Ui::Dead::GiveUpPunishment punishment = Punishment(25);
     const Product advertProduct{"Product.Revive.Kit.Ads", Trade::EPurchaseMethod::Advertise};
     const Product coinsProduct{"Product.Currency.Revive", Trade::EPurchaseMethod::Currency};
+    // Last, so its containers go before the fakes they hold.
+    Support::Scene::ManifestScene scene{{"ui/revive", "creatures/death"}};
 };
 
 TEST(ReviveScene, EachDeathOffersWhatIsLeftAndTheRevivesAreCarriedOut) {

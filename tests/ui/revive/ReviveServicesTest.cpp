@@ -5,6 +5,7 @@
 
 #include "character/entities/UmpireContextExtension.h"
 #include "creatures/death/DeathScreenServices.h"
+#include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/ContextProviders.h"
@@ -58,7 +59,7 @@ TEST(RevivePriceCalculator, EachLostUnitCostsACoinOrTheWholeCoinsOfItsPurchasePr
                  std::make_shared<Product>("Product.Ammo.Rifle", EPurchaseMethod::Currency, 15.9));
     products.Add(Trade::ProductId("Product.Weapon.Gold"),
                  std::make_shared<Product>("Product.Weapon.Gold", EPurchaseMethod::Currency, 2.0e9));
-    Ui::Revive::RevivePriceCalculator calculator({items, products});
+    Ui::Revive::RevivePriceCalculator calculator(Ui::Revive::RevivePriceCalculatorNeeds{items, products});
     using Lost = std::vector<Blueprints::Ingredient>;
     const auto of = [](const char* item, std::int32_t quantity) {
         return Blueprints::Ingredient{Zelk::Storekeeper::ItemId(item), quantity};
@@ -79,7 +80,7 @@ TEST(AdsReviveProcessor, AnAdvertReviveLocksTheNextForADayAlsoAcrossARestart) {
         SharedContext shared;
         shared.InitializeEntityIndices();
         ::Shared::SharedContextProvider provider{shared};
-        Ui::Revive::AdsReviveProcessor ads({provider, advert, clock});
+        Ui::Revive::AdsReviveProcessor ads(Ui::Revive::AdsReviveProcessorNeeds{provider, advert, clock});
         EXPECT_TRUE(ads.CanRevive()) << "no advert revive yet";
         EXPECT_TRUE(ads.IsReady());
         advert.ready = false;
@@ -94,7 +95,7 @@ TEST(AdsReviveProcessor, AnAdvertReviveLocksTheNextForADayAlsoAcrossARestart) {
     shared.InitializeEntityIndices();
     ::Shared::SharedContextProvider provider{shared};
     Saves::FreeReviveLoadProcessor(data, shared).Initialize();
-    Ui::Revive::AdsReviveProcessor ads({provider, advert, clock});
+    Ui::Revive::AdsReviveProcessor ads(Ui::Revive::AdsReviveProcessorNeeds{provider, advert, clock});
     for (const auto& [at, allowed] : std::map<std::int64_t, bool>{{86399, false}, {86400, false}, {86401, true}}) {
         clock.now = revivedAt + at;
         EXPECT_EQ(ads.CanRevive(), allowed) << at;
@@ -107,8 +108,8 @@ struct FreeReviveWorld {
     UmpireContext umpire;
     SharedContext sharedContext;
     ::Shared::SharedContextProvider shared{sharedContext};
-    Storekeeper::Timers timers{{clock, umpire, shared}};
-    Ui::Revive::FreeReviveManager manager{{shared, timers}};
+    Storekeeper::Timers timers{Storekeeper::TimersNeeds{clock, umpire, shared}};
+    Ui::Revive::FreeReviveManager manager{Ui::Revive::FreeReviveManagerNeeds{shared, timers}};
 };
 
 TEST(FreeReviveManager, ItIsArmedOnlyAtADeathAndNotWhileItsCooldownRuns) {
@@ -159,7 +160,8 @@ TEST(SpendReviveCurrencyListener, SpendsTheFreeReviveOrWhatThePurchaseLeft) {
         inventory.Set(Trade::TradeItemIdKeys::ReviveCurrency, c.currency);
         inventory.Set(Trade::TradeItemIdKeys::ReviveKit, c.kits);
         FakeFreeRevive freeRevive;
-        Ui::Revive::SpendReviveCurrencyOnReviveSuccessfulListener listener({inventory, freeRevive});
+        Ui::Revive::SpendReviveCurrencyOnReviveSuccessfulListener listener(
+            Ui::Revive::SpendReviveCurrencyOnReviveSuccessfulListenerNeeds{inventory, freeRevive});
         listener.OnReviveSuccessful(c.product ? &bought : nullptr);
         EXPECT_EQ(freeRevive.spent, c.spent);
         EXPECT_EQ(inventory.Count(Trade::TradeItemIdKeys::ReviveCurrency), c.currencyAfter);
@@ -197,7 +199,7 @@ struct PlayerWorld {
                 entity.stamina().Value, entity.psyche().Value, entity.immunity().Value};
     }
     UmpireContext umpire;
-    Ui::Dead::HealProcessor heal{{umpire}};
+    Ui::Dead::HealProcessor heal{Ui::Dead::HealProcessorNeeds{umpire}};
 };
 
 TEST(HealProcessor, HealSetsAShareOfTheMaximaAndTryHealNeverLowers) {
@@ -233,7 +235,8 @@ TEST(ReviveListeners, TheRegularOneRevivesCountsReleasesTheQueueAndSaves) {
     DeferredMessageContext messages;
     DeferredMessageEntity& queue = *messages.SetQueue({});
     queue.isBlocked(true);
-    Ui::Revive::RegularOnReviveSuccessfulListener listener({saves, statistics, world.heal, messages});
+    Ui::Revive::RegularOnReviveSuccessfulListener listener(
+        Ui::Revive::RegularOnReviveSuccessfulListenerNeeds{saves, statistics, world.heal, messages});
     listener.OnReviveSuccessful(nullptr);
     EXPECT_FALSE(player.isDead());
     EXPECT_EQ(player.health().Value, 100.0f);
@@ -248,9 +251,10 @@ TEST(ReviveListeners, AnalyticsTheAdvertLockAndTheRaidHearOfTheirRevives) {
     RecordingReviveAnalytics analytics;
     FakeAds ads;
     Ecs::Analytics::RaidAnalytics raid;
-    Ui::Revive::AnalyticsOnReviveSuccessfulListener reporter({analytics});
-    Ui::Revive::AdvertiseOnReviveSuccessfulListener lock({ads});
-    Ui::Death::RaidOnReviveSuccessfulListener raidReporter({raid});
+    Ui::Revive::AnalyticsOnReviveSuccessfulListener reporter(
+        Ui::Revive::AnalyticsOnReviveSuccessfulListenerNeeds{analytics});
+    Ui::Revive::AdvertiseOnReviveSuccessfulListener lock(Ui::Revive::AdvertiseOnReviveSuccessfulListenerNeeds{ads});
+    Ui::Death::RaidOnReviveSuccessfulListener raidReporter(Ui::Death::RaidOnReviveSuccessfulListenerNeeds{raid});
     for (const Trade::IProduct* product : std::vector<const Trade::IProduct*>{nullptr, &coins, &advert}) {
         reporter.OnReviveSuccessful(product);
         lock.OnReviveSuccessful(product);
