@@ -5,14 +5,13 @@
 // what it was asked into one shared log where order matters.
 
 #include "creatures/death/DeathScreenServices.h"
-#include "economy/store/Discount.h"
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
-#include "economy/store/Outcome.h"
 #include "economy/store/analytics/StoreAnalyticsInterfaces.h"
 #include "ecs/Storage/StorageContext.h"
 #include "ecs/Storage/StorageEntity.h"
 #include "items/entities/storage/IStorage.h"
+#include "support/economy/MethodProduct.h"
 #include "ui/elements/keys/Death/IPlayerDeathAnalytics.h"
 #include "ui/revive/AdsReviveProcessor.h"
 #include "ui/revive/GiveUpPunishment.h"
@@ -34,24 +33,7 @@ inline Ui::Dead::GiveUpPunishment Punishment(std::int32_t revivePrice) {
     return punishment;
 }
 
-struct Product final : Trade::IProduct, Trade::IPrice {
-    Product(std::string id, Trade::EPurchaseMethod method, double amount = 0)
-        : _id(std::move(id)), _method(method), _amount(amount) {}
-    const Trade::ProductId& Id() const override { return _id; }
-    const Trade::IPrice& Price() const override { return *this; }
-    const Trade::Outcome& Outcome() const override { return _outcome; }
-    const Trade::Discount& Discount() const override { return _discount; }
-    Trade::EPurchaseMethod PurchaseMethod() const override { return _method; }
-    double Amount() const override { return _amount; }
-    std::string Text() const override { return "price"; }
-
-private:
-    Trade::ProductId _id;
-    Trade::EPurchaseMethod _method;
-    double _amount;
-    Trade::Outcome _outcome;
-    Trade::Discount _discount;
-};
+using Product = Support::Economy::MethodProduct;
 
 // Keeps each purchase ("id count") and its callback until Answer.
 class HeldPurchaser final : public TradeImplementation::IProductPurchaser {
