@@ -1,5 +1,5 @@
-// The death, revival, kill reward, adrenaline rush and emptied-container systems, the killer's name
-// and the least death and free-revive services, as the gameplay scene binds them. The composition
+// The death, revival, kill reward, adrenaline rush and emptied-container systems, the killer's name,
+// the free-revive manager and the least death processor, as the gameplay scene binds them. The composition
 
 #include "creatures/death/AdrenalineRushSystems.h"
 #include "creatures/death/ContainerRemovalSystems.h"

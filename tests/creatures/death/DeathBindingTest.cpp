@@ -26,6 +26,7 @@ TEST(DeathBindingTest, TheSceneContainerBuildsTheSystemsAndTheyRunADeath) {
     container.BindInstance(world.storekeeper);
     container.BindInstance(world.combat);
     container.BindInstance(world.timers);
+    container.BindInstance(world.shared);
     container.BindInstance(world.saves).As<Saves::ISaveBridge>();
     container.Bind<Ecs::Games::FreeReviveBuffAvailableSystem>();
     container.Bind<Ecs::Games::EnemyDeathSaveSystem>();

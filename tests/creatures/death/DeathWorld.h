@@ -47,6 +47,8 @@ public:
 
 class RecordingFreeRevive final : public Ui::Revive::IFreeRevive {
 public:
+    bool IsAvailable() override { return false; }
+    void Spend() override {}
     void Restart() override { ++restarts; }
     int restarts = 0;
 };

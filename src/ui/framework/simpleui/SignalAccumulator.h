@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -33,14 +34,24 @@ public:
     }
 
     void Disable() { _enabled = false; }
-    // With fireHeld, every kept signal is fired in order first and forgotten. A signal fired while
-    // they run goes out at once.
+    // With fireHeld, every kept signal is fired in order and forgotten. A signal fired while they
+    // run goes out at once; a receiver that disables the accumulator again keeps the rest held, in
+    // order, for the next enable, rather than losing them.
     void Enable(bool fireHeld) {
         _enabled = true;
         if (!fireHeld) return;
         std::vector<std::function<void()>> held = std::move(_held);
         _held.clear();
-        for (const auto& fire : held) fire();
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (_enabled) {
+                held[i]();
+                continue;
+            }
+            // Kept ahead of anything held during the replay: they came first.
+            _held.insert(_held.begin(), std::make_move_iterator(held.begin() + static_cast<std::ptrdiff_t>(i)),
+                         std::make_move_iterator(held.end()));
+            return;
+        }
     }
     void Clear() { _held.clear(); }
 

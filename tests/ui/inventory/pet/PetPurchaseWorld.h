@@ -15,6 +15,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "support/ai/npc/builders/PetAnalyticsKit.h"
+#include "support/economy/MethodProduct.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/inventory/pet/PetDutyPurchaser.h"
 
@@ -26,26 +27,7 @@
 
 namespace PetTests {
 
-// A product of any purchase method.
-class Product final : public Trade::IProduct, public Trade::IPrice {
-public:
-    Product(std::string id, Trade::EPurchaseMethod method, double amount, Trade::Outcome outcome = {})
-        : _id(std::move(id)), _method(method), _amount(amount), _outcome(std::move(outcome)) {}
-    const Trade::ProductId& Id() const override { return _id; }
-    const Trade::IPrice& Price() const override { return *this; }
-    const Trade::Outcome& Outcome() const override { return _outcome; }
-    const Trade::Discount& Discount() const override { return _discount; }
-    Trade::EPurchaseMethod PurchaseMethod() const override { return _method; }
-    double Amount() const override { return _amount; }
-    std::string Text() const override { return std::to_string(_amount); }
-
-private:
-    Trade::ProductId _id;
-    Trade::EPurchaseMethod _method;
-    double _amount;
-    Trade::Outcome _outcome;
-    Trade::Discount _discount;
-};
+using Product = Support::Economy::MethodProduct;
 
 // Keeps every purchase asked for and answers the oldest one still waiting when told.
 class HeldStore final : public Trade::IStore {

@@ -4,6 +4,7 @@
 #include "services/analytics/reporters/trade/BurglarLootboxAnalytics.h"
 #include "services/analytics/reporters/trade/CoinsGetListeners.h"
 #include "services/analytics/reporters/trade/PurchaseMonitors.h"
+#include "services/analytics/reporters/trade/RaidAnalytics.h"
 #include "services/analytics/reporters/trade/TradeReporters.h"
 
 namespace Registries {
@@ -27,6 +28,7 @@ void RegisterTradeAnalytics(Composition::Registry& registry) {
     registry.Add<Ecs::Analytics::PurchaseGiftAnalytics>("PurchaseGiftAnalytics");
     registry.Add<Ecs::Analytics::PurchaseRepairKitAnalyticsMonitor>("PurchaseRepairKitAnalyticsMonitor");
     registry.Add<Ecs::Analytics::PurchaseResourcesAnalyticsMonitor>("PurchaseResourcesAnalyticsMonitor");
+    registry.Add<Ecs::Analytics::RaidAnalytics>("RaidAnalytics");
     registry.Add<Ecs::Analytics::ReviveAnalytics>("ReviveAnalytics");
     registry.Add<Ecs::Analytics::StorePurchaseAnalytics>("StorePurchaseAnalytics");
 }

@@ -235,7 +235,7 @@ void RaidPanel::BindViews(DuderoContext& context) {
         set(".FuelCount", [fuel](DuderoEntity& e) { e.ReplaceLevel(fuel); });
     });
     Follow(presenter.MaxFuel, *this, [fill](const std::int32_t&) { fill(); });
-    RaidAnalytics& analytics = _analytics;
+    Ecs::Analytics::RaidAnalytics& analytics = _analytics;
     Follow(presenter.IsCompleted, *this, [set, &presenter, &analytics](const bool& completed) {
         set(".RightPanelDefaultState", [completed](DuderoEntity& e) { e.isVisible(!completed); });
         set(".RightPanelSearchState", [completed](DuderoEntity& e) { e.isVisible(completed); });

@@ -43,6 +43,9 @@ class IWindowOpener;
 namespace Ecs::Raids {
 class RaidPanelPresenter;
 }
+namespace Ecs::Analytics {
+class RaidAnalytics;
+}
 namespace Ui::Hud {
 class TopLabelPanel;
 }
@@ -56,7 +59,6 @@ class LocalizationBehaviour;
 namespace Ui::Raid {
 
 class IRaidProcessor;
-class RaidAnalytics;
 class RaidPanelModel;
 
 // A camp of the raid panel: its preset's name, difficulty, fuel cost and whether it is done.
@@ -105,7 +107,7 @@ struct RaidPanelNeeds {
     Ecs::Raids::RaidPanelPresenter& _presenter;
     RaidPanelModel& _model;
     IRaidProcessor& _processor;
-    RaidAnalytics& _analytics;
+    Ecs::Analytics::RaidAnalytics& _analytics;
 };
 
 // Built once under the window ("{window}.Panel"); each build of the window's hierarchy opens the

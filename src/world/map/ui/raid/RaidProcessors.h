@@ -6,6 +6,7 @@
 #include "core/ids/InstanceId.h"
 #include "ecs/Raid/RaidFwd.h"
 #include "platform/di/Injection.h"
+#include "services/analytics/reporters/trade/RaidAnalytics.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,20 +43,6 @@ inline constexpr const char* RefillProduct = "Product.Raid.Refill";
 inline constexpr const char* UpdateProduct = "Product.Raid.Update";
 inline constexpr const char* UpdateToken = "Raid.UpdateToken";
 
-// The raid station's analytics, least: it records each event with its value until the raid
-// analytics come, which send them.
-class RaidAnalytics final {
-public:
-    struct Sent {
-        std::string Event;
-        std::string Value;
-    };
-
-    void Send(std::string event, std::string value) { Events.push_back({std::move(event), std::move(value)}); }
-
-    std::vector<Sent> Events;
-};
-
 class IRaidProcessor {
 public:
     virtual ~IRaidProcessor() = default;
@@ -75,7 +62,7 @@ public:
 
 // What RaidProcessor keeps.
 struct RaidProcessorNeeds {
-    RaidAnalytics& _analytics;
+    Ecs::Analytics::RaidAnalytics& _analytics;
     Platform::Di::SignalBus& _signals;
     TradeImplementation::IProductPurchaser& _purchaser;
     TradeImplementation::IProductDatabase& _products;
@@ -102,7 +89,7 @@ struct RaidRefillProcessorNeeds {
     TradeImplementation::IProductDatabase& _products;
     TradeImplementation::IProductPurchaser& _purchaser;
     Trade::IInventory& _trade;
-    RaidAnalytics& _analytics;
+    Ecs::Analytics::RaidAnalytics& _analytics;
 };
 
 class RaidRefillProcessor final : public IRaidRefillProcessor, private Platform::Di::Keeps<RaidRefillProcessorNeeds> {

@@ -12,7 +12,6 @@ void RegisterRaidUi(Composition::Registry& registry) {
     registry.Add<Ui::Raid::RaidOpener>("RaidOpener");
     registry.Add<Ui::Raid::RaidProcessor>("RaidProcessor");
     registry.Add<Ui::Raid::RaidRefillProcessor>("RaidRefillProcessor");
-    registry.Add<Ui::Raid::RaidAnalytics>("RaidAnalytics");
     registry.Add<Ui::Raid::RaidPanelModel>("RaidPanelModel");
     registry.Add<Ui::Raid::RaidWindow>("RaidWindow");
     Tarvesk::Windows::AddPanel<Ui::Raid::RaidPanel>(registry, "RaidPanel");

@@ -161,7 +161,7 @@ struct RaidStationScene {
     TradeImplementation::ProductDatabase products;
     AnsweringPurchaser purchaser;
     PopupTests::RecordingPopupBuilder popup;
-    Ui::Raid::RaidAnalytics analytics;
+    Ecs::Analytics::RaidAnalytics analytics;
     Platform::Di::SignalBus signals{"Gameplay"};
     Ecs::Raids::RaidPanelPresenter presenter;
     RecordingProcessor processor;
