@@ -26,7 +26,7 @@ void BackpackOfferBuyer::Buy(const OfferId& id) {
         return;
     }
     std::weak_ptr<int> alive = _alive;
-    IBackpackOfferPurchaseCallback* processor = &_processor;
+    BackpackOfferBuyProcessor* processor = &_processor;
     _purchaser.Buy(offer->productId().Value,
                    [alive, processor](const Trade::IProduct& product, Trade::EPurchaseResult result) {
                        if (alive.expired()) return;

@@ -6,7 +6,8 @@
 
 #include "economy/offers/analytics/IBackpackOfferAnalytics.h"
 #include "economy/offers/backpack/BackpackOfferPresenters.h"
-#include "economy/offers/backpack/BackpackOfferWindowSeams.h"
+#include "economy/offers/backpack/BackpackOfferBuyProcessor.h"
+#include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/popups/pools/PopupWidgetPools.h"
@@ -28,7 +29,7 @@ namespace Ui::Offers {
 class BackpackOfferBuyer {
 public:
     BackpackOfferBuyer(Shared::OffersContextProvider& offers, TradeImplementation::IProductPurchaser& purchaser,
-                       IBackpackOfferPurchaseCallback& processor, const char* owner)
+                       BackpackOfferBuyProcessor& processor, const char* owner)
         : _offers(offers), _purchaser(purchaser), _processor(processor), _owner(owner) {}
 
     // Nothing, with one error, when no offer has that id or it sells no product.
@@ -37,7 +38,7 @@ public:
 private:
     Shared::OffersContextProvider& _offers;
     TradeImplementation::IProductPurchaser& _purchaser;
-    IBackpackOfferPurchaseCallback& _processor;
+    BackpackOfferBuyProcessor& _processor;
     const char* _owner;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
@@ -46,10 +47,10 @@ private:
 struct BackpackOfferPanelModelNeeds {
     BackpackOfferPanelPresenter& _presenter;
     Ui::Popup::ItemWidgetPool& _pool;
-    IBackpackOfferInfoBuilder& _filler;
+    BackpackOfferInfoFiller& _filler;
     Shared::OffersContextProvider& _offers;
     TradeImplementation::IProductPurchaser& _purchaser;
-    IBackpackOfferPurchaseCallback& _processor;
+    BackpackOfferBuyProcessor& _processor;
     Ecs::Analytics::IBackpackOfferAnalytics& _analytics;
     Tarvesk::Windows::IWindowOpener& _windows;
 };
@@ -78,10 +79,10 @@ private:
 // What TwoBackpacksOfferPanelModel keeps.
 struct TwoBackpacksOfferPanelModelNeeds {
     TwoBackpacksOfferPanelPresenter& _presenter;
-    IBackpackOfferInfoBuilder& _filler;
+    BackpackOfferInfoFiller& _filler;
     Shared::OffersContextProvider& _offers;
     TradeImplementation::IProductPurchaser& _purchaser;
-    IBackpackOfferPurchaseCallback& _processor;
+    BackpackOfferBuyProcessor& _processor;
     Ecs::Analytics::IBackpackOfferAnalytics& _analytics;
     Tarvesk::Windows::IWindowOpener& _windows;
 };

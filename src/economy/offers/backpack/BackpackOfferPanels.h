@@ -5,7 +5,7 @@
 // (the offers are read again then, so the countdown counts from that moment) and, on hiding,
 // completes the deferred message the window was opened with.
 
-#include "economy/offers/backpack/BackpackOfferWindowSeams.h"
+#include "economy/offers/backpack/BackpackOfferInfo.h"
 #include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"

@@ -4,7 +4,7 @@
 // window's (BackpackOfferPanel) and the two-backpacks window's (TwoBackpacksOfferPanel).
 
 #include "economy/offers/backpack/BackpackOfferWindowArguments.h"
-#include "economy/offers/backpack/BackpackOfferWindowSeams.h"
+#include "economy/offers/backpack/BackpackOfferInfo.h"
 #include "economy/store/keys/TradeImplementation/Assets/OfferId.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoEntity.h"

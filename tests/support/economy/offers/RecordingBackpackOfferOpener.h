@@ -8,20 +8,20 @@
 
 namespace Support::Offers {
 
-class RecordingBackpackOfferOpener final : public Ui::Offers::IBackpackOfferOpener {
+class RecordingBackpackOfferOpener final : public ::Ui::Offers::IBackpackOfferOpener {
 public:
     bool CanOpen() override {
         ++CanOpenCalls;
         return canOpen;
     }
-    void Open(Ui::Offers::EBackpackOfferOpenType type) override { Opened.push_back(type); }
-    Ui::Offers::Database::EBackpackOfferType GetOfferType() override { return type; }
-    std::pair<Ui::Offers::Database::EBackpackOfferType, bool> SelectByOffer() override { return {type, false}; }
+    void Open(::Ui::Offers::EBackpackOfferOpenType type) override { Opened.push_back(type); }
+    ::Ui::Offers::Database::EBackpackOfferType GetOfferType() override { return offerType; }
+    std::pair<::Ui::Offers::Database::EBackpackOfferType, bool> SelectByOffer() override { return {offerType, false}; }
 
     bool canOpen = false;
-    Ui::Offers::Database::EBackpackOfferType type = Ui::Offers::Database::EBackpackOfferType::None;
+    ::Ui::Offers::Database::EBackpackOfferType offerType = ::Ui::Offers::Database::EBackpackOfferType::None;
     int CanOpenCalls = 0;
-    std::vector<Ui::Offers::EBackpackOfferOpenType> Opened;
+    std::vector<::Ui::Offers::EBackpackOfferOpenType> Opened;
 };
 
 } // namespace Support::Offers

@@ -2,9 +2,9 @@
 
 #include "economy/store/IProduct.h"
 #include "economy/store/TradeExtensions.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"
-#include "world/map/EnergyAnalytics.h"
 
 #include <cmath>
 #include <cstdint>

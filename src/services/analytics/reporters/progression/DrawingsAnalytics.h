@@ -7,9 +7,6 @@
 
 #include <string>
 
-namespace Ecs::Maps {
-class PurchaseCurrencyAnalytics;
-}
 namespace Zelk::Analytics {
 class IAnalytics;
 }
@@ -19,11 +16,13 @@ class IStatistics;
 
 namespace Ecs::Analytics {
 
+class IPurchaseCurrencyAnalytics;
+
 // What DrawingsAnalytics keeps.
 struct DrawingsAnalyticsNeeds {
     Zelk::Statistics::IStatistics& _statistics;
     Zelk::Analytics::IAnalytics& _analytics;
-    Ecs::Maps::PurchaseCurrencyAnalytics& _currency;
+    IPurchaseCurrencyAnalytics& _currency;
 };
 
 class DrawingsAnalytics final : public Ui::Drawings::IDrawingsAnalytics,

@@ -202,7 +202,7 @@ TEST_F(Screens, LeavingALocationTellsEachStashNotFound) {
 TEST_F(Screens, DailyClaimsCountAndASubscribersBonusIsToldApart) {
     Ecs::Analytics::DailyRewardAnalytics daily{analytics, statistics};
     Ui::Offers::Database::DailyReward day;
-    day.Item = Trade::TradeItemId("Item.Medkit");
+    day.Item = Zelk::Storekeeper::ItemId("Item.Medkit");
     daily.Send(day, false);
     daily.Send(day, true);
     EXPECT_EQ(sent.calls,

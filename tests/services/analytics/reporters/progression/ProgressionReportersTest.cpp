@@ -5,6 +5,7 @@
 #include "services/analytics/reporters/progression/QuestAnalytics.h"
 #include "services/analytics/reporters/progression/TutorialAnalytics.h"
 
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/products/Prices.h"
 #include "economy/store/products/Product.h"
@@ -23,7 +24,6 @@
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/RecordingAttribution.h"
-#include "world/map/EnergyAnalytics.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
 #include <gtest/gtest.h>
@@ -291,7 +291,7 @@ TEST_F(Minimize, TheGameSubscribesNeitherHandler) {
 
 struct Drawings : Reporters {
     Support::Analytics::RecordingAttribution attribution;
-    Ecs::Maps::PurchaseCurrencyAnalytics currency{analytics, statistics, attribution};
+    Ecs::Analytics::PurchaseCurrencyAnalytics currency{{analytics, statistics, attribution}};
     Ecs::Analytics::DrawingsAnalytics drawings{{statistics, analytics, currency}};
 
     static std::shared_ptr<Trade::Product> Reroll(std::shared_ptr<Trade::IPrice> price) {
