@@ -7,12 +7,12 @@
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/storage/GiveStrategies.h"
-#include "items/storekeeper/IStackManipulators.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"
 #include "progression/arena/ArenaDatabase.h"
 #include "services/analytics/AnalyticsController.h"
 #include "support/economy/CountingInventory.h"
+#include "support/items/NullStacks.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 
@@ -46,9 +46,9 @@ ArenaBatchId Batch(const char* id) { return ArenaBatchId(std::string(id)); }
 Trade::TradeItemId TradeItem(const char* id) { return Trade::TradeItemId(std::string(id)); }
 
 // Room for a number of items in the main container; every space check is written down.
-class RoomStacks final : public Zelk::Storekeeper::IStackManipulator {
+class RoomStacks final : public Support::Items::NullStacks {
 public:
-    using ItemInstanceId = Zelk::Storekeeper::ItemInstanceId;
+    using NullStacks::IsEnoughSpace;
     bool IsEnoughSpace(ContainerId container, std::span<const ItemAmount> entries) override {
         std::int32_t wanted = 0;
         for (const ItemAmount& entry : entries) {
@@ -58,23 +58,6 @@ public:
         }
         return wanted <= room;
     }
-    bool Put(ContainerId, const ItemId&, std::int32_t) override { return false; }
-    std::pair<bool, std::int32_t> PutAny(ContainerId, const ItemId&, std::int32_t) override { return {false, 0}; }
-    void Remove(ContainerId, const ItemId&, std::int32_t) override {}
-    void RemoveAll(ContainerId, const ItemId&) override {}
-    bool IsEnoughSpace(ContainerId, const ItemId&, std::int32_t) override { return false; }
-    std::int32_t Count(ContainerId, const ItemId&) override { return 0; }
-    bool Contains(ContainerId, const ItemId&) override { return false; }
-    std::pair<bool, ItemId> ContainsAnyOf(ContainerId, std::span<const ItemId>) override { return {false, {}}; }
-    std::pair<bool, ItemInstanceId> FindAnyInstanceOf(ContainerId, const ItemId&) override { return {false, {}}; }
-    std::pair<bool, ItemInstanceId> FindAnyInstanceOf(ContainerId, std::span<const ItemId>) override {
-        return {false, {}};
-    }
-    bool FindAllInstancesOf(ContainerId, std::span<const ItemId>, std::vector<ItemInstanceId>&) override {
-        return false;
-    }
-    void PackedItems(ContainerId, std::vector<ItemAmount>&, bool) override {}
-    std::int32_t GetAvailableSpace(ContainerId, const ItemId&) override { return room; }
 
     std::int32_t room = 100;
     std::vector<std::string> checks;
