@@ -32,20 +32,6 @@ namespace Ui::Offers {
 
 namespace {
 
-std::string_view NameOf(Stations::EStructureStageParameter parameter) {
-    switch (parameter) {
-    case Stations::EStructureStageParameter::Durability:
-        return "Durability";
-    case Stations::EStructureStageParameter::Capacity:
-        return "Capacity";
-    case Stations::EStructureStageParameter::PersonalName:
-        return "PersonalName";
-    case Stations::EStructureStageParameter::AdsFree:
-        return "AdsFree";
-    }
-    return "None";
-}
-
 // A key the localization resolves, in place of any fixed text the element showed.
 void ShowKey(DuderoEntity& element, const std::string& key) { element.ReplaceLocalizationKey(key); }
 
@@ -95,7 +81,7 @@ void ChestOfferModel::OnOpen() {
     const Stations::StationEnhanceEntry& entry = _stations.GetStationEnhance(_presenter.Chest.Value());
     for (const Stations::Enhance& stage : entry.Enhances) {
         for (const Stations::EnhanceParameter& parameter : stage.Parameters) {
-            parameters.push_back("EStructureStageParameter." + std::string(NameOf(parameter.Parameter)));
+            parameters.push_back("EStructureStageParameter." + std::string(Stations::NameOf(parameter.Parameter)));
             values.push_back(GetValue(parameter));
         }
     }

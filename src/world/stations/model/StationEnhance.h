@@ -4,6 +4,7 @@
 #include "world/structures/keys/EStructureStage.h"
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,21 @@ enum class EStructureStageParameter : std::int32_t {
     PersonalName = 2,
     AdsFree = 3,
 };
+
+// The parameter's name, as its localization keys carry it; empty for a value outside the list.
+constexpr std::string_view NameOf(EStructureStageParameter parameter) {
+    switch (parameter) {
+    case EStructureStageParameter::Durability:
+        return "Durability";
+    case EStructureStageParameter::Capacity:
+        return "Capacity";
+    case EStructureStageParameter::PersonalName:
+        return "PersonalName";
+    case EStructureStageParameter::AdsFree:
+        return "AdsFree";
+    }
+    return {};
+}
 
 // A number when Value is not 0; otherwise a yes/no switch read from IsActive.
 struct EnhanceParameter {

@@ -8,27 +8,7 @@
 #include "ui/icons/IIconDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 
-#include <string_view>
-
 namespace Ui::Store {
-
-namespace {
-
-std::string_view NameOf(Stations::EStructureStageParameter parameter) {
-    switch (parameter) {
-    case Stations::EStructureStageParameter::Durability:
-        return "Durability";
-    case Stations::EStructureStageParameter::Capacity:
-        return "Capacity";
-    case Stations::EStructureStageParameter::PersonalName:
-        return "PersonalName";
-    case Stations::EStructureStageParameter::AdsFree:
-        return "AdsFree";
-    }
-    return {};
-}
-
-} // namespace
 
 ChestVipDealButton::ChestVipDealButton(const ChestVipDealButtonNeeds& needs, ChestVipDealButtonBehaviour& view,
                                        Platform::Engine::SceneObject* parent)
@@ -65,7 +45,7 @@ void ChestVipDealButton::Initialize(const ShopShelfEntry& entry, const Trade::IP
         Zelk::Localization::LocalizationBehaviour* name = view->Parameters[i].Get();
         Platform::Ui::Label* value = view->Values[i].Get();
         if (name == nullptr || value == nullptr) continue;
-        _key.assign("EStructureStageParameter.").append(NameOf(parameter.Parameter));
+        _key.assign("EStructureStageParameter.").append(Stations::NameOf(parameter.Parameter));
         name->SetKey(_key);
         if (parameter.IsNumber())
             value->SetCharArray(Zelk::Extensions::TimeFormatExtensions::ToCharArray(parameter.Value));
