@@ -35,7 +35,8 @@ TEST_F(ArenaInTheCity, WinsRotateTheFirstLevelsBatchesUntilItsTokensRaiseTheLeve
     ASSERT_NE(city, nullptr);
     auto& model = city->Resolve<Ui::Arena::ArenaModel>();
     auto& inventory = city->Resolve<Trade::IInventory>();
-    auto& shared = city->Resolve<SharedContext>();
+    auto& shared = Project().Resolve<SharedContext>();
+    ASSERT_NE(shared.arenaEntity(), nullptr);
     const auto& database = city->Resolve<Ui::Arena::IArenaDatabase>();
     ASSERT_EQ(database.Levels().size(), 3u);
 
