@@ -40,6 +40,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/ViewTemplate.h"
+#include "progression/arena/ArenaDatabaseAsset.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/scenario/ScenarioDatabase.h"
 #include "progression/dialogues/scenario/ScenarioStateSettings.h"
@@ -248,6 +249,7 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"));
+    loaded.Arena = record("arena", Ui::Arena::ArenaDatabaseAsset::FileName, &Ui::Arena::ArenaDatabaseAsset::Read);
     loaded.Radar = record("ui", SettingsRecords::RadarFile, &SettingsRecords::ReadRadar);
     loaded.ScaleAnimation = record("ui", SettingsRecords::ScaleAnimationFile, &SettingsRecords::ReadScaleAnimation);
     return loaded;
@@ -352,6 +354,7 @@ void ProjectContent::FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) 
     prefabs.Set("_drawings", Drawings);
     prefabs.Set("_petCompanionSettings", PetCompanion);
     prefabs.Set("_raidDatabase", Raids);
+    prefabs.Set("_arenaDatabase", Arena);
 }
 
 void ProjectContent::FillTrade(Composition::ASettingsAssetInstaller& trade) const {

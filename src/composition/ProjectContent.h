@@ -135,6 +135,9 @@ class ImpulseDatabase;
 namespace TradeImplementation::Assets {
 class ProductsDatabaseAsset;
 }
+namespace Ui::Arena {
+class ArenaDatabaseAsset;
+}
 namespace Ui::Drawings {
 class DrawingsDatabase;
 }
@@ -284,6 +287,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
     // "locations/raid_settings.json": the raid station and its full tank of fuel cans.
     std::shared_ptr<Ecs::Raids::RaidDatabase> Raids;
+    // "arena/arena.json": the arena's levels, batches of waves, rewards and costs.
+    std::shared_ptr<Ui::Arena::ArenaDatabaseAsset> Arena;
     // "ui/": the HUD radar's reach and the pressed buttons' scaling.
     std::shared_ptr<Ecs::Games::RadarSettings> Radar;
     std::shared_ptr<Ui::Hud::ScaleAnimationSettings> ScaleAnimation;

@@ -10,9 +10,11 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics/LayerTable.h"
+#include "progression/arena/ArenaDatabaseAsset.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "services/databases/ContentTable.h"
 #include "services/localization/ResourceLocalizationData.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -49,6 +51,7 @@ constexpr std::string_view ScenesFile = "scenes/scenes.json";
 constexpr std::string_view LayersFile = "physics/layers.json";
 constexpr std::string_view DialoguesFile = "dialogues/dialogues.json";
 constexpr std::string_view TextsFile = "localization/texts.json";
+constexpr std::string_view ArenaFile = "arena/arena.json";
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -78,6 +81,7 @@ public:
         CheckStations();
         CheckNpcs();
         CheckDailyRewards();
+        CheckArena();
         CheckQuests();
         CheckLocations();
         CheckPlans();
@@ -161,6 +165,10 @@ private:
             _scenes = std::move(*scenes);
             _scenesLoaded = true;
         }
+        _arena = Shared(Try(ArenaFile, [&] {
+            const std::filesystem::path file = PathOf(ArenaFile);
+            return Ui::Arena::ArenaDatabaseAsset::Read(::Databases::Content::ReadFile(file), file.generic_string());
+        }));
         _layers = Try(LayersFile, [&] { return Platform::Physics::LoadLayerTableFile(PathOf(LayersFile).string()); });
     }
 
@@ -271,6 +279,33 @@ private:
             else
                 seen[static_cast<std::size_t>(row.Id)] = true;
             if (row.Item != Trade::ItemIdKeys::Coins) RequireItem(ProductsFile, at, "Item", row.Item.Value());
+        }
+    }
+
+    // The arena pays trade items and fights creatures of the NPC table.
+    void CheckArena() {
+        if (!_arena) return;
+        const auto rewards = [this](const std::string& row, const std::vector<Ui::Arena::ArenaReward>& list) {
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (IsTradeItem(list[i].Item.Value())) continue;
+                Report(ArenaFile, row, Indexed("Rewards", i) + ".Item",
+                       "names the trade item " + Quoted(list[i].Item.Value()) + ", which " + std::string(ProductsFile) +
+                           " does not list");
+            }
+        };
+        for (std::size_t l = 0; l < _arena->Levels.size(); ++l)
+            rewards(Indexed("Levels", l), _arena->Levels[l].Rewards);
+        for (std::size_t b = 0; b < _arena->Batches.size(); ++b) {
+            const Ui::Arena::ArenaBatch& batch = _arena->Batches[b];
+            const std::string row = Indexed("Batches", b);
+            rewards(row, batch.Rewards);
+            for (std::size_t w = 0; w < batch.Waves.size(); ++w)
+                for (std::size_t e = 0; e < batch.Waves[w].Entrances.size(); ++e)
+                    for (std::size_t n = 0; n < batch.Waves[w].Entrances[e].Enemies.size(); ++n)
+                        RequireNpc(ArenaFile, row,
+                                   Indexed("Waves", w) + "." + Indexed("Entrances", e) + "." + Indexed("Enemies", n) +
+                                       ".Npc",
+                                   batch.Waves[w].Entrances[e].Enemies[n].Npc.Value());
         }
     }
 
@@ -573,6 +608,7 @@ private:
     std::vector<Ui::Offers::Database::DailyReward> _dailyRewards;
     std::shared_ptr<Ecs::Umpire::Systems::StartingInventoryAsset> _starting;
     std::shared_ptr<Ecs::Npc::NpcDatabase> _npcs;
+    std::shared_ptr<Ui::Arena::ArenaDatabaseAsset> _arena;
     Ids _npcIds;
     std::shared_ptr<Ecs::Quests::QuestsDatabase> _quests;
     Ids _questIds;

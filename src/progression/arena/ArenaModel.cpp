@@ -195,6 +195,11 @@ void ArenaModel::IncreaseArenaLevelIfPossible() {
     Ecs::Shared::SharedContextExtensions::RefreshArena(_shared);
 }
 
+void ArenaModel::TakePunishment() {
+    const std::int32_t amount = GetPunishmentAmount();
+    if (amount != 0) _inventory.Remove(Trade::TradeItemIdKeys::ArenaTokens, amount);
+}
+
 std::int32_t ArenaModel::TokensHeld() const { return _inventory.Count(Trade::TradeItemIdKeys::ArenaTokens); }
 
 void ArenaModel::Count(const std::string& counter, double value) { _statistics.IncrementValue(counter, value); }
