@@ -72,40 +72,38 @@ void ArenaPanel::BindViews(DuderoContext& context) {
     };
     const auto localized = [](DuderoEntity& element, const std::string& key) { element.ReplaceLocalizationKey(key); };
     const auto number = [](DuderoEntity& element, std::int32_t value) { element.ReplaceLabel(std::to_string(value)); };
-    _presenter.Icon.Subscribe(Delegate<void(const std::string&)>::Of(
-                                  _presenter.Icon, text(".CharacterIcon", [](DuderoEntity& element, const std::string& id) {
-                                      element.ReplaceIconId(id);
-                                  })),
-                              false);
+    _presenter.Icon.Subscribe(
+        Delegate<void(const std::string&)>::Of(
+            _presenter.Icon,
+            text(".CharacterIcon", [](DuderoEntity& element, const std::string& id) { element.ReplaceIconId(id); })),
+        false);
     _presenter.Message.Subscribe(
         Delegate<void(const std::string&)>::Of(_presenter.Message, text(".CharacterMessage", localized)), false);
     _presenter.EnemyName.Subscribe(
         Delegate<void(const std::string&)>::Of(_presenter.EnemyName, text(".EnemyName", localized)), false);
-    _presenter.ArenaTokenLabel.Subscribe(Delegate<void(const std::string&)>::Of(
-                                             _presenter.ArenaTokenLabel,
-                                             text(".ArenaTokens", [](DuderoEntity& element, const std::string& value) {
-                                                 element.ReplaceLabel(value);
-                                             })),
-                                         false);
-    for (auto [property, name] : {std::pair{&_presenter.Waves, ".WavesCount"},
-                                  std::pair{&_presenter.ArenaTokenReward, ".TokensRewardCount"},
-                                  std::pair{&_presenter.OpponentsTotal, ".OpponentsCount"},
-                                  std::pair{&_presenter.Power, ".Power"}, std::pair{&_presenter.Health, ".Health"},
-                                  std::pair{&_presenter.Armor, ".Armor"}, std::pair{&_presenter.Weapon, ".Weapon"}}) {
+    _presenter.ArenaTokenLabel.Subscribe(
+        Delegate<void(const std::string&)>::Of(
+            _presenter.ArenaTokenLabel,
+            text(".ArenaTokens", [](DuderoEntity& element, const std::string& value) { element.ReplaceLabel(value); })),
+        false);
+    for (auto [property, name] :
+         {std::pair{&_presenter.Waves, ".WavesCount"}, std::pair{&_presenter.ArenaTokenReward, ".TokensRewardCount"},
+          std::pair{&_presenter.OpponentsTotal, ".OpponentsCount"}, std::pair{&_presenter.Power, ".Power"},
+          std::pair{&_presenter.Health, ".Health"}, std::pair{&_presenter.Armor, ".Armor"},
+          std::pair{&_presenter.Weapon, ".Weapon"}}) {
         property->Subscribe(Delegate<void(const std::int32_t&)>::Of(*property, text(name, number)), false);
     }
-    _presenter.DangerLevel.Subscribe(Delegate<void(const std::int32_t&)>::Of(
-                                         _presenter.DangerLevel,
-                                         text(".DangerCounter", [](DuderoEntity& element, std::int32_t value) {
-                                             element.ReplaceLevel(value);
-                                         })),
-                                     false);
+    _presenter.DangerLevel.Subscribe(
+        Delegate<void(const std::int32_t&)>::Of(
+            _presenter.DangerLevel,
+            text(".DangerCounter", [](DuderoEntity& element, std::int32_t value) { element.ReplaceLevel(value); })),
+        false);
     _presenter.OpponentsIcons.Subscribe(
         Delegate<void(const std::shared_ptr<OpponentCounts>&)>::Of(
-            _presenter.OpponentsIcons,
-            text(".EnemiesPreview", [](DuderoEntity& element, const std::shared_ptr<OpponentCounts>& counts) {
-                element.ReplaceGenericObject(AnyObject::Of(counts));
-            })),
+            _presenter.OpponentsIcons, text(".EnemiesPreview",
+                                            [](DuderoEntity& element, const std::shared_ptr<OpponentCounts>& counts) {
+                                                element.ReplaceGenericObject(AnyObject::Of(counts));
+                                            })),
         false);
     _presenter.Level.Subscribe(Delegate<void(const std::int32_t&)>::Bind<&ArenaPanel::OnLevel>(*this), false);
     _presenter.RewardsToClaim.Subscribe(Delegate<void(const std::int32_t&)>::Bind<&ArenaPanel::OnRewardToClaim>(*this),

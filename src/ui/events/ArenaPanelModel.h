@@ -6,6 +6,7 @@
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/components/Ecs/ArenaComponent.h"
 #include "platform/di/Injection.h"
 #include "progression/arena/IArenaDatabase.h"
 #include "ui/events/ArenaPresenters.h"

@@ -2,9 +2,7 @@
 
 namespace Ui::Arena {
 
-ArenaPanelPresenter::ArenaPanelPresenter() {
-    OpponentsIcons.Value(std::make_shared<OpponentCounts>());
-}
+ArenaPanelPresenter::ArenaPanelPresenter() { OpponentsIcons.Value(std::make_shared<OpponentCounts>()); }
 
 ArenaPanelPresenter::~ArenaPanelPresenter() { Dispose(); }
 

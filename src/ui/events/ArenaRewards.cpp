@@ -1,5 +1,6 @@
 #include "ui/events/ArenaRewards.h"
 
+#include "economy/store/assets/AssetDatabases.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/core/Exception.h"
@@ -33,8 +34,7 @@ DuderoEntity* Live(const Platform::Ecs::EntityRef<DuderoEntity>& element) {
 
 // --- Factory ---
 
-ArenaRewardPresenterFactory::ArenaRewardPresenterFactory(const ArenaRewardPresenterFactoryNeeds& needs)
-    : Keeps(needs) {
+ArenaRewardPresenterFactory::ArenaRewardPresenterFactory(const ArenaRewardPresenterFactoryNeeds& needs) : Keeps(needs) {
     _rows.reserve(Capacity);
 }
 
@@ -59,9 +59,11 @@ ArenaRewardPresenter& ArenaRewardPresenterFactory::Create() {
     Row& made = *row;
     ArenaRewardPresenter& presenter = *made.Presenter;
     using Dudero::Delegate;
-    presenter.IsRetained.Subscribe(Delegate<void(const bool&)>::Of(made, [&made](bool value) {
-                                       if (DuderoEntity* e = Live(made.Element)) e->isVisible(value);
-                                   }),
+    presenter.IsRetained.Subscribe(Delegate<void(const bool&)>::Of(made,
+                                                                   [&made](bool value) {
+                                                                       if (DuderoEntity* e = Live(made.Element))
+                                                                           e->isVisible(value);
+                                                                   }),
                                    false);
     presenter.Name.Subscribe(Delegate<void(const Trade::TradeItemId&)>::Of(made,
                                                                            [&made](const Trade::TradeItemId& item) {
@@ -72,21 +74,29 @@ ArenaRewardPresenter& ArenaRewardPresenterFactory::Create() {
                                                                                                          ".Name");
                                                                            }),
                              false);
-    presenter.Quantity.Subscribe(Delegate<void(const std::int32_t&)>::Of(made, [&made](std::int32_t value) {
-                                     if (DuderoEntity* e = Live(made.Element)) e->ReplaceIndex(value);
-                                 }),
+    presenter.Quantity.Subscribe(Delegate<void(const std::int32_t&)>::Of(made,
+                                                                         [&made](std::int32_t value) {
+                                                                             if (DuderoEntity* e = Live(made.Element))
+                                                                                 e->ReplaceIndex(value);
+                                                                         }),
                                  false);
-    presenter.Level.Subscribe(Delegate<void(const std::int32_t&)>::Of(made, [&made](std::int32_t value) {
-                                  if (DuderoEntity* e = Live(made.Element)) e->ReplaceLevel(value);
-                              }),
+    presenter.Level.Subscribe(Delegate<void(const std::int32_t&)>::Of(made,
+                                                                      [&made](std::int32_t value) {
+                                                                          if (DuderoEntity* e = Live(made.Element))
+                                                                              e->ReplaceLevel(value);
+                                                                      }),
                               false);
-    presenter.IsPicked.Subscribe(Delegate<void(const bool&)>::Of(made, [&made](bool value) {
-                                     if (DuderoEntity* e = Live(made.Element)) e->ReplaceBoolean(value);
-                                 }),
+    presenter.IsPicked.Subscribe(Delegate<void(const bool&)>::Of(made,
+                                                                 [&made](bool value) {
+                                                                     if (DuderoEntity* e = Live(made.Element))
+                                                                         e->ReplaceBoolean(value);
+                                                                 }),
                                  false);
-    presenter.IsAvailable.Subscribe(Delegate<void(const bool&)>::Of(made, [&made](bool value) {
-                                        if (DuderoEntity* e = Live(made.Element)) e->ReplaceFlag(value);
-                                    }),
+    presenter.IsAvailable.Subscribe(Delegate<void(const bool&)>::Of(made,
+                                                                    [&made](bool value) {
+                                                                        if (DuderoEntity* e = Live(made.Element))
+                                                                            e->ReplaceFlag(value);
+                                                                    }),
                                     false);
     _rows.push_back(std::move(row));
     return presenter;
@@ -135,8 +145,8 @@ void ArenaRewardPresenterPool::ReleaseAll() {
 
 // --- Reward popup ---
 
-void ArenaRewardWithItemProcessor::CreatePopup(const Trade::TradeItemId& item, std::int32_t quantity,
-                                               Callback onClaim, Guard canClaim) {
+void ArenaRewardWithItemProcessor::CreatePopup(const Trade::TradeItemId& item, std::int32_t quantity, Callback onClaim,
+                                               Guard canClaim) {
     using namespace Ui::Popup;
     // Whether it fits does not matter here: what does not fit goes to the mailbox.
     const TradeImplementation::Assets::TradeItemEntry* entry = _model.GetItemAndCheckEnoughSpace(item, quantity).Entry;

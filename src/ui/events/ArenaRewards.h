@@ -5,8 +5,8 @@
 // that shows a reward's claim popup.
 
 #include "core/pools/APrefabPool.h"
-#include "ecs/Dudero/DuderoFwd.h"
 #include "economy/store/keys/TradeItemId.h"
+#include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/EntityRef.h"

@@ -6,9 +6,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/TemplateParts.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/IconWidgets.h"
+#include "ui/elements/widgets/InputWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
@@ -79,7 +81,8 @@ void BuildArenaPanelView(SceneObject& object, Platform::Tween::TweenManager& twe
     Localized(view, object, "CharacterMessage");
     Text(view, object, "ArenaTokens");
     Localized(view, object, "EnemyName");
-    for (const char* label : {"TokensRewardCount", "WavesCount", "OpponentsCount", "Power", "Health", "Armor", "Weapon"})
+    for (const char* label :
+         {"TokensRewardCount", "WavesCount", "OpponentsCount", "Power", "Health", "Armor", "Weapon"})
         Text(view, object, label);
     Plain(view, object, "DangerCounter");
     Plain(view, object, "EnemiesPreview");
@@ -90,8 +93,16 @@ void BuildArenaPanelView(SceneObject& object, Platform::Tween::TweenManager& twe
     for (const char* part : {"BeforeBattle", "AfterBattle", "TopScrollGradient", "BottomScrollGradient"})
         Plain(view, object, part);
     Icon(view, object, "ScrollArrow");
-    Plain(view, object, "ItemsScroll");
-    view.RewardsContainer = ChildRect(object, "RewardsContainer").Owner().GetRef();
+    // The reward rows, in a vertical scroll view.
+    SceneObject& scrollObject = ChildRect(object, "ItemsScroll").Owner();
+    auto& scroll = scrollObject.AddBehaviour<Platform::Ui::ScrollRect>();
+    Platform::Ui::RectTransform& content = ChildRect(scrollObject, "RewardsContainer");
+    scroll.Content(&content);
+    scroll.Horizontal(false);
+    auto& scrollWidget = scrollObject.AddBehaviour<Dudero::ScrollWidget>();
+    scrollWidget.SetScroll(scroll);
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(scrollWidget));
+    view.RewardsContainer = content.Owner().GetRef();
     view.EnemiesContainer = ChildRect(object, "EnemiesContainer").Owner().GetRef();
 }
 

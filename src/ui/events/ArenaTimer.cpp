@@ -87,13 +87,13 @@ DuderoEntity* ArenaTimerPanel::BuildHierarchy(DuderoContext& context, DuderoEnti
 }
 
 void ArenaTimerPanel::BindViews(DuderoContext&) {
-    _presenter.CountdownSeconds.Subscribe(Dudero::Delegate<void(const std::int32_t&)>::Of(
-                                              _presenter.CountdownSeconds,
-                                              [this](std::int32_t seconds) {
-                                                  if (auto* view = GetView<ArenaTimerPanelView>())
-                                                      if (!_disposed) view->SetTimer(seconds);
-                                              }),
-                                          false);
+    _presenter.CountdownSeconds.Subscribe(
+        Dudero::Delegate<void(const std::int32_t&)>::Of(_presenter.CountdownSeconds,
+                                                        [this](std::int32_t seconds) {
+                                                            if (auto* view = GetView<ArenaTimerPanelView>())
+                                                                if (!_disposed) view->SetTimer(seconds);
+                                                        }),
+        false);
 }
 
 void ArenaTimerPanel::BindModels() {

@@ -72,7 +72,8 @@ struct ArenaLoadPanelModelNeeds {
 };
 
 // Counts the countdown on the game clock (a pause holds it) and closes the window at its end.
-class ArenaLoadPanelModel final : public Platform::Di::ITickable, private Platform::Di::Keeps<ArenaLoadPanelModelNeeds> {
+class ArenaLoadPanelModel final : public Platform::Di::ITickable,
+                                  private Platform::Di::Keeps<ArenaLoadPanelModelNeeds> {
 public:
     // Where the count starts, so the window closes 3.05 s after it opened.
     static constexpr float StartTime = 0.95f;

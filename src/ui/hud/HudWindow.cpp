@@ -1,8 +1,8 @@
 #include "ui/hud/HudWindow.h"
 
-#include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/download/DownloadButtonPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
+#include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
