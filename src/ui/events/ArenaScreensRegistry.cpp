@@ -28,7 +28,6 @@ void RegisterArenaScreens(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Arena::ArenaHudPanel>(registry, "ArenaHudPanel");
     registry.Add<Ui::Arena::ArenaHudPanelPresenter>("ArenaHudPanelPresenter");
     registry.Add<Ui::Arena::ArenaHudPanelModel>("ArenaHudPanelModel");
-    registry.Add<Ui::Arena::ArenaHudVisibilitySystem>("ArenaHudVisibilitySystem");
     registry.Add<Ui::Arena::ArenaTimerWindow>("ArenaTimerWindow");
     Tarvesk::Windows::AddPanel<Ui::Arena::ArenaTimerPanel>(registry, "ArenaTimerPanel");
     registry.Add<Ui::Arena::ArenaTimerPanelPresenter>("ArenaTimerPanelPresenter");
