@@ -151,9 +151,9 @@ TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATi
     // The start-up queue's collection (bound just before the opener, so the queue is full when the
     // HUD first shows), the main window's opener, the start of the prepared offers (High, so the
     // start-up windows find them current), the deferred queue's switch and the go-to-exit button's
-    // death watch.
+    // death watch, and the start-up set offer's count of new players.
     const auto listeners = scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>();
-    ASSERT_EQ(listeners.size(), 5u);
+    ASSERT_EQ(listeners.size(), 6u);
     EXPECT_NE(dynamic_cast<Ui::Hud::Startup::StartupController*>(listeners[0]), nullptr);
     EXPECT_NE(dynamic_cast<Ecs::Offers::StartOffersSystem*>(listeners[2]), nullptr);
     EXPECT_TRUE(log.empty()); // nothing opens before the player exists

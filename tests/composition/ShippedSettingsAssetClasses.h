@@ -8,6 +8,9 @@
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "economy/offers/backpack/BackpackOfferPanels.h"
+#include "economy/offers/vip/ChestOffer.h"
+#include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/product/ProductPanel.h"
 #include "economy/store/product/ProductPreviewPanel.h"
@@ -266,6 +269,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string repair{TypeName<Ui::Repair::RepairPanel>()};
     // The mutation tree's panel.
     const std::string playerMutation{TypeName<Ui::Organizers::PlayerMutationPanel>()};
+    const std::string motorcycleOffer{TypeName<Ui::Offers::MotorcycleOfferPanel>()};
+    const std::string chestOffer{TypeName<Ui::Offers::ChestOfferPanel>()};
+    const std::string backpackOffer{TypeName<Ui::Offers::BackpackOfferPanel>()};
+    const std::string twoBackpacksOffer{TypeName<Ui::Offers::TwoBackpacksOfferPanel>()};
     const std::string petInventory{TypeName<Ui::Pet::PetInventoryPanel>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
@@ -418,6 +425,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           playerMutation,
           panelFactory,
+          motorcycleOffer,
+          panelFactory,
           locationResult,
           panelFactory,
           rootButtonSimple,
@@ -427,6 +436,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           download,
           panelFactory,
           subscriptionPanel,
+          panelFactory,
+          chestOffer,
           panelFactory,
           organizerBackground,
           purchaseCover,
@@ -478,6 +489,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           blueprintsPanel,
           blueprintButton,
           blueprintCraftButton,
+          panelFactory,
+          backpackOffer,
+          panelFactory,
+          twoBackpacksOffer,
           panelFactory,
           fullscreenGeneric,
           panelFactory,
@@ -597,6 +612,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           productPreviewPanel,
           panelFactory,
+          motorcycleOffer,
+          panelFactory,
           temporaryMessage,
           panelFactory,
           worldCanvas,
@@ -604,6 +621,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           download,
           panelFactory,
           subscriptionPanel,
+          panelFactory,
+          chestOffer,
           panelFactory,
           organizerBackground,
           purchaseCover,
@@ -632,6 +651,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           topBorder,
           panelFactory,
           tutorialMessage,
+          panelFactory,
+          backpackOffer,
+          panelFactory,
+          twoBackpacksOffer,
           panelFactory,
           fullscreenGeneric,
           panelFactory,

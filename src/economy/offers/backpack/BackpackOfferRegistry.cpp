@@ -4,10 +4,8 @@
 #include "economy/offers/backpack/BackpackOfferInfoFiller.h"
 #include "economy/offers/backpack/BackpackOfferOpenParts.h"
 #include "economy/offers/backpack/BackpackOfferOpener.h"
-#include "economy/offers/backpack/BackpackOfferWindow.h"
 #include "economy/offers/backpack/BackpackOfferWindowOpenProcessor.h"
 #include "economy/offers/backpack/BackpackSelectProviders.h"
-#include "economy/offers/backpack/TwoBackpacksOfferWindow.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -18,14 +16,12 @@ void RegisterBackpackOffer(Composition::Registry& registry) {
     registry.Add<Ui::Offers::BackpackOfferDeferredHandler>("BackpackOfferDeferredHandler");
     registry.Add<Ui::Offers::BackpackOfferInfoFiller>("BackpackOfferInfoFiller");
     registry.Add<Ui::Offers::BackpackOfferOpener>("BackpackOfferOpener");
-    registry.Add<Ui::Offers::BackpackOfferWindow>("BackpackOfferWindow");
     registry.Add<Ui::Offers::BackpackOfferWindowOpenProcessor>("BackpackOfferWindowOpenProcessor");
     registry.Add<Ui::Offers::GameplayBackpackSelectProvider>("GameplayBackpackSelectProvider");
     registry.Add<Ui::Offers::LocationOfferOfferBackpackOfferOpenPart>("LocationOfferOfferBackpackOfferOpenPart");
     registry.Add<Ui::Offers::MapBackpackSelectProvider>("MapBackpackSelectProvider");
     registry.Add<Ui::Offers::NoSlotsOfferBackpackOfferOpenPart>("NoSlotsOfferBackpackOfferOpenPart");
     registry.Add<Ui::Offers::RegularOfferBackpackOfferOpenPart>("RegularOfferBackpackOfferOpenPart");
-    registry.Add<Ui::Offers::TwoBackpacksOfferWindow>("TwoBackpacksOfferWindow");
 }
 
 } // namespace Registries

@@ -20,7 +20,8 @@ struct DailyNotificationNeeds {
 
 // The reminder of the next daily reward, remade at every start of a gameplay scene: one a day from
 // the next reward moment, which asks the player back before the dog has opened the calendar.
-class DailyNotification final : public Platform::Di::IInitializable, private Platform::Di::Keeps<DailyNotificationNeeds> {
+class DailyNotification final : public Platform::Di::IInitializable,
+                                private Platform::Di::Keeps<DailyNotificationNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     static constexpr const char* DailyTitleKey = "Push.DailyReward.Title";

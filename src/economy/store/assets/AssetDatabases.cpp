@@ -17,9 +17,7 @@ const CohortFeatureAliasEntry* FeaturesDatabase::Find(const Trade::ProductAliasI
 
 namespace Ui::Offers::Database {
 
-std::int32_t DailyRewardDatabase::AvailableRewardsAmount() const {
-    return static_cast<std::int32_t>(Values().size());
-}
+std::int32_t DailyRewardDatabase::AvailableRewardsAmount() const { return static_cast<std::int32_t>(Values().size()); }
 
 std::optional<std::vector<const DailyReward*>>
 DailyRewardDatabase::Find(const std::function<bool(const DailyReward&)>& predicate) const {

@@ -114,9 +114,7 @@ std::int64_t DailyRewardHelper::UnixSecondsOf(LocalDateTime local) const {
     return wall - before * 60;
 }
 
-std::int64_t DailyRewardHelper::NextTimestamp() const {
-    return UnixSecondsOf(NextRewardDateTime(DelayToNextReward));
-}
+std::int64_t DailyRewardHelper::NextTimestamp() const { return UnixSecondsOf(NextRewardDateTime(DelayToNextReward)); }
 
 std::int32_t DailyRewardHelper::NextRewardOffset() const { return GetNextRewardOffset(DelayToNextReward); }
 

@@ -9,6 +9,7 @@
 #include "economy/offers/keys/EBackpackOfferOpenType.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Incident/IncidentFwd.h"
 #include "ecs/Quest/QuestFwd.h"
@@ -24,6 +25,8 @@
 #include "progression/quests/keys/Alerts/EAlertType.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "ui/hud/startup/StartupQueue.h"
 
@@ -67,12 +70,26 @@ class IStatistics;
 namespace Ui {
 
 // The daily reward's window, which the daily-reward message names. A least window until the
-// daily-reward screen lands with its own.
-class DailyRewardWindow final : public Tarvesk::Windows::StandInWindow<> {
-public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
+// daily-reward screen lands with its own: it has nothing to claim with yet, so the message it is
+// opened with is completed at once and the window goes back, letting the queue go on.
+struct DailyRewardWindowNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
 
-    DailyRewardWindow() : Tarvesk::Windows::StandInWindow<>("DailyReward") {}
+class DailyRewardWindow final : public Tarvesk::Windows::StandInWindow<>,
+                                public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>,
+                                private Platform::Di::Keeps<DailyRewardWindowNeeds> {
+public:
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>;
+
+    explicit DailyRewardWindow(DailyRewardWindowNeeds needs)
+        : Tarvesk::Windows::StandInWindow<>("DailyReward"), Keeps(needs) {}
+
+    void Open(DeferredMessageEntity* const& message) override {
+        if (message != nullptr) message->isComplete(true);
+        _opener.BackWindow();
+    }
 };
 
 } // namespace Ui
@@ -151,13 +168,15 @@ struct DailyRewardStartupWindowNeeds {
 };
 
 // Order 10: the daily reward's message, opened by the deferred queue once the player is free.
+// Until the daily reward's screen lands, the queue is not offered it: its least window has nothing
+// to claim with, and a message it holds would keep the player's actions waiting.
 class DailyRewardStartupWindow final : public IStartupWindow,
                                        private Platform::Di::Keeps<DailyRewardStartupWindowNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStartupWindow>;
     using Keeps::Keeps;
 
-    bool IsAvailable() override { return _helper.IsShowDaily(); }
+    bool IsAvailable() override { return false; }
     bool IsOnlyFirst() const override { return false; }
     std::int32_t Order() const override { return 10; }
     // Nothing while a daily-reward message exists already.

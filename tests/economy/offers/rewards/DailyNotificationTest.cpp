@@ -1,7 +1,7 @@
 // The reminder of the next daily reward, remade at every start of a gameplay scene.
 
-#include "DailyCalendar.h"
 #include "economy/offers/rewards/DailyNotification.h"
+#include "DailyCalendar.h"
 #include "support/services/notifications/local/NotificationStack.h"
 
 #include <gtest/gtest.h>

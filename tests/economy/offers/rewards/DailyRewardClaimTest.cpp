@@ -64,7 +64,8 @@ private:
 class Bag final : public Storekeeper::PickingUp::ISafeGiveStrategy {
 public:
     bool Give(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
-        given.push_back(std::to_string(static_cast<std::int32_t>(receiver)) + " " + item.Value() + " " + std::to_string(quantity));
+        given.push_back(std::to_string(static_cast<std::int32_t>(receiver)) + " " + item.Value() + " " +
+                        std::to_string(quantity));
         return !full;
     }
     bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
@@ -233,11 +234,25 @@ TEST_F(DailyRewardClaimTest, WhereTheItemGoes) {
         EMessageType line;
         std::int32_t shown;
     } cases[] = {
-        {"into the bag, rounded up", Row(0, "Bandage", 3, 0), 1.5f, false, {"7 Bandage 5"}, {}, false,
-         EMessageType::FreeLoot, 5},
+        {"into the bag, rounded up",
+         Row(0, "Bandage", 3, 0),
+         1.5f,
+         false,
+         {"7 Bandage 5"},
+         {},
+         false,
+         EMessageType::FreeLoot,
+         5},
         {"a full bag", Row(0, "Bandage", 2, 0), 1.0f, true, {"7 Bandage 2"}, {}, true, EMessageType::Reward, 2},
-        {"a booster to the mailbox", Row(0, "Booster.Hammer", 1, 0), 2.0f, false, {}, {"Booster.Hammer 2"}, false,
-         EMessageType::Reward, 2},
+        {"a booster to the mailbox",
+         Row(0, "Booster.Hammer", 1, 0),
+         2.0f,
+         false,
+         {},
+         {"Booster.Hammer 2"},
+         false,
+         EMessageType::Reward,
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

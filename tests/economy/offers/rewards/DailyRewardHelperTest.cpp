@@ -150,7 +150,8 @@ TEST_F(DailyRewardHelperTest, TheStartupWindowIsDueInTheBaseOnceUnlockedClaimabl
         if (c.base == 0 && base.hasName()) base.RemoveName();
         if (c.base > 0 && !base.hasName()) base.AddName(std::string("Location.Base"));
         if (c.base != 2 && base.hasIncident()) base.RemoveIncident();
-        if (c.base == 2 && !base.hasIncident()) base.AddIncident(Ecs::Incidents::IncidentId(std::string("Incident.Nest")));
+        if (c.base == 2 && !base.hasIncident())
+            base.AddIncident(Ecs::Incidents::IncidentId(std::string("Incident.Nest")));
         EXPECT_EQ(helper.IsShowDaily(), c.shown);
         EXPECT_EQ(helper.IsDailyRewardUnlocked(), c.unlocked);
         EXPECT_EQ(helper.IsDailyAvailableByTutorial(), c.dog > 0);

@@ -109,19 +109,31 @@ Stations::Enhance Stage(Ecs::Structures::EStructureStage type, std::vector<Stati
     return Stations::Enhance{type, std::move(parameters)};
 }
 
+// The chest's two stages of two parameters each, the VIP one making adverts unneeded.
+TradeImplementation::Assets::ProductsDatabaseAsset ChestStages() {
+    TradeImplementation::Assets::ProductsDatabaseAsset asset;
+    asset.Enhances.push_back(
+        {Stations::StationId("Station.Chest"),
+         {Stage(Ecs::Structures::EStructureStage::Default,
+                {{EStructureStageParameter::Capacity, 12, false}, {EStructureStageParameter::AdsFree, 0, false}}),
+          Stage(Ecs::Structures::EStructureStage::Vip,
+                {{EStructureStageParameter::Capacity, 23, false}, {EStructureStageParameter::AdsFree, 0, true}})}});
+    return asset;
+}
+
+// The chest offer's art under its reference name.
+Ecs::RemoteContent::AssetReferencesDatabaseAsset ChestArtReference() {
+    Ecs::RemoteContent::AssetReferencesDatabaseAsset asset;
+    asset.All.push_back({"ChestVip", {ChestArt}});
+    return asset;
+}
+
 struct Offers : ::testing::Test {
     Offers() {
         scene.dudero.SetPurchaseOverlay(false);
         products.Add(Trade::ProductId("Product.Chest.Upgrade.Vip"),
                      std::make_shared<Product>("Product.Chest.Upgrade.Vip", "2.99 $"));
         products.Add(Trade::ProductId("Product.Motorcycle"), std::make_shared<Product>("Product.Motorcycle", "150"));
-        productsAsset.Enhances.push_back(
-            {Stations::StationId("Station.Chest"),
-             {Stage(Ecs::Structures::EStructureStage::Default,
-                    {{EStructureStageParameter::Capacity, 12, false}, {EStructureStageParameter::AdsFree, 0, false}}),
-              Stage(Ecs::Structures::EStructureStage::Vip, {{EStructureStageParameter::Capacity, 23, false},
-                                                            {EStructureStageParameter::AdsFree, 0, true}})}});
-        referencesAsset.All.push_back({"ChestVip", {ChestArt}});
         vip.Background = MotorcycleArt;
         scene.engine.assets.RegisterAsset(ChestArt, std::any(Picture("chest")));
         scene.engine.assets.RegisterAsset(MotorcycleArt, std::any(Picture("moto")));
@@ -136,16 +148,16 @@ struct Offers : ::testing::Test {
     TradeImplementation::ProductDatabase products;
     HeldPurchaser purchaser;
     HeldStore store;
-    TradeImplementation::Assets::ProductsDatabaseAsset productsAsset;
+    TradeImplementation::Assets::ProductsDatabaseAsset productsAsset = ChestStages();
     Stations::StationsDatabaseAsset stationsAsset;
     Stations::StationsDatabase stations{{productsAsset}, stationsAsset};
-    Ecs::RemoteContent::AssetReferencesDatabaseAsset referencesAsset;
+    Ecs::RemoteContent::AssetReferencesDatabaseAsset referencesAsset = ChestArtReference();
     Ecs::RemoteContent::AssetReferencesDatabase references{{referencesAsset}};
     Ui::Subscriptions::VipDatabase vip;
 
     Ui::Offers::ChestOfferPresenter chest;
-    Ui::Offers::ChestOfferModel chestModel{{opener, products, purchaser, chest, stations, scene.dudero, references,
-                                            scene.engine.assets, scene.scheduler}};
+    Ui::Offers::ChestOfferModel chestModel{
+        {opener, products, purchaser, chest, stations, scene.dudero, references, scene.engine.assets, scene.scheduler}};
     Ui::Offers::MotorcycleOfferPanelPresenter motorcycle;
     Ui::Offers::MotorcycleOfferPanelModel motorcycleModel{
         {vip, motorcycle, products, store, opener, scene.engine.assets, scene.scheduler}};
@@ -158,8 +170,9 @@ TEST_F(Offers, TheChestsStagesGiveOneLinePerParameterDefaultFirstAndThePrice) {
     EXPECT_EQ(chest.Parameters.Value(),
               (std::vector<std::string>{"EStructureStageParameter.Capacity", "EStructureStageParameter.AdsFree",
                                         "EStructureStageParameter.Capacity", "EStructureStageParameter.AdsFree"}));
-    EXPECT_EQ(chest.Values.Value(), (std::vector<Ui::Windows::PopupText>{
-                                        {"12", true}, {"Ui.Buttons.No", false}, {"23", true}, {"Ui.Buttons.Yes", false}}));
+    EXPECT_EQ(chest.Values.Value(),
+              (std::vector<Ui::Windows::PopupText>{
+                  {"12", true}, {"Ui.Buttons.No", false}, {"23", true}, {"Ui.Buttons.Yes", false}}));
     EXPECT_EQ(chest.Price.Value(), "2.99 $");
 
     // A second opening draws the lines anew rather than after the first ones.
@@ -178,8 +191,7 @@ TEST_F(Offers, AValueIsItsNumberAsTextOrTheKeyOfItsSwitch) {
         {{EStructureStageParameter::AdsFree, 0, true}, {"Ui.Buttons.Yes", false}},
         {{EStructureStageParameter::PersonalName, 0, false}, {"Ui.Buttons.No", false}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Ui::Offers::ChestOfferModel::GetValue(c.parameter), c.value) << c.value.Text;
+    for (const Case& c : cases) EXPECT_EQ(Ui::Offers::ChestOfferModel::GetValue(c.parameter), c.value) << c.value.Text;
 }
 
 TEST_F(Offers, TheCloseButtonIsHeldBackTwoSecondsEvenWhileTheArtStillLoads) {
@@ -208,12 +220,13 @@ TEST_F(Offers, AReopeningRestartsTheCloseDelay) {
 }
 
 TEST_F(Offers, TheArtShownTakesTheOverlayOffOnceTheBackgroundIsReady) {
-    chest.Background.Subscribe(Dudero::Delegate<void(const Platform::Ui::SpriteRef&)>::Of(
-                                   chest, [this](const Platform::Ui::SpriteRef& sprite) {
-                                       chest.Ready.Value(sprite != nullptr);
-                                       chestModel.OnReady(chest.Ready.Value());
-                                   }),
-                               false);
+    chest.Background.Subscribe(
+        Dudero::Delegate<void(const Platform::Ui::SpriteRef&)>::Of(chest,
+                                                                   [this](const Platform::Ui::SpriteRef& sprite) {
+                                                                       chest.Ready.Value(sprite != nullptr);
+                                                                       chestModel.OnReady(chest.Ready.Value());
+                                                                   }),
+        false);
     chestModel.OnOpen();
     EXPECT_TRUE(Overlay());
     scene.Frames(3);
@@ -262,8 +275,7 @@ TEST_F(Offers, AHideByAnyOtherMeansAlsoGivesTheArtBack) {
 }
 
 TEST_F(Offers, ThePurchaseClosesTheChestOfferWhateverItsResult) {
-    const Product& upgrade =
-        static_cast<const Product&>(*products.Get(Trade::ProductId("Product.Chest.Upgrade.Vip")));
+    const Product& upgrade = static_cast<const Product&>(*products.Get(Trade::ProductId("Product.Chest.Upgrade.Vip")));
     for (const EPurchaseResult result :
          {EPurchaseResult::Failure, EPurchaseResult::NotEnoughCurrency, EPurchaseResult::Success}) {
         const int backs = opener.backs;

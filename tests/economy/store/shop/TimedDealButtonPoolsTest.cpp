@@ -12,9 +12,9 @@
 #include "economy/store/purchase/FreeContainerClaimProcessor.h"
 #include "economy/store/purchase/OutcomeFillers.h"
 #include "economy/store/shop/deals/TimedDealButtonTemplates.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/ProjectContextProviders.h"
-#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "platform/di/Container.h"
@@ -146,7 +146,8 @@ protected:
     MapContext map;
     ::Shared::MapContextProvider mapProvider{Platform::Di::ByHand{}, map};
     Support::Services::ManualLocalClock localClock;
-    Ui::Hud::Startup::DailyRewardHelper dailyHelper{{sharedProvider, clock, texts, statistics, localClock, mapProvider}};
+    Ui::Hud::Startup::DailyRewardHelper dailyHelper{
+        {sharedProvider, clock, texts, statistics, localClock, mapProvider}};
     GameSettings::MiscellaneousSettings miscellaneous{{GameSettings::MiscellaneousSettings::PlatformSpecific{}}};
     NoFiller outcome;
     TradeImplementation::FreeContainerClaimProcessor claim{{sharedProvider, clock, miscellaneous, outcome}};

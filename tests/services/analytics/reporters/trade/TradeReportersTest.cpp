@@ -278,14 +278,14 @@ TEST_F(Reporters, QuestionnaireCoinsReportEachGainAndTheTwoRunningTotals) {
     inventory.AddFree(ECoinsAnalyticsKeys::Questions, "Currency.Coins", 20);
     inventory.AddFree(ECoinsAnalyticsKeys::Questions, "Resource.Wood", 5);
     inventory.Add(ECoinsAnalyticsKeys::AllCoinsBuy, "Currency.Coins", 100);
-    EXPECT_EQ(Sent(), (Calls{R"(Log(CoinsBalance, {"CoinsGet": {"Questions": 30}}))",
-                             R"(Log(CoinsBalance, {"CoinsGet": {"AllFreeCoins": 30}}))",
-                             R"(Log(CoinsBalance, {"CoinsGet": {"CoinsBalance": 30}}))",
-                             R"(Log(CoinsBalance, {"CoinsGet": {"Questions": 20}}))",
-                             R"(Log(CoinsBalance, {"CoinsGet": {"AllFreeCoins": 50}}))",
-                             R"(Log(CoinsBalance, {"CoinsGet": {"CoinsBalance": 50}}))",
-                             R"(Log(CoinsBalance, {"CoinsGet": {"AllCoinsBuy": 100}}))",
-                             R"(Log(CoinsBalance, {"CoinsGet": {"CoinsBalance": 150}}))"}));
+    EXPECT_EQ(Sent(), (Calls{R"(Log(CoinsBalance, {"CoinsGet": {"Questions": "30"}}))",
+                             R"(Log(CoinsBalance, {"CoinsGet": {"AllFreeCoins": "30"}}))",
+                             R"(Log(CoinsBalance, {"CoinsGet": {"CoinsBalance": "30"}}))",
+                             R"(Log(CoinsBalance, {"CoinsGet": {"Questions": "20"}}))",
+                             R"(Log(CoinsBalance, {"CoinsGet": {"AllFreeCoins": "50"}}))",
+                             R"(Log(CoinsBalance, {"CoinsGet": {"CoinsBalance": "50"}}))",
+                             R"(Log(CoinsBalance, {"CoinsGet": {"AllCoinsBuy": "100"}}))",
+                             R"(Log(CoinsBalance, {"CoinsGet": {"CoinsBalance": "150"}}))"}));
     EXPECT_FALSE(statistics.HasEntry("Questions"));
 }
 
@@ -297,7 +297,7 @@ TEST_F(Reporters, ARevivePaidByAdvertReportsTheRevivesSoFar) {
     statistics.IncrementValue("Player.Dead.Revived", 1);
     revive.Send(*products.Get(Trade::ProductId("Revive.Coins")));
     revive.Send(*products.Get(Trade::ProductId("Revive.Advert")));
-    EXPECT_EQ(Sent(), (Calls{R"(Log(Ads, {"Revive": {"Count": 2}}))"}));
+    EXPECT_EQ(Sent(), (Calls{R"(Log(Ads, {"Revive": {"Count": "2"}}))"}));
     EXPECT_EQ(statistics.GetEntry("DefaultCoinsSpend").Total, 25.0);
     EXPECT_EQ(statistics.GetEntry("DefaultAdsViews").Count, 1);
 }
@@ -319,12 +319,12 @@ TEST_F(Reporters, TheResourceScreenAndTheDropBoxFunnel) {
     EXPECT_EQ(Sent(),
               (Calls{
                   R"(Log(PurchaseFunnel, {"ResourcesFunnel": {"ResourcesBuyScreen": "Station.Workbench"}}))",
-                  R"(Log(PurchaseFunnel, {"ResourcesFunnel": {"ShopOpen": 1}}))",
-                  R"(Log(PurchaseFunnel, {"ResourcesFunnel": {"ShopOpen": 2}}))",
+                  R"(Log(PurchaseFunnel, {"ResourcesFunnel": {"ShopOpen": "1"}}))",
+                  R"(Log(PurchaseFunnel, {"ResourcesFunnel": {"ShopOpen": "2"}}))",
                   R"(Log(PurchaseFunnel, {"LootBoxFunnel": {"Show": {"Shop": "Shop"}}}))",
                   R"(Log(PurchaseFunnel, {"LootBoxFunnel": {"BuyStack": {"BuyStack": "BuyStack"}}}))",
                   R"(Log(PurchaseFunnel, {"LootBoxFunnel": {"BuyConfirmed": {"Product": "Product.Dropbox.Rare"}}}))",
-                  R"(Log(Progress, {"RollBox": {"Dropbox.Rare": {"Count": 3}}}))",
+                  R"(Log(Progress, {"RollBox": {"Dropbox.Rare": {"Count": "3"}}}))",
               }));
     EXPECT_EQ(analytics.GetValue("LootBoxFunnel.Show"), "Shop") << "the way stays stored";
 }
@@ -356,8 +356,8 @@ TEST_F(Burglar, AFailedSpeedUpSendsNothingAndASucceededOneCountsByGrade) {
     EXPECT_EQ(
         Sent(),
         (Calls{R"(Log(CoinsBalance, {"CoinsSpent": {"ChestsOpenByCoins": "35"}}))",
-               R"(Log(Burglar, {"ChestsOpenByCoins": {"Rare": 1}}))", R"(Log(Ads, {"SpeedUpChests": {"Rare": 1}}))",
-               R"(Log(Burglar, {"SpeedUpChests": {"Rare": 1}}))", R"(Log(Burglar, {"ChestsOpen": {"Rare": 1}}))"}));
+               R"(Log(Burglar, {"ChestsOpenByCoins": {"Rare": "1"}}))", R"(Log(Ads, {"SpeedUpChests": {"Rare": "1"}}))",
+               R"(Log(Burglar, {"SpeedUpChests": {"Rare": "1"}}))", R"(Log(Burglar, {"ChestsOpen": {"Rare": "1"}}))"}));
     EXPECT_EQ(statistics.GetEntry("Burglar.Opened.Lootbox").Count, 1);
 }
 
@@ -373,8 +373,8 @@ TEST_F(Burglar, ABoxThatBecomesNewIsCountedAsGotOnce) {
     rare.ReplaceLootCrateState(Ui::Styles::ELootCrateState::InProgress);
     system.Execute();
     system.Execute();
-    EXPECT_EQ(Sent(),
-              (Calls{R"(Log(Burglar, {"ChestsGot": {"Rare": 1}}))", R"(Log(Burglar, {"ChestsGot": {"Epic": 1}}))"}));
+    EXPECT_EQ(Sent(), (Calls{R"(Log(Burglar, {"ChestsGot": {"Rare": "1"}}))",
+                             R"(Log(Burglar, {"ChestsGot": {"Epic": "1"}}))"}));
     EXPECT_EQ(statistics.GetEntry("Burglar.Got.Lootbox").Count, 2);
 }
 
