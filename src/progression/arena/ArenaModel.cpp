@@ -63,8 +63,8 @@ const ArenaLevelEntry& ArenaModel::GetCurrentLevel() {
         const std::int32_t level = knownLevel ? arena.Level : 0;
         const std::vector<std::int32_t> available = arena.RewardsAvailable;
         const std::vector<std::int32_t> received = arena.RewardsReceived;
-        entity.ReplaceArena(level, ArenaBatchId::None(), knownLevel ? arena.Wave : 0, available, received,
-                            arena.IsRestarted);
+        // A fight of the old batch starts over from its first wave.
+        entity.ReplaceArena(level, ArenaBatchId::None(), 0, available, received, arena.IsRestarted);
     }
     return _database.GetLevel(entity.arena().Level);
 }

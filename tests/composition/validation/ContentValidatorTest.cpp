@@ -272,6 +272,19 @@ const std::vector<BrokenReference>& BrokenReferences() {
              copy.Edit("store/products.json", [](Json& table) { table["DailyRewards"].at(6)["Id"] = 9; });
          },
          Fixed("store/products.json"), "DailyRewards[6]", "Id", "not from 0 to 6"},
+        {"arena reward trade item",
+         [](const ContentCopy& copy) {
+             copy.Edit("arena/arena.json",
+                       [](Json& table) { table["Batches"].at(1)["Rewards"].at(0)["Item"] = "Fixture.NoSuchItem"; });
+         },
+         Fixed("arena/arena.json"), "Batches[1]", "Rewards[0].Item", "Fixture.NoSuchItem"},
+        {"arena enemy creature",
+         [](const ContentCopy& copy) {
+             copy.Edit("arena/arena.json", [](Json& table) {
+                 table["Batches"].at(0)["Waves"].at(1)["Entrances"].at(1)["Enemies"].at(0)["Npc"] = "Fixture.Nobody";
+             });
+         },
+         Fixed("arena/arena.json"), "Batches[0]", "Waves[1].Entrances[1].Enemies[0].Npc", "Fixture.Nobody"},
         {"travel currency",
          [](const ContentCopy& copy) {
              copy.Edit("store/products.json", [](Json& table) {
