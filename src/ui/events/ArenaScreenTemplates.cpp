@@ -131,17 +131,6 @@ void BuildArenaTimerPanelView(SceneObject& object, Platform::Tween::TweenManager
     view.SetParts(LabelOn(object, "CurrentSecond"), LabelOn(object, "NextSecond"), nullptr);
 }
 
-void BuildArenaHudPanelView(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                            Platform::Tasks::MainThreadScheduler& scheduler) {
-    object.AddBehaviour<Platform::Ui::RectTransform>();
-    auto& view = object.AddBehaviour<ArenaHudPanelView>(tweens, scheduler);
-    Icon(view, object, "Image");
-    Localized(view, object, "Caption");
-    auto& description = Widget<Dudero::StringLabelWidget>(view, object, "Description");
-    description.SetLabel(description.Owner().AddBehaviour<Platform::Ui::Label>());
-    Plain(view, object, "Container");
-}
-
 void RegisterArenaScreens(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                           Platform::Tasks::MainThreadScheduler& scheduler) {
     assets.RegisterTemplate(std::string(ArenaPanelAddress), [&tweens, &scheduler](SceneObject& object) {

@@ -25,8 +25,6 @@ void BuildArenaPanelView(Platform::Engine::SceneObject& object, Platform::Tween:
 void BuildArenaRewardWidget(Platform::Engine::SceneObject& object);
 void BuildArenaTimerPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                               Platform::Tasks::MainThreadScheduler& scheduler);
-void BuildArenaHudPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
-                            Platform::Tasks::MainThreadScheduler& scheduler);
 void RegisterArenaScreens(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                           Platform::Tasks::MainThreadScheduler& scheduler);
 

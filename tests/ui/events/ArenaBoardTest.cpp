@@ -77,7 +77,7 @@ TEST(ArenaBoard, ShowingDrawsTheLevelTheTokensAndTheNextBatch) {
     EXPECT_TRUE(world.Element(".BeforeBattle").isVisible());
     EXPECT_FALSE(world.Element(".AfterBattle").isVisible());
     EXPECT_TRUE(world.Element(".EnterButton").isInteractable());
-    EXPECT_EQ(RowStates(world), (std::vector<std::string>{"Currency.Coins locked", "Currency.Revive locked",
+    EXPECT_EQ(RowStates(world), (std::vector<std::string>{"Currency.Coins locked", "Bandage locked",
                                                           "Booster.Defibrillator locked", "Currency.Coins locked"}));
     EXPECT_EQ(world.Sent(), (std::vector<std::string>{"Log(Arena, {\"Level\": \"0\"})"}));
 }
@@ -160,11 +160,10 @@ TEST(ArenaBoard, TwoRewardsOfOneLevelAreClaimableTogetherAndTheFirstPressClaimsT
 
     world.Claim(0);
     EXPECT_EQ(world.inventory.Count(Item("Currency.Coins")), 100);
-    EXPECT_EQ(world.inventory.Count(Item("Currency.Revive")), 0);
+    EXPECT_TRUE(world.arena.gifts.given.empty());
     EXPECT_EQ(world.Arena().RewardsReceived, (std::vector<std::int32_t>{0}));
-    EXPECT_EQ(RowStates(world),
-              (std::vector<std::string>{"Currency.Coins available picked", "Currency.Revive available picked",
-                                        "Booster.Defibrillator locked", "Currency.Coins locked"}));
+    EXPECT_EQ(RowStates(world), (std::vector<std::string>{"Currency.Coins available picked", "Bandage available picked",
+                                                          "Booster.Defibrillator locked", "Currency.Coins locked"}));
     EXPECT_EQ(world.presenter.RewardsToClaim.Value(), 0);
     EXPECT_FALSE(world.Element(".GetRewardButton").isVisible());
     EXPECT_EQ(world.presenter.LastPickup.Value(), 0);

@@ -4,28 +4,15 @@
 // the real arena model, a popup builder and a window opener that keep what they are asked for, and
 // recording analytics.
 //
-// The table: level 0 (10 tokens) pays two rows, coins and bandages; level 1 (20 tokens) pays a
+// The table: level 0 (10 tokens) pays two rows, coins and bandages (an item); level 1 (20 tokens) pays a
 // defibrillator; level 2 (30 tokens) pays coins. Level 0 rotates batches A and B; A has two waves
 // of zombies and dogs and pays 15 tokens, B pays no token row.
 
-#include "economy/store/assets/AssetDatabases.h"
-#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedEntity.h"
-#include "ecs/Storekeeper/StorekeeperContext.h"
-#include "items/entities/storage/GiveStrategies.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/SceneObjectBindings.h"
-#include "platform/engine/Time.h"
-#include "progression/arena/ArenaDatabase.h"
-#include "progression/arena/ArenaModel.h"
-#include "services/analytics/AnalyticsController.h"
-#include "support/economy/CountingInventory.h"
-#include "support/items/InstanceStacks.h"
-#include "support/services/analytics/EntryStatistics.h"
-#include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/progression/arena/ArenaWorld.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
@@ -52,17 +39,6 @@ using Ui::Arena::ArenaBatchId;
 
 inline Trade::TradeItemId Item(const std::string& id) { return Trade::TradeItemId(id); }
 
-// Every give to the player, as "item quantity".
-class Gifts final : public ::Storekeeper::PickingUp::ISafeGiveStrategy {
-public:
-    bool Give(InstanceId, const Zelk::Storekeeper::ItemId&, std::int32_t) override { return false; }
-    bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
-        given.push_back(item.Value() + " " + std::to_string(quantity));
-        return true;
-    }
-    std::vector<std::string> given;
-};
-
 // A tap as the element's click subscribers hear it.
 inline void Tap(DuderoEntity& element) {
     const auto subscribers = element.onClickedSubscribers().List;
@@ -72,10 +48,7 @@ inline void Tap(DuderoEntity& element) {
 class BoardWorld {
 public:
     BoardWorld();
-    ~BoardWorld() {
-        scene.EndScene();
-        tradeItems.Dispose();
-    }
+    ~BoardWorld() { scene.EndScene(); }
 
     // The stored progress.
     void Progress(std::int32_t level, const char* batch, std::vector<std::int32_t> available = {},
@@ -111,26 +84,20 @@ public:
             if (auto* button = dynamic_cast<Ui::Popup::ButtonPopupBlock*>(block.get()))
                 for (const auto& action : button->Actions) action();
     }
-    std::vector<std::string> Sent() const { return sent.calls; }
+    std::vector<std::string> Sent() const { return arena.sent.calls; }
 
-    SharedContext shared;
-    ::Shared::SharedContextProvider sharedProvider{shared};
-    StorekeeperContext storekeeper;
-    Ui::Arena::ArenaDatabaseAsset asset;
-    Support::Economy::CountingInventory inventory;
-    TradeImplementation::Assets::TradeItemDatabase tradeItems;
-    Support::Items::InstanceStacks stacks;
-    Gifts gifts;
-    Support::Analytics::EntryStatistics statistics;
-    Support::Analytics::RecordingAnalyticsProvider sent;
-    Platform::Engine::EngineTime time;
-    Zelk::Analytics::AnalyticsController analytics{sent, time};
+    // The arena's model over its own table, trade items and progress; the board's table replaces
+    // the table's rows.
+    Support::Arena::ArenaWorld arena;
+    SharedContext& shared = arena.shared;
+    Ui::Arena::ArenaDatabaseAsset& asset = arena.asset;
+    Support::Economy::CountingInventory& inventory = arena.inventory;
+    Support::Analytics::EntryStatistics& statistics = arena.statistics;
     PopupTests::RecordingPopupBuilder popups;
     Support::Windows::RecordingWindowOpener windows;
     Ui::Arena::ArenaPanelPresenter presenter;
     Support::Windows::PanelScene scene;
-    std::unique_ptr<Ui::Arena::ArenaDatabase> database;
-    std::unique_ptr<Ui::Arena::ArenaModel> model;
+    Ui::Arena::ArenaModel* model = nullptr;
     std::unique_ptr<Ui::Arena::ArenaRewardWidget::Factory> widgets;
     std::unique_ptr<Ui::Arena::ArenaRewardPresenterFactory> factory;
     std::unique_ptr<Ui::Arena::ArenaRewardPresenterPool> pool;
@@ -150,21 +117,12 @@ private:
         level.Rewards = std::move(rewards);
         return level;
     }
-    void Row(const char* id, Trade::ETradeItemType type) {
-        TradeImplementation::Assets::TradeItemEntry& row = _rows.emplace_back();
-        row.Id = Item(id);
-        row.Type = type;
-        tradeItems.Add(row.Id, &row);
-    }
-
-    std::deque<TradeImplementation::Assets::TradeItemEntry> _rows;
 };
 
 inline BoardWorld::BoardWorld() {
-    shared.InitializeEntityIndices();
-    storekeeper.InitializeEntityIndices();
-    asset.PunishmentPercent = 0.5f;
-    Level(0, 10, {"A", "B"}, {{Item("Currency.Coins"), 100}, {Item("Currency.Revive"), 2}});
+    asset.Levels.clear();
+    asset.Batches.clear();
+    Level(0, 10, {"A", "B"}, {{Item("Currency.Coins"), 100}, {Item("Bandage"), 2}});
     Level(1, 20, {"B"}, {{Item("Booster.Defibrillator"), 1}});
     Level(2, 30, {"B"}, {{Item("Currency.Coins"), 1}});
     Ui::Arena::ArenaBatch& a = asset.Batches.emplace_back();
@@ -179,9 +137,6 @@ inline BoardWorld::BoardWorld() {
     b.Id = ArenaBatchId(std::string("B"));
     b.Message = "Arena.Batch.B";
     b.DangerLevel = 1;
-    for (const char* id : {"Arena.Token", "Currency.Coins", "Currency.Revive"})
-        Row(id, Trade::ETradeItemType::Currency);
-    Row("Booster.Defibrillator", Trade::ETradeItemType::Booster);
     shared.SetArenaState(Ecs::Shared::EArenaState::None);
     Progress(0, nullptr);
 
@@ -203,10 +158,7 @@ inline BoardWorld::BoardWorld() {
 // The table is read when the board is first opened, so a test may change it before.
 inline void BoardWorld::Build() {
     if (panel != nullptr) return;
-    database = std::make_unique<Ui::Arena::ArenaDatabase>(asset);
-    model = std::make_unique<Ui::Arena::ArenaModel>(
-        Ui::Arena::ArenaModelNeeds{*database, inventory, tradeItems, stacks, storekeeper, gifts, statistics, analytics},
-        sharedProvider);
+    model = &arena.Model();
     Platform::Di::Container& container = scene.container;
     widgets = std::make_unique<Ui::Arena::ArenaRewardWidget::Factory>(Zelk::AMonoFactoryNeeds{container});
     factory = std::make_unique<Ui::Arena::ArenaRewardPresenterFactory>(

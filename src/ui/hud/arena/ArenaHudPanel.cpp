@@ -3,7 +3,16 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/widgets/IconWidgets.h"
+#include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/TextWidgets.h"
+#include "ui/elements/widgets/VisibilityWidgets.h"
 
 namespace Ui::Arena {
 
@@ -66,5 +75,25 @@ void ArenaHudPanel::BindViews(DuderoContext& context) {
 }
 
 void ArenaHudPanel::Activate() { _presenter.IsActive->Fire(); }
+
+void BuildArenaHudPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                            Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<ArenaHudPanelView>(tweens, scheduler);
+    const auto widget = [&view, &object](auto& made) -> decltype(made)& {
+        view.Elements.push_back(Platform::Ui::TemplateParts::RefTo<Dudero::AUiElementBehaviour>(made));
+        return made;
+    };
+    const auto child = [&object](const char* name) -> Platform::Engine::SceneObject& {
+        return Platform::Ui::TemplateParts::ChildRect(object, name).Owner();
+    };
+    auto& image = widget(child("Image").AddBehaviour<Ecs::Duderos::IconWidget>());
+    image.SetIcon(image.Owner().AddBehaviour<Platform::Ui::Image>());
+    auto& caption = widget(child("Caption").AddBehaviour<Ecs::Duderos::LocalizedWidget>());
+    caption.SetLabel(caption.Owner().AddBehaviour<Platform::Ui::Label>());
+    auto& description = widget(child("Description").AddBehaviour<Dudero::StringLabelWidget>());
+    description.SetLabel(description.Owner().AddBehaviour<Platform::Ui::Label>());
+    widget(child("Container").AddBehaviour<Dudero::VisibleWidget>());
+}
 
 } // namespace Ui::Arena

@@ -14,6 +14,16 @@
 #include <string>
 #include <string_view>
 
+namespace Platform::Engine {
+class SceneObject;
+}
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
+
 namespace Ui::Arena {
 
 // IsActive (the presenter's own) shows the banner.
@@ -69,5 +79,9 @@ private:
 };
 
 inline constexpr std::string_view ArenaHudPanelAddress = "Ui/ArenaHudPanel";
+
+// The banner's layout, with every element the panel draws into.
+void BuildArenaHudPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                            Platform::Tasks::MainThreadScheduler& scheduler);
 
 } // namespace Ui::Arena
