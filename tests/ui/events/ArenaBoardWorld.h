@@ -166,10 +166,10 @@ inline void BoardWorld::Build() {
     pool = std::make_unique<Ui::Arena::ArenaRewardPresenterPool>(Ui::Arena::ArenaRewardPresenterPoolNeeds{*factory});
     rewardPopup = std::make_unique<Ui::Arena::ArenaRewardWithItemProcessor>(
         Ui::Arena::ArenaRewardWithItemProcessorNeeds{popups, *model});
-    board = std::make_unique<Ui::Arena::ArenaPanelModel>(Ui::Arena::ArenaPanelModelNeeds{presenter, *database,
-                                                                                         inventory, *pool, *rewardPopup,
-                                                                                         windows, analytics, *model},
-                                                         sharedProvider);
+    board = std::make_unique<Ui::Arena::ArenaPanelModel>(
+        Ui::Arena::ArenaPanelModelNeeds{presenter, *arena.database, inventory, *pool, *rewardPopup, windows,
+                                        arena.analytics, *model},
+        arena.sharedProvider);
     container.BindInstance(presenter);
     container.BindInstance(*board);
     scene.BindPanel<Ui::Arena::ArenaPanel>(std::string(Ui::Arena::ArenaPanelAddress));
