@@ -20,6 +20,7 @@
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/remotecontent/RemoteContentSettings.h"
 #include "ui/download/DownloadPanelTemplate.h"
+#include "ui/events/ArenaScreenTemplates.h"
 #include "ui/framework/popups/PopupWidgetTemplates.h"
 #include "ui/framework/popups/generic/GenericPopupTemplates.h"
 #include "ui/framework/styles/StyleConfig.h"
@@ -96,6 +97,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
         ::Ui::Offers::RegisterVipOfferArt(assets, *project.AssetReferences, *project.Vip);
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
+    ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

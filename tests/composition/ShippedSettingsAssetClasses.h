@@ -35,12 +35,16 @@
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/download/DownloadButtonPanel.h"
+#include "ui/events/ArenaPanel.h"
+#include "ui/events/ArenaRewardWidget.h"
+#include "ui/events/ArenaTimer.h"
 #include "ui/download/DownloadPanel.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/framework/popups/PopupPanel.h"
+#include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/framework/popups/generic/GenericPanels.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
@@ -277,6 +281,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string backpackOffer{TypeName<Ui::Offers::BackpackOfferPanel>()};
     const std::string twoBackpacksOffer{TypeName<Ui::Offers::TwoBackpacksOfferPanel>()};
     const std::string petInventory{TypeName<Ui::Pet::PetInventoryPanel>()};
+    // The arena's board, its reward row, its countdown and the HUD's result banner.
+    const std::string arenaHud{TypeName<Ui::Arena::ArenaHudPanel>()};
+    const std::string arenaPanel{TypeName<Ui::Arena::ArenaPanel>()};
+    const std::string arenaTimer{TypeName<Ui::Arena::ArenaTimerPanel>()};
+    const std::string arenaReward{TypeName<Ui::Arena::ArenaRewardWidget>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The fixed-layout popups' panels and the message box's.
@@ -512,6 +521,12 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           twoBackpacksOffer,
           panelFactory,
+          arenaHud,
+          panelFactory,
+          arenaPanel,
+          panelFactory,
+          arenaTimer,
+          panelFactory,
           fullscreenGeneric,
           panelFactory,
           levelUp,
@@ -547,6 +562,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           graphicStatus,
           panelFactory,
           healthBar,
+          arenaReward,
           panelFactory,
           backgroundBack,
           rewardItem,

@@ -15,6 +15,7 @@
 #include "ui/framework/windows/common/OptionButtonPanel.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
@@ -187,6 +188,13 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Download::DownloadButtonPresenter>();
     container.Bind<Ui::Download::DownloadButtonModel>();
     scene.BindPanel<Ui::Download::DownloadButtonPanel>(std::string(Ui::Download::DownloadButtonPanelAddress));
+    // The arena's result banner.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Arena::ArenaHudPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Arena::BuildArenaHudPanelView(object, scene.tweens, scene.scheduler);
+                                         });
+    container.Bind<Ui::Arena::ArenaHudPanelPresenter>();
+    scene.BindPanel<Ui::Arena::ArenaHudPanel>(std::string(Ui::Arena::ArenaHudPanelAddress));
     // The options button: its view the toolkit's button only.
     scene.engine.assets.RegisterTemplate(
         std::string(Ui::Hud::OptionButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {

@@ -1,7 +1,6 @@
 // The script verbs' bindable classes and the dialogue window's parts they write into.
 
 #include "platform/di/catalog/Registration.h"
-#include "progression/dialogues/runtime/verbs/ArenaWindow.h"
 #include "progression/dialogues/runtime/verbs/GeneralTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/WindowTalmisFunctions.h"
 #include "progression/dialogues/runtime/window/DialogueOptionHolders.h"
@@ -37,7 +36,6 @@ void RegisterDialogueVerbs(Composition::Registry& registry) {
     registry.Add<Dialogs::OpenDialogueTalmisFunction>("OpenDialogueTalmisFunction");
     registry.Add<Dialogs::OpenArenaWindowTalmisFunction>("OpenArenaWindowTalmisFunction");
     registry.Add<Dialogs::StartAutoTalmisFunction>("StartAutoTalmisFunction");
-    registry.Add<Ui::Arena::ArenaWindow>("ArenaWindow");
     registry.Add<Dialogs::DialogueOptionColorizeHolder>("DialogueOptionColorizeHolder");
     registry.Add<Dialogs::DialogueOptionIconsHolder>("DialogueOptionIconsHolder");
     registry.Add<Dialogs::DialogueOptionPointHolder>("DialogueOptionPointHolder");

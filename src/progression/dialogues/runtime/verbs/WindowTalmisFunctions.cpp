@@ -3,10 +3,10 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/Exception.h"
-#include "progression/dialogues/runtime/verbs/ArenaWindow.h"
 #include "progression/dialogues/runtime/verbs/TalmisFunctionExtensions.h"
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "ui/events/ArenaWindow.h"
 
 #include <string>
 #include <utility>

@@ -4,9 +4,9 @@
 #include "VerbFixture.h"
 
 #include "ecs/Shared/SharedContextExtensions.h"
-#include "progression/dialogues/runtime/verbs/ArenaWindow.h"
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "ui/events/ArenaWindow.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 
