@@ -160,8 +160,6 @@ TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNami
                                            {"Id": "B", "DrawingTubeId": "Tube.1", "Items": []}]})",
          "Tube.1"},
         {R"({"DailyRewards": [{"Id": 0}, {"Id": 1}, {"Id": 0, "Amount": 5}]})", "0"},
-        {R"({"LootBoxEntries": [{"Id": "Box.A", "Items": []}, {"Id": "Box.A", "Items": []}]})", "Box.A"},
-        {R"({"LootCrateEntries": [{"Id": "Crate.A"}, {"Id": "Crate.A", "Grade": "Rare"}]})", "Crate.A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

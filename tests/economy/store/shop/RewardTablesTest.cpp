@@ -95,6 +95,7 @@ TEST(RewardTables, DamagedRowsAreRefusedNamingTheTableAndField) {
         {R"({"LootBoxEntries": [{"Id": "A", "Items": [{"Quantity": 1}]}]})", "Item"},
         {R"({"LootBoxEntries": [{"Id": "A", "ConsumableItems": [{"Quantity": 1}]}]})", "Item"},
         {R"({"LootBoxEntries": [{"Id": "A", "ConsumableItems": ["Key.Bronze"]}]})", "ConsumableItems"},
+        {R"({"LootCrateEntries": [{"Id": "C"}, {"Id": "C", "Grade": "Rare"}]})", "duplicate id"},
         {R"({"LootCrateEntries": [{"Id": "C", "Grade": "Golden"}]})", "Grade"},
         {R"({"LootCrateEntries": [{"Id": "C", "Content": [""]}]})", "Content"},
         {R"({"LootCrateEntries": [{"Id": "C", "Duration": "long"}]})", "Duration"},
