@@ -28,6 +28,7 @@
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/SmallLabels.h"
+#include "ui/events/ArenaScreenTemplates.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 
@@ -251,6 +252,8 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::Hud::AuraIconViewAddress, &BuildAuraIcon);
     templates.emplace(StorageButtonAddress, &BuildStorageButton);
     templates.emplace(Ui::Offers::SlotMachineItemAddress, &BuildSlotMachineItem);
+    templates.emplace(Ui::Arena::ArenaRewardWidgetAddress,
+                      [](SceneObject& object, const InterfaceServices&) { Ui::Arena::BuildArenaRewardWidget(object); });
     // The deal buttons' views, their ribbons coloured from the style table.
     AddDealButtonTemplate(templates, Ui::Store::ChestVipDealButtonAddress,
                           &Ui::Store::DealButtonTemplates::BuildChestVip);

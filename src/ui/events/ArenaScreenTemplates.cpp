@@ -136,8 +136,6 @@ void RegisterArenaScreens(Platform::Engine::AssetSystem& assets, Platform::Tween
     assets.RegisterTemplate(std::string(ArenaPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildArenaPanelView(object, tweens, scheduler);
     });
-    assets.RegisterTemplate(std::string(ArenaRewardWidgetAddress),
-                            [](SceneObject& object) { BuildArenaRewardWidget(object); });
     assets.RegisterTemplate(std::string(ArenaTimerPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildArenaTimerPanelView(object, tweens, scheduler);
     });
