@@ -16,6 +16,7 @@
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
+#include "ui/events/ArenaScreenTemplates.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
@@ -28,7 +29,6 @@
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/SmallLabels.h"
-#include "ui/events/ArenaScreenTemplates.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 
