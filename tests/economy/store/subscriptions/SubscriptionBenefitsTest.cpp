@@ -31,7 +31,6 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/storage/IStorage.h"
 #include "items/storekeeper/CellModel.h"
-#include "items/storekeeper/IStackManipulators.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Time.h"
@@ -41,6 +40,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/databases/ContentTable.h"
 #include "support/economy/FixedSubscriptions.h"
+#include "support/items/NullStacks.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "world/building/placement/BuildingCommands.h"
@@ -99,10 +99,8 @@ public:
 };
 
 // Takes items out of the container's cells in cell order; the other operations are not used.
-class CellStacks final : public Zelk::Storekeeper::IStackManipulator {
+class CellStacks final : public Support::Items::NullStacks {
 public:
-    using ItemAmount = Zelk::Storekeeper::ItemAmount;
-    using ItemInstanceId = Zelk::Storekeeper::ItemInstanceId;
     explicit CellStacks(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
 
     void Remove(ContainerId container, const ItemId& id, std::int32_t amount) override {
@@ -114,23 +112,6 @@ public:
             amount -= taken;
         }
     }
-    bool Put(ContainerId, const ItemId&, std::int32_t) override { return false; }
-    std::pair<bool, std::int32_t> PutAny(ContainerId, const ItemId&, std::int32_t) override { return {false, 0}; }
-    void RemoveAll(ContainerId, const ItemId&) override {}
-    bool IsEnoughSpace(ContainerId, const ItemId&, std::int32_t) override { return false; }
-    bool IsEnoughSpace(ContainerId, std::span<const ItemAmount>) override { return false; }
-    std::int32_t Count(ContainerId, const ItemId&) override { return 0; }
-    bool Contains(ContainerId, const ItemId&) override { return false; }
-    std::pair<bool, ItemId> ContainsAnyOf(ContainerId, std::span<const ItemId>) override { return {false, {}}; }
-    std::pair<bool, ItemInstanceId> FindAnyInstanceOf(ContainerId, const ItemId&) override { return {false, {}}; }
-    std::pair<bool, ItemInstanceId> FindAnyInstanceOf(ContainerId, std::span<const ItemId>) override {
-        return {false, {}};
-    }
-    bool FindAllInstancesOf(ContainerId, std::span<const ItemId>, std::vector<ItemInstanceId>&) override {
-        return false;
-    }
-    void PackedItems(ContainerId, std::vector<ItemAmount>&, bool) override {}
-    std::int32_t GetAvailableSpace(ContainerId, const ItemId&) override { return 0; }
 
 private:
     StorekeeperContext& _storekeeper;

@@ -8,11 +8,11 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
-#include "items/storekeeper/IStackManipulators.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "progression/raids/data/RaidDatabase.h"
 #include "startup/inventory/ContainerSettings.h"
+#include "support/items/NullStacks.h"
 #include "support/services/localization/TextTable.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "world/stations/databases/BlueprintDatabase.h"
@@ -34,29 +34,12 @@ using Zelk::Storekeeper::ItemId;
 using Zelk::Storekeeper::ItemInstanceId;
 
 // Writes down each put; the other operations find nothing.
-class RecordingStacks final : public Zelk::Storekeeper::IStackManipulator {
+class RecordingStacks final : public Support::Items::NullStacks {
 public:
     bool Put(ContainerId container, const ItemId& id, std::int32_t quantity) override {
         puts.push_back(container.ToString() + " " + id.Value() + " x" + std::to_string(quantity));
         return fits;
     }
-    std::pair<bool, std::int32_t> PutAny(ContainerId, const ItemId&, std::int32_t) override { return {false, 0}; }
-    void Remove(ContainerId, const ItemId&, std::int32_t) override {}
-    void RemoveAll(ContainerId, const ItemId&) override {}
-    bool IsEnoughSpace(ContainerId, const ItemId&, std::int32_t) override { return false; }
-    bool IsEnoughSpace(ContainerId, std::span<const ItemAmount>) override { return false; }
-    std::int32_t Count(ContainerId, const ItemId&) override { return 0; }
-    bool Contains(ContainerId, const ItemId&) override { return false; }
-    std::pair<bool, ItemId> ContainsAnyOf(ContainerId, std::span<const ItemId>) override { return {false, {}}; }
-    std::pair<bool, ItemInstanceId> FindAnyInstanceOf(ContainerId, const ItemId&) override { return {false, {}}; }
-    std::pair<bool, ItemInstanceId> FindAnyInstanceOf(ContainerId, std::span<const ItemId>) override {
-        return {false, {}};
-    }
-    bool FindAllInstancesOf(ContainerId, std::span<const ItemId>, std::vector<ItemInstanceId>&) override {
-        return false;
-    }
-    void PackedItems(ContainerId, std::vector<ItemAmount>&, bool) override {}
-    std::int32_t GetAvailableSpace(ContainerId, const ItemId&) override { return 0; }
 
     std::vector<std::string> puts;
     bool fits = true;
