@@ -2,6 +2,7 @@
 
 #include "ui/download/DownloadButtonPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
+#include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
@@ -65,7 +66,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"HorizontalHintPanel", "HorizontalHint"},
         {"TrackingHorizontalHintPanel", "TrackingHorizontalHint"},
         {"DownloadButtonPanel", "DownloadButton", false, &Add<Download::DownloadButtonPanel>},
-        {"ArenaHudPanel", "ArenaPanel"},
+        {"ArenaHudPanel", "ArenaPanel", false, &Add<::Ui::Arena::ArenaHudPanel>},
         {"IncidentHudPanel", "Incident"},
         {"PowerBarPanel", "PowerBarPanel", false, &Add<PowerBarPanel>},
         {"TutorialMessagePanel", "TutorialMessagePanel", false, &Add<Hints::TutorialMessagePanel>},

@@ -1,7 +1,11 @@
 #include "ArenaBoardWorld.h"
 
+#include "platform/tasks/Scheduler.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "support/services/localization/TextTable.h"
+#include "support/ui/UiFixture.h"
 #include "ui/events/ArenaHud.h"
 #include "ui/events/ArenaTimer.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
@@ -120,6 +124,26 @@ TEST(ArenaHudBanner, WinAndLoseShowTheirCaptionPictureAndTokens) {
 
     banner.Disable();
     EXPECT_FALSE(presenter.IsActive->Value());
+}
+
+// The banner lies over the middle of the play screen, where the move stick is touched: shown or
+// not, a touch there goes through it to what lies below.
+class ArenaHudBannerTouches : public Tests::UiFixture {
+protected:
+    Platform::Tween::TweenManager tweens{engine.time};
+    Platform::Tasks::MainThreadScheduler scheduler{engine.time};
+};
+
+TEST_F(ArenaHudBannerTouches, ATouchOnTheBannerReachesWhatLiesBelow) {
+    int stickPresses = 0;
+    Box(*canvasObject, "Stick", 960, 540, 1920, 1080).AddBehaviour<Platform::Ui::Button>().OnClick().Subscribe([&] {
+        ++stickPresses;
+    });
+    auto& banner = canvasObject->CreateChild("ArenaPanel");
+    Ui::Arena::BuildArenaHudPanelView(banner, tweens, scheduler);
+    ui.RefreshCanvases();
+    driver.Tap({960, 540});
+    EXPECT_EQ(stickPresses, 1);
 }
 
 } // namespace

@@ -85,12 +85,18 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     for (std::string_view missing : HudWindow::MissingPanels()) report.append(missing).append(" ");
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
-    for (std::string_view built :
-         {"TapToGoPanel",     "MoveJoystickPanel", "ActionsHudPanel",    "GraphicStatusPanel",    "HealthBarPanel",
-          "PlayerNamePanel",  "OrganizerHudPanel", "PowerBarPanel",      "WorldIconsPanel",       "PlayerGoToExitPanel",
-          "HudTrackingPanel", "OptionButtonPanel", "WorldCanvasPanel",   "TutorialMessagePanel",  "DownloadButtonPanel",
-          "RadarPanel",       "QuickUsePanel",     "ExperiencePanel",    "EquipmentsStatusPanel", "BloodPanel",
-          "OpenPetPanel",     "AuraPanel",         "HudPaidButtonsPanel"})
+    for (std::string_view built : {"TapToGoPanel",          "MoveJoystickPanel",
+                                   "ActionsHudPanel",       "GraphicStatusPanel",
+                                   "HealthBarPanel",        "PlayerNamePanel",
+                                   "OrganizerHudPanel",     "PowerBarPanel",
+                                   "WorldIconsPanel",       "PlayerGoToExitPanel",
+                                   "HudTrackingPanel",      "OptionButtonPanel",
+                                   "WorldCanvasPanel",      "TutorialMessagePanel",
+                                   "DownloadButtonPanel",   "RadarPanel",
+                                   "QuickUsePanel",         "ExperiencePanel",
+                                   "EquipmentsStatusPanel", "BloodPanel",
+                                   "OpenPetPanel",          "AuraPanel",
+                                   "HudPaidButtonsPanel",   "ArenaHudPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
 }
 
@@ -131,6 +137,7 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
                                                "Root.Hud.OptionButtonPanel",
                                                "Root.Hud.OrganizersPanel",
                                                "Root.Hud.DownloadButton",
+                                               "Root.Hud.ArenaPanel",
                                                "Root.Hud.PowerBarPanel",
                                                "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);

@@ -87,12 +87,17 @@ void BuildArenaHudPanelView(Platform::Engine::SceneObject& object, Platform::Twe
     const auto child = [&object](const char* name) -> Platform::Engine::SceneObject& {
         return Platform::Ui::TemplateParts::ChildRect(object, name).Owner();
     };
+    // The banner only tells: touches go through it to the stick and the buttons below.
+    const auto untouchable = [](auto& graphic) -> decltype(graphic)& {
+        graphic.RaycastTarget(false);
+        return graphic;
+    };
     auto& image = widget(child("Image").AddBehaviour<Ecs::Duderos::IconWidget>());
-    image.SetIcon(image.Owner().AddBehaviour<Platform::Ui::Image>());
+    image.SetIcon(untouchable(image.Owner().AddBehaviour<Platform::Ui::Image>()));
     auto& caption = widget(child("Caption").AddBehaviour<Ecs::Duderos::LocalizedWidget>());
-    caption.SetLabel(caption.Owner().AddBehaviour<Platform::Ui::Label>());
+    caption.SetLabel(untouchable(caption.Owner().AddBehaviour<Platform::Ui::Label>()));
     auto& description = widget(child("Description").AddBehaviour<Dudero::StringLabelWidget>());
-    description.SetLabel(description.Owner().AddBehaviour<Platform::Ui::Label>());
+    description.SetLabel(untouchable(description.Owner().AddBehaviour<Platform::Ui::Label>()));
     widget(child("Container").AddBehaviour<Dudero::VisibleWidget>());
 }
 
