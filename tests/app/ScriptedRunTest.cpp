@@ -213,8 +213,9 @@ TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossThe
 // The store on the shipped content, from a new game: opened from the HUD's store column, the free
 // coin pack's button gives its coins, the purchase gift's deal shows its window, the paid pack's button
 // gives its own coins and the purchase gift's, whose window then shows and closes by its get-reward
-// button; the Equipment pack opens the product window, which sells it; the HUD's subscription
-// button sells the subscription and hides; the HUD's VIP chest button opens the chest
+// button; the Equipment pack opens the product window, which sells it; the HUD's backpack button
+// opens the backpack offer, whose discounted price buys a bigger backpack, worn at once; the HUD's
+// subscription button sells the subscription and hides; the HUD's VIP chest button opens the chest
 // offer, which sells the upgrade and takes the button away; the motorcycle bought in the shop makes
 // the City's trip cost 2.
 TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheCoinPacksThePurchaseGiftAndAnEquipmentPack) {
@@ -223,20 +224,23 @@ TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheCoinPacksThePurchaseGiftAndAnEquipm
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 65u);
+    ASSERT_EQ(lines.size(), 73u);
     EXPECT_NE(lines[6].find("tap-deal Pack.Coins.Free"), std::string::npos) << lines[6];
     EXPECT_NE(lines[11].find("tap Root.PurchaseGift.Panel.CloseButton"), std::string::npos) << lines[11];
     EXPECT_NE(lines[18].find("tap Root.PurchaseGift.Panel.GetRewardButton"), std::string::npos) << lines[18];
     EXPECT_NE(lines[20].find("expect trade Currency.Coins 810"), std::string::npos) << lines[20];
     EXPECT_NE(lines[28].find("tap Root.OffersPreview.ProductPanel.SimpleButton"), std::string::npos) << lines[28];
     EXPECT_NE(lines[31].find("wait-until item Bandage 5"), std::string::npos) << lines[31];
-    EXPECT_NE(lines[40].find("wait-until element Root.Hud.HudPaidButtonsPanel.Subscription inactive"),
+    EXPECT_NE(lines[39].find("tap Root.BackpackOfferPanel.BackpackOfferPanel.DiscountButton"), std::string::npos)
+        << lines[39];
+    EXPECT_NE(lines[41].find("wait-until item Backpack.Large 1 Spine"), std::string::npos) << lines[41];
+    EXPECT_NE(lines[48].find("wait-until element Root.Hud.HudPaidButtonsPanel.Subscription inactive"),
               std::string::npos)
-        << lines[40];
-    EXPECT_NE(lines[42].find("wait-until element Root.ChestOfferPanel.ChestOffer.Visual active"), std::string::npos)
-        << lines[42];
-    EXPECT_NE(lines[45].find("wait-until element Root.Hud.HudPaidButtonsPanel.ChestVip inactive"), std::string::npos)
-        << lines[45];
+        << lines[48];
+    EXPECT_NE(lines[50].find("wait-until element Root.ChestOfferPanel.ChestOffer.Visual active"), std::string::npos)
+        << lines[50];
+    EXPECT_NE(lines[53].find("wait-until element Root.Hud.HudPaidButtonsPanel.ChestVip inactive"), std::string::npos)
+        << lines[53];
     EXPECT_NE(lines.back().find("expect trade Currency.Energy 18"), std::string::npos) << lines.back();
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");

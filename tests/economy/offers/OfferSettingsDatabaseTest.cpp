@@ -251,6 +251,13 @@ TEST(OfferSettingsReader, TheShippedTableLoads) {
     for (const auto& row : products.at("OfferEntries")) offers.emplace_back(row.at("OfferId").get<std::string>());
     const auto settings = ReadOfferSettings(::Databases::Content::ReadFile(file), file.generic_string(), offers);
     EXPECT_EQ(settings->BackpackOffersSettings.ShowInterval, 3);
+    // The VIP backpack for the starting backpack's grade, half price first.
+    const BackpackOfferElement* vip = settings->FindBackpackByBackpackLevel(1);
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->Type, EBackpackOfferType::VipBackpack);
+    EXPECT_EQ(vip->PrimaryOffer().Discount.Offer, OfferId("Offer.Backpack.Vip.Discount"));
+    EXPECT_EQ(vip->PrimaryOffer().Regular.Offer, OfferId("Offer.Backpack.Vip"));
+    EXPECT_EQ(settings->FindBackpackByBackpackLevel(2), nullptr);
     EXPECT_EQ(settings->GridSettings.GetSettings(5).CellsInLine, (std::vector<std::int32_t>{3, 2}));
     EXPECT_EQ(settings->GridSettings.GetSize(3), 180);
     for (std::int32_t grade = 0; grade <= 9; ++grade)

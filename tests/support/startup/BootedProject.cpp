@@ -3,6 +3,8 @@
 #include "support/startup/BootedProject.h"
 
 #include "creatures/views/GameTemplates.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "persistence/saves/ISaveBridge.h"
@@ -13,6 +15,7 @@
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/SceneAssets.h"
 #include "support/startup/ScenesFromContent.h"
+#include "ui/elements/DuderoContextExtensions.h"
 
 #include <memory>
 
@@ -48,6 +51,28 @@ SceneEntity& BootedProject::SceneOf(const std::string& location) {
     const auto& scenes = GetEntitiesWithLocation(Project().Resolve<SceneContext>(), Plan::LocationId(location));
     if (scenes.Empty()) throw Platform::Exception("No scene describes the location '" + location + "'");
     return **scenes.begin();
+}
+
+void BootedProject::CloseStartupOffer(Platform::Di::Container& gameplay) {
+    using Ecs::Duderos::DuderoContextExtensions;
+    auto& dudero = gameplay.Resolve<DuderoContext>();
+    for (int frame = 0; frame < StartupOfferFrames; ++frame) {
+        DuderoEntity* offer = DuderoContextExtensions::Find(dudero, "Root.BackpackOfferPanel");
+        if (offer != nullptr && offer->isActive()) {
+            DuderoEntity* close =
+                DuderoContextExtensions::Find(dudero, "Root.BackpackOfferPanel.BackpackOfferPanel.CloseButton");
+            if (close == nullptr) {
+                ADD_FAILURE() << "the start-up backpack offer has no close button";
+                return;
+            }
+            close->isClicked(true);
+            for (int closing = 0; closing < StartupOfferFrames && offer->isActive(); ++closing)
+                engine.loop.RunFrames(1);
+            if (offer->isActive()) ADD_FAILURE() << "the start-up backpack offer did not close";
+            return;
+        }
+        engine.loop.RunFrames(1);
+    }
 }
 
 bool BootedProject::RunUntilCurrent(SceneEntity& entity, const std::function<void()>& afterFrame) {

@@ -50,6 +50,12 @@ struct BootedProject : ::testing::Test {
     // The container of a loaded manager scene, nullptr when it is not loaded.
     Platform::Di::Container* ManagerContainer(const std::string& address = "Main");
 
+    // A new game's first trip out of the base has the start-up queue offer a backpack at once: a
+    // player closes it, and so does this, within a second of frames, so a test starts at the play
+    // screen. Nothing when no offer shows.
+    void CloseStartupOffer(Platform::Di::Container& gameplay);
+    static constexpr int StartupOfferFrames = 30;
+
     // As the game saves before it quits: a forced pass, then the quit's frame.
     void SaveAndQuit();
 

@@ -33,7 +33,11 @@ Platform::Di::Container* CityScene::EnterCity() {
         return nullptr;
     }
     Platform::Di::Container* gameplay = ManagerContainer();
-    if (gameplay == nullptr) ADD_FAILURE() << "the gameplay scene did not load";
+    if (gameplay == nullptr) {
+        ADD_FAILURE() << "the gameplay scene did not load";
+        return nullptr;
+    }
+    CloseStartupOffer(*gameplay);
     return gameplay;
 }
 

@@ -28,8 +28,9 @@ struct CityScene : CityPlan, BootedProject {
     // `animatedPlayer` as BootedProject's.
     explicit CityScene(const std::filesystem::path& dataFolder = {}, bool animatedPlayer = true);
 
-    // Frames until the City is current, then the gameplay scene's container; a failed expectation
-    // and nullptr when it did not load.
+    // Frames until the City is current and the start-up backpack offer, when the queue shows it,
+    // closed (CloseStartupOffer); then the gameplay scene's container. A failed expectation and nullptr when it did not
+    // load.
     Platform::Di::Container* EnterCity();
 };
 

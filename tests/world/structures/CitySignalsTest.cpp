@@ -103,6 +103,8 @@ TEST_F(CitySignals, ThePlateOnTheStreetTurnsTheLampForThePlayer) {
 
 TEST_F(CitySignals, SteppingIntoTheExitCountsItAndWithTheCitysMapEntityRunsTheStrategies) {
     ASSERT_TRUE(Loaded());
+    // The player walks to the exit from the play screen, the start-up offer closed.
+    CloseStartupOffer(*manager);
     GameEntity& player = Player();
     // The world map's fill at start made the City's Map entity from the locations table.
     auto& project = Project().Resolve<::Contexts>();

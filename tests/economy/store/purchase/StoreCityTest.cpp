@@ -104,9 +104,12 @@ TEST_F(StoreCity, OneCoinShortIsNotEnoughCurrencyAndNothingIsTaken) {
     Platform::Di::Container* city = EnterCity();
     ASSERT_NE(city, nullptr);
     Inventory().Set(TradeItemId(Coins), 89);
+    auto& notices = city->Resolve<TradeImplementation::BuyNotificatorController>();
+    // The location's load told its hand-over already; the refused purchase tells nothing more.
+    const std::optional<std::string> told = notices.Message();
     EXPECT_EQ(Buy(*city, "Product.Booster.Defibrillator"), EPurchaseResult::NotEnoughCurrency);
     EXPECT_EQ(Inventory().Count(TradeItemId(Coins)), 89);
-    EXPECT_FALSE(city->Resolve<TradeImplementation::BuyNotificatorController>().Message().has_value());
+    EXPECT_EQ(notices.Message(), told);
 }
 
 // The interface asset's purchase cover: shown over the interface while the advert plays, told to
