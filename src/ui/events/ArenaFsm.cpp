@@ -131,7 +131,8 @@ StructureEntity* ArenaSceneLookup::Structure(const char* name, const char* state
 void ArenaSceneLookup::Missing(const std::string& what, const char* state) {
     if (std::find(_warned.begin(), _warned.end(), what) != _warned.end()) return;
     _warned.push_back(what);
-    D::Warning(ArenaFsmHelper::LogTag, std::string(state) + ": the arena scene has no " + what + "; the step is skipped");
+    D::Warning(ArenaFsmHelper::LogTag,
+               std::string(state) + ": the arena scene has no " + what + "; the step is skipped");
 }
 
 } // namespace Ui::Arena

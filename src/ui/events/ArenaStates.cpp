@@ -123,8 +123,8 @@ EArenaState BattleArenaState::Execute() {
     const std::vector<GameEntity*> participants = _helper.Participants();
     if (participants.empty()) return EArenaState::NextWave;
     MakeThemAggressive(participants, player);
-    const bool fighting =
-        std::any_of(participants.begin(), participants.end(), [](const GameEntity* entity) { return !entity->isDead(); });
+    const bool fighting = std::any_of(participants.begin(), participants.end(),
+                                      [](const GameEntity* entity) { return !entity->isDead(); });
     return fighting ? EArenaState::Battle : EArenaState::NextWave;
 }
 
