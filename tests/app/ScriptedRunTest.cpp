@@ -285,3 +285,25 @@ TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A fight in the arena on the shipped content, from a new game: the map leads there, the keeper's
+// board starts the fight, the inner gate starts the countdown, and the win pays the batch's tokens.
+// Disabled: the keeper offers no action yet (her record's state opens her dialogue, not the board),
+// so the run stops at `tap-action Ellie`.
+TEST_F(ScriptedRun, DISABLED_TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "arena.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_NE(lines[11].find("wait-until location Location.Arena"), std::string::npos) << lines[11];
+    EXPECT_NE(lines[19].find("tap-action Ellie"), std::string::npos) << lines[19];
+    EXPECT_NE(lines.back().find("wait-until trade Arena.Token 6"), std::string::npos) << lines.back();
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+}
+
+} // namespace

@@ -12,9 +12,8 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityIndex.h"
-#include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/logging/D.h"
-#include "ui/hud/screens/ScreenWindows.h"
+#include "ui/hud/screens/BlackFade.h"
 #include "ui/revive/HealProcessor.h"
 
 #include <algorithm>
@@ -111,15 +110,8 @@ void ArenaFsmHelper::KillAllParticipants() {
 }
 
 void ArenaFsmHelper::BlackFade() {
-    DeferredMessageEntity* message = nullptr;
     // Not single: every fight's end fades on its own.
-    if (!Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
-            _deferred, Ecs::DeferredMessage::EDeferredMessageType::CoverUpData, message, false)) {
-        return;
-    }
-    message->AddCoverUpActionData([] {}, ParametersHiddenKey, true, false);
-    message->AddWindowType(::Ui::WindowTypeKey::Of<::Ui::BlackFadeWindow>());
-    message->isSelfSufficient(true);
+    ::Ui::EnqueueBlackFade(_deferred, ParametersHiddenKey);
 }
 
 StructureEntity* ArenaSceneLookup::Structure(const char* name, const char* state) {

@@ -8,7 +8,6 @@
 #include "economy/store/IProductPurchaser.h"
 #include "economy/store/analytics/CohortAnalytics.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
-#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
@@ -17,13 +16,13 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "persistence/saves/ISaveBridge.h"
-#include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/logging/D.h"
 #include "ui/framework/popups/IPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
+#include "ui/hud/screens/BlackFade.h"
 #include "ui/hud/screens/ScreenWindows.h"
 
 #include <cmath>
@@ -63,15 +62,8 @@ void SleepController::Sleep(StructureEntity& bed) {
     SharedEntity* globalTime = _shared.globalTimeEntity();
     if (globalTime == nullptr || !globalTime->isActive()) return;
     Ecs::Shared::SharedContextExtensions::UpdateGlobalTime(_shared, MorningSeconds);
-    DeferredMessageEntity* message = nullptr;
     // Not single: every sleep fades on its own.
-    if (!Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
-            _deferred, Ecs::DeferredMessage::EDeferredMessageType::CoverUpData, message, false)) {
-        return;
-    }
-    message->AddCoverUpActionData([] {}, CompleteKey, true, false);
-    message->AddWindowType(::Ui::WindowTypeKey::Of<::Ui::BlackFadeWindow>());
-    message->isSelfSufficient(true);
+    ::Ui::EnqueueBlackFade(_deferred, CompleteKey);
 }
 
 void SleepPanelFiller::OpenPanel(StructureEntity& bed) {
