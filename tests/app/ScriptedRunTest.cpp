@@ -290,8 +290,10 @@ namespace {
 
 // A fight in the arena on the shipped content, from a new game: the map leads there, the keeper's
 // board starts the fight, the inner gate starts the countdown, and the win pays the batch's tokens.
-// Disabled: the keeper offers no action yet (her record's state opens her dialogue, not the board),
-// so the run stops at `tap-action Ellie`.
+// Disabled: the run stops at `tap-action Ellie`. Her action is listed but never becomes the HUD's
+// primary one, and her record's state (QuestAvailable) would open her dialogue rather than the board,
+// since the creatures' action opener runs the NPC actions only in the Other, Injured, Follow and Stay
+// states.
 TEST_F(ScriptedRun, DISABLED_TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     const GameRun run = Play({"--script", (content / "scripts" / "arena.script").string()});
