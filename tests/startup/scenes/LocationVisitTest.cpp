@@ -145,10 +145,11 @@ void ExpectGameThen(const std::vector<std::string>& systems, const std::vector<s
 
 TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChapter) {
     // Every location's installers are made once, when the scenes are registered, in listed order.
-    EXPECT_EQ(made, (std::vector<std::string>{"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller",
-                                              "BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller",
-                                              "RegularEcsInstaller", "ForestTutorialEcsInstaller", "RaidEcsInstaller",
-                                              "RemoteEcsPrefabsInstaller"}));
+    EXPECT_EQ(made,
+              (std::vector<std::string>{"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller",
+                                        "BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller",
+                                        "RegularEcsInstaller", "ForestTutorialEcsInstaller", "RaidEcsInstaller",
+                                        "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller", "ArenaEcsPrefabsInstaller"}));
 
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);
