@@ -13,7 +13,8 @@ namespace Ui::Radio {
 class RadioRewardWindow final : public Tarvesk::Windows::StandInWindow<>,
                                 public Tarvesk::Windows::IOpenWindow<RadioChestOpen> {
 public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<RadioChestOpen>>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<RadioChestOpen>>;
 
     RadioRewardWindow() : Tarvesk::Windows::StandInWindow<>("RadioReward") {}
 
