@@ -115,13 +115,8 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
     EXPECT_EQ(listed, ListedBindings);
-    // Every listed row is bound but those whose classes later parts of the game bring: the radio's
-    // timestamps and the radio saves.
-    const std::vector<std::string> waiting = {"RadioTimestampSystem", "RadioSaveProcessor", "RadioLoadProcessor"};
-    std::vector<std::string> expected;
-    for (const std::string& name : ListedBindings)
-        if (std::find(waiting.begin(), waiting.end(), name) == waiting.end()) expected.push_back(name);
-    EXPECT_EQ(bound, expected);
+    // Every listed row is bound.
+    EXPECT_EQ(bound, ListedBindings);
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
@@ -262,12 +257,12 @@ const std::vector<std::string_view> GameplayWaiting = {};
 const std::vector<std::string_view> MapWaiting = {};
 
 // The injected lists run in their rows' order: the sub-factories (checked by their instances above)
-// and the quest loaders: quests, then tracking and radio, whose row waits for its class.
+// and the quest loaders: quests, then tracking, then radio.
 TEST(QuestInstallerTest, TheQuestLoadersAreListedQuestsTrackingRadio) {
     ExpectInOrder(Ecs::QuestInstallerManifest(), ExecutionPriority::None,
                   {"QuestLoader", "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
                    "QuestLoadProcessor", "TrackingLoadProcessor", "RadioLoadProcessor"},
-                  {"RadioLoadProcessor"}, "UnboundQuestLoaderRows");
+                  {}, "UnboundQuestLoaderRows");
 }
 
 // In one tick of the project runner the factory builds a queued quest before the evaluation looks
