@@ -15,11 +15,9 @@ template <typename T>
 class IMutableProperty;
 }
 namespace Ecs::Analytics {
-class ISubscriptionAnalytics;
-}
-namespace TradeImplementation {
 class IPurchaseCurrencyAnalytics;
-}
+class ISubscriptionAnalytics;
+} // namespace Ecs::Analytics
 namespace Trade {
 class IProduct;
 }
@@ -39,7 +37,7 @@ using RadioSelection = ::Dudero::IMutableProperty<::Ecs::Quests::QuestId>;
 struct RadioAnalyticsNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
     ::Ecs::Analytics::ISubscriptionAnalytics& _subscription;
-    ::TradeImplementation::IPurchaseCurrencyAnalytics& _purchase;
+    ::Ecs::Analytics::IPurchaseCurrencyAnalytics& _purchase;
     Zelk::Statistics::IStatistics& _statistics;
 };
 

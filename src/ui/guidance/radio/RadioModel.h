@@ -1,18 +1,23 @@
 #pragma once
 
-#include "ecs/Quest/QuestFwd.h"
 #include "economy/store/IStore.h"
+#include "ecs/Quest/QuestFwd.h"
 #include "platform/di/Injection.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/QuestId.h"
 #include "ui/guidance/radio/RadioAnalytics.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 
 class SharedContext;
 
 namespace Ecs {
 class IClock;
+}
+namespace Ecs::Quests {
+class QuestsDatabase;
 }
 namespace TradeImplementation {
 class IProductDatabase;
@@ -32,6 +37,7 @@ struct RadioModelNeeds {
     SharedContext& _shared;
     const Ecs::IClock& _clock;
     RadioAnalytics& _analytics;
+    const ::Ecs::Quests::QuestsDatabase& _database;
 };
 
 // What the radio window does to the tasks: the notice of new tasks, swapping an offered or running
@@ -45,6 +51,10 @@ public:
     using Injection = Platform::Di::Interfaces<>;
 
     RadioModel(const RadioModelNeeds& needs, ::Ecs::Quests::QuestContextProvider& quests);
+    // A purchase that ends after the scene is gone changes nothing.
+    ~RadioModel();
+    RadioModel(const RadioModel&) = delete;
+    RadioModel& operator=(const RadioModel&) = delete;
 
     // The notice of new tasks once after a switch.
     void OnOpen();
@@ -58,10 +68,13 @@ public:
 
 private:
     std::int32_t PriceOf(const Trade::ProductId& product) const;
+    std::string IconOf(const ::Ecs::Quests::QuestId& quest) const;
+    void Buy(const Trade::ProductId& product, bool swap);
 
     QuestContext& _quests;
     std::optional<::Ecs::Quests::QuestId> _quest;
     RadioSelection* _selection = nullptr;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Ui::Radio

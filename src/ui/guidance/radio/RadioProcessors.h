@@ -73,7 +73,8 @@ struct RadioLoadProcessorNeeds {
 // Creates the radio queue entity at start: from "Radio.SaveData", or anew from the chain's start
 // entry. A record that can't be read, or that names a queue the chain no longer has, is logged, kept
 // once under its key with ".bak", and the state is made as if there were none.
-class RadioLoadProcessor final : public ::Ecs::Quests::IQuestLoader, private Platform::Di::Keeps<RadioLoadProcessorNeeds> {
+class RadioLoadProcessor final : public ::Ecs::Quests::IQuestLoader,
+                                 private Platform::Di::Keeps<RadioLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<::Ecs::Quests::IQuestLoader>;
 

@@ -82,7 +82,8 @@ public:
     // Opens the first chest not claimed yet whose price the cards reach, if any.
     void OpenChestAfterGetReward();
     // The ready form's claim: the chest at the index becomes Gathered and its rewards are given. An
-    // index that is not a chest of today's entry (-1 after a claim) does nothing and returns false.
+    // index that is not a chest of today's entry (-1 after a claim), or a chest claimed already, does
+    // nothing and returns false.
     bool Claim(std::int32_t index, const ::Ecs::Quests::RadioChest& chest);
 
 private:

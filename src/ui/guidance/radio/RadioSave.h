@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/quests/keys/RadioQueueState.h"
 #include "progression/quests/keys/RadioQuestQueueId.h"
+#include "progression/quests/keys/RadioQueueState.h"
 #include "ui/guidance/keys/ERadioChestState.h"
 
 #include <nlohmann/json_fwd.hpp>
