@@ -157,6 +157,7 @@ void RadioRewardWindow::AddControllers() {
 }
 
 void RadioRewardWindow::Open(const RadioChestOpen& open) {
+    Opened = open;
     if (_panel == nullptr) return;
     const std::string grade = GradeOf(open.Chest.Id);
     if (open.IsReady)

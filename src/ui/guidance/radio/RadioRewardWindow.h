@@ -115,6 +115,9 @@ public:
 
     RadioChestRewardPanel* Panel() const { return _panel; }
 
+    // The argument it was last opened with.
+    RadioChestOpen Opened;
+
 protected:
     void AddControllers() override;
 
