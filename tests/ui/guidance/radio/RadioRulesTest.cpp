@@ -73,7 +73,7 @@ struct RadioChests : ::testing::Test {
     std::vector<ERadioChestState> States() { return quests.radioQueueEntity()->radioChests().List; }
     // What the chest window was opened with, the i-th time.
     Ui::Radio::RadioChestOpen Opened(std::size_t i) {
-        Ui::Radio::RadioRewardWindow window;
+        Ui::Radio::RadioRewardWindow window{provider};
         windows.arguments.at(i).HandTo(window);
         return window.Opened;
     }
