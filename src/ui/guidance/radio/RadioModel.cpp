@@ -4,6 +4,7 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -13,7 +14,7 @@
 #include "progression/quests/QuestsDatabase.h"
 #include "services/logging/D.h"
 #include "ui/framework/popups/PopupFillDataExtension.h"
-#include "ui/framework/popups/filler/PopupFiller.h"
+#include "ui/framework/popups/PopupFillDataExtensions.h"
 #include "ui/framework/properties/IMutableProperty.h"
 
 #include <algorithm>
@@ -40,6 +41,11 @@ RadioQueueState* FindSlot(QuestEntity& radio, const QuestId& quest) {
     for (RadioQueueState& state : radio.radioState().List)
         if (state.Quest == quest) return &state;
     return nullptr;
+}
+
+void Send(DeferredMessageContext& deferred, const std::shared_ptr<PopupFillData>& data) {
+    (void)Ui::Windows::PopupFillDataExtensions::Send(data, deferred,
+                                                     Ecs::DeferredMessage::EDeferredMessageType::PopupGeneric);
 }
 
 void ReplaceState(QuestEntity& radio) {
@@ -92,7 +98,7 @@ void RadioModel::OnOpen() {
     Fill::AddButton(
         *data, Ui::Windows::PopupDrawers::EPopupFillButtonType::Regular, "Ui.Buttons.Good", [] {}, "", "", false,
         Ui::Styles::EUiButtonType::BlackOrange);
-    (void)_popups.Send(data);
+    Send(_deferredMessage, data);
 }
 
 void RadioModel::OnSwap(const QuestId& quest, RadioSelection& selection) {
@@ -113,7 +119,7 @@ void RadioModel::OnSwap(const QuestId& quest, RadioSelection& selection) {
     Fill::AddAdsAndPriceButtons(
         *data, PriceOf(coins), showAd, [this] { Buy(Trade::ProductId(SwapAdsProduct), true); },
         [this, coins] { Buy(coins, true); }, "Ui.Buttons.Free", "Ui.Radio.Button.Change", "Ui.Radio.Button.ChangeLong");
-    (void)_popups.Send(data);
+    Send(_deferredMessage, data);
 }
 
 void RadioModel::OnUnlock(const QuestId& quest, RadioSelection& selection) {
@@ -139,7 +145,7 @@ void RadioModel::OnUnlock(const QuestId& quest, RadioSelection& selection) {
         *data, PriceOf(coins), showAd, [this] { Buy(Trade::ProductId(UnlockAdsProduct), false); },
         [this, coins] { Buy(coins, false); }, "Ui.Buttons.Free", "Ui.Radio.TaskTimer.Button.Change",
         "Ui.Radio.TaskTimer.Button.ChangeLong");
-    (void)_popups.Send(data);
+    Send(_deferredMessage, data);
 }
 
 void RadioModel::OnPurchaseSwapComplete(const Trade::IProduct& product, Trade::EPurchaseResult result) {

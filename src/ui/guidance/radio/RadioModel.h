@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+class DeferredMessageContext;
 class SharedContext;
 
 namespace Ecs {
@@ -23,15 +24,13 @@ namespace TradeImplementation {
 class IProductDatabase;
 class IProductPurchaserWithRemoveItems;
 } // namespace TradeImplementation
-namespace Ui::Windows {
-class PopupFiller;
-}
 
 namespace Ui::Radio {
 
 // What RadioModel keeps.
 struct RadioModelNeeds {
-    Ui::Windows::PopupFiller& _popups;
+    // The popups go to the deferred message queue as generic ones, as the popup filler sends them.
+    DeferredMessageContext& _deferredMessage;
     ::TradeImplementation::IProductPurchaserWithRemoveItems& _purchaser;
     ::TradeImplementation::IProductDatabase& _products;
     SharedContext& _shared;
