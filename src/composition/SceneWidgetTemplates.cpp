@@ -257,7 +257,8 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::Arena::ArenaRewardWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Arena::BuildArenaRewardWidget(object); });
     templates.emplace(Ui::Radio::RadioChestWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {
-        Ui::Radio::BuildRadioChestWidget(object, Given(services.Loop, Ui::Radio::RadioChestWidgetAddress, "frame loop"));
+        Ui::Radio::BuildRadioChestWidget(object,
+                                         Given(services.Loop, Ui::Radio::RadioChestWidgetAddress, "frame loop"));
     });
     // The deal buttons' views, their ribbons coloured from the style table.
     AddDealButtonTemplate(templates, Ui::Store::ChestVipDealButtonAddress,

@@ -201,8 +201,8 @@ TEST_F(RadioScreens, EachSlotShowsTheDetailsStateOfItsTask) {
 TEST_F(RadioScreens, NoSelectionShowsTheStationAndTheNextSwitch) {
     description.OnSelected(Id("Taken"));
     descriptionPresenter.State.Subscribe(
-        Dudero::Delegate<void(const ERadioPanelState&)>::Of(description,
-                                                           [this](ERadioPanelState state) { description.OnState(state); }),
+        Dudero::Delegate<void(const ERadioPanelState&)>::Of(
+            description, [this](ERadioPanelState state) { description.OnState(state); }),
         false);
     description.OnSelected(QuestId());
     EXPECT_EQ(descriptionPresenter.State.Value(), ERadioPanelState::Empty);
