@@ -5,10 +5,12 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/engine/SceneObject.h"
 #include "progression/dialogues/runtime/items/IExperienceProvider.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "progression/quests/radio/RadioChestDatabase.h"
+#include "support/engine/HeadlessEngine.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
@@ -18,6 +20,8 @@
 #include "ui/guidance/radio/RadioPresenters.h"
 #include "ui/guidance/radio/RadioProgressBarModel.h"
 #include "ui/guidance/radio/RadioRewardWindow.h"
+#include "ui/guidance/radio/RadioScreenTemplates.h"
+#include "ui/guidance/radio/RadioWidgets.h"
 #include "ui/icons/IIconDatabase.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +329,38 @@ TEST_F(RadioChestWindow, TheNotReadyFormHasNothingToClaim) {
     EXPECT_TRUE(windows.calls.empty());
     panel.OnOk();
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"Back"}));
+}
+
+// A ready chest pulses from 0.5 up to 1.2 once a second and snaps back each cycle; claimed, it
+// shrinks back towards 1, halving the difference each frame.
+TEST(RadioChestWidget, AReadyChestPulsesAndAClaimedOneSettlesBackToItsSize) {
+    Support::Engine::HeadlessEngine engine;
+    engine.host.AddScene("Ui");
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("001");
+    Ui::Radio::BuildRadioChestWidget(object, engine.loop);
+    auto* chest = object.GetBehaviour<Ui::Radio::RadioChestWidget>();
+    ASSERT_NE(chest, nullptr);
+    engine.time.SetRealtimeSinceStartup(10.0);
+    chest->SetState(static_cast<std::int32_t>(Ui::Radio::ERadioChestState::Await));
+    EXPECT_TRUE(chest->IsPulsing());
+    struct Moment {
+        double at;
+        float scale;
+    };
+    for (const Moment& moment : {Moment{10.0, 0.5f}, Moment{10.25, 0.5f}, Moment{10.5, 0.6f}, Moment{10.75, 0.9f},
+                                 Moment{11.0, 0.5f}, Moment{11.9, 1.08f}}) {
+        SCOPED_TRACE(moment.at);
+        engine.time.SetRealtimeSinceStartup(moment.at);
+        chest->Step();
+        EXPECT_NEAR(object.LocalScale().x, moment.scale, 1e-4);
+    }
+    chest->SetState(static_cast<std::int32_t>(Ui::Radio::ERadioChestState::Gathered));
+    EXPECT_FALSE(chest->IsPulsing());
+    const float before = object.LocalScale().x;
+    chest->Step();
+    EXPECT_NEAR(object.LocalScale().x, before + (1.0f - before) * 0.5f, 1e-5);
+    chest->Step();
+    EXPECT_NEAR(object.LocalScale().x, before + (1.0f - before) * 0.75f, 1e-5);
 }
 
 } // namespace
