@@ -99,7 +99,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
-    ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop);
+    ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

@@ -11,7 +11,6 @@
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioWidgets.h"
 
-#include <initializer_list>
 #include <utility>
 
 namespace Ui::Radio {
@@ -154,29 +153,31 @@ DuderoEntity* RadioDescriptionPanel::Child(std::string_view name) const {
     return DuderoContextExtensions::Find(*_dudero, std::string(Root) + std::string(name));
 }
 
-void RadioDescriptionPanel::SetButtonsVisibility(ERadioPanelState state) {
-    for (std::string_view button : Buttons)
-        if (DuderoEntity* element = Child(button)) element->isVisible(false);
-    const auto show = [this](std::initializer_list<std::string_view> names) {
-        for (std::string_view name : names)
-            if (DuderoEntity* element = Child(name)) element->isVisible(true);
-    };
+std::vector<std::string_view> RadioDescriptionPanel::ShownButtons(ERadioPanelState state) {
     switch (state) {
     case ERadioPanelState::Empty:
-        return show({".SelectTask"});
+        return {".SelectTask"};
     case ERadioPanelState::New:
-        return show({".Start"});
+        return {".Start"};
     case ERadioPanelState::InProgress:
-        return show({".Update", ".InProgress"});
+        return {".Update", ".InProgress"};
     case ERadioPanelState::Donate:
-        return show({".Update", ".DonateResources"});
+        return {".Update", ".DonateResources"};
     case ERadioPanelState::Complete:
-        return show({".GetReward"});
+        return {".GetReward"};
     case ERadioPanelState::View:
-        return show({".Update", ".Accept"});
+        return {".Update", ".Accept"};
     }
     throw Platform::ArgumentOutOfRangeException("state", "Unknown radio panel state " +
                                                              std::to_string(static_cast<std::int32_t>(state)));
+}
+
+void RadioDescriptionPanel::SetButtonsVisibility(ERadioPanelState state) {
+    const std::vector<std::string_view> shown = ShownButtons(state);
+    for (std::string_view button : Buttons)
+        if (DuderoEntity* element = Child(button)) element->isVisible(false);
+    for (std::string_view button : shown)
+        if (DuderoEntity* element = Child(button)) element->isVisible(true);
 }
 
 void RadioDescriptionPanel::BindViews(DuderoContext& context) {

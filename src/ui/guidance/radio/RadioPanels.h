@@ -103,7 +103,9 @@ public:
 
     std::string PanelName() const override { return "Description"; }
     void Dispose() override;
-    // Hides the eight buttons, then shows those of the state; a value out of the enumeration throws.
+    // The buttons a state shows; a value out of the enumeration throws.
+    static std::vector<std::string_view> ShownButtons(ERadioPanelState state);
+    // Hides the eight buttons, then shows those of the state.
     void SetButtonsVisibility(ERadioPanelState state);
 
 protected:

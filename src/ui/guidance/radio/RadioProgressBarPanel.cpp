@@ -7,6 +7,7 @@
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioProgressBarModel.h"
 
+#include <limits>
 #include <string>
 
 namespace Ui::Radio {
@@ -72,13 +73,15 @@ RadioChestPresenter& RadioProgressBarPanel::CreateButtonPresenter(std::size_t in
                                                                                       static_cast<std::int32_t>(state));
                                                                           }),
                               false);
-    presenter.Price.Subscribe(Delegate<void(const std::int32_t&)>::Of(presenter.Price,
-                                                                      [this, index, &bar, alive](std::int32_t price) {
-                                                                          if (!*alive) return;
-                                                                          (*_delimiters)[index].Target = price - 1;
-                                                                          bar.ReplaceGenericObject(
-                                                                              AnyObject::Of(_delimiters));
-                                                                      }),
+    presenter.Price.Subscribe(Delegate<void(const std::int32_t&)>::Of(
+                                  presenter.Price,
+                                  [this, index, &bar, alive](std::int32_t price) {
+                                      if (!*alive) return;
+                                      // A price from content may be anything; the lowest one stays where it is.
+                                      (*_delimiters)[index].Target =
+                                          price > std::numeric_limits<std::int32_t>::min() ? price - 1 : price;
+                                      bar.ReplaceGenericObject(AnyObject::Of(_delimiters));
+                                  }),
                               false);
     DuderoContextExtensions::SubscribeOnClick(chest, [&presenter, alive](DuderoEntity&) {
         if (*alive) presenter.OnClick.Value(presenter.Id.Value());

@@ -15,6 +15,7 @@
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
@@ -74,15 +75,25 @@ SceneObject& Mark(SceneObject& parent, const std::string& name) {
     return child;
 }
 
-void TaskButton(Tarvesk::Windows::PanelView& view, SceneObject& parent, int index, const Ecs::IClock& clock) {
+// A colour of the style for the graphic, or none without a style.
+Ui::Styles::UiColoredBehaviour* Colored(Platform::Ui::AGraphic& graphic, const Ui::Styles::StyleConfig* style) {
+    if (style == nullptr) return nullptr;
+    auto& colored = graphic.Owner().AddBehaviour<Ui::Styles::UiColoredBehaviour>();
+    colored.Target = RefTo<Platform::Ui::AGraphic>(graphic);
+    colored.Type = Ui::Styles::ETextType::GrayBorder949494;
+    colored.Set(*style);
+    return &colored;
+}
+
+void TaskButton(Tarvesk::Windows::PanelView& view, SceneObject& parent, int index, const Ecs::IClock& clock,
+                const Ui::Styles::StyleConfig* style) {
     auto& widget = Widget<RadioQuestButtonWidget>(view, parent, "Quest" + std::to_string(index));
     SceneObject& object = widget.Owner();
     object.AddBehaviour<Platform::Ui::Image>();
     widget.SetButton(object.AddBehaviour<Platform::Ui::Button>());
     RadioQuestButtonWidget::Parts parts;
     parts.Header = &LabelOn(object, "Header");
-    parts.HeaderColor = &parts.Header->Owner().AddBehaviour<Ui::Styles::UiColoredBehaviour>();
-    parts.HeaderColor->Target = RefTo<Platform::Ui::AGraphic>(*parts.Header);
+    parts.HeaderColor = Colored(*parts.Header, style);
     parts.Icon = &ImageOn(object, "Icon");
     SceneObject& cards = ChildRect(object, "Cards").Owner();
     for (int i = 0; i < 3; ++i) parts.Cards.push_back(&Mark(cards, "Card" + std::to_string(i)));
@@ -93,8 +104,7 @@ void TaskButton(Tarvesk::Windows::PanelView& view, SceneObject& parent, int inde
     for (const char* type : {"Killing", "Production", "Mining", "Building"})
         parts.TypeIcons.push_back(&ImageOn(types, type));
     parts.TypeIcon = &ImageOn(object, "TypeIcon");
-    parts.TypeIconColor = &parts.TypeIcon->Owner().AddBehaviour<Ui::Styles::UiColoredBehaviour>();
-    parts.TypeIconColor->Target = RefTo<Platform::Ui::AGraphic>(*parts.TypeIcon);
+    parts.TypeIconColor = Colored(*parts.TypeIcon, style);
     parts.BannerNew = &Mark(object, "BannerNew");
     parts.BannerComplete = &Mark(object, "BannerComplete");
     parts.BannerInProgress = &Mark(object, "BannerInProgress");
@@ -132,10 +142,11 @@ void BuildRadioPanelView(SceneObject& object, Platform::Tween::TweenManager& twe
 }
 
 void BuildRadioElementsPanelView(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                                 Platform::Tasks::MainThreadScheduler& scheduler, const Ecs::IClock& clock) {
+                                 Platform::Tasks::MainThreadScheduler& scheduler, const Ecs::IClock& clock,
+                                 const Ui::Styles::StyleConfig* style) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<RadioElementsPanelView>(tweens, scheduler);
-    for (int i = 0; i < TaskButtonCount; ++i) TaskButton(view, object, i, clock);
+    for (int i = 0; i < TaskButtonCount; ++i) TaskButton(view, object, i, clock, style);
 }
 
 void BuildRadioDescriptionPanelView(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -163,7 +174,8 @@ void BuildRadioProgressBarPanelView(SceneObject& object, Platform::Tween::TweenM
 }
 
 void BuildRadioChestRewardPanelView(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                                    Platform::Tasks::MainThreadScheduler& scheduler) {
+                                    Platform::Tasks::MainThreadScheduler& scheduler,
+                                    const Ui::Styles::StyleConfig* style) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<RadioChestRewardPanelView>(tweens, scheduler);
     view.Caption = RefTo(LocalizedLabel(object, "Caption"));
@@ -179,7 +191,7 @@ void BuildRadioChestRewardPanelView(SceneObject& object, Platform::Tween::TweenM
     SceneObject& items = ChildRect(object, "Items").Owner();
     for (int i = 0; i < RewardSlotCount; ++i) {
         SceneObject& slot = ChildRect(items, "Item" + std::to_string(i)).Owner();
-        view.Items.push_back(RefTo(Ui::Offers::BuildSlotMachineItemView(slot, tweens, nullptr)));
+        view.Items.push_back(RefTo(Ui::Offers::BuildSlotMachineItemView(slot, tweens, style)));
     }
 }
 
@@ -195,15 +207,17 @@ void BuildRadioChestWidget(SceneObject& object, Platform::Engine::FrameLoop& loo
 }
 
 void RegisterRadioScreens(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
-                          Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
+                          Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
+                          std::shared_ptr<const Ui::Styles::StyleConfig> style) {
     // The task and details timers count down on the loop's UTC clock.
     auto clock = std::make_shared<Ecs::Clock>(Ecs::ClockNeeds{loop.Time()});
     assets.RegisterTemplate(std::string(RadioPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildRadioPanelView(object, tweens, scheduler);
     });
-    assets.RegisterTemplate(std::string(RadioElementsPanelAddress), [&tweens, &scheduler, clock](SceneObject& object) {
-        BuildRadioElementsPanelView(object, tweens, scheduler, *clock);
-    });
+    assets.RegisterTemplate(std::string(RadioElementsPanelAddress),
+                            [&tweens, &scheduler, clock, style](SceneObject& object) {
+                                BuildRadioElementsPanelView(object, tweens, scheduler, *clock, style.get());
+                            });
     assets.RegisterTemplate(std::string(RadioDescriptionPanelAddress),
                             [&tweens, &scheduler, clock](SceneObject& object) {
                                 BuildRadioDescriptionPanelView(object, tweens, scheduler, *clock);
@@ -211,9 +225,10 @@ void RegisterRadioScreens(Platform::Engine::AssetSystem& assets, Platform::Tween
     assets.RegisterTemplate(std::string(RadioProgressBarPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildRadioProgressBarPanelView(object, tweens, scheduler);
     });
-    assets.RegisterTemplate(std::string(RadioChestRewardPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        BuildRadioChestRewardPanelView(object, tweens, scheduler);
-    });
+    assets.RegisterTemplate(std::string(RadioChestRewardPanelAddress),
+                            [&tweens, &scheduler, style](SceneObject& object) {
+                                BuildRadioChestRewardPanelView(object, tweens, scheduler, style.get());
+                            });
 }
 
 } // namespace Ui::Radio

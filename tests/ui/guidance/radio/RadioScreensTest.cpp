@@ -1,23 +1,37 @@
 // The radio window's models (task list, details), the chest window's claim and the chest's pulse.
 
 #include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "platform/core/CompositeDisposable.h"
 #include "platform/core/Exception.h"
+#include "platform/di/SceneObjectBindings.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/SceneObject.h"
 #include "progression/dialogues/runtime/items/IExperienceProvider.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "progression/quests/radio/RadioChestDatabase.h"
+#include "support/engine/HeadlessEngine.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/guidance/radio/RadioAnalytics.h"
 #include "ui/guidance/radio/RadioFakes.h"
 #include "ui/guidance/radio/RadioPanelModels.h"
+#include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioPresenters.h"
 #include "ui/guidance/radio/RadioProgressBarModel.h"
+#include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioRewardWindow.h"
+#include "ui/guidance/radio/RadioScreenTemplates.h"
+#include "ui/guidance/radio/RadioWidgets.h"
 #include "ui/icons/IIconDatabase.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +39,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace RadioTests {
@@ -218,6 +233,18 @@ TEST_F(RadioScreens, NoSelectionShowsTheStationAndTheNextSwitch) {
     EXPECT_THROW(description.OnState(static_cast<ERadioPanelState>(5)), Platform::Exception);
 }
 
+TEST(RadioDescriptionPanel, EachStateShowsItsButtons) {
+    using Ui::Radio::RadioDescriptionPanel;
+    using Shown = std::vector<std::string_view>;
+    EXPECT_EQ(RadioDescriptionPanel::ShownButtons(ERadioPanelState::Empty), (Shown{".SelectTask"}));
+    EXPECT_EQ(RadioDescriptionPanel::ShownButtons(ERadioPanelState::New), (Shown{".Start"}));
+    EXPECT_EQ(RadioDescriptionPanel::ShownButtons(ERadioPanelState::InProgress), (Shown{".Update", ".InProgress"}));
+    EXPECT_EQ(RadioDescriptionPanel::ShownButtons(ERadioPanelState::Donate), (Shown{".Update", ".DonateResources"}));
+    EXPECT_EQ(RadioDescriptionPanel::ShownButtons(ERadioPanelState::Complete), (Shown{".GetReward"}));
+    EXPECT_EQ(RadioDescriptionPanel::ShownButtons(ERadioPanelState::View), (Shown{".Update", ".Accept"}));
+    EXPECT_THROW(RadioDescriptionPanel::ShownButtons(static_cast<ERadioPanelState>(5)), Platform::Exception);
+}
+
 TEST_F(RadioScreens, DonatingIsAvailableOnlyWhenTheDonationIsAllThatIsLeft) {
     Condition("Taken", EQuestCondition::DonateResources, 0, 1, false, true);
     QuestEntity& kill = Condition("Taken", EQuestCondition::Statistics, 2, 5);
@@ -325,6 +352,89 @@ TEST_F(RadioChestWindow, TheNotReadyFormHasNothingToClaim) {
     EXPECT_TRUE(windows.calls.empty());
     panel.OnOk();
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"Back"}));
+}
+
+// The card bar built from its template over the chest fixture: before the prices arrive the three
+// chests sit on delimiters 3, 7 and 11; a chest priced 6 moves to delimiter 5.
+TEST_F(RadioChestWindow, TheCardBarPinsItsChestsWhereTheFillReachesTheirPrices) {
+    Support::Windows::PanelScene scene;
+    Platform::Di::Container& container = scene.container;
+    container.BindInstance(scene.engine.host);
+    auto row = container.Bind<Ui::Radio::RadioChestWidget>();
+    Platform::Di::FromComponentInNewTemplate(row, [&scene](Platform::Engine::SceneObject& object) {
+        Ui::Radio::BuildRadioChestWidget(object, scene.engine.loop);
+    });
+    row.AsTransient();
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Radio::RadioProgressBarPanelAddress), [&scene](Platform::Engine::SceneObject& object) {
+            Ui::Radio::BuildRadioProgressBarPanelView(object, scene.tweens, scene.scheduler);
+        });
+    Ui::Radio::RadioChestWidget::Factory factory{Zelk::AMonoFactoryNeeds{container}};
+    Ui::Radio::RadioProgressBarPresenter presenter;
+    container.BindInstance(presenter);
+    container.BindInstance(model);
+    container.BindInstance(factory);
+    scene.BindPanel<Ui::Radio::RadioProgressBarPanel>(std::string(Ui::Radio::RadioProgressBarPanelAddress));
+    auto& bar = container.Resolve<Ui::Radio::RadioProgressBarPanel>();
+    scene.Run(bar.LoadPanel());
+    DuderoEntity* window = Ecs::Duderos::DuderoContextExtensions::Create(scene.dudero, *scene.hierarchy.Root(), "Radio",
+                                                                         Ecs::Duderos::EUiType::Window);
+    window->AddCompositeDisposable(std::make_shared<Platform::CompositeDisposable>(), true);
+    bar.BuildHierarchy(scene.dudero, window);
+
+    const auto targets = [&bar] {
+        std::vector<std::int32_t> list;
+        for (const Ui::Radio::DelimiterObject& mark : bar.Delimiters()) list.push_back(mark.Target);
+        return list;
+    };
+    EXPECT_EQ(targets(), (std::vector<std::int32_t>{3, 7, 11}));
+    ASSERT_EQ(presenter.Chests.Value().size(), 3u);
+    for (const char* name :
+         {"Root.Radio.Progress.Bar.001", "Root.Radio.Progress.Bar.002", "Root.Radio.Progress.Bar.003"})
+        EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name), nullptr) << name;
+    presenter.Chests.Value()[1]->Price.Value(6);
+    EXPECT_EQ(targets(), (std::vector<std::int32_t>{3, 5, 11}));
+    presenter.Cards.Value(4);
+    DuderoEntity* cards = Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.Radio.Progress.Cards");
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->index().Value, 4);
+    // A tap on the first chest asks the rules to open it: with 5 cards and price 3, the ready form.
+    presenter.Chests.Value()[0]->Id.Value(chest.Id);
+    presenter.Chests.Value()[0]->OnClick.Value(chest.Id);
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"Open Ui::Radio::RadioRewardWindow with argument"}));
+    scene.EndScene();
+}
+
+// A ready chest pulses from 0.5 up to 1.2 once a second and snaps back each cycle; claimed, it
+// shrinks back towards 1, halving the difference each frame.
+TEST(RadioChestWidget, AReadyChestPulsesAndAClaimedOneSettlesBackToItsSize) {
+    Support::Engine::HeadlessEngine engine;
+    engine.host.AddScene("Ui");
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("001");
+    Ui::Radio::BuildRadioChestWidget(object, engine.loop);
+    auto* chest = object.GetBehaviour<Ui::Radio::RadioChestWidget>();
+    ASSERT_NE(chest, nullptr);
+    engine.time.SetRealtimeSinceStartup(10.0);
+    chest->SetState(static_cast<std::int32_t>(Ui::Radio::ERadioChestState::Await));
+    EXPECT_TRUE(chest->IsPulsing());
+    struct Moment {
+        double at;
+        float scale;
+    };
+    for (const Moment& moment : {Moment{10.0, 0.5f}, Moment{10.25, 0.5f}, Moment{10.5, 0.6f}, Moment{10.75, 0.9f},
+                                 Moment{11.0, 0.5f}, Moment{11.9, 1.08f}}) {
+        SCOPED_TRACE(moment.at);
+        engine.time.SetRealtimeSinceStartup(moment.at);
+        chest->Step();
+        EXPECT_NEAR(object.LocalScale().x, moment.scale, 1e-4);
+    }
+    chest->SetState(static_cast<std::int32_t>(Ui::Radio::ERadioChestState::Gathered));
+    EXPECT_FALSE(chest->IsPulsing());
+    const float before = object.LocalScale().x;
+    chest->Step();
+    EXPECT_NEAR(object.LocalScale().x, before + (1.0f - before) * 0.5f, 1e-5);
+    chest->Step();
+    EXPECT_NEAR(object.LocalScale().x, before + (1.0f - before) * 0.75f, 1e-5);
 }
 
 } // namespace
