@@ -26,6 +26,7 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/guidance/GuidanceTemplates.h"
+#include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
@@ -98,6 +99,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
+    ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

@@ -20,6 +20,8 @@
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
+#include "ui/guidance/radio/RadioProgressBarPanel.h"
+#include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
@@ -254,6 +256,10 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::Offers::SlotMachineItemAddress, &BuildSlotMachineItem);
     templates.emplace(Ui::Arena::ArenaRewardWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Arena::BuildArenaRewardWidget(object); });
+    templates.emplace(Ui::Radio::RadioChestWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {
+        Ui::Radio::BuildRadioChestWidget(object,
+                                         Given(services.Loop, Ui::Radio::RadioChestWidgetAddress, "frame loop"));
+    });
     // The deal buttons' views, their ribbons coloured from the style table.
     AddDealButtonTemplate(templates, Ui::Store::ChestVipDealButtonAddress,
                           &Ui::Store::DealButtonTemplates::BuildChestVip);

@@ -196,6 +196,22 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
     EXPECT_NE(lines.back().find("expect item Planks 8"), std::string::npos) << lines.back();
 }
 
+// The radio window on the shipped content, from a new game: opened at the base with no task
+// selected, its first task taken from the details, and a chest of the card bar opening the chest
+// window, all without an error.
+TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "radio-window.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_NE(lines[5].find("wait-until element Root.Radio.Description.SelectTask active"), std::string::npos)
+        << lines[5];
+    EXPECT_NE(lines[11].find("expect quest Radio.Mining.Stone Tracked"), std::string::npos) << lines[11];
+    EXPECT_NE(lines.back().find("wait-until element Root.RadioReward active"), std::string::npos) << lines.back();
+}
+
 // The base's dog on the shipped content, from a new game: lying injured, its own action opens its
 // dialogue, whose reply heals it; told to follow, it walks beside the player to the forge and back
 // across the yard to the toolbox.

@@ -236,6 +236,7 @@ TEST(GameplayInstallerTest, RowsTakeTheFormsTheListsGive) {
         // Fills the tree tasks' values as the scene starts and empties them at its dispose.
         {"BehaviourTreeDependencyProvider", "non-lazy"},
         {"ArenaRewardWidget.Factory", "no-factory"},
+        {"RadioChestWidget.Factory", "no-factory"},
         {"RepairButtonPool.RepairButtonFactory", "no-factory"},
         {"TouchAnchoredJoystickPanel.Factory",
          "factory of TouchAnchoredJoystickPanel; TouchAnchoredJoystickPanelView, IDoubleAxis"},

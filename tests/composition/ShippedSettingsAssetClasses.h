@@ -56,6 +56,10 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/guidance/radio/RadioPanels.h"
+#include "ui/guidance/radio/RadioProgressBarPanel.h"
+#include "ui/guidance/radio/RadioRewardWindow.h"
+#include "ui/guidance/radio/RadioWidgets.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
@@ -388,6 +392,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // Then the chest station's panel, with the factory of its view.
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ui::Organizers::ChestStationPanel>()));
+    // The base alone binds the radio's panels here, each after the factory of its view.
+    const std::size_t radioPanelsAt = buildingScreens.size();
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingItemButtonView>()));
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
@@ -413,6 +419,18 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingTouchPanel>()));
     buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingStructurePreviewItemView>()));
+    std::vector<std::string> baseScreens = buildingScreens;
+    baseScreens.insert(baseScreens.begin() + static_cast<std::ptrdiff_t>(radioPanelsAt),
+                       {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                        std::string(TypeName<Ui::Radio::RadioChestRewardPanel>()),
+                        std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                        std::string(TypeName<Ui::Radio::RadioDescriptionPanel>()),
+                        std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                        std::string(TypeName<Ui::Radio::RadioElementsPanel>()),
+                        std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                        std::string(TypeName<Ui::Radio::RadioPanel>()),
+                        std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                        std::string(TypeName<Ui::Radio::RadioProgressBarPanel>())});
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
@@ -622,6 +640,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           storageEntry,
           panelFactory,
           aura,
+          std::string(TypeName<Ui::Radio::RadioChestWidget>()),
           canvases,
           panelFactory,
           worldCanvas,
@@ -763,7 +782,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           mapTouch,
           pack6Deal,
           std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>())}},
-        {"BaseUiPrefabs", buildingScreens},
+        {"BaseUiPrefabs", baseScreens},
         {"RaidUiPrefabs", buildingScreens},
         {"CityUiPrefabs",
          {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),

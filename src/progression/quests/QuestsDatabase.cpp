@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace Ecs::Quests {
@@ -126,6 +128,34 @@ std::vector<TRow> ReadRows(const Json& document, const std::string& fileName, st
                                                 });
 }
 
+// The radio advances along the chain once a day and fills each slot from the next entry at the
+// slot's index, so a chain that breaks anywhere would fail only later, after a purchase: it needs
+// one start entry, a configured NextQueue for every entry and the same number of quests in each.
+void CheckRadioChain(const std::vector<RadioQueueEntry>& chain, const std::string& fileName) {
+    if (chain.empty()) return;
+    const std::string table = fileName + ", RadioQuestQueues";
+    const RadioQueueEntry* start = nullptr;
+    for (const RadioQueueEntry& entry : chain) {
+        if (!entry.IsStart) continue;
+        if (start != nullptr)
+            throw Platform::DataException(table + ", row \"" + entry.Id.Value() + "\": a second start entry beside \"" +
+                                          start->Id.Value() + "\"");
+        start = &entry;
+    }
+    if (start == nullptr) throw Platform::DataException(table + ": no entry has IsStart");
+    for (const RadioQueueEntry& entry : chain) {
+        const bool configured = std::any_of(
+            chain.begin(), chain.end(), [&entry](const RadioQueueEntry& other) { return other.Id == entry.NextQueue; });
+        if (!configured)
+            throw Platform::DataException(table + ", row \"" + entry.Id.Value() + "\", field \"NextQueue\": \"" +
+                                          entry.NextQueue.Value() + "\" is not an entry of the table");
+        if (entry.Quests.size() != start->Quests.size())
+            throw Platform::DataException(
+                table + ", row \"" + entry.Id.Value() + "\", field \"Quests\": " + std::to_string(entry.Quests.size()) +
+                " quests, the start entry \"" + start->Id.Value() + "\" has " + std::to_string(start->Quests.size()));
+    }
+}
+
 } // namespace
 
 const Quest* QuestsDatabase::Find(const QuestId& id) const {
@@ -154,6 +184,7 @@ std::unique_ptr<QuestsDatabase> QuestsDatabase::Read(const Json& document, const
     database->Quests = ReadRows<Quest>(document, fileName, "Quests", ReadQuest);
     database->RadioQuests = ReadRows<RadioQuest>(document, fileName, "RadioQuests", ReadRadioQuest);
     database->RadioQuestQueues = ReadRows<RadioQueueEntry>(document, fileName, "RadioQuestQueues", ReadQueueEntry);
+    CheckRadioChain(database->RadioQuestQueues, fileName);
     database->IncidentQuests = ReadRows<Quest>(document, fileName, "IncidentQuests", ReadQuest);
     return database;
 }

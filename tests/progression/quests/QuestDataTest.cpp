@@ -57,7 +57,7 @@ Json Table() {
                   "Conditions": [{"Key": "Wood", "Type": "Inventory", "Demand": 2, "OnUpdate": "Ellie.Wood"}]},
                  {"Id": "Q.B", "Type": "Npc"}],
       "RadioQuests": [{"Id": "R.A", "Type": "Radio", "RadioType": "Mining"}],
-      "RadioQuestQueues": [{"Id": "Queue.A", "NextQueue": "Queue.A",
+      "RadioQuestQueues": [{"Id": "Queue.A", "NextQueue": "Queue.A", "IsStart": true,
                             "Quests": [{"Id": "R.A"}], "Chests": [{"Id": "Chest.A", "Grade": "Rare", "Price": 3}]}],
       "IncidentQuests": [{"Id": "Q.A", "Type": "Incident"}]
     })");
@@ -118,6 +118,24 @@ TEST(QuestsDatabaseTest, RefusesDamagedRowsNamingFileRowAndField) {
         {"chest grade", [](Json& t) { t["RadioQuestQueues"][0]["Chests"][0]["Grade"] = 3; },
          R"(field "Chests[0].Grade": expected name, found integer)"},
         {"unknown table", [](Json& t) { t["Quest"] = Json::array(); }, R"(quests.json: unknown table "Quest")"},
+        // The radio's chain is checked whole: a fault would otherwise surface at a later switch or
+        // after a paid swap.
+        {"radio chain without start", [](Json& t) { t["RadioQuestQueues"][0]["IsStart"] = false; },
+         R"(quests.json, RadioQuestQueues: no entry has IsStart)"},
+        {"radio chain with two starts",
+         [](Json& t) {
+             Json second = t["RadioQuestQueues"][0];
+             second["Id"] = "Queue.B";
+             t["RadioQuestQueues"].push_back(second);
+         },
+         R"(quests.json, RadioQuestQueues, row "Queue.B": a second start entry beside "Queue.A")"},
+        {"radio chain to nowhere", [](Json& t) { t["RadioQuestQueues"][0]["NextQueue"] = "Queue.Gone"; },
+         R"(quests.json, RadioQuestQueues, row "Queue.A", field "NextQueue": "Queue.Gone" is not an entry of the table)"},
+        {"radio entries of different sizes",
+         [](Json& t) {
+             t["RadioQuestQueues"].push_back(Json::parse(R"({"Id": "Queue.B", "NextQueue": "Queue.A", "Quests": []})"));
+         },
+         R"(quests.json, RadioQuestQueues, row "Queue.B", field "Quests": 0 quests, the start entry "Queue.A" has 1)"},
     };
     for (const Case& c : cases) {
         Json table = Table();

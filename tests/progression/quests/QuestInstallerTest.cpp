@@ -10,11 +10,16 @@
 #include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
+#include "platform/services/LocalTime.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestFactory.h"
 #include "progression/quests/QuestSubFactories.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "support/core/ManualTime.h"
+#include "support/core/StillClock.h"
+#include "support/economy/CountingInventory.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/persistence/saves/NullSaveFacade.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "world/map/MapLocationSaveProcessor.h"
 
@@ -95,6 +100,14 @@ struct ProjectNeighbours {
         container.BindInstance(contexts.quest());
         // The statistics service, bound by the project installer, that statistics conditions start from.
         container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+        // What the radio's record, start and daily switch use: the engine's and the phone's clocks,
+        // the data service, the save pass and the trade inventory.
+        container.BindInstance<Platform::Engine::ITime>(time);
+        container.BindInstance<Ecs::IClock>(clock);
+        container.BindInstance<Platform::Services::ILocalClock>(localClock);
+        container.BindInstance<Zelk::DataService::IDataService>(data);
+        container.BindInstance<Saves::ISaveFacade>(Facade());
+        container.BindInstance<Trade::IInventory>(inventory);
     }
     Support::Persistence::MemoryDataService data;
     Shared::SharedContextProvider shared;
@@ -103,6 +116,17 @@ struct ProjectNeighbours {
     Ecs::Npc::NpcContextProvider npcs;
     Ecs::Maps::MapLocationSaveProcessor saves;
     Support::Analytics::NullStatistics statistics;
+    CoreTests::ManualTime time;
+    CoreTests::StillClock clock;
+    Platform::Services::LocalClock localClock{time};
+    Support::Economy::CountingInventory inventory;
+
+    // The radio's save process leaves the pass when the container ends, which outlives these
+    // neighbours; the facade that does nothing lives for the whole run.
+    static Saves::ISaveFacade& Facade() {
+        static Support::Persistence::NullSaveFacade facade;
+        return facade;
+    }
 };
 
 TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
@@ -115,13 +139,8 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
     EXPECT_EQ(listed, ListedBindings);
-    // Every listed row is bound but those whose classes later parts of the game bring: the radio's
-    // timestamps and the radio saves.
-    const std::vector<std::string> waiting = {"RadioTimestampSystem", "RadioSaveProcessor", "RadioLoadProcessor"};
-    std::vector<std::string> expected;
-    for (const std::string& name : ListedBindings)
-        if (std::find(waiting.begin(), waiting.end(), name) == waiting.end()) expected.push_back(name);
-    EXPECT_EQ(bound, expected);
+    // Every listed row is bound.
+    EXPECT_EQ(bound, ListedBindings);
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
@@ -262,12 +281,12 @@ const std::vector<std::string_view> GameplayWaiting = {};
 const std::vector<std::string_view> MapWaiting = {};
 
 // The injected lists run in their rows' order: the sub-factories (checked by their instances above)
-// and the quest loaders: quests, then tracking and radio, whose row waits for its class.
+// and the quest loaders: quests, then tracking, then radio.
 TEST(QuestInstallerTest, TheQuestLoadersAreListedQuestsTrackingRadio) {
     ExpectInOrder(Ecs::QuestInstallerManifest(), ExecutionPriority::None,
                   {"QuestLoader", "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
                    "QuestLoadProcessor", "TrackingLoadProcessor", "RadioLoadProcessor"},
-                  {"RadioLoadProcessor"}, "UnboundQuestLoaderRows");
+                  {}, "UnboundQuestLoaderRows");
 }
 
 // In one tick of the project runner the factory builds a queued quest before the evaluation looks

@@ -38,7 +38,6 @@ void RegisterInteractionStates(Composition::Registry& registry) {
     registry.Add<::Stations::SleepPanelFiller>("SleepPanelFiller");
     registry.Add<::Stations::SleepController>("SleepController");
     registry.Add<::Stations::SleepConfig>("SleepConfig");
-    registry.Add<::Ui::Guidance::RadioOpener>("RadioOpener");
 }
 
 } // namespace Registries

@@ -1,8 +1,8 @@
 #pragma once
 
 // The screens a station opens through a service of its own. The raid window lives above this layer,
-// so a vehicle station opens it through the interface its opener is bound under; the radio's opener
-// is a least stand-in that records what it was asked to open until the radio window replaces it.
+// so a vehicle station opens it through the interface its opener is bound under (the radio station's
+// opener likewise, through Ui::Radio::IRadioOpener).
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -21,15 +21,3 @@ public:
 };
 
 } // namespace Map
-
-namespace Ui::Guidance {
-
-// Opens the radio station window.
-class RadioOpener final {
-public:
-    void Open() { ++Opened; }
-
-    std::int32_t Opened = 0;
-};
-
-} // namespace Ui::Guidance

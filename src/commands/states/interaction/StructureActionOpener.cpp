@@ -15,6 +15,7 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/guidance/keys/IRadioOpener.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "world/stations/keys/EStationType.h"
 

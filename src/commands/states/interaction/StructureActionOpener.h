@@ -20,8 +20,8 @@ class ISleepPanelFiller;
 namespace Ui::Subscriptions {
 class ISubscriptionProvider;
 }
-namespace Ui::Guidance {
-class RadioOpener;
+namespace Ui::Radio {
+class IRadioOpener;
 }
 namespace Map {
 class IRaidOpener;
@@ -35,7 +35,7 @@ struct StructureActionOpenerNeeds {
     StructureContext& _structures;
     ::Stations::ISleepPanelFiller& _sleep;
     ::Ui::Subscriptions::ISubscriptionProvider& _subscriptions;
-    ::Ui::Guidance::RadioOpener& _radio;
+    ::Ui::Radio::IRadioOpener& _radio;
     ::Map::IRaidOpener& _raid;
     Zelk::Analytics::IAnalytics& _analytics;
 };

@@ -18,6 +18,7 @@
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/IWindow.h"
+#include "ui/guidance/keys/IRadioOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,13 @@ public:
     std::vector<InstanceId> Opened;
 };
 
+// The radio's opener, counting its openings.
+class CountingRadioOpener final : public Ui::Radio::IRadioOpener {
+public:
+    void Open() override { ++Opened; }
+    std::int32_t Opened = 0;
+};
+
 // The raid window's opener, recording the stations it was asked for.
 class RecordingRaidOpener final : public Map::IRaidOpener {
 public:
@@ -136,7 +144,7 @@ struct OpenerScene : ::testing::Test {
     PopupTests::NotingOpener windows;
     RecordingSleepPanel sleep;
     Support::Economy::FixedSubscriptions subscriptions;
-    Ui::Guidance::RadioOpener radio;
+    CountingRadioOpener radio;
     RecordingRaidOpener raid;
     StoredValues analytics;
     Ecs::Handlers::StructureActionOpener opener;

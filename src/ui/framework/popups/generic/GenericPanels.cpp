@@ -115,6 +115,12 @@ void PopupGenericPanel::BuildControls(DuderoContext& context, DuderoEntity& pane
     close->AddJoint("Root.Hud");
     close->AddQuadrant(Zelk::Extensions::EQuadrant::Backward, 90.0f);
     close->ReplacePointerType(Ecs::Duderos::EPointerType::Arrow);
+    // The button this element stands for closes the popup as the close part's own button does.
+    if (button != nullptr) {
+        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*button, [this] {
+            if (!IsClosed()) Close();
+        }).AddTo(_disposable);
+    }
 }
 
 void PopupGenericPanel::OnShowBegin() {
