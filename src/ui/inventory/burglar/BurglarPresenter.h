@@ -3,6 +3,7 @@
 // The burglar window's presenter and window model: the crate slots, the selected one and whether
 // the panel shows, and the model that draws the case cells and drives the panel's state machine.
 
+#include "economy/lootbox/ILootboxSelection.h"
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Lootbox/LootboxFwd.h"
 #include "platform/di/Injection.h"
@@ -24,9 +25,12 @@ class IBurglarFsm;
 // The crate slots in the Lootbox context's order.
 using BurglarLootboxes = std::vector<LootboxEntity*>;
 
-class BurglarPresenter final : public Dudero::APresenter, public Platform::Di::IDisposable {
+// The crate rules select and redraw through it (ILootboxSelection).
+class BurglarPresenter final : public Dudero::APresenter,
+                               public Platform::Di::IDisposable,
+                               public ::Ecs::Lootbox::ILootboxSelection {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, ::Ecs::Lootbox::ILootboxSelection>;
 
     ~BurglarPresenter() override;
 
@@ -36,6 +40,9 @@ public:
     Dudero::MutableProperty<bool> IsActive;
 
     void Dispose() override { APresenter::Dispose(); }
+    void SelectIndex(std::int32_t index) override { SelectedIndex.Value(index); }
+    // The selected position again, so the panel redraws the selected slot.
+    void RefreshSelection() override { SelectedIndex.Fire(); }
 
 protected:
     void OnDispose() override;
