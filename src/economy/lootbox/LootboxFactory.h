@@ -56,6 +56,8 @@ public:
     // free or no row has that grade (logged).
     LootboxEntity* TryGiveLootbox(Zelk::Storekeeper::EGrade grade);
     LootboxEntity& FillLootbox(LootboxEntity& slot, const Trade::LootCrateEntry& row);
+
+    const Trade::ILootCrateDatabase& Crates() const { return _crates; }
 };
 
 // What LootboxLoadProcessor keeps.

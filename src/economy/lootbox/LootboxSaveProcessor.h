@@ -2,6 +2,7 @@
 
 // The save of the crate slots and the system that asks for one when a crate becomes ready.
 
+#include "ecs/Lootbox/LootboxEntity.h"
 #include "ecs/Lootbox/LootboxFwd.h"
 #include "ecs/Systems.h"
 #include "persistence/saves/ASaveProcess.h"

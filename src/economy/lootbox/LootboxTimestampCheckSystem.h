@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/Lootbox/LootboxFwd.h"
+#include "ecs/Lootbox/LootboxEntity.h"
 #include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"

@@ -28,13 +28,18 @@ public:
     virtual bool IsActive() const = 0;
 };
 
+// The help message panel is not built yet, so no help message is ever on screen.
+class NoHelpMessages final : public IHelpMessageActivity {
+public:
+    bool IsActive() const override { return false; }
+};
+
 // What DroneDeferredMessageHandler keeps.
 struct DroneDeferredMessageHandlerNeeds {
     StructureContext& _structure;
     GameContext& _game;
     LootboxFactory& _factory;
     Ecs::Sound::IActionSounds& _actionSounds;
-    IHelpMessageActivity& _helpMessagePresenter;
 };
 
 class DroneDeferredMessageHandler final : public Ecs::DeferredMessage::IDeferredMessageHandler,
@@ -50,8 +55,13 @@ public:
     // The chest (Owner) and the caller (Target) may be gone by now: what is missing is skipped.
     void Apply(DeferredMessageEntity& message) override;
 
+    // Until the help message panel comes, the handler asks a stand-in that shows none.
+    void HelpMessages(const IHelpMessageActivity& help) { _helpMessagePresenter = &help; }
+
 private:
     SoundContext& _sound;
+    NoHelpMessages _noHelpMessages;
+    const IHelpMessageActivity* _helpMessagePresenter = &_noHelpMessages;
 };
 
 } // namespace Ecs::Lootbox

@@ -31,13 +31,15 @@ namespace Trade {
 class IProduct;
 enum class EPurchaseMethod : std::int32_t;
 } // namespace Trade
-namespace Zelk::Analytics {
+namespace Ecs::Analytics {
 class BurglarLootboxAnalytics;
 }
 namespace Zelk::Storekeeper {
 class ICellsManipulator;
+}
+namespace Ecs::Storekeeper {
 class ITakeAllController;
-} // namespace Zelk::Storekeeper
+}
 namespace Shared {
 class LootboxContextProvider;
 }
@@ -48,7 +50,7 @@ class ILootboxSelection;
 
 // What LootboxClaimer keeps.
 struct LootboxClaimerNeeds {
-    Zelk::Storekeeper::ITakeAllController& _takeAll;
+    Ecs::Storekeeper::ITakeAllController& _takeAll;
     Zelk::Storekeeper::ICellsManipulator& _cells;
     ILootboxSelection& _selection;
     StorekeeperContext& _storekeeper;
@@ -81,7 +83,7 @@ struct LootboxOpenerNeeds {
     StorekeeperContext& _storekeeper;
     LootboxClaimer& _claimer;
     Saves::ISaveBridge& _saveBridge;
-    Zelk::Analytics::BurglarLootboxAnalytics& _analytics;
+    Ecs::Analytics::BurglarLootboxAnalytics& _analytics;
 };
 
 class LootboxOpener : private Platform::Di::Keeps<LootboxOpenerNeeds> {
@@ -105,7 +107,7 @@ struct LootboxPurchaserNeeds {
     IClock& _clock;
     ILootboxSelection& _selection;
     TradeImplementation::IProductPurchaserWithRemoveItems& _purchaser;
-    Zelk::Analytics::BurglarLootboxAnalytics& _analytics;
+    Ecs::Analytics::BurglarLootboxAnalytics& _analytics;
 };
 
 class LootboxPurchaser : private Platform::Di::Keeps<LootboxPurchaserNeeds> {
