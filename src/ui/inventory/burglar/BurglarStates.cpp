@@ -38,8 +38,8 @@ void OpenedBurglarState::Enter(LootboxEntity* slot) {
     _model.FillContainer(slot);
 }
 
-BurglarPanelFsm::BurglarPanelFsm(const BurglarPanelFsmNeeds& needs) {
-    for (IBurglarState* state : needs._states) {
+BurglarPanelFsm::BurglarPanelFsm(std::vector<IBurglarState*> states) {
+    for (IBurglarState* state : states) {
         if (state != nullptr) _states[state->Id()] = state;
     }
 }

@@ -87,17 +87,12 @@ public:
     void Enter(LootboxEntity* slot) override;
 };
 
-// What BurglarPanelFsm keeps.
-struct BurglarPanelFsmNeeds {
-    std::vector<IBurglarState*> _states;
-};
-
 class BurglarPanelFsm final : public IBurglarFsm {
 public:
     using Injection = Platform::Di::Interfaces<IBurglarFsm>;
 
     // A later state of the same id replaces an earlier one.
-    explicit BurglarPanelFsm(const BurglarPanelFsmNeeds& needs);
+    explicit BurglarPanelFsm(std::vector<IBurglarState*> states);
 
     void Select(LootboxEntity* slot) override;
     void Execute() override;

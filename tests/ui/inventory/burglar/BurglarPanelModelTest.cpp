@@ -13,7 +13,6 @@ namespace BurglarTests {
 namespace {
 
 using Ui::Inventory::BurglarPanelFsm;
-using Ui::Inventory::BurglarPanelFsmNeeds;
 using Ui::Inventory::IBurglarState;
 
 // Writes what it is asked into one log shared by the states of a test.
@@ -40,7 +39,7 @@ struct Fsm : BurglarFixture {
 };
 
 TEST_F(Fsm, EntersTheSlotsStateAndReentersOnlyWhenTheStateMovesOn) {
-    BurglarPanelFsm fsm(BurglarPanelFsmNeeds{{&empty, &fresh, &running}});
+    BurglarPanelFsm fsm(std::vector<IBurglarState*>{&empty, &fresh, &running});
     LootboxEntity& slot = Crate(0, ELootCrateState::New);
     fsm.Execute();
     EXPECT_TRUE(log.empty()) << "nothing is selected yet";
@@ -54,13 +53,13 @@ TEST_F(Fsm, EntersTheSlotsStateAndReentersOnlyWhenTheStateMovesOn) {
 }
 
 TEST_F(Fsm, ALaterStateOfAnIdReplacesTheEarlierOne) {
-    BurglarPanelFsm fsm(BurglarPanelFsmNeeds{{&running, &empty, &laterRunning}});
+    BurglarPanelFsm fsm(std::vector<IBurglarState*>{&running, &empty, &laterRunning});
     fsm.Select(&Crate(1, ELootCrateState::InProgress));
     EXPECT_EQ(log, std::vector<std::string>{"Enter InProgress'"});
 }
 
 TEST_F(Fsm, SelectingNoneOnlyRemembersEmptyAndKeepsTheSlot) {
-    BurglarPanelFsm fsm(BurglarPanelFsmNeeds{{&empty, &fresh, &running}});
+    BurglarPanelFsm fsm(std::vector<IBurglarState*>{&empty, &fresh, &running});
     LootboxEntity& slot = Crate(0, ELootCrateState::InProgress);
     fsm.Select(&slot);
     fsm.Select(nullptr);
@@ -77,7 +76,7 @@ struct Panel : BurglarFixture {
     Ui::Inventory::InProgressBurglarState running{{model}};
     Ui::Inventory::ReadyToOpenBurglarState ready{{model}};
     Ui::Inventory::OpenedBurglarState opened{{model}};
-    BurglarPanelFsm fsm{BurglarPanelFsmNeeds{{&ready, &opened, &fresh, &empty, &running}}};
+    BurglarPanelFsm fsm{std::vector<IBurglarState*>{&ready, &opened, &fresh, &empty, &running}};
 
     void Boxes(std::vector<std::pair<const char*, std::vector<std::pair<const char*, std::int32_t>>>> rows) {
         for (auto& [id, items] : rows) {
