@@ -2,6 +2,7 @@
 
 #include "core/collections/ListExtensions.h"
 #include "core/ids/InstanceIdGenerator.h"
+#include "economy/lootbox/LootboxContextExtensions.h"
 #include "economy/lootbox/LootboxSave.h"
 #include "economy/store/assets/LootCrateDatabase.h"
 #include "ecs/Lootbox/LootboxContext.h"
@@ -83,13 +84,7 @@ LootboxEntity* LootboxFactory::TryGiveLootbox(Zelk::Storekeeper::EGrade grade) {
 }
 
 LootboxEntity& LootboxFactory::FillLootbox(LootboxEntity& slot, const Trade::LootCrateEntry& row) {
-    slot.ReplaceLootCrateId(row.Id);
-    slot.ReplaceDuration(static_cast<float>(row.Duration));
-    slot.ReplaceGrade(row.Grade);
-    slot.ReplaceLootboxContent(ContentOf(row));
-    slot.ReplaceProductAlias(row.ProductAliasId);
-    slot.ReplaceLootCrateState(Ui::Styles::ELootCrateState::New);
-    return slot;
+    return LootboxContextExtensions::Fill(slot, row);
 }
 
 void LootboxLoadProcessor::Initialize() {

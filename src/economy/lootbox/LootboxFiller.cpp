@@ -1,32 +1,18 @@
 #include "economy/lootbox/LootboxFiller.h"
 
+#include "economy/lootbox/LootboxContextExtensions.h"
 #include "economy/store/assets/LootCrateDatabase.h"
 #include "ecs/Lootbox/LootboxEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "services/logging/D.h"
 
-#include <memory>
-
 namespace Ecs::Lootbox {
-
-namespace {
-
-void Fill(LootboxEntity& slot, const Trade::LootCrateEntry& row) {
-    slot.ReplaceLootCrateId(row.Id);
-    slot.ReplaceDuration(static_cast<float>(row.Duration));
-    slot.ReplaceGrade(row.Grade);
-    slot.ReplaceLootboxContent(std::make_shared<std::vector<LootBoxId>>(row.Content));
-    slot.ReplaceProductAlias(row.ProductAliasId);
-    slot.ReplaceLootCrateState(Ui::Styles::ELootCrateState::New);
-}
-
-} // namespace
 
 void LootboxFiller::FillLootbox(LootboxEntity& slot) {
     for (const Trade::LootCrateEntry& row : _crates.Entries()) {
         const Zelk::Storekeeper::ItemId crate(row.Id.Value());
         if (!_inventory.Has(crate)) continue;
-        Fill(slot, row);
+        LootboxContextExtensions::Fill(slot, row);
         _inventory.Remove(crate, 1);
         return;
     }
@@ -38,7 +24,7 @@ void LootboxFiller::CreateLootbox(const LootCrateId& id, LootboxEntity& slot) {
         D::Error("[LootboxFiller]", "No crate row [" + id.Value() + "]");
         return;
     }
-    Fill(slot, *row);
+    LootboxContextExtensions::Fill(slot, *row);
 }
 
 } // namespace Ecs::Lootbox
