@@ -33,6 +33,7 @@
 #include "ui/hud/worldcanvas/MessageTemplates.h"
 #include "ui/hud/worldcanvas/WorldCanvasLabelTemplates.h"
 #include "ui/hud/worldcanvas/bars/HealthBarTemplate.h"
+#include "ui/inventory/burglar/BurglarTemplates.h"
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
@@ -100,6 +101,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
+    ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
     // world-canvas elements come with the scene registration.

@@ -1,10 +1,13 @@
 #include "composition/LootboxInstaller.h"
 
-#include "commands/states/pickup/PickUpStandIns.h"
+#include "economy/lootbox/LootboxFactory.h"
 #include "platform/di/Container.h"
 
 namespace Ecs::Lootbox {
 
-void LootboxInstaller::Install(Platform::Di::Container& container) { container.Bind<LootboxFactory>(); }
+void LootboxInstaller::Install(Platform::Di::Container& container) {
+    container.Bind<LootboxFactory>();
+    container.Bind<LootboxLoadProcessor>();
+}
 
 } // namespace Ecs::Lootbox

@@ -4,8 +4,7 @@
 
 namespace Ecs::Lootbox {
 
-// The project's loot-crate slots. Until the crate panel and its save come, it binds only the least
-// slot factory, which has no free slot, so a lootbox chest is refused with its message.
+// The project's loot-crate slots: the factory, and the load that makes the four slots at start.
 class LootboxInstaller final : public Zelk::InstallerGenerator::ISubInstaller {
 public:
     static void Install(Platform::Di::Container& container);

@@ -92,6 +92,7 @@
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
+#include "ui/inventory/burglar/BurglarPanel.h"
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/DraggablePanel.h"
@@ -389,6 +390,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     std::vector<std::string> buildingScreens = stationScreens;
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ui::Raid::RaidPanel>()));
+    // Then the loot-crate station's panel, with the factory of its view.
+    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
+    buildingScreens.push_back(std::string(TypeName<Ui::Inventory::BurglarPanel>()));
     // Then the chest station's panel, with the factory of its view.
     buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
     buildingScreens.push_back(std::string(TypeName<Ui::Organizers::ChestStationPanel>()));

@@ -49,7 +49,6 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::StashBlockedByContainerSystem>("StashBlockedByContainerSystem");
     registry.Add<Ecs::Structures::StashBlockedByFlagSystem>("StashBlockedByFlagSystem");
     registry.Add<Ecs::Lootbox::LootboxCreatedSystem>("LootboxCreatedSystem");
-    registry.Add<Ecs::Lootbox::LootboxFiller>("LootboxFiller");
     registry.Add<Ecs::Structures::DamageableStructureBuilder>("DamageableStructureBuilder");
     registry.Add<Ecs::Structures::InitializeUmpireSystem>("InitializeUmpireSystem");
     registry.Add<Ecs::Structures::ReppelSystem>("ReppelSystem");

@@ -102,7 +102,7 @@ TEST_F(LootboxChests, AChestWithoutRecordsStaysAsItIs) {
     EXPECT_FALSE(entity.isLocked());
 }
 
-struct CountingFiller final : Ecs::Lootbox::LootboxFiller {
+struct CountingFiller final : Ecs::Lootbox::ILootboxFiller {
     void FillLootbox(LootboxEntity& slot) override { filled.push_back(&slot); }
     std::vector<LootboxEntity*> filled;
 };
@@ -127,10 +127,6 @@ TEST(LootCrateSlots, ASlotSetToEmptyAsksTheFillerEachTime) {
     slot.ReplaceLootCrateState(ELootCrateState::Empty);
     system.Execute();
     EXPECT_EQ(filler.filled.size(), 2u);
-    // The least filler leaves the slot as it is.
-    Ecs::Lootbox::LootboxFiller least;
-    least.FillLootbox(slot);
-    EXPECT_EQ(slot.lootCrateState().Value, ELootCrateState::Empty);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // classes under their names, so the opener names the window it means. No scene registers them yet,
 // so the window opener refuses them with a log; their own screens replace them.
 
+#include "ui/inventory/burglar/BurglarWindow.h"
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/MotorcycleStationWindow.h"
@@ -15,14 +16,8 @@
 // unique station's its UniqueStationWindow, the storage chest's its ChestStationWindow; a crate's
 // and a corpse's are its CrateWindow and CorpseLootWindow, the motorcycle's its
 // MotorcycleStationWindow. The building-mode window, opened without argument, is world/building's
-// BuildingWindow.
-
-namespace Ui::Inventory {
-
-// The lootbox (burglar) station, opened without argument.
-class BurglarWindow {};
-
-} // namespace Ui::Inventory
+// BuildingWindow. The lootbox (burglar) station's window, opened without argument, is
+// ui/inventory/burglar's BurglarWindow.
 
 namespace Ui::Offers {
 

@@ -1,25 +1,13 @@
 #pragma once
 
-// Least forms of the two services the lootbox-chest states ask, until their owners build them: the
-// lootbox slots of the burglar's crates and the one-time help messages. Their asks are virtual so
-// a test can answer otherwise.
+// The least form of the one-time help messages the lootbox-chest states ask, until its owner builds
+// it; its ask is virtual so a test can answer otherwise. The slots come with the crate rules.
 
+#include "economy/lootbox/LootboxFactory.h"
 #include "platform/di/Injection.h"
 #include "ui/guidance/keys/EHelpMessageType.h"
 
 class DeferredMessageEntity;
-
-namespace Ecs::Lootbox {
-
-// The player's lootbox slots. None is free yet: the crates that fill the slots come with the
-// burglar's crate panel, so a chest is refused rather than taken into a slot that does not exist.
-class LootboxFactory {
-public:
-    virtual ~LootboxFactory() = default;
-    virtual bool HasEmptyLootbox() const { return false; }
-};
-
-} // namespace Ecs::Lootbox
 
 namespace Ui::HelpMessage::Systems {
 

@@ -19,17 +19,16 @@
 
 namespace Ecs::Lootbox {
 
-// Puts a loot crate the player holds into an empty slot. The crate table and the crates are not
-// there yet, so the least filler finds none and leaves every slot as it is.
-class LootboxFiller {
+// Puts a loot crate the player holds into an empty slot (the crate rules implement it).
+class ILootboxFiller {
 public:
-    virtual ~LootboxFiller() = default;
-    virtual void FillLootbox(LootboxEntity& /*slot*/) {}
+    virtual ~ILootboxFiller() = default;
+    virtual void FillLootbox(LootboxEntity& slot) = 0;
 };
 
 // What LootboxCreatedSystem keeps.
 struct LootboxCreatedSystemNeeds {
-    LootboxFiller& _filler;
+    ILootboxFiller& _filler;
 };
 
 // A slot whose state is set to Empty (a replacement counts) asks the filler for a crate.

@@ -1,6 +1,7 @@
 #include "world/structures/plan/PlanStructureKinds.h"
 
 #include "platform/nav/NavCutBehaviour.h"
+#include "world/structures/containers/LootboxChests.h"
 #include "world/structures/containers/ResourceBehaviours.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/creatures/Doors.h"
@@ -44,6 +45,23 @@ void AddItem(Platform::Engine::SceneObject& object, const PlanObjectContent& con
         Place(item._placement, *content.Action);
         item._offset = content.Action->Offset;
     }
+}
+
+// A loot-crate chest keeps its placement in its own fields; its grade comes from the location's presets.
+void AddLootboxChest(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                     std::vector<StructureChildRef>& children) {
+    auto& chest = object.AddBehaviour<LootboxChestBehaviour>();
+    chest._children = std::move(children);
+    if (!content.Action) return;
+    const PlanActionContent& action = *content.Action;
+    chest._actionId = ActionId(action.Id);
+    chest._position = action.Offset;
+    chest._rotation = action.Rotation;
+    chest._ignoreRotation = action.IgnoreRotation;
+    chest._radius = action.Radius;
+    chest._actionRadius = action.ActionRadius;
+    chest._hasIconPosition = action.IconPosition.has_value();
+    if (action.IconPosition) chest._iconPosition = *action.IconPosition;
 }
 
 // A resource without clips: it goes at once when gathered.
@@ -92,7 +110,8 @@ std::optional<EStructureType> PlanCorpseKind(std::string_view type) {
 
 bool HasOwnPlacement(const PlanObjectContent& content) {
     return content.Kind == EStructureType::Item || content.Kind == EStructureType::Container ||
-           content.Kind == EStructureType::Resource || content.CorpseType;
+           content.Kind == EStructureType::Resource || content.Kind == EStructureType::LootboxChest ||
+           content.CorpseType;
 }
 
 bool AddPlanStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
@@ -113,6 +132,9 @@ bool AddPlanStructure(Platform::Engine::SceneObject& object, const PlanObjectCon
         return true;
     case EStructureType::Resource:
         AddResource(object, content, children, services);
+        return true;
+    case EStructureType::LootboxChest:
+        AddLootboxChest(object, content, children);
         return true;
     default:
         return false;

@@ -3,6 +3,7 @@
 #include "commands/states/pickup/PickUpWorld.h"
 
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
+#include "support/economy/LootboxSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,12 @@ namespace {
 using Ecs::DeferredMessage::EDeferredMessageType;
 using Ecs::Structures::EStructureOperate;
 
-class FreeSlots final : public Ecs::Lootbox::LootboxFactory {
+// A factory over no slots at all: none is ever free.
+struct NoSlots : Support::Economy::LootboxSlotParts, Ecs::Lootbox::LootboxFactory {
+    NoSlots() : Ecs::Lootbox::LootboxFactory(Needs()) {}
+};
+
+class FreeSlots final : public NoSlots {
 public:
     bool HasEmptyLootbox() const override { return free; }
     bool free = true;
@@ -41,7 +47,7 @@ private:
 };
 
 struct LootboxStatesTest : PickUpWorld {
-    Ecs::Lootbox::LootboxFactory noSlots;
+    NoSlots noSlots;
     Ui::HelpMessage::Systems::HelpMessageHelper shownBefore;
     FreeSlots slots;
     FirstTimeHelp firstTime{messages};

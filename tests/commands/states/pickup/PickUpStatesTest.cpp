@@ -4,6 +4,7 @@
 
 #include "platform/core/LogSink.h"
 #include "platform/engine/SceneObject.h"
+#include "support/economy/LootboxSlots.h"
 #include "support/physics/PhysicsWorlds.h"
 #include "world/structures/containers/Shelves.h"
 
@@ -38,7 +39,8 @@ struct PickUpStatesTest : PickUpWorld {
 };
 
 TEST_F(PickUpStatesTest, EachStateAnswersForItsKey) {
-    Ecs::Lootbox::LootboxFactory lootboxes;
+    Support::Economy::LootboxSlotParts slots;
+    Ecs::Lootbox::LootboxFactory lootboxes{slots.Needs()};
     Ui::HelpMessage::Systems::HelpMessageHelper help;
     LootboxCheckHumanState check{lootboxes, analytics, structures};
     LootboxPickupHumanState chest{actions, structures, messages, lootboxes, help};

@@ -1,0 +1,67 @@
+#pragma once
+
+// The burglar drone's visit after the player took a loot-crate chest: the chest plays its drone, its
+// pick-up sound sounds, a crate of its grade fills the first free slot and the player says so.
+
+#include "platform/di/Injection.h"
+#include "progression/quests/deferred/IDeferredMessageHandler.h"
+
+class GameContext;
+class SoundContext;
+class StructureContext;
+
+namespace Shared {
+class SoundContextProvider;
+}
+namespace Ecs::Sound {
+class IActionSounds;
+}
+
+namespace Ecs::Lootbox {
+
+class LootboxFactory;
+
+// Whether a help message is on screen; a drone waits behind it.
+class IHelpMessageActivity {
+public:
+    virtual ~IHelpMessageActivity() = default;
+    virtual bool IsActive() const = 0;
+};
+
+// The help message panel is not built yet, so no help message is ever on screen.
+class NoHelpMessages final : public IHelpMessageActivity {
+public:
+    bool IsActive() const override { return false; }
+};
+
+// What DroneDeferredMessageHandler keeps.
+struct DroneDeferredMessageHandlerNeeds {
+    StructureContext& _structure;
+    GameContext& _game;
+    LootboxFactory& _factory;
+    Ecs::Sound::IActionSounds& _actionSounds;
+};
+
+class DroneDeferredMessageHandler final : public Ecs::DeferredMessage::IDeferredMessageHandler,
+                                          private Platform::Di::Keeps<DroneDeferredMessageHandlerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Ecs::DeferredMessage::IDeferredMessageHandler>;
+
+    DroneDeferredMessageHandler(const DroneDeferredMessageHandlerNeeds& needs, ::Shared::SoundContextProvider& sound);
+
+    Ecs::DeferredMessage::EDeferredMessageType Type() const override;
+    bool InProgress() const override { return false; }
+    bool Accept(DeferredMessageEntity& message) override;
+    // The chest (Owner) and the caller (Target) may be gone by now: what is missing is skipped.
+    void Apply(DeferredMessageEntity& message) override;
+
+    // Until the help message panel comes, the handler asks a stand-in that shows none.
+    void HelpMessages(const IHelpMessageActivity& help) { _helpMessagePresenter = &help; }
+
+private:
+    SoundContext& _sound;
+    NoHelpMessages _noHelpMessages;
+    const IHelpMessageActivity* _helpMessagePresenter = &_noHelpMessages;
+};
+
+} // namespace Ecs::Lootbox
