@@ -48,7 +48,7 @@ TEST(Contexts, SchemaReport) {
         {"Incident", 37, 37, true},
         {"Input", 0, 0, true},
         {"Items", 56, 56, true},
-        {"Lootbox", 4, 12, false},
+        {"Lootbox", 12, 12, true},
         {"Map", 68, 68, true},
         {"Npc", 14, 14, true},
         {"Offers", 29, 29, true},

@@ -15,10 +15,13 @@
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Lootbox/LootboxContext.h"
+#include "ecs/Lootbox/LootboxEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
@@ -298,11 +301,13 @@ TEST(GatherCity, ATrunkFelledWithAnAxeGivesItsPlanksStrikeByStrike) {
     EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
 }
 
-// The player's lootbox slots are none free until the crate panel comes: a burglar's chest is refused
-// with its message at the check before the work and at the pick-up itself.
+// With the player's four crate slots held, a burglar's chest is refused with its message at the check
+// before the work and at the pick-up itself.
 TEST(LootCity, ABurglarsChestIsRefusedForWantOfAFreeLootboxSlot) {
     LootCity city;
     ASSERT_NE(city.player, nullptr);
+    for (LootboxEntity* slot : city.Project().Resolve<::Contexts>().lootbox())
+        if (!slot->hasProductAlias()) slot->AddProductAlias(Trade::ProductAliasId("Alias.Held"));
     ActionsEntity* burgle = GetEntityWithName(*city.actions, "Bar.Ground.Counter#BurglarOpen");
     ASSERT_NE(burgle, nullptr) << "the bar's counter is a burglar's chest";
     StructureEntity* chest = GetEntityWithId(*city.structures, burgle->actionTarget().Id);
