@@ -9,6 +9,7 @@
 #include "economy/store/keys/IInventory.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -17,6 +18,8 @@
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Lootbox/LootboxContext.h"
+#include "ecs/Lootbox/LootboxEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Npc/NpcContext.h"
@@ -330,6 +333,22 @@ Platform::Result<std::vector<Script::StoredContainer>> GameQueries::LocationCont
             {std::move(owner), Storekeeper::ToString(container->containerType().Value), VisibleCells(*container)});
     }
     return stored;
+}
+
+Platform::Result<std::vector<Script::CrateSlot>> GameQueries::CrateSlots() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    std::vector<Script::CrateSlot> slots;
+    for (LootboxEntity* slot : project->Resolve<::Contexts>().lootbox().GetEntities()) {
+        Script::CrateSlot shown;
+        shown.Index = slot->hasIndex() ? slot->index().Value : -1;
+        if (slot->hasLootCrateId()) shown.Crate = slot->lootCrateId().Value.Value();
+        if (slot->hasLootCrateState()) shown.State = Ui::Styles::ToString(slot->lootCrateState().Value);
+        slots.push_back(std::move(shown));
+    }
+    std::sort(slots.begin(), slots.end(),
+              [](const Script::CrateSlot& a, const Script::CrateSlot& b) { return a.Index < b.Index; });
+    return slots;
 }
 
 Platform::Result<std::vector<Script::Character>> GameQueries::Characters() const {

@@ -5,6 +5,7 @@
 
 #include "app/script/StateDigest.h"
 #include "character/entities/UmpireContextExtension.h"
+#include "economy/lootbox/LootboxFactory.h"
 #include "economy/store/keys/IInventory.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
@@ -99,6 +100,26 @@ TEST_F(StateDigestTest, ASavedGameLoadedAgainHasTheSameDigest) {
 
     second.ProjectRef().Resolve<Trade::IInventory>().Add(Trade::TradeItemId(std::string("Currency.Coins")), 1);
     EXPECT_NE(StateDigest(second.queries), saved);
+}
+
+// A crate the drone brought is in its slot's line, and the slot reads the same after a restart.
+TEST_F(StateDigestTest, AHeldCrateIsInItsSlotsLineAcrossARestart) {
+    std::string saved;
+    {
+        City first(data.Path());
+        ASSERT_NE(first.gameplay, nullptr);
+        ASSERT_NE(first.ProjectRef().Resolve<Ecs::Lootbox::LootboxFactory>().TryGiveLootbox(
+                      Zelk::Storekeeper::EGrade::Common),
+                  nullptr);
+        first.Play();
+        saved = StateDigest(first.queries);
+        EXPECT_NE(saved.find("digest crate slot 0: LootCrate.Common New\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("digest crate slot 3: empty\n"), std::string::npos) << saved;
+        ASSERT_TRUE(first.SaveAndQuit().Ok());
+    }
+    City second(data.Path());
+    ASSERT_NE(second.gameplay, nullptr);
+    EXPECT_EQ(StateDigest(second.queries), saved);
 }
 
 } // namespace

@@ -69,6 +69,13 @@ struct StoredContainer {
     std::vector<Cell> Cells;
 };
 
+// One of the player's loot-crate slots: its crate row (empty for none) and the crate's state.
+struct CrateSlot {
+    std::int32_t Index = 0;
+    std::string Crate;
+    std::string State;
+};
+
 struct Character {
     std::string Id;
     // Where the record says the character is, when it says.
@@ -148,6 +155,8 @@ public:
     virtual Platform::Result<std::vector<StoredContainer>> LocationContainers() const = 0;
     // The named characters' records.
     virtual Platform::Result<std::vector<Character>> Characters() const = 0;
+    // The player's loot-crate slots, in slot order.
+    virtual Platform::Result<std::vector<CrateSlot>> CrateSlots() const = 0;
     // The player's trip on the map; fails while no map is loaded.
     virtual Platform::Result<Trip> PlayerTrip() const = 0;
     // The kind of each local notification pending on the phone's list ("CraftSuccess"), in order.

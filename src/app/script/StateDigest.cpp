@@ -99,6 +99,13 @@ std::string StateDigest(const IGameQueries& game) {
     const auto stations = game.Stations();
     if (stored && stations) LocationContainers(digest, *stored, *stations);
     if (const auto characters = game.Characters()) Characters(digest, *characters);
+    if (const auto slots = game.CrateSlots()) {
+        for (const CrateSlot& slot : *slots) {
+            // An emptied slot keeps no crate row, whatever state it was left in.
+            digest += "digest crate slot " + std::to_string(slot.Index) + ":" +
+                      (slot.Crate.empty() ? std::string(" empty") : " " + slot.Crate + " " + slot.State) + '\n';
+        }
+    }
     return digest;
 }
 
