@@ -99,6 +99,12 @@ std::string StateDigest(const IGameQueries& game) {
     const auto stations = game.Stations();
     if (stored && stations) LocationContainers(digest, *stored, *stations);
     if (const auto characters = game.Characters()) Characters(digest, *characters);
+    // Only the claims: a reward that became claimable tells only how long the game ran.
+    if (const auto rewards = game.PlayTimeRewardsClaimed()) {
+        std::string line = "digest play-time " + rewards->ListId + ":";
+        for (const bool received : rewards->Received) line += received ? " received" : " open";
+        digest += line + '\n';
+    }
     return digest;
 }
 

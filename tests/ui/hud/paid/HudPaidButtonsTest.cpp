@@ -22,11 +22,11 @@
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/hud/SpinnerRewardWindow.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
 #include "ui/hud/paid/buttons/HudPaidButtons.h"
 #include "ui/hud/paid/buttons/PlayTimeRewardAnalytics.h"
+#include "ui/hud/playtime/PlayTimeRewardWindow.h"
 
 #include <gtest/gtest.h>
 
