@@ -98,7 +98,7 @@ public:
     Ui::IconSprite Find(const Trade::TradeItemId& id) const override { return Find(id.Value()); }
     Ui::IconSprite Find(const std::string& name) const override {
         auto& sprite = sprites[name];
-        if (!sprite) sprite = std::make_shared<Platform::Ui::Sprite>();
+        if (!sprite) sprite = std::make_shared<Platform::Ui::Sprite>(name, 1.0f, 1.0f);
         return sprite;
     }
     bool Has(const ItemId&) const override { return true; }
@@ -284,7 +284,10 @@ TEST_F(PlayTimeWindowTest, NothingToClaimShowsTheNextRewardAndTheButtonGoesToThe
     EXPECT_EQ(presenter.CurrentRewardItem.Value().Item.Value(), "Currency.Coins");
     EXPECT_EQ(Element("RewardItem").level().Value, 10);
     EXPECT_FALSE(Element("RewardItem").boolean().Value);
-    EXPECT_EQ(Element("PlayTimeWidget").time().Value, 10);
+    // The model's tick, every frame, shows the whole seconds played.
+    shared.ReplacePlayTime(12.75f);
+    model->Tick();
+    EXPECT_EQ(Element("PlayTimeWidget").time().Value, 12);
 
     Tap();
     EXPECT_EQ(windows.roots, 1);
