@@ -77,6 +77,7 @@
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
+#include "ui/hud/playtime/PlayTimeRewardPanel.h"
 #include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
@@ -288,6 +289,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string arenaReward{TypeName<Ui::Arena::ArenaRewardWidget>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
+    // The play-time reward window's panel.
+    const std::string playTimeReward{TypeName<Ui::PlayTimeReward::PlayTimeRewardPanel>()};
     // The fixed-layout popups' panels and the message box's.
     const std::string popupGeneric{TypeName<Ui::Windows::PopupGenericPanel>()};
     const std::string fullscreenGeneric{TypeName<Ui::Windows::FullscreenGenericPanel>()};
@@ -455,6 +458,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           motorcycleOffer,
           panelFactory,
           locationResult,
+          panelFactory,
+          playTimeReward,
           panelFactory,
           rootButtonSimple,
           panelFactory,

@@ -145,8 +145,9 @@ PlayTimeRewardPanelView& BuildPlayTimeRewardPanelView(Platform::Engine::SceneObj
                                                       Platform::Tasks::MainThreadScheduler& scheduler,
                                                       Platform::Engine::FrameLoop& loop,
                                                       const Ui::Styles::StyleConfig* style);
+// The templates share the style, which lives as long as the asset system may copy them.
 void RegisterPlayTimeRewardPanel(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                                  Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
-                                 const Ui::Styles::StyleConfig* style);
+                                 std::shared_ptr<const Ui::Styles::StyleConfig> style);
 
 } // namespace Ui::PlayTimeReward

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Ui::PlayTimeReward {
 
@@ -124,10 +125,10 @@ PlayTimeRewardPanelView& BuildPlayTimeRewardPanelView(SceneObject& object, Platf
 
 void RegisterPlayTimeRewardPanel(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                                  Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
-                                 const Ui::Styles::StyleConfig* style) {
+                                 std::shared_ptr<const Ui::Styles::StyleConfig> style) {
     assets.RegisterTemplate(std::string(PlayTimeRewardPanelAddress),
-                            [&tweens, &scheduler, &loop, style](SceneObject& object) {
-                                BuildPlayTimeRewardPanelView(object, tweens, scheduler, loop, style);
+                            [&tweens, &scheduler, &loop, style = std::move(style)](SceneObject& object) {
+                                BuildPlayTimeRewardPanelView(object, tweens, scheduler, loop, style.get());
                             });
 }
 
