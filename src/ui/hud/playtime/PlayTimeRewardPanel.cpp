@@ -111,8 +111,12 @@ void PlayTimeRewardPanel::BindViews(DuderoContext& context) {
     on(_presenter.UiState, [this](const EPlayTimeRewardsState& state) {
         if (DuderoEntity* group = Child(".VisibleGroupWidget")) group->ReplaceIndex(static_cast<std::int32_t>(state));
     });
+    // Every frame: the name is made once, and the element is written only when the second changes.
+    _playTimeName = _name + ".PlayTimeWidget";
     on(_presenter.PlayTime, [this](const std::int32_t& seconds) {
-        if (DuderoEntity* time = Child(".PlayTimeWidget")) time->ReplaceTime(seconds);
+        if (_disposed || _dudero == nullptr) return;
+        DuderoEntity* time = DuderoContextExtensions::Find(*_dudero, _playTimeName);
+        if (time != nullptr && (!time->hasTime() || time->time().Value != seconds)) time->ReplaceTime(seconds);
     });
     on(_presenter.CurrentRewardItemSprite, [this](const std::shared_ptr<const Platform::Ui::Sprite>& sprite) {
         if (DuderoEntity* item = Child(".RewardItem")) item->ReplaceIcon(sprite);

@@ -133,6 +133,7 @@ private:
     DuderoEntity* Child(std::string_view suffix) const;
 
     std::string _name;
+    std::string _playTimeName;
     DuderoContext* _dudero = nullptr;
     bool _disposed = false;
 };
