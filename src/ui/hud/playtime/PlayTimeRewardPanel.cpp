@@ -7,6 +7,8 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace Ui::PlayTimeReward {
@@ -72,9 +74,18 @@ Ecs::Duderos::AnyObject ListOf(const ElementList& list) {
 
 PlayTimeRewardPanel::~PlayTimeRewardPanel() { Dispose(); }
 
-DuderoEntity* PlayTimeRewardPanel::Child(std::string_view suffix) const {
+namespace {
+
+// The elements' names after the panel element's, in the order of EPart.
+constexpr std::array<std::string_view, 9> PartSuffixes{
+    ".RewardLabel",           ".ButtonLabel", ".VisibleGroupWidget", ".PlayTimeWidget",  ".RewardItem",
+    ".ProgressBarDelimiters", ".ProgressBar", ".RewardsPlaceWidget", ".TimesPlaceWidget"};
+
+} // namespace
+
+DuderoEntity* PlayTimeRewardPanel::Child(EPart part) const {
     if (_name.empty() || _disposed || _dudero == nullptr) return nullptr;
-    return DuderoContextExtensions::Find(*_dudero, _name + std::string(suffix));
+    return DuderoContextExtensions::Find(*_dudero, _partNames[static_cast<std::size_t>(part)]);
 }
 
 DuderoEntity* PlayTimeRewardPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
@@ -93,6 +104,8 @@ void PlayTimeRewardPanel::BindViews(DuderoContext& context) {
         throw Platform::Exception("[PlayTimeRewardPanel] Views bound before the panel's element exists");
     _name = panel->name().Value;
     _dudero = &context;
+    // Made once: the progress and the play time are drawn every frame.
+    for (std::size_t i = 0; i < PartSuffixes.size(); ++i) _partNames[i] = _name + std::string(PartSuffixes[i]);
     _presenter.Parent.Value(panel);
 
     DuderoContextExtensions::SubscribeOnClick(Required(context, _name + ".EventButton"), [this](DuderoEntity&) {
@@ -103,43 +116,42 @@ void PlayTimeRewardPanel::BindViews(DuderoContext& context) {
         property.Subscribe(Dudero::Delegate<void(const T&)>::Of(*this, std::move(draw)), false);
     };
     on(_presenter.RewardLabel, [this](const std::string& key) {
-        if (DuderoEntity* label = Child(".RewardLabel")) label->ReplaceLocalizationKey(key);
+        if (DuderoEntity* label = Child(EPart::RewardLabel)) label->ReplaceLocalizationKey(key);
     });
     on(_presenter.EventButtonLabel, [this](const std::string& key) {
-        if (DuderoEntity* label = Child(".ButtonLabel")) label->ReplaceLocalizationKey(key);
+        if (DuderoEntity* label = Child(EPart::ButtonLabel)) label->ReplaceLocalizationKey(key);
     });
     on(_presenter.UiState, [this](const EPlayTimeRewardsState& state) {
-        if (DuderoEntity* group = Child(".VisibleGroupWidget")) group->ReplaceIndex(static_cast<std::int32_t>(state));
+        if (DuderoEntity* group = Child(EPart::VisibleGroupWidget))
+            group->ReplaceIndex(static_cast<std::int32_t>(state));
     });
-    // Every frame: the name is made once, and the element is written only when the second changes.
-    _playTimeName = _name + ".PlayTimeWidget";
+    // Every frame: the element is written only when the second changes.
     on(_presenter.PlayTime, [this](const std::int32_t& seconds) {
-        if (_disposed || _dudero == nullptr) return;
-        DuderoEntity* time = DuderoContextExtensions::Find(*_dudero, _playTimeName);
+        DuderoEntity* time = Child(EPart::PlayTimeWidget);
         if (time != nullptr && (!time->hasTime() || time->time().Value != seconds)) time->ReplaceTime(seconds);
     });
     on(_presenter.CurrentRewardItemSprite, [this](const std::shared_ptr<const Platform::Ui::Sprite>& sprite) {
-        if (DuderoEntity* item = Child(".RewardItem")) item->ReplaceIcon(sprite);
+        if (DuderoEntity* item = Child(EPart::RewardItem)) item->ReplaceIcon(sprite);
     });
     on(_presenter.CurrentRewardItem, [this](const ::Blueprints::Ingredient& reward) {
-        if (DuderoEntity* item = Child(".RewardItem")) item->ReplaceLevel(reward.Quantity);
+        if (DuderoEntity* item = Child(EPart::RewardItem)) item->ReplaceLevel(reward.Quantity);
     });
     on(_presenter.DelimiterCount, [this](const std::int32_t& count) {
-        if (DuderoEntity* delimiters = Child(".ProgressBarDelimiters")) delimiters->ReplaceLevel(count);
+        if (DuderoEntity* delimiters = Child(EPart::ProgressBarDelimiters)) delimiters->ReplaceLevel(count);
     });
     on(_presenter.RewardsProgress, [this](const float& progress) {
-        if (DuderoEntity* bar = Child(".ProgressBar")) bar->ReplaceFloat(progress);
+        if (DuderoEntity* bar = Child(EPart::ProgressBar)) bar->ReplaceFloat(progress);
     });
     _presenter.ImmediatelyUpdateProgressBar.Subscribe(Dudero::Delegate<void()>::Of(*this, [this] {
-        if (DuderoEntity* bar = Child(".ProgressBar")) bar->ReplaceBoolean(true);
+        if (DuderoEntity* bar = Child(EPart::ProgressBar)) bar->ReplaceBoolean(true);
     }));
     on(_presenter.RewardsList, [this](const ElementList& list) {
-        if (DuderoEntity* place = Child(".RewardsPlaceWidget")) place->ReplaceGenericObject(ListOf(list));
+        if (DuderoEntity* place = Child(EPart::RewardsPlaceWidget)) place->ReplaceGenericObject(ListOf(list));
     });
     on(_presenter.TimesList, [this](const ElementList& list) {
-        if (DuderoEntity* place = Child(".TimesPlaceWidget")) place->ReplaceGenericObject(ListOf(list));
+        if (DuderoEntity* place = Child(EPart::TimesPlaceWidget)) place->ReplaceGenericObject(ListOf(list));
     });
-    if (DuderoEntity* item = Child(".RewardItem")) item->ReplaceBoolean(false);
+    if (DuderoEntity* item = Child(EPart::RewardItem)) item->ReplaceBoolean(false);
 }
 
 void PlayTimeRewardPanel::BindModels() {

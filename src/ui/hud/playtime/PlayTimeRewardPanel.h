@@ -17,6 +17,8 @@
 #include "ui/framework/windows/panels/APanelView.h"
 #include "world/stations/keys/Ingredient.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,10 +132,22 @@ protected:
     void Activate() override;
 
 private:
-    DuderoEntity* Child(std::string_view suffix) const;
+    enum class EPart : std::size_t {
+        RewardLabel,
+        ButtonLabel,
+        VisibleGroupWidget,
+        PlayTimeWidget,
+        RewardItem,
+        ProgressBarDelimiters,
+        ProgressBar,
+        RewardsPlaceWidget,
+        TimesPlaceWidget,
+    };
+
+    DuderoEntity* Child(EPart part) const;
 
     std::string _name;
-    std::string _playTimeName;
+    std::array<std::string, 9> _partNames;
     DuderoContext* _dudero = nullptr;
     bool _disposed = false;
 };
