@@ -28,6 +28,7 @@
 #include "ui/guidance/GuidanceTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
+#include "ui/hud/daily/DailyRewardTemplates.h"
 #include "ui/hud/playtime/PlayTimeRewardPanel.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/hud/worldcanvas/MessageTemplates.h"
@@ -99,6 +100,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     ::Ui::PlayTimeReward::RegisterPlayTimeRewardPanel(assets, tweens, scheduler, loop, project.Styles);
+    ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other
