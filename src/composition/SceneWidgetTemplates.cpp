@@ -245,11 +245,12 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(ItemParameterWidgetAddress, &BuildItemParameter);
     templates.emplace(RepairButtonWidgetAddress, &BuildRepairButton);
     templates.emplace(RewardItemWidgetAddress, &BuildRewardItem);
-    templates.emplace(DailyRewards::DailyRewardWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {
-        DailyRewards::BuildDailyRewardWidget(
-            object, Given(services.Loop, DailyRewards::DailyRewardWidgetAddress, "frame loop"),
-            Given(services.Style, DailyRewards::DailyRewardWidgetAddress, "style table"));
-    });
+    templates.emplace(DailyRewards::DailyRewardWidgetAddress,
+                      [](SceneObject& object, const InterfaceServices& services) {
+                          DailyRewards::BuildDailyRewardWidget(
+                              object, Given(services.Loop, DailyRewards::DailyRewardWidgetAddress, "frame loop"),
+                              Given(services.Style, DailyRewards::DailyRewardWidgetAddress, "style table"));
+                      });
     templates.emplace(BlueprintIngredientCostWidgetAddress, &BuildBlueprintIngredientCost);
     templates.emplace(FilterButtonAddress, &BuildFilterButton);
     templates.emplace(UiButtonAddress, &BuildButton<Ui::Styles::UiButtonBehaviour>);

@@ -1,8 +1,8 @@
 #include "ui/hud/daily/DailyRewardPanel.h"
 
+#include "core/time/Clock.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "core/time/Clock.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/Canvas.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -167,10 +167,9 @@ void DailyRewardPanel::BindViews(DuderoContext& context) {
         if (panelView == nullptr || _disposed) return;
         if (DailyRewardPooledScrollRectBehaviour* scroll = panelView->ScrollRect.Get()) scroll->FullRefresh();
     });
-    _presenter.Message.Subscribe(
-        Dudero::Delegate<void(DeferredMessageEntity* const&)>::Of(
-            *this, [this](DeferredMessageEntity* const& message) { _message = message; }),
-        false);
+    _presenter.Message.Subscribe(Dudero::Delegate<void(DeferredMessageEntity* const&)>::Of(
+                                     *this, [this](DeferredMessageEntity* const& message) { _message = message; }),
+                                 false);
 }
 
 void DailyRewardPanel::BindModels() {

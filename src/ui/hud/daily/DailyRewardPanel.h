@@ -8,8 +8,8 @@
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/di/Kernel.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "ui/elements/APresenter.h"
@@ -107,8 +107,8 @@ struct DailyRewardScrollPosition {
 
     // The strip shows the row to claim next, as far right as the list allows. A list that fits in
     // the strip (or is empty) stands at its start; the position is always within [0, 1].
-    static DailyRewardScrollPosition Of(float canvasWidth, float listWidth, std::int32_t count,
-                                        std::int32_t rewardDay, float cellSize);
+    static DailyRewardScrollPosition Of(float canvasWidth, float listWidth, std::int32_t count, std::int32_t rewardDay,
+                                        float cellSize);
 };
 
 // The recycled one-row list of day cells.

@@ -117,9 +117,8 @@ struct DailyRewardScrollRectMediatorNeeds {
 };
 
 // Hands the strip its day cells: a returned cell waits in the pool and is drawn again when taken.
-class DailyRewardScrollRectMediator final
-    : public Zelk::PooledScrollList::IPooledScrollRectMediator<DailyRewardItem>,
-      private Platform::Di::Keeps<DailyRewardScrollRectMediatorNeeds> {
+class DailyRewardScrollRectMediator final : public Zelk::PooledScrollList::IPooledScrollRectMediator<DailyRewardItem>,
+                                            private Platform::Di::Keeps<DailyRewardScrollRectMediatorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
     using Drawer = Zelk::PooledScrollList::IElementDrawer<DailyRewardItem>;

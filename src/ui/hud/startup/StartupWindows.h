@@ -24,10 +24,10 @@
 #include "progression/quests/IOnQuestChangedListener.h"
 #include "progression/quests/keys/Alerts/EAlertType.h"
 #include "ui/framework/windows/AWindow.h"
-#include "ui/hud/daily/DailyRewardWindow.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/daily/DailyRewardWindow.h"
 #include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "ui/hud/startup/StartupQueue.h"
 
