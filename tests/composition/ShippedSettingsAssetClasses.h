@@ -77,6 +77,8 @@
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
+#include "ui/hud/daily/DailyRewardPanel.h"
+#include "ui/hud/daily/DailyRewardWidgets.h"
 #include "ui/hud/playtime/PlayTimeRewardPanel.h"
 #include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/radar/RadarPanel.h"
@@ -291,6 +293,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The play-time reward window's panel.
     const std::string playTimeReward{TypeName<Ui::PlayTimeReward::PlayTimeRewardPanel>()};
+    const std::string dailyRewardPanel{TypeName<DailyRewards::DailyRewardPanel>()};
+    const std::string dailyRewardWidget{TypeName<DailyRewards::DailyRewardWidget>()};
     // The fixed-layout popups' panels and the message box's.
     const std::string popupGeneric{TypeName<Ui::Windows::PopupGenericPanel>()};
     const std::string fullscreenGeneric{TypeName<Ui::Windows::FullscreenGenericPanel>()};
@@ -467,6 +471,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           download,
           panelFactory,
+          dailyRewardPanel,
+          panelFactory,
           subscriptionPanel,
           panelFactory,
           chestOffer,
@@ -507,6 +513,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           rootButton,
           unlockCell,
+          dailyRewardWidget,
           panelFactory,
           filterPanel,
           panelFactory,
