@@ -100,7 +100,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     ::Ui::PlayTimeReward::RegisterPlayTimeRewardPanel(assets, tweens, scheduler, loop, project.Styles);
-    ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler);
+    ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler, loop);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other

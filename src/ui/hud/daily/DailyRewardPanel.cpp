@@ -115,11 +115,10 @@ void DailyRewardPanel::BindViews(DuderoContext& context) {
     if (panel == nullptr) throw Platform::Exception("[DailyRewardPanel] Views bound before the panel's element exists");
     _name = panel->name().Value;
     _dudero = &context;
-    _mediator.SetParent(context, *panel);
     auto* view = GetView<DailyRewardPanelView>();
-    if (view != nullptr) {
-        if (DailyRewardPooledScrollRectBehaviour* scroll = view->ScrollRect.Get()) scroll->Initialize(_mediator);
-    }
+    DailyRewardPooledScrollRectBehaviour* scroll = view != nullptr ? view->ScrollRect.Get() : nullptr;
+    _mediator.SetParent(context, *panel, scroll);
+    if (scroll != nullptr) scroll->Initialize(_mediator);
 
     const auto click = [this, &context](const char* suffix, Dudero::EventProperty<void>& event) {
         DuderoContextExtensions::SubscribeOnClick(Required(context, _name + suffix), [this, &event](DuderoEntity&) {
@@ -165,7 +164,7 @@ void DailyRewardPanel::BindViews(DuderoContext& context) {
     on(_presenter.Rewards, [this](const RewardList&) {
         auto* panelView = GetView<DailyRewardPanelView>();
         if (panelView == nullptr || _disposed) return;
-        if (DailyRewardPooledScrollRectBehaviour* scroll = panelView->ScrollRect.Get()) scroll->FullRefresh();
+        if (DailyRewardPooledScrollRectBehaviour* list = panelView->ScrollRect.Get()) list->FullRefresh();
     });
     _presenter.Message.Subscribe(Dudero::Delegate<void(DeferredMessageEntity* const&)>::Of(
                                      *this, [this](DeferredMessageEntity* const& message) { _message = message; }),
@@ -192,6 +191,8 @@ void DailyRewardPanel::Activate() {
 
 void DailyRewardPanel::Open(DeferredMessageEntity* message) {
     _presenter.IsBack.Value(message != nullptr && message->hasBoolean() && message->boolean().Value);
+    // Held here too: the first opening comes before the panel listens to its presenter.
+    _message = message;
     _presenter.Message.Value(message);
 }
 

@@ -116,6 +116,9 @@ class DailyRewardPooledScrollRectBehaviour final
     : public Zelk::PooledScrollList::APooledScrollRectBehaviour<DailyRewardItem> {
 public:
     Platform::Ui::ScrollRect* ScrollRectOf() const { return _scrollRect.Get(); }
+    // The mediator goes with the scene's container, before the scene's objects: the list lets go of
+    // it then and shows nothing more.
+    void Release() { _mediator = nullptr; }
 };
 
 // The panel's scene view.

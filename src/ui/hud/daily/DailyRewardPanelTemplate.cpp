@@ -1,6 +1,7 @@
 // The daily reward panel's layout: every element its panel draws into, the strip of day cells over
 // a recycled horizontal list, and the four pack strip elements; and the day cell's own layout.
 
+#include "core/time/Clock.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/engine/AssetSystem.h"
@@ -95,7 +96,8 @@ void Strip(DailyRewardPanelView& view, SceneObject& parent) {
 } // namespace
 
 DailyRewardPanelView& BuildDailyRewardPanelView(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                                                Platform::Tasks::MainThreadScheduler& scheduler) {
+                                                Platform::Tasks::MainThreadScheduler& scheduler,
+                                                const Ecs::IClock& clock) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<DailyRewardPanelView>(tweens, scheduler);
     Button(view, object, "ClaimButton");
@@ -106,6 +108,7 @@ DailyRewardPanelView& BuildDailyRewardPanelView(SceneObject& object, Platform::T
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(container));
     auto& timer = Widget<Dudero::TimerWidget>(view, object, "Timer");
     timer.SetTimer(timer.Owner().AddBehaviour<Platform::Ui::Label>());
+    timer.SetClock(clock);
     auto& icon = Widget<Ecs::Duderos::IconWidget>(view, object, "PackIcon");
     icon.SetIcon(icon.Owner().AddBehaviour<Platform::Ui::Image>());
     SceneObject& vip = ChildRect(object, "VipCoinsRewardContainer").Owner();
@@ -138,9 +141,10 @@ void BuildDailyRewardWidget(SceneObject& object, Platform::Engine::FrameLoop& lo
 }
 
 void RegisterDailyRewardPanel(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
-                              Platform::Tasks::MainThreadScheduler& scheduler) {
-    assets.RegisterTemplate(std::string(DailyRewardPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        BuildDailyRewardPanelView(object, tweens, scheduler);
+                              Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
+    auto clock = std::make_shared<Ecs::Clock>(Ecs::ClockNeeds{loop.Time()});
+    assets.RegisterTemplate(std::string(DailyRewardPanelAddress), [&tweens, &scheduler, clock](SceneObject& object) {
+        BuildDailyRewardPanelView(object, tweens, scheduler, *clock);
     });
 }
 

@@ -109,6 +109,23 @@ void PackRewardWidget::OnBooleanChanged(DuderoEntity& element) {
 
 // --- Mediator ---
 
+void DailyRewardScrollRectMediator::SetParent(DuderoContext& context, DuderoEntity& panel,
+                                              DailyRewardPooledScrollRectBehaviour* list) {
+    _context = &context;
+    _panel = &panel;
+    _list = list != nullptr ? list->Owner().GetBehaviourRefTo(*list)
+                            : Platform::Engine::Ref<DailyRewardPooledScrollRectBehaviour>{};
+}
+
+void DailyRewardScrollRectMediator::Dispose() {
+    if (DailyRewardPooledScrollRectBehaviour* list = _list.Get()) list->Release();
+    _list = {};
+    _active.clear();
+    _pool.clear();
+    _context = nullptr;
+    _panel = nullptr;
+}
+
 const DailyRewardItem* DailyRewardScrollRectMediator::ItemAt(std::int32_t index) const {
     const RewardList& rewards = _presenter.Rewards.Value();
     if (!rewards || index < 0 || static_cast<std::size_t>(index) >= rewards->size()) return nullptr;

@@ -34,6 +34,7 @@ class LocalizationBehaviour;
 
 namespace DailyRewards {
 
+class DailyRewardPooledScrollRectBehaviour;
 class DailyRewardPresenter;
 
 // What DailyRewardWidget keeps.
@@ -118,17 +119,16 @@ struct DailyRewardScrollRectMediatorNeeds {
 
 // Hands the strip its day cells: a returned cell waits in the pool and is drawn again when taken.
 class DailyRewardScrollRectMediator final : public Zelk::PooledScrollList::IPooledScrollRectMediator<DailyRewardItem>,
+                                            public Platform::Di::IDisposable,
                                             private Platform::Di::Keeps<DailyRewardScrollRectMediatorNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     using Drawer = Zelk::PooledScrollList::IElementDrawer<DailyRewardItem>;
     using Keeps::Keeps;
 
-    // The panel element the cells build their elements under.
-    void SetParent(DuderoContext& context, DuderoEntity& panel) {
-        _context = &context;
-        _panel = &panel;
-    }
+    // The panel element the cells build their elements under, and the list that asks.
+    void SetParent(DuderoContext& context, DuderoEntity& panel, DailyRewardPooledScrollRectBehaviour* list);
+    void Dispose() override;
 
     std::vector<Drawer*>& ActiveElements() override { return _active; }
     std::int32_t Count() const override;
@@ -140,6 +140,7 @@ public:
 private:
     const DailyRewardItem* ItemAt(std::int32_t index) const;
 
+    Platform::Engine::Ref<DailyRewardPooledScrollRectBehaviour> _list;
     std::vector<Drawer*> _active;
     std::vector<Platform::Engine::Ref<DailyRewardWidget>> _pool;
     DuderoContext* _context = nullptr;

@@ -10,18 +10,31 @@
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/CompositeDisposable.h"
 #include "platform/core/Exception.h"
+#include "platform/di/SceneObjectBindings.h"
+#include "platform/ui/Label.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "support/economy/FixedSubscriptions.h"
 #include "support/services/localization/TextTable.h"
+#include "support/ui/framework/windows/PanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/UiHierarchyBuilder.h"
+#include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/hud/daily/DailyRewardPanel.h"
+#include "ui/hud/daily/DailyRewardTemplates.h"
+#include "ui/hud/daily/DailyRewardWidgets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,12 +87,14 @@ Ui::Styles::StyleConfig MakeStyles() {
         style.ShowCount = true;
         styles.DailyRewardStyles.push_back(style);
     }
+    styles.WindowStyle.LabelStyles.push_back({ETextType::White, Platform::Color{1, 1, 1, 1}});
     return styles;
 }
 
 class DailyRewardWindowTest : public ::testing::Test, protected DailyCalendar {
 protected:
-    DailyRewardWindowTest() {
+    // Without the panel, the test binds the model to the presenter as the panel does.
+    explicit DailyRewardWindowTest(bool bindLikeThePanel = true) {
         zone.zone = TimeZone::FixedOffset(0);
         Now(LocalDateTime::From(2026, 6, 10, 12), 0);
         deferred.InitializeEntityIndices();
@@ -92,7 +107,7 @@ protected:
                   {"Bandage", 3, false, 7, false},
                   {"Bandage", 1, true, 8, true},
                   {"Bandage", 4, false, 9, false}});
-        // As the panel binds the model.
+        if (!bindLikeThePanel) return;
         presenter.Refresh.Subscribe(Dudero::Delegate<void()>::Bind<&DailyRewards::IDailyRewardModel::Refresh>(model));
         presenter.OnClose.Subscribe(Dudero::Delegate<void()>::Bind<&DailyRewards::IDailyRewardModel::OnClose>(model));
     }
@@ -312,6 +327,151 @@ TEST(DailyRewardScrollPositionTest, StandsAtTheRowToClaimWithinTheList) {
         EXPECT_GE(where.Position, 0.0f);
         EXPECT_LE(where.Position, 1.0f);
     }
+}
+
+// The panel built from its template over the model: its elements, the strip of days and the
+// opening message.
+class DailyRewardPanelTest : public DailyRewardWindowTest {
+protected:
+    DailyRewardPanelTest() : DailyRewardWindowTest(false) {
+        Platform::Di::Container& container = scene.container;
+        container.BindInstance(scene.engine.host);
+        auto cell = container.Bind<DailyRewards::DailyRewardWidget>();
+        Platform::Di::FromComponentInNewTemplate(cell, [this](Platform::Engine::SceneObject& object) {
+            DailyRewards::BuildDailyRewardWidget(object, scene.engine.loop, styles);
+        });
+        cell.AsTransient();
+        container.Bind<DailyRewards::DailyRewardWidget::Factory>();
+        mediator = std::make_unique<DailyRewards::DailyRewardScrollRectMediator>(
+            DailyRewards::DailyRewardScrollRectMediatorNeeds{
+                container.Resolve<DailyRewards::DailyRewardWidget::Factory>(), presenter});
+        scene.engine.assets.RegisterTemplate(
+            std::string(DailyRewards::DailyRewardPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                DailyRewards::BuildDailyRewardPanelView(object, scene.tweens, scene.scheduler, clock);
+            });
+        container.BindInstance(presenter);
+        container.BindInstance<DailyRewards::IDailyRewardModel>(model);
+        container.BindInstance(*mediator);
+        container.BindInstance(helper);
+        container.BindInstance<Ecs::IClock>(clock);
+        scene.BindPanel<DailyRewards::DailyRewardPanel>(std::string(DailyRewards::DailyRewardPanelAddress));
+        window = Ecs::Duderos::DuderoContextExtensions::Create(scene.dudero, *scene.hierarchy.Root(), "DailyReward",
+                                                               Ecs::Duderos::EUiType::Window);
+        window->AddCompositeDisposable(std::make_shared<Platform::CompositeDisposable>(), true);
+        panel = &container.Resolve<DailyRewards::DailyRewardPanel>();
+        scene.Run(panel->LoadPanel());
+    }
+    ~DailyRewardPanelTest() override {
+        // As the scene's container disposes it before the scene's objects go.
+        mediator->Dispose();
+        scene.EndScene();
+    }
+
+    void Open(DeferredMessageEntity* message) {
+        panel->Open(message);
+        panel->BuildHierarchy(scene.dudero, window);
+        scene.Run(panel->Show());
+    }
+    void Close() { scene.Run(panel->Hide()); }
+
+    DuderoEntity& Element(const std::string& suffix) const {
+        DuderoEntity* element =
+            Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.DailyReward.Panel." + suffix);
+        if (element == nullptr) throw std::out_of_range(suffix);
+        return *element;
+    }
+    void Tap(const std::string& suffix) {
+        DuderoEntity& button = Element(suffix);
+        const auto subscribers = button.onClickedSubscribers().List;
+        for (const auto& callback : subscribers) callback(button);
+    }
+    DeferredMessageEntity* Message(bool back) {
+        DeferredMessageEntity* message = nullptr;
+        if (!Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
+                deferred, Ecs::DeferredMessage::EDeferredMessageType::DailyReward, message, true))
+            throw std::logic_error("no message");
+        message->AddBoolean(back);
+        return message;
+    }
+
+    Support::Windows::PanelScene scene;
+    std::unique_ptr<DailyRewards::DailyRewardScrollRectMediator> mediator;
+    DuderoEntity* window = nullptr;
+    DailyRewards::DailyRewardPanel* panel = nullptr;
+};
+
+TEST_F(DailyRewardPanelTest, OpenedClaimableShowsTheClaimButtonAndTheStripThenAClaimClosesAndCompletesTheMessage) {
+    Claimable(1);
+    DeferredMessageEntity* message = Message(false);
+    Open(message);
+    EXPECT_FALSE(presenter.IsBack.Value());
+    EXPECT_TRUE(presenter.IsActive.Value());
+    EXPECT_TRUE(Element("ClaimButton").isVisible());
+    EXPECT_FALSE(Element("TimerContainer").isVisible());
+    EXPECT_TRUE(Element("TakeVipButton").isVisible());
+    EXPECT_FALSE(Element("VipCoinsRewardContainer").isVisible());
+    EXPECT_EQ(Element("CoinsLabel").label().Value, "Only 5");
+    EXPECT_EQ(Element("CoinsLabel").colorId().Value, ETextType::GrayB7B7B7);
+    EXPECT_TRUE(Element("Timer").timer().IsFuture);
+
+    // Two special rows: the other two elements are drawn empty.
+    struct Pack {
+        bool claimed;
+        const char* day;
+        const char* icon;
+    };
+    const Pack expected[] = {
+        {false, "Today", "Booster.Hammer"}, {false, "Day 4", "Bandage"}, {false, "", ""}, {false, "", ""}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        DuderoEntity& element = Element("PackRewardElement." + std::to_string(i));
+        EXPECT_EQ(element.boolean().Value, expected[i].claimed);
+        EXPECT_EQ(element.label().Value, expected[i].day);
+        EXPECT_EQ(element.iconId().Value, expected[i].icon);
+        EXPECT_EQ(element.colorId().Value, ETextType::Orange);
+    }
+    EXPECT_EQ(mediator->Count(), 5);
+
+    // The tick asks nothing while the reward waits; two taps claim once and close to the root.
+    panel->Tick();
+    Tap("ClaimButton");
+    Tap("ClaimButton");
+    EXPECT_EQ(claimer.multipliers, std::vector<float>{1.0f});
+    EXPECT_EQ(windows.roots, 2);
+    EXPECT_FALSE(Element("ClaimButton").isVisible());
+    EXPECT_TRUE(Element("TimerContainer").isVisible());
+    EXPECT_FALSE(message->isComplete());
+    Close();
+    EXPECT_FALSE(presenter.IsActive.Value());
+    EXPECT_TRUE(message->isComplete());
+}
+
+TEST_F(DailyRewardPanelTest, ReopenedOnTheWayBackFromTheSubscriptionSheetKeepsTheFunnelsClick) {
+    subscriptions.active.push_back("Subscription.Default");
+    Waiting(2, 30);
+    Open(Message(true));
+    EXPECT_TRUE(presenter.IsBack.Value());
+    EXPECT_TRUE(funnel.clicked.empty());
+    EXPECT_FALSE(Element("TakeVipButton").isVisible());
+    EXPECT_TRUE(Element("VipCoinsRewardContainer").isVisible());
+    EXPECT_EQ(Element("CoinsLabel").label().Value, "Got 30");
+    EXPECT_EQ(Element("CoinsLabel").colorId().Value, ETextType::Orange);
+    EXPECT_EQ(Element("PackRewardElement.0").boolean().Value, true);
+}
+
+TEST_F(DailyRewardPanelTest, ARecycledCellShowsItsCountAgainForARowThatHasOne) {
+    Claimable(0);
+    Open(Message(false));
+    auto* cell = static_cast<DailyRewards::DailyRewardWidget*>(mediator->GetElement(1));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->_count.Get(), nullptr);
+    EXPECT_FALSE(cell->_count.Get()->Owner().ActiveSelf());
+    mediator->ReturnElement(0, *cell);
+    auto* again = static_cast<DailyRewards::DailyRewardWidget*>(mediator->GetElement(2));
+    EXPECT_EQ(again, cell);
+    EXPECT_TRUE(cell->_count.Get()->Owner().ActiveSelf());
+    EXPECT_EQ(cell->_count.Get()->Text(), "3");
+    EXPECT_EQ(cell->Element() != nullptr && cell->Element()->hasName(), false);
 }
 
 } // namespace
