@@ -6,6 +6,7 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardStatus.h"
 #include "economy/store/keys/IInventory.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
@@ -373,6 +374,18 @@ Platform::Result<std::vector<Script::Character>> GameQueries::Characters() const
         characters.push_back(std::move(character));
     }
     return characters;
+}
+
+Platform::Result<Script::PlayTimeRewards> GameQueries::PlayTimeRewardsClaimed() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    const SharedEntity* holder = project->Resolve<SharedContext>().playTimeRewardsEntity();
+    if (holder == nullptr) return Platform::Fail(std::string("no play-time rewards"));
+    Script::PlayTimeRewards rewards;
+    rewards.ListId = holder->playTimeRewards().ListId;
+    for (const auto& reward : holder->playTimeRewards().List)
+        rewards.Received.push_back(reward.Status == Ui::PlayTimeReward::EPlayTimeRewardStatus::Received);
+    return rewards;
 }
 
 Platform::Result<std::vector<std::string>> GameQueries::PendingNotifications() const {

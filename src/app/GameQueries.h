@@ -39,6 +39,7 @@ public:
     Platform::Result<std::vector<Script::StoredContainer>> LocationContainers() const override;
     Platform::Result<std::vector<Script::Character>> Characters() const override;
     Platform::Result<std::vector<Script::CrateSlot>> CrateSlots() const override;
+    Platform::Result<Script::PlayTimeRewards> PlayTimeRewardsClaimed() const override;
     Platform::Result<Script::Trip> PlayerTrip() const override;
     Platform::Result<std::vector<std::string>> PendingNotifications() const override;
     Platform::Result<Script::PlayerMotion> Player() const override;

@@ -69,13 +69,21 @@ void References::CheckNamedItems() const {
     const ::Storekeeper::InventoryDatabase& inventory = *_content.Project.Inventory;
     const auto require = [&](const std::string& where, const std::string& item) { RequireItem(where, item); };
     if (_content.Project.PlayTimeRewards != nullptr) {
+        // A play-time reward is an item or a trade item of the store (a currency goes to the trade
+        // inventory): both are named by the same string.
+        std::set<std::string, std::less<>> tradeItems;
+        if (_content.Project.Products != nullptr)
+            for (const auto& entry : _content.Project.Products->TradeItemEntries) tradeItems.insert(entry.Id.Value());
         const auto& lists = _content.Project.PlayTimeRewards->PlayTimeRewards;
         const std::string file = File("rewards/" + std::string(Ui::PlayTimeReward::PlayTimeRewardsDatabase::FileName));
         for (std::size_t row = 0; row < lists.size(); ++row)
-            for (std::size_t i = 0; i < lists[row].Rewards.size(); ++i)
+            for (std::size_t i = 0; i < lists[row].Rewards.size(); ++i) {
+                const std::string& item = lists[row].Rewards[i].ItemId.Value();
+                if (tradeItems.contains(item)) continue;
                 require(::Databases::Content::Where(file, row, Quoted(lists[row].ListId),
                                                     "Rewards[" + std::to_string(i) + "].ItemId"),
-                        lists[row].Rewards[i].ItemId.Value());
+                        item);
+            }
     }
     // What a product gives is a trade item of the store's own table: the store is built from it
     // when the project starts, and would stop the start there with no file or row to go by.

@@ -28,7 +28,9 @@
 #include "ui/guidance/GuidanceTemplates.h"
 #include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/daily/DailyRewardTemplates.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
+#include "ui/hud/playtime/PlayTimeRewardPanel.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/hud/worldcanvas/MessageTemplates.h"
 #include "ui/hud/worldcanvas/WorldCanvasLabelTemplates.h"
@@ -99,6 +101,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
         ::Ui::Offers::RegisterVipOfferArt(assets, *project.AssetReferences, *project.Vip);
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
+    ::Ui::PlayTimeReward::RegisterPlayTimeRewardPanel(assets, tweens, scheduler, loop, project.Styles);
+    ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler, loop);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);

@@ -23,6 +23,7 @@
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/daily/DailyRewardTemplates.h"
 #include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
@@ -246,6 +247,12 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(ItemParameterWidgetAddress, &BuildItemParameter);
     templates.emplace(RepairButtonWidgetAddress, &BuildRepairButton);
     templates.emplace(RewardItemWidgetAddress, &BuildRewardItem);
+    templates.emplace(DailyRewards::DailyRewardWidgetAddress,
+                      [](SceneObject& object, const InterfaceServices& services) {
+                          DailyRewards::BuildDailyRewardWidget(
+                              object, Given(services.Loop, DailyRewards::DailyRewardWidgetAddress, "frame loop"),
+                              Given(services.Style, DailyRewards::DailyRewardWidgetAddress, "style table"));
+                      });
     templates.emplace(BlueprintIngredientCostWidgetAddress, &BuildBlueprintIngredientCost);
     templates.emplace(FilterButtonAddress, &BuildFilterButton);
     templates.emplace(UiButtonAddress, &BuildButton<Ui::Styles::UiButtonBehaviour>);

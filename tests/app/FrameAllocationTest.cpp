@@ -114,4 +114,10 @@ TEST(MainJobFrames, ScriptedFramesInTheCityAllocateNothing) {
                                         "12", "17");
 }
 
+// At the base at the loop's end, after the play-time window was opened, claimed from and closed:
+// the window's model keeps ticking and its panel keeps its listeners.
+TEST(MainJobFrames, ScriptedFramesAfterThePlayTimeWindowAllocateNothing) {
+    ExpectScriptedFramesAllocateNothing("save-and-quit", "ok: wait-until element Root.PlayTimeReward inactive");
+}
+
 } // namespace

@@ -242,7 +242,7 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
              File("locations/locations.json") + items},
         {"rewards/play_time_rewards.json", R"("WaterBottle")", R"("Ghost")",
          File("rewards/play_time_rewards.json") +
-             R"(: row [0] (id "PlayTime.First"), field "Rewards[1].ItemId": names the item "Ghost", which )" +
+             R"(: row [0] (id "PlayTime.First"), field "Rewards[2].ItemId": names the item "Ghost", which )" +
              File("items/items.json") + items},
         {"items/bonus_sets.json", R"("Backpack"])", R"("Ghost"])",
          File("items/bonus_sets.json") +

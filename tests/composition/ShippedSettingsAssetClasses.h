@@ -62,6 +62,8 @@
 #include "ui/guidance/radio/RadioWidgets.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
+#include "ui/hud/daily/DailyRewardPanel.h"
+#include "ui/hud/daily/DailyRewardWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
@@ -81,6 +83,7 @@
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
+#include "ui/hud/playtime/PlayTimeRewardPanel.h"
 #include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
@@ -293,6 +296,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string arenaReward{TypeName<Ui::Arena::ArenaRewardWidget>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
+    // The play-time reward window's panel.
+    const std::string playTimeReward{TypeName<Ui::PlayTimeReward::PlayTimeRewardPanel>()};
+    const std::string dailyRewardPanel{TypeName<DailyRewards::DailyRewardPanel>()};
+    const std::string dailyRewardWidget{TypeName<DailyRewards::DailyRewardWidget>()};
     // The fixed-layout popups' panels and the message box's.
     const std::string popupGeneric{TypeName<Ui::Windows::PopupGenericPanel>()};
     const std::string fullscreenGeneric{TypeName<Ui::Windows::FullscreenGenericPanel>()};
@@ -478,11 +485,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           locationResult,
           panelFactory,
+          playTimeReward,
+          panelFactory,
           rootButtonSimple,
           panelFactory,
           motorcycleStation,
           panelFactory,
           download,
+          panelFactory,
+          dailyRewardPanel,
           panelFactory,
           subscriptionPanel,
           panelFactory,
@@ -524,6 +535,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           rootButton,
           unlockCell,
+          dailyRewardWidget,
           panelFactory,
           filterPanel,
           panelFactory,

@@ -88,6 +88,12 @@ struct Character {
     std::optional<std::size_t> Items;
 };
 
+// The player's play-time reward list: its id and, in list order, whether each reward was claimed.
+struct PlayTimeRewards {
+    std::string ListId;
+    std::vector<bool> Received;
+};
+
 struct Trip {
     // Where the player stands on the map.
     std::string Location;
@@ -157,6 +163,8 @@ public:
     virtual Platform::Result<std::vector<Character>> Characters() const = 0;
     // The player's loot-crate slots, in slot order.
     virtual Platform::Result<std::vector<CrateSlot>> CrateSlots() const = 0;
+    // The play-time rewards claimed so far; fails while the project has no reward list.
+    virtual Platform::Result<PlayTimeRewards> PlayTimeRewardsClaimed() const = 0;
     // The player's trip on the map; fails while no map is loaded.
     virtual Platform::Result<Trip> PlayerTrip() const = 0;
     // The kind of each local notification pending on the phone's list ("CraftSuccess"), in order.

@@ -106,6 +106,12 @@ std::string StateDigest(const IGameQueries& game) {
                       (slot.Crate.empty() ? std::string(" empty") : " " + slot.Crate + " " + slot.State) + '\n';
         }
     }
+    // Only the claims: a reward that became claimable tells only how long the game ran.
+    if (const auto rewards = game.PlayTimeRewardsClaimed()) {
+        std::string line = "digest play-time " + rewards->ListId + ":";
+        for (const bool received : rewards->Received) line += received ? " received" : " open";
+        digest += line + '\n';
+    }
     return digest;
 }
 

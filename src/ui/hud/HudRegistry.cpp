@@ -74,7 +74,6 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Startup::BackpackOfferStartupWindow>("BackpackOfferStartupWindow");
     registry.Add<Ui::Hud::Startup::NestFailStartupWindow>("NestFailStartupWindow");
     registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");
-    registry.Add<Ui::DailyRewardWindow>("DailyRewardWindow");
     Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::AuraPanel>(registry, "AuraPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::BloodPanel>(registry, "BloodPanel");

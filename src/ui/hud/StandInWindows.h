@@ -1,11 +1,9 @@
 #pragma once
 
 // Least forms of the windows the HUD's panels open before those screens exist: the name entry,
-// opened with its argument record, the combat-power window and the play-time rewards'
-// window. Each only keeps what it was opened with; their own screens replace
-// them.
+// opened with its argument record, and the combat-power window. Each only keeps what it was opened
+// with; their own screens replace them.
 
-#include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardsState.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/popups/keys/PopupFillEnums.h"
 #include "ui/framework/windows/AWindow.h"
@@ -51,21 +49,6 @@ public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     CombatPowerWindow() : Tarvesk::Windows::StandInWindow<>("CombatPower") {}
-};
-
-// The play-time rewards' window, until the play-time rewards land: it keeps the state it was
-// opened with.
-class PlayTimeRewardWindow final : public Tarvesk::Windows::StandInWindow<>,
-                                   public Tarvesk::Windows::IOpenWindow<PlayTimeReward::EPlayTimeRewardsState> {
-public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow,
-                                               Tarvesk::Windows::IOpenWindow<PlayTimeReward::EPlayTimeRewardsState>>;
-
-    PlayTimeRewardWindow() : Tarvesk::Windows::StandInWindow<>("PlayTimeReward") {}
-
-    void Open(const PlayTimeReward::EPlayTimeRewardsState& state) override { Opened = state; }
-
-    std::optional<PlayTimeReward::EPlayTimeRewardsState> Opened;
 };
 
 } // namespace Ui

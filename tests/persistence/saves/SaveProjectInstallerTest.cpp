@@ -361,7 +361,7 @@ TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
     EXPECT_EQ(tutorial.List.size(), 3u);
     const auto rewards = next.data->GetBinaryObject("PlayTimeRewardsSave", Saves::PlayTimeRewardsSave{});
     EXPECT_EQ(rewards.ListId, "PlayTime.First");
-    EXPECT_EQ(rewards.Rewards.size(), 3u);
+    EXPECT_EQ(rewards.Rewards.size(), 4u);
     EXPECT_TRUE(next.data->Has("BlueprintLevelSave"));
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
 }

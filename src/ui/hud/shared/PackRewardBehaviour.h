@@ -1,7 +1,7 @@
 #pragma once
 
-// One day of the daily drop calendar: its picture, its caption and whether it was claimed. Least
-// form: its parts are set by the view that holds it; any may be missing.
+// One day of the daily drop calendar: its picture, its caption and whether it was claimed. Its
+// parts are set by the view that holds it; any may be missing.
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -18,6 +18,8 @@ public:
     Platform::Engine::Ref<Platform::Ui::Label> Label;
     // Shown on a claimed day.
     Platform::Engine::Ref<Platform::Engine::SceneObject> Claimed;
+    // The day caption's holder, shown on a day not claimed yet.
+    Platform::Engine::Ref<Platform::Engine::SceneObject> Day;
 
     void SetIcon(Platform::Ui::SpriteRef sprite) {
         if (Platform::Ui::Image* icon = Icon.Get()) icon->SetSprite(std::move(sprite));
@@ -27,6 +29,7 @@ public:
     }
     void SetClaimed(bool claimed) {
         if (Platform::Engine::SceneObject* mark = Claimed.Get()) mark->SetActive(claimed);
+        if (Platform::Engine::SceneObject* day = Day.Get()) day->SetActive(!claimed);
     }
 };
 

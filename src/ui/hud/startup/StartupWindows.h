@@ -27,6 +27,7 @@
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/daily/DailyRewardWindow.h"
 #include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "ui/hud/startup/StartupQueue.h"
 
@@ -66,33 +67,6 @@ class ILocalization;
 namespace Zelk::Statistics {
 class IStatistics;
 }
-
-namespace Ui {
-
-// The daily reward's window, which the daily-reward message names. A least window until the
-// daily-reward screen lands with its own: it has nothing to claim with yet, so the message it is
-// opened with is completed at once and the window goes back, letting the queue go on.
-struct DailyRewardWindowNeeds {
-    Tarvesk::Windows::IWindowOpener& _opener;
-};
-
-class DailyRewardWindow final : public Tarvesk::Windows::StandInWindow<>,
-                                public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>,
-                                private Platform::Di::Keeps<DailyRewardWindowNeeds> {
-public:
-    using Injection =
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>;
-
-    explicit DailyRewardWindow(DailyRewardWindowNeeds needs)
-        : Tarvesk::Windows::StandInWindow<>("DailyReward"), Keeps(needs) {}
-
-    void Open(DeferredMessageEntity* const& message) override {
-        if (message != nullptr) message->isComplete(true);
-        _opener.BackWindow();
-    }
-};
-
-} // namespace Ui
 
 namespace Ui::Hud::Startup {
 

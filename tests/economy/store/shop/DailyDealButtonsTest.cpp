@@ -194,6 +194,7 @@ protected:
             day.Icon = RefTo(object.CreateChild("Icon").AddBehaviour<Platform::Ui::Image>());
             day.Label = RefTo(Text(object, "Label"));
             day.Claimed = object.CreateChild("Claimed").GetRef();
+            day.Day = day.Label.Get()->Owner().GetRef();
             view.Deals.push_back(RefTo(day));
         }
         return view;
@@ -214,7 +215,10 @@ protected:
                 continue;
             }
             shown += day.Icon.Get()->GetSprite()->Name() + " " + day.Label.Get()->Text();
-            if (day.Claimed.Get()->ActiveSelf()) shown += " claimed";
+            const bool claimed = day.Claimed.Get()->ActiveSelf();
+            if (claimed) shown += " claimed";
+            // The caption shows exactly while the mark does not.
+            if (day.Day.Get()->ActiveSelf() == claimed) shown += " (caption shown with the mark)";
         }
         return shown;
     }

@@ -20,16 +20,19 @@
 #include "support/economy/FixedSubscriptions.h"
 #include "support/economy/offers/RecordingBackpackOfferOpener.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/common/IShopOpener.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/hud/SpinnerRewardWindow.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/HudBackpackOfferButton.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
 #include "ui/hud/paid/buttons/HudPaidButtons.h"
 #include "ui/hud/paid/buttons/PlayTimeRewardAnalytics.h"
+#include "ui/hud/playtime/PlayTimeRewardWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -94,6 +97,15 @@ public:
     void SendStation(const std::string&) override {}
     bool HasSubscription() const override { return false; }
     std::string subEvent;
+};
+
+// Keeps the state a play-time window open hands over.
+class PlayTimeArgument final : public Tarvesk::Windows::StandInWindow<>,
+                               public Tarvesk::Windows::IOpenWindow<EPlayTimeRewardsState> {
+public:
+    PlayTimeArgument() : Tarvesk::Windows::StandInWindow<>("PlayTimeReward") {}
+    void Open(const EPlayTimeRewardsState& state) override { Opened = state; }
+    std::optional<EPlayTimeRewardsState> Opened;
 };
 
 struct Buttons : ::testing::Test {
@@ -225,7 +237,7 @@ TEST_F(Buttons, ThePlayTimeButtonClaimsInOrangeWhileARewardWaitsAndHidesWhenAllA
     button.OnClick();
     ASSERT_EQ(column.opener.types.size(), 1u);
     EXPECT_TRUE(column.opener.types[0].Is<Ui::PlayTimeRewardWindow>());
-    EXPECT_EQ((Argument<Ui::PlayTimeRewardWindow, EPlayTimeRewardsState>(0)), EPlayTimeRewardsState::HasRewards);
+    EXPECT_EQ((Argument<PlayTimeArgument, EPlayTimeRewardsState>(0)), EPlayTimeRewardsState::HasRewards);
     ASSERT_FALSE(analyticsProvider.calls.empty());
     EXPECT_NE(analyticsProvider.calls.back().find("RurovorBonus"), std::string::npos) << analyticsProvider.calls.back();
 }

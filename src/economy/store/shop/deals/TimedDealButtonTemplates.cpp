@@ -121,7 +121,9 @@ void BuildDailyDropDealButtonView(SceneObject& object, Platform::Engine::FrameLo
         SceneObject& day = Child(days, "Day" + std::to_string(i));
         auto& deal = day.AddBehaviour<Ui::Hud::PackRewardBehaviour>();
         deal.Icon = RefTo(Part<Image>(day, "Icon"));
-        deal.Label = RefTo(Part<Label>(day, "Label"));
+        Label& caption = Part<Label>(day, "Label");
+        deal.Label = RefTo(caption);
+        deal.Day = caption.Owner().GetRef();
         SceneObject& claimed = Child(day, "Claimed");
         deal.Claimed = claimed.GetRef();
         claimed.SetActive(false);

@@ -17,10 +17,10 @@
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/SpinnerRewardWindow.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/HudPaidButtonViews.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
 #include "ui/hud/paid/buttons/PlayTimeRewardAnalytics.h"
+#include "ui/hud/playtime/PlayTimeRewardWindow.h"
 #include "ui/icons/IIconDatabase.h"
 
 namespace Ui::Hud {

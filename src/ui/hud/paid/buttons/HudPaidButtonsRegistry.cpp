@@ -1,6 +1,5 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/hud/SpinnerRewardWindow.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/paid/buttons/HudOfferButton.h"
 #include "ui/hud/paid/buttons/HudPaidButtons.h"
 #include "ui/hud/paid/buttons/MutantAttackSkip.h"
@@ -22,7 +21,6 @@ void RegisterHudPaidButtons(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::MutantAttackSkipHelper>("MutantAttackSkipHelper");
     registry.Add<Ecs::Analytics::PlayTimeRewardAnalytics>("PlayTimeRewardAnalytics");
     registry.Add<Ui::SpinnerRewardWindow>("SpinnerRewardWindow");
-    registry.Add<Ui::PlayTimeRewardWindow>("PlayTimeRewardWindow");
 }
 
 } // namespace Registries
