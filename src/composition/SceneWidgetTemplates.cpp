@@ -257,9 +257,8 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::Offers::SlotMachineItemAddress, &BuildSlotMachineItem);
     templates.emplace(Ui::Arena::ArenaRewardWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Arena::BuildArenaRewardWidget(object); });
-    templates.emplace(Ui::Radio::QuestRewardWidgetAddress, [](SceneObject& object, const InterfaceServices&) {
-        Ui::Radio::BuildQuestRewardWidget(object);
-    });
+    templates.emplace(Ui::Radio::QuestRewardWidgetAddress,
+                      [](SceneObject& object, const InterfaceServices&) { Ui::Radio::BuildQuestRewardWidget(object); });
     templates.emplace(Ui::Radio::RadioChestWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {
         Ui::Radio::BuildRadioChestWidget(object,
                                          Given(services.Loop, Ui::Radio::RadioChestWidgetAddress, "frame loop"));
