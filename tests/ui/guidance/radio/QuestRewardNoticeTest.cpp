@@ -228,7 +228,7 @@ TEST_F(QuestRewardNotice, LeavingThePlayScreenHidesAShownNoticeAtOnce) {
     EXPECT_FALSE(presenter.IsActive);
 }
 
-TEST_F(QuestRewardNotice, ANoticeArrivingDuringAShowWaitsForItsTurn) {
+TEST_F(QuestRewardNotice, ANoticeArrivingWhileOneIsShownWaitsForItsTurn) {
     opener->OnRewardReceived(Quest({Coins(50)}, {}));
     Frames(2);
     ASSERT_TRUE(presenter.IsActive);
