@@ -20,6 +20,7 @@
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
+#include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
@@ -263,6 +264,8 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::Offers::SlotMachineItemAddress, &BuildSlotMachineItem);
     templates.emplace(Ui::Arena::ArenaRewardWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Arena::BuildArenaRewardWidget(object); });
+    templates.emplace(Ui::Radio::QuestRewardWidgetAddress,
+                      [](SceneObject& object, const InterfaceServices&) { Ui::Radio::BuildQuestRewardWidget(object); });
     templates.emplace(Ui::Radio::RadioChestWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {
         Ui::Radio::BuildRadioChestWidget(object,
                                          Given(services.Loop, Ui::Radio::RadioChestWidgetAddress, "frame loop"));

@@ -237,6 +237,7 @@ TEST(GameplayInstallerTest, RowsTakeTheFormsTheListsGive) {
         {"BehaviourTreeDependencyProvider", "non-lazy"},
         {"ArenaRewardWidget.Factory", "no-factory"},
         {"RadioChestWidget.Factory", "no-factory"},
+        {"QuestRewardWidgetPool.QuestRewardWidgetFactory", "no-factory"},
         {"RepairButtonPool.RepairButtonFactory", "no-factory"},
         {"TouchAnchoredJoystickPanel.Factory",
          "factory of TouchAnchoredJoystickPanel; TouchAnchoredJoystickPanelView, IDoubleAxis"},

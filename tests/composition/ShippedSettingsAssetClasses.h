@@ -56,6 +56,7 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioRewardWindow.h"
@@ -470,6 +471,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           dialoguePanel,
           panelFactory,
           repair,
+          panelFactory,
+          std::string(TypeName<Ui::Radio::QuestRewardNotificationPanel>()),
+          std::string(TypeName<Ui::Radio::QuestRewardWidget>()),
           panelFactory,
           purchaseGiftPanel,
           panelFactory,

@@ -32,6 +32,7 @@
 #include "progression/dialogues/runtime/DialogueRuntime.h"
 #include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "progression/quests/IQuestFactory.h"
 #include "progression/quests/IQuestRewardListener.h"
 #include "progression/quests/IncidentCompleteCommand.h"
 #include "progression/quests/QuestCompletionSystems.h"
@@ -44,8 +45,10 @@
 #include "services/analytics/InventoryAnalytics.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/core/ManualTime.h"
+#include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "ui/guidance/radio/RadioQuestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -597,6 +600,77 @@ TEST_F(QuestCommandsTest, OnlyAReportedCompleteIsSuccess) {
     EXPECT_EQ(test.State, Talmis::EState::Running) << "each run starts from Running";
     EXPECT_FALSE(worker.Execute("Ellie"));
     EXPECT_TRUE(Logged(log, "\"Ellie\" names no node"));
+}
+
+// The radio's tasks over the same reward chain: a task is taken tracked unless a blueprint quest is
+// tracked, and a claimed one's slot waits with the quest of the entry after today's.
+struct RecordingQuestFactory final : Ecs::Quests::IQuestFactory {
+    void Create(const Ecs::Quests::CreateQuestEntry&) override {}
+    void ForceCreate(const Ecs::Quests::CreateQuestEntry& entry) override {
+        made.push_back(entry.QuestId.Value() + (entry.IsTracked ? " tracked" : " untracked"));
+    }
+    Strings made;
+};
+
+class RadioQuestManagerTest : public QuestRewardTest {
+protected:
+    RadioQuestManagerTest() {
+        auto chain = std::make_shared<std::vector<Ecs::Quests::RadioQueueEntry>>(2);
+        (*chain)[0].Id = Ecs::Quests::RadioQuestQueueId(std::string("Radio.Queue.1"));
+        (*chain)[0].NextQueue = (*chain)[1].Id = Ecs::Quests::RadioQuestQueueId(std::string("Radio.Queue.2"));
+        (*chain)[1].NextQueue = (*chain)[0].Id;
+        (*chain)[0].IsStart = true;
+        for (const char* id : {"Radio.A", "Radio.B"}) (*chain)[0].Quests.emplace_back().Id = Id(id);
+        for (const char* id : {"Radio.C", "Radio.D"}) (*chain)[1].Quests.emplace_back().Id = Id(id);
+        std::vector<Ecs::Quests::RadioQueueState> slots(2);
+        for (int i = 0; i < 2; ++i) {
+            slots[i].Index = i;
+            slots[i].Quest = (*chain)[0].Quests[static_cast<std::size_t>(i)].Id;
+            slots[i].Queue = (*chain)[0].Id;
+        }
+        QuestEntity& radio = *quests.CreateEntity();
+        radio.AddRadioQueue((*chain)[0].Id, chain);
+        radio.AddRadioState(false, slots);
+    }
+
+    const Ecs::Quests::RadioQueueState& Slot(std::size_t index) {
+        return quests.radioStateEntity()->radioState().List.at(index);
+    }
+
+    RecordingQuestFactory factory;
+    Support::Analytics::EntryStatistics statistics;
+    Ui::Radio::RadioQuestManager manager{{factory, processor, statistics}, provider};
+};
+
+TEST_F(RadioQuestManagerTest, ATakenTaskIsTrackedUnlessABlueprintQuestIs) {
+    Quest("Daily", EQuestType::Regular);
+    manager.CreateQuest(Id("Radio.B"));
+    EXPECT_TRUE(Slot(1).HasInstance);
+    EXPECT_FALSE(Slot(0).HasInstance);
+    Quest("Forge", EQuestType::Blueprint);
+    manager.CreateQuest(Id("Radio.A"));
+    EXPECT_EQ(factory.made, (Strings{"Radio.B tracked", "Radio.A untracked"}));
+    EXPECT_EQ(statistics.GetEntry(Ui::Radio::RadioQuestManager::StartStatistic).Total, 2.0);
+}
+
+TEST_F(RadioQuestManagerTest, AClaimGivesTheRewardAndTheSlotWaitsWithTheNextEntrysQuest) {
+    AddPlayer();
+    QuestEntity* quest = Quest("Radio.B", EQuestType::Regular);
+    quest->AddCurrencyReward(std::vector<Trade::Currency>{{Trade::TradeItemId(std::string("Currency.RadioCard")), 3}});
+    quest->isComplete(true);
+    manager.CreateQuest(Id("Radio.B"));
+    manager.ClaimRewardFor(Id("Radio.B"));
+
+    EXPECT_EQ(trade.added, (Strings{"Currency.RadioCard 3"}));
+    EXPECT_EQ(listener.told, (Strings{"Radio.B"}));
+    const Ecs::Quests::RadioQueueState& slot = Slot(1);
+    EXPECT_EQ(slot.Quest, Id("Radio.D"));
+    EXPECT_EQ(slot.Queue.Value(), "Radio.Queue.2");
+    EXPECT_TRUE(slot.IsAwaiting);
+    EXPECT_FALSE(slot.HasInstance);
+    EXPECT_FALSE(slot.IsViewed);
+    EXPECT_EQ(Slot(0).Quest, Id("Radio.A")) << "the other slot keeps its task";
+    EXPECT_EQ(statistics.GetEntry(Ui::Radio::RadioQuestManager::CompleteStatistic).Total, 1.0);
 }
 
 } // namespace

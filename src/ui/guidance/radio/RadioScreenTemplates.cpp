@@ -17,6 +17,7 @@
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioRewardWindow.h"
@@ -206,6 +207,21 @@ void BuildRadioChestWidget(SceneObject& object, Platform::Engine::FrameLoop& loo
     widget.SetParts(icon, check);
 }
 
+void BuildQuestRewardNotificationPanelView(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                           Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<QuestRewardNotificationPanelView>(tweens, scheduler);
+    Widget<Dudero::VisibleWidget>(view, object, "ElementsContainer");
+    // Off until a notice shows: it takes no touch and draws nothing at the start of a game.
+    object.SetActive(false);
+}
+
+void BuildQuestRewardWidget(SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& widget = object.AddBehaviour<QuestRewardWidget>();
+    widget.SetParts(ImageOn(object, "Icon"), LabelOn(object, "Count"));
+}
+
 void RegisterRadioScreens(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                           Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
                           std::shared_ptr<const Ui::Styles::StyleConfig> style) {
@@ -228,6 +244,10 @@ void RegisterRadioScreens(Platform::Engine::AssetSystem& assets, Platform::Tween
     assets.RegisterTemplate(std::string(RadioChestRewardPanelAddress),
                             [&tweens, &scheduler, style](SceneObject& object) {
                                 BuildRadioChestRewardPanelView(object, tweens, scheduler, style.get());
+                            });
+    assets.RegisterTemplate(std::string(QuestRewardNotificationPanelAddress),
+                            [&tweens, &scheduler](SceneObject& object) {
+                                BuildQuestRewardNotificationPanelView(object, tweens, scheduler);
                             });
 }
 

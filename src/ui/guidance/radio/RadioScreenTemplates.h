@@ -45,6 +45,10 @@ void BuildRadioChestRewardPanelView(Platform::Engine::SceneObject& object, Platf
                                     Platform::Tasks::MainThreadScheduler& scheduler,
                                     const Ui::Styles::StyleConfig* style);
 void BuildRadioChestWidget(Platform::Engine::SceneObject& object, Platform::Engine::FrameLoop& loop);
+// The quest reward notice: its panel and one reward's widget.
+void BuildQuestRewardNotificationPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                           Platform::Tasks::MainThreadScheduler& scheduler);
+void BuildQuestRewardWidget(Platform::Engine::SceneObject& object);
 void RegisterRadioScreens(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                           Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
                           std::shared_ptr<const Ui::Styles::StyleConfig> style);
