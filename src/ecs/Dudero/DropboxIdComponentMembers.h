@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/store/keys/DropboxId.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -12,6 +12,8 @@
 #include "economy/store/products/OfferFactory.h"
 #include "economy/store/products/ProductDatabaseFiller.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "economy/store/assets/IDropboxDatabase.h"
+#include "services/databases/ADatabase.h"
 #include "economy/store/products/ProductFactories.h"
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/ProjectContextProviders.h"
@@ -46,6 +48,11 @@ struct Catalogue {
     Ui::Offers::Database::DailyRewardDatabase dailyRewards;
     Trade::LootBoxDatabase lootBoxes;
     Trade::LootCrateDatabase lootCrates;
+    // The drop box table the game binds lives above the store; the filler only needs one.
+    struct Dropboxes final : Databases::ADatabase<Ui::Dropboxes::DropboxId, Ui::Dropboxes::DropboxEntry> {
+        Dropboxes() : ADatabase("Ui.Dropboxes.DropboxDatabase") {}
+    };
+    Dropboxes dropboxes;
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;
     TradeImplementation::ProductShelfDatabase shelves;

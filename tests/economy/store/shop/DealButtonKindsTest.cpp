@@ -8,7 +8,7 @@
 #include "economy/store/shop/deals/DealButtons.h"
 #include "economy/store/shop/deals/DropboxDealButton.h"
 #include "platform/core/Exception.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxDatabase.h"
 
 namespace {
 
@@ -198,8 +198,8 @@ protected:
     // A drop box of guaranteed and possible loot boxes, each loot box giving the listed items.
     void Box(const std::vector<std::vector<std::string>>& guaranteed,
              const std::vector<std::vector<std::string>>& possible) {
-        Trade::DropboxEntry entry;
-        entry.Id = Ecs::Shared::DropboxId("Dropbox.Weapons");
+        Ui::Dropboxes::DropboxEntry entry;
+        entry.Id = Ui::Dropboxes::DropboxId("Dropbox.Weapons");
         int n = 0;
         auto lootBox = [&](const std::vector<std::string>& given) {
             Trade::LootBoxEntry box;

@@ -6,7 +6,7 @@
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST(RewardTables, TheDatabasesGiveTheAssetsRowsByIdAndInOrder) {
     EXPECT_EQ(guns->ConsumableItems[0].Quantity, 2);
 
     const Trade::DropboxDatabase dropboxes(*asset);
-    const Trade::DropboxEntry* weapons = dropboxes.Get(Ecs::Shared::DropboxId("Dropbox.Weapons"));
+    const Ui::Dropboxes::DropboxEntry* weapons = dropboxes.Get(Ui::Dropboxes::DropboxId("Dropbox.Weapons"));
     ASSERT_NE(weapons, nullptr);
     EXPECT_EQ(weapons->DropboxType, 1);
     EXPECT_EQ(weapons->GuaranteedCount(), 1);
@@ -76,7 +76,7 @@ TEST(RewardTables, AnUnknownIdIsLoggedAndGivesNone) {
     const auto asset = ProductsDatabaseAsset::Read(nlohmann::json::parse(Tables), "products.json");
     Platform::LogCapture capture;
     EXPECT_EQ(Trade::LootBoxDatabase().Get(Ecs::Lootbox::LootBoxId("Loot.None")), nullptr);
-    EXPECT_EQ(Trade::DropboxDatabase(*asset).Get(Ecs::Shared::DropboxId("Dropbox.None")), nullptr);
+    EXPECT_EQ(Trade::DropboxDatabase(*asset).Get(Ui::Dropboxes::DropboxId("Dropbox.None")), nullptr);
     Ui::Offers::Database::DailyRewardDatabase days;
     for (const Ui::Offers::Database::DailyReward& row : asset->DailyRewards) days.Add(row.Id, &row);
     EXPECT_EQ(days.GetReward(9), nullptr);

@@ -7,6 +7,7 @@
 #include "economy/store/shop/deals/ADealButton.h"
 #include "economy/store/shop/deals/DealButtonPool.h"
 #include "economy/store/shop/deals/DealButtonViews.h"
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "platform/di/Injection.h"
 #include "world/structures/keys/Lootbox/LootBoxId.h"
 
@@ -15,7 +16,6 @@
 #include <vector>
 
 namespace Trade {
-class IDropboxDatabase;
 class ILootBoxDatabase;
 struct LootBoxItem;
 } // namespace Trade

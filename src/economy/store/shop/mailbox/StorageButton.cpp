@@ -1,6 +1,6 @@
 #include "economy/store/shop/mailbox/StorageButton.h"
 
-#include "economy/store/shop/mailbox/DropboxUiHelper.h"
+#include "ui/inventory/dropboxes/DropboxUiHelper.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Storage/StorageContext.h"
 #include "ecs/Storage/StorageEntity.h"
@@ -63,7 +63,7 @@ void StorageButton::Refresh() {
     const EStorageType state = GetStorageType(*entry, item);
     view->SetType(state);
     BuildCaption(item);
-    view->Description(item.Type == EItemType::Dropbox ? _dropbox.GetDropboxDescription(itemId)
+    view->Description(item.Type == EItemType::Dropbox ? _dropbox.GetDropboxDescription(Ui::Dropboxes::DropboxId(itemId.Value()))
                                                       : _localization.Find(itemId.Value(), "Description").Str());
     view->ButtonLabel(_localization.Find("Ui.Buttons", StorageTypeName(state)).Str());
     view->Icon(_icons.Find(itemId));
@@ -137,7 +137,7 @@ StorageButton& StorageButton::Factory::Create(Platform::Engine::SceneObject* par
     Ui::Hud::StorageButtonBehaviour& view = container.Resolve<Ui::Hud::StorageButtonBehaviour>();
     const StorageButtonNeeds needs{
         container.Resolve<Zelk::Localization::ILocalization>(), container.Resolve<Ui::IIconDatabase>(),
-        container.Resolve<Zelk::Storekeeper::IItemsDatabase>(), container.Resolve<DropboxUiHelper>(),
+        container.Resolve<Zelk::Storekeeper::IItemsDatabase>(), container.Resolve<Ui::Dropboxes::DropboxUiHelper>(),
         container.Resolve<::Shared::StorageContextProvider>().Context()};
     return view.Owner().AddBehaviour<StorageButton>(view, parent, needs);
 }

@@ -108,7 +108,7 @@ void DropboxOpenGameplayProvider::OnClick(const ShopShelfEntry&, const Trade::IP
     const Trade::TradeItemId* dropbox = FirstRecordItem(product, "DropboxOpenGameplayProvider");
     if (dropbox == nullptr) return;
     _analytics.StoreValue(AnalyticsKey, std::string("Shop"));
-    _windowOpener.OpenWindow<DropboxWindow, Ecs::Shared::DropboxId>(Ecs::Shared::DropboxId(dropbox->Value()),
+    _windowOpener.OpenWindow<DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(dropbox->Value()),
                                                                     EOpenWindowType::Default);
 }
 
@@ -116,7 +116,7 @@ void DropboxOpenMapProvider::OnClick(const ShopShelfEntry&, const Trade::IProduc
     const Trade::TradeItemId* dropbox = FirstRecordItem(product, "DropboxOpenMapProvider");
     if (dropbox == nullptr) return;
     _analytics.StoreValue(DropboxOpenGameplayProvider::AnalyticsKey, std::string("Shop"));
-    _windowOpener.OpenWindow<SelectDropboxCountWindow, Ecs::Shared::DropboxId>(Ecs::Shared::DropboxId(dropbox->Value()),
+    _windowOpener.OpenWindow<SelectDropboxCountWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(dropbox->Value()),
                                                                                EOpenWindowType::Default);
     _dropboxAnalytics.SendBuy();
 }

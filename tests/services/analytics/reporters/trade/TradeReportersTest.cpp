@@ -27,7 +27,7 @@
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/RecordingAttribution.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -200,8 +200,8 @@ TEST_F(Reporters, TheFifthAdvertIsAMilestoneAndTheThirdIsNot) {
 }
 
 TEST_F(Reporters, OnlyTheFirstPaidDropBoxMakesTheBuyerKnown) {
-    Trade::DropboxEntry box;
-    box.Id = Ecs::Shared::DropboxId("Dropbox.Rare");
+    Ui::Dropboxes::DropboxEntry box;
+    box.Id = Ui::Dropboxes::DropboxId("Dropbox.Rare");
     dropboxes.Add(box);
     const auto paidBox = Paid("Product.Dropbox.Rare", {Record("Dropbox.Rare", 1)});
     const auto paidOther = Paid("Pack.Gold", {Record("Currency.Gold", 1)});
