@@ -19,9 +19,10 @@
 namespace Ui::Dropboxes {
 
 std::int64_t DropboxRollModel::ToMilliseconds(float seconds) {
-    const double milliseconds = static_cast<double>(seconds) * 1000.0;
-    if (!(milliseconds > 0.0)) return 0;
-    if (milliseconds >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    // In single precision, as the settings hold it: 0.03 s is 30 ms, not 29.
+    const float milliseconds = seconds * 1000.0f;
+    if (!(milliseconds > 0.0f)) return 0;
+    if (milliseconds >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
         return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int64_t>(milliseconds);
 }

@@ -37,6 +37,11 @@ const std::vector<EGrade>& DropboxSelectorModel::DefaultGrades() {
 }
 
 void DropboxSelectorModel::SetRandomIndices(const DropboxEntry& entry, DropboxRewardsEntry& possible) {
+    // Its counter wraps at the last row's count, so the opening is refused before it starts.
+    if (entry.DropboxType == EDropboxType::GuaranteedCountRarity && _settings.RollsByGrade.empty())
+        throw Platform::Exception("The drop box '" + entry.Id.ToString() +
+                                      "' counts its openings, but the DropboxSettings have no RollsByGrade row",
+                                  "Give the DropboxSettings at least one RollsByGrade row.");
     SetPossibleRewardIndices(entry, true, possible);
 }
 
