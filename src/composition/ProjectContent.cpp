@@ -249,7 +249,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.LocalNotifications = record("startup", Zelk::LocalNotification::LocalNotificationSettingsAsset::FileName,
                                        &Zelk::LocalNotification::LocalNotificationSettingsAsset::Read);
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
-    loaded.Dropboxes = record("offers", Ui::Dropboxes::DropboxSettings::FileName, &Ui::Dropboxes::DropboxSettings::Read);
+    loaded.Dropboxes =
+        record("offers", Ui::Dropboxes::DropboxSettings::FileName, &Ui::Dropboxes::DropboxSettings::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"));
     loaded.Arena = record("arena", Ui::Arena::ArenaDatabaseAsset::FileName, &Ui::Arena::ArenaDatabaseAsset::Read);

@@ -631,6 +631,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 687 100000 DownloadWindow",
         "None 688 100000 DownloadPanelModel",
         "None 689 100000 DownloadButtonPresenter",
+        "None 690 100000 DropboxController",
         "None 692 100000 DropboxUiHelper",
         "None 693 100000 DownloadPanelPresenter",
         "None 694 100000 ChangeDownloadProgressSystem",

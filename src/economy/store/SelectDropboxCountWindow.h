@@ -3,10 +3,10 @@
 // Least stand-in of the window that asks how many drop boxes to buy ("SelectDropboxCount"): opened
 // with the drop box's id, which it keeps. It has no panels yet; the drop box screens complete it.
 
-#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 
 namespace Ui::Store {
 

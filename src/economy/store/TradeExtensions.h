@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/store/IProduct.h"
-#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "items/storekeeper/ItemId.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 
 namespace Trade {
 

@@ -3,13 +3,13 @@
 // The keyed collections of the Shared context's components, named: insertion-ordered maps and sets.
 
 #include "economy/offers/keys/RefillingItems/RefillingEntry.h"
-#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/core/InsertionOrderedSet.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/keys/EOpenedState.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "world/building/keys/BuildingId.h"
 #include "world/building/keys/EBuildingType.h"
 #include "world/stations/keys/BlueprintId.h"

@@ -8,15 +8,15 @@
 // Compiled once in the store tests' fixture library: the JSON reader stays there.
 
 #include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/products/OfferFactory.h"
 #include "economy/store/products/ProductDatabaseFiller.h"
 #include "economy/store/products/ProductDatabases.h"
-#include "economy/store/assets/IDropboxDatabase.h"
-#include "services/databases/ADatabase.h"
 #include "economy/store/products/ProductFactories.h"
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/ProjectContextProviders.h"
+#include "services/databases/ADatabase.h"
 
 #include <memory>
 #include <optional>

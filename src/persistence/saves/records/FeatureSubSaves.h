@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "items/storekeeper/EGrade.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 
 #include <cstdint>
 #include <string>

@@ -45,8 +45,8 @@ Platform::Tasks::Task<std::vector<Trade::LootBoxItem>> DropboxRollModel::RollRan
     co_return rewards;
 }
 
-Platform::Tasks::Task<std::vector<Trade::LootBoxItem>>
-DropboxRollModel::RollGuaranteed(DropboxRewardsEntry& guaranteed, DropboxRewardsEntry& possible) {
+Platform::Tasks::Task<std::vector<Trade::LootBoxItem>> DropboxRollModel::RollGuaranteed(DropboxRewardsEntry& guaranteed,
+                                                                                        DropboxRewardsEntry& possible) {
     const float entryTime = EntryTimeOf(guaranteed, possible);
     std::vector<Trade::LootBoxItem> rewards;
     co_await RollRewardEntries(guaranteed, entryTime, rewards);
@@ -74,19 +74,18 @@ Platform::Tasks::Task<> DropboxRollModel::RollRewardEntries(DropboxRewardsEntry&
         const auto at = static_cast<std::size_t>(_random.Range(0, static_cast<int>(remaining.size())));
         const std::int32_t index = remaining[at];
         remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(at));
-        const bool isReward = std::find(row.RewardIndexes.begin(), row.RewardIndexes.end(), index) !=
-                              row.RewardIndexes.end();
+        const bool isReward =
+            std::find(row.RewardIndexes.begin(), row.RewardIndexes.end(), index) != row.RewardIndexes.end();
         const auto slot = static_cast<std::size_t>(index);
         if (index < 0 || slot >= row.Entities.size() || row.Entities[slot] == nullptr ||
             (isReward && slot >= row.Items.size()))
-            throw Platform::Exception("The roll visits the row index " + std::to_string(index) +
-                                      ", which the row of " + std::to_string(row.Entities.size()) +
-                                      " elements lacks");
+            throw Platform::Exception("The roll visits the row index " + std::to_string(index) + ", which the row of " +
+                                      std::to_string(row.Entities.size()) + " elements lacks");
         DuderoEntity& element = *row.Entities[slot];
         element.isSelected(true);
         element.ReplaceFlag(isReward);
-        Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), std::string(RollSound), Ecs::Sound::ESoundType::Sound,
-                                                 0.0f);
+        Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), std::string(RollSound),
+                                                 Ecs::Sound::ESoundType::Sound, 0.0f);
         co_await _scheduler.WaitMilliseconds(
             ToMilliseconds(isReward ? _settings.RewardElementSelectDuration : entryTime));
         element.isSelected(false);

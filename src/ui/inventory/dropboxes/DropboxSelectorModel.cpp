@@ -1,11 +1,11 @@
 #include "ui/inventory/dropboxes/DropboxSelectorModel.h"
 
 #include "core/collections/ListExtensions.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
 #include "ui/inventory/dropboxes/DropboxLootboxes.h"
@@ -50,8 +50,7 @@ void DropboxSelectorModel::SetGuaranteedIndices(const DropboxEntry& entry, Dropb
     const std::vector<std::int32_t> candidates = GetGuaranteedIndices(guaranteed.Entities);
     // Refused before any draw, so nothing of this opening is chosen, removed or given.
     if (candidates.empty())
-        throw Platform::Exception("The drop box '" + entry.Id.ToString() +
-                                      "' has no guaranteed item left to give",
+        throw Platform::Exception("The drop box '" + entry.Id.ToString() + "' has no guaranteed item left to give",
                                   "Give every GuaranteedReward drop box at least one guaranteed item.");
     SetPossibleRewardIndices(entry, false, possible);
     SetGuaranteedRewardIndex(candidates, guaranteed);
@@ -74,8 +73,8 @@ void DropboxSelectorModel::SetPossibleRewardIndices(const DropboxEntry& entry, b
             if (count == 0)
                 throw Platform::Exception("The drop box '" + entry.Id.ToString() + "' chose the loot box '" +
                                           spin.LootboxId.Value() + "', which has no items to give");
-            const auto pick = static_cast<std::int32_t>(Zelk::Extensions::ListExtensions::GetByProbability(
-                lootBox->Items, _random));
+            const auto pick =
+                static_cast<std::int32_t>(Zelk::Extensions::ListExtensions::GetByProbability(lootBox->Items, _random));
             possible.RewardIndexes.push_back(offset + pick);
         }
         offset += count;
@@ -102,7 +101,7 @@ void DropboxSelectorModel::SetGuaranteedRewardIndex(const std::vector<std::int32
 }
 
 std::vector<Ecs::Lootbox::LootBoxId> DropboxSelectorModel::GetPossibleLootBoxes(const DropboxEntry& entry,
-                                                                               bool hasAtLeastOneItem) {
+                                                                                bool hasAtLeastOneItem) {
     std::vector<Ecs::Lootbox::LootBoxId> result;
     for (const PossibleDropboxSpin& spin : entry.PossibleLootboxes)
         if (_random.Value() <= spin.Chance) result.push_back(spin.LootboxId);

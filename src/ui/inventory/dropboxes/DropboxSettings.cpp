@@ -37,7 +37,8 @@ std::shared_ptr<DropboxSettings> DropboxSettings::Read(const nlohmann::json& doc
     root.Read("RewardElementSelectDuration", settings->RewardElementSelectDuration);
     root.Read("PauseBetweenHideReceivedRewards", settings->PauseBetweenHideReceivedRewards);
     root.Read("PauseAfterHideReceivedRewards", settings->PauseAfterHideReceivedRewards);
-    if (!(settings->ElementSelectDuration >= 0.0f)) root.Refuse("ElementSelectDuration", "expected zero or more seconds");
+    if (!(settings->ElementSelectDuration >= 0.0f))
+        root.Refuse("ElementSelectDuration", "expected zero or more seconds");
     if (!(settings->RewardElementSelectDuration >= 0.0f))
         root.Refuse("RewardElementSelectDuration", "expected zero or more seconds");
     if (!(settings->PauseBetweenHideReceivedRewards >= 0.0f))

@@ -75,7 +75,8 @@ std::vector<ItemChanceByGrade> DropboxUiHelper::GetGradeChances(const DropboxId&
     // What stays is the chance that no loot box of the grade joins; turned into the percentage that
     // one does, rounded half to even (the default rounding mode).
     for (ItemChanceByGrade& chance : chances)
-        if (std::fabs(chance.ChancePercent) >= 0.01f) chance.ChancePercent = std::nearbyint((1.0f - chance.ChancePercent) * 100.0f);
+        if (std::fabs(chance.ChancePercent) >= 0.01f)
+            chance.ChancePercent = std::nearbyint((1.0f - chance.ChancePercent) * 100.0f);
     return chances;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 
 #include "economy/store/DropboxWindow.h"
-#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/windows/WindowLookup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/shared/ViewRecords.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
 #include "ui/inventory/parameters/ItemsBonusSetProcessor.h"
 #include "ui/inventory/parameters/ItemsParameterListProcessor.h"

@@ -210,7 +210,8 @@ protected:
         };
         for (const auto& given : guaranteed) entry.GuaranteedLootboxes.push_back(lootBox(given));
         for (const auto& given : possible) entry.PossibleLootboxes.push_back({lootBox(given), 0.5f});
-        dropboxes.Add(entry);
+        dropboxes.Remove(entry.Id); // a later box of the id replaces the earlier
+        dropboxes.Add(entry.Id, entry);
     }
 
     std::string Draw(std::size_t cellCount) {
@@ -223,7 +224,7 @@ protected:
         return CellsOf(view);
     }
 
-    Trade::DropboxDatabase dropboxes;
+    Ui::Dropboxes::DropboxDatabase dropboxes;
     Trade::LootBoxDatabase lootBoxes;
 };
 

@@ -146,7 +146,7 @@ protected:
     NoStations stations;
     Ecs::Subscriptions::SubscriptionDatabase subscriptions;
     QuietAnalytics analytics;
-    Trade::DropboxDatabase dropboxes;
+    Ui::Dropboxes::DropboxDatabase dropboxes;
     Trade::LootBoxDatabase lootBoxes;
     Platform::Di::Container container{"Scene"};
     IShopDealButtonPoolProvider* provider = nullptr;

@@ -98,9 +98,9 @@ TEST(DropboxDatabase, AMissingIdGivesTheEmptyEntry) {
 
 TEST(DropboxRows, ALootBoxListedTwiceGivesTwoRuns) {
     World world;
-    const DropboxEntry entry = World::Entry(EDropboxType::Random, {{"Loot.Rare", 0.5f}, {"Loot.Epic", 0.5f},
-                                                                   {"Loot.Rare", 0.5f}},
-                                            {"Loot.Common", "Loot.Epic"});
+    const DropboxEntry entry =
+        World::Entry(EDropboxType::Random, {{"Loot.Rare", 0.5f}, {"Loot.Epic", 0.5f}, {"Loot.Rare", 0.5f}},
+                     {"Loot.Common", "Loot.Epic"});
     std::vector<std::string> possible;
     for (const Trade::LootBoxItem& item : DropboxLootboxes::GetPossibleRow(entry, world.lootBoxes))
         possible.push_back(item.Item.Value());

@@ -40,8 +40,8 @@ TEST(DropboxSelection, ARandomBoxWhoseChancesAllFailGetsOneCommonOrUncommonBox) 
     const DropboxEntry entry = World::Entry(EDropboxType::Random, {{"Loot.Rare", 0.5f}, {"Loot.Uncommon", 0.5f}});
     DropboxRewardsEntry possible;
     for (float draw : {0.9f, 0.6f}) world.random.PushFloat(draw); // both chances fail
-    for (int pick : {0, 1}) world.random.PushInt(pick);          // Rare is passed over, Uncommon taken
-    world.random.PushFloat(1.5f);                                // the Uncommon box's second item
+    for (int pick : {0, 1}) world.random.PushInt(pick);           // Rare is passed over, Uncommon taken
+    world.random.PushFloat(1.5f);                                 // the Uncommon box's second item
     world.selector.SetRandomIndices(entry, possible);
     EXPECT_EQ(possible.RollIndexes, (Ints{0, 1, 2, 3, 4}));
     EXPECT_EQ(possible.RewardIndexes, (Ints{4}));
@@ -77,8 +77,8 @@ TEST(DropboxSelection, AGuaranteedBoxWhoseChancesFailGivesOnlyTheGuaranteedItem)
 
 TEST(DropboxSelection, ABoxListedTwiceAndChosenOnceGivesARewardInEachRun) {
     World world;
-    const DropboxEntry entry = World::Entry(EDropboxType::Random, {{"Loot.Epic", 0.5f}, {"Loot.Rare", 0.5f},
-                                                                   {"Loot.Epic", 0.5f}});
+    const DropboxEntry entry =
+        World::Entry(EDropboxType::Random, {{"Loot.Epic", 0.5f}, {"Loot.Rare", 0.5f}, {"Loot.Epic", 0.5f}});
     DropboxRewardsEntry possible;
     for (float draw : {0.2f, 0.9f, 0.9f}) world.random.PushFloat(draw);
     for (float weight : {0.5f, 1.5f}) world.random.PushFloat(weight);
@@ -159,7 +159,8 @@ private:
 
 class Funnel final : public Ui::Store::DropboxAnalytics {
 public:
-    Funnel(Zelk::Analytics::IAnalytics& analytics, Strings& log) : DropboxAnalytics(Ui::Store::DropboxAnalyticsNeeds{analytics}), _log(log) {}
+    Funnel(Zelk::Analytics::IAnalytics& analytics, Strings& log)
+        : DropboxAnalytics(Ui::Store::DropboxAnalyticsNeeds{analytics}), _log(log) {}
     void SendOpenDropbox(const std::string& id, std::int32_t count) override {
         _log.push_back("opened " + id + " " + std::to_string(count));
     }
@@ -186,7 +187,8 @@ struct Hands : World {
         guaranteed.Entities = Elements(rowSize);
         if (player->hasGuaranteedDropboxRewards()) {
             if (const Ints* received = player->guaranteedDropboxRewards().Dictionary.Find(entry.Id))
-                for (std::int32_t index : *received) guaranteed.Entities[static_cast<std::size_t>(index)]->ReplaceMark(true);
+                for (std::int32_t index : *received)
+                    guaranteed.Entities[static_cast<std::size_t>(index)]->ReplaceMark(true);
         }
         random.PushFloat(1.0f); // the possible box's chance fails
         random.PushInt(0);      // the first item not yet received
@@ -272,22 +274,24 @@ TEST(DropboxController, TheOpeningCounterForcesItsGradesAndWraps) {
     }
     for (int opening = 1; opening <= 17; ++opening) {
         const std::vector<EGrade> expected = opening == 6 || opening == 17 ? std::vector<EGrade>{EGrade::Rare}
-                                             : opening == 11             ? std::vector<EGrade>{EGrade::Epic}
-                                                                         : defaults;
+                                             : opening == 11               ? std::vector<EGrade>{EGrade::Epic}
+                                                                           : defaults;
         EXPECT_EQ(grades[static_cast<std::size_t>(opening - 1)], expected) << "opening " << opening;
     }
     // After opening 11 the counter went back to 0; 17 openings leave it at 6.
     EXPECT_EQ(*hands.player->countDropboxRewards().Dictionary.Find(entry.Id), 6);
-    EXPECT_EQ(&Ui::Dropboxes::DropboxSelectorModel::DefaultGrades(), &Ui::Dropboxes::DropboxSelectorModel::DefaultGrades());
+    EXPECT_EQ(&Ui::Dropboxes::DropboxSelectorModel::DefaultGrades(),
+              &Ui::Dropboxes::DropboxSelectorModel::DefaultGrades());
 }
 
 TEST(DropboxController, ACountedRareOpeningForcesARareBoxFirst) {
     Hands hands;
     hands.settings.RollsByGrade = {{EGrade::Rare, 1}};
-    const DropboxEntry entry = World::Entry(EDropboxType::GuaranteedCountRarity, {{"Loot.Epic", 0.5f}, {"Loot.Rare", 0.5f}});
+    const DropboxEntry entry =
+        World::Entry(EDropboxType::GuaranteedCountRarity, {{"Loot.Epic", 0.5f}, {"Loot.Rare", 0.5f}});
     hands.controller.UpdateDropboxOpenCount(entry.Id); // the counter reads 1: Rare
     DropboxRewardsEntry possible;
-    hands.random.PushInt(1);          // the forced pick: Rare
+    hands.random.PushInt(1);                                      // the forced pick: Rare
     for (float draw : {0.2f, 0.2f}) hands.random.PushFloat(draw); // Epic joins; Rare is in already
     for (float weight : {0.5f, 2.5f}) hands.random.PushFloat(weight);
     hands.selector.SetRandomIndices(entry, possible);
@@ -427,9 +431,9 @@ struct Texts : World {
 
 TEST(DropboxUiHelper, GradeTextsNameEachNamedGradeOnceInGradeOrder) {
     Texts world;
-    const DropboxEntry entry = World::Entry(
-        EDropboxType::GuaranteedReward,
-        {{"Loot.Epic", 0.1f}, {"Loot.Rare", 0.1f}, {"Loot.Epic", 0.1f}, {"Loot.Common", 0.1f}});
+    const DropboxEntry entry =
+        World::Entry(EDropboxType::GuaranteedReward,
+                     {{"Loot.Epic", 0.1f}, {"Loot.Rare", 0.1f}, {"Loot.Epic", 0.1f}, {"Loot.Common", 0.1f}});
     EXPECT_EQ(world.helper.GetBuiltGradeTexts(entry), "Rare/Epic");
     world.dropboxes.Add(entry.Id, entry);
     EXPECT_EQ(world.helper.GetDropboxDescription(entry.Id), "Always one of Rare/Epic");
@@ -448,9 +452,11 @@ TEST(DropboxUiHelper, ARandomBoxPromisesAtMostSixBoxes) {
 
 TEST(DropboxUiHelper, GradeChancesAreTheChanceThatOneBoxOfTheGradeJoins) {
     Texts world;
-    const DropboxEntry entry = World::Entry(EDropboxType::GuaranteedCountRarity,
-                                            {{"Loot.Rare", 0.5f}, {"Loot.Common", 0.9f}, {"Loot.Rare", 0.5f},
-                                             {"Loot.Epic", 0.125f}, {"Loot.Legendary", 1.0f}});
+    const DropboxEntry entry = World::Entry(EDropboxType::GuaranteedCountRarity, {{"Loot.Rare", 0.5f},
+                                                                                  {"Loot.Common", 0.9f},
+                                                                                  {"Loot.Rare", 0.5f},
+                                                                                  {"Loot.Epic", 0.125f},
+                                                                                  {"Loot.Legendary", 1.0f}});
     world.dropboxes.Add(entry.Id, entry);
     const std::vector<Ui::Dropboxes::ItemChanceByGrade> chances = world.helper.GetGradeChances(entry.Id);
     ASSERT_EQ(chances.size(), 4u);
@@ -458,8 +464,8 @@ TEST(DropboxUiHelper, GradeChancesAreTheChanceThatOneBoxOfTheGradeJoins) {
         EGrade grade;
         float percent;
         std::int32_t count;
-    } expected[] = {{EGrade::Uncommon, 0.0f, 0}, {EGrade::Rare, 75.0f, 2}, {EGrade::Epic, 12.0f, 1},
-                    {EGrade::Legendary, 0.0f, 1}};
+    } expected[] = {
+        {EGrade::Uncommon, 0.0f, 0}, {EGrade::Rare, 75.0f, 2}, {EGrade::Epic, 12.0f, 1}, {EGrade::Legendary, 0.0f, 1}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(chances[i].Grade, expected[i].grade) << i;
         EXPECT_FLOAT_EQ(chances[i].ChancePercent, expected[i].percent) << i;

@@ -3,9 +3,7 @@
 // One scene's worth of what the drop box classes read: items of each grade, loot boxes of them, the
 // settings, the player's Shared entity and a scripted random source.
 
-#include "support/core/ManualTime.h"
-#include "support/core/ScriptedRandom.h"
-#include "support/items/FakeItems.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -13,8 +11,10 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Sound/SoundContext.h"
-#include "economy/store/assets/LootBoxDatabase.h"
 #include "platform/tasks/Scheduler.h"
+#include "support/core/ManualTime.h"
+#include "support/core/ScriptedRandom.h"
+#include "support/items/FakeItems.h"
 #include "ui/inventory/dropboxes/DropboxDatabase.h"
 #include "ui/inventory/dropboxes/DropboxRewardsEntry.h"
 #include "ui/inventory/dropboxes/DropboxRollModel.h"
@@ -40,9 +40,12 @@ struct World {
         shared.InitializeEntityIndices();
         player = shared.CreateEntity();
         player->isPlayer(true);
-        for (auto [id, grade] : {std::pair{"Gun.Common", EGrade::Common}, {"Gun.Uncommon", EGrade::Uncommon},
-                                 {"Gun.Rare", EGrade::Rare}, {"Gun.Epic", EGrade::Epic},
-                                 {"Gun.Legendary", EGrade::Legendary}, {"Knife.Rare", EGrade::Rare}}) {
+        for (auto [id, grade] : {std::pair{"Gun.Common", EGrade::Common},
+                                 {"Gun.Uncommon", EGrade::Uncommon},
+                                 {"Gun.Rare", EGrade::Rare},
+                                 {"Gun.Epic", EGrade::Epic},
+                                 {"Gun.Legendary", EGrade::Legendary},
+                                 {"Knife.Rare", EGrade::Rare}}) {
             Zelk::Storekeeper::Item item = Support::Items::Kind(id, 1);
             item.Grade = grade;
             items.AddKind(item);

@@ -3,11 +3,11 @@
 // A drop box sold in the shop: the distinct items its loot boxes may give, the guaranteed boxes
 // first, and a label for the boxes beyond what the cells show.
 
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "economy/store/shop/deals/ADealButton.h"
 #include "economy/store/shop/deals/DealButtonPool.h"
 #include "economy/store/shop/deals/DealButtonViews.h"
-#include "economy/store/assets/IDropboxDatabase.h"
 #include "platform/di/Injection.h"
 #include "world/structures/keys/Lootbox/LootBoxId.h"
 

@@ -109,15 +109,15 @@ void DropboxOpenGameplayProvider::OnClick(const ShopShelfEntry&, const Trade::IP
     if (dropbox == nullptr) return;
     _analytics.StoreValue(AnalyticsKey, std::string("Shop"));
     _windowOpener.OpenWindow<DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(dropbox->Value()),
-                                                                    EOpenWindowType::Default);
+                                                                      EOpenWindowType::Default);
 }
 
 void DropboxOpenMapProvider::OnClick(const ShopShelfEntry&, const Trade::IProduct& product) {
     const Trade::TradeItemId* dropbox = FirstRecordItem(product, "DropboxOpenMapProvider");
     if (dropbox == nullptr) return;
     _analytics.StoreValue(DropboxOpenGameplayProvider::AnalyticsKey, std::string("Shop"));
-    _windowOpener.OpenWindow<SelectDropboxCountWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(dropbox->Value()),
-                                                                               EOpenWindowType::Default);
+    _windowOpener.OpenWindow<SelectDropboxCountWindow, Ui::Dropboxes::DropboxId>(
+        Ui::Dropboxes::DropboxId(dropbox->Value()), EOpenWindowType::Default);
     _dropboxAnalytics.SendBuy();
 }
 

@@ -4,13 +4,13 @@
 #include "economy/store/IStore.h"
 #include "economy/store/TradeExtensions.h"
 #include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "items/storekeeper/Item.h"
 #include "items/storekeeper/ItemServices.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAttribution.h"
 #include "services/analytics/statistics/IStatistics.h"
-#include "economy/store/assets/IDropboxDatabase.h"
 
 #include <algorithm>
 #include <string>

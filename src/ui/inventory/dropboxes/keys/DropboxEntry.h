@@ -22,9 +22,12 @@ enum class EDropboxType : std::int32_t {
 
 inline constexpr std::string_view ToString(EDropboxType type) {
     switch (type) {
-    case EDropboxType::GuaranteedReward: return "GuaranteedReward";
-    case EDropboxType::Random: return "Random";
-    case EDropboxType::GuaranteedCountRarity: return "GuaranteedCountRarity";
+    case EDropboxType::GuaranteedReward:
+        return "GuaranteedReward";
+    case EDropboxType::Random:
+        return "Random";
+    case EDropboxType::GuaranteedCountRarity:
+        return "GuaranteedCountRarity";
     }
     return "";
 }

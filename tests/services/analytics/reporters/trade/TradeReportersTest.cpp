@@ -90,7 +90,7 @@ struct Reporters : testing::Test {
     Support::Analytics::RecordingAttribution attribution;
     SharedContext shared;
     TradeImplementation::ProductDatabase products;
-    Trade::DropboxDatabase dropboxes;
+    Ui::Dropboxes::DropboxDatabase dropboxes;
     Items items;
     Platform::Di::SignalBus bus{"Project"};
 
@@ -202,7 +202,7 @@ TEST_F(Reporters, TheFifthAdvertIsAMilestoneAndTheThirdIsNot) {
 TEST_F(Reporters, OnlyTheFirstPaidDropBoxMakesTheBuyerKnown) {
     Ui::Dropboxes::DropboxEntry box;
     box.Id = Ui::Dropboxes::DropboxId("Dropbox.Rare");
-    dropboxes.Add(box);
+    dropboxes.Add(box.Id, box);
     const auto paidBox = Paid("Product.Dropbox.Rare", {Record("Dropbox.Rare", 1)});
     const auto paidOther = Paid("Pack.Gold", {Record("Currency.Gold", 1)});
     Bought(*paidOther);
