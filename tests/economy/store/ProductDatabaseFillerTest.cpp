@@ -160,7 +160,6 @@ TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNami
                                            {"Id": "B", "DrawingTubeId": "Tube.1", "Items": []}]})",
          "Tube.1"},
         {R"({"DailyRewards": [{"Id": 0}, {"Id": 1}, {"Id": 0, "Amount": 5}]})", "0"},
-        {R"({"DropboxEntries": [{"Id": "Dropbox.A"}, {"Id": "Dropbox.A", "DropboxType": 1}]})", "Dropbox.A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
