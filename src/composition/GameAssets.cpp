@@ -35,6 +35,7 @@
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
@@ -97,6 +98,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
         ::Ui::Offers::RegisterVipOfferArt(assets, *project.AssetReferences, *project.Vip);
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
+    ::Ui::Dropboxes::RegisterSelectDropboxCountPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other

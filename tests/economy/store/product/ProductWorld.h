@@ -17,7 +17,7 @@
 #include "economy/store/products/Product.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/purchase/IBuyNotificator.h"
-#include "economy/store/shop/IShopHelper.h"
+#include "economy/store/IShopHelper.h"
 #include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"

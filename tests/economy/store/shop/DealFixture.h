@@ -6,7 +6,7 @@
 #include "economy/store/products/Prices.h"
 #include "economy/store/products/Product.h"
 #include "economy/store/shop/IShopDealButton.h"
-#include "economy/store/shop/IShopHelper.h"
+#include "economy/store/IShopHelper.h"
 #include "economy/store/shop/deals/DealButtonViews.h"
 #include "items/storekeeper/ItemServices.h"
 #include "platform/core/LogSink.h"

@@ -8,7 +8,7 @@
 #include "economy/store/purchase/BuyNotificatorController.h"
 #include "economy/store/shop/IShopCategoryChangedListener.h"
 #include "economy/store/shop/IShopDealButton.h"
-#include "economy/store/shop/IShopHelper.h"
+#include "economy/store/IShopHelper.h"
 #include "economy/store/shop/RegularOfferOpenProvider.h"
 #include "economy/store/shop/ShopButtonsProvider.h"
 #include "economy/store/shop/ShopBuyProcessor.h"

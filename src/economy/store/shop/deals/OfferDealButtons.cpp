@@ -6,7 +6,7 @@
 #include "economy/offers/OffersContextExtensions.h"
 #include "economy/offers/keys/EDiscount.h"
 #include "economy/store/products/ProductDatabases.h"
-#include "economy/store/shop/IShopHelper.h"
+#include "economy/store/IShopHelper.h"
 #include "economy/store/shop/deals/TimedDealCells.h"
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/Offers/OffersEntity.h"
