@@ -1,7 +1,7 @@
 #include "economy/store/shop/deals/DropboxDealButton.h"
 
-#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/IShopHelper.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/shop/deals/DealCells.h"
 #include "items/storekeeper/ItemServices.h"
 #include "services/localization/ILocalization.h"
