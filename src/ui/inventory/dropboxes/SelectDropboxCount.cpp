@@ -169,7 +169,8 @@ void SelectDropboxCountPanelModel::OnPurchase(const Trade::IProduct& product, Tr
     _buyNotificator.SetMessage(product.Id().Value(), _presenter.TargetStorage.Value());
     _buyNotificator.SetRequest(product.Id());
     _analytics.BuyConfirmed(product.Id());
-    _windowOpener.BackWindow();
+    // An answer that comes after the popup was closed leaves whatever window is shown now.
+    if (_presenter.IsActive.Value()) _windowOpener.BackWindow();
 }
 
 void SelectDropboxCountPanelModel::OnClose() { _windowOpener.BackWindow(); }

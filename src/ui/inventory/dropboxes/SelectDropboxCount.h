@@ -127,6 +127,8 @@ struct SelectDropboxCountPanelModelNeeds {
 // The offers are rebuilt at every show and returned at every hide. A drop box without three
 // products, or with a product that gives nothing, is refused when the popup shows, before any offer
 // is taken from the pool. Only one purchase runs at a time: a press while one is answered buys nothing.
+// A success that comes after the popup was closed still tells where the boxes went, but goes back
+// from no other window.
 class SelectDropboxCountPanelModel final : private Platform::Di::Keeps<SelectDropboxCountPanelModelNeeds> {
 public:
     // The frame grades of the three offers, in order.

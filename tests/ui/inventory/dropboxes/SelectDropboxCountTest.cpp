@@ -182,6 +182,7 @@ protected:
     void Show(const std::string& box) {
         presenter.DropboxId.Value(DropboxId(box));
         model.OnInitialize();
+        presenter.IsActive.Value(true);
     }
 
     static std::shared_ptr<SelectDropboxCountData> Offer(const DuderoEntity* element) {
@@ -273,7 +274,11 @@ TEST_F(SelectDropboxCountTest, ABoughtStackGoesWhereThePlayerCanTakeIt) {
     room.fits = false;
     Press(2);
     EXPECT_EQ(presenter.TargetStorage.Value(), EBuyTargetStorage::Mailbox);
+    // Closed before the answer: the notice still comes, but no other window is left.
+    presenter.IsActive.Value(false);
     Answer(1, Trade::EPurchaseResult::Success);
+    EXPECT_EQ(notices.log.at(2), "message Dropbox.Wood.x10 Mailbox");
+    EXPECT_EQ(opener.backs, 1);
 
     room.fits = true;
     game.playerEntity()->isPlayer(false);
