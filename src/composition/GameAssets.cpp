@@ -39,6 +39,7 @@
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
@@ -103,6 +104,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     ::Ui::PlayTimeReward::RegisterPlayTimeRewardPanel(assets, tweens, scheduler, loop, project.Styles);
     ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler, loop);
+    ::Ui::Dropboxes::RegisterSelectDropboxCountPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);

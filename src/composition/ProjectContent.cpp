@@ -84,6 +84,8 @@
 #include "world/stations/drawings/DrawingsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
+#include "ui/inventory/dropboxes/DropboxSettings.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -247,6 +249,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.LocalNotifications = record("startup", Zelk::LocalNotification::LocalNotificationSettingsAsset::FileName,
                                        &Zelk::LocalNotification::LocalNotificationSettingsAsset::Read);
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
+    loaded.Dropboxes =
+        record("offers", Ui::Dropboxes::DropboxSettings::FileName, &Ui::Dropboxes::DropboxSettings::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"));
     loaded.Arena = record("arena", Ui::Arena::ArenaDatabaseAsset::FileName, &Ui::Arena::ArenaDatabaseAsset::Read);
@@ -375,6 +379,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_platformSpecificSettings", PlatformSpecific);
     settings.Set("_localNotificationSettings", LocalNotifications);
     settings.Set("_remoteContentSettings", RemoteContent);
+    settings.Set("_dropboxSettings", Dropboxes);
     // The least debug settings: the developer aids stay hidden.
     settings.Set("_debugSettings", std::make_shared<Zelk::Debugging::DebugSettings>());
     // The class's own values: the content ships no walking settings of its own.

@@ -101,6 +101,9 @@ class AttributionSettings;
 namespace Ecs::Upgrade {
 class LegacyStoreSettings;
 }
+namespace Ui::Dropboxes {
+class DropboxSettings;
+}
 namespace GameSettings {
 class MiscellaneousSettings;
 class PlatformSpecificSettings;
@@ -285,6 +288,7 @@ struct ProjectContent {
     std::shared_ptr<GameSettings::PlatformSpecificSettings> PlatformSpecific;
     // "npc/pet_companion_settings.json": how far the pet strays and where beside the player it keeps.
     std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
+    std::shared_ptr<Ui::Dropboxes::DropboxSettings> Dropboxes;
     // "locations/raid_settings.json": the raid station and its full tank of fuel cans.
     std::shared_ptr<Ecs::Raids::RaidDatabase> Raids;
     // "arena/arena.json": the arena's levels, batches of waves, rewards and costs.

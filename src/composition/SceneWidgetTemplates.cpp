@@ -33,6 +33,7 @@
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/SmallLabels.h"
+#include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 
@@ -312,6 +313,9 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
                                            Given(services.Style, address, "style table"));
     });
     templates.emplace(RadarIconAddress, &BuildRadarIcon);
+    templates.emplace(
+        Ui::Dropboxes::SelectDropboxCountWidgetAddress,
+        [](SceneObject& object, const InterfaceServices&) { Ui::Dropboxes::BuildSelectDropboxCountWidget(object); });
     templates.emplace(RainAddress, &BuildRain);
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellDrawerView(object);

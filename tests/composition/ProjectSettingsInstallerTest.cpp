@@ -16,6 +16,7 @@
 #include "startup/inventory/ContainerSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
+#include "ui/inventory/dropboxes/DropboxSettings.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 
 #include "startup/remotecontent/RemoteContentSettings.h"
@@ -76,6 +77,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto productAnalytics = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
     auto geoService = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
     auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
+    auto dropboxes = std::make_shared<Ui::Dropboxes::DropboxSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -119,6 +121,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Zelk::Analytics::Gdpr::GeoServiceSettings>(); }, geoService.get()},
         {"_debugSettings", [&] { installer->Set("_debugSettings", debug); },
          [&] { return &project.Resolve<Zelk::Debugging::DebugSettings>(); }, debug.get()},
+        {"_dropboxSettings", [&] { installer->Set("_dropboxSettings", dropboxes); },
+         [&] { return &project.Resolve<Ui::Dropboxes::DropboxSettings>(); }, dropboxes.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

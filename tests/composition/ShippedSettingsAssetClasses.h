@@ -105,6 +105,7 @@
 #include "ui/inventory/cells/TemporaryMessagePanel.h"
 #include "ui/inventory/character/CharacterPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
+#include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/ChestStationPanel.h"
@@ -337,6 +338,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string spinnerPanel{TypeName<Ui::Offers::SpinnerPanel>()};
     const std::string spinnerRewardPanel{TypeName<Ui::Offers::SpinnerRewardPanel>()};
     const std::string slotMachineItem{TypeName<Ui::Offers::SlotMachineItemBehaviour>()};
+    // The drop box stack popup's panel and its offer.
+    const std::string selectDropboxCount{TypeName<Ui::Dropboxes::SelectDropboxCountPanel>()};
+    const std::string selectDropboxCountWidget{TypeName<Ui::Dropboxes::SelectDropboxCountWidget>()};
     const std::string rewardItem{TypeName<Dudero::RewardItemWidget>()};
     const std::string filterButton{TypeName<Ui::Hud::FilterButtonBehaviour>()};
     const std::string ingredientCost{TypeName<Dudero::BlueprintIngredientCostWidget>()};
@@ -467,6 +471,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           spinnerRewardPanel,
           slotMachineItem,
+          panelFactory,
+          selectDropboxCount,
+          selectDropboxCountWidget,
           panelFactory,
           dialoguePanel,
           panelFactory,
@@ -688,6 +695,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           spinnerRewardPanel,
           slotMachineItem,
           panelFactory,
+          selectDropboxCount,
+          panelFactory,
           purchaseGiftPanel,
           panelFactory,
           productPanel,
@@ -697,6 +706,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           motorcycleOffer,
           panelFactory,
           temporaryMessage,
+          selectDropboxCountWidget,
           panelFactory,
           worldCanvas,
           panelFactory,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/store/keys/DropboxId.h"
 #include "platform/ecs/Component.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 
 #include <string>
 #include <string_view>

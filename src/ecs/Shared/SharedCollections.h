@@ -3,13 +3,13 @@
 // The keyed collections of the Shared context's components, named: insertion-ordered maps and sets.
 
 #include "economy/offers/keys/RefillingItems/RefillingEntry.h"
-#include "economy/store/keys/DropboxId.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/core/InsertionOrderedSet.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/keys/EOpenedState.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "world/building/keys/BuildingId.h"
 #include "world/building/keys/EBuildingType.h"
 #include "world/stations/keys/BlueprintId.h"
@@ -20,8 +20,8 @@
 namespace Ecs::Shared {
 
 using BlueprintLevels = Platform::InsertionOrderedMap<Blueprints::BlueprintId, std::int32_t>;
-using DropboxCounts = Platform::InsertionOrderedMap<DropboxId, std::int32_t>;
-using DropboxRewardIndices = Platform::InsertionOrderedMap<DropboxId, std::vector<std::int32_t>>;
+using DropboxCounts = Platform::InsertionOrderedMap<Ui::Dropboxes::DropboxId, std::int32_t>;
+using DropboxRewardIndices = Platform::InsertionOrderedMap<Ui::Dropboxes::DropboxId, std::vector<std::int32_t>>;
 using HudOrganizerButtonSet = Platform::InsertionOrderedSet<EHudOrganizerButton>;
 using OpenedBlueprintStates = Platform::InsertionOrderedMap<Blueprints::BlueprintId, EOpenedState>;
 using OpenedBuildingStates = Platform::InsertionOrderedMap<Ecs::Building::BuildingId, EOpenedState>;

@@ -146,7 +146,7 @@ void from_json(const Json& json, PlayerSave& save) {
             ReadField(e, "Version",
                       [&](const Json& n) { reward.Version = Int(n, R, "GuaranteedDropboxRewards.Version"); });
             ReadField(e, "DropboxId", [&](const Json& i) {
-                reward.DropboxId = Ecs::Shared::DropboxId(IdValue(i, R, "GuaranteedDropboxRewards.DropboxId"));
+                reward.DropboxId = Ui::Dropboxes::DropboxId(IdValue(i, R, "GuaranteedDropboxRewards.DropboxId"));
             });
             ReadField(e, "Indices",
                       [&](const Json& i) { reward.Indices = ReadInts(i, "GuaranteedDropboxRewards.Indices"); });
@@ -159,7 +159,7 @@ void from_json(const Json& json, PlayerSave& save) {
             CountDropboxRewardsSave reward;
             ReadField(e, "Version", [&](const Json& n) { reward.Version = Int(n, R, "CountDropboxRewards.Version"); });
             ReadField(e, "DropboxId", [&](const Json& i) {
-                reward.DropboxId = Ecs::Shared::DropboxId(IdValue(i, R, "CountDropboxRewards.DropboxId"));
+                reward.DropboxId = Ui::Dropboxes::DropboxId(IdValue(i, R, "CountDropboxRewards.DropboxId"));
             });
             ReadField(e, "Count", [&](const Json& n) { reward.Count = Int(n, R, "CountDropboxRewards.Count"); });
             read.CountDropboxRewards.push_back(std::move(reward));

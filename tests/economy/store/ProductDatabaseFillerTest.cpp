@@ -237,6 +237,19 @@ TEST_F(ProductDatabaseFillerTest, LootBoxesAndCratesAreKeyedByTheirIds) {
 }
 
 // The calendar's days are found by their index, and listed in the table's order.
+TEST_F(ProductDatabaseFillerTest, DropBoxesAreKeyedByTheirIds) {
+    Fill(R"({"DropboxEntries": [
+               {"Id": "Dropbox.A", "DropboxType": 2, "PossibleLootboxes": [{"LootboxId": "Box.Guns", "Chance": 0.5}]},
+               {"Id": "Dropbox.B", "GuaranteedLootboxes": ["Box.Guns", "Box.Guns"]}]})");
+    const Ui::Dropboxes::DropboxEntry a = dropboxes.Get(Ui::Dropboxes::DropboxId("Dropbox.A"));
+    EXPECT_EQ(a.DropboxType, Ui::Dropboxes::EDropboxType::GuaranteedCountRarity);
+    ASSERT_EQ(a.PossibleCount(), 1);
+    EXPECT_FLOAT_EQ(a.PossibleLootboxes[0].Chance, 0.5f);
+    const Ui::Dropboxes::DropboxEntry b = dropboxes.Get(Ui::Dropboxes::DropboxId("Dropbox.B"));
+    EXPECT_EQ(b.DropboxType, Ui::Dropboxes::EDropboxType::GuaranteedReward);
+    EXPECT_EQ(b.GuaranteedCount(), 2);
+}
+
 TEST_F(ProductDatabaseFillerTest, DailyRewardsAreKeyedByTheirDay) {
     Fill(R"({"DailyRewards": [{"Id": 1, "Item": "Bandage", "Amount": 2, "SpecialShow": true},
                               {"Id": 0, "Item": "Currency.Coins", "Amount": 50, "Coins": 10}]})");

@@ -14,9 +14,9 @@ Catalogue::~Catalogue() = default;
 void Catalogue::Fill(const std::string& text) {
     asset = ReadAsset(text);
     filler.emplace(TradeImplementation::ProductDatabaseFillerNeeds{
-        *asset,    skus,     tradeItems,  shopShelf,       aliases,        compensations, cohorts,
-        customers, features, shopCohorts, drawingTubes,    dailyRewards,   lootBoxes,     lootCrates,
-        products,  paid,     shelves,     productSettings, productFactory, offers});
+        *asset,    skus,     tradeItems,  shopShelf,    aliases,         compensations,  cohorts,
+        customers, features, shopCohorts, drawingTubes, dailyRewards,    lootBoxes,      lootCrates,
+        dropboxes, products, paid,        shelves,      productSettings, productFactory, offers});
 }
 
 } // namespace StoreTests

@@ -8,6 +8,7 @@
 // Compiled once in the store tests' fixture library: the JSON reader stays there.
 
 #include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/products/OfferFactory.h"
 #include "economy/store/products/ProductDatabaseFiller.h"
@@ -15,6 +16,7 @@
 #include "economy/store/products/ProductFactories.h"
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/ProjectContextProviders.h"
+#include "services/databases/ADatabase.h"
 
 #include <memory>
 #include <optional>
@@ -46,6 +48,11 @@ struct Catalogue {
     Ui::Offers::Database::DailyRewardDatabase dailyRewards;
     Trade::LootBoxDatabase lootBoxes;
     Trade::LootCrateDatabase lootCrates;
+    // The drop box table the game binds lives above the store; the filler only needs one.
+    struct Dropboxes final : Databases::ADatabase<Ui::Dropboxes::DropboxId, Ui::Dropboxes::DropboxEntry> {
+        Dropboxes() : ADatabase("Ui.Dropboxes.DropboxDatabase") {}
+    };
+    Dropboxes dropboxes;
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;
     TradeImplementation::ProductShelfDatabase shelves;

@@ -54,7 +54,7 @@ TEST(TradeIdsTest, NoProductIsTheEmptyStringAndNotNone) {
 TEST(TradeIdsTest, ConversionsKeepTheString) {
     const TradeItemId id("Dropbox.Military");
     EXPECT_EQ(TradeExtensions::ToItemId(id), Zelk::Storekeeper::ItemId("Dropbox.Military"));
-    EXPECT_EQ(TradeExtensions::ToDropboxId(id), Ecs::Shared::DropboxId("Dropbox.Military"));
+    EXPECT_EQ(TradeExtensions::ToDropboxId(id), Ui::Dropboxes::DropboxId("Dropbox.Military"));
 }
 
 TEST(TradeIdsTest, WallsAndPlatformsAreToldApart) {

@@ -505,7 +505,7 @@ TEST_F(DuderoContextTest, ComponentTexts) {
     e->AddContainerCellType(Ui::Organizers::EContainerCellType::Coins5);
     e->isDragAndDropDestination(true);
     e->isDragAndDropSource(true);
-    e->AddDropboxId(Ecs::Shared::DropboxId("Box.Gold"));
+    e->AddDropboxId(Ui::Dropboxes::DropboxId("Box.Gold"));
     e->AddEventProperty(nullptr);
     e->AddFloat(0.5f);
     e->AddHintType(EHintType::DropboxItemInfo);

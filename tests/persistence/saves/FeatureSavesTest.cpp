@@ -300,7 +300,7 @@ namespace {
 // Indices 3 and 7 of drop box A: the version 0, the string, the count 2, the indices.
 TEST(FeatureSubSaves, DropboxIndicesBytes) {
     GuaranteedDropboxRewardsSave save;
-    save.DropboxId = Ecs::Shared::DropboxId("A");
+    save.DropboxId = Ui::Dropboxes::DropboxId("A");
     save.Indices = {3, 7};
     const Bytes bytes = Write(save);
     EXPECT_EQ(bytes, (Bytes{0x00, 0x01, 0x00, 0x00, 0x00, 'A', 0x02, 0x03, 0x07}));
@@ -312,7 +312,7 @@ TEST(FeatureSubSaves, DropboxIndicesBytes) {
 // An index one byte cannot hold is left out with an error, never wrapped into another index.
 TEST(FeatureSubSaves, DropboxIndexBeyondAByteIsLeftOut) {
     GuaranteedDropboxRewardsSave save;
-    save.DropboxId = Ecs::Shared::DropboxId("A");
+    save.DropboxId = Ui::Dropboxes::DropboxId("A");
     save.Indices = {3, 259, -1, 7};
     Platform::LogCapture capture;
     EXPECT_EQ(Read<GuaranteedDropboxRewardsSave>(Write(save)).Indices, (std::vector<std::int32_t>{3, 7}));
@@ -321,7 +321,7 @@ TEST(FeatureSubSaves, DropboxIndexBeyondAByteIsLeftOut) {
 
 TEST(FeatureSubSaves, OtherSubRecordsRoundTrip) {
     CountDropboxRewardsSave counts;
-    counts.DropboxId = Ecs::Shared::DropboxId("Crate");
+    counts.DropboxId = Ui::Dropboxes::DropboxId("Crate");
     counts.Count = -12;
     const auto readCounts = Read<CountDropboxRewardsSave>(Write(counts));
     EXPECT_EQ(readCounts.DropboxId, counts.DropboxId);

@@ -137,14 +137,14 @@ TEST_F(PlayerLoader, ANewPlayerHasNoDropboxRewards) {
 
 Saves::GuaranteedDropboxRewardsSave Guaranteed(const char* dropbox, std::vector<std::int32_t> indices) {
     Saves::GuaranteedDropboxRewardsSave save;
-    save.DropboxId = Ecs::Shared::DropboxId(dropbox);
+    save.DropboxId = Ui::Dropboxes::DropboxId(dropbox);
     save.Indices = std::move(indices);
     return save;
 }
 
 Saves::CountDropboxRewardsSave Counted(const char* dropbox, std::int32_t count) {
     Saves::CountDropboxRewardsSave save;
-    save.DropboxId = Ecs::Shared::DropboxId(dropbox);
+    save.DropboxId = Ui::Dropboxes::DropboxId(dropbox);
     save.Count = count;
     return save;
 }
@@ -158,19 +158,19 @@ TEST_F(PlayerLoader, DropboxRewardsGoBothWaysAndALaterDuplicateWins) {
     SharedEntity& player = loader.LoadPlayer(save);
     const auto& guaranteed = player.guaranteedDropboxRewards().Dictionary;
     ASSERT_EQ(guaranteed.Count(), 2u);
-    EXPECT_EQ(*guaranteed.Find(Ecs::Shared::DropboxId("A")), (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(*guaranteed.Find(Ui::Dropboxes::DropboxId("A")), (std::vector<std::int32_t>{9}));
     const auto& counts = player.countDropboxRewards().Dictionary;
     ASSERT_EQ(counts.Count(), 2u);
-    EXPECT_EQ(*counts.Find(Ecs::Shared::DropboxId("A")), 5);
+    EXPECT_EQ(*counts.Find(Ui::Dropboxes::DropboxId("A")), 5);
 
     Saves::PlayerSave written;
     Saves::FillDropboxRewards(written, player);
     ASSERT_EQ(written.GuaranteedDropboxRewards.size(), 2u);
-    EXPECT_EQ(written.GuaranteedDropboxRewards[0].DropboxId, Ecs::Shared::DropboxId("A"));
+    EXPECT_EQ(written.GuaranteedDropboxRewards[0].DropboxId, Ui::Dropboxes::DropboxId("A"));
     EXPECT_EQ(written.GuaranteedDropboxRewards[0].Indices, (std::vector<std::int32_t>{9}));
-    EXPECT_EQ(written.GuaranteedDropboxRewards[1].DropboxId, Ecs::Shared::DropboxId("B"));
+    EXPECT_EQ(written.GuaranteedDropboxRewards[1].DropboxId, Ui::Dropboxes::DropboxId("B"));
     ASSERT_EQ(written.CountDropboxRewards.size(), 2u);
-    EXPECT_EQ(written.CountDropboxRewards[1].DropboxId, Ecs::Shared::DropboxId("C"));
+    EXPECT_EQ(written.CountDropboxRewards[1].DropboxId, Ui::Dropboxes::DropboxId("C"));
     EXPECT_EQ(written.CountDropboxRewards[1].Count, 1);
 
     // A player without the dictionaries writes empty lists.

@@ -174,11 +174,11 @@ PlayerSave EveryField() {
     save.SituationalOffersData = {
         Ecs::Shared::SituationalOfferData(TradeImplementation::Assets::OfferId("Offer.A"), 99)};
     Saves::GuaranteedDropboxRewardsSave guaranteed;
-    guaranteed.DropboxId = Ecs::Shared::DropboxId("Box.1");
+    guaranteed.DropboxId = Ui::Dropboxes::DropboxId("Box.1");
     guaranteed.Indices = {0, 4};
     save.GuaranteedDropboxRewards = {guaranteed};
     Saves::CountDropboxRewardsSave counted;
-    counted.DropboxId = Ecs::Shared::DropboxId("Box.2");
+    counted.DropboxId = Ui::Dropboxes::DropboxId("Box.2");
     counted.Count = 6;
     save.CountDropboxRewards = {counted};
     return save;
@@ -224,7 +224,7 @@ TEST(PlayerSaveRecord, EveryFieldComesBackButTheSheetsMutationList) {
     EXPECT_EQ(read.MaxGearScore, 4321);
     EXPECT_EQ(read.SituationalOffersData, written.SituationalOffersData);
     ASSERT_EQ(read.GuaranteedDropboxRewards.size(), 1u);
-    EXPECT_EQ(read.GuaranteedDropboxRewards[0].DropboxId, Ecs::Shared::DropboxId("Box.1"));
+    EXPECT_EQ(read.GuaranteedDropboxRewards[0].DropboxId, Ui::Dropboxes::DropboxId("Box.1"));
     EXPECT_EQ(read.GuaranteedDropboxRewards[0].Indices, (std::vector<std::int32_t>{0, 4}));
     ASSERT_EQ(read.CountDropboxRewards.size(), 1u);
     EXPECT_EQ(read.CountDropboxRewards[0].Count, 6);
@@ -310,13 +310,13 @@ TEST(PlayerSaveRecord, AnOverLongDropboxListIsCutAtItsCountAndTheRestReads) {
     written.GuaranteedDropboxRewards.clear();
     for (int i = 0; i < 300; ++i) {
         Saves::GuaranteedDropboxRewardsSave reward;
-        reward.DropboxId = Ecs::Shared::DropboxId("Box." + std::to_string(i));
+        reward.DropboxId = Ui::Dropboxes::DropboxId("Box." + std::to_string(i));
         written.GuaranteedDropboxRewards.push_back(reward);
     }
     Platform::LogCapture log;
     const PlayerSave read = Read(Write(written));
     ASSERT_EQ(read.GuaranteedDropboxRewards.size(), 255u);
-    EXPECT_EQ(read.GuaranteedDropboxRewards[254].DropboxId, Ecs::Shared::DropboxId("Box.254"));
+    EXPECT_EQ(read.GuaranteedDropboxRewards[254].DropboxId, Ui::Dropboxes::DropboxId("Box.254"));
     ASSERT_EQ(read.CountDropboxRewards.size(), 1u);
     EXPECT_EQ(read.CountDropboxRewards[0].Count, 6);
     ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);

@@ -354,14 +354,18 @@ std::vector<Trade::LootCrateEntry> ReadLootCrates(const nlohmann::json& array, c
         });
 }
 
-std::vector<Trade::DropboxEntry> ReadDropboxes(const nlohmann::json& array, const std::string& where) {
-    return ReadRows<Trade::DropboxEntry>(
-        array, where, "Id", true, [](Fields& fields, Trade::DropboxEntry& row, const std::string& id) {
-            row.Id = Ecs::Shared::DropboxId(id);
-            fields.Read("DropboxType", row.DropboxType);
+std::vector<::Ui::Dropboxes::DropboxEntry> ReadDropboxes(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<::Ui::Dropboxes::DropboxEntry>(
+        array, where, "Id", true, [](Fields& fields, ::Ui::Dropboxes::DropboxEntry& row, const std::string& id) {
+            row.Id = ::Ui::Dropboxes::DropboxId(id);
+            std::int32_t type = 0;
+            fields.Read("DropboxType", type);
+            if (type < 0 || type > static_cast<std::int32_t>(::Ui::Dropboxes::EDropboxType::GuaranteedCountRarity))
+                fields.Refuse("DropboxType", "unknown drop box type " + std::to_string(type));
+            row.DropboxType = static_cast<::Ui::Dropboxes::EDropboxType>(type);
             row.GuaranteedLootboxes = ReadIds<Ecs::Lootbox::LootBoxId>(fields, "GuaranteedLootboxes");
             fields.Objects("PossibleLootboxes", [&row](Fields& spin) {
-                Trade::PossibleDropboxSpin& possible = row.PossibleLootboxes.emplace_back();
+                ::Ui::Dropboxes::PossibleDropboxSpin& possible = row.PossibleLootboxes.emplace_back();
                 std::string lootBox;
                 spin.Required("LootboxId", lootBox);
                 possible.LootboxId = Ecs::Lootbox::LootBoxId(lootBox);

@@ -163,7 +163,7 @@ public:
     // The loot boxes, the loot crates and drop boxes made of them and the daily reward calendar.
     std::vector<Trade::LootBoxEntry> LootBoxEntries;
     std::vector<Trade::LootCrateEntry> LootCrateEntries;
-    std::vector<Trade::DropboxEntry> DropboxEntries;
+    std::vector<::Ui::Dropboxes::DropboxEntry> DropboxEntries;
     std::vector<::Ui::Offers::Database::DailyReward> DailyRewards;
     // The products the shop presents in the product window before they are bought.
     std::vector<Trade::ProductId> ProductPreviews;

@@ -4,11 +4,11 @@
 // holds them.
 
 #include "core/collections/ListExtensions.h"
-#include "economy/store/keys/DropboxId.h"
 #include "economy/store/keys/ProductAliasId.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "items/storekeeper/EGrade.h"
 #include "items/storekeeper/ItemId.h"
+#include "ui/inventory/dropboxes/keys/DropboxEntry.h"
 #include "world/structures/keys/Lootbox/LootBoxId.h"
 #include "world/structures/keys/Lootbox/LootCrateId.h"
 
@@ -59,22 +59,6 @@ struct LootCrateEntry final : Zelk::Extensions::IProbability {
     std::vector<Ecs::Lootbox::LootBoxId> Content;
 
     float Probability() const override { return Chance; }
-};
-
-// A loot box a drop box may give, and its weight.
-struct PossibleDropboxSpin {
-    Ecs::Lootbox::LootBoxId LootboxId;
-    float Chance = 0.0f;
-};
-
-struct DropboxEntry {
-    Ecs::Shared::DropboxId Id;
-    std::int32_t DropboxType = 0;
-    std::vector<Ecs::Lootbox::LootBoxId> GuaranteedLootboxes;
-    std::vector<PossibleDropboxSpin> PossibleLootboxes;
-
-    std::int32_t GuaranteedCount() const { return static_cast<std::int32_t>(GuaranteedLootboxes.size()); }
-    std::int32_t PossibleCount() const { return static_cast<std::int32_t>(PossibleLootboxes.size()); }
 };
 
 } // namespace Trade

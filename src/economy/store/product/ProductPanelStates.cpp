@@ -2,11 +2,11 @@
 
 #include "core/time/Clock.h"
 #include "economy/offers/keys/EDiscount.h"
+#include "economy/store/IShopHelper.h"
 #include "economy/store/product/OfferAnalytics.h"
 #include "economy/store/product/ProductPresenters.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/purchase/IBuyNotificator.h"
-#include "economy/store/shop/IShopHelper.h"
 #include "ecs/Offers/OffersEntity.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"

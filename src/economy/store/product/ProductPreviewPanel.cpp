@@ -156,7 +156,7 @@ void ProductPreviewPanel::Fill(DuderoEntity& cell, const Blueprints::Ingredient&
         cell.AddItemId(row.Item);
         cell.AddHintType(EHintType::ItemInfo);
     } else if (item.Type == EItemType::Dropbox) {
-        cell.AddDropboxId(Ecs::Shared::DropboxId(row.Item.Value()));
+        cell.AddDropboxId(::Ui::Dropboxes::DropboxId(row.Item.Value()));
         cell.AddHintType(EHintType::DropboxItemInfo);
     } else {
         cell.AddItemId(row.Item);

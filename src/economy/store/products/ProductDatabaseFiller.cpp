@@ -44,6 +44,7 @@ ProductDatabaseFiller::ProductDatabaseFiller(const ProductDatabaseFillerNeeds& n
         AddContentRow(_dailyRewards, row.Id, &row, File);
     for (const Trade::LootBoxEntry& row : _asset.LootBoxEntries) _lootBoxes.AddContent(row, File);
     for (const Trade::LootCrateEntry& row : _asset.LootCrateEntries) _lootCrates.AddContent(row, File);
+    for (const ::Ui::Dropboxes::DropboxEntry& row : _asset.DropboxEntries) AddContentRow(_dropboxes, row.Id, row, File);
     for (const ::Ui::Offers::Database::ProductSettingsEntry& row : _asset.ProductSettings)
         AddContentRow(_productSettings, row.Id,
                       ProductSettingsPtr(std::make_shared<const ::Ui::Offers::Database::ProductSettingsEntry>(row)),

@@ -2,6 +2,7 @@
 
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/assets/LootCrateDatabase.h"
 #include "economy/store/products/OfferFactory.h"
@@ -27,6 +28,7 @@ struct ProductDatabaseFillerNeeds {
     ::Ui::Offers::Database::DailyRewardDatabase& _dailyRewards;
     Trade::LootBoxDatabase& _lootBoxes;
     Trade::LootCrateDatabase& _lootCrates;
+    Trade::IDropboxDatabase& _dropboxes;
     IProductDatabase& _products;
     IPaidProducts& _paidProducts;
     IProductShelfDatabase& _shelves;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/store/shop/IShopHelper.h"
+#include "economy/store/IShopHelper.h"
 #include "platform/di/Injection.h"
 
 #include <string>

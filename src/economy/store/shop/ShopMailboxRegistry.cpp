@@ -1,6 +1,5 @@
 // The bindable classes of the shop's Mail tab.
 
-#include "economy/store/shop/mailbox/DropboxUiHelper.h"
 #include "economy/store/shop/mailbox/ShopMailboxModel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanelPresenter.h"
@@ -11,7 +10,6 @@
 namespace Registries {
 
 void RegisterShopMailbox(Composition::Registry& registry) {
-    registry.Add<Ui::Store::DropboxUiHelper>("DropboxUiHelper");
     registry.Add<Ui::Store::MailboxItemPool>("MailboxItemPool");
     registry.Add<Ui::Store::ShopMailboxCategoryChangedListener>("ShopMailboxCategoryChangedListener");
     registry.Add<Ui::Store::ShopMailboxModel>("ShopMailboxModel");

@@ -2,7 +2,6 @@
 // call, as the installers bind them.
 
 #include "economy/store/DropboxAnalytics.h"
-#include "economy/store/SelectDropboxCountWindow.h"
 #include "economy/store/shop/providers/OpenProviders.h"
 #include "economy/store/shop/providers/TimedOfferOpenProviders.h"
 #include "platform/di/catalog/Registration.h"
@@ -21,7 +20,6 @@ void RegisterShopProviders(Composition::Registry& registry) {
     registry.Add<Ui::Store::MotorcycleOpenProvider>("MotorcycleOpenProvider");
     registry.Add<Ui::Store::PetOfferOpenProvider>("PetOfferOpenProvider");
     registry.Add<Ui::Store::PurchaseGiftOpenProvider>("PurchaseGiftOpenProvider");
-    registry.Add<Ui::Store::SelectDropboxCountWindow>("SelectDropboxCountWindow");
     registry.Add<Ui::Store::SetOfferOpenProvider>("SetOfferOpenProvider");
     registry.Add<Ui::Store::SubscriptionOfferOpenProvider>("SubscriptionOfferOpenProvider");
 }

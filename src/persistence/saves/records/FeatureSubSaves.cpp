@@ -31,7 +31,7 @@ void GuaranteedDropboxRewardsSave::Deserialize(NetDataReader& reader) {
     ReadRecord("GuaranteedDropboxRewardsSave", [&] {
         GuaranteedDropboxRewardsSave read;
         read.Version = reader.GetByte();
-        read.DropboxId = Ecs::Shared::DropboxId(reader.GetString());
+        read.DropboxId = Ui::Dropboxes::DropboxId(reader.GetString());
         const std::int32_t count = GetByteCount(reader, 1, "GuaranteedDropboxRewardsSave", "Indices");
         read.Indices.reserve(static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count; ++i) read.Indices.push_back(reader.GetByte());
@@ -49,7 +49,7 @@ void CountDropboxRewardsSave::Deserialize(NetDataReader& reader) {
     ReadRecord("CountDropboxRewardsSave", [&] {
         CountDropboxRewardsSave read;
         read.Version = reader.GetByte();
-        read.DropboxId = Ecs::Shared::DropboxId(reader.GetString());
+        read.DropboxId = Ui::Dropboxes::DropboxId(reader.GetString());
         read.Count = reader.GetInt();
         *this = std::move(read);
     });

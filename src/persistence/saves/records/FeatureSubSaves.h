@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/store/keys/DropboxId.h"
 #include "items/storekeeper/EGrade.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
+#include "ui/inventory/dropboxes/keys/DropboxId.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ namespace Saves {
 struct GuaranteedDropboxRewardsSave : Zelk::DataService::IBinarySerializableObject {
     // Never set: stored as 0.
     std::int32_t Version = 0;
-    Ecs::Shared::DropboxId DropboxId{std::string{}};
+    Ui::Dropboxes::DropboxId DropboxId{std::string{}};
     // Stored one byte each.
     std::vector<std::int32_t> Indices;
 
@@ -27,7 +27,7 @@ struct GuaranteedDropboxRewardsSave : Zelk::DataService::IBinarySerializableObje
 struct CountDropboxRewardsSave : Zelk::DataService::IBinarySerializableObject {
     // Never set: stored as 0.
     std::int32_t Version = 0;
-    Ecs::Shared::DropboxId DropboxId{std::string{}};
+    Ui::Dropboxes::DropboxId DropboxId{std::string{}};
     std::int32_t Count = 0;
 
     void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override;

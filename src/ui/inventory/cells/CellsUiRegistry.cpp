@@ -6,7 +6,6 @@
 #include "ui/inventory/cells/CellRefreshSystems.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/DraggablePanel.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
 #include "ui/inventory/cells/SlotDrawers.h"
 #include "ui/inventory/cells/SmallLabels.h"
 #include "ui/inventory/cells/TemporaryMessagePanel.h"
@@ -33,7 +32,6 @@ void RegisterCellsUi(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::InventoryUi::DraggablePanel>(registry, "DraggablePanel");
     registry.Add<Ui::InventoryUi::DraggablePanelController>("DraggablePanelController");
     registry.Add<Ui::InventoryUi::DraggablePanelPresenter>("DraggablePanelPresenter");
-    registry.Add<Trade::DropboxDatabase>("DropboxDatabase");
     registry.Add<Ui::InventoryUi::OnCellDrag>("OnCellDrag");
     registry.Add<Ui::InventoryUi::RedrawCellWidgetSystem>("RedrawCellWidgetSystem");
     registry.Add<Ui::InventoryUi::ResourceInfoDraggableSystem>("ResourceInfoDraggableSystem");

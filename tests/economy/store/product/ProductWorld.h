@@ -5,6 +5,7 @@
 
 #include "core/time/Clock.h"
 #include "economy/offers/keys/Database/OfferSettingsDatabase.h"
+#include "economy/store/IShopHelper.h"
 #include "economy/store/IStore.h"
 #include "economy/store/product/OfferAnalytics.h"
 #include "economy/store/product/ProductModels.h"
@@ -17,7 +18,6 @@
 #include "economy/store/products/Product.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/purchase/IBuyNotificator.h"
-#include "economy/store/shop/IShopHelper.h"
 #include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"

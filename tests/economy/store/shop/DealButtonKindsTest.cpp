@@ -8,7 +8,7 @@
 #include "economy/store/shop/deals/DealButtons.h"
 #include "economy/store/shop/deals/DropboxDealButton.h"
 #include "platform/core/Exception.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxDatabase.h"
 
 namespace {
 
@@ -198,8 +198,8 @@ protected:
     // A drop box of guaranteed and possible loot boxes, each loot box giving the listed items.
     void Box(const std::vector<std::vector<std::string>>& guaranteed,
              const std::vector<std::vector<std::string>>& possible) {
-        Trade::DropboxEntry entry;
-        entry.Id = Ecs::Shared::DropboxId("Dropbox.Weapons");
+        Ui::Dropboxes::DropboxEntry entry;
+        entry.Id = Ui::Dropboxes::DropboxId("Dropbox.Weapons");
         int n = 0;
         auto lootBox = [&](const std::vector<std::string>& given) {
             Trade::LootBoxEntry box;
@@ -210,7 +210,8 @@ protected:
         };
         for (const auto& given : guaranteed) entry.GuaranteedLootboxes.push_back(lootBox(given));
         for (const auto& given : possible) entry.PossibleLootboxes.push_back({lootBox(given), 0.5f});
-        dropboxes.Add(entry);
+        dropboxes.Remove(entry.Id); // a later box of the id replaces the earlier
+        dropboxes.Add(entry.Id, entry);
     }
 
     std::string Draw(std::size_t cellCount) {
@@ -223,7 +224,7 @@ protected:
         return CellsOf(view);
     }
 
-    Trade::DropboxDatabase dropboxes;
+    Ui::Dropboxes::DropboxDatabase dropboxes;
     Trade::LootBoxDatabase lootBoxes;
 };
 

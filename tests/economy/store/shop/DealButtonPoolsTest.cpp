@@ -10,7 +10,7 @@
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "platform/di/Container.h"
 #include "support/core/CountingAllocator.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 
 #include <typeinfo>
@@ -146,7 +146,7 @@ protected:
     NoStations stations;
     Ecs::Subscriptions::SubscriptionDatabase subscriptions;
     QuietAnalytics analytics;
-    Trade::DropboxDatabase dropboxes;
+    Ui::Dropboxes::DropboxDatabase dropboxes;
     Trade::LootBoxDatabase lootBoxes;
     Platform::Di::Container container{"Scene"};
     IShopDealButtonPoolProvider* provider = nullptr;

@@ -3,10 +3,10 @@
 // Deal buttons over hand-made views: a view of every kind with its parts and a number of item
 // cells, the shop helper, items, texts and icons they read, and products to draw.
 
+#include "economy/store/IShopHelper.h"
 #include "economy/store/products/Prices.h"
 #include "economy/store/products/Product.h"
 #include "economy/store/shop/IShopDealButton.h"
-#include "economy/store/shop/IShopHelper.h"
 #include "economy/store/shop/deals/DealButtonViews.h"
 #include "items/storekeeper/ItemServices.h"
 #include "platform/core/LogSink.h"

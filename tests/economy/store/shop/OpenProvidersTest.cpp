@@ -14,7 +14,6 @@
 #include "economy/store/DropboxWindow.h"
 #include "economy/store/Outcome.h"
 #include "economy/store/ProductWindow.h"
-#include "economy/store/SelectDropboxCountWindow.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/ISubscriptionProvider.h"
@@ -54,6 +53,7 @@
 #include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -526,9 +526,11 @@ TEST_F(Providers, ADropBoxOpensItsWindowInAGameplaySceneAndTheCountChoiceOnTheMa
 
     opener.requests.clear();
     map.OnClick(entry, product);
-    Store::SelectDropboxCountWindow countWindow;
+    Ui::Dropboxes::SelectDropboxCountPanelPresenter countPresenter;
+    Ui::Dropboxes::SelectDropboxCountWindow countWindow(Ui::Dropboxes::SelectDropboxCountWindowNeeds{countPresenter});
     opener.HandOnlyTo(countWindow);
-    EXPECT_EQ(countWindow.Opened.Value(), "Dropbox.Rare");
+    EXPECT_EQ(countWindow.Opened().Value(), "Dropbox.Rare");
+    EXPECT_EQ(countPresenter.DropboxId.Value().Value(), "Dropbox.Rare");
     EXPECT_EQ(DropboxBuys(), 1);
 }
 

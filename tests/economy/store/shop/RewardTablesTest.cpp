@@ -6,7 +6,6 @@
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +47,13 @@ TEST(RewardTables, TheDatabasesGiveTheAssetsRowsByIdAndInOrder) {
     EXPECT_EQ(guns->ConsumableItems[0].Item.Value(), "Key.Guns");
     EXPECT_EQ(guns->ConsumableItems[0].Quantity, 2);
 
-    const Trade::DropboxDatabase dropboxes(*asset);
-    const Trade::DropboxEntry* weapons = dropboxes.Get(Ecs::Shared::DropboxId("Dropbox.Weapons"));
-    ASSERT_NE(weapons, nullptr);
-    EXPECT_EQ(weapons->DropboxType, 1);
-    EXPECT_EQ(weapons->GuaranteedCount(), 1);
-    ASSERT_EQ(weapons->PossibleCount(), 1);
-    EXPECT_EQ(weapons->PossibleLootboxes[0].LootboxId.Value(), "Loot.Food");
+    ASSERT_EQ(asset->DropboxEntries.size(), 1u);
+    const Ui::Dropboxes::DropboxEntry& weapons = asset->DropboxEntries[0];
+    EXPECT_EQ(weapons.Id, Ui::Dropboxes::DropboxId("Dropbox.Weapons"));
+    EXPECT_EQ(weapons.DropboxType, Ui::Dropboxes::EDropboxType::Random);
+    EXPECT_EQ(weapons.GuaranteedCount(), 1);
+    ASSERT_EQ(weapons.PossibleCount(), 1);
+    EXPECT_EQ(weapons.PossibleLootboxes[0].LootboxId.Value(), "Loot.Food");
 
     Ui::Offers::Database::DailyRewardDatabase days;
     for (const Ui::Offers::Database::DailyReward& row : asset->DailyRewards) days.Add(row.Id, &row);
@@ -76,12 +75,11 @@ TEST(RewardTables, AnUnknownIdIsLoggedAndGivesNone) {
     const auto asset = ProductsDatabaseAsset::Read(nlohmann::json::parse(Tables), "products.json");
     Platform::LogCapture capture;
     EXPECT_EQ(Trade::LootBoxDatabase().Get(Ecs::Lootbox::LootBoxId("Loot.None")), nullptr);
-    EXPECT_EQ(Trade::DropboxDatabase(*asset).Get(Ecs::Shared::DropboxId("Dropbox.None")), nullptr);
     Ui::Offers::Database::DailyRewardDatabase days;
     for (const Ui::Offers::Database::DailyReward& row : asset->DailyRewards) days.Add(row.Id, &row);
     EXPECT_EQ(days.GetReward(9), nullptr);
-    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 3u);
-    EXPECT_NE(capture.Lines()[2].text.find("\"9\" was not found in db DailyRewards.DailyRewardDatabase"),
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 2u);
+    EXPECT_NE(capture.Lines()[1].text.find("\"9\" was not found in db DailyRewards.DailyRewardDatabase"),
               std::string::npos);
     EXPECT_NE(capture.Lines()[0].text.find("\"Loot.None\" was not found in db"), std::string::npos);
 }
@@ -100,6 +98,7 @@ TEST(RewardTables, DamagedRowsAreRefusedNamingTheTableAndField) {
         {R"({"LootCrateEntries": [{"Id": "C", "Content": [""]}]})", "Content"},
         {R"({"LootCrateEntries": [{"Id": "C", "Duration": "long"}]})", "Duration"},
         {R"({"DropboxEntries": [{"Id": "D", "GuaranteedLootboxes": [""]}]})", "GuaranteedLootboxes"},
+        {R"({"DropboxEntries": [{"Id": "D", "DropboxType": 3}]})", "DropboxType"},
         {R"({"DailyRewards": [{"Item": "Bandage"}]})", "Id"},
         {R"({"DailyRewards": [{"Id": 1, "Colour": "red"}]})", "unknown field"},
     };

@@ -3,12 +3,12 @@
 // pack drops the notice its filler left; each category finds its open provider, the drop box's by
 // scene.
 
+#include "economy/store/IShopHelper.h"
 #include "economy/store/IStore.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/purchase/BuyNotificatorController.h"
 #include "economy/store/shop/IShopCategoryChangedListener.h"
 #include "economy/store/shop/IShopDealButton.h"
-#include "economy/store/shop/IShopHelper.h"
 #include "economy/store/shop/RegularOfferOpenProvider.h"
 #include "economy/store/shop/ShopButtonsProvider.h"
 #include "economy/store/shop/ShopBuyProcessor.h"

@@ -2,7 +2,7 @@
 // texts, a press on a drop box or a claimable entry, the world map, and marking the mailbox viewed.
 
 #include "economy/store/DropboxWindow.h"
-#include "economy/store/shop/mailbox/DropboxUiHelper.h"
+#include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/shop/mailbox/ShopMailboxModel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanelPresenter.h"
@@ -36,8 +36,14 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
+#include "ui/inventory/dropboxes/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxUiHelper.h"
+#include "ui/inventory/dropboxes/IDropboxController.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +167,7 @@ protected:
         texts.texts = {{"Wood.Name", "Wood"},
                        {"Knife.Name", "Knife"},
                        {"Knife.Description", "A sharp knife"},
-                       {"Dropbox.Common.Description", "Three random items"},
+                       {"Ui.Lootboxes.Random.Description", "{0} random items"},
                        {"Ui.Buttons.Claimable", "Claim"}};
         if (onMap)
             claim = std::make_unique<Trade::MapStorageEntryClaimProcessor>(mailbox);
@@ -185,7 +191,18 @@ protected:
             MakeEntryView(object, styles);
         });
         view.AsTransient();
-        container.Bind<Ui::Store::DropboxUiHelper>();
+        Ui::Dropboxes::DropboxEntry common;
+        common.Id = Ui::Dropboxes::DropboxId("Dropbox.Common");
+        common.DropboxType = Ui::Dropboxes::EDropboxType::Random;
+        common.PossibleLootboxes.resize(3);
+        dropboxes.Add(common.Id, common);
+        container.BindInstance<Trade::IDropboxDatabase>(dropboxes);
+        container.BindInstance<Trade::ILootBoxDatabase>(lootBoxes);
+        container.BindInstance<Ui::Dropboxes::IDropboxController>(dropboxController);
+        container.Bind<Ui::Organizers::BackButtonPanelPresenter>();
+        container.Bind<Ui::Hud::StorageButtonPresenter>();
+        container.Bind<Ui::Hud::CurrencyPanelPresenter>();
+        container.Bind<Ui::Dropboxes::DropboxUiHelper>();
         container.Bind<StorageButton::Factory>();
         container.Bind<StorageButton::Pool>();
         container.Bind<Ui::Store::MailboxItemPool>();
@@ -270,6 +287,19 @@ protected:
     Trade::StorageEcsController mailbox{{items, data}, storageProvider, sharedProvider};
     std::unique_ptr<Trade::IStorageEntryClaimProcessor> claim;
     Testing::TextTable texts;
+    // A drop box row for the description; the drop box window itself is not opened here.
+    struct NoDropboxes final : Ui::Dropboxes::IDropboxController {
+        std::pair<bool, Zelk::Storekeeper::ItemId> GiveRewards(const Ui::Dropboxes::DropboxId&,
+                                                               const std::vector<Trade::LootBoxItem>&) override {
+            return {false, {}};
+        }
+        std::int32_t GetDropboxCount(const Ui::Dropboxes::DropboxId&) override { return 0; }
+        void UpdateReceivedGuaranteedRewards(const Ui::Dropboxes::DropboxId&, std::int32_t, std::int32_t) override {}
+        void UpdateDropboxOpenCount(const Ui::Dropboxes::DropboxId&) override {}
+    };
+    Ui::Dropboxes::DropboxDatabase dropboxes;
+    Trade::LootBoxDatabase lootBoxes;
+    NoDropboxes dropboxController;
     Support::Ui::SpriteOnAskIcons icons;
     Support::Localization::LabelKeyWriters keyWriters;
     Ui::Styles::StyleConfig styles;
@@ -334,7 +364,7 @@ TEST_F(MailTab, ADropBoxOpensItsWindowWhenPressedAndStaysListed) {
     const Drawn dropbox = Draw(0);
     EXPECT_EQ(dropbox.label, "Ui.Buttons.Open");
     EXPECT_TRUE(dropbox.reacts);
-    EXPECT_EQ(dropbox.description, "Three random items");
+    EXPECT_EQ(dropbox.description, "3 random items");
 
     ClaimButton(0).Click();
     ASSERT_EQ(opener.requests.size(), 1u);

@@ -1,7 +1,7 @@
 #include "economy/store/shop/deals/ChestVipDealButton.h"
 
 #include "core/text/TimeFormatExtensions.h"
-#include "economy/store/shop/IShopHelper.h"
+#include "economy/store/IShopHelper.h"
 #include "economy/store/shop/deals/DealCells.h"
 #include "services/localization/ILocalization.h"
 #include "services/localization/LocalizedBehaviours.h"

@@ -1,7 +1,7 @@
 #include "economy/store/shop/deals/DealButtons.h"
 
 #include "core/text/TimeFormatExtensions.h"
-#include "economy/store/shop/IShopHelper.h"
+#include "economy/store/IShopHelper.h"
 #include "economy/store/shop/deals/DealCells.h"
 #include "items/storekeeper/ItemServices.h"
 #include "services/localization/LocalizedBehaviours.h"

@@ -1,13 +1,13 @@
 #include "economy/store/shop/deals/DropboxDealButton.h"
 
+#include "economy/store/IShopHelper.h"
 #include "economy/store/assets/LootBoxDatabase.h"
-#include "economy/store/shop/IShopHelper.h"
 #include "economy/store/shop/deals/DealCells.h"
 #include "items/storekeeper/ItemServices.h"
 #include "services/localization/ILocalization.h"
 #include "ui/framework/styles/ColorExtensions.h"
 #include "ui/icons/IIconDatabase.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxDatabase.h"
 
 #include <algorithm>
 
@@ -63,18 +63,19 @@ void DropboxDealButton::Initialize(const ShopShelfEntry& entry, const Trade::IPr
     view->Image(_icons.Find(record.Id));
     view->SetType(entry.OfferType);
 
-    const Trade::DropboxEntry* dropbox = _dropboxes.Get(Ecs::Shared::DropboxId(item.Id.Value()));
+    // A missing row is logged by the table and gives the empty entry, which has no id.
+    const Ui::Dropboxes::DropboxEntry dropbox = _dropboxes.Get(Ui::Dropboxes::DropboxId(item.Id.Value()));
     view->ClearItems();
-    if (dropbox == nullptr) return;
-    const std::int32_t boxes = dropbox->PossibleCount() + dropbox->GuaranteedCount();
+    if (!dropbox.Id.HasValue()) return;
+    const std::int32_t boxes = dropbox.PossibleCount() + dropbox.GuaranteedCount();
     const std::size_t target = boxes < 7 ? 6 : 5;
 
     _gathered.clear();
     _seen.clear();
     bool more = true;
-    for (const Ecs::Lootbox::LootBoxId& lootBox : dropbox->GuaranteedLootboxes)
+    for (const Ecs::Lootbox::LootBoxId& lootBox : dropbox.GuaranteedLootboxes)
         if (more) more = Gather(lootBox, target);
-    for (const Trade::PossibleDropboxSpin& spin : dropbox->PossibleLootboxes)
+    for (const Ui::Dropboxes::PossibleDropboxSpin& spin : dropbox.PossibleLootboxes)
         if (more) more = Gather(spin.LootboxId, target);
 
     const std::span<const ItemCellRef> cells = view->Items();

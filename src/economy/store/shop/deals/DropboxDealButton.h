@@ -3,6 +3,7 @@
 // A drop box sold in the shop: the distinct items its loot boxes may give, the guaranteed boxes
 // first, and a label for the boxes beyond what the cells show.
 
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "economy/store/shop/deals/ADealButton.h"
 #include "economy/store/shop/deals/DealButtonPool.h"
@@ -15,7 +16,6 @@
 #include <vector>
 
 namespace Trade {
-class IDropboxDatabase;
 class ILootBoxDatabase;
 struct LootBoxItem;
 } // namespace Trade

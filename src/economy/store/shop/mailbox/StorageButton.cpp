@@ -1,11 +1,11 @@
 #include "economy/store/shop/mailbox/StorageButton.h"
 
-#include "economy/store/shop/mailbox/DropboxUiHelper.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Storage/StorageContext.h"
 #include "ecs/Storage/StorageEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/dropboxes/DropboxUiHelper.h"
 
 #include <utility>
 
@@ -63,8 +63,9 @@ void StorageButton::Refresh() {
     const EStorageType state = GetStorageType(*entry, item);
     view->SetType(state);
     BuildCaption(item);
-    view->Description(item.Type == EItemType::Dropbox ? _dropbox.GetDropboxDescription(itemId)
-                                                      : _localization.Find(itemId.Value(), "Description").Str());
+    view->Description(item.Type == EItemType::Dropbox
+                          ? _dropbox.GetDropboxDescription(Ui::Dropboxes::DropboxId(itemId.Value()))
+                          : _localization.Find(itemId.Value(), "Description").Str());
     view->ButtonLabel(_localization.Find("Ui.Buttons", StorageTypeName(state)).Str());
     view->Icon(_icons.Find(itemId));
     view->Count(entry->quantity().Value);
@@ -137,7 +138,7 @@ StorageButton& StorageButton::Factory::Create(Platform::Engine::SceneObject* par
     Ui::Hud::StorageButtonBehaviour& view = container.Resolve<Ui::Hud::StorageButtonBehaviour>();
     const StorageButtonNeeds needs{
         container.Resolve<Zelk::Localization::ILocalization>(), container.Resolve<Ui::IIconDatabase>(),
-        container.Resolve<Zelk::Storekeeper::IItemsDatabase>(), container.Resolve<DropboxUiHelper>(),
+        container.Resolve<Zelk::Storekeeper::IItemsDatabase>(), container.Resolve<Ui::Dropboxes::DropboxUiHelper>(),
         container.Resolve<::Shared::StorageContextProvider>().Context()};
     return view.Owner().AddBehaviour<StorageButton>(view, parent, needs);
 }

@@ -25,9 +25,11 @@ namespace Ui {
 class IIconDatabase;
 }
 
-namespace Ui::Store {
-
+namespace Ui::Dropboxes {
 class DropboxUiHelper;
+}
+
+namespace Ui::Store {
 
 // The key of a button state's label in "Ui.Buttons": the state's name.
 std::string_view StorageTypeName(Ui::Hud::EStorageType type);
@@ -37,7 +39,7 @@ struct StorageButtonNeeds {
     const Zelk::Localization::ILocalization& _localization;
     const Ui::IIconDatabase& _icons;
     const Zelk::Storekeeper::IItemsDatabase& _items;
-    const DropboxUiHelper& _dropbox;
+    const Ui::Dropboxes::DropboxUiHelper& _dropbox;
     StorageContext& _storage;
 };
 

@@ -3,7 +3,6 @@
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/DropboxAnalytics.h"
 #include "economy/store/DropboxWindow.h"
-#include "economy/store/SelectDropboxCountWindow.h"
 #include "economy/store/keys/ISubscriptionProvider.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/subscriptions/PurchaseGift.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/startup/StartupWindows.h"
+#include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 #include "world/stations/keys/StationId.h"
 
 #include <string>
@@ -108,16 +108,16 @@ void DropboxOpenGameplayProvider::OnClick(const ShopShelfEntry&, const Trade::IP
     const Trade::TradeItemId* dropbox = FirstRecordItem(product, "DropboxOpenGameplayProvider");
     if (dropbox == nullptr) return;
     _analytics.StoreValue(AnalyticsKey, std::string("Shop"));
-    _windowOpener.OpenWindow<DropboxWindow, Ecs::Shared::DropboxId>(Ecs::Shared::DropboxId(dropbox->Value()),
-                                                                    EOpenWindowType::Default);
+    _windowOpener.OpenWindow<DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(dropbox->Value()),
+                                                                      EOpenWindowType::Default);
 }
 
 void DropboxOpenMapProvider::OnClick(const ShopShelfEntry&, const Trade::IProduct& product) {
     const Trade::TradeItemId* dropbox = FirstRecordItem(product, "DropboxOpenMapProvider");
     if (dropbox == nullptr) return;
     _analytics.StoreValue(DropboxOpenGameplayProvider::AnalyticsKey, std::string("Shop"));
-    _windowOpener.OpenWindow<SelectDropboxCountWindow, Ecs::Shared::DropboxId>(Ecs::Shared::DropboxId(dropbox->Value()),
-                                                                               EOpenWindowType::Default);
+    _windowOpener.OpenWindow<Ui::Dropboxes::SelectDropboxCountWindow, Ui::Dropboxes::DropboxId>(
+        Ui::Dropboxes::DropboxId(dropbox->Value()), EOpenWindowType::Default);
     _dropboxAnalytics.SendBuy();
 }
 

@@ -4,13 +4,13 @@
 #include "economy/store/IStore.h"
 #include "economy/store/TradeExtensions.h"
 #include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "items/storekeeper/Item.h"
 #include "items/storekeeper/ItemServices.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAttribution.h"
 #include "services/analytics/statistics/IStatistics.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
 
 #include <algorithm>
 #include <string>
@@ -94,7 +94,7 @@ void PurchaseResourcesAnalyticsMonitor::OnPurchased(const Trade::IProduct& produ
 void PurchaseDropboxAnalyticsMonitor::OnPurchased(const Trade::IProduct& product) {
     if (product.Price().PurchaseMethod() != Trade::EPurchaseMethod::Paid) return;
     const auto& records = product.Outcome().List;
-    if (records.empty() || !_dropboxes.Contains(Ecs::Shared::DropboxId(records.front().Id.Value()))) return;
+    if (records.empty() || !_dropboxes.Has(Ui::Dropboxes::DropboxId(records.front().Id.Value()))) return;
     if (_statistics.GetEntry(BuyerKey).Count == 0) _attribution.Create("Lootbox_buyer").Flush();
     _statistics.IncrementValue(BuyerKey, 1.0);
 }

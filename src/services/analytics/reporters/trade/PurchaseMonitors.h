@@ -3,6 +3,7 @@
 // The purchase monitors: every finished purchase goes, in binding order, to each monitor, which
 // reports it when the purchase is its kind.
 
+#include "economy/store/assets/IDropboxDatabase.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
@@ -13,7 +14,6 @@
 #include <vector>
 
 namespace Trade {
-class IDropboxDatabase;
 class IProduct;
 } // namespace Trade
 namespace TradeImplementation {

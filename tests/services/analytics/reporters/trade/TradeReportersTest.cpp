@@ -27,7 +27,7 @@
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/RecordingAttribution.h"
-#include "ui/inventory/cells/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ struct Reporters : testing::Test {
     Support::Analytics::RecordingAttribution attribution;
     SharedContext shared;
     TradeImplementation::ProductDatabase products;
-    Trade::DropboxDatabase dropboxes;
+    Ui::Dropboxes::DropboxDatabase dropboxes;
     Items items;
     Platform::Di::SignalBus bus{"Project"};
 
@@ -200,9 +200,9 @@ TEST_F(Reporters, TheFifthAdvertIsAMilestoneAndTheThirdIsNot) {
 }
 
 TEST_F(Reporters, OnlyTheFirstPaidDropBoxMakesTheBuyerKnown) {
-    Trade::DropboxEntry box;
-    box.Id = Ecs::Shared::DropboxId("Dropbox.Rare");
-    dropboxes.Add(box);
+    Ui::Dropboxes::DropboxEntry box;
+    box.Id = Ui::Dropboxes::DropboxId("Dropbox.Rare");
+    dropboxes.Add(box.Id, box);
     const auto paidBox = Paid("Product.Dropbox.Rare", {Record("Dropbox.Rare", 1)});
     const auto paidOther = Paid("Pack.Gold", {Record("Currency.Gold", 1)});
     Bought(*paidOther);
