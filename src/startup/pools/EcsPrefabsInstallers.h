@@ -5,7 +5,7 @@
 // records come from the content's scene descriptions.
 
 #include "startup/pools/PrefabRecord.h"
-#include "world/structures/keys/Stash/StashDatabaseAsset.h"
+#include "economy/offers/keys/Stash/StashDatabaseAsset.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include "platform/engine/SceneHost.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/structures/containers/Stashes.h"
-#include "world/structures/keys/Stash/StashDatabaseAsset.h"
+#include "economy/offers/keys/Stash/StashDatabaseAsset.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 // classes under their names, so the opener names the window it means. No scene registers them yet,
 // so the window opener refuses them with a log; their own screens replace them.
 
+#include "economy/offers/stash/StashSlotsWindow.h"
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/MotorcycleStationWindow.h"
@@ -14,7 +15,7 @@
 // A working station's window, opened with its Structure entity, is ui/stations' StationWindow, a
 // unique station's its UniqueStationWindow, the storage chest's its ChestStationWindow; a crate's
 // and a corpse's are its CrateWindow and CorpseLootWindow, the motorcycle's its
-// MotorcycleStationWindow. The building-mode window, opened without argument, is world/building's
+// MotorcycleStationWindow, a stash's economy/offers' StashSlotsWindow. The building-mode window, opened without argument, is world/building's
 // BuildingWindow.
 
 namespace Ui::Inventory {
@@ -23,13 +24,6 @@ namespace Ui::Inventory {
 class BurglarWindow {};
 
 } // namespace Ui::Inventory
-
-namespace Ui::Offers {
-
-// The stash slots, opened with the stash-slots Structure entity.
-class StashSlotsWindow {};
-
-} // namespace Ui::Offers
 
 namespace Ui::Events {
 

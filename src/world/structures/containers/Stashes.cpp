@@ -7,7 +7,7 @@
 #include "items/storekeeper/EContainerType.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/engine/WorldPose.h"
-#include "world/structures/keys/Stash/StashDatabaseAsset.h"
+#include "economy/offers/keys/Stash/StashDatabaseAsset.h"
 #include "world/structures/plan/PersistentExtensions.h"
 #include "world/structures/plan/StructureContextExtension.h"
 #include "world/structures/plan/StructureTransforms.h"

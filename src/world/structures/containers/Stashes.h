@@ -20,7 +20,7 @@
 #include "world/structures/keys/EPointOfView.h"
 #include "world/structures/keys/EStructureAnimationType.h"
 #include "world/structures/keys/IDialogue.h"
-#include "world/structures/keys/Stash/StashId.h"
+#include "economy/offers/keys/Stash/StashId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalReceivers.h"
 #include "world/structures/signals/StructureAnimation.h"
