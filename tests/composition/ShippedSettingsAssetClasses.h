@@ -12,6 +12,7 @@
 #include "economy/offers/spinner/SlotMachineItem.h"
 #include "economy/offers/spinner/SlotMachinePanels.h"
 #include "economy/offers/spinner/SpinnerPanels.h"
+#include "economy/offers/stash/StashSlotsPanel.h"
 #include "economy/offers/vip/ChestOffer.h"
 #include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
@@ -322,6 +323,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string fullscreenSlotMachine{TypeName<Ui::Offers::FullscreenSlotMachinePanel>()};
     const std::string holderSlotMachine{TypeName<Ui::Offers::HolderSlotMachinePanel>()};
     const std::string spinnerPanel{TypeName<Ui::Offers::SpinnerPanel>()};
+    // The stash screen's panel.
+    const std::string stashSlots{TypeName<Ui::Offers::StashSlotsPanel>()};
     const std::string spinnerRewardPanel{TypeName<Ui::Offers::SpinnerRewardPanel>()};
     const std::string slotMachineItem{TypeName<Ui::Offers::SlotMachineItemBehaviour>()};
     const std::string rewardItem{TypeName<Dudero::RewardItemWidget>()};
@@ -423,7 +426,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                          subscriptions,   lootSpawn,      rain,       buildingGrid,   buildingParticles, wallNodes,
                          buildingPrefabs, buildings,      wallMeshes, radar,          animations})},
         {"GameplayUiPrefabs",
-         {helpMessage,
+         {panelFactory,
+          stashSlots,
+          helpMessage,
           panelFactory,
           upgradeItem,
           uiButton,

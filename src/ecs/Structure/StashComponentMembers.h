@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ecs/Component.h"
 #include "economy/offers/keys/Stash/StashId.h"
+#include "platform/ecs/Component.h"
 
 #include <string>
 #include <string_view>

@@ -4,8 +4,8 @@
 // template provider receives among every array of the container, in installation order. The
 // records come from the content's scene descriptions.
 
-#include "startup/pools/PrefabRecord.h"
 #include "economy/offers/keys/Stash/StashDatabaseAsset.h"
+#include "startup/pools/PrefabRecord.h"
 
 #include <utility>
 

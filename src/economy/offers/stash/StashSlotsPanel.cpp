@@ -78,11 +78,13 @@ void StashSlotsPanel::Initialize(StashSlotsPanelView& view) {
     if (::Ecs::Duderos::AdvertiseButtonBehaviour* spin = view.SpinButton.Get())
         spin->SetAdAction([this](::Advertising::EShowResult result) { OnComplete(result); });
     if (Platform::Ui::Button* claim = view.ClaimButton.Get())
-        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*claim, [this] { OnClaim(); })
-            .AddTo(_disposable);
+        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*claim, [this] {
+            OnClaim();
+        }).AddTo(_disposable);
     if (Platform::Ui::Button* close = view.CloseButton.Get())
-        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*close, [this] { OnClose(); })
-            .AddTo(_disposable);
+        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*close, [this] {
+            OnClose();
+        }).AddTo(_disposable);
 }
 
 DuderoEntity* StashSlotsPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
@@ -173,7 +175,7 @@ void StashSlotsPanel::ShowItems() {
     if (count > cells.size() && !cells.empty())
         if (::Ui::Hud::IconCountableViewBehaviour* last = cells.back().Get())
             ::Ui::Hud::IconCountableExtensions::SetLabelCell(*last,
-                                                              static_cast<std::int32_t>(count - cells.size() + 1));
+                                                             static_cast<std::int32_t>(count - cells.size() + 1));
 }
 
 void StashSlotsPanel::OnComplete(::Advertising::EShowResult result) {

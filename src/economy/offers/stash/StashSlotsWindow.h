@@ -17,7 +17,8 @@ class StashSlotsPanel;
 class StashSlotsWindow final : public Tarvesk::Windows::AWindow,
                                public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
 public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
 
     StashSlotsWindow();
     ~StashSlotsWindow() override;

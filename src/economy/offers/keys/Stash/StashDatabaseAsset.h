@@ -4,10 +4,10 @@
 // their entry when they get their id; the stash window reads the slots and the icon back from the
 // structure.
 
+#include "economy/offers/keys/Stash/StashId.h"
 #include "platform/core/Exception.h"
 #include "platform/di/Injection.h"
 #include "world/structures/keys/Lootbox/LootBoxId.h"
-#include "economy/offers/keys/Stash/StashId.h"
 
 #include <string>
 #include <utility>
