@@ -127,10 +127,10 @@ void StashSlotsPanel::RefreshUi() {
         D::Error(Owner, "RefreshUi found no player to claim into");
     StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, stash->container().Id);
     const bool isEmpty = container == nullptr || container->isEmpty();
-    Show(*stash, isEmpty && !stash->isStashUnlocked());
+    ShowMode(*stash, isEmpty && !stash->isStashUnlocked());
 }
 
-void StashSlotsPanel::Show(StructureEntity& stash, bool isSpin) {
+void StashSlotsPanel::ShowMode(StructureEntity& stash, bool isSpin) {
     const std::string icon = stash.hasIconId() ? stash.iconId().Value : std::string();
     View().Show(isSpin, _icons.Find(icon));
     if (isSpin)

@@ -136,7 +136,7 @@ private:
     StashSlotsPanelView& View() const;
     void Initialize(StashSlotsPanelView& view);
     StructureEntity* FindStash(const char* step) const;
-    void Show(StructureEntity& stash, bool isSpin);
+    void ShowMode(StructureEntity& stash, bool isSpin);
     void ShowSpin(StructureEntity& stash);
     void ShowReward(StructureEntity& stash);
     void ShowItems();

@@ -50,8 +50,11 @@ Platform::Ui::Button& MakeButton(SceneObject& parent, const std::string& name) {
 Platform::Engine::Ref<::Ui::Hud::IconCountableViewBehaviour> ItemCell(SceneObject& row, int index) {
     SceneObject& object = Child(row, "Item" + std::to_string(index));
     auto& cell = object.AddBehaviour<::Ui::Hud::IconCountableViewBehaviour>();
-    cell.SetParts(RefTo(Part<Platform::Ui::Image>(object, "Image")), RefTo(Part<Platform::Ui::Label>(object, "Count")),
-                  RefTo(Part<Platform::Ui::Label>(object, "Label")));
+    // Made in this order, so the picture comes first and the label last.
+    auto& image = Part<Platform::Ui::Image>(object, "Image");
+    auto& count = Part<Platform::Ui::Label>(object, "Count");
+    auto& label = Part<Platform::Ui::Label>(object, "Label");
+    cell.SetParts(RefTo(image), RefTo(count), RefTo(label));
     object.SetActive(false);
     return RefTo(cell);
 }

@@ -21,6 +21,7 @@
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/ui/SpriteOnAskIcons.h"
+#include "support/ui/framework/windows/LabelKeyWriters.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/UiHierarchyBuilder.h"
@@ -151,8 +152,14 @@ struct StashPanel : ::testing::Test {
         StashSlotsPanel& panel = scene.container.Resolve<StashSlotsPanel>();
         if (panel.UiElement() == nullptr) {
             scene.Run(panel.LoadPanel());
+            // The texts write the key they are given into their label.
+            StashSlotsPanelView& view = View(panel);
+            for (auto* text : {view.ItemsHeader.Get(), view.Description.Get(), view.ErrorDescription.Get()})
+                text->Construct(keys);
             DuderoEntity* parent = Ecs::Duderos::DuderoContextExtensions::Create(
                 scene.dudero, *scene.hierarchy.Root(), "StashSlots", Ecs::Duderos::EUiType::Window);
+            // The window's element carries the subscriptions its panels join.
+            parent->AddCompositeDisposable(windowSubscriptions, true);
             panel.BuildHierarchy(scene.dudero, parent);
         }
         panel.Open(stash);
@@ -194,7 +201,10 @@ struct StashPanel : ::testing::Test {
         return shown;
     }
     std::string Texts(StashSlotsPanel& panel) {
-        return View(panel).ItemsHeader.Get()->Key() + " | " + View(panel).Description.Get()->Key();
+        return KeyOf(View(panel).ItemsHeader) + " | " + KeyOf(View(panel).Description);
+    }
+    static std::string KeyOf(const Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour>& text) {
+        return text.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text();
     }
     void Spin(StashSlotsPanel& panel, Advertising::EShowResult result) {
         View(panel).SpinButton.Get()->AdCallback(result);
@@ -206,12 +216,15 @@ struct StashPanel : ::testing::Test {
     GameContext game;
     Trade::LootBoxDatabase lootBoxes;
     Support::Ui::SpriteOnAskIcons icons;
+    Support::Localization::LabelKeyWriters keys;
     HoldingOpener opener;
     FakeTakeAll takeAll;
     Support::Analytics::EntryStatistics statistics;
     Support::Analytics::RecordingAnalyticsProvider provider;
     Zelk::Analytics::AnalyticsController analytics{provider, scene.engine.time};
     StorekeeperEntity* box = nullptr;
+    std::shared_ptr<Platform::CompositeDisposable> windowSubscriptions =
+        std::make_shared<Platform::CompositeDisposable>();
 };
 
 TEST_F(StashPanel, ThirteenPossibleItemsInEightCellsShowSevenAndAPlusSixCell) {
@@ -254,7 +267,7 @@ TEST_F(StashPanel, TheModeFollowsTheContainerAndTheUnlock) {
         if (c.holding) Hold(1, "Item.Knife", 2);
         StashSlotsPanel& panel = Shown(stash);
         EXPECT_EQ(Buttons(panel), c.buttons);
-        EXPECT_EQ(View(panel).ItemsHeader.Get()->Key(), c.header);
+        EXPECT_EQ(KeyOf(View(panel).ItemsHeader), c.header);
         const std::vector<std::string> cells = Cells(panel);
         if (c.holding)
             EXPECT_EQ(cells[0], "Item.Knife 2");
@@ -326,7 +339,7 @@ TEST_F(StashPanel, EachCompleteRollUnlocksAndCountsWithTheNewCount) {
         EXPECT_EQ(statistics.GetEntry("Base.Stash.Open").Count, roll);
         ASSERT_EQ(provider.calls.size(), 2u);
         EXPECT_EQ(provider.calls[0], "Log(SceneBase, {\"Stash\": {\"Found\": \"yes\"}})");
-        EXPECT_EQ(provider.calls[1], "Log(Ads, {\"Stash\": {\"Base\": " + std::to_string(roll) + "}})");
+        EXPECT_EQ(provider.calls[1], "Log(Ads, {\"Stash\": {\"Base\": \"" + std::to_string(roll) + "\"}})");
     }
 }
 
