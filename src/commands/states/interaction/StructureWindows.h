@@ -15,8 +15,8 @@
 // A working station's window, opened with its Structure entity, is ui/stations' StationWindow, a
 // unique station's its UniqueStationWindow, the storage chest's its ChestStationWindow; a crate's
 // and a corpse's are its CrateWindow and CorpseLootWindow, the motorcycle's its
-// MotorcycleStationWindow, a stash's economy/offers' StashSlotsWindow. The building-mode window, opened without
-// argument, is world/building's BuildingWindow.
+// MotorcycleStationWindow, a stash's economy/offers' StashSlotsWindow. The building-mode window,
+// opened without argument, is world/building's BuildingWindow.
 
 namespace Ui::Inventory {
 
