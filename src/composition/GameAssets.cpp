@@ -7,6 +7,7 @@
 #include "economy/offers/backpack/BackpackOfferPanels.h"
 #include "economy/offers/spinner/SpinnerPanels.h"
 #include "economy/offers/stash/StashSlotsPanelTemplate.h"
+#include "economy/offers/tools/ToolOfferPanel.h"
 #include "economy/offers/vip/ChestOffer.h"
 #include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/product/ProductPanel.h"
@@ -99,6 +100,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterBackpackOfferPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
+    ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other

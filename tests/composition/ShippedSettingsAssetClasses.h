@@ -13,6 +13,7 @@
 #include "economy/offers/spinner/SlotMachinePanels.h"
 #include "economy/offers/spinner/SpinnerPanels.h"
 #include "economy/offers/stash/StashSlotsPanel.h"
+#include "economy/offers/tools/ToolOfferPanel.h"
 #include "economy/offers/vip/ChestOffer.h"
 #include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
@@ -325,6 +326,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string spinnerPanel{TypeName<Ui::Offers::SpinnerPanel>()};
     // The stash screen's panel.
     const std::string stashSlots{TypeName<Ui::Offers::StashSlotsPanel>()};
+    // The tool offer's panel.
+    const std::string toolOffer{TypeName<Ui::Offers::ToolOfferPanel>()};
     const std::string spinnerRewardPanel{TypeName<Ui::Offers::SpinnerRewardPanel>()};
     const std::string slotMachineItem{TypeName<Ui::Offers::SlotMachineItemBehaviour>()};
     const std::string rewardItem{TypeName<Dudero::RewardItemWidget>()};
@@ -431,6 +434,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           helpMessage,
           panelFactory,
           upgradeItem,
+          panelFactory,
+          toolOffer,
           uiButton,
           uiButtonLocalized,
           panelFactory,
