@@ -59,7 +59,7 @@ using Zelk::Storekeeper::ItemId;
 
 class CountingPlayerInventory final : public Ecs::Storekeeper::IPlayerInventory {
 public:
-    AddResult Add(const ItemId&, std::int32_t) override { throw std::logic_error("not used"); }
+    Ecs::Storekeeper::AddResult Add(const ItemId&, std::int32_t) override { throw std::logic_error("not used"); }
     void Remove(const ItemId&, std::int32_t) override { throw std::logic_error("not used"); }
     std::int32_t Count(const ItemId& item) override {
         const auto found = counts.find(item.Value());
@@ -83,12 +83,6 @@ public:
     const Row& Get(const ItemId& id) const override { return byId.at(id.Value()); }
     const std::vector<Row>& All() const override { return all; }
     bool Has(const ItemId& id) const override { return byId.contains(id.Value()); }
-    std::vector<Row> GetAllByType(EToolType type) const override {
-        std::vector<Row> found;
-        for (const Row& row : all)
-            if (row->TypeId == type) found.push_back(row);
-        return found;
-    }
     std::map<std::string, Row> byId;
     std::vector<Row> all;
 };
@@ -150,7 +144,6 @@ const std::string SpadeOffer = "Product.Offer.Spade";
 class NeedItemPrompt : public ::testing::Test {
 protected:
     NeedItemPrompt() {
-        contexts.storage().InitializeEntityIndices();
         texts.texts["Ui.Blueprints.NeedItemFormat"] = "Нужна {0}!";
         texts.texts[Spade + ".Name"] = "лопата";
         tools.Add(Spade, EToolType::Spade);
@@ -297,7 +290,8 @@ TEST_F(NeedItemPrompt, ThePopupOffersCraftOrBuyAtTheTruncatedPrice) {
     ASSERT_EQ(popup.flushed.size(), 1u);
     EXPECT_TRUE(popup.flushed[0].showImmediate);
     EXPECT_FALSE(popup.flushed[0].isSingle);
-    EXPECT_EQ(popup.flushed[0].data->ToString(), "[Icon][Stars][Text][Text][Button][Button][Close]");
+    EXPECT_EQ(popup.flushed[0].data->ToString(),
+              "[Icon][Stars][Text][Text][Button][PriceButton][CloseButton][Background]");
     EXPECT_EQ(Block<Ui::Popup::IconPopupBlock>(0).IconId, Spade + ".Type");
     EXPECT_EQ(Block<Ui::Popup::StarsPopupBlock>(1).Level, 2);
     EXPECT_EQ(Block<Ui::Popup::TextPopupBlock>(2).Label, (Ui::Windows::PopupText{"НУЖНА ЛОПАТА!", true}));
@@ -313,7 +307,7 @@ TEST_F(NeedItemPrompt, ThePopupOffersCraftOrBuyAtTheTruncatedPrice) {
     EXPECT_EQ(buy.SoundId, Audio::SoundId("Coins"));
 
     Run(craft.Actions);
-    EXPECT_EQ(crafts.opened.size(), 1u);
+    EXPECT_EQ(crafts.opened, std::vector<std::string>{Spade + ".Best"});
     Run(buy.Actions);
     EXPECT_EQ(store.bought, std::vector<std::string>{"Product." + Spade});
     EXPECT_FALSE(statistics.HasEntry("NeedCraftClosed"));
@@ -327,7 +321,7 @@ TEST_F(NeedItemPrompt, AProductThatGivesNothingPopsUpWithoutIconAndStarsWithOneE
     Platform::LogCapture log;
     Scene()->Execute(OpenNeedCraftItemData(ItemId("Tool.Rope"), ItemId("Tool.Rope"), 1));
     ASSERT_EQ(popup.flushed.size(), 1u);
-    EXPECT_EQ(popup.flushed[0].data->ToString(), "[Text][Text][Button][Button][Close]");
+    EXPECT_EQ(popup.flushed[0].data->ToString(), "[Text][Text][Button][PriceButton][CloseButton][Background]");
     ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
     EXPECT_NE(log.Lines().back().text.find("Product.Tool.Rope"), std::string::npos);
 }

@@ -133,10 +133,12 @@ void OpenNeedCraftItemProcessor::CreateBuyOrCraft(const Zelk::Storekeeper::ItemI
         .SetSoundId(Audio::SoundId("Coins"))
         .SetAction([filler, itemId] { filler->ReturnableBuy(itemId); });
     ClosePopupBlockBuilderExtension::AddCloseButton(_popup, true, ECloseButtonBlockPosition::TopRight)
-        .SetAction([this] { OnCloseNeedCraft(); });
+        .SetAction([&statistics = _statistics] { OnCloseNeedCraft(statistics); });
     _popup.Flush(true, false);
 }
 
-void OpenNeedCraftItemProcessor::OnCloseNeedCraft() { _statistics.IncrementValue(ClosedKey, 1); }
+void OpenNeedCraftItemProcessor::OnCloseNeedCraft(Zelk::Statistics::IStatistics& statistics) {
+    statistics.IncrementValue(ClosedKey, 1);
+}
 
 } // namespace Ecs::DeferredMessage

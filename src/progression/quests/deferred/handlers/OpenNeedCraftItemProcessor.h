@@ -80,7 +80,8 @@ private:
     bool OnShowOffer(const OpenNeedCraftItemData& data);
     bool IsShowOffer(::Storekeeper::Tools::EToolType type);
     void CreateBuyOrCraft(const Zelk::Storekeeper::ItemId& item, const Zelk::Storekeeper::ItemId& suitableItem);
-    void OnCloseNeedCraft();
+    // The popup may outlive the prompt: its close counts through the project's statistics only.
+    static void OnCloseNeedCraft(Zelk::Statistics::IStatistics& statistics);
 
     // The tool offer opened in this scene already.
     bool _isShowed = false;
