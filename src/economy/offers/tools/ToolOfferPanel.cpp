@@ -13,10 +13,7 @@ using Ecs::Duderos::DuderoContextExtensions;
 
 ToolOfferPanel::~ToolOfferPanel() { Dispose(); }
 
-void ToolOfferPanel::Dispose() {
-    _disposed = true;
-    _disposable.Dispose();
-}
+void ToolOfferPanel::Dispose() { _disposed = true; }
 
 DuderoEntity* ToolOfferPanel::Child(std::string_view name) const {
     if (_name.empty() || _disposed || _dudero == nullptr) return nullptr;

@@ -12,7 +12,6 @@
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/ProjectContextProviders.h"
 #include "items/storekeeper/Tools/EToolType.h"
-#include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "ui/elements/APresenter.h"
@@ -158,7 +157,6 @@ protected:
 private:
     DuderoEntity* Child(std::string_view name) const;
 
-    Platform::CompositeDisposable _disposable;
     std::string _name;
     DuderoContext* _dudero = nullptr;
     bool _disposed = false;

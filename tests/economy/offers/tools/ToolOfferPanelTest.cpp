@@ -19,6 +19,7 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "support/items/FakeItems.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -68,27 +69,13 @@ struct HeldPurchaser final : TradeImplementation::IProductPurchaser {
     std::vector<TradeImplementation::PurchaseResultEvent> callbacks;
 };
 
-struct FakeItems final : Zelk::Storekeeper::IItemsDatabase {
-    const Zelk::Storekeeper::Item& Get(const Zelk::Storekeeper::ItemId& id) const override {
-        for (const auto& item : rows)
-            if (item.Id == id) return item;
-        throw std::out_of_range(id.Value());
-    }
-    const std::vector<Zelk::Storekeeper::Item>& All() const override { return rows; }
-    bool Has(const Zelk::Storekeeper::ItemId& id) const override {
-        for (const auto& item : rows)
-            if (item.Id == id) return true;
-        return false;
-    }
-    void Add(const std::string& id, std::int32_t level) {
-        Zelk::Storekeeper::Item item;
-        item.Id = Zelk::Storekeeper::ItemId(id);
-        item.TypeId = item.Id;
-        item.Level = level;
-        rows.push_back(item);
-    }
-    std::vector<Zelk::Storekeeper::Item> rows;
-};
+// An item of that level.
+Zelk::Storekeeper::Item Leveled(const std::string& id, std::int32_t level) {
+    Zelk::Storekeeper::Item item = Support::Items::Kind(id, 1);
+    item.TypeId = item.Id;
+    item.Level = level;
+    return item;
+}
 
 // A tap as the element's click subscribers hear it.
 void Tap(DuderoEntity& element) {
@@ -106,7 +93,7 @@ std::vector<ToolOfferElementEntry> Points(int count) {
 class ToolOffer : public ::testing::Test {
 protected:
     ToolOffer() {
-        items.Add("Spade", 3);
+        items.AddKind(Leveled("Spade", 3));
         Platform::Di::Container& container = scene.container;
         scene.engine.assets.RegisterTemplate(
             std::string(Ui::Offers::ToolOfferPanelAddress), [this](Platform::Engine::SceneObject& object) {
@@ -169,7 +156,7 @@ protected:
     ::Contexts contexts;
     ::Shared::OffersContextProvider offers{contexts};
     TradeImplementation::ProductDatabase products;
-    FakeItems items;
+    Support::Items::CountingItemsDatabase items;
     Ui::Offers::Database::OfferSettingsDatabase settings;
     Support::Windows::RecordingWindowOpener windows;
     HeldPurchaser purchaser{products};

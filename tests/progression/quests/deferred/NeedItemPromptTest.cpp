@@ -27,6 +27,7 @@
 #include "progression/quests/deferred/handlers/OpenNeedCraftItemProcessor.h"
 #include "services/analytics/AnalyticsController.h"
 #include "support/economy/MethodProduct.h"
+#include "support/items/FakeItems.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/StoreAnalyticsFakes.h"
@@ -87,27 +88,13 @@ public:
     std::vector<Row> all;
 };
 
-struct FakeItems final : Zelk::Storekeeper::IItemsDatabase {
-    const Zelk::Storekeeper::Item& Get(const ItemId& id) const override {
-        for (const auto& item : rows)
-            if (item.Id == id) return item;
-        throw std::out_of_range(id.Value());
-    }
-    const std::vector<Zelk::Storekeeper::Item>& All() const override { return rows; }
-    bool Has(const ItemId& id) const override {
-        for (const auto& item : rows)
-            if (item.Id == id) return true;
-        return false;
-    }
-    void Add(const std::string& id, std::int32_t level) {
-        Zelk::Storekeeper::Item item;
-        item.Id = ItemId(id);
-        item.TypeId = ItemId(id + ".Type");
-        item.Level = level;
-        rows.push_back(item);
-    }
-    std::vector<Zelk::Storekeeper::Item> rows;
-};
+// An item of that level, its picture its kind's.
+Zelk::Storekeeper::Item Leveled(const std::string& id, std::int32_t level) {
+    Zelk::Storekeeper::Item item = Support::Items::Kind(id, 1);
+    item.TypeId = ItemId(id + ".Type");
+    item.Level = level;
+    return item;
+}
 
 // Keeps every purchase for the test.
 class HeldStore final : public Trade::IStore {
@@ -147,7 +134,7 @@ protected:
         texts.texts["Ui.Blueprints.NeedItemFormat"] = "Нужна {0}!";
         texts.texts[Spade + ".Name"] = "лопата";
         tools.Add(Spade, EToolType::Spade);
-        items.Add(Spade, 2);
+        items.AddKind(Leveled(Spade, 2));
         products.Add(
             Trade::ProductId("Product." + Spade),
             std::make_shared<Support::Economy::MethodProduct>(
@@ -203,7 +190,7 @@ protected:
     Support::Windows::RecordingWindowOpener windows;
     Ui::Offers::Database::OfferSettingsDatabase settings;
     Tools tools;
-    FakeItems items;
+    Support::Items::CountingItemsDatabase items;
     TradeImplementation::ProductDatabase products;
     Testing::TextTable texts;
     HeldStore store;
