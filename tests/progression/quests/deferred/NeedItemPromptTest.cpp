@@ -220,6 +220,7 @@ TEST_F(NeedItemPrompt, AnItemInTheMailboxOpensTheShopOnTheMailEvenWithAnOffer) {
     Scene()->Execute(Need());
     ASSERT_EQ(windows.requests.size(), 1u);
     EXPECT_TRUE(windows.requests[0].type.Is<Ui::Store::OnlyShopWindow>());
+    EXPECT_NE(windows.requests[0].argumentType.find("EProductCategory"), std::string::npos);
     EXPECT_EQ(windows.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
     EXPECT_TRUE(popup.flushed.empty());
     EXPECT_EQ(offer.offerState().State, EOfferState::Available);
