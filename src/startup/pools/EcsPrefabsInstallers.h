@@ -31,8 +31,8 @@ VARNHOLT_PREFAB_RECORD_INSTALLER(RemoteEcsPrefabsInstaller);
 
 #undef VARNHOLT_PREFAB_RECORD_INSTALLER
 
-// The gameplay managers' list, then the stash table. The table ships empty until the stash screens'
-// spreadsheet fills it.
+// The gameplay managers' list, then the stash table (content/offers/stashes.json, handed over by the
+// scene registration).
 class EcsPrefabsInstaller final : public APrefabRecordList {
 public:
     EcsPrefabsInstaller() = default;
