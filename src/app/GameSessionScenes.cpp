@@ -57,7 +57,7 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
                                                      Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
                                Scenes::MapPlanPopulator(content.MapPlans, _engine.scheduler, projectBus,
                                                         Scenes::GameMapPlanParts(&_engine.loop))),
-        &playerAnimation, {content.Project.UiPrefabs},
+        &playerAnimation, {content.Project.UiPrefabs, content.Project.Stashes},
         // The interface's templates animate on the engine's clock and take the shipped style table.
         [settings = content.Settings,
          interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui,

@@ -6,6 +6,8 @@
 #include "composition/ProjectContent.h"
 #include "economy/offers/backpack/BackpackOfferPanels.h"
 #include "economy/offers/spinner/SpinnerPanels.h"
+#include "economy/offers/stash/StashSlotsPanelTemplate.h"
+#include "economy/offers/tools/ToolOfferPanel.h"
 #include "economy/offers/vip/ChestOffer.h"
 #include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/product/ProductPanel.h"
@@ -105,6 +107,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::PlayTimeReward::RegisterPlayTimeRewardPanel(assets, tweens, scheduler, loop, project.Styles);
     ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler, loop);
     ::Ui::Dropboxes::RegisterSelectDropboxCountPanel(assets, tweens, scheduler);
+    ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
+    ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);

@@ -30,6 +30,7 @@
 #include "world/map/camera/MapConfig.h"
 #include "world/stations/plan/StationPlanKinds.h"
 #include "world/structures/actions/ActionsDatabase.h"
+#include "world/structures/containers/StashPlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <exception>
@@ -77,7 +78,7 @@ void CheckTextTables(const Zelk::Localization::LocalizationData& languages, cons
 
 Structures::PlanKindsList GameContent::PlanKinds() {
     return {&Structures::SpawnPlanKinds::Instance(), &::Stations::StationPlanKinds::Instance(),
-            &Raids::RaidPlanKinds::Instance()};
+            &Raids::RaidPlanKinds::Instance(), &Structures::StashPlanKinds::Instance()};
 }
 
 std::map<std::string, Structures::PlanContent, std::less<>>
@@ -93,8 +94,8 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
         }
         const std::filesystem::path path = Structures::PlanPath(folder, scene.Address);
         if (!Platform::Engine::Files::Exists(path)) continue;
-        // The spawn structures, the stations and the raid chests sit above the plan's own kinds, so the plan is read
-        // with them.
+        // The spawn structures, the stations, the raid chests and the stashes sit above the plan's own kinds, so the
+        // plan is read with them.
         Structures::PlanContent plan = Structures::PlanContent::Load(path, layers, PlanKinds());
         plan.LoadPresets(folder, scene.Address, locations);
         plans.emplace(scene.Address, std::move(plan));

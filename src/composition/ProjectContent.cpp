@@ -28,6 +28,7 @@
 #include "economy/offers/database/OfferSettingsReader.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/offers/rewards/PlayTimeRewardsDatabase.h"
+#include "economy/offers/stash/StashTableFile.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
@@ -233,6 +234,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         content / "offers" / std::string(RefillingItems::RefillingItemDatabase::FileName);
     loaded.RefillingItems = RefillingItems::RefillingItemDatabase::Read(
         ::Databases::Content::ReadFile(refills), refills.generic_string(), {Trade::TradeItemIdKeys::EnergyId});
+    const std::filesystem::path stashes = content / "offers" / std::string(::Stash::StashTableFileName);
+    loaded.Stashes = ::Stash::ReadStashTable(::Databases::Content::ReadFile(stashes), stashes.generic_string());
     loaded.CommonPanelViews = Ui::Hud::LoadCommonPanelViews(content / "ui");
     loaded.DownloadPanelViews = Ui::Download::LoadDownloadPanelView(content / "ui");
     loaded.OptionsPanelViews = Ui::Windows::LoadOptionsPanelView(content / "ui");

@@ -123,6 +123,9 @@ struct LocalNotificationSettingsAsset;
 namespace RefillingItems {
 class RefillingItemDatabase;
 }
+namespace Stash {
+class StashDatabaseAsset;
+}
 namespace Stations {
 class SleepConfig;
 class StationsDatabaseAsset;
@@ -281,6 +284,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
     // "offers/refilling_items.json": the trade items that refill by themselves; the energy must be there.
     std::shared_ptr<RefillingItems::RefillingItemDatabase> RefillingItems;
+    // "offers/stashes.json": the stash table, bound with the gameplay managers' templates.
+    std::shared_ptr<::Stash::StashDatabaseAsset> Stashes;
     // "startup/notification_settings.json": the local notifications' mode, badging and channels.
     std::shared_ptr<Zelk::LocalNotification::LocalNotificationSettingsAsset> LocalNotifications;
     // "startup/": the miscellaneous tuning values and the sign-in button's platform data.

@@ -112,13 +112,16 @@ std::shared_ptr<Platform::Di::IInstaller> EcsInstallerOf(const SceneDescription&
     return std::make_shared<Installers::MapEcsInstaller>(scene.Name);
 }
 
-std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescription& scene) {
+std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescription& scene,
+                                                             const InterfaceAssets& interface) {
     // A location's guidance line and arrow, and its combat effects, are the gameplay scene's own.
     if (scene.Kind == "Gameplay") {
         PrefabRecordArray records = ::Ui::Guidance::WithGuidanceTemplates(Views::GameTemplateRecords());
         for (PrefabRecord& record : Combat::CombatEffectTemplates::Records()) records.push_back(std::move(record));
         records = WorldCanvas::WithWorldCanvasTemplates(std::move(records), false);
-        return std::make_shared<Installers::EcsPrefabsInstaller>(std::move(records));
+        auto installer = std::make_shared<Installers::EcsPrefabsInstaller>(std::move(records));
+        if (interface.Stashes) installer->Stashes = *interface.Stashes;
+        return installer;
     }
     // The map's camera has a view of its own; the map's points stand on its world canvas.
     return std::make_shared<Installers::MapEcsPrefabsInstaller>(
@@ -179,7 +182,7 @@ Bootstrap::SceneInstallers ManagerInstallers(const SceneDescription& scene, cons
     if (scene.Kind == "Gameplay") installers.installers.push_back(std::make_shared<Installers::UiInstaller>());
     installers.installers.push_back(interface.Ui);
     AddSettings(installers.installers, scene, settings);
-    installers.installers.push_back(ManagerTemplatesOf(scene));
+    installers.installers.push_back(ManagerTemplatesOf(scene, interface));
     installers.installers.push_back(std::make_shared<LocationVisitInstaller>(
         scene.Address, LocationsOf(scenes, list, scene.Address, make, settings)));
     return installers;

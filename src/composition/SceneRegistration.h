@@ -2,6 +2,7 @@
 
 #include "composition/LocationComposition.h"
 #include "creatures/views/GameTemplates.h"
+#include "economy/offers/keys/Stash/StashDatabaseAsset.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/AssetSystem.h"
 #include "startup/scenes/ScenesDatabase.h"
@@ -42,8 +43,10 @@ using LocationPopulator = std::function<void(const SceneDescription&, Platform::
 // The interface asset every manager scene lists after its ECS installer (the gameplay scene after
 // its interface installer): the interface's icons and icon sets. Without a UiPrefabs the scenes
 // carry an empty one. The item icons come with the scene's template installer, a settings asset.
+// The gameplay managers' stash table comes along with it; without one their table is empty.
 struct InterfaceAssets {
     std::shared_ptr<UiPrefabs> Ui;
+    std::shared_ptr<const ::Stash::StashDatabaseAsset> Stashes;
 };
 
 // The shipped scenes, checked against the scene list: every row's location scene and manager scene

@@ -113,7 +113,7 @@ TEST_F(SettingsAssetsTest, AnExistingClassWithAnEmptyFieldStopsTheContainerBuild
         const std::string message = error.what();
         EXPECT_NE(message.find("[GameplayUiPrefabsInstaller]"), std::string::npos) << message;
         // The first of its empty fields in row order.
-        EXPECT_NE(message.find("'_helpMessageWidget'"), std::string::npos) << message;
+        EXPECT_NE(message.find("'_stashSlotsPanel'"), std::string::npos) << message;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "economy/offers/spinner/SlotMachineItem.h"
 #include "economy/offers/spinner/SlotMachinePanels.h"
 #include "economy/offers/spinner/SpinnerPanels.h"
+#include "economy/offers/stash/StashSlotsPanel.h"
+#include "economy/offers/tools/ToolOfferPanel.h"
 #include "economy/offers/vip/ChestOffer.h"
 #include "economy/offers/vip/MotorcycleOffer.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
@@ -336,6 +338,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string fullscreenSlotMachine{TypeName<Ui::Offers::FullscreenSlotMachinePanel>()};
     const std::string holderSlotMachine{TypeName<Ui::Offers::HolderSlotMachinePanel>()};
     const std::string spinnerPanel{TypeName<Ui::Offers::SpinnerPanel>()};
+    // The stash screen's panel.
+    const std::string stashSlots{TypeName<Ui::Offers::StashSlotsPanel>()};
+    // The tool offer's panel.
+    const std::string toolOffer{TypeName<Ui::Offers::ToolOfferPanel>()};
     const std::string spinnerRewardPanel{TypeName<Ui::Offers::SpinnerRewardPanel>()};
     const std::string slotMachineItem{TypeName<Ui::Offers::SlotMachineItemBehaviour>()};
     // The drop box stack popup's panel and its offer.
@@ -457,9 +463,13 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                          subscriptions,   lootSpawn,      rain,       buildingGrid,   buildingParticles, wallNodes,
                          buildingPrefabs, buildings,      wallMeshes, radar,          animations})},
         {"GameplayUiPrefabs",
-         {helpMessage,
+         {panelFactory,
+          stashSlots,
+          helpMessage,
           panelFactory,
           upgradeItem,
+          panelFactory,
+          toolOffer,
           uiButton,
           uiButtonLocalized,
           panelFactory,

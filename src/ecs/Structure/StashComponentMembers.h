@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/offers/keys/Stash/StashId.h"
 #include "platform/ecs/Component.h"
-#include "world/structures/keys/Stash/StashId.h"
 
 #include <string>
 #include <string_view>

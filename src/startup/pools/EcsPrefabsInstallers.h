@@ -4,8 +4,8 @@
 // template provider receives among every array of the container, in installation order. The
 // records come from the content's scene descriptions.
 
+#include "economy/offers/keys/Stash/StashDatabaseAsset.h"
 #include "startup/pools/PrefabRecord.h"
-#include "world/structures/keys/Stash/StashDatabaseAsset.h"
 
 #include <utility>
 
@@ -31,8 +31,8 @@ VARNHOLT_PREFAB_RECORD_INSTALLER(RemoteEcsPrefabsInstaller);
 
 #undef VARNHOLT_PREFAB_RECORD_INSTALLER
 
-// The gameplay managers' list, then the stash table. The table ships empty until the stash screens'
-// spreadsheet fills it.
+// The gameplay managers' list, then the stash table (content/offers/stashes.json, handed over by the
+// scene registration).
 class EcsPrefabsInstaller final : public APrefabRecordList {
 public:
     EcsPrefabsInstaller() = default;

@@ -26,7 +26,7 @@ void RegisterScenesFromContent(StartupEngine& engine, const Ecs::Scenes::Locatio
     RegisterGameAssets(engine, project);
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
-        SceneListFromContent(), make, populate, playerAnimation, {project.UiPrefabs},
+        SceneListFromContent(), make, populate, playerAnimation, {project.UiPrefabs, project.Stashes},
         SceneSettingsFromContent(engine, project).Maker());
 }
 

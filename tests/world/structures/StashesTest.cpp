@@ -3,12 +3,12 @@
 
 #include "ContextsFixture.h"
 
+#include "economy/offers/keys/Stash/StashDatabaseAsset.h"
 #include "items/storekeeper/ContainerId.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/engine/SceneHost.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/structures/containers/Stashes.h"
-#include "world/structures/keys/Stash/StashDatabaseAsset.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include <string>

@@ -1,9 +1,8 @@
 #pragma once
 
-// Least stand-ins of the windows a structure's action opens whose screens are still to come: empty
-// classes under their names, so the opener names the window it means. No scene registers them yet,
-// so the window opener refuses them with a log; their own screens replace them.
+// The windows a structure's action opens, gathered for the opener that names them.
 
+#include "economy/offers/stash/StashSlotsWindow.h"
 #include "ui/inventory/burglar/BurglarWindow.h"
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
@@ -15,16 +14,9 @@
 // A working station's window, opened with its Structure entity, is ui/stations' StationWindow, a
 // unique station's its UniqueStationWindow, the storage chest's its ChestStationWindow; a crate's
 // and a corpse's are its CrateWindow and CorpseLootWindow, the motorcycle's its
-// MotorcycleStationWindow. The building-mode window, opened without argument, is world/building's
-// BuildingWindow. The lootbox (burglar) station's window, opened without argument, is
-// ui/inventory/burglar's BurglarWindow.
-
-namespace Ui::Offers {
-
-// The stash slots, opened with the stash-slots Structure entity.
-class StashSlotsWindow {};
-
-} // namespace Ui::Offers
+// MotorcycleStationWindow, a stash's economy/offers' StashSlotsWindow. The building-mode window,
+// opened without argument, is world/building's BuildingWindow. The lootbox (burglar) station's
+// window, opened without argument, is ui/inventory/burglar's BurglarWindow.
 
 namespace Ui::Events {
 

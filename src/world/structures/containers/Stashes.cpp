@@ -1,5 +1,6 @@
 #include "world/structures/containers/Stashes.h"
 
+#include "economy/offers/keys/Stash/StashDatabaseAsset.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -7,7 +8,6 @@
 #include "items/storekeeper/EContainerType.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/engine/WorldPose.h"
-#include "world/structures/keys/Stash/StashDatabaseAsset.h"
 #include "world/structures/plan/PersistentExtensions.h"
 #include "world/structures/plan/StructureContextExtension.h"
 #include "world/structures/plan/StructureTransforms.h"

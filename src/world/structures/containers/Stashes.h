@@ -5,6 +5,7 @@
 // unlocked stash whose container is empty is blocked and used up. One kind has the three-cell
 // container, the other has none of its own and offers a dialogue.
 
+#include "economy/offers/keys/Stash/StashId.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureListeners.h"
@@ -20,7 +21,6 @@
 #include "world/structures/keys/EPointOfView.h"
 #include "world/structures/keys/EStructureAnimationType.h"
 #include "world/structures/keys/IDialogue.h"
-#include "world/structures/keys/Stash/StashId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalReceivers.h"
 #include "world/structures/signals/StructureAnimation.h"

@@ -110,8 +110,8 @@ std::optional<EStructureType> PlanCorpseKind(std::string_view type) {
 
 bool HasOwnPlacement(const PlanObjectContent& content) {
     return content.Kind == EStructureType::Item || content.Kind == EStructureType::Container ||
-           content.Kind == EStructureType::Resource || content.Kind == EStructureType::LootboxChest ||
-           content.CorpseType;
+           content.Kind == EStructureType::StashSlots || content.Kind == EStructureType::Resource ||
+           content.Kind == EStructureType::LootboxChest || content.CorpseType;
 }
 
 bool AddPlanStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,

@@ -553,6 +553,8 @@ Platform::Result<> SpawnPlanKinds::Check(const PlanObjectContent& object) const 
         if (const Result<Platform::Vector3> read = ReadClosedSpawner(*settings); !read) return Fail(read.Error());
         return {};
     default:
+        // Another area's kind reads its own settings; the plan refuses them on a kind none makes.
+        if (!MakesStructure(object.Kind)) return {};
         return Fail("a " + Texts::StructureTypeText(object.Kind) + " takes no \"Settings\"");
     }
 }

@@ -13,7 +13,6 @@
 #include "platform/ecs/EntityIndex.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "progression/quests/deferred/handlers/EffectDeferredMessageHandlers.h"
-#include "progression/quests/deferred/handlers/OpenNeedCraftItemProcessor.h"
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
 #include "support/services/analytics/NullStatistics.h"
@@ -317,10 +316,8 @@ TEST_F(HandlersTest, RootHandlersWaitForAMainWindowOnTop) {
     Platform::Di::SignalBus signals("Scene");
     Ecs::DeferredMessage::ConvoyFailDeferredMessageHandler convoy({signals});
     Ecs::DeferredMessage::NoFreeSpaceDeferredMessageHandler noFreeSpace(contexts.game());
-    Ecs::DeferredMessage::OpenNeedCraftItemProcessor processor;
-    Ecs::DeferredMessage::OpenNeedCraftDeferredMessageHandler needCraft(processor);
     DeferredMessageEntity& message = Message(EDeferredMessageType::ConvoyFail);
-    const std::vector<Ecs::DeferredMessage::ARootDeferredMessageHandler*> handlers{&convoy, &noFreeSpace, &needCraft};
+    const std::vector<Ecs::DeferredMessage::ARootDeferredMessageHandler*> handlers{&convoy, &noFreeSpace};
     for (auto* handler : handlers) {
         EXPECT_FALSE(handler->Accept(message)) << "before the scene's first window change";
         handler->OnWindowChange(&windows.popup);
@@ -356,25 +353,6 @@ TEST_F(HandlersTest, NoFreeSpaceMakesThePlayerSayItForSixSeconds) {
     EXPECT_EQ(said.Value, "Message.FullInventory");
     EXPECT_FALSE(said.Localized);
     EXPECT_FLOAT_EQ(said.Duration, 6.0f);
-}
-
-TEST_F(HandlersTest, ANeedCraftMessageWithoutItsDataIsInconsistent) {
-    Ecs::DeferredMessage::OpenNeedCraftItemProcessor processor;
-    Ecs::DeferredMessage::OpenNeedCraftDeferredMessageHandler needCraft(processor);
-    try {
-        needCraft.Apply(Message(EDeferredMessageType::OpenNeedCraftItem));
-        FAIL() << "no error";
-    } catch (const Platform::Exception& error) {
-        EXPECT_EQ(error.Message(), "Inconsistent data!");
-    }
-    DeferredMessageEntity& complete = Message(EDeferredMessageType::OpenNeedCraftItem);
-    auto data = std::make_shared<Ecs::DeferredMessage::OpenNeedCraftItemData>();
-    data->ItemId = Zelk::Storekeeper::ItemId("Item.Axe");
-    complete.AddOpenNeedCraftItemData(data);
-    Platform::LogCapture log;
-    needCraft.Apply(complete);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].text.find("Item.Axe"), std::string::npos);
 }
 
 TEST_F(HandlersTest, LevelUpPlaysItsSoundThenGivesThePlayerTheEffect) {

@@ -1,12 +1,13 @@
 #pragma once
 
-// Least stand-in: the stash table as the stash structures need it (the entry of an id); the
-// spreadsheet-filled table of the stash screens replaces it.
+// The stash table: each stash's loot-box slots, in order, and its icon. The stash structures read
+// their entry when they get their id; the stash window reads the slots and the icon back from the
+// structure.
 
+#include "economy/offers/keys/Stash/StashId.h"
 #include "platform/core/Exception.h"
 #include "platform/di/Injection.h"
 #include "world/structures/keys/Lootbox/LootBoxId.h"
-#include "world/structures/keys/Stash/StashId.h"
 
 #include <string>
 #include <utility>
