@@ -4,6 +4,7 @@
 // classes under their names, so the opener names the window it means. No scene registers them yet,
 // so the window opener refuses them with a log; their own screens replace them.
 
+#include "ui/hud/turret/TurretHud.h"
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/MotorcycleStationWindow.h"
@@ -15,7 +16,7 @@
 // unique station's its UniqueStationWindow, the storage chest's its ChestStationWindow; a crate's
 // and a corpse's are its CrateWindow and CorpseLootWindow, the motorcycle's its
 // MotorcycleStationWindow. The building-mode window, opened without argument, is world/building's
-// BuildingWindow.
+// BuildingWindow; a turret's, opened with the turret's id, is ui/hud's TurretHudWindow.
 
 namespace Ui::Inventory {
 
@@ -30,10 +31,3 @@ namespace Ui::Offers {
 class StashSlotsWindow {};
 
 } // namespace Ui::Offers
-
-namespace Ui::Events {
-
-// The turret's panel, opened with the turret structure's InstanceId.
-class TurretHudWindow {};
-
-} // namespace Ui::Events
