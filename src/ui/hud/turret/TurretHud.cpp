@@ -78,7 +78,9 @@ void TurretHudPanelModel::OnOpen() {
     if (turret == nullptr || !turret->hasWeaponActive()) return;
     if (ItemsEntity* weapon = GetEntityWithItemInstanceId(_items, turret->weaponActive().Id)) {
         _presenter.WeaponIcon.Value(weapon->hasItemId() ? weapon->itemId().Id.Value() : std::string());
-        _presenter.AmmoCount.Value(Ecs::Storekeeper::ItemsContextExtension::GetMagazineValue(*weapon));
+        // A weapon without magazines (a blade) has no rounds to show.
+        if (weapon->hasWeaponMagazine() && weapon->hasAdditionalWeaponMagazine())
+            _presenter.AmmoCount.Value(Ecs::Storekeeper::ItemsContextExtension::GetMagazineValue(*weapon));
     }
     turret->isControlledByPlayer(true);
     ActivateTurretRadar(turret->id().Value);
