@@ -68,6 +68,7 @@
 #include "ui/hud/daily/DailyRewardPanel.h"
 #include "ui/hud/daily/DailyRewardWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/turret/TurretHud.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/levelup/LevelUpWindow.h"
@@ -827,7 +828,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
         {"CityUiPrefabs",
          {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
           std::string(TypeName<Stations::Ui::BuildStationPanel>()),
-          std::string(TypeName<Dialogs::BuildStationCellDrawerView>())}},
+          std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),
+          std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+          std::string(TypeName<Ui::TurretHud::TurretHudPanel>())}},
         {"RegularUiPrefabs", {}},
         {"DebugUiPrefabs", {}},
         {"ComicsUiPrefab", {}},

@@ -40,6 +40,7 @@
 #include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
+#include "ui/hud/turret/TurretHud.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "ui/hud/world/ActionIconAnimatorBehaviour.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
@@ -462,6 +463,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
     assets.RegisterTemplate(std::string(ActionsHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildActionsHudPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(TurretHud::TurretHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        TurretHud::BuildTurretHudPanelView(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(MoveJoystickPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildMoveJoystickPanel(object, tweens, scheduler);

@@ -109,7 +109,7 @@ void TurretHumanState::Enter(GameEntity& agent, CommandEntity& command) {
         return;
     }
     const std::int32_t id = turret->hasInstanceId() ? turret->instanceId().Value : 0;
-    _windows.OpenWindow<::Ui::Events::TurretHudWindow, std::int32_t>(id, EOpenWindowType::Default);
+    _windows.OpenWindow<::Ui::TurretHud::TurretHudWindow, std::int32_t>(id, EOpenWindowType::Default);
     Platform::Engine::SceneObject* seat = ViewObject(*turret);
     Platform::Engine::SceneObject* body = ViewObject(agent);
     if (seat != nullptr && body != nullptr) body->SetParent(seat);

@@ -3,6 +3,7 @@
 // The windows a structure's action opens, gathered for the opener that names them.
 
 #include "economy/offers/stash/StashSlotsWindow.h"
+#include "ui/hud/turret/TurretHud.h"
 #include "ui/inventory/burglar/BurglarWindow.h"
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
@@ -16,11 +17,5 @@
 // and a corpse's are its CrateWindow and CorpseLootWindow, the motorcycle's its
 // MotorcycleStationWindow, a stash's economy/offers' StashSlotsWindow. The building-mode window,
 // opened without argument, is world/building's BuildingWindow. The lootbox (burglar) station's
-// window, opened without argument, is ui/inventory/burglar's BurglarWindow.
-
-namespace Ui::Events {
-
-// The turret's panel, opened with the turret structure's InstanceId.
-class TurretHudWindow {};
-
-} // namespace Ui::Events
+// window, opened without argument, is ui/inventory/burglar's BurglarWindow; a turret's, opened with
+// the turret's id, is ui/hud's TurretHudWindow.

@@ -146,7 +146,7 @@ TEST_F(TurretSeat, ThePlayerSitsUntilThePanelLetsGoThenStandsAtTheActionsPlace) 
     EXPECT_TRUE(player->isInteractableMode());
     EXPECT_EQ(body->Parent(), seat);
     ASSERT_EQ(windows.calls.size(), 1u);
-    EXPECT_EQ(windows.calls[0], Opened("Ui::Events::TurretHudWindow") + " with argument");
+    EXPECT_EQ(windows.calls[0], Opened("Ui::TurretHud::TurretHudWindow") + " with argument");
     EXPECT_EQ(windows.arguments[0].TypeName(), "int");
 
     Frame();
