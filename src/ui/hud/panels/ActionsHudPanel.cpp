@@ -44,16 +44,14 @@ ActionsEntity* ActionHudPanelModel::Primary() const {
     return GetEntityWithId(_actions, id);
 }
 
-void ActionHudPanelModel::OnAttack(const TouchEvent& touch) {
-    GameEntity* player = _game.playerEntity();
-    if (player == nullptr) return;
+void HoldAttack(GameEntity& attacker, const TouchEvent& touch) {
     switch (touch.State) {
     case ETouchState::Pressed:
-        player->isAutoAttack(true);
+        attacker.isAutoAttack(true);
         return;
     case ETouchState::Released:
     case ETouchState::Exit:
-        player->isAutoAttack(false);
+        attacker.isAutoAttack(false);
         return;
     case ETouchState::Click:
     case ETouchState::BeginDrag:
@@ -63,6 +61,10 @@ void ActionHudPanelModel::OnAttack(const TouchEvent& touch) {
     }
     throw Platform::ArgumentOutOfRangeException("touch", "Not a touch state: " +
                                                              std::to_string(static_cast<std::int32_t>(touch.State)));
+}
+
+void ActionHudPanelModel::OnAttack(const TouchEvent& touch) {
+    if (GameEntity* player = _game.playerEntity()) HoldAttack(*player, touch);
 }
 
 void ActionHudPanelModel::OnSwitchTarget() {

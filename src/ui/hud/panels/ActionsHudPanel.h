@@ -25,6 +25,11 @@ class DuderoButtonAnimator;
 
 namespace Ui::Hud {
 
+// A held attack button's touch on whoever attacks by it (the player, a manned turret): pressed, it
+// attacks on its own; released, or the finger gone off the button, it stops; a click or a drag
+// changes nothing. A state outside the touch states is an out-of-range error.
+void HoldAttack(GameEntity& attacker, const TouchEvent& touch);
+
 // What ActionHudPanelModel keeps.
 struct ActionHudPanelModelNeeds {
     GameContext& _game;

@@ -13,7 +13,6 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/entities/builders/ItemsContextExtension.h"
-#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Input.h"
@@ -33,6 +32,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/touch/TapToGoPanel.h"
@@ -44,7 +44,6 @@
 namespace Ui::TurretHud {
 
 using Ecs::Duderos::DuderoContextExtensions;
-using Ui::Hud::ETouchState;
 
 TurretHudPanelModel::TurretHudPanelModel(const TurretHudPanelModelNeeds& needs) : Keeps(needs) {
     using Dudero::Delegate;
@@ -88,24 +87,7 @@ void TurretHudPanelModel::OnOpen() {
 }
 
 void TurretHudPanelModel::OnAttack(const Ui::Hud::TouchEvent& touch) {
-    GameEntity* turret = Turret();
-    if (turret == nullptr) return;
-    switch (touch.State) {
-    case ETouchState::Pressed:
-        turret->isAutoAttack(true);
-        return;
-    case ETouchState::Released:
-    case ETouchState::Exit:
-        turret->isAutoAttack(false);
-        return;
-    case ETouchState::Click:
-    case ETouchState::BeginDrag:
-    case ETouchState::Drag:
-    case ETouchState::EndDrag:
-        return;
-    }
-    throw Platform::ArgumentOutOfRangeException("State", "No touch state " +
-                                                             std::to_string(static_cast<std::int32_t>(touch.State)));
+    if (GameEntity* turret = Turret()) Ui::Hud::HoldAttack(*turret, touch);
 }
 
 void TurretHudPanelModel::OnSwitchTarget() {
