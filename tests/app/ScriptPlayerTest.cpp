@@ -270,6 +270,26 @@ TEST_F(ScriptPlayerTest, FightHoldsTheAttackUntilTheCreatureFalls) {
     EXPECT_LT(frames, 10) << "the button comes up once the creature is dead";
 }
 
+// The fight ends the frame its last foe falls: one of that id coming in as the button comes up (the
+// next of a wave) is a fight of its own, not this one lost.
+TEST_F(ScriptPlayerTest, AFoeOfTheSameIdComingInAfterTheLastFellLeavesTheFightWon) {
+    GameEntity& foe = *Game().CreateEntity();
+    foe.AddId(Gaming::InstanceIdGenerator::GetNext());
+    foe.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Test")));
+    int frames = 0;
+    afterFrame = [&] {
+        ++frames;
+        if (frames == 5) foe.isDead(true);
+        if (frames == 6) {
+            GameEntity& next = *Game().CreateEntity();
+            next.AddId(Gaming::InstanceIdGenerator::GetNext());
+            next.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Test")));
+        }
+    };
+    EXPECT_TRUE(Play("fight Npc.Test")) << Last();
+    EXPECT_GE(frames, 6) << "the next foe came in before the fight's answer";
+}
+
 // Each refusal says why before a frame is played: a fight is its own verb, and it takes creatures only.
 TEST_F(ScriptPlayerTest, FightAndTapActionRefuseWhatTheyCannotDo) {
     GameEntity& foe = *Game().CreateEntity();

@@ -305,18 +305,15 @@ TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
 namespace {
 
 // A fight in the arena on the shipped content, from a new game: the map leads there, the keeper's
-// board starts the fight, the inner gate starts the countdown, and the win pays the batch's tokens.
-// Disabled: the run stops at `tap-action Ellie`. Her action is listed but never becomes the HUD's
-// primary one, and her record's state (QuestAvailable) would open her dialogue rather than the board,
-// since the creatures' action opener runs the NPC actions only in the Other, Injured, Follow and Stay
-// states.
-TEST_F(ScriptedRun, DISABLED_TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
+// board starts the fight, the inner gate starts the countdown, the player's fists beat the batch's
+// two walkers, and the win pays the batch's tokens.
+TEST_F(ScriptedRun, TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     const GameRun run = Play({"--script", (content / "scripts" / "arena.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 29u);
+    ASSERT_EQ(lines.size(), 34u);
     EXPECT_NE(lines[11].find("wait-until location Location.Arena"), std::string::npos) << lines[11];
     EXPECT_NE(lines[19].find("tap-action Ellie"), std::string::npos) << lines[19];
     EXPECT_NE(lines.back().find("wait-until trade Arena.Token 6"), std::string::npos) << lines.back();

@@ -437,11 +437,13 @@ Platform::Result<> ScriptPlayer::Fight(const std::string& creature) {
         return Platform::Fail("no creature " + creature + ActionNamesSeen());
     }
     if (creatures->Living == 0) return Platform::Fail("creature " + creature + " is dead already");
-    const auto alive = [this, &creature] { return Alive(creature); };
+    // The last answer decides: one of that id coming in the frame after the others fell is a new
+    // fight, not this one lost.
+    bool living = true;
+    const auto alive = [this, &creature, &living] { return living = Alive(creature); };
     if (Platform::Result<> tapped = Tap(std::string(AttackElement), alive, FramesFor(FightTimeoutSeconds)); !tapped)
         return tapped;
-    if (alive())
-        return Platform::Fail(creature + " still alive after " + GameState::Number(FightTimeoutSeconds) + " s");
+    if (living) return Platform::Fail(creature + " still alive after " + GameState::Number(FightTimeoutSeconds) + " s");
     return {};
 }
 

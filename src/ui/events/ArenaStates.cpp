@@ -1,6 +1,7 @@
 #include "ui/events/ArenaStates.h"
 
 #include "ai/npc/entities/NpcContextExtensions.h"
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -54,7 +55,7 @@ EArenaState NoneArenaState::Execute() {
 // WaitForPlayer
 
 NpcEntity* WaitForPlayerArenaState::Smith() {
-    NpcEntity* smith = GetEntityWithName(_records, ArenaNames::Smith);
+    NpcEntity* smith = GetEntityWithName(_records.Context(), ArenaNames::Smith);
     if (smith == nullptr) _lookup.Missing(std::string("NPC \"") + ArenaNames::Smith + "\"", "WaitForPlayer");
     return smith;
 }

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+namespace Ecs::Npc {
+class NpcContextProvider;
+}
 namespace Platform {
 class IRandom;
 }
@@ -63,7 +66,8 @@ private:
 struct WaitForPlayerArenaStateNeeds {
     Platform::IRandom& _random;
     StructureContext& _structures;
-    NpcContext& _records;
+    // The smith's record is the project's, not the scene's empty copy.
+    Ecs::Npc::NpcContextProvider& _records;
     GameContext& _game;
 };
 

@@ -311,10 +311,10 @@ const std::vector<BrokenReference>& BrokenReferences() {
         {"arena enemy creature",
          [](const ContentCopy& copy) {
              copy.Edit("arena/arena.json", [](Json& table) {
-                 table["Batches"].at(0)["Waves"].at(1)["Entrances"].at(1)["Enemies"].at(0)["Npc"] = "Fixture.Nobody";
+                 table["Batches"].at(1)["Waves"].at(1)["Entrances"].at(1)["Enemies"].at(0)["Npc"] = "Fixture.Nobody";
              });
          },
-         Fixed("arena/arena.json"), "Batches[0]", "Waves[1].Entrances[1].Enemies[0].Npc", "Fixture.Nobody"},
+         Fixed("arena/arena.json"), "Batches[1]", "Waves[1].Entrances[1].Enemies[0].Npc", "Fixture.Nobody"},
         {"travel currency",
          [](const ContentCopy& copy) {
              copy.Edit("store/products.json", [](Json& table) {

@@ -3,6 +3,8 @@
 
 #include "ui/events/ArenaFsm.h"
 #include "ai/npc/entities/NpcContextExtensions.h"
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -199,7 +201,9 @@ protected:
     StructureContext structures;
     GameContext game;
     UmpireContext umpire;
-    NpcContext records;
+    ::Contexts contexts;
+    NpcContext& records = contexts.npc();
+    Ecs::Npc::NpcContextProvider npcProvider{contexts};
     DeferredMessageContext deferred;
     // Before the entities and the model below are made.
     bool prepared = [this] {
@@ -215,7 +219,6 @@ protected:
         structures.InitializeEntityIndices();
         game.InitializeEntityIndices();
         umpire.InitializeEntityIndices();
-        records.InitializeEntityIndices();
         deferred.InitializeEntityIndices();
         return true;
     }();
@@ -229,7 +232,7 @@ protected:
     Ui::Arena::ArenaHudPanelModel hud{{presenter, texts, model}};
     Ui::Arena::ArenaFsmHelper helper{{structures, game, umpire, deferred, heal}};
     Ui::Arena::NoneArenaState none{{time}, world.sharedProvider, structures};
-    Ui::Arena::WaitForPlayerArenaState waitForPlayer{{random, structures, records, game}};
+    Ui::Arena::WaitForPlayerArenaState waitForPlayer{{random, structures, npcProvider, game}};
     Ui::Arena::WaitForTimerArenaState waitForTimer{{time, model, windows, structures}};
     Ui::Arena::BattleArenaState battle{{time, random, helper}};
     Ui::Arena::NextWaveArenaState nextWave{{time, random, model, game}, world.sharedProvider};
