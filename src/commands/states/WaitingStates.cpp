@@ -2,6 +2,7 @@
 
 #include "ai/npc/NpcDatabase.h"
 #include "commands/states/HumanStateRules.h"
+#include "creatures/GameContextExtensions.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Time.h"
+#include "services/logging/D.h"
 #include "ui/framework/simpleui/IInputModule.h"
 
 namespace Ecs::Humans::States {
@@ -55,11 +57,19 @@ void SetPushForceTargetHumanState::Enter(GameEntity&, CommandEntity& command) {
         Rules::Fail(command);
         return;
     }
-    if (command.boolean().Value) {
-        target->ReplacePushForce(_npcs.GetNpc(target->npc().Id).PushForce);
-    } else if (target->hasPushForce()) {
-        target->RemovePushForce();
+    if (!command.boolean().Value) {
+        if (target->hasPushForce()) target->RemovePushForce();
+        return;
     }
+    // A body without a character row (a manned turret) has no force to get back; the batch it
+    // ends goes on.
+    const Ecs::Npc::NpcEntry* row = target->hasNpc() ? _npcs.FindNpc(target->npc().Id) : nullptr;
+    if (row == nullptr) {
+        D::Warning("[SetPushForceTargetHumanState] No character row gives a push force to",
+                   Ecs::Games::GameContextExtensions::GetAgentId(target));
+        return;
+    }
+    target->ReplacePushForce(row->PushForce);
 }
 
 // --- BecomeHidden ---

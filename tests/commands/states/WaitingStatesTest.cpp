@@ -227,6 +227,30 @@ TEST_F(StatesWorld, SetPushForceOnAMissingCreatureFails) {
     EXPECT_EQ(StatusOf(set), EStateStatus::Failure);
 }
 
+// A manned turret's body has no character row: putting its force back leaves it without one, and
+// the batch that ends with this step goes on.
+TEST_F(StatesWorld, SetPushForceOnABodyWithoutACharacterRowSucceedsWithoutAForce) {
+    GameEntity& turret = Creature({5.0f, 0.0f, 1.0f});
+    GameEntity& player = Walker({1.0f, 0.0f, 1.0f});
+    const auto set = [&](bool on) {
+        CommandEntity& command = One(player, EHumanState::SetPushForce);
+        command.AddTarget(turret.id().Value);
+        command.AddBoolean(on);
+        Frame();
+        EXPECT_EQ(StatusOf(command), EStateStatus::Success);
+    };
+    // No character at all, then one the table lacks.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        if (named) turret.AddNpc(Ecs::Npc::NpcId("Npc.NotInTheTable"));
+        turret.ReplacePushForce(1.0f);
+        set(false);
+        EXPECT_FALSE(turret.hasPushForce());
+        set(true);
+        EXPECT_FALSE(turret.hasPushForce());
+    }
+}
+
 // --- BecomeHidden ---
 
 TEST_F(StatesWorld, BecomeHiddenTakesTheCreatureOffTheMap) {
