@@ -350,4 +350,36 @@ TEST_F(TurretCity, TheCloseButtonEndsTheTurretCommandAndHandsThePlayScreenBack) 
     EXPECT_TRUE(player->isInteractableMode());
 }
 
+TEST_F(TurretCity, TheNextTargetButtonMovesTheAimToTheNextEnemyInSight) {
+    GameEntity& second = *Game().CreateEntity();
+    second.AddId(Gaming::InstanceIdGenerator::GetNext());
+    second.AddPosition(enemy->position().Vector + Platform::Vector3{0.0f, 0.0f, 1.0f});
+    second.AddRotation(0.0f);
+    second.AddTeam(Ecs::Umpire::ETeam::Mutants);
+    turret->ReplaceVisionList(
+        std::vector<Ecs::Games::LastKnown>{{enemy->id().Value, 1.0f, 0.0f, enemy->position().Vector},
+                                           {second.id().Value, 1.0f, 0.0f, second.position().Vector}});
+    ManTheTurret();
+    const std::string tap = "tap Root.TurretWindow.Panel.SwitchTargetButton\n";
+    ASSERT_TRUE(Play(tap)) << Last();
+    EXPECT_EQ(turret->attackTarget().Id, second.id().Value);
+    // From the last one in sight back to the first.
+    ASSERT_TRUE(Play(tap)) << Last();
+    EXPECT_EQ(turret->attackTarget().Id, enemy->id().Value);
+}
+
+// A turret taken away while it is manned: its window still closes, the command ends and the
+// player is free again.
+TEST_F(TurretCity, ClosingTheWindowOfATurretGoneMeanwhileStillEndsTheCommand) {
+    ManTheTurret();
+    turret->Destroy();
+    turret = nullptr;
+    ASSERT_TRUE(Play("tap " + std::string(CloseButton) + "\nwait-until element Root.Hud active 5\n")) << Last();
+    Run(3);
+    EXPECT_EQ(Presenter().Target.Value(), InstanceId::None());
+    EXPECT_FALSE(player->isInteractableMode());
+    const std::vector<EHumanState> states = PlayerStates();
+    EXPECT_EQ(std::find(states.begin(), states.end(), EHumanState::Turret), states.end());
+}
+
 } // namespace
