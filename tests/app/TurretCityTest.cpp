@@ -4,8 +4,10 @@
 // close button ends the command and gives the player back the play screen.
 //
 // The City's plan holds no turret, and nothing in the game makes a turret's armed body yet, so the
-// fixture stands one up beside the player's start: its structure, its armed body of the same id
-// (a pistol in hand, an enemy in sight) and the action that mans it.
+// fixture stands one up beside the player's start: its structure and camera, its armed body of the
+// same id (a pistol in hand, an enemy in sight) and the action that mans it. That body runs no
+// commands of its own, so its fire is seen as the attacks it asks for, and its rounds as the
+// magazine the window reads.
 
 #include "ScriptedCity.h"
 
@@ -297,6 +299,7 @@ TEST_F(TurretCity, TheHeldAttackButtonMakesTheTurretFireAtItsTargetUntilItIsLetG
     widget->OnPointerDown(data);
     Run(1);
     EXPECT_TRUE(turret->isAutoAttack());
+    EXPECT_FALSE(player->isAutoAttack()) << "the turret fires, not the player seated at it";
     std::size_t attacks = 0;
     for (int frame = 0; frame < 20 && attacks == 0; ++frame) {
         Run(1);
