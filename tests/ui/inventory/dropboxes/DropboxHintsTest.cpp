@@ -9,17 +9,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "support/services/localization/TextTable.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/UiHierarchyBuilder.h"
-#include "ui/framework/windows/common/BackButtonPanels.h"
-#include "ui/framework/windows/common/CurrencyPanel.h"
-#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/inventory/dropboxes/DropboxHintTemplates.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/inventory/dropboxes/DropboxUiHelper.h"
-#include "ui/inventory/dropboxes/IDropboxController.h"
 #include "ui/inventory/dropboxes/IDropboxElementsFactory.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +35,6 @@ using Ui::Hints::DropboxInfoDrawerView;
 using Ui::Hints::DropboxItemInfoHintDrawer;
 using Ui::ItemInformationPanel::Drawers::DropboxHintDrawerView;
 using Strings = std::vector<std::string>;
-
-class NoController final : public Ui::Dropboxes::IDropboxController {
-public:
-    std::pair<bool, Zelk::Storekeeper::ItemId> GiveRewards(const DropboxId&,
-                                                           const std::vector<Trade::LootBoxItem>&) override {
-        return {false, {}};
-    }
-    std::int32_t GetDropboxCount(const DropboxId&) override { return 0; }
-    void UpdateReceivedGuaranteedRewards(const DropboxId&, std::int32_t, std::int32_t) override {}
-    void UpdateDropboxOpenCount(const DropboxId&) override {}
-};
 
 // Logs what it is asked, naming each row; a built row gets one element per loot box.
 class Rows final : public Ui::Dropboxes::IDropboxElementsFactory {
@@ -157,15 +141,10 @@ protected:
     }
     std::size_t Errors() const { return scene.capture.Count(Platform::ELogLevel::Error); }
 
-    World world;
-    Testing::TextTable texts;
-    Ui::Dropboxes::DropboxDatabase dropboxes;
-    Ui::Organizers::BackButtonPanelPresenter back;
-    Ui::Hud::StorageButtonPresenter storage;
-    Ui::Hud::CurrencyPanelPresenter currency;
-    NoController controller;
-    Ui::Dropboxes::DropboxUiHelper helper{
-        {texts, dropboxes, back, storage, currency, controller, world.lootBoxes, world.items}};
+    HelperWorld world;
+    Testing::TextTable& texts = world.texts;
+    Ui::Dropboxes::DropboxDatabase& dropboxes = world.dropboxes;
+    Ui::Dropboxes::DropboxUiHelper& helper = world.helper;
     Ui::Hints::DropboxItemInfoHintDrawerPresenter presenter;
     Support::Windows::PanelScene scene;
     Rows rows{scene.dudero};
