@@ -12,7 +12,9 @@
 #include "ui/inventory/dropboxes/DropboxSettings.h"
 #include "ui/inventory/dropboxes/IDropboxElementsFactory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Ui::Hints {
 
@@ -31,8 +33,8 @@ bool IsHintOf(const DuderoEntity& element, EHintType type) {
            element.hintType().Type == type;
 }
 
-// Lines below a hundredth of a percent are never shown: no loot box of the grade, or one so
-// certain that what stays is the small chance that none joins.
+// A grade under a hundredth shows no line: no loot box of it may join (0), or its loot boxes are so
+// certain that the chance kept is the small one that none joins.
 bool IsShown(float percent) { return std::fabs(percent) >= 0.01f; }
 
 // The percent with no decimals, as the hint texts print it.
