@@ -543,6 +543,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 542 100000 UnlockSlotsAnalytics",
         "None 543 100000 FilterPanelModel",
         "None 544 100000 FilterPanelPresenter",
+        "None 547 100000 DropboxItemInfoHintDrawerPresenter",
         "None 548 100000 TutorialMessagePanelPresenter",
         "None 554 100000 ShopPanelPresenter",
         "None 555 100000 ShopButtonsProvider",

@@ -199,6 +199,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The drop box stack popup's panel and its offer.
     const std::string selectDropboxCount{TypeName<Ui::Dropboxes::SelectDropboxCountPanel>()};
     const std::string selectDropboxCountWidget{TypeName<Ui::Dropboxes::SelectDropboxCountWidget>()};
+    // The drop box hints.
+    const std::string dropboxHintDrawer{TypeName<Ui::Hints::DropboxHintDrawer>()};
+    const std::string dropboxItemInfoHintDrawer{TypeName<Ui::Hints::DropboxItemInfoHintDrawer>()};
     const std::string rewardItem{TypeName<Dudero::RewardItemWidget>()};
     const std::string filterButton{TypeName<Ui::Hud::FilterButtonBehaviour>()};
     const std::string ingredientCost{TypeName<Dudero::BlueprintIngredientCostWidget>()};
@@ -414,6 +417,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           characteristics,
           panelFactory,
+          dropboxHintDrawer,
+          panelFactory,
+          dropboxItemInfoHintDrawer,
+          panelFactory,
           joystick,
           panelFactory,
           tutorialMessage,
@@ -601,6 +608,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           filterPanel,
           questListButton,
+          panelFactory,
+          dropboxItemInfoHintDrawer,
           panelFactory,
           topBorder,
           panelFactory,

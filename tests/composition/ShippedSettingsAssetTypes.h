@@ -108,6 +108,7 @@
 #include "ui/inventory/cells/TemporaryMessagePanel.h"
 #include "ui/inventory/character/CharacterPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
+#include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"

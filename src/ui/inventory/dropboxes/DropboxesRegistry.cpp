@@ -1,9 +1,10 @@
-// The bindable classes of the drop boxes: their table, settings, opening, texts and stack popup.
+// The bindable classes of the drop boxes: their table, settings, opening, texts, hints and stack popup.
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/inventory/dropboxes/DropboxController.h"
 #include "ui/inventory/dropboxes/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/inventory/dropboxes/DropboxRollModel.h"
 #include "ui/inventory/dropboxes/DropboxSelectorModel.h"
 #include "ui/inventory/dropboxes/DropboxSettings.h"
@@ -19,6 +20,10 @@ void RegisterDropboxes(Composition::Registry& registry) {
     registry.Add<Ui::Dropboxes::DropboxSelectorModel>("DropboxSelectorModel");
     registry.Add<Ui::Dropboxes::DropboxSettings>("Ui.Dropboxes.DropboxSettings");
     registry.Add<Ui::Dropboxes::DropboxUiHelper>("DropboxUiHelper");
+    // The drop box hints.
+    Tarvesk::Windows::AddPanel<Ui::Hints::DropboxHintDrawer>(registry, "DropboxHintDrawer");
+    Tarvesk::Windows::AddPanel<Ui::Hints::DropboxItemInfoHintDrawer>(registry, "DropboxItemInfoHintDrawer");
+    registry.Add<Ui::Hints::DropboxItemInfoHintDrawerPresenter>("DropboxItemInfoHintDrawerPresenter");
     Tarvesk::Windows::AddPanel<Ui::Dropboxes::SelectDropboxCountPanel>(registry, "SelectDropboxCountPanel");
     registry.Add<Ui::Dropboxes::SelectDropboxCountPanelModel>("SelectDropboxCountPanelModel");
     registry.Add<Ui::Dropboxes::SelectDropboxCountPanelPresenter>("SelectDropboxCountPanelPresenter");

@@ -15,12 +15,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "support/items/NullStacks.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
-#include "support/services/localization/TextTable.h"
-#include "ui/framework/windows/common/BackButtonPanels.h"
-#include "ui/framework/windows/common/CurrencyPanel.h"
-#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/inventory/dropboxes/DropboxController.h"
-#include "ui/inventory/dropboxes/DropboxUiHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -401,18 +396,7 @@ TEST(DropboxRoll, HidingWaitsOnlyForWhatItHides) {
 
 // --- The shared texts and figures -----------------------------------------------------------------
 
-class NoController final : public Ui::Dropboxes::IDropboxController {
-public:
-    std::pair<bool, Zelk::Storekeeper::ItemId> GiveRewards(const DropboxId&,
-                                                           const std::vector<Trade::LootBoxItem>&) override {
-        return {false, {}};
-    }
-    std::int32_t GetDropboxCount(const DropboxId&) override { return 7; }
-    void UpdateReceivedGuaranteedRewards(const DropboxId&, std::int32_t, std::int32_t) override {}
-    void UpdateDropboxOpenCount(const DropboxId&) override {}
-};
-
-struct Texts : World {
+struct Texts : HelperWorld {
     Texts() {
         texts.texts = {{"Ui.Lootboxes.Random.Description", "Up to {0} boxes"},
                        {"Ui.Lootboxes.GuaranteedReward.Description", "Always one of {0}"},
@@ -420,13 +404,6 @@ struct Texts : World {
                        {"Ui.Lootboxes.Grade.Rare.Name", "Rare"},
                        {"Ui.Lootboxes.Grade.Epic.Name", "Epic"}};
     }
-    Testing::TextTable texts;
-    Ui::Dropboxes::DropboxDatabase dropboxes;
-    Ui::Organizers::BackButtonPanelPresenter back;
-    Ui::Hud::StorageButtonPresenter storage;
-    Ui::Hud::CurrencyPanelPresenter currency;
-    NoController controller;
-    Ui::Dropboxes::DropboxUiHelper helper{{texts, dropboxes, back, storage, currency, controller, lootBoxes, items}};
 };
 
 TEST(DropboxUiHelper, GradeTextsNameEachNamedGradeOnceInGradeOrder) {

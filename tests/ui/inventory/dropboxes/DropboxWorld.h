@@ -1,7 +1,8 @@
 #pragma once
 
 // One scene's worth of what the drop box classes read: items of each grade, loot boxes of them, the
-// settings, the player's Shared entity and a scripted random source.
+// settings, the player's Shared entity and a scripted random source; and with the table, the texts
+// and the helper over them.
 
 #include "economy/store/assets/LootBoxDatabase.h"
 #include "ecs/ContextProviders.h"
@@ -15,13 +16,20 @@
 #include "support/core/ManualTime.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/items/FakeItems.h"
+#include "support/services/localization/TextTable.h"
+#include "ui/framework/windows/common/BackButtonPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/inventory/dropboxes/DropboxDatabase.h"
 #include "ui/inventory/dropboxes/DropboxRewardsEntry.h"
 #include "ui/inventory/dropboxes/DropboxRollModel.h"
 #include "ui/inventory/dropboxes/DropboxSelectorModel.h"
 #include "ui/inventory/dropboxes/DropboxSettings.h"
+#include "ui/inventory/dropboxes/DropboxUiHelper.h"
+#include "ui/inventory/dropboxes/IDropboxController.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DropboxTests {
@@ -34,6 +42,18 @@ using Zelk::Storekeeper::EGrade;
 inline Trade::LootBoxItem Prize(const std::string& item, float weight = 1.0f) {
     return Trade::LootBoxItem(Trade::TradeItemId(item), 1, weight);
 }
+
+// Gives nothing and holds seven of every box.
+class NoController final : public Ui::Dropboxes::IDropboxController {
+public:
+    std::pair<bool, Zelk::Storekeeper::ItemId> GiveRewards(const DropboxId&,
+                                                           const std::vector<Trade::LootBoxItem>&) override {
+        return {false, {}};
+    }
+    std::int32_t GetDropboxCount(const DropboxId&) override { return 7; }
+    void UpdateReceivedGuaranteedRewards(const DropboxId&, std::int32_t, std::int32_t) override {}
+    void UpdateDropboxOpenCount(const DropboxId&) override {}
+};
 
 struct World {
     World() {
@@ -111,6 +131,17 @@ struct World {
     Platform::Tasks::MainThreadScheduler scheduler{time};
     Ui::Dropboxes::DropboxSelectorModel selector{{settings, lootBoxes, items, sharedProvider, random}};
     Ui::Dropboxes::DropboxRollModel roll{{settings, soundProvider, scheduler, random}};
+};
+
+// The world with the drop box table, the texts and the helper over them.
+struct HelperWorld : World {
+    Testing::TextTable texts;
+    Ui::Dropboxes::DropboxDatabase dropboxes;
+    Ui::Organizers::BackButtonPanelPresenter back;
+    Ui::Hud::StorageButtonPresenter storage;
+    Ui::Hud::CurrencyPanelPresenter currency;
+    NoController controller;
+    Ui::Dropboxes::DropboxUiHelper helper{{texts, dropboxes, back, storage, currency, controller, lootBoxes, items}};
 };
 
 } // namespace DropboxTests
