@@ -7,7 +7,6 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/use/backpack/BackpackDamage.h"
 #include "platform/di/SignalBus.h"
 #include "services/analytics/reporters/trade/RaidAnalytics.h"
@@ -15,25 +14,12 @@
 #include "services/logging/D.h"
 #include "startup/scenes/SceneNames.h"
 #include "ui/revive/HealProcessor.h"
+#include "ui/revive/giveup/PlayerBag.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
 #include <string>
 
 namespace Ui::Death {
-
-namespace {
-
-using Ecs::Storekeeper::EContainerType;
-using Ecs::Storekeeper::StorekeeperContextExtension;
-
-// Whether the first cell of the spine holds something; a missing spine is reported by the caller.
-bool WearsBackpack(const StorekeeperEntity& spine) {
-    if (!spine.hasCells() || !spine.cells().Array || spine.cells().Array->empty()) return false;
-    const Zelk::Storekeeper::CellPtr& cell = spine.cells().Array->front();
-    return cell && !cell->IsEmpty();
-}
-
-} // namespace
 
 void GiveUpProcessorProcessor::GiveUp(const Dead::GiveUpPunishment& punishment) {
     TakeLosses(punishment);
@@ -47,19 +33,11 @@ void GiveUpProcessorProcessor::TakeLosses(const Dead::GiveUpPunishment& punishme
         return;
     }
     const InstanceId owner = player->id().Value;
-    const StorekeeperEntity* spine =
-        StorekeeperContextExtension::FindContainer(_storekeeper, owner, EContainerType::Spine);
-    if (spine == nullptr) {
-        D::Error(LogTag, "The player has no Spine container");
-        return;
-    }
-    if (!WearsBackpack(*spine)) return;
-    const StorekeeperEntity* backpack =
-        StorekeeperContextExtension::FindContainer(_storekeeper, owner, EContainerType::Backpack);
-    if (backpack == nullptr || !backpack->hasContainer()) {
-        D::Error(LogTag, "The player wears a backpack but has no Backpack container");
-        return;
-    }
+    using Ecs::Storekeeper::EContainerType;
+    const StorekeeperEntity* spine = PlayerBag::Container(_storekeeper, owner, EContainerType::Spine, LogTag);
+    if (spine == nullptr || PlayerBag::WornCell(*spine) == nullptr) return;
+    const StorekeeperEntity* backpack = PlayerBag::Container(_storekeeper, owner, EContainerType::Backpack, LogTag);
+    if (backpack == nullptr) return;
     for (const Blueprints::Ingredient& lost : punishment.Loses) {
         if (lost.Quantity > 0) _stacks.Remove(backpack->container().Id, lost.Item, lost.Quantity);
     }

@@ -7,7 +7,6 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/use/backpack/BackpackDamage.h"
 #include "platform/core/Exception.h"
 #include "progression/arena/ArenaModel.h"
@@ -16,6 +15,7 @@
 #include "services/settings/GameSettings.h"
 #include "ui/revive/RevivePriceCalculator.h"
 #include "ui/revive/giveup/ChestItemsCollector.h"
+#include "ui/revive/giveup/PlayerBag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,6 @@ namespace Ui::Death {
 namespace {
 
 using Ecs::Storekeeper::EContainerType;
-using Ecs::Storekeeper::StorekeeperContextExtension;
 
 const char* TypeName(EPunishmentType type) {
     switch (type) {
@@ -42,18 +41,12 @@ const char* TypeName(EPunishmentType type) {
 }
 
 // The worn backpack: the item in the first cell of the player's spine; none when that cell is
-// empty. A player without a spine container is a scene fault, reported once per look-up.
+// empty or the player has no spine.
 const ItemsEntity* WornBackpack(StorekeeperContext& storekeeper, ItemsContext& items, InstanceId player,
                                 const char* tag) {
-    const StorekeeperEntity* spine =
-        StorekeeperContextExtension::FindContainer(storekeeper, player, EContainerType::Spine);
-    if (spine == nullptr) {
-        D::Error(tag, "The player has no Spine container");
-        return nullptr;
-    }
-    if (!spine->hasCells() || !spine->cells().Array || spine->cells().Array->empty()) return nullptr;
-    const Zelk::Storekeeper::CellPtr& cell = spine->cells().Array->front();
-    if (!cell || cell->IsEmpty()) return nullptr;
+    const StorekeeperEntity* spine = PlayerBag::Container(storekeeper, player, EContainerType::Spine, tag);
+    const Zelk::Storekeeper::ICell* cell = spine != nullptr ? PlayerBag::WornCell(*spine) : nullptr;
+    if (cell == nullptr) return nullptr;
     const ItemsEntity* backpack = GetEntityWithItemInstanceId(items, cell->Item());
     if (backpack == nullptr || !backpack->hasItemId()) {
         D::Error(tag, "The backpack in the Spine container has no item entity");
@@ -103,10 +96,8 @@ Dead::GiveUpPunishment RegularPunishmentCollector::Collect() {
         if (const std::int32_t cells = _damage.GetCellsCountToBreak(backpack); cells != 0)
             punishment.BackpackCells = Blueprints::Ingredient{backpack->itemId().Id, cells};
         const StorekeeperEntity* container =
-            StorekeeperContextExtension::FindContainer(_storekeeper, player->id().Value, EContainerType::Backpack);
-        if (container == nullptr || !container->hasContainer()) {
-            D::Error(LogTag, "The player wears a backpack but has no Backpack container");
-        } else {
+            PlayerBag::Container(_storekeeper, player->id().Value, EContainerType::Backpack, LogTag);
+        if (container != nullptr) {
             _stacks.PackedItems(container->container().Id, _buffer, false);
             for (const Zelk::Storekeeper::ItemAmount& packed : _buffer) {
                 // Exact in double for every 32-bit total.
