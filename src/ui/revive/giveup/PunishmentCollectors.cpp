@@ -57,9 +57,9 @@ const ItemsEntity* WornBackpack(StorekeeperContext& storekeeper, ItemsContext& i
 
 } // namespace
 
-GiveUpPunishmentProvider::GiveUpPunishmentProvider(const GiveUpPunishmentProviderNeeds& needs) {
-    for (IGiveUpPunishmentCollector* collector : needs._collectors) {
-        IGiveUpPunishmentCollector*& slot = _collectors[Slot(collector->Type())];
+GiveUpPunishmentProvider::GiveUpPunishmentProvider(const GiveUpPunishmentProviderNeeds& needs) : Keeps(needs) {
+    for (IGiveUpPunishmentCollector* collector : _collectors) {
+        IGiveUpPunishmentCollector*& slot = _byType[Slot(collector->Type())];
         if (slot != nullptr)
             throw Platform::Exception(std::string("[GiveUpPunishmentProvider] Two punishment collectors of type ") +
                                       TypeName(collector->Type()) + " are bound");
@@ -75,7 +75,7 @@ std::size_t GiveUpPunishmentProvider::Slot(EPunishmentType type) {
 }
 
 Dead::GiveUpPunishment GiveUpPunishmentProvider::Get(EPunishmentType type) {
-    IGiveUpPunishmentCollector* collector = _collectors[Slot(type)];
+    IGiveUpPunishmentCollector* collector = _byType[Slot(type)];
     if (collector == nullptr)
         throw Platform::Exception(std::string("[GiveUpPunishmentProvider] No punishment collector of type ") +
                                   TypeName(type) + " is bound");

@@ -40,7 +40,8 @@ struct GiveUpPunishmentProviderNeeds {
 };
 
 // The location's collectors by their type; two of one type are a binding fault.
-class GiveUpPunishmentProvider final : public IGiveUpPunishmentProvider {
+class GiveUpPunishmentProvider final : public IGiveUpPunishmentProvider,
+                                       private Platform::Di::Keeps<GiveUpPunishmentProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IGiveUpPunishmentProvider>;
     explicit GiveUpPunishmentProvider(const GiveUpPunishmentProviderNeeds& needs);
@@ -50,7 +51,8 @@ public:
 private:
     static std::size_t Slot(EPunishmentType type);
 
-    std::array<IGiveUpPunishmentCollector*, 3> _collectors{};
+    // The bound collectors by their type's value.
+    std::array<IGiveUpPunishmentCollector*, 3> _byType{};
 };
 
 // What RegularPunishmentCollector keeps.

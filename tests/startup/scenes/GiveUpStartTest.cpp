@@ -1,0 +1,60 @@
+// Giving up after a death in an ordinary location as the game composes it: the location's
+// punishments, the regular give-up with the location's listener, the journey to the base and the
+// notice cleared once the base has loaded.
+
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "platform/core/Exception.h"
+#include "platform/di/SignalBus.h"
+#include "services/analytics/statistics/IStatistics.h"
+#include "support/startup/BootedProject.h"
+#include "ui/revive/IGiveUp.h"
+#include "ui/services/SmallServices.h"
+#include "world/structures/signals/location/ExitCommands.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GiveUpStart : Support::Startup::BootedProject {};
+
+TEST_F(GiveUpStart, AGiveUpInTheForestSendsTheHealedPlayerToTheBaseWithItsNoticeUntilTheBaseHasLoaded) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    ManagerContainer()->Bus().Fire(Ui::Hud::OnGotoLocation{Plan::LocationId(std::string("Location.Forest"))});
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.Forest")));
+    Platform::Di::Container* forest = ManagerContainer();
+    ASSERT_NE(forest, nullptr);
+    auto& punishments = forest->Resolve<Ui::Death::IGiveUpPunishmentProvider>();
+    const Ui::Dead::GiveUpPunishment regular = punishments.Get(Ui::Death::EPunishmentType::Regular);
+    EXPECT_FLOAT_EQ(regular.ResourcesPercentage, 0.25f);
+    EXPECT_GE(regular.RevivePrice, 20);
+    EXPECT_EQ(punishments.Get(Ui::Death::EPunishmentType::MutantAttack).RevivePrice, 20);
+    EXPECT_THROW(punishments.Get(Ui::Death::EPunishmentType::Arena), Platform::Exception)
+        << "only the arena binds its collector";
+
+    UmpireEntity* player = forest->Resolve<UmpireContext>().playerEntity();
+    ASSERT_NE(player, nullptr);
+    player->ReplaceHealth(0);
+    player->isDead(true);
+    forest->Resolve<Ui::Death::IGiveUpProcessor>().GiveUp(regular);
+    EXPECT_TRUE(player->isDead()) << "the player stays dead until the base";
+    EXPECT_GT(player->health().Value, 0.0f);
+    auto& statistics = Project().Resolve<Zelk::Statistics::IStatistics>();
+    EXPECT_EQ(statistics.GetEntry("Player.Dead.Death").Count, 1);
+    SharedContext& shared = Project().Resolve<SharedContext>();
+    ASSERT_NE(GetEntityWithName(shared, "ReviveOnBaseNotice"), nullptr);
+
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.Base")));
+    ASSERT_NE(GetEntityWithName(shared, "ReviveOnBaseNotice"), nullptr) << "the base's start still sees it";
+    // The location's save cycle tells the loaded listeners once the base's plan is in; this scene
+    // has none, so the test tells them.
+    ManagerContainer()->Resolve<Ui::OnLocationLoadedHandler>().Process();
+    engine.loop.RunFrames(2);
+    const SharedEntity* notice = GetEntityWithName(shared, "ReviveOnBaseNotice");
+    EXPECT_TRUE(notice == nullptr || notice->isDestroyed()) << "cleared once the base has loaded";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace
