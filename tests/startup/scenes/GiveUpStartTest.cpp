@@ -58,3 +58,19 @@ TEST_F(GiveUpStart, AGiveUpInTheForestSendsTheHealedPlayerToTheBaseWithItsNotice
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GiveUpStart, TheArenaBindsItsOwnCollector) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    ManagerContainer()->Bus().Fire(Ui::Hud::OnGotoLocation{Plan::LocationId(std::string("Location.Arena"))});
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.Arena")));
+    auto& punishments = ManagerContainer()->Resolve<Ui::Death::IGiveUpPunishmentProvider>();
+    const Ui::Dead::GiveUpPunishment arena = punishments.Get(Ui::Death::EPunishmentType::Arena);
+    EXPECT_FALSE(arena.BackpackCells.has_value());
+    EXPECT_EQ(arena.ResourcesPercentage, 0.0f);
+    EXPECT_TRUE(arena.Loses.empty()) << "a new player holds no arena tokens";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace
