@@ -44,6 +44,11 @@ TEST_F(Regular, AQuarterOfTheFiveLargestTotalsIsTakenAndTheBagsCellsBreak) {
     EXPECT_EQ(damage.asked, std::vector<std::string>{Bag});
 }
 
+TEST_F(Regular, EqualTotalsAreTakenInTheBagsOrderUpToTheLimit) {
+    Wearing({{"G", 8}, {"A", 8}, {"E", 4}, {"E", 4}, {"C", 8}, {"B", 8}, {"D", 8}, {"F", 8}});
+    EXPECT_EQ(Losses(collector.Collect()), (std::vector<std::string>{"G 2", "A 2", "E 2", "C 2", "B 2"}));
+}
+
 TEST_F(Regular, StacksBelowFourCostNothingAndTheBasePrice) {
     Wearing({{"A", 3}, {"B", 1}, {"C", 3}});
     const GiveUpPunishment punishment = collector.Collect();
