@@ -1,7 +1,9 @@
-// Giving up after a death in an ordinary location as the game composes it: the location's
-// punishments, the regular give-up with the location's listener, the journey to the base and the
-// notice cleared once the base has loaded.
+// Giving up after a death in an ordinary location as the game composes it: the death's message, the
+// location's punishments, the regular give-up with the location's listener, the journey to the base
+// and the notice cleared once the base has loaded.
 
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
@@ -15,6 +17,9 @@
 #include "world/structures/signals/location/ExitCommands.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +43,13 @@ TEST_F(GiveUpStart, AGiveUpInTheForestSendsTheHealedPlayerToTheBaseWithItsNotice
     ASSERT_NE(player, nullptr);
     player->ReplaceHealth(0);
     player->isDead(true);
+    // The death window's system hands the death to the scene's death processor: one Dead message.
+    engine.loop.RunFrames(2);
+    std::vector<std::string> killers;
+    for (DeferredMessageEntity* message : forest->Resolve<DeferredMessageContext>().GetEntities())
+        if (message->hasType() && message->type().Value == Ecs::DeferredMessage::EDeferredMessageType::Dead)
+            killers.push_back(message->hasKiller() ? message->killer().Value : "none");
+    EXPECT_EQ(killers, std::vector<std::string>{"Unknown"});
     forest->Resolve<Ui::Death::IGiveUpProcessor>().GiveUp(regular);
     EXPECT_TRUE(player->isDead()) << "the player stays dead until the base";
     EXPECT_GT(player->health().Value, 0.0f);
