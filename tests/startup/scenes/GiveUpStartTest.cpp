@@ -10,6 +10,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/di/SignalBus.h"
+#include "services/analytics/reporters/trade/RaidAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "support/startup/BootedProject.h"
 #include "ui/revive/IGiveUp.h"
@@ -82,6 +83,24 @@ TEST_F(GiveUpStart, TheArenaBindsItsOwnCollector) {
     EXPECT_FALSE(arena.BackpackCells.has_value());
     EXPECT_EQ(arena.ResourcesPercentage, 0.0f);
     EXPECT_TRUE(arena.Loses.empty()) << "a new player holds no arena tokens";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GiveUpStart, ARaidsGiveUpRunsTheLocationsListenerAndReportsTheReturnToTheBase) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    ManagerContainer()->Bus().Fire(Ui::Hud::OnGotoLocation{Plan::LocationId(std::string("Raid.Camp"))});
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Raid.Camp")));
+    Platform::Di::Container* raid = ManagerContainer();
+    auto& punishments = raid->Resolve<Ui::Death::IGiveUpPunishmentProvider>();
+    raid->Resolve<Ui::Death::IGiveUpProcessor>().GiveUp(punishments.Get(Ui::Death::EPunishmentType::Regular));
+    const auto& sent = raid->Resolve<Ecs::Analytics::RaidAnalytics>().Events;
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().Event, "DeathAndReturnToBase");
+    EXPECT_EQ(Project().Resolve<Zelk::Statistics::IStatistics>().GetEntry("Player.Dead.Death").Count, 1);
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
