@@ -98,6 +98,7 @@ Dead::GiveUpPunishment RegularPunishmentCollector::Collect() {
         const StorekeeperEntity* container =
             PlayerBag::Container(_storekeeper, player->id().Value, EContainerType::Backpack, LogTag);
         if (container != nullptr) {
+            _buffer.clear();
             _stacks.PackedItems(container->container().Id, _buffer, false);
             for (const Zelk::Storekeeper::ItemAmount& packed : _buffer) {
                 // Exact in double for every 32-bit total.
