@@ -194,6 +194,18 @@ TEST(MutantAttackOutcomesTest, ALostAttackFailsTakesTheShownChestItemsAndEndsWit
     }
 }
 
+TEST(MutantAttackOutcomesTest, TheNextDefenceAppendsAfterTheEmptiedEntries) {
+    Defending world;
+    world.strategy.OnWin(world.Attack());
+    world.strategy.OnDefense(world.Attack());
+    const std::vector<CreatureSpawn>& list = world.contexts.game().locationCreatures().List;
+    ASSERT_EQ(list.size(), 7u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(list[i].Available, 0);
+    EXPECT_EQ(list[4].Group, "Gate");
+    EXPECT_EQ(list[4].Available, 3);
+    EXPECT_EQ(world.Attack().mutantAttackGroups().Groups.size(), 3u);
+}
+
 TEST(MutantAttackOutcomesTest, AnOutcomeOfAnAttackWithoutAMapPointStillClears) {
     Defending world;
     for (MapEntity* point : world.contexts.map().GetEntities()) point->RemoveIncident();
