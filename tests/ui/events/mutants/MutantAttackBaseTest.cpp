@@ -4,6 +4,15 @@
 
 #include "support/startup/BootedProject.h"
 
+#include "composition/GameContent.h"
+#include "composition/LocationPlans.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "world/structures/plan/PlanContent.h"
+
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
@@ -21,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +41,36 @@ using namespace Ecs::Incidents;
 
 constexpr const char* AttackId = "Incident.MutantAttack.Base";
 
-struct MutantAttackBase : Support::Startup::BootedProject {
+// The shipped plans of the City and the base, made before the project, which registers the scenes
+// and so their populator: the base tells its listeners it has loaded once its plan is built.
+struct ShippedPlans {
+    ShippedPlans()
+        : world(Platform::Physics::LoadLayerTableFile(std::string(VARNHOLT_CONTENT_DIR) + "/physics/layers.json")) {
+        const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
+        const auto locations = Plan::LocationsDatabase::Load(content / "locations" / "locations.json");
+        for (const char* name : {"City", "Base"}) {
+            Ecs::Structures::PlanContent plan = Ecs::Structures::PlanContent::Load(
+                Ecs::Structures::PlanPath(content, name), world.Layers(), Ecs::Bootstrap::GameContent::PlanKinds());
+            plan.LoadPresets(content, name, locations);
+            plans.emplace(name, std::move(plan));
+        }
+    }
+
+    Platform::Physics::PhysicsWorld world;
+    std::map<std::string, Ecs::Structures::PlanContent, std::less<>> plans;
+};
+
+struct MutantAttackBase : ShippedPlans, Support::Startup::BootedProject {
+    MutantAttackBase()
+        : BootedProject([](Support::Startup::StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
+                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
+                            Ecs::Scenes::PlanPopulator(
+                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
+                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
+                                })(scene, loaded);
+                        },
+                        false, {}, &world) {}
+
     bool EnterBase() {
         if (!RunUntilCurrent(SceneOf("Location.City"))) return false;
         SharedEntity* traveller = Project().Resolve<SharedContext>().playerEntity();
@@ -50,6 +90,8 @@ struct MutantAttackBase : Support::Startup::BootedProject {
         attack.ReplaceLocation(Plan::LocationId(std::string("Location.Base")));
         attack.ReplaceIncidentResult(EIncidentResult::None);
         attack.ReplaceIncidentResultType(EIncidentResultType::None);
+        // Its time runs out long after the test.
+        attack.ReplaceTimestamp(1e12);
         attack.isActive(true);
         attack.isCurrentIncident(true);
         IncidentContextExtensions::SetIncidentState(attack, EIncidentState::InProgress);
@@ -79,6 +121,25 @@ TEST_F(MutantAttackBase, TheBaseBindsTheLoadHandlerAndTheStrategyWithAllTheyAskF
     EXPECT_TRUE(handler);
     EXPECT_NO_THROW(gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>());
     EXPECT_NO_THROW(gameplay->Resolve<Ui::MutantAttack::IMutantAttackToggle>());
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MutantAttackBase, ArrivingWithAnUndefendedAttackQueuesItsDefence) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    RunningAttack();
+    ASSERT_TRUE(EnterBase());
+    // The base tells its listeners a few frames after it became current; the queue may take the
+    // message on at once, so each frame is looked at.
+    std::vector<std::string> messages;
+    for (int frame = 0; frame < 10 && messages.empty(); ++frame) {
+        engine.loop.RunFrames(1);
+        for (DeferredMessageEntity* message : gameplay->Resolve<DeferredMessageContext>().GetEntities())
+            if (message->hasMutantAttack())
+                messages.push_back(message->mutantAttack().IncidentId.Value() + " " +
+                                   std::to_string(static_cast<int>(message->mutantAttack().State)));
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{std::string(AttackId) + " " +
+                                                  std::to_string(static_cast<int>(EMutantAttackState::Defense))}));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
