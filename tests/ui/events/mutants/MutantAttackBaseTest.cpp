@@ -2,14 +2,7 @@
 // everything it asks for; a defence spawns the attack's mutants, and a win or a loss clears them and
 // hands the incident to its cooldown on the next frames.
 
-#include "support/startup/BootedProject.h"
-
-#include "composition/GameContent.h"
-#include "composition/LocationPlans.h"
-#include "platform/physics/LayerTable.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "startup/scenes/LocationsDatabase.h"
-#include "world/structures/plan/PlanContent.h"
+#include "support/startup/BaseScene.h"
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -18,10 +11,6 @@
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/ProjectContextProviders.h"
-#include "ecs/Scene/SceneEntity.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedEntity.h"
-#include "persistence/saves/PlayerLoaderProcessor.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/incidents/IncidentContextExtensions.h"
 #include "ui/events/mutants/MutantAttackPanelStrategy.h"
@@ -30,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -41,45 +28,12 @@ using namespace Ecs::Incidents;
 
 constexpr const char* AttackId = "Incident.MutantAttack.Base";
 
-// The shipped plans of the City and the base, made before the project, which registers the scenes
-// and so their populator: the base tells its listeners it has loaded once its plan is built.
-struct ShippedPlans {
-    ShippedPlans()
-        : world(Platform::Physics::LoadLayerTableFile(std::string(VARNHOLT_CONTENT_DIR) + "/physics/layers.json")) {
-        const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
-        const auto locations = Plan::LocationsDatabase::Load(content / "locations" / "locations.json");
-        for (const char* name : {"City", "Base"}) {
-            Ecs::Structures::PlanContent plan = Ecs::Structures::PlanContent::Load(
-                Ecs::Structures::PlanPath(content, name), world.Layers(), Ecs::Bootstrap::GameContent::PlanKinds());
-            plan.LoadPresets(content, name, locations);
-            plans.emplace(name, std::move(plan));
-        }
-    }
-
-    Platform::Physics::PhysicsWorld world;
-    std::map<std::string, Ecs::Structures::PlanContent, std::less<>> plans;
-};
-
-struct MutantAttackBase : ShippedPlans, Support::Startup::BootedProject {
-    MutantAttackBase()
-        : BootedProject([](Support::Startup::StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
-                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
-                            Ecs::Scenes::PlanPopulator(
-                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
-                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                                })(scene, loaded);
-                        },
-                        false, {}, &world) {}
+// The base's listeners hear of its load once its plan is built, so the shipped plans are used.
+struct MutantAttackBase : Support::Startup::BaseScene {
+    MutantAttackBase() : BaseScene(false) {}
 
     bool EnterBase() {
-        if (!RunUntilCurrent(SceneOf("Location.City"))) return false;
-        SharedEntity* traveller = Project().Resolve<SharedContext>().playerEntity();
-        if (traveller == nullptr) return false;
-        Saves::PlayerLoaderProcessor::SetLocation(*traveller, Plan::LocationId(std::string("Location.Base")));
-        SceneEntity& base = SceneOf("Location.Base");
-        base.isMarkToLoad(true);
-        if (!RunUntilCurrent(base)) return false;
-        gameplay = ManagerContainer();
+        gameplay = BaseScene::EnterBase();
         return gameplay != nullptr;
     }
 
