@@ -5,6 +5,7 @@
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
@@ -12,6 +13,8 @@
 #include "world/structures/keys/EStructureType.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -82,7 +85,15 @@ TEST(MutantAttackToggleTest, EachCharacterBehindTheGameActionsSwitchesBothIncide
     action(Ecs::Structures::EOwnerType::Game, 9);
     action(Ecs::Structures::EOwnerType::Structure, 3);
 
+    // Each switch replaces the flags once, whatever their value: two would tell their listeners twice.
+    std::map<const Platform::Ecs::Entity*, int> switches;
+    auto& operated = game.GetGroup(GameMatcher::Operate());
+    const auto token = operated.OnEntityUpdated.Subscribe(
+        [&](auto&, const Platform::Ecs::Entity* entity, int, auto*, auto*) { ++switches[entity]; });
+
     world.toggle.Toggle(true);
+    EXPECT_EQ(switches, (std::map<const Platform::Ecs::Entity*, int>{{&trader, 1}, {&guard, 1}}));
+    operated.OnEntityUpdated.Unsubscribe(token);
     EXPECT_EQ(static_cast<int>(trader.operate().Type), 1 | 2 | 256 | 32 | 64);
     EXPECT_EQ(static_cast<int>(guard.operate().Type), 32 | 64);
     EXPECT_FALSE(bystander.hasOperate());
