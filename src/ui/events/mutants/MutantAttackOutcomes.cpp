@@ -74,12 +74,12 @@ Ecs::Games::CreatureSpawn MutantAttackDefense::CreateNpc(const Ecs::Incidents::M
     return spawn;
 }
 
-ClearMutantAttackProcessor::ClearMutantAttackProcessor(Ecs::Incidents::MutantAttackSpawnGroupsCleaner& cleaner,
-                                                       ::Shared::MapContextProvider& map)
-    : _cleaner(cleaner), _map(map.Context()) {}
+ClearMutantAttackProcessor::ClearMutantAttackProcessor(
+    const std::vector<Ecs::Incidents::MutantAttackSpawnGroupsCleaner*>& cleaners, ::Shared::MapContextProvider& map)
+    : _cleaner(cleaners.empty() ? nullptr : cleaners.front()), _map(map.Context()) {}
 
 void ClearMutantAttackProcessor::Clear(IncidentEntity& incident) {
-    _cleaner.Execute(incident);
+    if (_cleaner != nullptr) _cleaner->Execute(incident);
     if (incident.hasMutantAttackGroups()) incident.RemoveMutantAttackGroups();
     if (incident.hasMutantAttackEnemiesKilled()) incident.RemoveMutantAttackEnemiesKilled();
     if (incident.hasIncidentId()) {

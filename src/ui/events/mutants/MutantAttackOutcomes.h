@@ -55,13 +55,15 @@ class ClearMutantAttackProcessor {
 public:
     using Injection = Platform::Di::Interfaces<>;
 
-    ClearMutantAttackProcessor(Ecs::Incidents::MutantAttackSpawnGroupsCleaner& cleaner,
+    // Only the base binds the cleaner, and only there is an attack on the ground: every other
+    // gameplay scene makes this processor (the death window asks for it) with none.
+    ClearMutantAttackProcessor(const std::vector<Ecs::Incidents::MutantAttackSpawnGroupsCleaner*>& cleaners,
                                ::Shared::MapContextProvider& map);
 
     void Clear(IncidentEntity& incident);
 
 private:
-    Ecs::Incidents::MutantAttackSpawnGroupsCleaner& _cleaner;
+    Ecs::Incidents::MutantAttackSpawnGroupsCleaner* _cleaner;
     MapContext& _map;
 };
 

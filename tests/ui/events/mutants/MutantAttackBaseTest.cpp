@@ -78,6 +78,14 @@ TEST_F(MutantAttackBase, TheBaseBindsTheLoadHandlerAndTheStrategyWithAllTheyAskF
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
+TEST_F(MutantAttackBase, TheCityMakesTheStrategyWithoutTheBasesCleaner) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    Platform::Di::Container* city = ManagerContainer();
+    ASSERT_NE(city, nullptr);
+    EXPECT_NO_THROW(city->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>());
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
 TEST_F(MutantAttackBase, ArrivingWithAnUndefendedAttackQueuesItsDefence) {
     ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
     RunningAttack();

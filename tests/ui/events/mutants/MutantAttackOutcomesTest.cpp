@@ -206,6 +206,19 @@ TEST(MutantAttackOutcomesTest, TheNextDefenceAppendsAfterTheEmptiedEntries) {
     EXPECT_EQ(world.Attack().mutantAttackGroups().Groups.size(), 3u);
 }
 
+TEST(MutantAttackOutcomesTest, AwayFromTheBaseTheClearingHasNoGroundToCleanButClearsTheIncident) {
+    Defending world;
+    Ui::MutantAttack::ClearMutantAttackProcessor clear{{}, world.map};
+    clear.Clear(world.Attack());
+    EXPECT_FALSE(world.Attack().hasMutantAttackGroups());
+    EXPECT_FALSE(world.Attack().hasMutantAttackEnemiesKilled());
+    EXPECT_FALSE(world.Attack().isActive());
+    EXPECT_FALSE(world.Attack().isCurrentIncident());
+    EXPECT_FALSE(GetEntityWithName(world.contexts.map(), "Location.City")->hasIncident());
+    EXPECT_FALSE(GetEntityWithId(world.contexts.game(), InstanceId(10))->isDead());
+    EXPECT_EQ(world.saves.plain, 0);
+}
+
 TEST(MutantAttackOutcomesTest, AnOutcomeOfAnAttackWithoutAMapPointStillClears) {
     Defending world;
     for (MapEntity* point : world.contexts.map().GetEntities()) point->RemoveIncident();

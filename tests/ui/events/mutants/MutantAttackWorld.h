@@ -179,7 +179,7 @@ struct MutantAttackWorld {
     Ui::MutantAttack::MutantAttackToggle toggle{contexts.structure(), contexts.actions(), contexts.game(), organizer,
                                                 npc};
     MutantAttackSpawnGroupsCleaner cleaner{contexts.game(), contexts.umpire(), contexts.structure(), saves};
-    Ui::MutantAttack::ClearMutantAttackProcessor clear{cleaner, map};
+    Ui::MutantAttack::ClearMutantAttackProcessor clear{{&cleaner}, map};
     Ui::MutantAttack::MutantAttackDefense defense{contexts.game(), npcs, saves};
     Ui::MutantAttack::MutantAttackWin win{clear};
     Ui::MutantAttack::MutantAttackLose lose{clear};
