@@ -602,6 +602,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 616 100000 RegularOfferBackpackOfferOpenPart",
         "None 620 100000 OfferProductPanelState",
         "None 621 100000 PetDutyPurchaser",
+        "None 622 100000 MutantAttackClearLocationSystem",
         "None 624 100000 MotorcycleOfferPanelModel",
         "None 625 100000 MotorcycleOfferWindow",
         "None 626 100000 MotorcycleOfferPanelPresenter",

@@ -41,6 +41,8 @@ public:
     virtual ~MutantAttackAnalytics() = default;
     virtual void Started(const std::string& incident) { Calls.push_back("Started " + incident); }
     virtual void Failed(const std::string& incident) { Calls.push_back("Failed " + incident); }
+    virtual void OnDefenseStart(const std::string& incident) { Calls.push_back("OnDefenseStart " + incident); }
+    virtual void OnSuccess() { Calls.push_back("OnSuccess"); }
 
     std::vector<std::string> Calls;
 };

@@ -28,6 +28,8 @@ public:
         _value = std::move(value);
         Fire();
     }
+    // Stores without calling anyone: the listeners see the value at the next set or Fire.
+    void SetValueWithoutNotify(T value) { _value = std::move(value); }
 
     void Subscribe(Listener onChange, bool andCall) override {
         _listeners.Add(std::move(onChange), "Already subscribed! ", Name());

@@ -3,7 +3,6 @@
 
 #include "core/strategies/GenericStrategies.h"
 #include "platform/di/catalog/Registration.h"
-#include "ui/revive/giveup/ChestItemsCollector.h"
 #include "ui/revive/giveup/DefaultDeathProcessor.h"
 #include "ui/revive/giveup/GiveUpProcessor.h"
 #include "ui/revive/giveup/PunishmentCollectors.h"
@@ -16,7 +15,6 @@ void RegisterGiveUp(Composition::Registry& registry) {
     registry.Add<Ui::Death::RegularPunishmentCollector>("RegularPunishmentCollector");
     registry.Add<Ui::Death::ArenaPunishmentCollector>("ArenaPunishmentCollector");
     registry.Add<Ui::Death::MutantAttackPunishmentCollector>("MutantAttackPunishmentCollector");
-    registry.Add<Ui::MutantAttack::ChestItemsCollector>("ChestItemsCollector");
     registry.Add<Ui::Death::GiveUpProcessorProcessor>("GiveUpProcessorProcessor");
     registry.Add<Ui::Death::DefaultDeathProcessor>("DefaultDeathProcessor");
     registry.Add<Ui::Dead::OnGiveUpListener>("OnGiveUpListener");

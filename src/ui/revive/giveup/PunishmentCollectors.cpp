@@ -13,8 +13,8 @@
 #include "progression/arena/IArenaDatabase.h"
 #include "services/logging/D.h"
 #include "services/settings/GameSettings.h"
+#include "ui/events/mutants/ChestItemsCollector.h"
 #include "ui/revive/RevivePriceCalculator.h"
-#include "ui/revive/giveup/ChestItemsCollector.h"
 #include "ui/revive/giveup/PlayerBag.h"
 
 #include <algorithm>

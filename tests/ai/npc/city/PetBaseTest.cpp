@@ -4,13 +4,11 @@
 // heals it, by its dialogue's heal function, it gets up too.
 
 // First: the project's readers name the game's Databases, which Ecs::Databases would hide.
-#include "support/startup/BootedProject.h"
+#include "support/startup/BaseScene.h"
 
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "ai/npc/keys/ENpcState.h"
 #include "ai/npc/keys/NpcIdConstant.h"
-#include "composition/GameContent.h"
-#include "composition/LocationPlans.h"
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Fsm/FsmEntity.h"
@@ -20,68 +18,22 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
-#include "ecs/Scene/SceneEntity.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedEntity.h"
-#include "persistence/saves/PlayerLoaderProcessor.h"
-#include "platform/physics/LayerTable.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "progression/dialogues/language/talmis/ITalmisFunction.h"
-#include "startup/scenes/LocationsDatabase.h"
-#include "world/structures/plan/PlanContent.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <map>
 #include <string>
 
 namespace {
 
 using Ecs::Npc::ENpcState;
 
-// Made before the project, which registers the scenes and so their populator.
-struct BasePlans {
-    BasePlans()
-        : world(Platform::Physics::LoadLayerTableFile(std::string(VARNHOLT_CONTENT_DIR) + "/physics/layers.json")) {
-        const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
-        const auto locations = Plan::LocationsDatabase::Load(content / "locations" / "locations.json");
-        for (const char* name : {"City", "Base"}) {
-            // The base's stations are read with the game's kinds of plan rows, its spawn list from its presets.
-            Ecs::Structures::PlanContent plan = Ecs::Structures::PlanContent::Load(
-                Ecs::Structures::PlanPath(content, name), world.Layers(), Ecs::Bootstrap::GameContent::PlanKinds());
-            plan.LoadPresets(content, name, locations);
-            plans.emplace(name, std::move(plan));
-        }
-    }
-
-    Platform::Physics::PhysicsWorld world;
-    std::map<std::string, Ecs::Structures::PlanContent, std::less<>> plans;
-};
-
 // The tests' new player starts in the City; the base is visited from there.
-struct PetBase final : BasePlans, Support::Startup::BootedProject {
-    PetBase()
-        : BootedProject([](Support::Startup::StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
-                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
-                            Ecs::Scenes::PlanPopulator(
-                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
-                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                                })(scene, loaded);
-                        },
-                        true, {}, &world) {}
-
+struct PetBase final : Support::Startup::BaseScene {
     bool EnterBase() {
-        if (!RunUntilCurrent(SceneOf("Location.City"))) return false;
         // Travelled there: the player's location says the base, whose creatures are then made.
-        SharedEntity* traveller = Project().Resolve<SharedContext>().playerEntity();
-        if (traveller == nullptr) return false;
-        Saves::PlayerLoaderProcessor::SetLocation(*traveller, Plan::LocationId(std::string("Location.Base")));
-        SceneEntity& base = SceneOf("Location.Base");
-        base.isMarkToLoad(true);
-        if (!RunUntilCurrent(base)) return false;
-        gameplay = ManagerContainer();
+        gameplay = BaseScene::EnterBase();
         if (gameplay == nullptr) return false;
         game = &gameplay->Resolve<GameContext>();
         player = game->playerEntity();

@@ -3,11 +3,12 @@
 
 #include "GiveUpWorld.h"
 
+#include "items/storekeeper/StackCellsManipulator.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "services/settings/GameSettings.h"
 #include "support/progression/arena/ArenaWorld.h"
-#include "ui/revive/giveup/ChestItemsCollector.h"
+#include "ui/events/mutants/ChestItemsCollector.h"
 #include "ui/revive/giveup/PunishmentCollectors.h"
 
 #include <gtest/gtest.h>
@@ -132,13 +133,14 @@ TEST(MutantAttackPunishment, TheSettingsShareIsCarriedAndTheChestsLossesPriced) 
     row.MutantAttackPunishmentResourcesMaximumLostCount = 5;
     const GameSettings::MiscellaneousSettings settings{{row}};
     GiveUpWorld world;
-    Ui::MutantAttack::ChestItemsCollector chests;
+    Zelk::Storekeeper::StackCellsManipulator cells{{world.kinds, world.items.itemFactory}};
+    Ui::MutantAttack::ChestItemsCollector chests{world.items.storekeeper, cells};
     Ui::Death::MutantAttackPunishmentCollector collector{{world.price, chests, settings}};
     const GiveUpPunishment punishment = collector.Collect();
     EXPECT_EQ(collector.Type(), EPunishmentType::MutantAttack);
     EXPECT_FLOAT_EQ(punishment.ResourcesPercentage, 0.3f);
     EXPECT_FALSE(punishment.BackpackCells.has_value());
-    // The attack's chest collector finds nothing yet: nothing taken, the base price.
+    // A base without shared chests: nothing taken, the base price.
     EXPECT_TRUE(punishment.Loses.empty());
     EXPECT_EQ(punishment.RevivePrice, 20);
 }

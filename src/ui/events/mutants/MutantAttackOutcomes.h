@@ -1,0 +1,96 @@
+#pragma once
+
+// The three ends of a defence on the ground: its start (the attackers join the location's
+// population), and the win and the loss, which both clear the attack from the base and the map.
+
+#include "ai/npc/CreatureSpawn.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Incident/IncidentFwd.h"
+#include "ecs/Map/MapFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/incidents/keys/IncidentSettingsEntries.h"
+
+#include <string>
+#include <vector>
+
+namespace Ecs::Npc {
+class NpcDatabase;
+}
+namespace Ecs::Incidents {
+class MutantAttackSpawnGroupsCleaner;
+}
+namespace Saves {
+class ISaveBridge;
+}
+namespace Shared {
+class MapContextProvider;
+}
+
+namespace Ui::MutantAttack {
+
+class MutantAttackDefense {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    MutantAttackDefense(GameContext& game, const Ecs::Npc::NpcDatabase& npcs, ::Saves::ISaveBridge& saves);
+
+    // The attackers join the location's population, the incident gets its groups and an empty
+    // count of the killed, then a save. An incident without an attack row is logged and left alone.
+    void OnDefense(IncidentEntity& incident);
+    // One group name per enemy row, in row order, duplicates kept; appends the spawns to the list.
+    std::vector<std::string> CreateMutants(const Ecs::Incidents::MutantAttackEntry& entry,
+                                           std::vector<Ecs::Games::CreatureSpawn>& creatures) const;
+    // Throws "Character for id ..." for an NPC the database does not know.
+    Ecs::Games::CreatureSpawn CreateNpc(const Ecs::Incidents::MutantAttackEnemySettings& enemy) const;
+
+private:
+    GameContext& _game;
+    const Ecs::Npc::NpcDatabase& _npcs;
+    ::Saves::ISaveBridge& _saves;
+};
+
+// Shared by the win and the loss: the ground cleared, the defence's components gone, the attack's
+// point off the world map and the incident no longer active nor current.
+class ClearMutantAttackProcessor {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    // Only the base binds the cleaner, and only there is an attack on the ground: every other
+    // gameplay scene makes this processor (the death window asks for it) with none.
+    ClearMutantAttackProcessor(const std::vector<Ecs::Incidents::MutantAttackSpawnGroupsCleaner*>& cleaners,
+                               ::Shared::MapContextProvider& map);
+
+    void Clear(IncidentEntity& incident);
+
+private:
+    Ecs::Incidents::MutantAttackSpawnGroupsCleaner* _cleaner;
+    MapContext& _map;
+};
+
+class MutantAttackWin {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    explicit MutantAttackWin(ClearMutantAttackProcessor& clear) : _clear(clear) {}
+
+    // Cleared, then Success.
+    void OnWin(IncidentEntity& incident);
+
+private:
+    ClearMutantAttackProcessor& _clear;
+};
+
+class MutantAttackLose {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    explicit MutantAttackLose(ClearMutantAttackProcessor& clear) : _clear(clear) {}
+
+    // Cleared, then no result type, so the base's time check no longer finds the attack.
+    void OnLose(IncidentEntity& incident);
+
+private:
+    ClearMutantAttackProcessor& _clear;
+};
+
+} // namespace Ui::MutantAttack

@@ -1,0 +1,86 @@
+#pragma once
+
+// What the mutant attack's screens set off: the defence, the win and the loss, and what the base
+// does with a running attack when it has loaded.
+
+#include "ecs/DeferredMessage/DeferredMessageFwd.h"
+#include "ecs/Incident/IncidentFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/incidents/keys/EIncidentResultType.h"
+#include "progression/incidents/keys/IncidentId.h"
+#include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
+#include "world/stations/keys/Ingredient.h"
+
+#include <span>
+
+namespace Ecs::Incidents {
+class MutantAttackAnalytics;
+}
+namespace Ecs::Quests {
+class QuestContextProvider;
+}
+namespace Shared {
+class IncidentContextProvider;
+}
+class IncidentContext;
+class QuestContext;
+
+namespace Ui::MutantAttack {
+
+class ChestItemsCollector;
+class IMutantAttackToggle;
+class MutantAttackDefense;
+class MutantAttackLose;
+class MutantAttackWin;
+
+class MutantAttackPanelStrategy {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    MutantAttackPanelStrategy(Ecs::Incidents::MutantAttackAnalytics& analytics, MutantAttackDefense& defense,
+                              MutantAttackWin& win, MutantAttackLose& lose, IMutantAttackToggle& toggle,
+                              ChestItemsCollector& chests, ::Shared::IncidentContextProvider& incidents);
+
+    void OnDefense(IncidentEntity& incident);
+    void OnWin(IncidentEntity& incident);
+    // `loses` are the chest items the death window showed as lost.
+    void OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType loseType,
+                std::span<const Blueprints::Ingredient> loses);
+
+    // The incident a screen's message names. One that no longer exists is logged once, naming the
+    // id, and is null: the screen skips its outcome and still closes.
+    IncidentEntity* FindIncident(const Ecs::Incidents::IncidentId& id) const;
+
+private:
+    Ecs::Incidents::MutantAttackAnalytics& _analytics;
+    MutantAttackDefense& _defense;
+    MutantAttackWin& _win;
+    MutantAttackLose& _lose;
+    IMutantAttackToggle& _toggle;
+    ChestItemsCollector& _chests;
+    IncidentContext& _incidents;
+};
+
+// At the base once it has loaded: a running attack is offered for defence, goes on defending after
+// a reload, or is won; any other visit reports one attack lost by time.
+class MutantAttackLocationLoadHandler final : public Ui::IOnLocationLoadedListener {
+public:
+    using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener>;
+
+    MutantAttackLocationLoadHandler(::Shared::IncidentContextProvider& incidents,
+                                    Ecs::Quests::QuestContextProvider& quests, DeferredMessageContext& messages,
+                                    IMutantAttackToggle& toggle);
+
+    void OnLocationLoaded() override;
+
+private:
+    void CheckTime();
+    void OnRunningAttack(IncidentEntity& incident);
+
+    IncidentContext& _incidents;
+    QuestContext& _quests;
+    DeferredMessageContext& _messages;
+    IMutantAttackToggle& _toggle;
+};
+
+} // namespace Ui::MutantAttack
