@@ -1,6 +1,6 @@
 #include "economy/store/shop/mailbox/ShopMailboxModel.h"
 
-#include "economy/store/DropboxWindow.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanelPresenter.h"
 #include "ecs/Storage/StorageEntity.h"
@@ -56,7 +56,7 @@ void ShopMailboxModel::OnButtonClicked(StorageEntity* entry) {
     const Zelk::Storekeeper::ItemId item = entry->itemId().Id;
     if (_items.Get(item).Type == Zelk::Storekeeper::EItemType::Dropbox) {
         _analytics.StoreValue(std::string(LootBoxFunnelKey), std::string(LootBoxFunnelValue));
-        _windowOpener.OpenWindow<DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(item.Value()),
+        _windowOpener.OpenWindow<Ui::Dropboxes::DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(item.Value()),
                                                                           Tarvesk::Windows::EOpenWindowType::Default);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/DropboxAnalytics.h"
-#include "economy/store/DropboxWindow.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "economy/store/keys/ISubscriptionProvider.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/subscriptions/PurchaseGift.h"
@@ -108,7 +108,7 @@ void DropboxOpenGameplayProvider::OnClick(const ShopShelfEntry&, const Trade::IP
     const Trade::TradeItemId* dropbox = FirstRecordItem(product, "DropboxOpenGameplayProvider");
     if (dropbox == nullptr) return;
     _analytics.StoreValue(AnalyticsKey, std::string("Shop"));
-    _windowOpener.OpenWindow<DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(dropbox->Value()),
+    _windowOpener.OpenWindow<Ui::Dropboxes::DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(dropbox->Value()),
                                                                       EOpenWindowType::Default);
 }
 
