@@ -41,6 +41,7 @@
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/dropboxes/DropboxTemplates.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
@@ -107,6 +108,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::PlayTimeReward::RegisterPlayTimeRewardPanel(assets, tweens, scheduler, loop, project.Styles);
     ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler, loop);
     ::Ui::Dropboxes::RegisterSelectDropboxCountPanel(assets, tweens, scheduler);
+    ::Ui::Dropboxes::RegisterDropboxPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
