@@ -199,6 +199,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The drop box stack popup's panel and its offer.
     const std::string selectDropboxCount{TypeName<Ui::Dropboxes::SelectDropboxCountPanel>()};
     const std::string selectDropboxCountWidget{TypeName<Ui::Dropboxes::SelectDropboxCountWidget>()};
+    // The drop box window's panel and its reward element.
+    const std::string dropboxPanel{TypeName<Ui::Dropboxes::DropboxPanel>()};
+    const std::string dropboxRewardWidget{TypeName<Ui::Dropboxes::DropboxRewardWidget>()};
     const std::string rewardItem{TypeName<Dudero::RewardItemWidget>()};
     const std::string filterButton{TypeName<Ui::Hud::FilterButtonBehaviour>()};
     const std::string ingredientCost{TypeName<Dudero::BlueprintIngredientCostWidget>()};
@@ -363,6 +366,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           rootButtonSimple,
           panelFactory,
           motorcycleStation,
+          panelFactory,
+          dropboxPanel,
+          dropboxRewardWidget,
           panelFactory,
           download,
           panelFactory,
