@@ -238,6 +238,8 @@ void DropboxPanel::OnState(const std::string& name, EDropboxPanelState state) {
 
 void DropboxPanel::BindViews(DuderoContext& context) {
     APanelBuilder::BindViews(context);
+    // The taps below find their buttons by it; Activate sets it again for the rest.
+    _presenter.PanelName.Value(ElementName());
     const auto bind = [this]<typename T>(Dudero::MutableProperty<T>& property, auto write) {
         property.Subscribe(Changed<T>::Of(*this, [this, write](const T& value) { write(*this, value); }), false);
     };
@@ -314,8 +316,10 @@ void DropboxPanel::BindModels() {
         false);
 }
 
+std::string DropboxPanel::ElementName() const { return "Root.Dropbox." + PanelName(); }
+
 void DropboxPanel::Activate() {
-    _presenter.PanelName.Value("Root.Dropbox." + PanelName());
+    _presenter.PanelName.Value(ElementName());
     _presenter.PossibleRewardsEntry.Container = Container("PossibleRewardContainer");
     _presenter.GuaranteedRewardsEntry.Container = Container("GuaranteedRewardContainer");
     _presenter.CurrentRewardsEntry.Container = Container("CurrentRewardContainer");

@@ -186,6 +186,8 @@ protected:
     void OnHide() override;
 
 private:
+    // "Root.Dropbox." and the panel's name.
+    std::string ElementName() const;
     DuderoEntity* Child(std::string_view suffix) const;
     // The transform of the view's child of that name; none without it.
     Platform::Engine::Ref<Platform::Ui::RectTransform> Container(std::string_view name) const;
