@@ -181,7 +181,7 @@ void DropboxPanelModel::OnTakeLootUpdateDropboxType() {
 
 void DropboxPanelModel::OnBuyBox() {
     _windowOpener.OpenWindow<SelectDropboxCountWindow, DropboxId>(_presenter.DropboxId.Value(),
-                                                                 Tarvesk::Windows::EOpenWindowType::Default);
+                                                                  Tarvesk::Windows::EOpenWindowType::Default);
     _analytics.SendBuy();
 }
 
@@ -213,18 +213,17 @@ Platform::Engine::Ref<Platform::Ui::RectTransform> DropboxPanel::Container(std::
 void DropboxPanel::Open(const DropboxId& id) { _presenter.DropboxId.Value(id); }
 
 void DropboxPanel::OnBack() {
-    [](DropboxPanel& panel, Platform::Tasks::CancellationToken token) -> Platform::Tasks::Task<> {
+    [](DropboxPanel& panel,
+       Platform::Tasks::CancellationToken token) -> Platform::Tasks::Task<> {
         co_await panel._scheduler.WaitForFrames(1, token);
         panel._model.UpdateState();
     }(*this, _lifetime.Token())
-                                                                          .Own(_lifetime.Token())
-                                                                          .OnFailed([](std::exception_ptr error) {
-                                                                              D::Error(
-                                                                                  "[DropboxPanel] The state after a "
-                                                                                  "back step failed: " +
-                                                                                  Platform::Tasks::DescribeException(
-                                                                                      error));
-                                                                          });
+                                                        .Own(_lifetime.Token())
+                                                        .OnFailed([](std::exception_ptr error) {
+                                                            D::Error("[DropboxPanel] The state after a "
+                                                                     "back step failed: " +
+                                                                     Platform::Tasks::DescribeException(error));
+                                                        });
 }
 
 void DropboxPanel::OnState(const std::string& name, EDropboxPanelState state) {
@@ -311,9 +310,9 @@ void DropboxPanel::BindModels() {
     _presenter.OnTakeLoot.Subscribe(Event::Of(_model, [this] { _model.OnTakeLoot(); }));
     _presenter.OnBuy.Subscribe(Event::Of(_model, [this] { _model.OnBuyBox(); }));
     _presenter.OnHide.Subscribe(Event::Of(_model, [this] { _model.OnHide(); }));
-    _presenter.State.Subscribe(
-        Changed<EDropboxPanelState>::Of(_model, [this](const EDropboxPanelState& state) { _model.OnStateChanged(state); }),
-        false);
+    _presenter.State.Subscribe(Changed<EDropboxPanelState>::Of(
+                                   _model, [this](const EDropboxPanelState& state) { _model.OnStateChanged(state); }),
+                               false);
 }
 
 std::string DropboxPanel::ElementName() const { return "Root.Dropbox." + PanelName(); }

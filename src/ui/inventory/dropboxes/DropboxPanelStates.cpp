@@ -27,8 +27,8 @@ void ADropboxIdlePanelState::Open() {
     if (_presenter.IsCurrentRewardVisible.Value()) _presenter.IsCurrentRewardVisible.Value(false);
     _helper.SwitchButtonsBlocked(false);
     const std::string format = _localization.Find(OpenLabelKey).Str();
-    _presenter.OpenButtonLabel.Value(Zelk::Extensions::StringExtensions::FormatFrom(
-        format, _helper.GetDropboxCount(_presenter.DropboxId.Value())));
+    _presenter.OpenButtonLabel.Value(
+        Zelk::Extensions::StringExtensions::FormatFrom(format, _helper.GetDropboxCount(_presenter.DropboxId.Value())));
 }
 
 DropboxRollPanelState::~DropboxRollPanelState() { _lifetime.Cancel(); }

@@ -49,7 +49,8 @@ protected:
 class DropboxOpenPanelState final : public ADropboxIdlePanelState {
 public:
     using Injection = Platform::Di::Interfaces<IDropboxPanelState>;
-    explicit DropboxOpenPanelState(const ::Ui::Dropboxes::DropboxOpenPanelStateNeeds& needs) : ADropboxIdlePanelState(needs) {}
+    explicit DropboxOpenPanelState(const ::Ui::Dropboxes::DropboxOpenPanelStateNeeds& needs)
+        : ADropboxIdlePanelState(needs) {}
     EDropboxPanelState Type() const override { return EDropboxPanelState::Open; }
 
 protected:
@@ -59,7 +60,8 @@ protected:
 class DropboxBuyPanelState final : public ADropboxIdlePanelState {
 public:
     using Injection = Platform::Di::Interfaces<IDropboxPanelState>;
-    explicit DropboxBuyPanelState(const ::Ui::Dropboxes::DropboxOpenPanelStateNeeds& needs) : ADropboxIdlePanelState(needs) {}
+    explicit DropboxBuyPanelState(const ::Ui::Dropboxes::DropboxOpenPanelStateNeeds& needs)
+        : ADropboxIdlePanelState(needs) {}
     EDropboxPanelState Type() const override { return EDropboxPanelState::Buy; }
 
 protected:

@@ -202,7 +202,8 @@ void DropboxElementsFactory::CreateItem(const Trade::LootBoxItem& reward, std::v
     DuderoEntity* element = _pool.Get(name, parentName, container);
     if (element == nullptr)
         throw Platform::Exception("[DropboxElementsFactory] No reward element '" + parentName + "." + name +
-                                      "' can be made: the element '" + parentName + "' or its row's container is missing",
+                                      "' can be made: the element '" + parentName +
+                                      "' or its row's container is missing",
                                   "Build the drop box rows only while their panel is built.");
     element->ReplaceIconId(reward.Item.Value());
     element->ReplaceIndex(reward.Quantity);
@@ -220,8 +221,7 @@ void DropboxElementsFactory::CreateCurrentRewards(const std::vector<Trade::LootB
                                                   DropboxRewardsEntry& current, const std::string& parentName) {
     Platform::Ui::RectTransform* container = current.Container.Get();
     for (const Trade::LootBoxItem& reward : rewards)
-        CreateItem(reward, current.Entities, container != nullptr ? &container->Owner() : nullptr, parentName,
-                   Current);
+        CreateItem(reward, current.Entities, container != nullptr ? &container->Owner() : nullptr, parentName, Current);
 }
 
 RewardGradeAndLevel DropboxElementsFactory::GetGradeAndLevel(const Trade::LootBoxItem& reward) const {
@@ -233,9 +233,9 @@ RewardGradeAndLevel DropboxElementsFactory::GetGradeAndLevel(const Trade::LootBo
 
 void DropboxElementsFactory::BlockUsedGuaranteedRewards(const DropboxId& id, DropboxRewardsEntry& guaranteed) {
     const SharedEntity* player = _shared.Context().playerEntity();
-    const std::vector<std::int32_t>* received =
-        player != nullptr && player->hasGuaranteedDropboxRewards() ? player->guaranteedDropboxRewards().Dictionary.Find(id)
-                                                                   : nullptr;
+    const std::vector<std::int32_t>* received = player != nullptr && player->hasGuaranteedDropboxRewards()
+                                                    ? player->guaranteedDropboxRewards().Dictionary.Find(id)
+                                                    : nullptr;
     for (std::size_t i = 0; i < guaranteed.Entities.size(); ++i) {
         DuderoEntity* element = guaranteed.Entities[i];
         const bool value = received != nullptr && std::find(received->begin(), received->end(),

@@ -4,8 +4,8 @@
 // row from the loot boxes, recycled through a pool and drawn by a hint widget whose animations the
 // roll drives through the element's values.
 
-#include "ecs/Dudero/DuderoListeners.h"
 #include "economy/store/assets/RewardTables.h"
+#include "ecs/Dudero/DuderoListeners.h"
 #include "items/storekeeper/EGrade.h"
 #include "items/storekeeper/EItemType.h"
 #include "platform/di/Injection.h"
@@ -175,8 +175,7 @@ public:
                        const std::string& parentName, std::string_view prefix);
     // The pool that can't make the element (no parent element or container) throws, naming it.
     void CreateItem(const Trade::LootBoxItem& reward, std::vector<DuderoEntity*>& list,
-                    Platform::Engine::SceneObject* container, const std::string& parentName,
-                    std::string_view prefix);
+                    Platform::Engine::SceneObject* container, const std::string& parentName, std::string_view prefix);
     void CreateCurrentRewards(const std::vector<Trade::LootBoxItem>& rewards, DropboxRewardsEntry& current,
                               const std::string& parentName);
     RewardGradeAndLevel GetGradeAndLevel(const Trade::LootBoxItem& reward) const;

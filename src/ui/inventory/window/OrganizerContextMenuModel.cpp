@@ -1,6 +1,5 @@
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 
-#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
@@ -14,6 +13,7 @@
 #include "ui/framework/windows/WindowLookup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/shared/ViewRecords.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
 #include "ui/inventory/parameters/ItemsBonusSetProcessor.h"

@@ -11,8 +11,6 @@
 #include "economy/offers/keys/EOfferType.h"
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/DropboxAnalytics.h"
-#include "ui/inventory/dropboxes/DropboxPanel.h"
-#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "economy/store/Outcome.h"
 #include "economy/store/ProductWindow.h"
 #include "economy/store/assets/AssetDatabases.h"
@@ -54,6 +52,8 @@
 #include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/dropboxes/DropboxPanel.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 #include "ContextMenuParts.h"
 #include "CrateScreenFixture.h"
 
-#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Items/ItemsEntity.h"
@@ -17,6 +16,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/keys/EUiButtonType.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/repair/RepairWindow.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerContextMenuModel.h"

@@ -65,13 +65,11 @@ protected:
 TEST_F(DropboxElementsTest, BothRowsAreBuiltFromTheLootBoxesInOrder) {
     Build(World::Entry(EDropboxType::GuaranteedReward, {{"Loot.Rare", 0.5f}, {"Loot.Common", 0.1f}},
                        {"Loot.Epic", "Loot.Missing"}));
-    EXPECT_EQ(pool.taken, (Strings{"Root.Dropbox.DropboxPanel.GuaranteedReward_0",
-                                   "Root.Dropbox.DropboxPanel.GuaranteedReward_1",
-                                   "Root.Dropbox.DropboxPanel.PossibleReward_0",
-                                   "Root.Dropbox.DropboxPanel.PossibleReward_1",
-                                   "Root.Dropbox.DropboxPanel.PossibleReward_2",
-                                   "Root.Dropbox.DropboxPanel.PossibleReward_3",
-                                   "Root.Dropbox.DropboxPanel.PossibleReward_4"}));
+    EXPECT_EQ(pool.taken,
+              (Strings{"Root.Dropbox.DropboxPanel.GuaranteedReward_0", "Root.Dropbox.DropboxPanel.GuaranteedReward_1",
+                       "Root.Dropbox.DropboxPanel.PossibleReward_0", "Root.Dropbox.DropboxPanel.PossibleReward_1",
+                       "Root.Dropbox.DropboxPanel.PossibleReward_2", "Root.Dropbox.DropboxPanel.PossibleReward_3",
+                       "Root.Dropbox.DropboxPanel.PossibleReward_4"}));
     ASSERT_EQ(possible.Entities.size(), 5u);
     ASSERT_EQ(possible.Items.size(), 5u);
     Strings icons;

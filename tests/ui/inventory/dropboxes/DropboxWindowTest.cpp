@@ -34,8 +34,8 @@
 namespace DropboxTests {
 namespace {
 
-using Ui::Dropboxes::EDropboxPanelState;
 using TradeImplementation::EShopCohortType;
+using Ui::Dropboxes::EDropboxPanelState;
 
 // Holds boxes by id, takes one per hand-out and keeps the received guaranteed items as the game does.
 class Boxes final : public Ui::Dropboxes::IDropboxController {
@@ -116,7 +116,8 @@ public:
 
 class Funnel final : public Ui::Store::DropboxAnalytics {
 public:
-    explicit Funnel(Zelk::Analytics::IAnalytics& analytics) : DropboxAnalytics(Ui::Store::DropboxAnalyticsNeeds{analytics}) {}
+    explicit Funnel(Zelk::Analytics::IAnalytics& analytics)
+        : DropboxAnalytics(Ui::Store::DropboxAnalyticsNeeds{analytics}) {}
     void SendBuy() override { ++buys; }
     int buys = 0;
 };
@@ -182,8 +183,8 @@ protected:
     Ui::Hud::StorageButtonPresenter storage;
     Ui::Hud::CurrencyPanelPresenter currency;
     Boxes boxes{*world.player};
-    Ui::Dropboxes::DropboxUiHelper helper{{texts, dropboxes, back, storage, currency, boxes, world.lootBoxes,
-                                           world.items}};
+    Ui::Dropboxes::DropboxUiHelper helper{
+        {texts, dropboxes, back, storage, currency, boxes, world.lootBoxes, world.items}};
     Support::Analytics::RecordingAnalyticsProvider provider;
     Zelk::Analytics::AnalyticsController analytics{provider, world.time};
     Funnel funnel{analytics};
@@ -198,14 +199,23 @@ protected:
     Ui::Dropboxes::DropboxOpenPanelState open{{presenter, helper, texts}};
     Ui::Dropboxes::DropboxBuyPanelState buy{{presenter, helper, texts}};
     Lowest random;
-    Ui::Dropboxes::DropboxSelectorModel selector{{world.settings, world.lootBoxes, world.items, world.sharedProvider,
-                                                  random}};
+    Ui::Dropboxes::DropboxSelectorModel selector{
+        {world.settings, world.lootBoxes, world.items, world.sharedProvider, random}};
     Ui::Dropboxes::DropboxRollModel rolls{{world.settings, world.soundProvider, world.scheduler, random}};
     Ui::Dropboxes::DropboxRollPanelState roll{
         {helper, presenter, message, dropboxes, selector, rolls, elements, world.soundProvider}};
     Ui::Dropboxes::DropboxTakePanelState take{{presenter, boxes}};
-    Ui::Dropboxes::DropboxPanelModel model{{dropboxes, presenter, world.items, helper, opener, message, elements, funnel,
-                                            boxes, world.sharedProvider, {&take, &roll, &open, &buy}}};
+    Ui::Dropboxes::DropboxPanelModel model{{dropboxes,
+                                            presenter,
+                                            world.items,
+                                            helper,
+                                            opener,
+                                            message,
+                                            elements,
+                                            funnel,
+                                            boxes,
+                                            world.sharedProvider,
+                                            {&take, &roll, &open, &buy}}};
 };
 
 // The states are filed by their kind, whatever the order they come in.
