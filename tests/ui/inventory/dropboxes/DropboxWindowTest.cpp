@@ -449,6 +449,38 @@ TEST_F(DropboxWindowTest, AHideReturnsEveryRow) {
     EXPECT_TRUE(presenter.CurrentRewardsEntry.Entities.empty());
 }
 
+// The state shows the open button in Open and Rolling, the take button in Take only, and marks the
+// picture while rolling (the Buy state's own entry shows the open button again).
+TEST_F(DropboxWindowTest, ThePanelShowsTheButtonsOfItsState) {
+    DuderoContext named;
+    named.InitializeEntityIndices();
+    const auto element = [&named](const std::string& suffix) {
+        DuderoEntity* made = named.CreateEntity();
+        made->ReplaceName(std::string(Panel) + suffix);
+        return made;
+    };
+    DuderoEntity* openButton = element(".OpenButton");
+    DuderoEntity* takeButton = element(".TakeButton");
+    DuderoEntity* image = element(".ChestImage");
+    Ui::Dropboxes::DropboxPanel panel{{presenter, model, named, world.scheduler}};
+    const struct {
+        EDropboxPanelState state;
+        bool open;
+        bool take;
+        bool rolling;
+    } rows[] = {{EDropboxPanelState::Open, true, false, false},
+                {EDropboxPanelState::Rolling, true, false, true},
+                {EDropboxPanelState::Take, false, true, false},
+                {EDropboxPanelState::Buy, false, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(Ui::Dropboxes::ToString(row.state)));
+        panel.OnState(Panel, row.state);
+        EXPECT_EQ(openButton->isVisible(), row.open);
+        EXPECT_EQ(takeButton->isVisible(), row.take);
+        EXPECT_EQ(image->mark().Value, row.rolling);
+    }
+}
+
 // The window keeps the box it opens with and hands it to the presenter before its panels exist.
 TEST_F(DropboxWindowTest, TheWindowTakesTheBoxBeforeItsPanelsExist) {
     Ui::Dropboxes::DropboxWindow window{Ui::Dropboxes::DropboxWindowNeeds{presenter}};
