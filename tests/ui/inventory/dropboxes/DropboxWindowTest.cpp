@@ -6,18 +6,23 @@
 #include "economy/store/DropboxAnalytics.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "items/entities/cells/TemporaryMessages.h"
+#include "platform/core/CompositeDisposable.h"
 #include "platform/core/LogSink.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/localization/TextTable.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/inventory/dropboxes/DropboxPanel.h"
 #include "ui/inventory/dropboxes/DropboxPanelStates.h"
+#include "ui/inventory/dropboxes/DropboxTemplates.h"
 #include "ui/inventory/dropboxes/DropboxUiHelper.h"
 #include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/IDropboxController.h"
@@ -137,7 +142,14 @@ protected:
         box.Grade = EGrade::Rare;
         world.items.AddKind(box);
         world.player->ReplaceShopCohort(EShopCohortType::Lootbox);
-        // The panel's own subscriptions of the model, as it makes them when built.
+        presenter.PanelName.Value(Panel);
+    }
+
+    // The panel's own subscriptions of the model, as it makes them when built; the tests without a
+    // built panel make them on their first show.
+    void BindLikeThePanel() {
+        if (bound) return;
+        bound = true;
         using Event = Dudero::Delegate<void()>;
         presenter.DropboxId.Subscribe(
             Dudero::Delegate<void(const DropboxId&)>::Of(model, [this](const DropboxId& id) { model.SetDropbox(id); }),
@@ -148,7 +160,6 @@ protected:
         presenter.State.Subscribe(Dudero::Delegate<void(const EDropboxPanelState&)>::Of(
                                       model, [this](const EDropboxPanelState& state) { model.OnStateChanged(state); }),
                                   false);
-        presenter.PanelName.Value(Panel);
     }
 
     void Add(DropboxEntry entry, const std::string& id) {
@@ -157,6 +168,7 @@ protected:
     }
 
     void Show(const std::string& id) {
+        BindLikeThePanel();
         presenter.DropboxId.Value(DropboxId(id));
         presenter.IsActive.Value(true);
         model.UpdateState();
@@ -196,6 +208,7 @@ protected:
     Pool pool{widgets, world.dudero, canvases};
     Ui::Dropboxes::DropboxElementsFactory elements{pool, world.items, world.lootBoxes, world.sharedProvider};
     Ui::Dropboxes::DropboxPanelPresenter presenter;
+    bool bound = false;
     Ui::Dropboxes::DropboxOpenPanelState open{{presenter, helper, texts}};
     Ui::Dropboxes::DropboxBuyPanelState buy{{presenter, helper, texts}};
     Lowest random;
@@ -479,6 +492,55 @@ TEST_F(DropboxWindowTest, ThePanelShowsTheButtonsOfItsState) {
         EXPECT_EQ(takeButton->isVisible(), row.take);
         EXPECT_EQ(image->mark().Value, row.rolling);
     }
+}
+
+// The panel built from its shipped template: it draws the box given before the build, lays its rows
+// into the template's containers, and its buttons' taps reach the model.
+TEST_F(DropboxWindowTest, TheBuiltPanelDrawsItsBoxAndItsButtonsReachTheModel) {
+    Support::Windows::PanelScene scene;
+    Ui::Dropboxes::RegisterDropboxPanel(scene.engine.assets, scene.tweens, scene.scheduler);
+    scene.container.BindInstance(presenter);
+    scene.container.BindInstance(model);
+    scene.BindPanel<Ui::Dropboxes::DropboxPanel>(std::string(Ui::Dropboxes::DropboxPanelAddress));
+    DuderoEntity* window = Ecs::Duderos::DuderoContextExtensions::Create(scene.dudero, *scene.hierarchy.Root(),
+                                                                         "Dropbox", Ecs::Duderos::EUiType::Window);
+    window->AddCompositeDisposable(std::make_shared<Platform::CompositeDisposable>(), true);
+    boxes.held["Dropbox.Random"] = 1;
+    presenter.PanelName.Value("");
+    presenter.DropboxId.Value(DropboxId("Dropbox.Random"));
+    EXPECT_TRUE(pool.taken.empty()) << "nothing is drawn before the panel is built";
+
+    auto& panel = scene.container.Resolve<Ui::Dropboxes::DropboxPanel>();
+    scene.Run(panel.LoadPanel());
+    panel.BuildHierarchy(scene.dudero, window);
+    const auto element = [&scene](const std::string& suffix) {
+        DuderoEntity* found = Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, std::string(Panel) + suffix);
+        EXPECT_NE(found, nullptr) << suffix;
+        return found;
+    };
+    EXPECT_EQ(presenter.PanelName.Value(), Panel);
+    EXPECT_EQ(element(".ChestName")->localizationKey().Value, "Dropbox.Random.Name");
+    EXPECT_EQ(element(".ChestImage")->iconId().Value, "Dropbox.Random");
+    EXPECT_EQ(element(".DropboxHint")->itemId().Id.Value(), "Dropbox.Random");
+    EXPECT_EQ(element(".Description")->label().Value, "Up to 1");
+    EXPECT_TRUE(element(".PossibleReward")->isVisible());
+    EXPECT_FALSE(element(".GuaranteedReward")->isVisible());
+    EXPECT_EQ(presenter.PossibleRewardsEntry.Entities.size(), 2u);
+    for (const auto* row :
+         {&presenter.PossibleRewardsEntry, &presenter.GuaranteedRewardsEntry, &presenter.CurrentRewardsEntry})
+        EXPECT_NE(row->Container.Get(), nullptr);
+
+    scene.Run(panel.Show());
+    EXPECT_TRUE(presenter.IsActive.Value());
+    EXPECT_EQ(presenter.State.Value(), EDropboxPanelState::Open);
+    EXPECT_EQ(element(".OpenButtonLabel")->label().Value, "Open (1)");
+    EXPECT_TRUE(element(".OpenButton")->boolean().Value);
+    DuderoEntity* openButton = element(".OpenButton");
+    for (const auto& subscriber : openButton->onClickedSubscribers().List) subscriber(*openButton);
+    EXPECT_EQ(presenter.State.Value(), EDropboxPanelState::Rolling);
+    EXPECT_TRUE(element(".ChestImage")->mark().Value);
+    EXPECT_FALSE(element(".OpenButton")->boolean().Value);
+    roll.Dispose();
 }
 
 // The window keeps the box it opens with and hands it to the presenter before its panels exist.
