@@ -13,6 +13,7 @@
 #include "ui/elements/ABehaviourFactory.h"
 #include "ui/elements/ADuderoPool.h"
 #include "ui/inventory/cells/CellWidgets.h"
+#include "ui/inventory/dropboxes/IDropboxElementsFactory.h"
 #include "ui/inventory/dropboxes/keys/DropboxEntry.h"
 
 #include <cstdint>
@@ -161,8 +162,10 @@ struct RewardGradeAndLevel {
 
 // Builds the rows of reward elements. Callers clear a row before they build it, so element n sits at
 // row index n and carries n at the end of its name.
-class DropboxElementsFactory final : private Platform::Di::Keeps<DropboxElementsFactoryNeeds> {
+class DropboxElementsFactory final : public IDropboxElementsFactory,
+                                     private Platform::Di::Keeps<DropboxElementsFactoryNeeds> {
 public:
+    using Injection = Platform::Di::Interfaces<IDropboxElementsFactory>;
     static constexpr const char* Guaranteed = "Guaranteed";
     static constexpr const char* Possible = "Possible";
     static constexpr const char* Current = "Current";
@@ -170,7 +173,7 @@ public:
     using Keeps::Keeps;
 
     void CreateAllRewards(const DropboxEntry& entry, DropboxRewardsEntry& guaranteed, DropboxRewardsEntry& possible,
-                          const std::string& parentName);
+                          const std::string& parentName) override;
     void CreateRewards(const std::vector<Ecs::Lootbox::LootBoxId>& ids, DropboxRewardsEntry& row,
                        const std::string& parentName, std::string_view prefix);
     // The pool that can't make the element (no parent element or container) throws, naming it.
@@ -181,7 +184,7 @@ public:
     RewardGradeAndLevel GetGradeAndLevel(const Trade::LootBoxItem& reward) const;
     // Marks the guaranteed elements received this cycle; an unchanged mark is not written again.
     void BlockUsedGuaranteedRewards(const DropboxId& id, DropboxRewardsEntry& guaranteed);
-    void ClearItems(DropboxRewardsEntry& row);
+    void ClearItems(DropboxRewardsEntry& row) override;
     void ReturnToPoolList(const std::vector<DuderoEntity*>& list);
 };
 
