@@ -42,6 +42,7 @@
 #include "ui/inventory/character/CharacterPanelTemplates.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
 #include "ui/inventory/dropboxes/DropboxHintTemplates.h"
+#include "ui/inventory/dropboxes/DropboxTemplates.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
@@ -109,6 +110,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler, loop);
     ::Ui::Dropboxes::RegisterSelectDropboxCountPanel(assets, tweens, scheduler);
     ::Ui::Dropboxes::RegisterDropboxHintDrawers(assets, tweens, scheduler);
+    ::Ui::Dropboxes::RegisterDropboxPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);

@@ -33,6 +33,7 @@
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/SmallLabels.h"
+#include "ui/inventory/dropboxes/DropboxTemplates.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
@@ -316,6 +317,9 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(
         Ui::Dropboxes::SelectDropboxCountWidgetAddress,
         [](SceneObject& object, const InterfaceServices&) { Ui::Dropboxes::BuildSelectDropboxCountWidget(object); });
+    templates.emplace(Ui::Dropboxes::DropboxRewardWidgetAddress, [](SceneObject& object, const InterfaceServices&) {
+        Ui::Dropboxes::BuildDropboxRewardWidget(object);
+    });
     templates.emplace(RainAddress, &BuildRain);
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellDrawerView(object);

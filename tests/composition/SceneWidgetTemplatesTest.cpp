@@ -39,6 +39,7 @@
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
+#include "ui/inventory/dropboxes/DropboxTemplates.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
@@ -125,6 +126,7 @@ TEST_F(SceneWidgetTemplatesTest, TheShippedInterfaceAssetsNameEachWidgetTemplate
         {"GameplayUiPrefabs", "_repairButtonWidget", Ecs::Scenes::RepairButtonWidgetAddress},
         {"GameplayUiPrefabs", "_selectDropboxCountWidget", Ui::Dropboxes::SelectDropboxCountWidgetAddress},
         {"MapUiPrefabs", "_selectDropboxCountWidget", Ui::Dropboxes::SelectDropboxCountWidgetAddress},
+        {"GameplayUiPrefabs", "_dropboxRewardWidget", Ui::Dropboxes::DropboxRewardWidgetAddress},
         {"MapUiPrefabs", "_helpMessageWidget", Ecs::Scenes::HelpMessageWidgetAddress},
         {"MapUiPrefabs", "_uiButtonBehaviour", Ecs::Scenes::UiButtonAddress},
         {"MapUiPrefabs", "_uiButtonLocalizedBehaviour", Ecs::Scenes::UiButtonLocalizedAddress},

@@ -202,6 +202,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The drop box hints.
     const std::string dropboxHintDrawer{TypeName<Ui::Hints::DropboxHintDrawer>()};
     const std::string dropboxItemInfoHintDrawer{TypeName<Ui::Hints::DropboxItemInfoHintDrawer>()};
+    // The drop box window's panel and its reward element.
+    const std::string dropboxPanel{TypeName<Ui::Dropboxes::DropboxPanel>()};
+    const std::string dropboxRewardWidget{TypeName<Ui::Dropboxes::DropboxRewardWidget>()};
     const std::string rewardItem{TypeName<Dudero::RewardItemWidget>()};
     const std::string filterButton{TypeName<Ui::Hud::FilterButtonBehaviour>()};
     const std::string ingredientCost{TypeName<Dudero::BlueprintIngredientCostWidget>()};
@@ -366,6 +369,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           rootButtonSimple,
           panelFactory,
           motorcycleStation,
+          panelFactory,
+          dropboxPanel,
+          dropboxRewardWidget,
           panelFactory,
           download,
           panelFactory,

@@ -109,6 +109,8 @@
 #include "ui/inventory/character/CharacterPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
+#include "ui/inventory/dropboxes/DropboxPanel.h"
+#include "ui/inventory/dropboxes/DropboxRewardElements.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"

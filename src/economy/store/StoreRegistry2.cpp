@@ -1,7 +1,6 @@
 // The store economy's classes as the installers bind them (part 2 of 2).
 
 #include "economy/store/ChestOfferWindow.h"
-#include "economy/store/DropboxWindow.h"
 #include "economy/store/MotorcycleOfferWindow.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
@@ -31,7 +30,6 @@ void RegisterStore2(Composition::Registry& registry) {
     registry.Add<Ecs::Shared::SetShopCohortByCountrySystem>("SetShopCohortByCountrySystem");
     registry.Add<TradeImplementation::ResetCohortSystem>("ResetCohortSystem");
     registry.Add<Ui::Store::ChestOfferWindow>("ChestOfferWindow");
-    registry.Add<Ui::Store::DropboxWindow>("DropboxWindow");
     registry.Add<Ui::Offers::MotorcycleOfferWindow>("MotorcycleOfferWindow");
     registry.Add<Ui::Store::OnlyShopWindow>("OnlyShopWindow");
     Tarvesk::Windows::AddPanel<Ui::Store::OrganizerBackgroundPanel>(registry, "OrganizerBackgroundPanel");

@@ -1,6 +1,5 @@
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 
-#include "economy/store/DropboxWindow.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
@@ -14,6 +13,7 @@
 #include "ui/framework/windows/WindowLookup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/shared/ViewRecords.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/keys/DropboxId.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
 #include "ui/inventory/parameters/ItemsBonusSetProcessor.h"
@@ -284,7 +284,7 @@ void OrganizerContextMenuModel::OnOpen() {
     if (item == nullptr) return;
     if (IsKind(*item, EItemType::Dropbox)) {
         _analytics.StoreValue(LootBoxFunnelKey, std::string(LootBoxFunnelValue));
-        _opener.OpenWindow<::Ui::Store::DropboxWindow, Ui::Dropboxes::DropboxId>(
+        _opener.OpenWindow<::Ui::Dropboxes::DropboxWindow, Ui::Dropboxes::DropboxId>(
             Ui::Dropboxes::DropboxId(item->itemId().Id.Value()), EOpenWindowType::Default);
     } else if (IsKind(*item, EItemType::DrawingTube)) {
         _opener.OpenWindow<::Ui::Drawings::DrawingWindow, ItemsEntity*>(item, EOpenWindowType::Default);

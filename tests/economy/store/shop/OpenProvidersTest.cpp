@@ -11,7 +11,6 @@
 #include "economy/offers/keys/EOfferType.h"
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/DropboxAnalytics.h"
-#include "economy/store/DropboxWindow.h"
 #include "economy/store/Outcome.h"
 #include "economy/store/ProductWindow.h"
 #include "economy/store/assets/AssetDatabases.h"
@@ -53,6 +52,8 @@
 #include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/dropboxes/DropboxPanel.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 
 #include <gtest/gtest.h>
@@ -518,9 +519,11 @@ TEST_F(Providers, ADropBoxOpensItsWindowInAGameplaySceneAndTheCountChoiceOnTheMa
     EXPECT_TRUE(map.IsAvailable(entry, product));
 
     gameplay.OnClick(entry, product);
-    Store::DropboxWindow dropboxWindow;
+    Ui::Dropboxes::DropboxPanelPresenter dropboxPresenter;
+    Ui::Dropboxes::DropboxWindow dropboxWindow(Ui::Dropboxes::DropboxWindowNeeds{dropboxPresenter});
     opener.HandOnlyTo(dropboxWindow);
-    EXPECT_EQ(dropboxWindow.Opened.Value(), "Dropbox.Rare");
+    EXPECT_EQ(dropboxWindow.Opened().Value(), "Dropbox.Rare");
+    EXPECT_EQ(dropboxPresenter.DropboxId.Value().Value(), "Dropbox.Rare");
     EXPECT_EQ(Stored("LootBoxFunnel.Show"), "Shop");
     EXPECT_EQ(DropboxBuys(), 0);
 

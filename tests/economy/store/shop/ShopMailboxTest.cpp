@@ -1,7 +1,6 @@
 // The shop's Mail tab over the real mailbox: its listing and order, the entry buttons' states and
 // texts, a press on a drop box or a claimable entry, the world map, and marking the mailbox viewed.
 
-#include "economy/store/DropboxWindow.h"
 #include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/shop/mailbox/ShopMailboxModel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
@@ -43,6 +42,7 @@
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "ui/inventory/dropboxes/DropboxDatabase.h"
 #include "ui/inventory/dropboxes/DropboxUiHelper.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/IDropboxController.h"
 
 #include <gtest/gtest.h>
@@ -368,7 +368,7 @@ TEST_F(MailTab, ADropBoxOpensItsWindowWhenPressedAndStaysListed) {
 
     ClaimButton(0).Click();
     ASSERT_EQ(opener.requests.size(), 1u);
-    EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<Ui::Store::DropboxWindow>());
+    EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<Ui::Dropboxes::DropboxWindow>());
     EXPECT_EQ(opener.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
     EXPECT_NE(opener.requests[0].argumentType.find("DropboxId"), std::string::npos);
     EXPECT_EQ(analytics.GetValue("LootBoxFunnel.Show"), "None");

@@ -4,7 +4,6 @@
 #include "ContextMenuParts.h"
 #include "CrateScreenFixture.h"
 
-#include "economy/store/DropboxWindow.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Items/ItemsEntity.h"
@@ -17,6 +16,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/keys/EUiButtonType.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/repair/RepairWindow.h"
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
@@ -344,7 +344,7 @@ TEST_F(ItemMenu, ADropBoxOpensItsWindowAndStaysATubeOpensItsOwnAndCloses) {
     Select(Put("Dropbox.Wood", EItemType::Dropbox));
     view().OpenButton.Get()->Click();
     ASSERT_EQ(parts().opener.requests.size(), 1u);
-    EXPECT_TRUE(parts().opener.requests[0].type.Is<Ui::Store::DropboxWindow>());
+    EXPECT_TRUE(parts().opener.requests[0].type.Is<Ui::Dropboxes::DropboxWindow>());
     EXPECT_NE(CurrentItem(), nullptr);
     EXPECT_EQ(parts().repairScene.analytics.GetValue(Model::LootBoxFunnelKey), Model::LootBoxFunnelValue);
 

@@ -17,10 +17,12 @@
 #include "support/core/ScriptedRandom.h"
 #include "support/items/FakeItems.h"
 #include "support/services/localization/TextTable.h"
+#include "ui/framework/simpleui/ICanvasProvider.h"
 #include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/inventory/dropboxes/DropboxDatabase.h"
+#include "ui/inventory/dropboxes/DropboxRewardElements.h"
 #include "ui/inventory/dropboxes/DropboxRewardsEntry.h"
 #include "ui/inventory/dropboxes/DropboxRollModel.h"
 #include "ui/inventory/dropboxes/DropboxSelectorModel.h"
@@ -29,6 +31,7 @@
 #include "ui/inventory/dropboxes/IDropboxController.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -142,6 +145,58 @@ struct HelperWorld : World {
     Ui::Hud::CurrencyPanelPresenter currency;
     NoController controller;
     Ui::Dropboxes::DropboxUiHelper helper{{texts, dropboxes, back, storage, currency, controller, lootBoxes, items}};
+};
+
+using Strings = std::vector<std::string>;
+
+class Canvases final : public Imra::SimpleUi::ICanvasProvider {
+public:
+    explicit Canvases(Platform::Ui::Canvas* canvas) : _canvas(canvas) {}
+    Platform::Ui::Canvas* Canvas() const override { return _canvas; }
+    Platform::Ui::Canvas* MessageCanvas() const override { return nullptr; }
+
+private:
+    Platform::Ui::Canvas* _canvas;
+};
+
+// Hands out plain elements (the returned ones first, as the real pool does) and records the names.
+class Pool final : public Ui::Dropboxes::DropboxRewardItemPool {
+public:
+    Pool(Ui::Dropboxes::DropboxRewardItemFactory& factory, DuderoContext& dudero, const Canvases& canvases)
+        : DropboxRewardItemPool(factory, dudero, canvases), _dudero(dudero) {}
+
+    DuderoEntity* Get(std::string_view name, std::string_view parentName, Platform::Engine::SceneObject*) override {
+        const std::string full = std::string(parentName) + "." + std::string(name);
+        taken.push_back(full);
+        if (refuse) return nullptr;
+        DuderoEntity* element = nullptr;
+        if (!parked.empty()) {
+            element = parked.back();
+            parked.pop_back();
+        } else {
+            element = _dudero.CreateEntity();
+        }
+        element->ReplaceName(full);
+        return element;
+    }
+    void Return(DuderoEntity& element) override {
+        returned.push_back(element.name().Value);
+        // What a returned element carries when it arrives.
+        marksOnReturn.push_back(element.hasMark() && element.mark().Value);
+        selectedOnReturn.push_back(element.isSelected());
+        element.RemoveName();
+        parked.push_back(&element);
+    }
+
+    Strings taken;
+    Strings returned;
+    std::vector<bool> marksOnReturn;
+    std::vector<bool> selectedOnReturn;
+    std::vector<DuderoEntity*> parked;
+    bool refuse = false;
+
+private:
+    DuderoContext& _dudero;
 };
 
 } // namespace DropboxTests

@@ -1,12 +1,12 @@
 #include "economy/store/shop/mailbox/ShopMailboxModel.h"
 
-#include "economy/store/DropboxWindow.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/shop/mailbox/ShopMailboxPanelPresenter.h"
 #include "ecs/Storage/StorageEntity.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/keys/DropboxId.h"
 
 #include <algorithm>
@@ -56,8 +56,8 @@ void ShopMailboxModel::OnButtonClicked(StorageEntity* entry) {
     const Zelk::Storekeeper::ItemId item = entry->itemId().Id;
     if (_items.Get(item).Type == Zelk::Storekeeper::EItemType::Dropbox) {
         _analytics.StoreValue(std::string(LootBoxFunnelKey), std::string(LootBoxFunnelValue));
-        _windowOpener.OpenWindow<DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(item.Value()),
-                                                                          Tarvesk::Windows::EOpenWindowType::Default);
+        _windowOpener.OpenWindow<Ui::Dropboxes::DropboxWindow, Ui::Dropboxes::DropboxId>(
+            Ui::Dropboxes::DropboxId(item.Value()), Tarvesk::Windows::EOpenWindowType::Default);
         return;
     }
     _claim.OnClaim(*entry);

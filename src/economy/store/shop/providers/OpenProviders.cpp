@@ -2,7 +2,6 @@
 
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/DropboxAnalytics.h"
-#include "economy/store/DropboxWindow.h"
 #include "economy/store/keys/ISubscriptionProvider.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/subscriptions/PurchaseGift.h"
@@ -20,6 +19,7 @@
 #include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/startup/StartupWindows.h"
+#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 #include "world/stations/keys/StationId.h"
 
@@ -108,8 +108,8 @@ void DropboxOpenGameplayProvider::OnClick(const ShopShelfEntry&, const Trade::IP
     const Trade::TradeItemId* dropbox = FirstRecordItem(product, "DropboxOpenGameplayProvider");
     if (dropbox == nullptr) return;
     _analytics.StoreValue(AnalyticsKey, std::string("Shop"));
-    _windowOpener.OpenWindow<DropboxWindow, Ui::Dropboxes::DropboxId>(Ui::Dropboxes::DropboxId(dropbox->Value()),
-                                                                      EOpenWindowType::Default);
+    _windowOpener.OpenWindow<Ui::Dropboxes::DropboxWindow, Ui::Dropboxes::DropboxId>(
+        Ui::Dropboxes::DropboxId(dropbox->Value()), EOpenWindowType::Default);
 }
 
 void DropboxOpenMapProvider::OnClick(const ShopShelfEntry&, const Trade::IProduct& product) {

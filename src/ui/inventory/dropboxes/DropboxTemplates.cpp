@@ -1,0 +1,135 @@
+#include "ui/inventory/dropboxes/DropboxTemplates.h"
+
+#include "platform/engine/AssetSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/IconWidgets.h"
+#include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/TextWidgets.h"
+#include "ui/elements/widgets/VisibilityWidgets.h"
+#include "ui/inventory/dropboxes/DropboxHintTemplates.h"
+#include "ui/inventory/dropboxes/DropboxHints.h"
+#include "ui/inventory/dropboxes/DropboxPanel.h"
+#include "ui/inventory/dropboxes/DropboxRewardElements.h"
+#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
+
+#include <string>
+#include <vector>
+
+namespace Ui::Dropboxes {
+
+namespace {
+
+using Platform::Engine::SceneObject;
+using Platform::Ui::Image;
+using Platform::Ui::Label;
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::ChildRect;
+using Platform::Ui::TemplateParts::Part;
+using Platform::Ui::TemplateParts::RefTo;
+
+void AddElement(Tarvesk::Windows::PanelView& view, Dudero::AUiElementBehaviour& widget) {
+    view.Elements.push_back(RefTo(widget));
+}
+
+// Pictures and texts only show: the buttons and the reward elements take the touches.
+template <typename TGraphic>
+TGraphic& ShowOnly(TGraphic& graphic) {
+    graphic.RaycastTarget(false);
+    return graphic;
+}
+
+template <typename TText>
+void Text(Tarvesk::Windows::PanelView& view, SceneObject& object, std::string_view name) {
+    SceneObject& child = Child(object, name);
+    auto& widget = child.AddBehaviour<TText>();
+    widget.SetLabel(ShowOnly(child.AddBehaviour<Label>()));
+    AddElement(view, widget);
+}
+
+template <typename TButton>
+void Button(Tarvesk::Windows::PanelView& view, SceneObject& object, std::string_view name) {
+    SceneObject& child = Child(object, name);
+    auto& widget = child.AddBehaviour<TButton>();
+    widget.SetButton(child.AddBehaviour<Platform::Ui::Button>());
+    child.AddBehaviour<Image>();
+    AddElement(view, widget);
+}
+
+void Row(Tarvesk::Windows::PanelView& view, SceneObject& object, std::string_view group, std::string_view container) {
+    AddElement(view, Child(object, group).AddBehaviour<Dudero::VisibleWidget>());
+    Platform::Ui::RectTransform& row = ChildRect(object, container);
+    row.Owner().AddBehaviour<Platform::Ui::HorizontalLayoutGroup>().Spacing(12.0f);
+}
+
+RewardElementAnimation& Animation(SceneObject& object, std::string_view name) {
+    return Child(object, name).AddBehaviour<RewardElementAnimation>();
+}
+
+} // namespace
+
+void BuildDropboxPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<DropboxPanelView>(tweens, scheduler);
+    SceneObject& chest = Child(object, "ChestImage");
+    auto& icon = chest.AddBehaviour<Ecs::Duderos::IconWidget>();
+    icon.SetIcon(ShowOnly(chest.AddBehaviour<Image>()));
+    AddElement(view, icon);
+    Text<Ecs::Duderos::LocalizedWithColorWidget>(view, object, "ChestName");
+    Text<Dudero::TextWidget>(view, object, "Description");
+    Button<Dudero::InteractableButtonWidget>(view, object, "OpenButton");
+    Text<Dudero::TextWidget>(view, object, "OpenButtonLabel");
+    Button<Dudero::ButtonWidget>(view, object, "TakeButton");
+    Button<Dudero::InteractableButtonWidget>(view, object, "BuyButton");
+    DropboxHintWidget& hintWidget = BuildDropboxHintWidget(object);
+    hintWidget.Owner().AddBehaviour<Image>();
+    AddElement(view, hintWidget);
+    Row(view, object, "GuaranteedReward", "GuaranteedRewardContainer");
+    Row(view, object, "PossibleReward", "PossibleRewardContainer");
+    Row(view, object, "CurrentReward", "CurrentRewardContainer");
+}
+
+void BuildDropboxRewardWidget(SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& group = object.AddBehaviour<Platform::Ui::CanvasGroup>();
+    DropboxRewardWidgetParts parts;
+    parts.Group = &group;
+    parts.Grade = &ShowOnly(Part<Image>(object, "Grade"));
+    // The icon catches the tap that asks for the item's hint.
+    parts.Icon = &Part<Image>(object, "Icon");
+    parts.Quantity = &ShowOnly(Part<Label>(object, "Quantity"));
+    parts.Quantity->Owner().SetActive(false);
+    SceneObject& stars = Child(object, "Stars");
+    std::vector<Platform::Engine::Ref<Image>> starImages;
+    for (int i = 0; i < DropboxRewardStars; ++i) {
+        SceneObject& slot = Child(stars, "Slot" + std::to_string(i));
+        starImages.push_back(RefTo(ShowOnly(Part<Image>(slot, "Star"))));
+    }
+    auto& row = stars.AddBehaviour<Ui::Blueprints::RecipeLevelStarBehaviour>();
+    row.SetStars(std::move(starImages));
+    parts.Stars = &row;
+    parts.ShowAnimation = &Animation(object, "ShowAnimation");
+    parts.ShowAnimation->FadeTo(group, 1.0f);
+    parts.HideAnimation = &Animation(object, "HideAnimation");
+    parts.HideAnimation->FadeTo(group, 0.0f);
+    parts.PickAnimation = &Animation(object, "PickAnimation");
+    parts.SelectAnimation = &Animation(object, "SelectAnimation");
+    parts.RewardedAnimation = &Animation(object, "RewardedAnimation");
+    object.AddBehaviour<DropboxRewardWidget>().SetParts(parts);
+}
+
+void RegisterDropboxPanel(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    assets.RegisterTemplate(std::string(DropboxPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildDropboxPanel(object, tweens, scheduler);
+    });
+}
+
+} // namespace Ui::Dropboxes
