@@ -49,10 +49,9 @@ void PenaltyInfoPanelFiller::OpenPanel(const AuraId& auraId, const ItemId& itemI
     _auraId = auraId;
     _itemId = itemId;
     auto data = _popupFiller.CreateAuraPanel(auraId.Value(), itemId.Value(), 1);
-    _popupFiller.AddProductButtons(*data, row->HealProduct,
-                                   [this](const ::Trade::ProductId& id, ::Trade::EPurchaseResult result) {
-                                       OnComplete(id, result);
-                                   });
+    _popupFiller.AddProductButtons(
+        *data, row->HealProduct,
+        [this](const ::Trade::ProductId& id, ::Trade::EPurchaseResult result) { OnComplete(id, result); });
     _popupFiller.Send(data);
 }
 
@@ -114,11 +113,12 @@ void AuraInfoPopupProcessor::Show(const AuraId& id) {
             .SetCount(cure->Quantity)
             .ShowCount(owned);
         LabelPopupBlockBuilderExtension::AddLabel(_popupBuilder, ETextBlockPosition::BottomRightHalf)
-            .SetString(Ui::Windows::FormatIndexed(_bbCode.Localize("Penalty.Consumable.Description"),
-                                                 {_bbCode.Localize(aura, "Header"),
-                                                  _bbCode.Localize(Ui::Windows::FormatIndexed("{0}.Name", {item.Value()}))}));
-        auto button =
-            ButtonPopupBlockBuilderExtension::AddButton(_popupBuilder, EPopupButtonType::Button, EButtonBlockPosition::Bottom);
+            .SetString(
+                Ui::Windows::FormatIndexed(_bbCode.Localize("Penalty.Consumable.Description"),
+                                           {_bbCode.Localize(aura, "Header"),
+                                            _bbCode.Localize(Ui::Windows::FormatIndexed("{0}.Name", {item.Value()}))}));
+        auto button = ButtonPopupBlockBuilderExtension::AddButton(_popupBuilder, EPopupButtonType::Button,
+                                                                  EButtonBlockPosition::Bottom);
         if (owned) {
             button.SetLabel("Ui.Buttons.Use", false)
                 .SetAction([this, id, item] { OnUseConsumableItem(id, item); })
@@ -130,7 +130,8 @@ void AuraInfoPopupProcessor::Show(const AuraId& id) {
                 .SetStyle(Ui::Styles::EUiButtonType::BlackOrange);
         }
     } else {
-        ButtonPopupBlockBuilderExtension::AddButton(_popupBuilder, EPopupButtonType::Button, EButtonBlockPosition::Bottom)
+        ButtonPopupBlockBuilderExtension::AddButton(_popupBuilder, EPopupButtonType::Button,
+                                                    EButtonBlockPosition::Bottom)
             .SetLabel("Ui.Buttons.Ok", false)
             .SetStyle(Ui::Styles::EUiButtonType::Orange);
     }

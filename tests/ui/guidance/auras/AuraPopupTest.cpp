@@ -1,7 +1,6 @@
 // The aura popup over fakes of the player's goods, the store and the formatter: which blocks it
 // shows for each kind of cure, what using a cure counts, and what buying the heal product does.
 
-#include "ui/guidance/auras/AuraInfoPopupProcessor.h"
 #include "core/time/Clock.h"
 #include "economy/store/ProductAliasTable.h"
 #include "economy/store/keys/IInventory.h"
@@ -35,6 +34,7 @@
 #include "ui/framework/popups/filler/StoreStandIns.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/guidance/auras/AuraAnalytics.h"
+#include "ui/guidance/auras/AuraInfoPopupProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -383,11 +383,20 @@ TEST_F(AuraPopup, TheCureIsTheHeldConsumableWithTheMostOfTheConditionElseTheFirs
     };
     const std::vector<Case> cases = {
         {"nothing held", {}, "Penalty.Thirst.0", false, std::pair<std::string, std::int32_t>{"WaterBottle", 2}},
-        {"the only cure held", {{"WaterBottle", 3}}, "Penalty.Thirst.0", true,
+        {"the only cure held",
+         {{"WaterBottle", 3}},
+         "Penalty.Thirst.0",
+         true,
          std::pair<std::string, std::int32_t>{"WaterBottle", 3}},
-        {"the stronger drink wins", {{"WaterBottle", 3}, {"Juice", 1}}, "Penalty.Thirst.0", true,
+        {"the stronger drink wins",
+         {{"WaterBottle", 3}, {"Juice", 1}},
+         "Penalty.Thirst.0",
+         true,
          std::pair<std::string, std::int32_t>{"Juice", 1}},
-        {"food does not cure thirst", {{"Bread", 4}}, "Penalty.Thirst.0", false,
+        {"food does not cure thirst",
+         {{"Bread", 4}},
+         "Penalty.Thirst.0",
+         false,
          std::pair<std::string, std::int32_t>{"WaterBottle", 2}},
         {"no consumables, nothing held", {}, "Penalty.Fear.0", false, std::nullopt},
         {"no consumables, a drink held", {{"Juice", 2}}, "Penalty.Fear.0", true, std::nullopt},
@@ -398,8 +407,7 @@ TEST_F(AuraPopup, TheCureIsTheHeldConsumableWithTheMostOfTheConditionElseTheFirs
         Goods fresh{factory};
         for (const auto& [kind, count] : c.held) fresh.Hold(kind, count);
         Ecs::Storekeeper::PlayerInventoryInteraction freshInteraction{{items, game, fresh, {&drink}, consumables}};
-        Ui::Auras::AuraInfoPopupProcessor freshPopup{
-            {builder, penalties, freshInteraction, offer, statistics, bbCode}};
+        Ui::Auras::AuraInfoPopupProcessor freshPopup{{builder, penalties, freshInteraction, offer, statistics, bbCode}};
         const auto [owned, cure] = freshPopup.FillItem(AuraId(c.aura));
         EXPECT_EQ(owned, c.owned);
         ASSERT_EQ(cure.has_value(), c.cure.has_value());
