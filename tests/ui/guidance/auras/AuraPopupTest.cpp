@@ -1,7 +1,6 @@
 // The aura popup over fakes of the player's goods, the store and the formatter: which blocks it
 // shows for each kind of cure, what using a cure counts, and what buying the heal product does.
 
-#include "core/time/Clock.h"
 #include "economy/store/ProductAliasTable.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
@@ -19,11 +18,13 @@
 #include "platform/core/Exception.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
+#include "support/core/StillClock.h"
 #include "support/items/FakeItemEntities.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/popups/PricedProduct.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
+#include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
@@ -78,29 +79,6 @@ public:
     Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
         return Zelk::Localization::LocalizedText::Missing(std::string(domain) + "." + std::string(key));
     }
-};
-
-class StillClock final : public Ecs::IClock {
-public:
-    float Time() const override { return 0.0f; }
-    std::int64_t Timestamp() const override { return 1'700'000'000; }
-    double RealtimeTimestamp() const override { return 1'700'000'000.0; }
-    std::int64_t GetTimestampWithOffset(float duration) const override {
-        return Timestamp() + static_cast<std::int64_t>(duration);
-    }
-    std::int32_t GetTimeOffset(std::int64_t timestamp) const override {
-        return static_cast<std::int32_t>(timestamp - Timestamp());
-    }
-};
-
-class SilentOpener final : public Tarvesk::Windows::IWindowOpener {
-public:
-    using IWindowOpener::OpenWindow;
-    void OpenWindow(const Ui::WindowTypeKey&, Tarvesk::Windows::EOpenWindowType) override {}
-    void OpenWindow(const Ui::WindowTypeKey&, Tarvesk::Windows::WindowArgument,
-                    Tarvesk::Windows::EOpenWindowType) override {}
-    void RootWindow() override {}
-    void BackWindow() override {}
 };
 
 class TradeCounts final : public Trade::IInventory {
@@ -360,9 +338,9 @@ protected:
     Support::Analytics::NullPurchaseCurrencyAnalytics currency;
     Ui::Windows::PopupFillerProcessor processor{shop, store, products, blueprints, currency, offers, aliases};
     MarkingBbCode bbCode;
-    SilentOpener opener;
+    Support::Windows::RecordingWindowOpener opener;
     KeyLocalization localization;
-    StillClock clock;
+    CoreTests::StillClock clock;
     Ui::Windows::PopupFiller filler{deferred, bbCode, opener, products, paid, processor, clock, localization, shared};
     Ecs::Analytics::AuraAnalytics auraAnalytics;
     Support::Analytics::RecordingCohortAnalytics cohort;
