@@ -9,11 +9,16 @@
 #include "creatures/IOnCreatePlayerListener.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectTemplate.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
@@ -44,6 +49,8 @@
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/guidance/auras/AuraInfoPopupProcessor.h"
+#include "ui/hud/auras/AuraPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +287,40 @@ TEST_F(GameplayPopups, APopupShowsEveryBlockItHolds) {
     EXPECT_EQ(Object(*Widget(4)).Parent(), Object(*Widget(5)).Parent());
     // Two buttons share the row's narrow width.
     EXPECT_FLOAT_EQ(Object(*Widget(4)).GetBehaviour<Platform::Ui::RectTransform>()->Size().x, 310.0f);
+}
+
+// The aura popup and its offer as the scene binds them, over the shipped penalties and products: an
+// aura without a penalty row explains itself with an OK button, and thirst's heal product offers its
+// bottle of water for an advert and for coins.
+TEST_F(GameplayPopups, ATappedAuraExplainsItselfAndThirstOffersItsHealProduct) {
+    scene.Resolve<Ui::Hud::IAuraInfoPopup>().Show(Ecs::Umpire::AuraId("Aura.Bleeding"));
+    Frames();
+    for (int i = 0; i < 6; ++i) {
+        DuderoEntity* widget = Widget(i);
+        ASSERT_NE(widget, nullptr) << "no widget shows block " << i;
+        EXPECT_EQ(NotShown(*widget), "") << i;
+    }
+    EXPECT_EQ(Widget(6), nullptr);
+    scene.Resolve<Tarvesk::Windows::IWindowOpener>().BackWindow();
+    Frames();
+
+    // The shipped cohort rows pick the products; the player is in the default cohort.
+    SharedEntity* player = project.Resolve<SharedContext>().CreateEntity();
+    player->isPlayer(true);
+    player->AddCohort({TradeImplementation::ECohortType::Default, {}});
+    scene.Resolve<Ui::Auras::PenaltyInfoPanelFiller>().OpenPanel(Ecs::Umpire::AuraId("Penalty.Thirst.0"),
+                                                                 Zelk::Storekeeper::ItemId("WaterBottle"));
+    const auto offers = GetEntitiesWithType(scene.Resolve<Contexts>().deferredMessage(),
+                                            Ecs::DeferredMessage::EDeferredMessageType::PopupGenericFullscreen)
+                            .ToVector();
+    ASSERT_EQ(offers.size(), 1u);
+    const Ui::Windows::PopupFillData& offer = *offers[0]->popupFillData().Value;
+    EXPECT_EQ(offer.DataIcon.Image, std::optional<std::string>("WaterBottle"));
+    EXPECT_EQ(offer.AdvertiseButtonData.Key, "Ui.Buttons.Watch");
+    EXPECT_EQ(offer.PriceDataButton.Key, "Ui.Buttons.Buy");
+    EXPECT_EQ(offer.PriceDataButton.Count, "15");
+    for (const Platform::LogCapture::Line& line : startLog.Lines())
+        EXPECT_TRUE(line.level < Platform::ELogLevel::Error) << line.text;
 }
 
 } // namespace

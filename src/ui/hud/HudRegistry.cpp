@@ -45,7 +45,6 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::ExperiencePanelModel>("ExperiencePanelModel");
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
     registry.Add<Ui::Hud::EquipmentsStatusPanelModel>("EquipmentsStatusPanelModel");
-    registry.Add<Ui::Hud::AuraInfoPopupProcessor>("AuraInfoPopupProcessor");
     registry.Add<Ui::Hud::AuraPanelPresenter>("AuraPanelPresenter");
     registry.Add<Ui::Hud::AuraIcon::Factory>("AuraIcon.Factory");
     registry.Add<Ui::Hud::AuraIconView>("AuraIconView");

@@ -4,6 +4,7 @@
 
 #include "ui/hud/auras/AuraPanel.h"
 #include "HudScene.h"
+#include "RecordingAuraPopup.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
@@ -179,7 +180,7 @@ TEST_F(AuraRow, APooledPulsingIconComesBackStillAtScaleOne) {
 }
 
 TEST_F(AuraRow, ATapAfterReuseShowsTheNewAuraAndTheOldElementIsRepointed) {
-    auto& popup = hud.Get<Ui::Hud::AuraInfoPopupProcessor>();
+    auto& popup = hud.Get<HudTests::RecordingAuraPopup>();
     Aura("Aura.Bleeding");
     panel->Tick();
     Ui::Hud::AuraIcon* icon = &IconOf("Aura.Bleeding");

@@ -2,6 +2,7 @@
 // bound as the gameplay scene binds them.
 
 #include "HudSceneImpl.h"
+#include "RecordingAuraPopup.h"
 
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/ui/Controls.h"
@@ -255,7 +256,7 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     Platform::Di::FromComponentInNewTemplate(
         auraIcons, [this](Platform::Engine::SceneObject& object) { Ui::Hud::BuildAuraIconView(object, scene.tweens); });
     auraIcons.AsTransient();
-    container.Bind<Ui::Hud::AuraInfoPopupProcessor>();
+    container.Bind<HudTests::RecordingAuraPopup>();
     container.BindFactory<Ui::Hud::AuraIcon::Factory>();
     container.Bind<Ui::Hud::AuraIconPool>();
     container.Bind<Ui::Hud::AuraPanelPresenter>();

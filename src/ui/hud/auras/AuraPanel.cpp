@@ -105,7 +105,7 @@ AuraIcon& AuraIcon::Factory::Create(Platform::Engine::SceneObject* parent) {
     Platform::Di::Container& container = ProductContainer();
     AuraIconView& view = container.Resolve<AuraIconView>();
     const AuraIconNeeds needs{container.Resolve<Ui::IIconDatabase>(), container.Resolve<Ui::Styles::StyleConfig>(),
-                              container.Resolve<AuraInfoPopupProcessor>()};
+                              container.Resolve<IAuraInfoPopup>()};
     return view.Owner().AddBehaviour<AuraIcon>(needs, view, parent);
 }
 

@@ -41,15 +41,12 @@ struct AuraStyle;
 
 namespace Ui::Hud {
 
-// Shows an aura's information when its icon is tapped. The information popup itself is not written
-// yet: until it is, the processor only records which aura it was asked to show.
-class AuraInfoPopupProcessor {
+// Shows an aura's information when its icon is tapped: the aura popup's processor, in the guidance
+// screens above the HUD.
+class IAuraInfoPopup {
 public:
-    void Show(const Ecs::Umpire::AuraId& id) { _shown.push_back(id); }
-    const std::vector<Ecs::Umpire::AuraId>& Shown() const { return _shown; }
-
-private:
-    std::vector<Ecs::Umpire::AuraId> _shown;
+    virtual ~IAuraInfoPopup() = default;
+    virtual void Show(const Ecs::Umpire::AuraId& id) = 0;
 };
 
 class AuraPanelPresenter final : public Platform::Di::IDisposable {
@@ -100,7 +97,7 @@ private:
 struct AuraIconNeeds {
     const Ui::IIconDatabase& _icons;
     const Ui::Styles::StyleConfig& _styles;
-    AuraInfoPopupProcessor& _auraInfoPopupProcessor;
+    IAuraInfoPopup& _auraInfoPopupProcessor;
 };
 
 // An icon of the row: rides on its view's object, goes back to the pool when its aura ends and may
