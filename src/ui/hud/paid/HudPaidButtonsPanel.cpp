@@ -61,7 +61,7 @@ DuderoEntity* HudPaidButtonsPanel::BuildHierarchy(DuderoContext& context, Dudero
     for (const auto& [type, button] : _map.Entries()) {
         UiButtonElement* widget = button->UiButton();
         if (widget == nullptr) continue;
-        DuderoEntity& built = *widget->BuildHierarchy(context, *element);
+        DuderoEntity& built = *widget->BuildHierarchy(context, element);
         built.ReplaceQuadrant(Zelk::Extensions::EQuadrant::Forward, Angle);
         built.ReplaceJoint(button->Joint());
         built.ReplacePointerType(Ecs::Duderos::EPointerType::Arrow);
