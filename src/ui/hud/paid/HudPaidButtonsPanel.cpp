@@ -7,7 +7,8 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
-#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "platform/ui/Controls.h"
+#include "ui/guidance/hints/elements/HintElements.h"
 #include "ui/hud/paid/HudPaidButtonViews.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
 
