@@ -4,6 +4,10 @@
 #include "HintsWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "support/engine/HeadlessEngine.h"
 #include "ui/guidance/hints/HintInputInputSystem.h"
 #include "ui/guidance/hints/elements/HintElements.h"
@@ -244,6 +248,44 @@ TEST_F(HintElementsTest, AHoldButtonHoldsOnceAndTellsOnlyLongPresses) {
         EXPECT_EQ(holds, row.holds) << row.releaseAt;
         EXPECT_EQ(ups, row.ups) << row.releaseAt;
     }
+}
+
+TEST_F(HintElementsTest, AVisibleLayoutFadesInOverHalfASecondAndOutAtOnce) {
+    Platform::Tween::TweenManager tweens{engine.time};
+    engine.loop.Tweens(&tweens);
+    auto& object = engine.host.CreateObject("Layout");
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& group = object.AddBehaviour<Platform::Ui::CanvasGroup>();
+    group.Alpha(0.0f);
+    auto& layout =
+        object.AddBehaviour<Ui::Hints::UiVisibleLayoutElement>(Ui::Hints::UiVisibleLayoutElementNeeds{tweens});
+    layout.SetGroup(Platform::Ui::TemplateParts::RefTo(group));
+    DuderoEntity& element = *layout.BuildHierarchy(dudero, root);
+    EXPECT_EQ(element.uiType().Value, EUiType::Layout);
+    EXPECT_EQ(element.onVisibleChangedListener().Reference, &layout);
+
+    element.isVisible(true);
+    layout.OnVisibleChanged(element); // as the listener pass tells it
+    EXPECT_TRUE(group.Interactable());
+    EXPECT_TRUE(group.BlocksRaycasts());
+    engine.loop.RunFrame();
+    engine.loop.RunFrame();
+    engine.loop.RunFrame();
+    EXPECT_GT(group.Alpha(), 0.0f);
+    EXPECT_LT(group.Alpha(), 1.0f) << "still fading in";
+    for (int i = 0; i < 5; ++i) engine.loop.RunFrame();
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+
+    element.isVisible(false);
+    layout.OnVisibleChanged(element);
+    EXPECT_FALSE(group.Interactable());
+    EXPECT_FALSE(group.BlocksRaycasts());
+    engine.loop.RunFrame();
+    engine.loop.RunFrame();
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+    object.Destroy();
+    engine.host.CollectDestroyed();
+    engine.loop.Tweens(nullptr);
 }
 
 } // namespace

@@ -132,8 +132,6 @@ Platform::Rect UiLabelElement::ContentRect() const {
     return {centre.x - bounds.width * 0.5f, centre.y - bounds.height * 0.5f, bounds.width, bounds.height};
 }
 
-UiVisibleLayoutElement::~UiVisibleLayoutElement() { _fade.Kill(); }
-
 DuderoEntity* UiVisibleLayoutElement::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AUiElementBehaviour::BuildHierarchy(context, parent);
     if (element != nullptr) element->ReplaceOnVisibleChangedListener(this);

@@ -178,7 +178,6 @@ class UiVisibleLayoutElement final : public Dudero::AUiElementBehaviour,
                                      private Platform::Di::Keeps<UiVisibleLayoutElementNeeds> {
 public:
     explicit UiVisibleLayoutElement(const UiVisibleLayoutElementNeeds& needs) : Keeps(needs) {}
-    ~UiVisibleLayoutElement() override;
 
     Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Layout; }
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -187,6 +186,10 @@ public:
     void SetGroup(Platform::Engine::Ref<Platform::Ui::CanvasGroup> group) { _group = std::move(group); }
     float _showingTime = 0.5f;
     float _hidingTime = 0.0f;
+
+protected:
+    // The fade goes with the object; it only ever writes through a handle that reads as gone.
+    void OnDestroy() override { _fade.Kill(); }
 
 private:
     Platform::Engine::Ref<Platform::Ui::CanvasGroup> _group;
