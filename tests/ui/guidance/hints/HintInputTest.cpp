@@ -6,6 +6,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "support/engine/HeadlessEngine.h"
@@ -248,6 +249,28 @@ TEST_F(HintElementsTest, AHoldButtonHoldsOnceAndTellsOnlyLongPresses) {
         EXPECT_EQ(holds, row.holds) << row.releaseAt;
         EXPECT_EQ(ups, row.ups) << row.releaseAt;
     }
+}
+
+TEST_F(HintElementsTest, ALabelsHintPointsAtItsTextWhereverTheLabelStands) {
+    auto& object = engine.host.CreateObject("Caption");
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    rect.SizeDelta({400.0f, 100.0f});
+    auto& text = object.AddBehaviour<Platform::Ui::Label>();
+    text.Text("Cloth");
+    auto& label = object.AddBehaviour<Ui::Hints::UiLabelElement>();
+    EXPECT_EQ(label.BuildHierarchy(dudero, root)->uiType().Value, EUiType::Label);
+    const Platform::Rect own = label.ContentRect();
+    EXPECT_FLOAT_EQ(own.width, 400.0f) << "no text component given: the object's rectangle";
+
+    label.SetTarget(Platform::Ui::TemplateParts::RefTo(text));
+    const Platform::Rect bounds = text.TextBounds();
+    const Platform::Rect before = label.ContentRect();
+    EXPECT_FLOAT_EQ(before.width, bounds.width);
+    EXPECT_FLOAT_EQ(before.height, bounds.height);
+    object.LocalPosition({30.0f, -20.0f, 0.0f});
+    const Platform::Rect after = label.ContentRect();
+    EXPECT_FLOAT_EQ(after.x - before.x, 30.0f);
+    EXPECT_FLOAT_EQ(after.y - before.y, -20.0f);
 }
 
 TEST_F(HintElementsTest, AVisibleLayoutFadesInOverHalfASecondAndOutAtOnce) {
