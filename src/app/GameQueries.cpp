@@ -232,13 +232,25 @@ Platform::Result<std::string> GameQueries::Destination() const {
     return player->destinationAddress().Location.Value();
 }
 
-Platform::Result<bool> GameQueries::ElementActive(std::string_view name) const {
+Platform::Result<DuderoEntity*> GameQueries::Element(std::string_view name) const {
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
     DuderoContext& elements = gameplay->Resolve<DuderoContext>();
     DuderoEntity* element = Duderos::DuderoContextExtensions::Find(elements, std::string(name));
     if (element == nullptr) return Platform::Fail(NoElement(elements, name));
-    return element->isActive();
+    return element;
+}
+
+Platform::Result<bool> GameQueries::ElementActive(std::string_view name) const {
+    const Platform::Result<DuderoEntity*> element = Element(name);
+    if (!element) return Platform::Fail(element.Error());
+    return (*element)->isActive();
+}
+
+Platform::Result<bool> GameQueries::ElementHint(std::string_view name) const {
+    const Platform::Result<DuderoEntity*> element = Element(name);
+    if (!element) return Platform::Fail(element.Error());
+    return (*element)->isHint();
 }
 
 Platform::Result<std::string> GameQueries::CellItem(std::string_view name) const {
@@ -247,7 +259,9 @@ Platform::Result<std::string> GameQueries::CellItem(std::string_view name) const
     DuderoContext& elements = gameplay->Resolve<DuderoContext>();
     DuderoEntity* element = Duderos::DuderoContextExtensions::Find(elements, std::string(name));
     if (element == nullptr) return Platform::Fail(NoElement(elements, name));
-    if (!element->hasUiType() || element->uiType().Value != Duderos::EUiType::Cell)
+    // The inventory window's widget cells are inventory cells; both kinds name their cell alike.
+    if (!element->hasUiType() || (element->uiType().Value != Duderos::EUiType::Cell &&
+                                  element->uiType().Value != Duderos::EUiType::InventoryCell))
         return Platform::Fail("element " + std::string(name) + " is no cell");
     // A drawer shows an empty cell by taking its cell id off.
     if (!element->hasCellId()) return std::string();

@@ -3,6 +3,8 @@
 #include "app/script/IGameQueries.h"
 #include "platform/di/Injection.h"
 
+class DuderoEntity;
+
 namespace Ecs::Bootstrap {
 
 namespace Script {
@@ -29,6 +31,7 @@ public:
     Platform::Result<std::string> IncidentState(std::string_view id) const override;
     Platform::Result<std::string> Destination() const override;
     Platform::Result<bool> ElementActive(std::string_view name) const override;
+    Platform::Result<bool> ElementHint(std::string_view name) const override;
     Platform::Result<std::string> CellItem(std::string_view name) const override;
     Platform::Result<Script::Creatures> CountCreatures(std::string_view id) const override;
     Platform::Result<std::vector<bool>> CreatureBars(std::string_view id) const override;
@@ -49,6 +52,10 @@ public:
     Platform::Result<std::optional<std::string>> PrimaryAction() const override;
     Platform::Result<std::optional<Platform::Vector3>> CameraTarget() const override;
     Platform::Result<Script::ScenarioState> Scenario(std::string_view id) const override;
+
+private:
+    // The location's interface element of that dotted name; fails naming what is there instead.
+    Platform::Result<DuderoEntity*> Element(std::string_view name) const;
 };
 
 } // namespace Ecs::Bootstrap

@@ -529,6 +529,18 @@ TEST_F(ScriptPlayerTest, OpenWindowOpensTheLocationsWindowOfThatName) {
     EXPECT_EQ(Last(), "line 1 failed: open-window Nowhere: the location has no window Nowhere");
 }
 
+// A release needs a finger down, and a finger stays down on one element at a time.
+TEST_F(ScriptPlayerTest, PressAndReleaseHoldOneFingerAtATime) {
+    EXPECT_FALSE(Play("release"));
+    EXPECT_EQ(Last(), "line 1 failed: release: no finger is down to release");
+    EXPECT_TRUE(Play("press Root.Hud.OrganizersPanel.Inventory\nexpect element Root.Hud.OrganizersPanel.Inventory "
+                     "no-hint\nrelease"))
+        << Last();
+    EXPECT_FALSE(Play("press Root.Hud.OrganizersPanel.Inventory\npress Root.Hud.OrganizersPanel.Inventory"));
+    EXPECT_EQ(Last(), "line 2 failed: press Root.Hud.OrganizersPanel.Inventory: a finger is down on element "
+                      "Root.Hud.OrganizersPanel.Inventory already");
+}
+
 // A deal the open shop does not draw fails the line naming its product.
 TEST_F(ScriptPlayerTest, TapDealFailsNamingAProductTheShopDoesNotDraw) {
     EXPECT_FALSE(Play("tap-deal Pack.Coins.Free"));

@@ -64,6 +64,10 @@ TEST(ScriptTest, CommandsReadTheirArguments) {
     const Line open = Only("open-window Options");
     EXPECT_EQ(open.Step.Kind, ECommand::OpenWindow);
     EXPECT_EQ(open.Step.Name, "Options");
+    const Line press = Only("press Root.Inventory.InventoryPanel.Pockets.Cell.2");
+    EXPECT_EQ(press.Step.Kind, ECommand::PressElement);
+    EXPECT_EQ(press.Step.Name, "Root.Inventory.InventoryPanel.Pockets.Cell.2");
+    EXPECT_EQ(Only("release").Step.Kind, ECommand::Release);
     const Line deal = Only("tap-deal Pack.Coins.Free");
     EXPECT_EQ(deal.Step.Kind, ECommand::TapDeal);
     EXPECT_EQ(deal.Step.Name, "Pack.Coins.Free");
@@ -128,6 +132,8 @@ TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
         {"destination Location.City", ECheck::Destination, "Location.City", 0, "", "", false},
         {"element Root.Dialogue active", ECheck::Element, "Root.Dialogue", 0, "", "", true},
         {"element Root.Dialogue inactive", ECheck::Element, "Root.Dialogue", 0, "", "", false},
+        {"element Root.Inventory.Cell hint", ECheck::ElementHint, "Root.Inventory.Cell", 0, "", "", true},
+        {"element Root.Inventory.Cell no-hint", ECheck::ElementHint, "Root.Inventory.Cell", 0, "", "", false},
         {"structure Outdoor.Pine shown", ECheck::Structure, "Outdoor.Pine", 0, "", "", true},
         {"structure Outdoor.Pine hidden", ECheck::Structure, "Outdoor.Pine", 0, "", "", false},
         {"weapon Weapon.Machete", ECheck::Weapon, "Weapon.Machete", 0, "", "", false},
@@ -259,7 +265,10 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"expect trade A 1 Pockets", "line 1: the check is 'trade ID COUNT'"},
         {"expect quest Q", "line 1: the check is 'quest ID FLAG|absent'"},
         {"expect quest Q Finished", "line 1: no quest flag 'Finished'"},
-        {"expect element Root shown", "line 1: an element is 'active' or 'inactive', got 'shown'"},
+        {"expect element Root shown", "line 1: an element is 'active', 'inactive', 'hint' or 'no-hint', got 'shown'"},
+        {"press", "line 1: the command is 'press ELEMENT'"},
+        {"press Root.Hud Root.Map", "line 1: the command is 'press ELEMENT'"},
+        {"release Root.Hud", "line 1: the command is 'release'"},
         {"expect structure Outdoor.Pine active", "line 1: a structure is 'shown' or 'hidden', got 'active'"},
         {"expect weapon", "line 1: the check is 'weapon ITEM'"},
         {"expect weapon Weapon.Machete MeleeWeapon", "line 1: the check is 'weapon ITEM'"},

@@ -130,13 +130,14 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         return check;
     }
     if (kind == "element") {
-        if (auto ok = arity(2, 2, "element NAME active|inactive"); !ok) return Bad(ok.Error());
-        if (words[2] != "active" && words[2] != "inactive") {
-            return Bad("an element is 'active' or 'inactive', got " + Quoted(words[2]));
+        if (auto ok = arity(2, 2, "element NAME active|inactive|hint|no-hint"); !ok) return Bad(ok.Error());
+        const bool hint = words[2] == "hint" || words[2] == "no-hint";
+        if (words[2] != "active" && words[2] != "inactive" && !hint) {
+            return Bad("an element is 'active', 'inactive', 'hint' or 'no-hint', got " + Quoted(words[2]));
         }
-        check.Kind = ECheck::Element;
+        check.Kind = hint ? ECheck::ElementHint : ECheck::Element;
         check.Id = std::string(words[1]);
-        check.Active = words[2] == "active";
+        check.Active = words[2] == "active" || words[2] == "hint";
         return check;
     }
     if (kind == "structure") {
@@ -293,6 +294,17 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.X = axes[0];
         command.Y = axes[1];
         command.Seconds = *seconds;
+        return command;
+    }
+    if (name == "press") {
+        if (arguments != 1) return usage("press ELEMENT");
+        command.Kind = ECommand::PressElement;
+        command.Name = std::string(words[1]);
+        return command;
+    }
+    if (name == "release") {
+        if (arguments != 0) return usage("release");
+        command.Kind = ECommand::Release;
         return command;
     }
     if (name == "drag") {
@@ -456,6 +468,8 @@ std::string Describe(const Check& check) {
         return "incident " + check.Id + " " + check.Flag;
     case ECheck::Element:
         return "element " + check.Id + (check.Active ? " active" : " inactive");
+    case ECheck::ElementHint:
+        return "element " + check.Id + (check.Active ? " hint" : " no-hint");
     case ECheck::CreatureDead:
         return "creature " + check.Id + " dead";
     case ECheck::Structure:

@@ -33,6 +33,7 @@ enum class ECheck : std::uint8_t {
     CreatureBar,  // creature ID bar shown|hidden: the creature's health bar drawn, or none of its kind drawn
     Cell,         // cell NAME ITEM|empty: what the interface cell element shows
     CanvasText,   // canvas-text TEXT: a shown world-canvas element's text holds TEXT
+    ElementHint,  // element NAME hint|no-hint: the element's hint is the one shown, or not
 };
 
 struct Check {
@@ -50,7 +51,8 @@ struct Check {
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
     // or completed. Incident: the state expected.
     std::string Flag;
-    // Element: active (true) or inactive; structure and creature bar: shown (true) or hidden.
+    // Element: active (true) or inactive; element hint: shown (true) or not; structure and creature
+    // bar: shown (true) or hidden.
     bool Active = false;
 };
 
@@ -72,12 +74,16 @@ enum class ECommand : std::uint8_t {
     OpenWindow,
     Order,
     Drag,
-    TapDeal
+    TapDeal,
+    // press ELEMENT puts a finger down on the element and leaves it there; release lifts it again,
+    // with no click: a hold is not a tap.
+    PressElement,
+    Release
 };
 
 struct Command {
     ECommand Kind = ECommand::Wait;
-    // Walk-to, tap-action and fight: the target; tap and drag: the element's dotted name; open-window: the
+    // Walk-to, tap-action and fight: the target; tap, press and drag: the element's dotted name; open-window: the
     // window's name; order: the named character told; tap-deal: the product of the shelf entry.
     std::string Name;
     // Tap: the name of the scene object inside the element that is pressed; empty for the element.

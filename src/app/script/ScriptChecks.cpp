@@ -33,6 +33,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Destination(check);
     case ECheck::Element:
         return Element(check);
+    case ECheck::ElementHint:
+        return ElementHint(check);
     case ECheck::CreatureDead:
         return CreatureDead(check);
     case ECheck::Experience:
@@ -141,6 +143,13 @@ CheckResult ScriptChecks::Element(const Check& check) {
     if (!active) return Saw(active.Error());
     if (*active == check.Active) return Pass();
     return Saw("element " + check.Id + (*active ? " active" : " inactive"));
+}
+
+CheckResult ScriptChecks::ElementHint(const Check& check) {
+    const auto hint = _game.ElementHint(check.Id);
+    if (!hint) return Saw(hint.Error());
+    if (*hint == check.Active) return Pass();
+    return Saw("element " + check.Id + (*hint ? " hint" : " no-hint"));
 }
 
 CheckResult ScriptChecks::Structure(const Check& check) {

@@ -36,6 +36,18 @@ namespace Ecs::Bootstrap::Script {
 
 namespace {
 
+// The event of a finger that went down on the object at a screen point.
+std::shared_ptr<Platform::Ui::PointerEventData> FingerAt(Platform::Engine::SceneObject& target,
+                                                         Platform::Vector2 centre) {
+    auto data = std::make_shared<Platform::Ui::PointerEventData>();
+    data->position = centre;
+    data->pressPosition = centre;
+    data->pointerCurrentRaycast.gameObject = &target;
+    data->pointerCurrentRaycast.screenPosition = centre;
+    data->pointerPressRaycast = data->pointerCurrentRaycast;
+    return data;
+}
+
 constexpr float Pi = 3.14159265358979f;
 
 std::string Metres(float value) {
@@ -121,6 +133,12 @@ Platform::Engine::SceneObject* DraggableAt(Platform::Engine::SceneObject& object
 // The walk's own path, searched by the location's service as the creatures' are.
 class WalkPath final : public Platform::Nav::NavPath {};
 
+struct ScriptPlayer::HeldFinger {
+    std::shared_ptr<Platform::Ui::PointerEventData> data;
+    Platform::Engine::Ref<Platform::Engine::SceneObject> pressed;
+    std::string element;
+};
+
 ScriptPlayer::ScriptPlayer(IScriptedGame& game, Report report)
     : _game(game), _report(std::move(report)), _checks(game.Queries()) {}
 
@@ -189,6 +207,10 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         return Order(command);
     case ECommand::Drag:
         return Drag(command);
+    case ECommand::PressElement:
+        return PressElement(command.Name);
+    case ECommand::Release:
+        return Release();
     case ECommand::TapDeal:
         return TapDeal(command.Name);
     case ECommand::AcceptConsent:
@@ -537,6 +559,34 @@ Platform::Result<> ScriptPlayer::Press(Platform::Engine::SceneObject* target, Pl
     return Frame({});
 }
 
+Platform::Result<> ScriptPlayer::PressElement(const std::string& element) {
+    using namespace Platform::Ui;
+    if (_held) return Platform::Fail("a finger is down on element " + _held->element + " already");
+    const Platform::Result<ScreenSpot> spot = ScreenPoint(element);
+    if (!spot) return Platform::Fail(spot.Error());
+    Platform::Engine::SceneObject* target =
+        &FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner();
+    if (!TakesPress(target))
+        if (Platform::Engine::SceneObject* inside = PressableInside(*target)) target = inside;
+    const std::shared_ptr<PointerEventData> data = FingerAt(*target, spot->centre);
+    Platform::Engine::SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(*data); });
+    if (pressed == nullptr) return Platform::Fail("element " + element + " takes no press");
+    _held = std::make_unique<HeldFinger>(HeldFinger{data, pressed->GetRef(), element});
+    return Frame({});
+}
+
+Platform::Result<> ScriptPlayer::Release() {
+    using namespace Platform::Ui;
+    if (!_held) return Platform::Fail("no finger is down to release");
+    const std::unique_ptr<HeldFinger> held = std::move(_held);
+    // An object gone while the finger was down takes no release.
+    if (Platform::Engine::SceneObject* pressed = held->pressed.Get())
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(*held->data); });
+    return Frame({});
+}
+
 // The finger goes down on the element's centre, starts a drag, moves the whole way in even steps, a
 // frame each, and ends the drag where it stopped; no click follows a drag.
 Platform::Result<> ScriptPlayer::Drag(const Command& command) {
@@ -548,12 +598,7 @@ Platform::Result<> ScriptPlayer::Drag(const Command& command) {
     if (target == nullptr) return Platform::Fail("element " + command.Name + " takes no drag");
     using namespace Platform::Ui;
     const Platform::Engine::Ref<Platform::Engine::SceneObject> targetRef = target->GetRef();
-    auto data = std::make_shared<PointerEventData>();
-    data->position = spot->centre;
-    data->pressPosition = spot->centre;
-    data->pointerCurrentRaycast.gameObject = target;
-    data->pointerCurrentRaycast.screenPosition = spot->centre;
-    data->pointerPressRaycast = data->pointerCurrentRaycast;
+    const std::shared_ptr<PointerEventData> data = FingerAt(*target, spot->centre);
     const auto send = [&](auto&& deliver) {
         if (Platform::Engine::SceneObject* live = targetRef.Get()) deliver(live);
     };

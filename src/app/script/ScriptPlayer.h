@@ -80,6 +80,10 @@ private:
     Platform::Result<> Press(Platform::Engine::SceneObject* target, Platform::Vector2 centre, const std::string& what,
                              const std::function<bool()>& hold, std::int64_t frames);
     Platform::Result<> Fight(const std::string& creature);
+    // The finger down on the element's centre, kept down over the frames that follow.
+    Platform::Result<> PressElement(const std::string& element);
+    // The held finger lifted where it went down, then a frame.
+    Platform::Result<> Release();
     // A one-finger drag across the element by the command's pixels, in DragSteps frames.
     Platform::Result<> Drag(const Command& command);
     // Whether a creature of that id lives.
@@ -114,6 +118,9 @@ private:
     std::unique_ptr<WalkPath> _path;
     std::vector<Platform::Vector3> _corners;
     std::size_t _corner = 0;
+    // The finger a press line left down: its event, the object that took it and the element named.
+    struct HeldFinger;
+    std::unique_ptr<HeldFinger> _held;
     // The angle the interface turns the joystick's axes by (the camera's), learnt while walking.
     float _joystickTurn = 0.0f;
 };

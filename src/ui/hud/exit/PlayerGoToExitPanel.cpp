@@ -12,19 +12,6 @@ namespace Ui::Hud {
 
 using Ecs::Duderos::DuderoContextExtensions;
 
-DuderoEntity* UiButtonElement::BuildHierarchy(DuderoContext& context, DuderoEntity& parent) {
-    if (DuderoEntity* built = _element.Get()) return built;
-    DuderoEntity* element =
-        DuderoContextExtensions::Create(context, parent, Owner().Name(), Ecs::Duderos::EUiType::Button, {}, &Owner());
-    _element.Follow(*element);
-    return element;
-}
-
-void UiButtonElement::SetActive(bool active) {
-    Owner().SetActive(active);
-    if (DuderoEntity* element = _element.Get()) element->isActive(active);
-}
-
 PlayerGoToExitPanel::~PlayerGoToExitPanel() { Dispose(); }
 
 PlayerGoToExitPanelView& PlayerGoToExitPanel::RequiredView() const {
@@ -46,7 +33,7 @@ DuderoEntity* PlayerGoToExitPanel::BuildHierarchy(DuderoContext& context, Dudero
     _subscribed = true;
 
     DuderoEntity* element = CreateOwnElement(context, parent, &view.GetTransform());
-    DuderoEntity& button = *view.ButtonElement.Get()->BuildHierarchy(context, *element);
+    DuderoEntity& button = *view.ButtonElement.Get()->BuildHierarchy(context, element);
     button.ReplaceQuadrant(Zelk::Extensions::EQuadrant::RightForward, Angle);
     button.ReplaceScale(Scale);
     button.ReplacePointerType(Ecs::Duderos::EPointerType::Arrow);

@@ -12,6 +12,7 @@
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/guidance/hints/elements/HintElements.h"
 
 #include <string>
 
@@ -23,19 +24,7 @@ namespace Ui::Hud {
 class PlayerGoToExitPresenter;
 class PlayerGotoModel;
 
-// A button's element as guidance finds it: a Button element named after its object. The least
-// form the go-to-exit button needs until the guidance screens bring theirs.
-class UiButtonElement final : public Platform::Engine::ABehaviour {
-public:
-    // Once; later calls hand back the element built.
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity& parent);
-    // Shows or hides the button's object, and marks its element so.
-    void SetActive(bool active);
-    DuderoEntity* Element() const { return _element.Get(); }
-
-private:
-    Dudero::ElementHandle _element;
-};
+using Hints::UiButtonElement;
 
 class PlayerGoToExitPanelView : public Ui::UiElementsView {
 public:

@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Gradient.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
@@ -21,6 +22,8 @@ class TweenManager;
 }
 
 namespace Ui::Hud {
+
+using Hints::UiButtonElement;
 
 class HudPaidButtonPanelView : public Platform::Engine::ABehaviour {
 public:

@@ -7,7 +7,8 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
-#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "platform/ui/Controls.h"
+#include "ui/guidance/hints/elements/HintElements.h"
 #include "ui/hud/paid/HudPaidButtonViews.h"
 #include "ui/hud/paid/HudPaidPresenters.h"
 
@@ -61,7 +62,7 @@ DuderoEntity* HudPaidButtonsPanel::BuildHierarchy(DuderoContext& context, Dudero
     for (const auto& [type, button] : _map.Entries()) {
         UiButtonElement* widget = button->UiButton();
         if (widget == nullptr) continue;
-        DuderoEntity& built = *widget->BuildHierarchy(context, *element);
+        DuderoEntity& built = *widget->BuildHierarchy(context, element);
         built.ReplaceQuadrant(Zelk::Extensions::EQuadrant::Forward, Angle);
         built.ReplaceJoint(button->Joint());
         built.ReplacePointerType(Ecs::Duderos::EPointerType::Arrow);

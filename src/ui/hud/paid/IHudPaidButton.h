@@ -5,10 +5,14 @@
 
 #include <string>
 
+namespace Ui::Hints {
+class UiButtonElement;
+}
+
 namespace Ui::Hud {
 
 class HudPaidButtonPanelView;
-class UiButtonElement;
+using Hints::UiButtonElement;
 
 // One store button of the HUD column: when it shows, what it shows and what a tap opens. The panel
 // decides which button of each group is shown; the button only answers for itself.

@@ -84,9 +84,10 @@ TEST_F(HoldTest, APressBecomesAPointerDownAfterItsFramesUnlessReleasedFirst) {
         EXPECT_EQ(FiresOn(row.frames, row.releaseBefore, row.byTouch), row.firesOn) << row.what;
 }
 
-// The hint system takes PointerDown and PointerUp away once it has acted on them; until it is there
-// both records stay, and a release that stays cancels the next press of its element at once.
-TEST_F(HoldTest, TheRecordsStayUntilTheHintSystemTakesThem) {
+// The cells leave PointerDown and PointerUp for the hint input, which takes them once it has acted
+// on them (the hints' own tests run the two together); left alone both records stay, and a release
+// that stays cancels the next press of its element at once.
+TEST_F(HoldTest, TheRecordsStayForTheHintInputToTake) {
     DuderoEntity* element = dudero.CreateEntity();
     element->AddBeforePointerDown(Ecs::Duderos::PointerEventDataRef{}, 0);
     system.Execute();

@@ -5,9 +5,10 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/Exception.h"
+#include "platform/ui/Controls.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
-#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/guidance/hints/elements/HintElements.h"
 #include "ui/icons/IIconDatabase.h"
 #include "world/map/ui/results/LocationResultPanelView.h"
 
@@ -36,8 +37,8 @@ DuderoEntity* LocationResultPanel::BuildHierarchy(DuderoContext& context, Dudero
     for (ILocationResultSubPanel* subPanel : _subPanels) subPanel->Initialize(view);
     DuderoEntity* element = CreateOwnElement(context, parent, &view.GetTransform());
     for (::Ui::Styles::UiButtonLocalizedBehaviour* button : {view.GoBaseButton.Get(), view.GoMapButton.Get()})
-        if (::Ui::Hud::UiButtonElement* buttonElement = ElementOf(button))
-            buttonElement->BuildHierarchy(context, *element)->isActive(button->Owner().ActiveSelf());
+        if (::Ui::Hints::UiButtonElement* buttonElement = ElementOf(button))
+            buttonElement->BuildHierarchy(context, element)->isActive(button->Owner().ActiveSelf());
     return element;
 }
 

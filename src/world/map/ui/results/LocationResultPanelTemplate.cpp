@@ -10,7 +10,7 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
-#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/guidance/hints/elements/HintElements.h"
 #include "ui/inventory/keys/ColorableCellDrawerView.h"
 #include "world/map/ui/results/LocationResultPanelView.h"
 
@@ -40,7 +40,7 @@ Platform::Engine::Ref<::Ui::Styles::UiButtonLocalizedBehaviour> MakeButton(Scene
     Platform::Ui::Label& label = Part<Platform::Ui::Label>(object, "Label");
     button._buttonText = RefTo(label);
     button._localization = RefTo(label.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
-    if (withElement) object.AddBehaviour<::Ui::Hud::UiButtonElement>();
+    if (withElement) object.AddBehaviour<::Ui::Hints::UiButtonElement>();
     return RefTo(button);
 }
 

@@ -1,9 +1,10 @@
 #include "world/map/ui/results/LocationResultPanelView.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
-#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/guidance/hints/elements/HintElements.h"
 #include "ui/inventory/keys/ColorableCellDrawerView.h"
 
 #include <cmath>
@@ -83,8 +84,8 @@ void LocationResultPanelView::SetIconLabelKey(std::string key) {
     if (Zelk::Localization::LocalizationBehaviour* label = IconLabel.Get()) label->SetKey(_iconLabelKey);
 }
 
-::Ui::Hud::UiButtonElement* ElementOf(const ::Ui::Styles::UiButtonLocalizedBehaviour* button) {
-    return button != nullptr ? button->Owner().GetBehaviour<::Ui::Hud::UiButtonElement>() : nullptr;
+::Ui::Hints::UiButtonElement* ElementOf(const ::Ui::Styles::UiButtonLocalizedBehaviour* button) {
+    return button != nullptr ? button->Owner().GetBehaviour<::Ui::Hints::UiButtonElement>() : nullptr;
 }
 
 } // namespace Ui::LocationResult

@@ -26,7 +26,7 @@ namespace Ui::Styles {
 class UiButtonLocalizedBehaviour;
 class UiColoredBehaviour;
 } // namespace Ui::Styles
-namespace Ui::Hud {
+namespace Ui::Hints {
 class UiButtonElement;
 }
 namespace Ui::Inventory {
@@ -120,6 +120,6 @@ private:
 };
 
 // The element of a styled button: the guidance's button element on the button's object.
-::Ui::Hud::UiButtonElement* ElementOf(const ::Ui::Styles::UiButtonLocalizedBehaviour* button);
+::Ui::Hints::UiButtonElement* ElementOf(const ::Ui::Styles::UiButtonLocalizedBehaviour* button);
 
 } // namespace Ui::LocationResult

@@ -14,7 +14,7 @@
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/guidance/hints/elements/HintElements.h"
 #include "ui/icons/IIconDatabase.h"
 #include "world/map/ui/results/LocationResultPanelView.h"
 #include "world/results/LocationRankCalculator.h"
@@ -185,7 +185,7 @@ bool LocationResultButtonsProvider::IsBlocked(ELocationResultButtonType type) co
 void LocationResultButtonsProvider::OnShow(LocationResultPanelView& view) {
     const auto show = [](::Ui::Styles::UiButtonLocalizedBehaviour* styled, bool active) {
         if (styled == nullptr) return;
-        if (::Ui::Hud::UiButtonElement* element = ElementOf(styled))
+        if (::Ui::Hints::UiButtonElement* element = ElementOf(styled))
             element->SetActive(active);
         else
             styled->Owner().SetActive(active);

@@ -1,0 +1,42 @@
+#include "ui/guidance/hints/HintWindows.h"
+
+#include "ui/inventory/dropboxes/DropboxHints.h"
+
+namespace Ui::Hints {
+
+std::vector<std::string_view> AHintWindows::Missing(std::span<const HintPanelRow> rows) {
+    std::vector<std::string_view> missing;
+    for (const HintPanelRow& row : rows)
+        if (row.Add == nullptr) missing.push_back(row.Panel);
+    return missing;
+}
+
+void AHintWindows::AddControllers() {
+    for (const HintPanelRow& row : PanelRows())
+        if (row.Add != nullptr) row.Add(*this);
+}
+
+// The cell, equipment and item drawers and the item hint panel are still to come.
+const std::array<HintPanelRow, HintWindows::RowCount>& HintWindows::Rows() {
+    static const std::array<HintPanelRow, RowCount> rows{{
+        {"CellHintDrawer"},
+        {"DropboxItemInfoHintDrawer", &Add<DropboxItemInfoHintDrawer>},
+        {"EquipmentHintDrawer"},
+        {"ItemHintDrawer"},
+        {"DropboxHintDrawer", &Add<DropboxHintDrawer>},
+        {"ItemHintPanel"},
+    }};
+    return rows;
+}
+
+const std::array<HintPanelRow, HintMapWindows::RowCount>& HintMapWindows::Rows() {
+    static const std::array<HintPanelRow, RowCount> rows{{
+        {"DropboxItemInfoHintDrawer", &Add<DropboxItemInfoHintDrawer>},
+        {"EquipmentHintDrawer"},
+        {"ItemHintDrawer"},
+        {"ItemHintPanel"},
+    }};
+    return rows;
+}
+
+} // namespace Ui::Hints
