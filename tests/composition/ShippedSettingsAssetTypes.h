@@ -43,6 +43,7 @@
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/events/ArenaPanel.h"
+#include "ui/events/DeathPanel.h"
 #include "ui/events/ArenaRewardWidget.h"
 #include "ui/events/ArenaTimer.h"
 #include "ui/framework/popups/PopupPanel.h"

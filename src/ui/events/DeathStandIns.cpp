@@ -22,7 +22,7 @@ void MutantAttackPanelStrategy::OnWin(IncidentEntity& incident) {
 }
 
 void MutantAttackPanelStrategy::OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType loseType,
-                                       const std::vector<Blueprints::Ingredient>& loses) {
+                                       const std::vector<::Blueprints::Ingredient>& loses) {
     D::Warning("[MutantAttackPanelStrategy]", "no loss yet for", IdOf(incident), static_cast<int>(loseType),
                loses.size());
 }

@@ -48,7 +48,7 @@ public:
     virtual void OnDefense(IncidentEntity& incident);
     virtual void OnWin(IncidentEntity& incident);
     virtual void OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType loseType,
-                        const std::vector<Blueprints::Ingredient>& loses);
+                        const std::vector<::Blueprints::Ingredient>& loses);
 };
 
 } // namespace Ui::MutantAttack

@@ -55,7 +55,7 @@ using Ui::Death::EDeathPanelButton;
 using Ui::Death::EDeathPanelState;
 using Ui::Death::EPunishmentType;
 
-inline Blueprints::Ingredient Loss(const std::string& item, std::int32_t quantity) {
+inline ::Blueprints::Ingredient Loss(const std::string& item, std::int32_t quantity) {
     return {Zelk::Storekeeper::ItemId(item), quantity};
 }
 
@@ -110,7 +110,7 @@ public:
     void OnDefense(IncidentEntity& incident) override { calls.push_back("Defense " + Id(incident)); }
     void OnWin(IncidentEntity& incident) override { calls.push_back("Win " + Id(incident)); }
     void OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType type,
-                const std::vector<Blueprints::Ingredient>& loses) override {
+                const std::vector<::Blueprints::Ingredient>& loses) override {
         calls.push_back("Lose " + Id(incident) + " " + std::to_string(static_cast<int>(type)) + " " +
                         std::to_string(loses.size()));
     }
