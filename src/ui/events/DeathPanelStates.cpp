@@ -33,9 +33,9 @@ void ADeathPanelState::Unknown(EDeathPanelAnimation animation) {
         Zelk::Extensions::StringExtensions::FormatFrom(UnknownAnimationFormat, ToString(animation)));
 }
 
-ReviveResultDelegate ADeathPanelState::OnTryComplete() {
-    return [this, alive = std::weak_ptr<int>(_alive)](bool isSuccessful) {
-        if (isSuccessful && !alive.expired()) Play(EDeathPanelAnimation::Revive);
+ReviveResultDelegate ADeathPanelState::OnTryComplete(DeathPanelPresenter& presenter) {
+    return [&presenter, alive = std::weak_ptr<int>(_alive)](bool isSuccessful) {
+        if (isSuccessful && !alive.expired()) Play(presenter, EDeathPanelAnimation::Revive);
     };
 }
 
@@ -59,9 +59,9 @@ void RegularDeathPanelState::Open() {
     }
     _builder.FlushDescriptions();
     _builder.BeginButton()
-        .AddDefaultButton([this] { Play(EDeathPanelAnimation::GiveUp); })
+        .AddDefaultButton([this] { Play(_presenter, EDeathPanelAnimation::GiveUp); })
         .AddSecondButton(
-            revive, [this] { _model.TryRevive(OnTryComplete()); }, punishment);
+            revive, [this] { _model.TryRevive(OnTryComplete(_presenter)); }, punishment);
     _builder.FlushButtons();
 }
 
@@ -104,9 +104,10 @@ void ArenaDeathPanelState::Open() {
     // The buttons an earlier state showed stay as they were.
     _builder
         .AddButton(
-            EDeathPanelButton::Default, BackToEllieKey, [this] { Play(EDeathPanelAnimation::GiveUpOnArena); }, 0)
+            EDeathPanelButton::Default, BackToEllieKey,
+            [this] { Play(_presenter, EDeathPanelAnimation::GiveUpOnArena); }, 0)
         .AddSecondButton(
-            ERevive::Paid, [this] { _model.TryRevive(OnTryComplete()); }, punishment);
+            ERevive::Paid, [this] { _model.TryRevive(OnTryComplete(_presenter)); }, punishment);
     _builder.FlushButtons();
 }
 
@@ -144,7 +145,7 @@ Dead::GiveUpPunishment AMutantsDeathPanelState::Fill(const char* caption) {
 
 void AMutantsDeathPanelState::DefaultButton(const char* key, EDeathPanelAnimation animation) {
     _builder.AddButton(
-        EDeathPanelButton::Default, key, [this, animation] { Play(animation); }, 0);
+        EDeathPanelButton::Default, key, [this, animation] { Play(_presenter, animation); }, 0);
 }
 
 void MutantsKilledPlayerDeathPanelState::Open() {
@@ -169,7 +170,7 @@ void MutantsKilledPlayerDeathPanelState::Open() {
     _builder.BeginButton();
     DefaultButton(SurrenderKey, EDeathPanelAnimation::GiveUp);
     _builder.AddSecondButton(
-        revive, [this] { _model.TryRevive(OnTryComplete()); }, punishment);
+        revive, [this] { _model.TryRevive(OnTryComplete(_presenter)); }, punishment);
     _builder.FlushButtons();
 }
 
@@ -249,7 +250,7 @@ void MutantsRetreatDeathPanelState::Open() {
     _builder.BeginButton();
     DefaultButton(SurrenderKey, EDeathPanelAnimation::GiveUp);
     _builder.AddButton(
-        EDeathPanelButton::Submit, StayKey, [this] { Play(EDeathPanelAnimation::Revive); }, 0);
+        EDeathPanelButton::Submit, StayKey, [this] { Play(_presenter, EDeathPanelAnimation::Revive); }, 0);
     _builder.FlushButtons();
 }
 

@@ -38,23 +38,18 @@ public:
     virtual void OnAnimationComplete(EDeathPanelAnimation animation) = 0;
 };
 
-// The base of the states: the presenter, the builder, and the revive buttons' callback, which
-// plays the Revive animation once the revive is granted and does nothing when it is refused.
+// The base of the states: the revive buttons' callback, which plays the Revive animation once the
+// revive is granted and does nothing when it is refused, and the failure of an animation a state
+// has no meaning for.
 class ADeathPanelState : public IDeathPanelState {
 public:
     static constexpr const char* UnknownAnimationFormat = "Unknown state with id '{0}'!";
 
 protected:
-    ADeathPanelState(DeathPanelPresenter& presenter, DeathPanelStateBuilder& builder)
-        : _presenter(presenter), _builder(builder) {}
-
     [[noreturn]] static void Unknown(EDeathPanelAnimation animation);
-    void Play(EDeathPanelAnimation animation) { _presenter.Play.Fire(animation); }
-    // The callback the revive's grant reports to; it outlives nothing of the state.
-    ReviveResultDelegate OnTryComplete();
-
-    DeathPanelPresenter& _presenter;
-    DeathPanelStateBuilder& _builder;
+    static void Play(DeathPanelPresenter& presenter, EDeathPanelAnimation animation) { presenter.Play.Fire(animation); }
+    // The callback the revive's grant reports to; a report after the state is gone does nothing.
+    ReviveResultDelegate OnTryComplete(DeathPanelPresenter& presenter);
 
 private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
@@ -66,7 +61,7 @@ struct RegularDeathPanelStateNeeds {
     RegularDeathModel& _model;
 };
 
-class RegularDeathPanelState final : public ADeathPanelState {
+class RegularDeathPanelState final : public ADeathPanelState, private Platform::Di::Keeps<RegularDeathPanelStateNeeds> {
 public:
     static constexpr const char* CaptionKey = "Ui.DeathPanel.Caption.YoureDead";
     static constexpr const char* LootLostKey = "Ui.DeathPanel.GiveUp.LootLost";
@@ -78,15 +73,11 @@ public:
 
     using Injection = Platform::Di::Interfaces<IDeathPanelState>;
 
-    explicit RegularDeathPanelState(const RegularDeathPanelStateNeeds& needs)
-        : ADeathPanelState(needs._presenter, needs._builder), _model(needs._model) {}
+    using Keeps::Keeps;
 
     EDeathPanelState State() const override { return EDeathPanelState::Dead; }
     void Open() override;
     void OnAnimationComplete(EDeathPanelAnimation animation) override;
-
-private:
-    RegularDeathModel& _model;
 };
 
 struct ArenaDeathPanelStateNeeds {
@@ -98,7 +89,9 @@ struct ArenaDeathPanelStateNeeds {
 
 // Adds its two buttons over whatever an earlier state of the panel showed. The wait between its
 // give-up and the window's closing ends with the state, so a scene unloaded first is not touched.
-class ArenaDeathPanelState final : public ADeathPanelState, public Platform::Di::IDisposable {
+class ArenaDeathPanelState final : public ADeathPanelState,
+                                   public Platform::Di::IDisposable,
+                                   private Platform::Di::Keeps<ArenaDeathPanelStateNeeds> {
 public:
     static constexpr const char* CaptionKey = "Ui.DeathPanel.Caption.YoureDead";
     static constexpr const char* PointsKey = "Ui.DeathPanel.Arena.Points";
@@ -110,8 +103,7 @@ public:
 
     using Injection = Platform::Di::Interfaces<IDeathPanelState, Platform::Di::IDisposable>;
 
-    explicit ArenaDeathPanelState(const ArenaDeathPanelStateNeeds& needs)
-        : ADeathPanelState(needs._presenter, needs._builder), _model(needs._model), _scheduler(needs._scheduler) {}
+    using Keeps::Keeps;
     ~ArenaDeathPanelState() override { Dispose(); }
 
     EDeathPanelState State() const override { return EDeathPanelState::ArenaDead; }
@@ -122,8 +114,6 @@ public:
 private:
     Platform::Tasks::Task<> CloseAfterDelay();
 
-    ArenaDeathModel& _model;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     Platform::Tasks::CancellationSource _lifetime;
 };
 
@@ -134,7 +124,7 @@ struct MutantsDeathPanelStateNeeds {
 };
 
 // The four states of a lost mutant attack share their texts.
-class AMutantsDeathPanelState : public ADeathPanelState {
+class AMutantsDeathPanelState : public ADeathPanelState, protected Platform::Di::Keeps<MutantsDeathPanelStateNeeds> {
 public:
     static constexpr const char* CautionKey = "Ui.DeathPanel.Caption.Caution";
     static constexpr const char* MutantsKey = "Ui.DeathPanel.Caption.Mutants";
@@ -149,15 +139,12 @@ public:
     static constexpr const char* StayKey = "Ui.DeathPanel.MutantsAttacks.Stay";
 
 protected:
-    explicit AMutantsDeathPanelState(const MutantsDeathPanelStateNeeds& needs)
-        : ADeathPanelState(needs._presenter, needs._builder), _model(needs._model) {}
+    explicit AMutantsDeathPanelState(const MutantsDeathPanelStateNeeds& needs) : Keeps(needs) {}
 
     // The mutant-attack punishment, the caption and the loss caption and icons.
     Dead::GiveUpPunishment Fill(const char* caption);
     // The Default button with that key, playing that animation.
     void DefaultButton(const char* key, EDeathPanelAnimation animation);
-
-    MutantAttackModel& _model;
 };
 
 class MutantsKilledPlayerDeathPanelState final : public AMutantsDeathPanelState {
