@@ -526,3 +526,30 @@ TEST(DeathPanel, AReviveKindOutsideTheFourIsRefused) {
 
 } // namespace
 } // namespace DeathScreenTests
+
+namespace DeathScreenTests {
+namespace {
+
+TEST(DeadWindow, HandsItsMessageToThePanelItsContentAddsAndPausesNothing) {
+    DeathWorld world;
+    world.Open();
+    Ui::Death::DeadWindow window({world.panel});
+    EXPECT_EQ(window.Name(), "DeadWindow");
+    EXPECT_NE(dynamic_cast<Tarvesk::Windows::INoPauseWindow*>(&window), nullptr);
+    DeferredMessageEntity& message = *world.deferred.CreateEntity();
+    const int owners = message.retainCount();
+    window.Open(&message);
+    EXPECT_TRUE(window.OpenedWithMessage);
+    EXPECT_EQ(world.presenter.DeferredMessage.Value(), &message);
+    // Held by the panel while the presenter names it, let go when the window closes.
+    EXPECT_EQ(message.retainCount(), owners + 1);
+    world.presenter.DeferredMessage.Value(nullptr);
+    EXPECT_EQ(message.retainCount(), owners);
+
+    Ui::Death::DeadWindow bare;
+    bare.Open(nullptr);
+    EXPECT_FALSE(bare.OpenedWithMessage);
+}
+
+} // namespace
+} // namespace DeathScreenTests
