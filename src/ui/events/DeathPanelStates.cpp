@@ -143,6 +143,14 @@ Dead::GiveUpPunishment AMutantsDeathPanelState::Fill(const char* caption) {
     return punishment;
 }
 
+void AMutantsDeathPanelState::FillLost() {
+    const Dead::GiveUpPunishment punishment = Fill(MutantsKey);
+    _builder.BeginDescriptions()
+        .AddDescriptionKeyFormated(ResourcesAreLostKey, Percentage(punishment.ResourcesPercentage))
+        .AddDescriptionKey(StationsAreLostKey);
+    _builder.FlushDescriptions();
+}
+
 void AMutantsDeathPanelState::DefaultButton(const char* key, EDeathPanelAnimation animation) {
     _builder.AddButton(
         EDeathPanelButton::Default, key, [this, animation] { Play(_presenter, animation); }, 0);
@@ -190,11 +198,7 @@ void MutantsKilledPlayerDeathPanelState::OnAnimationComplete(EDeathPanelAnimatio
 }
 
 void MutantsKilledPlayerAndTimeOutDeathPanelState::Open() {
-    const Dead::GiveUpPunishment punishment = Fill(MutantsKey);
-    _builder.BeginDescriptions()
-        .AddDescriptionKeyFormated(ResourcesAreLostKey, Percentage(punishment.ResourcesPercentage))
-        .AddDescriptionKey(StationsAreLostKey);
-    _builder.FlushDescriptions();
+    FillLost();
     _builder.BeginButton();
     DefaultButton(SurrenderKey, EDeathPanelAnimation::GiveUp);
     _builder.FlushButtons();
@@ -213,11 +217,7 @@ void MutantsKilledPlayerAndTimeOutDeathPanelState::OnAnimationComplete(EDeathPan
 }
 
 void MutantsBrokeBaseDeathPanelState::Open() {
-    const Dead::GiveUpPunishment punishment = Fill(MutantsKey);
-    _builder.BeginDescriptions()
-        .AddDescriptionKeyFormated(ResourcesAreLostKey, Percentage(punishment.ResourcesPercentage))
-        .AddDescriptionKey(StationsAreLostKey);
-    _builder.FlushDescriptions();
+    FillLost();
     _builder.SetSkullsVisible(false);
     _builder.BeginButton();
     DefaultButton(OkKey, EDeathPanelAnimation::Revive);

@@ -143,6 +143,8 @@ protected:
 
     // The mutant-attack punishment, the caption and the loss caption and icons.
     Dead::GiveUpPunishment Fill(const char* caption);
+    // What the base lost: the "Mutants" caption and the two lines of what is lost.
+    void FillLost();
     // The Default button with that key, playing that animation.
     void DefaultButton(const char* key, EDeathPanelAnimation animation);
 };

@@ -13,6 +13,7 @@
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/events/DeathPanel.h"
+#include "ui/events/EventTemplateParts.h"
 #include "ui/framework/windows/panels/APanelView.h"
 
 #include <string>
@@ -25,19 +26,8 @@ using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::RefTo;
 
-template <typename TWidget>
-TWidget& Widget(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
-    SceneObject& child = ChildRect(parent, object).Owner();
-    auto& widget = child.AddBehaviour<TWidget>();
-    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
-    return widget;
-}
-
-void Button(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
-    auto& widget = Widget<Dudero::ButtonWidget>(view, parent, object);
-    widget.Owner().AddBehaviour<Platform::Ui::Image>();
-    widget.SetButton(widget.Owner().AddBehaviour<Platform::Ui::Button>());
-}
+using Ui::Events::Button;
+using Ui::Events::Widget;
 
 void Localized(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
     auto& widget = Widget<Ecs::Duderos::LocalizedWidget>(view, parent, object);
