@@ -553,3 +553,24 @@ TEST(DeadWindow, HandsItsMessageToThePanelItsContentAddsAndPausesNothing) {
 
 } // namespace
 } // namespace DeathScreenTests
+
+namespace DeathScreenTests {
+namespace {
+
+// A scene that binds no give-up yet: the panel still opens on an empty punishment, and the give-up
+// is one logged error rather than a crash.
+TEST(DeathPanel, WithoutTheGiveUpBoundThePanelOpensAndTheGiveUpIsOneError) {
+    DeathWorld world;
+    Ui::Death::DeathPanelStateBuilder bare{{{}, world.presenter, world.revive, world.texts}};
+    const Ui::Dead::GiveUpPunishment punishment = bare.GetPunishment(EPunishmentType::Regular);
+    EXPECT_TRUE(punishment.Loses.empty());
+    EXPECT_FALSE(punishment.BackpackCells.has_value());
+    EXPECT_EQ(world.scene.capture.Count(Platform::ELogLevel::Error), 1u);
+
+    Ui::Death::RegularDeathModel alone{{world.presenter, world.revive, {}}};
+    alone.GiveUp();
+    EXPECT_EQ(world.scene.capture.Count(Platform::ELogLevel::Error), 2u);
+}
+
+} // namespace
+} // namespace DeathScreenTests
