@@ -726,6 +726,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "VeryLow 65 53000 MutantAttackPathCreator",
         "VeryLow 66 59000 MapPathCreatedSetIncidentSystem",
         "VeryLow 67 60000 SetMutantAttackReadyToStartSystem",
+        "VeryLow 68 100000 ClearReviveOnBaseNoticeListener",
         "VeryLow 69 100000 OnBooleanChangedWorldCanvasSystem",
         "VeryLow 70 100000 PurchaseOverlaySystem",
         "VeryLow 71 100000 MapCameraInitialize",

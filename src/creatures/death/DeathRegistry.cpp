@@ -1,5 +1,5 @@
 // The death, revival, kill reward, adrenaline rush and emptied-container systems, the killer's name,
-// the free-revive manager and the least death processor, as the gameplay scene binds them. The composition
+// and the free-revive manager, as the gameplay scene binds them. The composition
 
 #include "creatures/death/AdrenalineRushSystems.h"
 #include "creatures/death/ContainerRemovalSystems.h"
@@ -25,7 +25,6 @@ void RegisterDeath(Composition::Registry& registry) {
     registry.Add<Ecs::Games::RemoveContainerWhenContainerIsEmptySystem>("RemoveContainerWhenContainerIsEmptySystem");
     registry.Add<Ecs::Games::PsycheDamageAfterKillSystem>("PsycheDamageAfterKillSystem");
     registry.Add<Ui::Revive::FreeReviveManager>("FreeReviveManager");
-    registry.Add<Ui::Death::DefaultDeathProcessor>("DefaultDeathProcessor");
     registry.Add<Ecs::Games::OpenDeathWindowSystem>("OpenDeathWindowSystem");
     registry.Add<Ecs::Games::DeathKillerNameProvider>("DeathKillerNameProvider");
 }

@@ -3,13 +3,6 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "items/entities/timers/Timers.h"
-#include "services/logging/D.h"
-
-namespace Ui::Death {
-
-void DefaultDeathProcessor::Death(const std::string& killer) { D::Log("[DefaultDeathProcessor]", "Death", killer); }
-
-} // namespace Ui::Death
 
 namespace Ui::Revive {
 

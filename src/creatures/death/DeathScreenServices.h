@@ -1,7 +1,7 @@
 #pragma once
 
 // What a death asks of the event screens: the death window and the free revive. The death window
-// is the screens' own; until it lands, the least processor below writes the death to the log.
+// and its processor are the screens' own (ui/revive/giveup).
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedFwd.h"
@@ -20,14 +20,6 @@ class IDeathProcessor {
 public:
     virtual ~IDeathProcessor() = default;
     virtual void Death(const std::string& killer) = 0;
-};
-
-// Least stand-in: logs the killer's name.
-class DefaultDeathProcessor final : public IDeathProcessor {
-public:
-    using Injection = Platform::Di::Interfaces<IDeathProcessor>;
-
-    void Death(const std::string& killer) override;
 };
 
 } // namespace Ui::Death

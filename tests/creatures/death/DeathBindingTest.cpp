@@ -17,7 +17,8 @@ namespace DeathTests {
 namespace {
 
 TEST(DeathBindingTest, TheSceneContainerBuildsTheSystemsAndTheyRunADeath) {
-    DeathWorld world; // its contexts, clock and recorders; its own systems stay idle
+    DeathWorld world;     // its contexts, clock and recorders; its own systems stay idle
+    RecordingDeath death; // in place of the death window's processor, which the give-up's area binds
     Platform::Di::Container container{"Gameplay"};
     container.BindInstance(world.umpire);
     container.BindInstance(world.game);
@@ -41,7 +42,7 @@ TEST(DeathBindingTest, TheSceneContainerBuildsTheSystemsAndTheyRunADeath) {
     container.Bind<Ecs::Games::RemoveContainerWhenContainerIsEmptySystem>();
     container.Bind<Ecs::Games::PsycheDamageAfterKillSystem>();
     container.Bind<Ui::Revive::FreeReviveManager>();
-    container.Bind<Ui::Death::DefaultDeathProcessor>();
+    container.BindInstance(death).As<Ui::Death::IDeathProcessor>();
     container.Bind<Ecs::Games::OpenDeathWindowSystem>();
     container.Bind<Ecs::Games::DeathKillerNameProvider>();
     container.Build();

@@ -131,7 +131,7 @@ struct DeathWorld {
     static Support::Scene::ManifestScene Scene(DeathWorld& world) {
         world.sharedContext.InitializeEntityIndices();
         Support::Scene::ManifestScene scene({"creatures/death"});
-        scene.AddRow("Timers").AddRow("GameDestroyedSystem");
+        scene.AddRow("Timers").AddRow("GameDestroyedSystem").AddRow("DefaultDeathProcessor");
         scene.Provide<Ecs::IClock>(world.clock)
             .Provide<Saves::ISaveBridge>(world.saves)
             .Provide<Ecs::IInstanceByIdPool>(world.pool)

@@ -53,7 +53,7 @@ public:
 struct ReviveScene {
     ReviveScene() {
         sharedContext.InitializeEntityIndices();
-        scene.AddRow("Timers").AddRow("GameDestroyedSystem");
+        scene.AddRow("Timers").AddRow("GameDestroyedSystem").AddRow("DefaultDeathProcessor");
         scene.Provide<Ecs::IClock>(clock)
             .Provide<::Saves::ISaveBridge>(saves)
             .Provide<Ecs::IInstanceByIdPool>(pool)
