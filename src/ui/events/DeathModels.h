@@ -6,6 +6,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
 #include "ui/events/DeathStandIns.h"
+#include "ui/revive/IGiveUp.h"
 #include "ui/revive/IReviveProcessor.h"
 
 #include <vector>

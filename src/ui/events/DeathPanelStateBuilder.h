@@ -5,7 +5,7 @@
 
 #include "platform/di/Injection.h"
 #include "ui/events/DeathPanelPresenter.h"
-#include "ui/events/DeathStandIns.h"
+#include "ui/revive/IGiveUp.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,41 +1,14 @@
 #pragma once
 
-// What the death window asks of the give-up and of the mutant attack, whose own classes come with
-// them. Until they land: the give-up's two interfaces (the models ask for a list, so a scene that
-// binds none still builds its window, and a give-up there is logged as missing), and a least
-// mutant-attack strategy that logs the outcome it was asked for.
+// What the death window asks of the mutant attack, whose own classes come with it. Until they land:
+// a least mutant-attack strategy that logs the outcome it was asked for.
 
 #include "ecs/Incident/IncidentFwd.h"
 #include "platform/di/Injection.h"
 #include "progression/incidents/keys/EIncidentResultType.h"
 #include "ui/revive/GiveUpPunishment.h"
 
-#include <cstdint>
 #include <vector>
-
-namespace Ui::Death {
-
-enum class EPunishmentType : std::int32_t {
-    Regular = 0,
-    Arena = 1,
-    MutantAttack = 2,
-};
-
-// The punishment of a situation, collected anew at every call.
-class IGiveUpPunishmentProvider {
-public:
-    virtual ~IGiveUpPunishmentProvider() = default;
-    virtual Dead::GiveUpPunishment Get(EPunishmentType type) = 0;
-};
-
-// Carries out the regular give-up.
-class IGiveUpProcessor {
-public:
-    virtual ~IGiveUpProcessor() = default;
-    virtual void GiveUp(const Dead::GiveUpPunishment& punishment) = 0;
-};
-
-} // namespace Ui::Death
 
 namespace Ui::MutantAttack {
 
