@@ -23,6 +23,7 @@
 #include "startup/remotecontent/RemoteContentSettings.h"
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/events/ArenaScreenTemplates.h"
+#include "ui/events/DeathScreenTemplates.h"
 #include "ui/framework/popups/PopupWidgetTemplates.h"
 #include "ui/framework/popups/generic/GenericPopupTemplates.h"
 #include "ui/framework/styles/StyleConfig.h"
@@ -114,6 +115,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
+    ::Ui::Death::RegisterDeathScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real

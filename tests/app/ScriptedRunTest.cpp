@@ -322,3 +322,29 @@ TEST_F(ScriptedRun, TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
 }
 
 } // namespace
+
+namespace {
+
+// Two deaths in the City on the shipped content, from a new game: the player walks up to the mutant
+// unarmed and the mutant wins; the death window's advert revive (the offline advert finishes)
+// closes the window with the player alive. The mutant wins again, and the give-up carries the
+// player home to the base.
+TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGoesHome) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun run = Play({"--script", (content / "scripts" / "death.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = Lines(run);
+    for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_NE(lines[18].find("walk-to Npc.Mutant"), std::string::npos) << lines[18];
+    EXPECT_NE(lines[19].find("wait-until element Root.DeadWindow active"), std::string::npos) << lines[19];
+    EXPECT_NE(lines[21].find("tap Root.DeadWindow.DeathPanel.AdsButton"), std::string::npos) << lines[21];
+    EXPECT_NE(lines[22].find("wait-until element Root.DeadWindow inactive"), std::string::npos) << lines[22];
+    EXPECT_NE(lines[23].find("wait-until element Root.DeadWindow active"), std::string::npos) << lines[23];
+    EXPECT_NE(lines[25].find("tap Root.DeadWindow.DeathPanel.DefaultButton"), std::string::npos) << lines[25];
+    EXPECT_NE(lines.back().find("wait-until location Location.Base"), std::string::npos) << lines.back();
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+}
+
+} // namespace

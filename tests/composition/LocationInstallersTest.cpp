@@ -104,7 +104,7 @@ const std::vector<Location>& Locations() {
          [](auto& c) { Ecs::Installers::RaidEcsInstaller().InstallBindings(c); },
          &Calls::Raid<Probe::RaidInstaller>},
         {"CityInstaller",
-         15,
+         16,
          {None},
          &Ecs::CityInstallerManifest,
          &Probe::CityInstallerManifest,

@@ -150,6 +150,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string arenaPanel{TypeName<Ui::Arena::ArenaPanel>()};
     const std::string arenaTimer{TypeName<Ui::Arena::ArenaTimerPanel>()};
     const std::string arenaReward{TypeName<Ui::Arena::ArenaRewardWidget>()};
+    // The death window's panel.
+    const std::string deathPanel{TypeName<Ui::Death::DeathPanel>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The play-time reward window's panel.
@@ -374,6 +376,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           dropboxRewardWidget,
           panelFactory,
           download,
+          panelFactory,
+          deathPanel,
           panelFactory,
           dailyRewardPanel,
           panelFactory,

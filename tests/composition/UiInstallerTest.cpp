@@ -65,6 +65,7 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
                                                               "Stations::Ui::CorpseLootWindow",
                                                               "Ui::Blueprints::BlueprintsWindow",
                                                               "Ui::Hud::LevelUpWindow",
+                                                              "Ui::Death::DeadWindow",
                                                               "Ui::DailyRewardWindow",
                                                               "Ui::Guidance::QuestsWindow",
                                                               "Imra::SimpleUi::UiFilterManager",

@@ -46,7 +46,7 @@ void WeaponHandlingBehaviour::Link(GameEntity& agent) {
 void AddWeaponHandling(Platform::Engine::SceneObject& view) {
     Platform::Engine::SceneObject& handling = view.CreateChild("WeaponHandling");
     handling.AddBehaviour<WeaponHandlingBehaviour>();
-    if (auto* player = view.GetBehaviour<Behaviours::PlayerBehaviour>()) player->AddChild(handling);
+    if (auto* creature = view.GetBehaviour<Behaviours::ACreatureBehaviour>()) creature->AddChild(handling);
 }
 
 } // namespace Ecs::Games::Weapons

@@ -37,7 +37,8 @@ private:
     GameEntity* _agent = nullptr;
 };
 
-// The player's view takes its weapons up through a WeaponHandlingBehaviour on a child of its own.
+// The player's or a creature's view takes its weapons up through a WeaponHandlingBehaviour on a
+// child of its own.
 void AddWeaponHandling(Platform::Engine::SceneObject& view);
 
 } // namespace Ecs::Games::Weapons

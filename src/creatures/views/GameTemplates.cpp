@@ -114,12 +114,13 @@ Games::Behaviours::CharacterAnimationPlayerBehaviour& AddAnimalDriver(SceneObjec
 constexpr ModelKind Human{&AddHumanDriver, Games::ECharacterAnimationType::Player, "DeathMixer"};
 constexpr ModelKind Animal{&AddAnimalDriver, Games::ECharacterAnimationType::Animal, "AnimalDeathMixer"};
 
-void BuildCreature(SceneObject& object, const CreatureTemplate& creature, const PlayerAnimation* animation) {
+void BuildCreature(SceneObject& object, const CreatureTemplate& creature, const PlayerAnimation* animation,
+                   const CreatureViewParts& parts) {
     auto& view = object.AddBehaviour<Games::Behaviours::AnimalBehaviour>();
     view.SetAgentSoundType(creature.SoundType);
     view.AddMesh(object.CreateChild("Mesh"));
-    if (animation == nullptr) return;
-    view.AddChild(AddModel(object, *animation, creature.IsHuman ? Human : Animal));
+    if (animation != nullptr) view.AddChild(AddModel(object, *animation, creature.IsHuman ? Human : Animal));
+    if (parts) parts(object);
 }
 
 } // namespace
@@ -143,12 +144,12 @@ void AddPlayerBody(SceneObject& view, Platform::Physics::PhysicsWorld& physics) 
 }
 
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation,
-                           PlayerViewParts playerParts, Platform::Physics::PhysicsWorld* physics) {
+                           CreatureViewParts parts, Platform::Physics::PhysicsWorld* physics) {
     for (const GameTemplate& entry : Templates) {
-        if (std::string_view(entry.Name) == "Player" && (animation != nullptr || playerParts || physics != nullptr)) {
+        if (std::string_view(entry.Name) == "Player" && (animation != nullptr || parts || physics != nullptr)) {
             std::optional<PlayerAnimation> copy;
             if (animation != nullptr) copy.emplace(*animation);
-            assets.RegisterTemplate(entry.Key, [entry, copy, parts = playerParts, physics](SceneObject& object) {
+            assets.RegisterTemplate(entry.Key, [entry, copy, parts, physics](SceneObject& object) {
                 entry.Build(object);
                 if (physics != nullptr) AddPlayerBody(object, *physics);
                 if (copy) AddPlayerModel(object, *copy);
@@ -161,8 +162,8 @@ void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAn
     std::optional<PlayerAnimation> creatureAnimation;
     if (animation != nullptr) creatureAnimation.emplace(*animation);
     for (const CreatureTemplate& creature : Creatures) {
-        assets.RegisterTemplate(creature.Key, [creature, creatureAnimation](SceneObject& object) {
-            BuildCreature(object, creature, creatureAnimation ? &*creatureAnimation : nullptr);
+        assets.RegisterTemplate(creature.Key, [creature, creatureAnimation, parts](SceneObject& object) {
+            BuildCreature(object, creature, creatureAnimation ? &*creatureAnimation : nullptr, parts);
         });
     }
 }

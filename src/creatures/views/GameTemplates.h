@@ -33,9 +33,9 @@ struct PlayerAnimation {
     std::shared_ptr<const Platform::Anim::AnimationTable> Clips;
 };
 
-// Parts of the player's view that the areas above the views own (its weapons, say), added to the
-// view after its model.
-using PlayerViewParts = std::function<void(Platform::Engine::SceneObject& view)>;
+// Parts of the player's and every creature's view that the areas above the views own (their
+// weapons, say), added to the view after its model.
+using CreatureViewParts = std::function<void(Platform::Engine::SceneObject& view)>;
 
 // The creatures' views ("Prefabs/Creatures/Walker" and the others of CreatureTemplateKeys): an
 // animal's view with the sound type of its kind and one mesh, the part its visibility shows. A
@@ -46,9 +46,9 @@ using PlayerViewParts = std::function<void(Platform::Engine::SceneObject& view)>
 // player's view and every creature's view get a model with its animation player as their child
 // part (humans animate as the player does, the others as animals), so the locomotion's root motion
 // moves them along their paths; given the location's physics, the player's view gets its body
-// (AddPlayerBody).
+// (AddPlayerBody). The parts given go on the player's view and on every creature's view alike.
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr,
-                           PlayerViewParts playerParts = {}, Platform::Physics::PhysicsWorld* physics = nullptr);
+                           CreatureViewParts parts = {}, Platform::Physics::PhysicsWorld* physics = nullptr);
 // The player's model under its view: its animation player and the behaviour that drives it.
 void AddPlayerModel(Platform::Engine::SceneObject& view, const PlayerAnimation& animation);
 // The player's body on its view: a kinematic rigid body turning only about the up axis, a capsule

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "progression/incidents/DeadWindow.h"
+
 #include <cstdint>
 
 namespace Ecs::Incidents {
 
-// The two windows a mutant attack's result opens through the deferred queue. They only name the
-// window types here; their screens come with the death screen and the mutant attack screen.
-class DeadWindow final {};
+// The two windows a mutant attack's result opens through the deferred queue: the death window, and
+// the mutant attack window, which only names the window type here; its screen comes with the
+// mutant attack screen.
+using ::Ui::Death::DeadWindow;
 class MutantAttackWindow final {};
 
 // What the convoy window shows: the start of the escort or its reward.

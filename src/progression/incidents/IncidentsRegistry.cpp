@@ -9,6 +9,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "progression/incidents/DeadWindow.h"
 #include "progression/incidents/IncidentHumanStates.h"
 #include "progression/incidents/IncidentLifecycle.h"
 #include "progression/incidents/IncidentMapSystems.h"
@@ -25,6 +26,7 @@ namespace Registries {
 
 void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::IncidentsDatabase>("IncidentsDatabase");
+    registry.Add<Ui::Death::DeadWindow>("DeadWindow");
     registry.Add<Ecs::Incidents::LoadIncidentSystem>("LoadIncidentSystem");
     registry.Add<Ecs::Incidents::IncidentLoadProcessor>("IncidentLoadProcessor");
     registry.Add<Ecs::Incidents::IncidentSaveProcessor>("IncidentSaveProcessor");

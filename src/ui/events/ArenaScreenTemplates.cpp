@@ -17,6 +17,7 @@
 #include "ui/events/ArenaPanel.h"
 #include "ui/events/ArenaRewardWidget.h"
 #include "ui/events/ArenaTimer.h"
+#include "ui/events/EventTemplateParts.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 
 #include <string>
@@ -29,20 +30,8 @@ using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::RefTo;
 
-// A widget on a new child object, its element named after the child.
-template <typename TWidget>
-TWidget& Widget(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
-    SceneObject& child = ChildRect(parent, object).Owner();
-    auto& widget = child.AddBehaviour<TWidget>();
-    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
-    return widget;
-}
-
-void Button(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
-    auto& widget = Widget<Dudero::ButtonWidget>(view, parent, object);
-    widget.Owner().AddBehaviour<Platform::Ui::Image>();
-    widget.SetButton(widget.Owner().AddBehaviour<Platform::Ui::Button>());
-}
+using Ui::Events::Button;
+using Ui::Events::Widget;
 
 void Icon(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
     auto& widget = Widget<Ecs::Duderos::IconWidget>(view, parent, object);

@@ -13,13 +13,13 @@ namespace Ui::Dead {
 // Made anew every time a punishment is collected.
 struct GiveUpPunishment {
     // The worn backpack's item and how many of its cells break; none when no cell breaks.
-    std::optional<Blueprints::Ingredient> BackpackCells;
+    std::optional<::Blueprints::Ingredient> BackpackCells;
     // The coin price of a paid revive.
     std::int32_t RevivePrice = 0;
     // The share of each item total that is lost, 0 to 1.
     float ResourcesPercentage = 0.0f;
     // What giving up takes.
-    std::vector<Blueprints::Ingredient> Loses;
+    std::vector<::Blueprints::Ingredient> Loses;
 };
 
 } // namespace Ui::Dead

@@ -105,3 +105,21 @@ TEST_F(GiveUpStart, ARaidsGiveUpRunsTheLocationsListenerAndReportsTheReturnToThe
 }
 
 } // namespace
+
+namespace {
+
+// The City binds the regular give-up's listener too, so a give-up where a new game's first deaths
+// come carries the player home.
+TEST_F(GiveUpStart, AGiveUpInTheCityRunsItsListenerAndSendsThePlayerToTheBase) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    Platform::Di::Container* city = ManagerContainer();
+    ASSERT_NE(city, nullptr);
+    auto& punishments = city->Resolve<Ui::Death::IGiveUpPunishmentProvider>();
+    city->Resolve<Ui::Death::IGiveUpProcessor>().GiveUp(punishments.Get(Ui::Death::EPunishmentType::Regular));
+    EXPECT_EQ(Project().Resolve<Zelk::Statistics::IStatistics>().GetEntry("Player.Dead.Death").Count, 1);
+    ASSERT_NE(GetEntityWithName(Project().Resolve<SharedContext>(), "ReviveOnBaseNotice"), nullptr);
+    EXPECT_TRUE(RunUntilCurrent(SceneOf("Location.Base")));
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace

@@ -20,6 +20,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "startup/scenes/LocationsDatabase.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ TEST(CreatureAbility, TheAmbushPursuesStrikesThrowsAGrenadeWithItsCountdownAndHi
     auto& combat = city.gameplay->Resolve<CombatContext>();
     for (int frame = 0; frame < 1200 && !succeeded; ++frame) {
         // Within its striking range: the headless City has no walkable graph to chase over.
-        city.PlayerInFront(mutant, 1.0f);
+        city.PlayerInFront(mutant, 0.6f);
         city.engine.loop.RunFrames(1);
         entered = entered || city.StateOf(mutant) == "Roar";
         succeeded = city.Raised(mutant, "Ability.Success");
@@ -230,6 +231,35 @@ TEST(CreatureAbility, AGameEntitysTreeRunsThroughTheScenesSystemsOverTheScenesVa
     EXPECT_TRUE(holder.hasBehaviourTree()) << "a finished tree stays on its entity";
     holder.isDestroyed(true);
     city.engine.loop.RunFrames(1);
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+// The mutant's view takes up its weapons as the player's does, so the fists it is given come into
+// its hand, and its strikes at an idle player in reach hurt the player.
+TEST(CreatureAbility, TheMutantTakesUpItsFistsAndItsStrikesHurtTheIdlePlayer) {
+    MutantCity city;
+    ASSERT_NE(city.player, nullptr);
+    GameEntity* found = city.WaitForMutant();
+    ASSERT_NE(found, nullptr) << "the City's mutant stands";
+    GameEntity& mutant = *found;
+    ASSERT_TRUE(mutant.hasWeapons()) << "its view holds its weapon models";
+    for (int frame = 0; frame < 120 && !mutant.hasWeaponActive(); ++frame) city.engine.loop.RunFrames(1);
+    ASSERT_TRUE(mutant.hasWeaponActive()) << "its fists came into its hand";
+    EXPECT_EQ(mutant.weaponActive().Type, Ecs::Shared::EWeaponType::Fists);
+    EXPECT_TRUE(mutant.weapons().Database.Contains("Weapon.Fists"));
+
+    UmpireContext& umpire = city.gameplay->Resolve<UmpireContext>();
+    const UmpireEntity* sheet = GetEntityWithId(umpire, city.player->id().Value);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->hasHealth());
+    const float before = sheet->health().Value;
+    // Close in front of it, within its punch, for up to half a minute of play.
+    for (int frame = 0; frame < 1800 && sheet->health().Value >= before; ++frame) {
+        city.PlayerInFront(mutant, 0.6f);
+        city.engine.loop.RunFrames(1);
+    }
+    EXPECT_LT(sheet->health().Value, before)
+        << "the mutant, now in " << city.StateOf(mutant) << ", never hurt the player";
     EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
 }
 
