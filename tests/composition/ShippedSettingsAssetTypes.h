@@ -62,6 +62,7 @@
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioRewardWindow.h"
+#include "ui/guidance/hints/HintPanels.h"
 #include "ui/guidance/radio/RadioWidgets.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
