@@ -14,6 +14,8 @@
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/guidance/hints/HintPanelTemplates.h"
+#include "ui/guidance/hints/HintPlacement.h"
+#include "ui/inventory/keys/ACellDrawerView.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,8 @@ using Ui::Hints::HorizontalHintPanel;
 using Ui::Hints::LabelHintPanelView;
 using Ui::Hints::TrackingHorizontalHintPanel;
 using Ui::Hints::TrackingHorizontalHintPanelView;
+
+class Drawer final : public Ui::Inventory::AUiDrawerBehaviour {};
 
 class HintsWindow final : public Tarvesk::Windows::AWindow {
 public:
@@ -160,6 +164,39 @@ TEST_F(LabelHintPanelTest, TheTrackingHideCutsRunningFadesOnlyForAShortPause) {
         EXPECT_FLOAT_EQ(view.Alpha(), 0.0f);
         view.KillGroupTweens(false);
     }
+}
+
+TEST_F(LabelHintPanelTest, AShownHintIsPlacedBesideItsElementSixFramesLaterWithTheOffsets) {
+    Platform::Engine::SceneObject& canvasObject = *scene.mainCanvas;
+    auto& canvasRect = *canvasObject.GetBehaviour<Platform::Ui::RectTransform>();
+    canvasRect.Pivot({0, 0});
+    canvasRect.SizeDelta({1920, 1080});
+    Ui::Hints::HintHelper::ResetCache();
+    Platform::Engine::SceneObject& target = canvasObject.CreateChild("Target");
+    auto& rect = target.AddBehaviour<Platform::Ui::RectTransform>();
+    rect.AnchorMin({0, 0});
+    rect.AnchorMax({0, 0});
+    rect.Pivot({0, 0});
+    rect.SizeDelta({80, 80});
+    rect.AnchoredPosition({100, 500});
+    DuderoEntity& element = *scene.dudero.CreateEntity();
+    element.AddRectTransform(target.GetBehaviourRefTo(rect));
+    Platform::Engine::SceneObject& drawerObject = canvasObject.CreateChild("Drawer");
+    drawerObject.AddBehaviour<Platform::Ui::RectTransform>().SizeDelta({300, 200});
+    auto& drawer = drawerObject.AddBehaviour<Drawer>();
+
+    TrackingHorizontalHintPanelView& view = TrackingView();
+    Tracking().Show(element, drawer);
+    EXPECT_EQ(view._currentHint.Get(), &drawer);
+    scene.Frames(5);
+    EXPECT_FLOAT_EQ(view.Alpha(), 0.0f);
+    scene.Frames(2);
+    // Right of the element, the arrow gap and the panel offset (0, 10) added; shown at once.
+    const auto corners = view.Owner().GetBehaviour<Platform::Ui::RectTransform>()->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 210.0f, 1e-3);
+    EXPECT_NEAR(corners[0].y, 450.0f, 1e-3);
+    EXPECT_FLOAT_EQ(view.Alpha(), 1.0f);
+    Ui::Hints::HintHelper::ResetCache();
 }
 
 TEST_F(LabelHintPanelTest, AShowStopsTheTrackingHide) {
