@@ -241,6 +241,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string worldCanvas{TypeName<Ecs::WorldCanvas::WorldCanvasPanel>()};
     const std::string tutorialMessage{TypeName<Ui::Hints::TutorialMessagePanel>()};
     const std::string downloadButton{TypeName<Ui::Download::DownloadButtonPanel>()};
+    // The hint panels: the plain one and the two label panels of the HUD windows.
+    const std::string hintPanel{TypeName<Ui::Hints::HintPanel>()};
+    const std::string horizontalHint{TypeName<Ui::Hints::HorizontalHintPanel>()};
+    const std::string trackingHorizontalHint{TypeName<Ui::Hints::TrackingHorizontalHintPanel>()};
     // The map's location marker template, the icon layer the markers stand on and the touch panel.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
@@ -431,7 +435,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           dropboxItemInfoHintDrawer,
           panelFactory,
+          hintPanel,
+          panelFactory,
           joystick,
+          panelFactory,
+          horizontalHint,
           panelFactory,
           tutorialMessage,
           panelFactory,
@@ -468,6 +476,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           currency,
           panelFactory,
           actionsPanel,
+          panelFactory,
+          trackingHorizontalHint,
           panelFactory,
           animatedBackground,
           panelFactory,
@@ -621,7 +631,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           dropboxItemInfoHintDrawer,
           panelFactory,
+          hintPanel,
+          panelFactory,
           topBorder,
+          panelFactory,
+          trackingHorizontalHint,
           panelFactory,
           tutorialMessage,
           panelFactory,
@@ -679,6 +693,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           questColumn,
           motorcycleDeal,
+          panelFactory,
+          horizontalHint,
           petSpecialDeal,
           purchaseGiftDeal,
           specialDeal,

@@ -5,7 +5,7 @@
 
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
-#include "ui/events/DeathStandIns.h"
+#include "ui/events/mutants/MutantAttackPanelStrategy.h"
 #include "ui/revive/IGiveUp.h"
 #include "ui/revive/IReviveProcessor.h"
 
@@ -81,7 +81,7 @@ public:
 struct MutantAttackModelNeeds {
     DeathPanelPresenter& _presenter;
     Revive::IReviveProcessor& _revive;
-    MutantAttack::MutantAttackPanelStrategy& _strategy;
+    MutantAttack::IMutantAttackPanelStrategy& _strategy;
     ::Shared::IncidentContextProvider& _incidents;
     Platform::Di::SignalBus& _signals;
 };

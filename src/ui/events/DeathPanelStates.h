@@ -10,7 +10,7 @@
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 #include "ui/events/DeathPanelPresenter.h"
-#include "ui/events/DeathStandIns.h"
+#include "ui/revive/GiveUpPunishment.h"
 #include "ui/revive/IReviveProcessor.h"
 
 #include <map>

@@ -8,7 +8,6 @@
 #include "ui/events/DeathPanelPresenter.h"
 #include "ui/events/DeathPanelStateBuilder.h"
 #include "ui/events/DeathPanelStates.h"
-#include "ui/events/DeathStandIns.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 
 namespace Registries {
@@ -30,7 +29,6 @@ void RegisterDeathScreen(Composition::Registry& registry) {
     registry.Add<Ui::Death::ArenaDeathModel>("ArenaDeathModel");
     registry.Add<Ui::Death::MutantAttackModel>("MutantAttackModel");
     // The least strategy until the mutant attack's own lands.
-    registry.Add<Ui::MutantAttack::MutantAttackPanelStrategy>("MutantAttackPanelStrategy");
 }
 
 } // namespace Registries

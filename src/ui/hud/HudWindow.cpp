@@ -2,6 +2,7 @@
 
 #include "ui/download/DownloadButtonPanel.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
+#include "ui/guidance/hints/panels/HintPanels.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
@@ -63,8 +64,8 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"AuraPanel", "AuraPanel", false, &Add<AuraPanel>},
         {"OptionButtonPanel", "OptionButtonPanel", false, &Add<OptionButtonPanel>},
         {"OrganizerHudPanel", "OrganizersPanel", false, &Add<OrganizerHudPanel>},
-        {"HorizontalHintPanel", "HorizontalHint"},
-        {"TrackingHorizontalHintPanel", "TrackingHorizontalHint"},
+        {"HorizontalHintPanel", "HorizontalHint", false, &Add<Hints::HorizontalHintPanel>},
+        {"TrackingHorizontalHintPanel", "TrackingHorizontalHint", false, &Add<Hints::TrackingHorizontalHintPanel>},
         {"DownloadButtonPanel", "DownloadButton", false, &Add<Download::DownloadButtonPanel>},
         {"ArenaHudPanel", "ArenaPanel", false, &Add<::Ui::Arena::ArenaHudPanel>},
         {"IncidentHudPanel", "Incident"},

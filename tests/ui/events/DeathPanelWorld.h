@@ -43,6 +43,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,12 +106,12 @@ public:
     std::vector<std::size_t> given;
 };
 
-class RecordingStrategy final : public Ui::MutantAttack::MutantAttackPanelStrategy {
+class RecordingStrategy final : public Ui::MutantAttack::IMutantAttackPanelStrategy {
 public:
     void OnDefense(IncidentEntity& incident) override { calls.push_back("Defense " + Id(incident)); }
     void OnWin(IncidentEntity& incident) override { calls.push_back("Win " + Id(incident)); }
     void OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType type,
-                const std::vector<::Blueprints::Ingredient>& loses) override {
+                std::span<const ::Blueprints::Ingredient> loses) override {
         calls.push_back("Lose " + Id(incident) + " " + std::to_string(static_cast<int>(type)) + " " +
                         std::to_string(loses.size()));
     }

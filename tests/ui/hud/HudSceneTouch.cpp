@@ -14,6 +14,8 @@
 #include "ui/download/DownloadPresenters.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/common/OptionButtonPanel.h"
+#include "ui/guidance/hints/panels/HintPanelTemplates.h"
+#include "ui/guidance/hints/panels/HintPanels.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
@@ -179,6 +181,17 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hints::TutorialMessagePanelPresenter>();
     scene.BindPanel<Ecs::WorldCanvas::WorldCanvasPanel>(std::string(Ui::Hud::WorldCanvasPanelAddress));
     scene.BindPanel<Ui::Hints::TutorialMessagePanel>(std::string(Ui::Hud::TutorialMessagePanelAddress));
+    // The two label hint panels, from their shipped templates.
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Hints::HorizontalHintPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Hints::BuildHorizontalHintPanel(object, scene.tweens, scene.scheduler, scene.engine.loop);
+        });
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Hints::TrackingHorizontalHintPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Hints::BuildTrackingHorizontalHintPanel(object, scene.tweens, scene.scheduler, scene.engine.loop);
+        });
+    scene.BindPanel<Ui::Hints::HorizontalHintPanel>(std::string(Ui::Hints::HorizontalHintPanelAddress));
+    scene.BindPanel<Ui::Hints::TrackingHorizontalHintPanel>(std::string(Ui::Hints::TrackingHorizontalHintPanelAddress));
     // The background download's button over the project's Shared context.
     scene.engine.assets.RegisterTemplate(
         std::string(Ui::Download::DownloadButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {

@@ -96,7 +96,8 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
                                    "QuickUsePanel",         "ExperiencePanel",
                                    "EquipmentsStatusPanel", "BloodPanel",
                                    "OpenPetPanel",          "AuraPanel",
-                                   "HudPaidButtonsPanel",   "ArenaHudPanel"})
+                                   "HudPaidButtonsPanel",   "ArenaHudPanel",
+                                   "HorizontalHintPanel",   "TrackingHorizontalHintPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
 }
 
@@ -136,6 +137,8 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
                                                "Root.Hud.AuraPanel",
                                                "Root.Hud.OptionButtonPanel",
                                                "Root.Hud.OrganizersPanel",
+                                               "Root.Hud.HorizontalHint",
+                                               "Root.Hud.TrackingHorizontalHint",
                                                "Root.Hud.DownloadButton",
                                                "Root.Hud.ArenaPanel",
                                                "Root.Hud.PowerBarPanel",

@@ -33,19 +33,29 @@ class MutantAttackDefense;
 class MutantAttackLose;
 class MutantAttackWin;
 
-class MutantAttackPanelStrategy {
+// The outcomes of a mutant attack that the screens trigger.
+class IMutantAttackPanelStrategy {
 public:
-    using Injection = Platform::Di::Interfaces<>;
+    virtual ~IMutantAttackPanelStrategy() = default;
+    virtual void OnDefense(IncidentEntity& incident) = 0;
+    virtual void OnWin(IncidentEntity& incident) = 0;
+    // `loses` are the chest items the death window showed as lost.
+    virtual void OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType loseType,
+                        std::span<const Blueprints::Ingredient> loses) = 0;
+};
+
+class MutantAttackPanelStrategy final : public IMutantAttackPanelStrategy {
+public:
+    using Injection = Platform::Di::Interfaces<IMutantAttackPanelStrategy>;
 
     MutantAttackPanelStrategy(Ecs::Incidents::MutantAttackAnalytics& analytics, MutantAttackDefense& defense,
                               MutantAttackWin& win, MutantAttackLose& lose, IMutantAttackToggle& toggle,
                               ChestItemsCollector& chests, ::Shared::IncidentContextProvider& incidents);
 
-    void OnDefense(IncidentEntity& incident);
-    void OnWin(IncidentEntity& incident);
-    // `loses` are the chest items the death window showed as lost.
+    void OnDefense(IncidentEntity& incident) override;
+    void OnWin(IncidentEntity& incident) override;
     void OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType loseType,
-                std::span<const Blueprints::Ingredient> loses);
+                std::span<const Blueprints::Ingredient> loses) override;
 
     // The incident a screen's message names. One that no longer exists is logged once, naming the
     // id, and is null: the screen skips its outcome and still closes.

@@ -30,6 +30,7 @@
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/guidance/hints/panels/HintPanels.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
@@ -283,8 +284,8 @@ const std::array<TurretHudRow, TurretHudWindow::RowCount>& TurretHudWindow::Rows
         {"WorldCanvasPanel", &Add<Ecs::WorldCanvas::WorldCanvasPanel>},
         {"TurretHudPanel", &Add<TurretHudPanel>},
         {"TutorialMessagePanel", &Add<Ui::Hints::TutorialMessagePanel>},
-        {"HorizontalHintPanel"},
-        {"TrackingHorizontalHintPanel"},
+        {"HorizontalHintPanel", &Add<Ui::Hints::HorizontalHintPanel>},
+        {"TrackingHorizontalHintPanel", &Add<Ui::Hints::TrackingHorizontalHintPanel>},
         {"DownloadButtonPanel", &Add<Ui::Download::DownloadButtonPanel>},
         {"ArenaHudPanel", &Add<Ui::Arena::ArenaHudPanel>},
     }};
