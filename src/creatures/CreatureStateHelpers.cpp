@@ -176,14 +176,29 @@ bool GameContextExtensions::HasAnimationTrigger(const GameEntity& agent, const s
 
 void GameContextExtensions::AddAnimationEventsFromClip(GameEntity& agent, const AnimationClip& clip, float duration,
                                                        float now) {
-    std::vector<std::pair<std::string, float>> list;
-    if (agent.hasAnimationEvents()) list = std::move(agent.animationEvents().List);
-    list.clear();
+    const float length = duration >= 0.0f ? duration : clip.Length();
     // A clip's length is positive by construction, so the normalised times are finite.
-    for (const Platform::Anim::AnimationEvent& event : clip.Events()) {
-        list.emplace_back(event.stringParameter, event.time / clip.Length());
+    const auto fill = [&clip](std::vector<std::pair<std::string, float>>& list) {
+        list.resize(clip.Events().size());
+        std::size_t i = 0;
+        for (const Platform::Anim::AnimationEvent& event : clip.Events()) {
+            list[i].first.assign(event.stringParameter);
+            list[i++].second = event.time / clip.Length();
+        }
+    };
+    if (!agent.hasAnimationEvents()) {
+        std::vector<std::pair<std::string, float>> list;
+        fill(list);
+        agent.AddAnimationEvents(now, length, list);
+        return;
     }
-    agent.ReplaceAnimationEvents(now, duration >= 0.0f ? duration : clip.Length(), list);
+    // Written in place and announced as replaced: an attack's clip every few seconds keeps its
+    // list's and its names' storage.
+    auto& events = agent.animationEvents();
+    fill(events.List);
+    events.StartAt = now;
+    events.Duration = length;
+    agent.ReplaceComponent(GameComponentsLookup::AnimationEvents, &events);
 }
 
 void GameContextExtensions::SetAnimationClip(GameEntity& agent, const std::string& name, const AnimationClipRef& clip,

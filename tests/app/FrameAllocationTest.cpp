@@ -106,12 +106,11 @@ TEST(MainJobFrames, ScriptedFramesAtTheBaseAllocateNothing) {
     ExpectScriptedFramesAllocateNothing("# 5.", "ok: tap Root.Station.ClosePanel.CloseButton");
 }
 
-// In the City, after the trip there: the creatures, the HUD and the interface all run.
+// In the City, once its mutant has been fought and its meat taken: the creatures, the HUD and the
+// interface all run. (Measured after the fight, not during it: a fight's runs end in different
+// states, so their quits differ by what is alive when they end.)
 TEST(MainJobFrames, ScriptedFramesInTheCityAllocateNothing) {
-    // The first seconds after arrival are left out: a queued craft that finishes then starts its
-    // queue slot's spin, a tween made once.
-    ExpectScriptedFramesAllocateNothing("# 6.", "ok: wait-until element Root.Hud.MoveJoystickPanel.Joystick active",
-                                        "12", "17");
+    ExpectScriptedFramesAllocateNothing("# 7.", "ok: wait-until quest Quest.Dider.Meat ReadyToComplete");
 }
 
 // At the base at the loop's end, after the play-time window was opened, claimed from and closed:

@@ -191,12 +191,22 @@ AnimationState* CharacterAnimationPlayerBehaviour::SetOnEnd(AnimationState* stat
     return state;
 }
 
+// A stored completion set again on the same state is not copied again: each attack's clip would
+// otherwise copy its bound completion.
+void CharacterAnimationPlayerBehaviour::SetKeptOnEnd(AnimationState* state, const Action& stored) {
+    if (state == nullptr) return;
+    if (stored)
+        state->OnEndKept(stored);
+    else
+        state->OnEnd(nullptr);
+}
+
 AnimationState* CharacterAnimationPlayerBehaviour::Play(const AnimationClipRef& clip, float fade,
                                                         const Action& completed) {
     Platform::Anim::AnimationPlayer* player = Player();
     AnimationState* state = player != nullptr && clip != nullptr ? player->Play(clip, fade) : nullptr;
     if (state != nullptr) state->Time(0.0f);
-    SetOnEnd(state, completed);
+    SetKeptOnEnd(state, completed);
     SetStatus(EStateStatus::Running);
     if (state == nullptr) {
         // Nothing to play: the request ends at once, as a clip that ended would.

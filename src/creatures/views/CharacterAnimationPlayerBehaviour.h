@@ -107,10 +107,12 @@ public:
     virtual Platform::Anim::AnimationState* PlayRevive(const AnimationClipRef& clip);
 
     void SetTransitions(const TransitionsByGender& transitions);
+    // `completed` is one of the behaviour's stored completions, or empty.
     Platform::Anim::AnimationState* Play(const AnimationClipRef& clip, float fade, const Action& completed);
     Platform::Anim::AnimationState* Play(Platform::Anim::AnimationLayer& layer, const AnimationClipRef& clip,
                                          float fade, const Action& completed);
     static Platform::Anim::AnimationState* SetOnEnd(Platform::Anim::AnimationState* state, const Action& action);
+    static void SetKeptOnEnd(Platform::Anim::AnimationState* state, const Action& stored);
     void PlaySpawn();
     void PlayStance(const LinearMixerTransitionRef& transition);
     bool CanChangeStance() const;

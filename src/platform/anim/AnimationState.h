@@ -69,6 +69,14 @@ public:
         ++_onEndVersion;
     }
     const EndCallback& OnEnd() const { return _onEnd; }
+    // Sets a callback its caller keeps (a member living as long as the state), known by its address:
+    // handed again while it is still the state's, nothing is copied.
+    void OnEndKept(const EndCallback& kept) {
+        if (_onEndKept == &kept && _onEndKeptVersion == _onEndVersion) return;
+        OnEnd(kept);
+        _onEndKept = &kept;
+        _onEndKeptVersion = _onEndVersion;
+    }
     // Further end listeners, kept beside the callback; cleared only by ClearEndListeners.
     void AddEndListener(EndCallback callback) { _endListeners.push_back(std::move(callback)); }
     void ClearEndListeners() { _endListeners.clear(); }
@@ -115,6 +123,9 @@ private:
     float _parameter = 0.0f;
     std::uint64_t _generation = 0;
     std::uint64_t _onEndVersion = 0;
+    // Compared, never read through.
+    const EndCallback* _onEndKept = nullptr;
+    std::uint64_t _onEndKeptVersion = 0;
 };
 
 } // namespace Platform::Anim

@@ -13,7 +13,9 @@ namespace Platform {
 
 // A list of callbacks. Subscribing or unsubscribing while the event fires is safe: a callback
 // added during a fire is first called by the next fire, one removed during a fire is not called
-// again (not even later in the same fire). Firing allocates nothing.
+// again (not even later in the same fire). Firing allocates nothing, and a subscription made after
+// one was dropped reuses the dropped one's slot, so subscribing and unsubscribing in turn (a pooled
+// object enabled and disabled) allocates nothing either once warm.
 template <typename... Args>
 class Event {
 public:
@@ -28,7 +30,15 @@ public:
 
     Token Subscribe(Handler handler) {
         Token token = _nextToken++;
-        _slots.push_back(std::make_unique<Slot>(Slot{token, std::move(handler)}));
+        if (_spare.empty()) {
+            _slots.push_back(std::make_unique<Slot>(Slot{token, std::move(handler)}));
+        } else {
+            std::unique_ptr<Slot> slot = std::move(_spare.back());
+            _spare.pop_back();
+            slot->token = token;
+            slot->handler = std::move(handler);
+            _slots.push_back(std::move(slot));
+        }
         return token;
     }
 
@@ -40,6 +50,7 @@ public:
                     _slots[i]->token = 0; // the handler may be running right now: drop it afterwards
                     _dirty = true;
                 } else {
+                    Retire(std::move(_slots[i]));
                     _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(i));
                 }
                 return true;
@@ -53,6 +64,7 @@ public:
             for (auto& slot : _slots) slot->token = 0;
             _dirty = true;
         } else {
+            for (auto& slot : _slots) Retire(std::move(slot));
             _slots.clear();
         }
     }
@@ -88,12 +100,22 @@ private:
         Handler handler;
     };
 
+    // The handler and what it holds go now; the slot waits for the next subscription.
+    void Retire(std::unique_ptr<Slot> slot) {
+        slot->token = 0;
+        slot->handler = nullptr;
+        _spare.push_back(std::move(slot));
+    }
+
     void Compact() {
-        std::erase_if(_slots, [](const std::unique_ptr<Slot>& slot) { return slot->token == 0; });
+        for (auto& slot : _slots)
+            if (slot->token == 0) Retire(std::move(slot));
+        std::erase_if(_slots, [](const std::unique_ptr<Slot>& slot) { return slot == nullptr; });
         _dirty = false;
     }
 
     std::vector<std::unique_ptr<Slot>> _slots;
+    std::vector<std::unique_ptr<Slot>> _spare;
     Token _nextToken = 1;
     int _firing = 0;
     bool _dirty = false;
