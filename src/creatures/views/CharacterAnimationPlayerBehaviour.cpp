@@ -223,7 +223,7 @@ AnimationState* CharacterAnimationPlayerBehaviour::Play(Platform::Anim::Animatio
                                                         const AnimationClipRef& clip, float fade,
                                                         const Action& completed) {
     AnimationState* state = layer.Play(clip, fade);
-    SetOnEnd(state, completed);
+    SetKeptOnEnd(state, completed);
     SetStatus(EStateStatus::Running);
     return state;
 }
