@@ -1,5 +1,7 @@
 #include "ui/guidance/hints/HintWindows.h"
 
+#include "ui/guidance/hints/items/ItemHintDrawer.h"
+#include "ui/guidance/hints/items/ItemHintPanel.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
 
 namespace Ui::Hints {
@@ -16,15 +18,15 @@ void AHintWindows::AddControllers() {
         if (row.Add != nullptr) row.Add(*this);
 }
 
-// The cell, equipment and item drawers and the item hint panel are still to come.
+// The cell and equipment drawers are still to come.
 const std::array<HintPanelRow, HintWindows::RowCount>& HintWindows::Rows() {
     static const std::array<HintPanelRow, RowCount> rows{{
         {"CellHintDrawer"},
         {"DropboxItemInfoHintDrawer", &Add<DropboxItemInfoHintDrawer>},
         {"EquipmentHintDrawer"},
-        {"ItemHintDrawer"},
+        {"ItemHintDrawer", &Add<ItemInformationPanel::Drawers::ItemHintDrawer>},
         {"DropboxHintDrawer", &Add<DropboxHintDrawer>},
-        {"ItemHintPanel"},
+        {"ItemHintPanel", &Add<ItemInformationPanel::Drawers::ItemHintPanel>},
     }};
     return rows;
 }
@@ -33,8 +35,8 @@ const std::array<HintPanelRow, HintMapWindows::RowCount>& HintMapWindows::Rows()
     static const std::array<HintPanelRow, RowCount> rows{{
         {"DropboxItemInfoHintDrawer", &Add<DropboxItemInfoHintDrawer>},
         {"EquipmentHintDrawer"},
-        {"ItemHintDrawer"},
-        {"ItemHintPanel"},
+        {"ItemHintDrawer", &Add<ItemInformationPanel::Drawers::ItemHintDrawer>},
+        {"ItemHintPanel", &Add<ItemInformationPanel::Drawers::ItemHintPanel>},
     }};
     return rows;
 }

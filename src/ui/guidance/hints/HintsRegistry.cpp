@@ -8,6 +8,7 @@
 #include "ui/guidance/hints/HintShowSystems.h"
 #include "ui/guidance/hints/HintWindows.h"
 #include "ui/guidance/hints/HintsProvider.h"
+#include "ui/guidance/hints/ItemHintObserverSystem.h"
 
 namespace Registries {
 
@@ -20,6 +21,7 @@ void RegisterHints(Composition::Registry& registry) {
     registry.Add<Ui::Hints::HintWindows>("HintWindows");
     registry.Add<Ui::Hints::HintMapWindows>("HintMapWindows");
     registry.Add<Ui::Hints::WhereToFindWindow>("WhereToFindWindow");
+    registry.Add<Ui::ItemInformationPanel::ItemHintObserverSystem>("ItemHintObserverSystem");
 }
 
 } // namespace Registries

@@ -88,6 +88,11 @@ void AHintPanelView::RebuildLayout() {
         Platform::Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
+void AHintPanelView::MoveTo(Vector2 world) {
+    if (auto* panel = Owner().GetBehaviour<RectTransform>())
+        MovePointTo(*panel, panel->Pivot(), world, CanvasScale(Owner()));
+}
+
 void AHintPanelView::Refresh(const DuderoEntity& element, const AUiDrawerBehaviour& drawer, Platform::Ui::EAxis axis,
                              Vector2 panelOffset, Vector2 arrowOffset) {
     RectTransform* container = _container.Get();

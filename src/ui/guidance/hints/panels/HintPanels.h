@@ -74,6 +74,8 @@ public:
     void Refresh(const DuderoEntity& element, const Ui::Inventory::AUiDrawerBehaviour& drawer, Platform::Ui::EAxis axis,
                  Platform::Vector2 panelOffset = {}, Platform::Vector2 arrowOffset = {});
     void RebuildLayout();
+    // Moves the panel so that its pivot lands on the world point.
+    void MoveTo(Platform::Vector2 world);
 
 protected:
     void OnDestroy() override { _lifetime.Cancel(); }
