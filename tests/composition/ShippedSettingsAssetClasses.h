@@ -204,6 +204,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The drop box hints.
     const std::string dropboxHintDrawer{TypeName<Ui::Hints::DropboxHintDrawer>()};
     const std::string dropboxItemInfoHintDrawer{TypeName<Ui::Hints::DropboxItemInfoHintDrawer>()};
+    // The item hint's panel and its resource body.
+    const std::string itemHintPanel{TypeName<Ui::ItemInformationPanel::Drawers::ItemHintPanel>()};
+    const std::string itemHintDrawer{TypeName<Ui::ItemInformationPanel::Drawers::ItemHintDrawer>()};
     // The drop box window's panel and its reward element.
     const std::string dropboxPanel{TypeName<Ui::Dropboxes::DropboxPanel>()};
     const std::string dropboxRewardWidget{TypeName<Ui::Dropboxes::DropboxRewardWidget>()};
@@ -376,12 +379,16 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           motorcycleStation,
           panelFactory,
+          itemHintPanel,
+          panelFactory,
           dropboxPanel,
           dropboxRewardWidget,
           panelFactory,
           download,
           panelFactory,
           deathPanel,
+          panelFactory,
+          itemHintDrawer,
           panelFactory,
           dailyRewardPanel,
           panelFactory,
@@ -595,6 +602,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           motorcycleOffer,
           panelFactory,
           temporaryMessage,
+          panelFactory,
+          itemHintDrawer,
           selectDropboxCountWidget,
           panelFactory,
           worldCanvas,
@@ -614,6 +623,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           clothCellDrawerView,
           cellDrawerView,
           cellDrawerWidget,
+          panelFactory,
+          itemHintPanel,
           smallLabelView,
           panelFactory,
           backButton,

@@ -59,6 +59,8 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/guidance/hints/items/ItemHintDrawer.h"
+#include "ui/guidance/hints/items/ItemHintPanel.h"
 #include "ui/guidance/hints/panels/HintPanels.h"
 #include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioPanels.h"

@@ -5,6 +5,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "platform/ui/TextTemplateParts.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/inventory/dropboxes/DropboxUiHelper.h"
 
@@ -15,46 +16,31 @@ namespace Ui::Dropboxes {
 namespace {
 
 using Platform::Engine::SceneObject;
-using Platform::Ui::Label;
 using Platform::Ui::RectTransform;
 using Platform::Ui::TemplateParts::ChildRect;
+using Platform::Ui::TemplateParts::FittedColumn;
+using Platform::Ui::TemplateParts::ReadOnlyLabel;
 using Platform::Ui::TemplateParts::RefTo;
-
-// A column that grows with what it holds.
-RectTransform& Column(SceneObject& object, float spacing) {
-    auto* rect = object.GetBehaviour<RectTransform>();
-    if (rect == nullptr) rect = &object.AddBehaviour<RectTransform>();
-    object.AddBehaviour<Platform::Ui::VerticalLayoutGroup>().Spacing(spacing);
-    object.AddBehaviour<Platform::Ui::ContentSizeFitter>().VerticalFit(Platform::Ui::EFitMode::PreferredSize);
-    return *rect;
-}
-
-// A text only to read: it catches no touches.
-Label& Text(SceneObject& parent, const std::string& name) {
-    Label& label = ChildRect(parent, name).Owner().AddBehaviour<Label>();
-    label.RaycastTarget(false);
-    return label;
-}
 
 } // namespace
 
 Ui::ItemInformationPanel::Drawers::DropboxHintDrawerView&
 BuildDropboxHintDrawerView(SceneObject& object, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler) {
-    RectTransform& root = Column(object, 8.0f);
+    RectTransform& root = FittedColumn(object, 8.0f);
     auto& view = object.AddBehaviour<Ui::ItemInformationPanel::Drawers::DropboxHintDrawerView>(tweens, scheduler);
     view.Transform = RefTo(root);
     view.ContentFitter = RefTo(root);
-    view.ItemName = RefTo(Text(object, "ItemName"));
-    RectTransform& content = Column(ChildRect(object, "Content").Owner(), 4.0f);
+    view.ItemName = RefTo(ReadOnlyLabel(object, "ItemName"));
+    RectTransform& content = FittedColumn(ChildRect(object, "Content").Owner(), 4.0f);
     view.ChildContentFitter = RefTo(content);
-    view.GuaranteedOnOpen = RefTo(Text(content.Owner(), "GuaranteedOnOpen"));
-    view.PossibleOnOpen = RefTo(Text(content.Owner(), "PossibleOnOpen"));
-    view.ChancesLabel = RefTo(Text(content.Owner(), "ChancesLabel"));
+    view.GuaranteedOnOpen = RefTo(ReadOnlyLabel(content.Owner(), "GuaranteedOnOpen"));
+    view.PossibleOnOpen = RefTo(ReadOnlyLabel(content.Owner(), "PossibleOnOpen"));
+    view.ChancesLabel = RefTo(ReadOnlyLabel(content.Owner(), "ChancesLabel"));
     for (const Zelk::Storekeeper::EGrade grade : DropboxUiHelper::Grades()) {
         SceneObject& line = ChildRect(content.Owner(), Zelk::Storekeeper::ToString(grade) + "Chance").Owner();
         view.ChanceLabelContainers.push_back(line.GetRef());
-        view.ChanceLabels.push_back(RefTo(Text(line, "Text")));
+        view.ChanceLabels.push_back(RefTo(ReadOnlyLabel(line, "Text")));
         line.SetActive(false);
     }
     return view;
@@ -62,13 +48,13 @@ BuildDropboxHintDrawerView(SceneObject& object, Platform::Tween::TweenManager& t
 
 Ui::Hints::DropboxInfoDrawerView& BuildDropboxInfoDrawerView(SceneObject& object, Platform::Tween::TweenManager& tweens,
                                                              Platform::Tasks::MainThreadScheduler& scheduler) {
-    RectTransform& root = Column(object, 8.0f);
+    RectTransform& root = FittedColumn(object, 8.0f);
     auto& view = object.AddBehaviour<Ui::Hints::DropboxInfoDrawerView>(tweens, scheduler);
     view.Transform = RefTo(root);
     view.Layouts.push_back(RefTo(root));
-    view.Header = RefTo(Text(object, "Header"));
-    view.Description = RefTo(Text(object, "Description"));
-    SceneObject& guaranteed = Column(ChildRect(object, "Guaranteed").Owner(), 4.0f).Owner();
+    view.Header = RefTo(ReadOnlyLabel(object, "Header"));
+    view.Description = RefTo(ReadOnlyLabel(object, "Description"));
+    SceneObject& guaranteed = FittedColumn(ChildRect(object, "Guaranteed").Owner(), 4.0f).Owner();
     view.GuaranteedObjects.push_back(guaranteed.GetRef());
     RectTransform& guaranteedRow = ChildRect(guaranteed, "GuaranteedRewardsContainer");
     guaranteedRow.Owner().AddBehaviour<Platform::Ui::GridLayoutGroup>();

@@ -7,6 +7,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "platform/ui/TextTemplateParts.h"
 #include "ui/guidance/hints/items/ItemHintDrawer.h"
 #include "ui/guidance/hints/items/ItemHintPanel.h"
 
@@ -17,28 +18,13 @@ namespace Ui::ItemInformationPanel::Drawers {
 namespace {
 
 using Platform::Engine::SceneObject;
-using Platform::Ui::Label;
 using Platform::Ui::RectTransform;
 using Platform::Ui::TemplateParts::AnchoredChild;
 using Platform::Ui::TemplateParts::Child;
 using Platform::Ui::TemplateParts::ChildRect;
+using Platform::Ui::TemplateParts::FittedColumn;
+using Platform::Ui::TemplateParts::ReadOnlyLabel;
 using Platform::Ui::TemplateParts::RefTo;
-
-// A column that grows with what it holds.
-RectTransform& Column(SceneObject& object, float spacing) {
-    auto* rect = object.GetBehaviour<RectTransform>();
-    if (rect == nullptr) rect = &object.AddBehaviour<RectTransform>();
-    object.AddBehaviour<Platform::Ui::VerticalLayoutGroup>().Spacing(spacing);
-    object.AddBehaviour<Platform::Ui::ContentSizeFitter>().VerticalFit(Platform::Ui::EFitMode::PreferredSize);
-    return *rect;
-}
-
-// A text only to read: it catches no touches.
-Label& Text(SceneObject& parent, const std::string& name) {
-    Label& label = ChildRect(parent, name).Owner().AddBehaviour<Label>();
-    label.RaycastTarget(false);
-    return label;
-}
 
 Platform::Ui::Button& CloseButton(SceneObject& object) {
     object.AddBehaviour<Platform::Ui::Image>();
@@ -79,23 +65,23 @@ ItemHintPanelView& BuildItemHintPanel(SceneObject& object, Platform::Tween::Twee
 
 ItemHintDrawerView& BuildItemHintDrawer(SceneObject& object, Platform::Tween::TweenManager& tweens,
                                         Platform::Tasks::MainThreadScheduler& scheduler) {
-    RectTransform& root = Column(object, 8.0f);
+    RectTransform& root = FittedColumn(object, 8.0f);
     auto& view = object.AddBehaviour<ItemHintDrawerView>(tweens, scheduler);
     view.Transform = RefTo(root);
     view.Layouts.push_back(RefTo(root));
-    view.ItemName = RefTo(Text(object, "ItemName"));
-    view.ItemDescription = RefTo(Text(object, "ItemDescription"));
+    view.ItemName = RefTo(ReadOnlyLabel(object, "ItemName"));
+    view.ItemDescription = RefTo(ReadOnlyLabel(object, "ItemDescription"));
     RectTransform& counters = ChildRect(object, "Counters");
     counters.Owner().AddBehaviour<Platform::Ui::HorizontalLayoutGroup>();
-    view.InventoryCounter = RefTo(Text(counters.Owner(), "InventoryCounter"));
-    view.CaseCounter = RefTo(Text(counters.Owner(), "CaseCounter"));
-    view.MailBoxCounter = RefTo(Text(counters.Owner(), "MailBoxCounter"));
+    view.InventoryCounter = RefTo(ReadOnlyLabel(counters.Owner(), "InventoryCounter"));
+    view.CaseCounter = RefTo(ReadOnlyLabel(counters.Owner(), "CaseCounter"));
+    view.MailBoxCounter = RefTo(ReadOnlyLabel(counters.Owner(), "MailBoxCounter"));
     SceneObject& locations = ChildRect(object, "ItemLocationNameContainer").Owner();
     view.ItemLocationNameContainer = locations.GetRef();
-    view.ItemLocationPosition = RefTo(Text(locations, "ItemLocationPosition"));
+    view.ItemLocationPosition = RefTo(ReadOnlyLabel(locations, "ItemLocationPosition"));
     SceneObject& stations = ChildRect(object, "StationNameContainer").Owner();
     view.StationNameContainer = stations.GetRef();
-    view.StationName = RefTo(Text(stations, "StationName"));
+    view.StationName = RefTo(ReadOnlyLabel(stations, "StationName"));
     return view;
 }
 
