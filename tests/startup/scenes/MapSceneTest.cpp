@@ -179,7 +179,9 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Storekeeper::ClothChangedContainerSystem", "Ecs::Storekeeper::ItemChangedContainerSystem",
         "Tarvesk::Windows::MessagePanelParentInitializer", "Dialogs::DialogueExecuteSystem",
         "Ui::Hints::HintInputInputSystem", "Ui::InventoryUi::UpdateTemporaryMessageSystem",
-        "Ui::MutantAttack::MutantAttackClearLocationSystem", "Ui::Download::ChangeDownloadProgressSystem",
+        "Ui::MutantAttack::MutantAttackClearLocationSystem",
+        // The item hint's observer.
+        "Ui::ItemInformationPanel::ItemHintObserverSystem", "Ui::Download::ChangeDownloadProgressSystem",
         "Ui::Download::ChangeDownloadSizeSystem", "Ui::Download::ChangeInternetConnectionStatusSystem",
         "Ui::Download::StartDownloadSystem", "Ecs::Quests::QuestCompleteSystem", "Ecs::Maps::PathCompleteSystem",
         "Ecs::Maps::ActualizeLocationSystem", "Ecs::Maps::ChangeAvailableSystem", "Ecs::Maps::SetInvisiblePathSystem",

@@ -106,6 +106,15 @@ protected:
     BodyDrawer drawer;
 };
 
+TEST_F(ItemHintPanelTest, ItsElementIsAPanelNamedAfterItUnderTheWindow) {
+    const DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.Hints.ItemHintPanel");
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->uiType().Value, EUiType::Panel);
+    // Nothing of it shows or takes a touch before the first hint.
+    EXPECT_FALSE(View().Owner().ActiveSelf());
+    EXPECT_FALSE(BlocksTouches());
+}
+
 TEST_F(ItemHintPanelTest, AHintInAnInactiveWindowIsLetGoAndNothingShows) {
     DuderoEntity& element = Element("Nails");
     element.isHint(true);
