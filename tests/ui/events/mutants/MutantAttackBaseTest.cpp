@@ -6,6 +6,8 @@
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,24 @@ struct MutantAttackBase : Support::Startup::BaseScene {
                 spawns.push_back(spawn.Group + ":" + spawn.Id.Value() + ":" + std::to_string(spawn.Maximum) + "/" +
                                  std::to_string(spawn.Available));
         return spawns;
+    }
+
+    // The living attackers on the ground.
+    std::vector<GameEntity*> LivingAttackers() {
+        std::vector<GameEntity*> living;
+        for (GameEntity* creature : GetEntitiesWithSpawnGroup(gameplay->Resolve<GameContext>(), "Gate"))
+            if (!creature->isDead() && !creature->isDestroyed()) living.push_back(creature);
+        return living;
+    }
+    // The attack's messages as "<state> <reason>", finished ones marked.
+    std::vector<std::string> AttackMessages() {
+        std::vector<std::string> messages;
+        for (DeferredMessageEntity* message : gameplay->Resolve<DeferredMessageContext>().GetEntities())
+            if (message->hasMutantAttack())
+                messages.push_back(std::to_string(static_cast<int>(message->mutantAttack().State)) + " " +
+                                   std::to_string(static_cast<int>(message->mutantAttack().FailedDue)) +
+                                   (message->hasType() ? "" : " dropped"));
+        return messages;
     }
 
     Platform::Di::Container* gameplay = nullptr;
@@ -148,6 +169,50 @@ TEST_F(MutantAttackBase, ALostAttackFailsAndCoolsDownWithoutResultType) {
     EXPECT_FALSE(attack.hasMutantAttackGroups());
     engine.loop.RunFrames(5);
     EXPECT_EQ(attack.incidentState().Current, EIncidentState::Cooldown);
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MutantAttackBase, TheDefenceCountsTheKilledAttackersAndTheArrowFollowsThem) {
+    ASSERT_TRUE(EnterBase());
+    auto& strategy = gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>();
+    IncidentEntity& attack = RunningAttack();
+    engine.loop.RunFrames(2);
+    strategy.OnDefense(attack);
+    for (int frame = 0; frame < 100 && LivingAttackers().empty(); ++frame) engine.loop.RunFrames(1);
+    const std::vector<GameEntity*> attackers = LivingAttackers();
+    ASSERT_FALSE(attackers.empty());
+    engine.loop.RunFrames(1);
+    DuderoEntity* arrow = gameplay->Resolve<DuderoContext>().sceneArrowTargetEntity();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->sceneArrowTarget().IsEnabled);
+    EXPECT_EQ(arrow->sceneArrowTarget().Type, Ecs::Shared::EAddressType::Enemy);
+
+    for (GameEntity* attacker : attackers) attacker->isDead(true);
+    engine.loop.RunFrames(1);
+    ASSERT_TRUE(attack.hasMutantAttackEnemiesKilled());
+    const std::int32_t* walkers = attack.mutantAttackEnemiesKilled().Value.Find(Ecs::Npc::NpcId("Walker"));
+    ASSERT_NE(walkers, nullptr);
+    EXPECT_EQ(*walkers, static_cast<std::int32_t>(attackers.size())) << "all who died in one frame";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MutantAttackBase, AnAttackFailedByTimeReplacesItsWaitingDefenceWithTheLoss) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    IncidentEntity& attack = RunningAttack();
+    ASSERT_TRUE(EnterBase());
+    for (int frame = 0; frame < 10 && AttackMessages().empty(); ++frame) engine.loop.RunFrames(1);
+    const std::string defense = std::to_string(static_cast<int>(EMutantAttackState::Defense)) + " 0";
+    ASSERT_EQ(AttackMessages(), (std::vector<std::string>{defense}));
+
+    attack.ReplaceIncidentResultType(EIncidentResultType::Time);
+    engine.loop.RunFrames(1);
+    const std::string lose = std::to_string(static_cast<int>(EMutantAttackState::Lose)) + " " +
+                             std::to_string(static_cast<int>(EMutantAttackFailedDue::Time));
+    std::vector<std::string> messages = AttackMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), lose);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), lose), 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), defense), 0) << "the defence is no longer queued";
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
