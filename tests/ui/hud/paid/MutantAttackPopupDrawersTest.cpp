@@ -43,7 +43,7 @@ struct MutantAttackPopups : ::testing::Test {
         row->Id = IncidentId("Incident.Mutants");
         row->MoveToBaseDuration = 900;
         texts.texts[MutantAttackPathPopupDrawer::Header] = "Mutants!";
-        signals.DeclareSignal<Ui::Hud::OnGotoLocation>();
+        style.WindowStyle.LabelStyles.push_back({Ui::Styles::ETextType::Red, {1.0f, 0.0f, 0.0f, 1.0f}});
         token = signals.Subscribe<Ui::Hud::OnGotoLocation>(
             [this](const Ui::Hud::OnGotoLocation& signal) { travels.push_back(signal.Location.ToString()); });
     }
@@ -59,10 +59,10 @@ struct MutantAttackPopups : ::testing::Test {
         return incident;
     }
     void Path(Ecs::Maps::EMapPointPathType type, double departure, std::int32_t duration) {
-        MapEntity& path = *scene.CreateEntity();
-        path.AddMapPathType(type);
-        path.AddDepartureTimestamp(departure);
-        path.AddMapPathDuration(duration);
+        MapEntity& entity = *scene.CreateEntity();
+        entity.AddMapPathType(type);
+        entity.AddDepartureTimestamp(departure);
+        entity.AddMapPathDuration(duration);
     }
     const PopupData& Popup(std::size_t index) { return *popups.flushed.at(index).data; }
     template <typename TBlock>
@@ -78,7 +78,7 @@ struct MutantAttackPopups : ::testing::Test {
     CoreTests::StillClock clock;
     Ui::Styles::StyleConfig style;
     Testing::TextTable texts;
-    RecordingPopupBuilder popups;
+    PopupTests::RecordingPopupBuilder popups;
     Platform::Di::SignalBus signals{"Map"};
     Platform::Di::SignalToken token;
     std::vector<std::string> travels;
@@ -150,7 +150,7 @@ TEST_F(MutantAttackPopups, TheMarchTimeComesFromTheLastMarchPathAndMayBeOverdue)
     Path(Ecs::Maps::EMapPointPathType::Player, now, 5000);
     EXPECT_EQ(path.RemainingTime(attack), 900) << "the player's own path is not the march";
     Path(Ecs::Maps::EMapPointPathType::MutantAttack, now - 100.5, 300);
-    EXPECT_EQ(path.RemainingTime(attack), 200) << "departure + duration - now, toward zero";
+    EXPECT_EQ(path.RemainingTime(attack), 199) << "departure + duration - now, toward zero";
     Path(Ecs::Maps::EMapPointPathType::MutantAttack, now - 500.0, 300);
     EXPECT_EQ(path.RemainingTime(attack), -200) << "the last path counts, and no lower bound";
     path.Apply(attack);
@@ -199,7 +199,7 @@ TEST_F(MutantAttackPopups, TheBaseTimeNeverGoesBelowZero) {
 }
 
 TEST_F(MutantAttackPopups, TheStrategyOpensTheOneDrawerThatTakesTheAttack) {
-    Ecs::IncidentDrawerStrategy strategy{std::vector<IIncidentPopupDrawer*>{&path, &base}};
+    Ecs::IncidentDrawerStrategy strategy{std::vector<Ecs::IIncidentPopupDrawer*>{&path, &base}};
     IncidentEntity& attack = Incident(EIncidentType::MutantAttack, EIncidentState::Started, City);
     strategy.Execute(attack);
     attack.ReplaceLocation(Plan::LocationId(std::string(Base)));
