@@ -4,6 +4,7 @@
 
 #include "support/startup/BaseScene.h"
 
+#include "core/ids/InstanceIdGenerator.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -67,13 +68,6 @@ struct MutantAttackBase : Support::Startup::BaseScene {
         return spawns;
     }
 
-    // The living attackers on the ground.
-    std::vector<GameEntity*> LivingAttackers() {
-        std::vector<GameEntity*> living;
-        for (GameEntity* creature : GetEntitiesWithSpawnGroup(gameplay->Resolve<GameContext>(), "Gate"))
-            if (!creature->isDead() && !creature->isDestroyed()) living.push_back(creature);
-        return living;
-    }
     // The attack's messages as "<state> <reason>", finished ones marked.
     std::vector<std::string> AttackMessages() {
         std::vector<std::string> messages;
@@ -177,13 +171,24 @@ TEST_F(MutantAttackBase, TheDefenceCountsTheKilledAttackersAndTheArrowFollowsThe
     auto& strategy = gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>();
     IncidentEntity& attack = RunningAttack();
     engine.loop.RunFrames(2);
-    strategy.OnDefense(attack);
-    for (int frame = 0; frame < 100 && LivingAttackers().empty(); ++frame) engine.loop.RunFrames(1);
-    const std::vector<GameEntity*> attackers = LivingAttackers();
-    ASSERT_FALSE(attackers.empty());
-    engine.loop.RunFrames(1);
     DuderoEntity* arrow = gameplay->Resolve<DuderoContext>().sceneArrowTargetEntity();
     ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->sceneArrowTarget().IsEnabled) << "no attacker yet";
+    strategy.OnDefense(attack);
+    // The shipped base has no spawn point of the attack's group: two attackers stand in for what
+    // its spawners would bring.
+    GameContext& game = gameplay->Resolve<GameContext>();
+    std::vector<GameEntity*> attackers;
+    for (int i = 0; i < 2; ++i) {
+        GameEntity& attacker = *game.CreateEntity();
+        attacker.AddId(Gaming::InstanceIdGenerator::GetNext());
+        attacker.AddNpc(Ecs::Npc::NpcId("Walker"));
+        attacker.AddTeam(Ecs::Umpire::ETeam::Mutants);
+        attacker.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
+        attacker.AddSpawnGroup("Gate");
+        attackers.push_back(&attacker);
+    }
+    engine.loop.RunFrames(1);
     EXPECT_TRUE(arrow->sceneArrowTarget().IsEnabled);
     EXPECT_EQ(arrow->sceneArrowTarget().Type, Ecs::Shared::EAddressType::Enemy);
 
@@ -192,7 +197,8 @@ TEST_F(MutantAttackBase, TheDefenceCountsTheKilledAttackersAndTheArrowFollowsThe
     ASSERT_TRUE(attack.hasMutantAttackEnemiesKilled());
     const std::int32_t* walkers = attack.mutantAttackEnemiesKilled().Value.Find(Ecs::Npc::NpcId("Walker"));
     ASSERT_NE(walkers, nullptr);
-    EXPECT_EQ(*walkers, static_cast<std::int32_t>(attackers.size())) << "all who died in one frame";
+    EXPECT_EQ(*walkers, 2) << "both died in one frame";
+    EXPECT_FALSE(arrow->sceneArrowTarget().IsEnabled) << "no living attacker left";
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

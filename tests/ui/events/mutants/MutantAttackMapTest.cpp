@@ -64,7 +64,7 @@ struct MutantAttackMap : Support::Startup::BootedProject {
 TEST_F(MutantAttackMap, TheMapOffersAStartedAttackToTheOnePopupThatTakesIt) {
     ASSERT_TRUE(EnterMap());
     std::vector<std::string> drawers;
-    for (IIncidentPopupDrawer* drawer : manager->ResolveAll<IIncidentPopupDrawer>()) {
+    for (Ecs::IIncidentPopupDrawer* drawer : manager->ResolveAll<Ecs::IIncidentPopupDrawer>()) {
         if (dynamic_cast<MutantAttackPathPopupDrawer*>(drawer) != nullptr) drawers.push_back("Path");
         if (dynamic_cast<MutantAttackBasePopupDrawer*>(drawer) != nullptr) drawers.push_back("Base");
     }
