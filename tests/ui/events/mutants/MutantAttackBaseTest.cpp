@@ -15,10 +15,13 @@
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/ecs/Systems.h"
 #include "progression/incidents/IncidentContextExtensions.h"
+#include "progression/incidents/MutantAttackDefence.h"
 #include "ui/events/mutants/MutantAttackPanelStrategy.h"
 #include "ui/events/mutants/MutantAttackToggle.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
+#include "ui/hud/paid/buttons/MutantAttackSkip.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +93,14 @@ TEST_F(MutantAttackBase, TheBaseBindsTheLoadHandlerAndTheStrategyWithAllTheyAskF
     EXPECT_TRUE(handler);
     EXPECT_NO_THROW(gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>());
     EXPECT_NO_THROW(gameplay->Resolve<Ui::MutantAttack::IMutantAttackToggle>());
+    EXPECT_NO_THROW(gameplay->Resolve<MutantAttackSkipHelper>()) << "the skip is bought in every location too";
+    bool fight[3] = {false, false, false};
+    for (Platform::Ecs::ISystem* system : gameplay->ResolveAll<Platform::Ecs::ISystem>()) {
+        fight[0] |= dynamic_cast<MutantAttackFindEnemySystem*>(system) != nullptr;
+        fight[1] |= dynamic_cast<MutantAttackMutantsKilledSystem*>(system) != nullptr;
+        fight[2] |= dynamic_cast<MutantAttackTimeFailSystem*>(system) != nullptr;
+    }
+    EXPECT_TRUE(fight[0] && fight[1] && fight[2]) << "the arrow, the kill count and the loss by time";
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
