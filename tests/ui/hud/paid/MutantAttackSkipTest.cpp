@@ -319,6 +319,16 @@ TEST_F(MutantAttackSkip, ASkipPaidForAnAttackThatEndedMeanwhileIsKeptForTheNextA
     EXPECT_EQ(popups.flushed.size(), 3u) << "the second offer, then the completion";
 }
 
+TEST_F(MutantAttackSkip, AKeptTokenIsNotSpentOnAnAttackThatIsNoLongerMarching) {
+    inventory.Add(Trade::TradeItemIdKeys::MutantAttackSkip, 1);
+    IncidentEntity& attack = Attack(EIncidentState::InProgress, 100);
+    skip.OnBuy(attack);
+    EXPECT_EQ(Tokens(), 1);
+    EXPECT_EQ(attack.incidentState().Current, EIncidentState::InProgress);
+    EXPECT_TRUE(purchases.asked.empty()) << "nothing bought either";
+    EXPECT_TRUE(popups.flushed.empty());
+}
+
 TEST_F(MutantAttackSkip, ASkipWhoseAttackEntityIsGoneKeepsItsToken) {
     IncidentEntity& attack = Attack(EIncidentState::Started, 100);
     PressBuy(attack);

@@ -109,7 +109,18 @@ void MutantAttackSkipHelper::TrySkip(IncidentEntity& incident) {
     _drawer.OpenAttackWindow(incident, [this](IncidentEntity& attack) { OnBuy(attack); });
 }
 
+namespace {
+
+// Only a started attack can still be called off.
+bool IsSkippable(const IncidentEntity* incident) {
+    return incident != nullptr && incident->hasIncidentState() &&
+           incident->incidentState().Current == EIncidentState::Started;
+}
+
+} // namespace
+
 void MutantAttackSkipHelper::OnBuy(IncidentEntity& incident) {
+    if (!IsSkippable(&incident)) return;
     if (_inventory.Count(Trade::TradeItemIdKeys::MutantAttackSkip) > 0) {
         // Paid for before, by a skip whose attack was gone when the store answered.
         const TradeImplementation::ProductPtr product = _products.Get(Trade::ProductIdKeys::SkipMutantAttack);
@@ -130,9 +141,7 @@ void MutantAttackSkipHelper::OnBuyInternal(const Trade::IProduct& product, Trade
     if (result != Trade::EPurchaseResult::Success) return;
     // A real-money payment stays open until its goods have found their place.
     Trade::PurchaseHold hold = _holds.Hold();
-    const bool started = incident != nullptr && incident->hasIncidentState() &&
-                         incident->incidentState().Current == EIncidentState::Started;
-    if (!started) {
+    if (!IsSkippable(incident)) {
         D::Warning("[MutantAttackSkipHelper] The attack ",
                    incident != nullptr && incident->hasIncidentId() ? incident->incidentId().Id.Value()
                                                                     : std::string("(gone)"),

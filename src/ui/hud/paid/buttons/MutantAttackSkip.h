@@ -130,7 +130,8 @@ public:
 
     // Opens the skip offer, whose price button calls OnBuy.
     void TrySkip(IncidentEntity& incident);
-    // Buys the skip product, or, with a token kept from an earlier purchase, applies it at once.
+    // Buys the skip product, or, with a token kept from an earlier purchase, applies it at once. An
+    // attack no longer Started is left alone.
     void OnBuy(IncidentEntity& incident);
     // A purchase's answer: only Success does anything. The incident is none once it is gone.
     void OnBuyInternal(const Trade::IProduct& product, Trade::EPurchaseResult result, IncidentEntity* incident);
