@@ -2,7 +2,7 @@
 // the incident strategy offers each started attack to the one that takes it; a skip bought with the
 // player's coins calls the marching attack off through the store and the shipped product.
 
-#include "support/startup/BootedProject.h"
+#include "support/startup/BaseScene.h"
 
 #include "core/strategies/GenericStrategies.h"
 #include "core/time/Clock.h"
@@ -30,7 +30,10 @@ using namespace Ecs::Incidents;
 
 constexpr const char* AttackId = "Incident.MutantAttack.Base";
 
-struct MutantAttackMap : Support::Startup::BootedProject {
+// The base's plans are built as it loads, so the go-to-base button can take the player there.
+struct MutantAttackMap : Support::Startup::BaseScene {
+    MutantAttackMap() : BaseScene(false) {}
+
     // The new player's City, then the world map.
     bool EnterMap() {
         if (!RunUntilCurrent(SceneOf("Location.City"))) return false;
@@ -101,6 +104,13 @@ TEST_F(MutantAttackMap, ASkipBoughtWithCoinsCallsTheMarchingAttackOff) {
     engine.loop.RunFrames(5);
     EXPECT_EQ(attack.incidentState().Current, EIncidentState::Skipped);
     EXPECT_TRUE(attack.hasCooldown()) << "the skipped listener set its cooldown";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MutantAttackMap, TheBasePopupsButtonTakesThePlayerFromTheMapToTheBase) {
+    ASSERT_TRUE(EnterMap());
+    manager->Resolve<MutantAttackBasePopupDrawer>().GoToBase();
+    EXPECT_TRUE(RunUntilCurrent(SceneOf("Location.Base")));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
