@@ -88,6 +88,17 @@ TEST_F(MutantAttackMap, TheMapOffersAStartedAttackToTheOnePopupThatTakesIt) {
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
+TEST_F(MutantAttackMap, AnAttackThatStartsOnTheMapQueuesItsMarchPopup) {
+    ASSERT_TRUE(EnterMap());
+    IncidentEntity& attack = MarchingAttack();
+    engine.loop.RunFrames(2);
+    const std::size_t before = Popups();
+    IncidentContextExtensions::SetIncidentState(attack, EIncidentState::Started);
+    engine.loop.RunFrames(1);
+    EXPECT_EQ(Popups(), before + 1) << "the state change reaches the drawers while the setting is on";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
 TEST_F(MutantAttackMap, ASkipBoughtWithCoinsCallsTheMarchingAttackOff) {
     ASSERT_TRUE(EnterMap());
     IncidentEntity& attack = MarchingAttack();
