@@ -30,6 +30,7 @@
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/guidance/GuidanceTemplates.h"
 #include "ui/guidance/hints/panels/HintPanelTemplates.h"
+#include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/daily/DailyRewardTemplates.h"
@@ -78,6 +79,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterHudPanels(assets, tweens, scheduler, loop);
     ::Ui::Guidance::RegisterGuidanceTemplates(assets, loop);
     ::Ui::Hints::RegisterHintPanelTemplates(assets, tweens, scheduler, loop);
+    ::Ui::Hints::RegisterOverlayTemplates(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);
