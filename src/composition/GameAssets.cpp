@@ -90,7 +90,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     ::Map::Ui::RegisterMapPointTemplates(assets, tweens, loop);
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
-    ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
+    ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler, loop);
     ::Ui::Raid::RegisterRaidPanel(assets, tweens, scheduler, project.Styles);
     Stations::Ui::RegisterScoutStationPanel(assets, tweens, scheduler, project.Styles);
     ::Ui::Pet::RegisterPetInventoryPanel(assets, tweens, scheduler, loop);
