@@ -134,6 +134,8 @@ TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
         {"element Root.Dialogue inactive", ECheck::Element, "Root.Dialogue", 0, "", "", false},
         {"element Root.Inventory.Cell hint", ECheck::ElementHint, "Root.Inventory.Cell", 0, "", "", true},
         {"element Root.Inventory.Cell no-hint", ECheck::ElementHint, "Root.Inventory.Cell", 0, "", "", false},
+        {"pointer Root.Hud.OrganizersPanel.Quests", ECheck::Pointer, "Root.Hud.OrganizersPanel.Quests", 0, "", "", false},
+        {"pointer none", ECheck::Pointer, "", 0, "", "", false},
         {"structure Outdoor.Pine shown", ECheck::Structure, "Outdoor.Pine", 0, "", "", true},
         {"structure Outdoor.Pine hidden", ECheck::Structure, "Outdoor.Pine", 0, "", "", false},
         {"weapon Weapon.Machete", ECheck::Weapon, "Weapon.Machete", 0, "", "", false},

@@ -38,6 +38,15 @@ void ATutorialOverlayPanel::Dispose() {
     _disposed = true;
     if (_stop != 0) _pointers.OnStop.Unsubscribe(_stop);
     _stop = 0;
+    // The scene ends: its elements go with it, so no hold on one may outlast it.
+    _pointers.TapAt.SetValueWithoutNotify(HeldElement());
+    _pointers.PointAt.SetValueWithoutNotify(HeldElement());
+    _pointers.MoveJoystickAt.SetValueWithoutNotify(HeldElement());
+    if (TutorialPanelView* view = OverlayView()) {
+        StopPointer(view->TapAt);
+        StopPointer(view->PointAt);
+        StopPointer(view->MoveJoystickAt);
+    }
 }
 
 void ATutorialOverlayPanel::BindModels() {

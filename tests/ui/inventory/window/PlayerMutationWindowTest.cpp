@@ -19,6 +19,8 @@
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
 
+#include "TutorialLineBinding.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +55,7 @@ public:
         scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
         scene.BindPanel<Ui::Organizers::OrganizerHeaderPanel>(std::string(Ui::Organizers::OrganizerHeaderPanelAddress));
         scene.BindPanel<Ui::Organizers::PlayerMutationPanel>(std::string(Ui::Organizers::PlayerMutationPanelAddress));
+        TutorialLine::Bind(scene, lines);
         container.Bind<Ui::PlayerMutationWindow>();
         Tarvesk::Windows::WindowsInitializer(
             {controller, {&container.Resolve<Ui::PlayerMutationWindow>()}, container, scene.dudero})
@@ -74,6 +77,7 @@ public:
     }
 
     NoQuestBook questBook;
+    TutorialLine::NoLines lines;
 };
 
 TEST(PlayerMutationWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkipped) {
@@ -84,7 +88,7 @@ TEST(PlayerMutationWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkipp
                                              "OrganizerHeaderPanel", "CurrencyPanel", "StorageButtonPanel",
                                              "BackButtonPanel", "TestHelperPanel", "TutorialMessagePanel"}));
     EXPECT_EQ(Ui::PlayerMutationWindow::MissingPanels(),
-              (std::vector<std::string_view>{"TestHelperPanel", "TutorialMessagePanel"}));
+              (std::vector<std::string_view>{"TestHelperPanel"}));
 }
 
 TEST(PlayerMutationWindowTest, OpenedPlainlyItShowsTheMutationTabAndSelectsNothing) {
