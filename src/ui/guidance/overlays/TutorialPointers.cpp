@@ -50,8 +50,6 @@ void SetPosition(RectTransform& rect, Platform::Vector2 point) {
 
 } // namespace
 
-APointerBehaviour::~APointerBehaviour() { _sequence.Kill(); }
-
 float APointerBehaviour::Alpha() const {
     const CanvasGroup* group = _group.Get();
     return group != nullptr ? group->Alpha() : 0.0f;
@@ -106,10 +104,8 @@ void APointerBehaviour::OnEnable() { _step.Start(_loop, [this] { Step(); }); }
 
 void APointerBehaviour::OnDisable() { _step.Stop(); }
 
-void APointerBehaviour::OnDestroy() {
-    _target = {};
-    _sequence.Kill();
-}
+// The sequence is linked to the group and ends with it; the tween manager may already be gone.
+void APointerBehaviour::OnDestroy() { _target = {}; }
 
 void PointAtBehaviour::AttachTo(DuderoEntity& element) {
     APointerBehaviour::AttachTo(element);
@@ -154,11 +150,6 @@ void MoveJoystickBehaviour::Follow(DuderoEntity& target) {
 }
 
 const std::int32_t DndAnimationBehaviour::Pressed = Platform::Anim::Animator::StringToHash("Pressed");
-
-DndAnimationBehaviour::~DndAnimationBehaviour() {
-    _sequence.Kill();
-    _fade.Kill();
-}
 
 void DndAnimationBehaviour::Stop() {
     _sequence.Kill();
@@ -213,13 +204,11 @@ void DndAnimationBehaviour::DragAndDrop(const Platform::Rect& from, const Platfo
     _sequence.SetLink(_fingerTransform);
 }
 
+// While the object is destroyed its tweens end through their links: the tween manager may already be
+// gone then.
 void DndAnimationBehaviour::OnDisable() {
+    if (Owner().IsDestroyed()) return;
     SetAlpha(_group, 0.0f);
-    _sequence.Kill();
-    _fade.Kill();
-}
-
-void DndAnimationBehaviour::OnDestroy() {
     _sequence.Kill();
     _fade.Kill();
 }
@@ -256,11 +245,6 @@ void ShowMeBehaviour::SetTarget(const DuderoEntity& element) {
     SetPosition(*rect, Platform::Vector2{target.x, target.y + target.height / 2.0f + Raise});
 }
 
-TemporaryMessageBehaviour::~TemporaryMessageBehaviour() {
-    _sequence.Kill();
-    _fade.Kill();
-}
-
 void TemporaryMessageBehaviour::Show(std::string_view text) {
     const CanvasGroup* group = _group.Get();
     if (text == _key && group != nullptr && group->Alpha() > 0.0f) return;
@@ -279,11 +263,6 @@ void TemporaryMessageBehaviour::Show(std::string_view text) {
 void TemporaryMessageBehaviour::Hide() {
     _fade.Kill();
     _fade = Fade(_tweens, _group, 0.0f, FadeSeconds);
-}
-
-void TemporaryMessageBehaviour::OnDestroy() {
-    _sequence.Kill();
-    _fade.Kill();
 }
 
 } // namespace Ui::Hints

@@ -49,7 +49,6 @@ public:
 
     APointerBehaviour(Platform::Tween::TweenManager& tweens, Platform::Engine::FrameLoop& loop)
         : _tweens(tweens), _loop(loop) {}
-    ~APointerBehaviour() override;
 
     Platform::Tween::SequenceHandle _sequence;
     Platform::Engine::Ref<Platform::Ui::CanvasGroup> _group;
@@ -151,7 +150,6 @@ public:
     static constexpr float ReturnSeconds = 0.5f;
 
     explicit DndAnimationBehaviour(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
-    ~DndAnimationBehaviour() override;
 
     Platform::Engine::Ref<Platform::Ui::CanvasGroup> _group;
     Platform::Engine::Ref<Platform::Anim::Animator> _finger;
@@ -164,7 +162,6 @@ public:
 
 protected:
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void Press(bool pressed);
@@ -211,7 +208,6 @@ public:
     static constexpr float StaySeconds = 3.0f;
 
     explicit TemporaryMessageBehaviour(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
-    ~TemporaryMessageBehaviour() override;
 
     Platform::Engine::Ref<Platform::Ui::CanvasGroup> _group;
     Platform::Engine::Ref<Platform::Ui::Label> _message;
@@ -220,9 +216,6 @@ public:
     // The same text while shown changes nothing.
     void Show(std::string_view text);
     void Hide();
-
-protected:
-    void OnDestroy() override;
 
 private:
     Platform::Tween::TweenManager& _tweens;
