@@ -70,6 +70,8 @@
 #include "ui/hud/daily/DailyRewardPanel.h"
 #include "ui/hud/daily/DailyRewardWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/guidance/overlays/TutorLabel.h"
+#include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/levelup/LevelUpWindow.h"
