@@ -5,7 +5,6 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
-#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
@@ -33,8 +32,9 @@ const std::array<PlayerMutationPanelRow, PlayerMutationWindow::RowCount>& Player
         {"StorageButtonPanel", &Add<Hud::StorageButtonPanel>},
         {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
         {"TestHelperPanel"},
-        // One line for every window: the first to build it makes its element, the others share it.
-        {"TutorialMessagePanel", &Add<Hints::TutorialMessagePanel>},
+        // Its element is built under the first window that builds it, which must stay the HUD: this
+        // window is prebuilt before the HUD, so it would take the line's element from the HUD.
+        {"TutorialMessagePanel"},
     }};
     return rows;
 }

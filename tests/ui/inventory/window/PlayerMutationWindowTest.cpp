@@ -19,8 +19,6 @@
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
 
-#include "TutorialLineBinding.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +53,6 @@ public:
         scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
         scene.BindPanel<Ui::Organizers::OrganizerHeaderPanel>(std::string(Ui::Organizers::OrganizerHeaderPanelAddress));
         scene.BindPanel<Ui::Organizers::PlayerMutationPanel>(std::string(Ui::Organizers::PlayerMutationPanelAddress));
-        TutorialLine::Bind(scene, lines);
         container.Bind<Ui::PlayerMutationWindow>();
         Tarvesk::Windows::WindowsInitializer(
             {controller, {&container.Resolve<Ui::PlayerMutationWindow>()}, container, scene.dudero})
@@ -77,7 +74,6 @@ public:
     }
 
     NoQuestBook questBook;
-    TutorialLine::NoLines lines;
 };
 
 TEST(PlayerMutationWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkipped) {
@@ -88,7 +84,7 @@ TEST(PlayerMutationWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkipp
                                              "OrganizerHeaderPanel", "CurrencyPanel", "StorageButtonPanel",
                                              "BackButtonPanel", "TestHelperPanel", "TutorialMessagePanel"}));
     EXPECT_EQ(Ui::PlayerMutationWindow::MissingPanels(),
-              (std::vector<std::string_view>{"TestHelperPanel"}));
+              (std::vector<std::string_view>{"TestHelperPanel", "TutorialMessagePanel"}));
 }
 
 TEST(PlayerMutationWindowTest, OpenedPlainlyItShowsTheMutationTabAndSelectsNothing) {
