@@ -72,15 +72,14 @@ void TutorLabelPanel::BindViews(DuderoContext& context) {
                                                                              e->ReplaceLabel(text);
                                                                      }),
                               false);
-    _presenter.ActiveTutor.Subscribe(Delegate<void(const bool&)>::Of(*this,
-                                                                     [this](const bool& active) {
-                                                                         if (DuderoEntity* e =
-                                                                                 Child(".TutorLabelColor"))
-                                                                             e->ReplaceColor(Platform::Color{
-                                                                                 1.0f, 1.0f, 1.0f,
-                                                                                 active ? ActiveAlpha : InactiveAlpha});
-                                                                     }),
-                                     false);
+    _presenter.ActiveTutor.Subscribe(
+        Delegate<void(const bool&)>::Of(
+            *this,
+            [this](const bool& active) {
+                if (DuderoEntity* e = Child(".TutorLabelColor"))
+                    e->ReplaceColor(Platform::Color{1.0f, 1.0f, 1.0f, active ? ActiveAlpha : InactiveAlpha});
+            }),
+        false);
     _presenter.Visible.Subscribe(Delegate<void(const bool&)>::Of(*this,
                                                                  [this](const bool& visible) {
                                                                      if (DuderoEntity* e = Child(".Background"))

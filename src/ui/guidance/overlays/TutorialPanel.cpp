@@ -54,8 +54,7 @@ void ATutorialOverlayPanel::BindModels() {
     _subscribed = true;
     using Listener = Dudero::Delegate<void(const HeldElement&)>;
     _pointers.TapAt.Subscribe(Listener::Of(*this, [this](const HeldElement& element) { TapAt(element); }), false);
-    _pointers.PointAt.Subscribe(Listener::Of(*this, [this](const HeldElement& element) { PointAt(element); }),
-                                false);
+    _pointers.PointAt.Subscribe(Listener::Of(*this, [this](const HeldElement& element) { PointAt(element); }), false);
     SubscribeMore();
     _stop = _pointers.OnStop.Subscribe([this] {
         if (!_disposed) Stop();
@@ -272,9 +271,10 @@ void BuildTutorialPanelView(SceneObject& object, Platform::Tween::TweenManager& 
 
 void RegisterOverlayTemplates(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                               Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
-    assets.RegisterTemplate(std::string(TutorLabel::TutorLabelPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        TutorLabel::BuildTutorLabelPanelView(object, tweens, scheduler);
-    });
+    assets.RegisterTemplate(std::string(TutorLabel::TutorLabelPanelAddress),
+                            [&tweens, &scheduler](SceneObject& object) {
+                                TutorLabel::BuildTutorLabelPanelView(object, tweens, scheduler);
+                            });
     assets.RegisterTemplate(std::string(TutorialPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
         BuildTutorialPanelView(object, tweens, scheduler, loop, true);
     });

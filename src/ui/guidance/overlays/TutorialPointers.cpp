@@ -100,7 +100,9 @@ void APointerBehaviour::Place(RectTransform* pointer, Platform::Vector2 point, f
     pointer->Owner().LocalRotation(Platform::Quaternion::AngleAxis(degrees, Platform::Vector3{0.0f, 0.0f, 1.0f}));
 }
 
-void APointerBehaviour::OnEnable() { _step.Start(_loop, [this] { Step(); }); }
+void APointerBehaviour::OnEnable() {
+    _step.Start(_loop, [this] { Step(); });
+}
 
 void APointerBehaviour::OnDisable() { _step.Stop(); }
 
@@ -231,9 +233,8 @@ void ShowMeBehaviour::SetTarget(const DuderoEntity& element) {
     Owner().SetAsLastSibling();
     RectTransform* rect = _rectTransform.Get();
     if (rect == nullptr) return;
-    const bool hinted =
-        element.hasUiElement() &&
-        dynamic_cast<const Ui::Inventory::IHinted*>(element.uiElement().Reference.Get()) != nullptr;
+    const bool hinted = element.hasUiElement() &&
+                        dynamic_cast<const Ui::Inventory::IHinted*>(element.uiElement().Reference.Get()) != nullptr;
     if (hinted) {
         const Platform::Rect own = HintHelper::GetElementRect(*rect);
         const HintPosition place = HintHelper::GetHintPosition(element, own, Platform::Ui::EAxis::Vertical);

@@ -150,8 +150,8 @@ TEST_F(GameOverlay, TheArrowIsSizedByScaleAndTurnedOnItsQuadrant) {
 
 TEST_F(GameOverlay, TheJoystickIsToldWhileItsFingerShows) {
     DuderoEntity& hud = Target("Hud", 0.0f, 0.0f);
-    DuderoEntity& panel = *DuderoContextExtensions::Create(scene.dudero, hud, "MoveJoystickPanel",
-                                                           Ecs::Duderos::EUiType::Panel);
+    DuderoEntity& panel =
+        *DuderoContextExtensions::Create(scene.dudero, hud, "MoveJoystickPanel", Ecs::Duderos::EUiType::Panel);
     DuderoEntity& joystick =
         *DuderoContextExtensions::Create(scene.dudero, panel, "Joystick", Ecs::Duderos::EUiType::Panel);
     ASSERT_EQ(joystick.name().Value, Ui::Hints::TutorialPanel::JoystickName);

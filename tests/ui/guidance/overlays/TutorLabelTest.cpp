@@ -33,10 +33,8 @@ TEST(TutorLabelText, TheStepIsWrittenWithAtLeastThreeDigits) {
         const char* body;
     };
     const Case cases[] = {
-        {true, 5, "Walk", 0, "005_Walk[0]"},
-        {true, 1080, "Base", 12, "1080_Base[12]"},
-        {true, 0, "Start", 3, "000_Start[3]"},
-        {true, -5, "Back", 1, "-005_Back[1]"},
+        {true, 5, "Walk", 0, "005_Walk[0]"},   {true, 1080, "Base", 12, "1080_Base[12]"},
+        {true, 0, "Start", 3, "000_Start[3]"}, {true, -5, "Back", 1, "-005_Back[1]"},
         {false, 5, "Walk", 0, "NULL"},
     };
     for (const Case& c : cases) {
@@ -60,11 +58,10 @@ private:
 class TutorLabel : public ::testing::Test {
 protected:
     TutorLabel() {
-        scene.engine.assets.RegisterTemplate(std::string(Ui::TutorLabel::TutorLabelPanelAddress),
-                                             [this](Platform::Engine::SceneObject& object) {
-                                                 Ui::TutorLabel::BuildTutorLabelPanelView(object, scene.tweens,
-                                                                                          scene.scheduler);
-                                             });
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::TutorLabel::TutorLabelPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::TutorLabel::BuildTutorLabelPanelView(object, scene.tweens, scene.scheduler);
+            });
         auto& container = scene.container;
         container.BindInstance<SharedContext>(shared);
         container.Bind<TutorLabelPresenter>();
@@ -75,9 +72,9 @@ protected:
         Tarvesk::Windows::WindowsInitializer(
             {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
             .Initialize();
-        auto transition = controller.OnOpenWindow(Ui::WindowTypeKey::Of<LabelWindow>(),
-                                                  Tarvesk::Windows::EOpenWindowType::Default,
-                                                  Tarvesk::Windows::WindowArgument());
+        auto transition =
+            controller.OnOpenWindow(Ui::WindowTypeKey::Of<LabelWindow>(), Tarvesk::Windows::EOpenWindowType::Default,
+                                    Tarvesk::Windows::WindowArgument());
         scene.Run(transition);
         if (transition.IsFaulted())
             throw std::runtime_error(Platform::Tasks::DescribeException(transition.Exception()));

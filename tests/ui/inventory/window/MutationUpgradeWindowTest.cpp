@@ -56,8 +56,7 @@ TEST(MutationUpgradeWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkip
     EXPECT_EQ(panels, (std::vector<std::string_view>{"OrganizerBackgroundPanel", "TopBorderPanel", "TopLabelPanel",
                                                      "MutationUpgradePanel", "CurrencyPanel", "TutorialMessagePanel",
                                                      "BackButtonPanel"}));
-    EXPECT_EQ(Ui::MutationUpgradeWindow::MissingPanels(),
-              (std::vector<std::string_view>{"MutationUpgradePanel"}));
+    EXPECT_EQ(Ui::MutationUpgradeWindow::MissingPanels(), (std::vector<std::string_view>{"MutationUpgradePanel"}));
 }
 
 TEST(MutationUpgradeWindowTest, OpenedForAMutationItNamesItInTheTopLabel) {
