@@ -39,46 +39,88 @@ void ATutorialOverlayPanel::Dispose() {
     if (_stop != 0) _pointers.OnStop.Unsubscribe(_stop);
     _stop = 0;
     // The scene ends: its elements go with it, so no hold on one may outlast it.
-    _pointers.TapAt.SetValueWithoutNotify(HeldElement());
-    _pointers.PointAt.SetValueWithoutNotify(HeldElement());
-    _pointers.MoveJoystickAt.SetValueWithoutNotify(HeldElement());
-    if (TutorialPanelView* view = OverlayView()) {
-        StopPointer(view->TapAt);
-        StopPointer(view->PointAt);
-        StopPointer(view->MoveJoystickAt);
+    for (EPointer pointer : Pointers()) Property(pointer).SetValueWithoutNotify(HeldElement());
+    StopAll();
+}
+
+std::vector<ATutorialOverlayPanel::EPointer> ATutorialOverlayPanel::Pointers() const {
+    if (_withJoystick) return {EPointer::Tap, EPointer::Point, EPointer::MoveJoystick};
+    return {EPointer::Tap, EPointer::Point};
+}
+
+Dudero::MutableProperty<HeldElement>& ATutorialOverlayPanel::Property(EPointer pointer) {
+    switch (pointer) {
+    case EPointer::Tap:
+        return _pointers.TapAt;
+    case EPointer::Point:
+        return _pointers.PointAt;
+    case EPointer::MoveJoystick:
+        break;
     }
+    return _pointers.MoveJoystickAt;
+}
+
+APointerBehaviour* ATutorialOverlayPanel::Behaviour(EPointer pointer) const {
+    TutorialPanelView* view = GetView<TutorialPanelView>();
+    if (view == nullptr) return nullptr;
+    switch (pointer) {
+    case EPointer::Tap:
+        return view->TapAt.Get();
+    case EPointer::Point:
+        return view->PointAt.Get();
+    case EPointer::MoveJoystick:
+        break;
+    }
+    return view->MoveJoystickAt.Get();
 }
 
 void ATutorialOverlayPanel::BindModels() {
     if (_subscribed) return;
     _subscribed = true;
     using Listener = Dudero::Delegate<void(const HeldElement&)>;
-    _pointers.TapAt.Subscribe(Listener::Of(*this, [this](const HeldElement& element) { TapAt(element); }), false);
-    _pointers.PointAt.Subscribe(Listener::Of(*this, [this](const HeldElement& element) { PointAt(element); }), false);
-    SubscribeMore();
+    for (EPointer pointer : Pointers())
+        Property(pointer).Subscribe(
+            Listener::Of(*this, [this, pointer](const HeldElement& element) { Aim(element, pointer); }), false);
     _stop = _pointers.OnStop.Subscribe([this] {
         if (!_disposed) Stop();
     });
 }
 
 void ATutorialOverlayPanel::Activate() {
-    Refire(_pointers.TapAt);
-    Refire(_pointers.PointAt);
-    RefireMore();
+    for (EPointer pointer : Pointers())
+        if (Property(pointer).Value()) Property(pointer).Fire();
 }
 
-DuderoEntity* ATutorialOverlayPanel::Begin(const HeldElement& held) {
+void ATutorialOverlayPanel::Aim(const HeldElement& held, EPointer shown) {
     DuderoEntity* element = held.Get();
-    if (element == nullptr || _disposed) return nullptr;
+    if (element == nullptr || _disposed) return;
     const std::string& name = element->hasName() ? element->name().Value : std::string();
-    if (name == _currentPoint) return nullptr;
+    if (name == _currentPoint) return;
     _currentPoint = name;
-    if (TutorialPanelView* view = OverlayView()) view->ShowOverlay();
-    return element;
+    if (TutorialPanelView* view = GetView<TutorialPanelView>()) view->ShowOverlay();
+    for (EPointer other : Pointers()) {
+        if (other == shown) continue;
+        Property(other).Value(HeldElement());
+        if (APointerBehaviour* pointer = Behaviour(other)) pointer->StopPrevious();
+    }
+    if (APointerBehaviour* pointer = Behaviour(shown)) pointer->AttachTo(*element);
+    Aimed(shown);
+}
+
+void ATutorialOverlayPanel::StopAll() {
+    for (EPointer pointer : Pointers())
+        if (APointerBehaviour* live = Behaviour(pointer)) live->StopPrevious();
+}
+
+void ATutorialOverlayPanel::Stop() {
+    _currentPoint.clear();
+    StopAll();
+    for (EPointer pointer : Pointers()) Property(pointer).Value(HeldElement());
+    Stopped();
 }
 
 void ATutorialOverlayPanel::DragAndDrop(DuderoEntity& from, DuderoEntity& to) {
-    TutorialPanelView* view = OverlayView();
+    TutorialPanelView* view = GetView<TutorialPanelView>();
     if (view == nullptr) return;
     view->ShowOverlay();
     if (DndAnimationBehaviour* drag = view->DragAndDrop.Get())
@@ -86,12 +128,12 @@ void ATutorialOverlayPanel::DragAndDrop(DuderoEntity& from, DuderoEntity& to) {
 }
 
 void ATutorialOverlayPanel::StopDragAndDrop() {
-    if (TutorialPanelView* view = OverlayView())
+    if (TutorialPanelView* view = GetView<TutorialPanelView>())
         if (DndAnimationBehaviour* drag = view->DragAndDrop.Get()) drag->Stop();
 }
 
 void ATutorialOverlayPanel::ActivatePanel(std::string_view name) {
-    TutorialPanelView* view = OverlayView();
+    TutorialPanelView* view = GetView<TutorialPanelView>();
     if (view == nullptr) return;
     view->ShowOverlay();
     for (const Platform::Engine::Ref<SceneObject>& panel : view->_tutorialPanel)
@@ -99,101 +141,15 @@ void ATutorialOverlayPanel::ActivatePanel(std::string_view name) {
 }
 
 void ATutorialOverlayPanel::DeactivatePanel() {
-    TutorialPanelView* view = OverlayView();
+    TutorialPanelView* view = GetView<TutorialPanelView>();
     if (view == nullptr) return;
     for (const Platform::Engine::Ref<SceneObject>& panel : view->_tutorialPanel)
         if (SceneObject* live = panel.Get()) live->SetActive(live->Name().empty());
 }
 
-void TutorialPanel::SubscribeMore() {
-    using Listener = Dudero::Delegate<void(const HeldElement&)>;
-    _presenter.MoveJoystickAt.Subscribe(
-        Listener::Of(*this, [this](const HeldElement& element) { MoveJoystickAt(element); }), false);
-}
-
 void TutorialPanel::SetJoystick(bool value) {
     if (DuderoEntity* joystick = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, std::string(JoystickName)))
         joystick->ReplaceBoolean(value);
-}
-
-void TutorialPanel::TapAt(const HeldElement& held) {
-    DuderoEntity* element = Begin(held);
-    if (element == nullptr) return;
-    _presenter.PointAt.Value(HeldElement());
-    _presenter.MoveJoystickAt.Value(HeldElement());
-    TutorialPanelView* view = OverlayView();
-    if (view == nullptr) return;
-    StopPointer(view->PointAt);
-    StopPointer(view->MoveJoystickAt);
-    Attach(view->TapAt, *element);
-}
-
-void TutorialPanel::PointAt(const HeldElement& held) {
-    DuderoEntity* element = Begin(held);
-    if (element == nullptr) return;
-    _presenter.TapAt.Value(HeldElement());
-    _presenter.MoveJoystickAt.Value(HeldElement());
-    TutorialPanelView* view = OverlayView();
-    if (view == nullptr) return;
-    StopPointer(view->TapAt);
-    StopPointer(view->MoveJoystickAt);
-    Attach(view->PointAt, *element);
-}
-
-void TutorialPanel::MoveJoystickAt(const HeldElement& held) {
-    DuderoEntity* element = Begin(held);
-    if (element == nullptr) return;
-    _presenter.TapAt.Value(HeldElement());
-    _presenter.PointAt.Value(HeldElement());
-    if (TutorialPanelView* view = OverlayView()) {
-        StopPointer(view->TapAt);
-        StopPointer(view->PointAt);
-        Attach(view->MoveJoystickAt, *element);
-    }
-    SetJoystick(false);
-}
-
-void TutorialPanel::Stop() {
-    _currentPoint.clear();
-    if (TutorialPanelView* view = OverlayView()) {
-        StopPointer(view->PointAt);
-        StopPointer(view->TapAt);
-        StopPointer(view->MoveJoystickAt);
-    }
-    _presenter.TapAt.Value(HeldElement());
-    _presenter.PointAt.Value(HeldElement());
-    _presenter.MoveJoystickAt.Value(HeldElement());
-    SetJoystick(true);
-}
-
-void MapTutorialPanel::TapAt(const HeldElement& held) {
-    DuderoEntity* element = Begin(held);
-    if (element == nullptr) return;
-    _presenter.PointAt.Value(HeldElement());
-    if (TutorialPanelView* view = OverlayView()) {
-        StopPointer(view->PointAt);
-        Attach(view->TapAt, *element);
-    }
-}
-
-void MapTutorialPanel::PointAt(const HeldElement& held) {
-    DuderoEntity* element = Begin(held);
-    if (element == nullptr) return;
-    _presenter.TapAt.Value(HeldElement());
-    if (TutorialPanelView* view = OverlayView()) {
-        StopPointer(view->TapAt);
-        Attach(view->PointAt, *element);
-    }
-}
-
-void MapTutorialPanel::Stop() {
-    _currentPoint.clear();
-    if (TutorialPanelView* view = OverlayView()) {
-        StopPointer(view->PointAt);
-        StopPointer(view->TapAt);
-    }
-    _presenter.TapAt.Value(HeldElement());
-    _presenter.PointAt.Value(HeldElement());
 }
 
 namespace {

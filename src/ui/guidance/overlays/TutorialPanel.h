@@ -56,12 +56,14 @@ private:
     bool _placed = false;
 };
 
-// What both overlay panels share: the element pointed at, the drag and the picture panels.
+// What both overlay panels share: the element pointed at, the drag and the picture panels. Showing
+// one pointer clears the presenter's other pointers and stops them; the map has no joystick finger.
 class ATutorialOverlayPanel : public Tarvesk::Windows::APanelBuilder,
                               public Ecs::Duderos::ITutorialPanel,
                               public Platform::Di::IDisposable {
 public:
-    explicit ATutorialOverlayPanel(Ecs::Duderos::TutorialPanelPresenter& presenter) : _pointers(presenter) {}
+    ATutorialOverlayPanel(Ecs::Duderos::TutorialPanelPresenter& presenter, bool withJoystick)
+        : _pointers(presenter), _withJoystick(withJoystick) {}
     ~ATutorialOverlayPanel() override;
 
     void DragAndDrop(DuderoEntity& from, DuderoEntity& to) override;
@@ -74,35 +76,27 @@ public:
     const std::string& CurrentPoint() const { return _currentPoint; }
 
 protected:
+    enum class EPointer { Tap, Point, MoveJoystick };
+
     void BindModels() override;
     void Activate() override;
 
-    virtual void TapAt(const Ecs::Duderos::HeldElement& element) = 0;
-    virtual void PointAt(const Ecs::Duderos::HeldElement& element) = 0;
-    virtual void Stop() = 0;
-    virtual void SubscribeMore() {}
-    virtual void RefireMore() {}
-
-    TutorialPanelView* OverlayView() const { return GetView<TutorialPanelView>(); }
-    // The living element to point at that is not pointed at already, else none; the element becomes
-    // the one pointed at and the overlay shows.
-    DuderoEntity* Begin(const Ecs::Duderos::HeldElement& element);
-    template <typename TPointer>
-    static void StopPointer(const Platform::Engine::Ref<TPointer>& pointer) {
-        if (TPointer* live = pointer.Get()) live->StopPrevious();
-    }
-    template <typename TPointer>
-    static void Attach(const Platform::Engine::Ref<TPointer>& pointer, DuderoEntity& element) {
-        if (TPointer* live = pointer.Get()) live->AttachTo(element);
-    }
-    static void Refire(Dudero::MutableProperty<Ecs::Duderos::HeldElement>& property) {
-        if (property.Value()) property.Fire();
-    }
-
-    Ecs::Duderos::TutorialPanelPresenter& _pointers;
-    std::string _currentPoint;
+    // After a pointer was put on an element, and after every pointer stopped.
+    virtual void Aimed(EPointer) {}
+    virtual void Stopped() {}
 
 private:
+    // A living element not pointed at already becomes the one pointed at, with that pointer.
+    void Aim(const Ecs::Duderos::HeldElement& element, EPointer pointer);
+    void Stop();
+    void StopAll();
+    std::vector<EPointer> Pointers() const;
+    Dudero::MutableProperty<Ecs::Duderos::HeldElement>& Property(EPointer pointer);
+    APointerBehaviour* Behaviour(EPointer pointer) const;
+
+    Ecs::Duderos::TutorialPanelPresenter& _pointers;
+    bool _withJoystick;
+    std::string _currentPoint;
     bool _subscribed = false;
     bool _disposed = false;
     Platform::Event<>::Token _stop = 0;
@@ -121,15 +115,14 @@ public:
     // The movement joystick, told while the joystick finger shows.
     static constexpr std::string_view JoystickName = "Root.Hud.MoveJoystickPanel.Joystick";
 
-    explicit TutorialPanel(const TutorialPanelNeeds& needs) : ATutorialOverlayPanel(needs._presenter), Keeps(needs) {}
+    explicit TutorialPanel(const TutorialPanelNeeds& needs)
+        : ATutorialOverlayPanel(needs._presenter, true), Keeps(needs) {}
 
 protected:
-    void TapAt(const Ecs::Duderos::HeldElement& element) override;
-    void PointAt(const Ecs::Duderos::HeldElement& element) override;
-    void MoveJoystickAt(const Ecs::Duderos::HeldElement& element);
-    void Stop() override;
-    void SubscribeMore() override;
-    void RefireMore() override { Refire(_presenter.MoveJoystickAt); }
+    void Aimed(EPointer pointer) override {
+        if (pointer == EPointer::MoveJoystick) SetJoystick(false);
+    }
+    void Stopped() override { SetJoystick(true); }
 
 private:
     void SetJoystick(bool value);
@@ -145,12 +138,7 @@ public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Ecs::Duderos::ITutorialPanel>;
 
     explicit MapTutorialPanel(const MapTutorialPanelNeeds& needs)
-        : ATutorialOverlayPanel(needs._presenter), Keeps(needs) {}
-
-protected:
-    void TapAt(const Ecs::Duderos::HeldElement& element) override;
-    void PointAt(const Ecs::Duderos::HeldElement& element) override;
-    void Stop() override;
+        : ATutorialOverlayPanel(needs._presenter, false), Keeps(needs) {}
 };
 
 inline constexpr std::string_view TutorialPanelAddress = "Ui/TutorialPanel";
