@@ -224,7 +224,9 @@ void DndAnimationUiBehaviour::OnEnable() {
 
 void ShowMeBehaviour::OnEnable() {
     if (_pivotSet) return;
-    if (RectTransform* rect = _rectTransform.Get()) rect->Pivot(Platform::Vector2{0.0f, 0.0f});
+    RectTransform* rect = _rectTransform.Get();
+    if (rect == nullptr) return;
+    rect->Pivot(Platform::Vector2{0.0f, 0.0f});
     _pivotSet = true;
 }
 
@@ -242,8 +244,10 @@ void ShowMeBehaviour::SetTarget(const DuderoEntity& element) {
         if (RectTransform* arrow = _arrow.Get()) SetPosition(*arrow, place.Anchor);
         return;
     }
+    // The element's middle, raised by half its height and a little more.
     const Platform::Rect target = HintHelper::GetElementRect(element);
-    SetPosition(*rect, Platform::Vector2{target.x, target.y + target.height / 2.0f + Raise});
+    const Platform::Vector2 middle = target.Center();
+    SetPosition(*rect, Platform::Vector2{middle.x, middle.y + target.height / 2.0f + Raise});
 }
 
 void TemporaryMessageBehaviour::Show(std::string_view text) {

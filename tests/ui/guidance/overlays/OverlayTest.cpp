@@ -9,6 +9,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -203,6 +204,45 @@ TEST_F(GameOverlay, APicturePanelShowsByItsName) {
     Panel().ActivatePanel("RotateCamera");
     Panel().DeactivatePanel();
     EXPECT_FALSE(rotate.ActiveSelf());
+}
+
+// The short-lived line: in over a quarter of a second, three seconds shown, then out; the same text
+// while shown changes nothing.
+TEST_F(GameOverlay, ATemporaryMessageFadesInStaysAndGoes) {
+    SceneObject& object = scene.mainCanvas->CreateChild("Toast");
+    auto& message = object.AddBehaviour<Ui::Hints::TemporaryMessageBehaviour>(scene.tweens);
+    message._group = object.GetBehaviourRefTo(object.AddBehaviour<Platform::Ui::CanvasGroup>());
+    message._message = object.GetBehaviourRefTo(object.AddBehaviour<Platform::Ui::Label>());
+    Platform::Ui::CanvasGroup& group = *message._group.Get();
+    message.Show("Saved");
+    EXPECT_EQ(message._message.Get()->Text(), "Saved");
+    EXPECT_EQ(group.Alpha(), 0.0f);
+    scene.Frames(30);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+    message.Show("Saved");
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f) << "shown already";
+    scene.Frames(290);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f) << "three seconds shown";
+    scene.Frames(40);
+    EXPECT_EQ(group.Alpha(), 0.0f);
+}
+
+// Without a hint placement of its own the labelled arrow stands above the element's middle.
+TEST_F(GameOverlay, TheLabelledArrowNamesItsElementAndStandsAboveIt) {
+    DuderoEntity& target = Target("Button", 100.0f, 100.0f);
+    SceneObject& object = scene.mainCanvas->CreateChild("ShowMe");
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& arrow = object.AddBehaviour<Ui::Hints::ShowMeBehaviour>();
+    arrow._rectTransform = object.GetBehaviourRefTo(rect);
+    arrow._message = object.GetBehaviourRefTo(object.AddBehaviour<Platform::Ui::Label>());
+    arrow.Enabled(false);
+    arrow.Enabled(true);
+    EXPECT_EQ(rect.Pivot(), (Platform::Vector2{0.0f, 0.0f}));
+    arrow.SetTarget(target);
+    EXPECT_EQ(arrow._message.Get()->Text(), "Root.Button");
+    const Platform::Rect box = HintHelper::GetElementRect(target);
+    EXPECT_FLOAT_EQ(object.LocalPosition().x, box.x + box.width / 2.0f);
+    EXPECT_FLOAT_EQ(object.LocalPosition().y, box.y + box.height + Ui::Hints::ShowMeBehaviour::Raise);
 }
 
 // The map's overlay has no joystick finger: a tap clears only the arrow and the arrow only the tap.
