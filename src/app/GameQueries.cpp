@@ -54,6 +54,7 @@
 #include "progression/quests/keys/EQuestCondition.h"
 #include "services/notifications/local/LocalNotificationsController.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/map/keys/EMapPointPathType.h"
@@ -251,6 +252,15 @@ Platform::Result<bool> GameQueries::ElementHint(std::string_view name) const {
     const Platform::Result<DuderoEntity*> element = Element(name);
     if (!element) return Platform::Fail(element.Error());
     return (*element)->isHint();
+}
+
+Platform::Result<std::string> GameQueries::TutorialPointer() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    for (Ecs::Duderos::ITutorialPanel* panel : gameplay->ResolveAll<Ecs::Duderos::ITutorialPanel>())
+        if (const auto* overlay = dynamic_cast<const Ui::Hints::ATutorialOverlayPanel*>(panel))
+            return overlay->CurrentPoint();
+    return Platform::Fail(std::string("the location has no tutorial overlay"));
 }
 
 Platform::Result<std::string> GameQueries::CellItem(std::string_view name) const {

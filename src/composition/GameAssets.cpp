@@ -31,6 +31,7 @@
 #include "ui/guidance/GuidanceTemplates.h"
 #include "ui/guidance/hints/items/ItemHintTemplates.h"
 #include "ui/guidance/hints/panels/HintPanelTemplates.h"
+#include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/daily/DailyRewardTemplates.h"
@@ -80,6 +81,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Guidance::RegisterGuidanceTemplates(assets, loop);
     ::Ui::Hints::RegisterHintPanelTemplates(assets, tweens, scheduler, loop);
     ::Ui::ItemInformationPanel::Drawers::RegisterItemHintTemplates(assets, tweens, scheduler);
+    ::Ui::Hints::RegisterOverlayTemplates(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);
@@ -90,7 +92,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     ::Map::Ui::RegisterMapPointTemplates(assets, tweens, loop);
     Ecs::Building::Ui::RegisterBuildingPanels(assets, tweens, scheduler, loop);
-    ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
+    ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler, loop);
     ::Ui::Raid::RegisterRaidPanel(assets, tweens, scheduler, project.Styles);
     Stations::Ui::RegisterScoutStationPanel(assets, tweens, scheduler, project.Styles);
     ::Ui::Pet::RegisterPetInventoryPanel(assets, tweens, scheduler, loop);

@@ -43,6 +43,9 @@
 #include "world/map/keys/EMapPointPathType.h"
 #include "world/stations/keys/BlueprintQueueElement.h"
 
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/guidance/pointing/TutorialPanelPresenter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +187,24 @@ TEST_F(ScriptPlayerTest, TheCanvasTextCheckReadsTheShownTextsOfTheWorldCanvas) {
     EXPECT_FALSE(Play("expect canvas-text Raw meat +2"));
     afterFrame = [&loot] { loot.ReplaceLabel("Raw meat +2"); };
     EXPECT_TRUE(Play("wait-until canvas-text Raw meat +2 1")) << Last();
+    afterFrame = nullptr;
+}
+
+// The pointer check reads the element the tutorial overlay points at, as the presenter sets it.
+TEST_F(ScriptPlayerTest, ThePointerCheckFollowsTheTutorialOverlay) {
+    auto& presenter = gameplay->Resolve<Ecs::Duderos::TutorialPanelPresenter>();
+    DuderoEntity* dialogue =
+        Ecs::Duderos::DuderoContextExtensions::Find(gameplay->Resolve<DuderoContext>(), "Root.Dialogue");
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(Play("expect pointer none")) << Last();
+    presenter.TapAt.Value(Ecs::Duderos::HeldElement(dialogue));
+    EXPECT_TRUE(Play("expect pointer Root.Dialogue")) << Last();
+    EXPECT_FALSE(Play("expect pointer none"));
+    EXPECT_EQ(Last(), "line 1 failed: expect pointer none: saw pointer Root.Dialogue");
+    presenter.OnStop();
+    EXPECT_TRUE(Play("expect pointer none")) << Last();
+    afterFrame = [&presenter, dialogue] { presenter.PointAt.Value(Ecs::Duderos::HeldElement(dialogue)); };
+    EXPECT_TRUE(Play("wait-until pointer Root.Dialogue 1")) << Last();
     afterFrame = nullptr;
 }
 

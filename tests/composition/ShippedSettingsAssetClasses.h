@@ -243,6 +243,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The world canvas, the tutorial's message line and the download button.
     const std::string worldCanvas{TypeName<Ecs::WorldCanvas::WorldCanvasPanel>()};
     const std::string tutorialMessage{TypeName<Ui::Hints::TutorialMessagePanel>()};
+    // The tutorial overlays of the gameplay windows and the map, and the tutor label.
+    const std::string tutorialPanel{TypeName<Ui::Hints::TutorialPanel>()};
+    const std::string mapTutorialPanel{TypeName<Ui::Hints::MapTutorialPanel>()};
+    const std::string tutorLabel{TypeName<Ui::TutorLabel::TutorLabelPanel>()};
     const std::string downloadButton{TypeName<Ui::Download::DownloadButtonPanel>()};
     // The hint panels: the plain one and the two label panels of the HUD windows.
     const std::string hintPanel{TypeName<Ui::Hints::HintPanel>()};
@@ -335,6 +339,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           helpMessage,
           panelFactory,
           upgradeItem,
+          panelFactory,
+          tutorLabel,
           panelFactory,
           toolOffer,
           uiButton,
@@ -449,6 +455,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           horizontalHint,
           panelFactory,
           tutorialMessage,
+          panelFactory,
+          tutorialPanel,
           panelFactory,
           blueprintCraftPanel,
           panelFactory,
@@ -579,6 +587,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                        popupPresenter, assetReferences, subscriptions, buildings})},
         {"MapUiPrefabs",
          {helpMessage,
+          panelFactory,
+          tutorLabel,
           uiButton,
           uiButtonLocalized,
           panelFactory,
@@ -645,6 +655,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           hintPanel,
           panelFactory,
           topBorder,
+          panelFactory,
+          mapTutorialPanel,
           panelFactory,
           trackingHorizontalHint,
           panelFactory,

@@ -62,6 +62,8 @@
 #include "ui/guidance/hints/items/ItemHintDrawer.h"
 #include "ui/guidance/hints/items/ItemHintPanel.h"
 #include "ui/guidance/hints/panels/HintPanels.h"
+#include "ui/guidance/overlays/TutorLabel.h"
+#include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"

@@ -141,6 +141,8 @@ public:
     virtual Platform::Result<bool> ElementActive(std::string_view name) const = 0;
     // Whether the hint of the element of that dotted name is the one shown; fails when there is none.
     virtual Platform::Result<bool> ElementHint(std::string_view name) const = 0;
+    // The name of the element the tutorial overlay points at now; empty while it points at none.
+    virtual Platform::Result<std::string> TutorialPointer() const = 0;
     // The creatures (never the player) whose NPC id or name is that.
     virtual Platform::Result<Creatures> CountCreatures(std::string_view id) const = 0;
     // Whether the health bar of each creature (never the player) whose NPC id or name is that is drawn

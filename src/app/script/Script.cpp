@@ -140,6 +140,12 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Active = words[2] == "active" || words[2] == "hint";
         return check;
     }
+    if (kind == "pointer") {
+        if (auto ok = arity(1, 1, "pointer ELEMENT|none"); !ok) return Bad(ok.Error());
+        check.Kind = ECheck::Pointer;
+        if (words[1] != "none") check.Id = std::string(words[1]);
+        return check;
+    }
     if (kind == "structure") {
         if (auto ok = arity(2, 2, "structure NAME shown|hidden"); !ok) return Bad(ok.Error());
         if (words[2] != "shown" && words[2] != "hidden") {
@@ -470,6 +476,8 @@ std::string Describe(const Check& check) {
         return "element " + check.Id + (check.Active ? " active" : " inactive");
     case ECheck::ElementHint:
         return "element " + check.Id + (check.Active ? " hint" : " no-hint");
+    case ECheck::Pointer:
+        return "pointer " + (check.Id.empty() ? std::string("none") : check.Id);
     case ECheck::CreatureDead:
         return "creature " + check.Id + " dead";
     case ECheck::Structure:

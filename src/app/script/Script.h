@@ -34,6 +34,7 @@ enum class ECheck : std::uint8_t {
     Cell,         // cell NAME ITEM|empty: what the interface cell element shows
     CanvasText,   // canvas-text TEXT: a shown world-canvas element's text holds TEXT
     ElementHint,  // element NAME hint|no-hint: the element's hint is the one shown, or not
+    Pointer,      // pointer ELEMENT|none: the tutorial overlay points at that element, or at none
 };
 
 struct Check {
@@ -51,6 +52,7 @@ struct Check {
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
     // or completed. Incident: the state expected.
     std::string Flag;
+    // Pointer: the element's name, empty for none.
     // Element: active (true) or inactive; element hint: shown (true) or not; structure and creature
     // bar: shown (true) or hidden.
     bool Active = false;

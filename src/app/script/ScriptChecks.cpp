@@ -35,6 +35,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Element(check);
     case ECheck::ElementHint:
         return ElementHint(check);
+    case ECheck::Pointer:
+        return Pointer(check);
     case ECheck::CreatureDead:
         return CreatureDead(check);
     case ECheck::Experience:
@@ -150,6 +152,13 @@ CheckResult ScriptChecks::ElementHint(const Check& check) {
     if (!hint) return Saw(hint.Error());
     if (*hint == check.Active) return Pass();
     return Saw("element " + check.Id + (*hint ? " hint" : " no-hint"));
+}
+
+CheckResult ScriptChecks::Pointer(const Check& check) {
+    const auto pointed = _game.TutorialPointer();
+    if (!pointed) return Saw(pointed.Error());
+    if (*pointed == check.Id) return Pass();
+    return Saw("pointer " + (pointed->empty() ? std::string("none") : *pointed));
 }
 
 CheckResult ScriptChecks::Structure(const Check& check) {

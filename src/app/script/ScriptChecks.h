@@ -38,6 +38,7 @@ private:
     CheckResult Destination(const Check& check);
     CheckResult Element(const Check& check);
     CheckResult ElementHint(const Check& check);
+    CheckResult Pointer(const Check& check);
     CheckResult CreatureDead(const Check& check);
     CheckResult CreatureNear(const Check& check);
     // Shown: a bar of such a creature is drawn. Hidden: none is, also once the creature is gone.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
@@ -11,6 +12,10 @@ namespace Ui {
 void MovieModeWindow::AddControllers() { AddController<Hud::MovieModePanel>(); }
 
 void MovieModeNonPauseWindow::AddControllers() { AddController<Hud::MovieModePanel>(); }
+
+void TutorialWindow::AddControllers() { AddController<Hints::TutorialPanel>(); }
+
+void MapTutorialWindow::AddControllers() { AddController<Hints::MapTutorialPanel>(); }
 
 void BlackFadeWindow::AddControllers() { _panel = &AddController<Hud::BlackFadePanel>(); }
 

@@ -68,22 +68,32 @@ private:
     Hud::BlackFadePanel* _panel = nullptr;
 };
 
-// The gameplay scene's tutorial window, built at scene start. Its tutorial panel comes with the
-// tutorial's screens; until then it shows no panel.
-class TutorialWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow> {
+// The gameplay scene's tutorial window, built at scene start: the tutorial overlay.
+class TutorialWindow final : public Tarvesk::Windows::APrebuildWindow {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>;
 
-    TutorialWindow() : StandInWindow("TutorialWindow") {}
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override;
+
+private:
+    std::string _name = "TutorialWindow";
 };
 
-// The world map's tutorial window, under the same name; its map tutorial panel comes with the
-// tutorial's screens.
-class MapTutorialWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow> {
+// The world map's tutorial window, under the same name: the map's tutorial overlay.
+class MapTutorialWindow final : public Tarvesk::Windows::APrebuildWindow {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>;
 
-    MapTutorialWindow() : StandInWindow("TutorialWindow") {}
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override;
+
+private:
+    std::string _name = "TutorialWindow";
 };
 
 // A window with no panels, shown while the scene changes to the arena.

@@ -5,6 +5,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/inventory/window/MutationUpgradePanel.h"
 
@@ -27,9 +28,8 @@ const std::array<MutationUpgradePanelRow, MutationUpgradeWindow::RowCount>& Muta
         // Its view is not written yet, so the scene does not bind it.
         {"MutationUpgradePanel"},
         {"CurrencyPanel", &Add<Hud::CurrencyPanel>},
-        // Its element is built under the first window that builds it, which must stay the HUD until
-        // the tutorial panel can be shared between windows.
-        {"TutorialMessagePanel"},
+        // One line for every window: the first to build it makes its element, the others share it.
+        {"TutorialMessagePanel", &Add<Hints::TutorialMessagePanel>},
         {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
     }};
     return rows;

@@ -32,8 +32,8 @@ const std::array<PlayerMutationPanelRow, PlayerMutationWindow::RowCount>& Player
         {"StorageButtonPanel", &Add<Hud::StorageButtonPanel>},
         {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
         {"TestHelperPanel"},
-        // Its element is built under the first window that builds it, which must stay the HUD until
-        // the tutorial panel can be shared between windows.
+        // Its element is built under the first window that builds it, which must stay the HUD: this
+        // window is prebuilt before the HUD, so it would take the line's element from the HUD.
         {"TutorialMessagePanel"},
     }};
     return rows;

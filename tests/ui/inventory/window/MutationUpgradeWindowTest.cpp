@@ -14,6 +14,8 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/inventory/window/MutationUpgradePanel.h"
 
+#include "TutorialLineBinding.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +36,7 @@ public:
         auto& container = scene.container;
         scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
         scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
+        TutorialLine::Bind(scene, lines);
         container.Bind<Ui::MutationUpgradeWindow>();
         Tarvesk::Windows::WindowsInitializer(
             {controller, {&container.Resolve<Ui::MutationUpgradeWindow>()}, container, scene.dudero})
@@ -43,6 +46,8 @@ public:
     ~UpgradeScreen() { scene.EndScene(); }
 
     Ui::MutationUpgradeWindow& Window() { return scene.container.Resolve<Ui::MutationUpgradeWindow>(); }
+
+    TutorialLine::NoLines lines;
 };
 
 TEST(MutationUpgradeWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkipped) {
@@ -51,8 +56,7 @@ TEST(MutationUpgradeWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkip
     EXPECT_EQ(panels, (std::vector<std::string_view>{"OrganizerBackgroundPanel", "TopBorderPanel", "TopLabelPanel",
                                                      "MutationUpgradePanel", "CurrencyPanel", "TutorialMessagePanel",
                                                      "BackButtonPanel"}));
-    EXPECT_EQ(Ui::MutationUpgradeWindow::MissingPanels(),
-              (std::vector<std::string_view>{"MutationUpgradePanel", "TutorialMessagePanel"}));
+    EXPECT_EQ(Ui::MutationUpgradeWindow::MissingPanels(), (std::vector<std::string_view>{"MutationUpgradePanel"}));
 }
 
 TEST(MutationUpgradeWindowTest, OpenedForAMutationItNamesItInTheTopLabel) {

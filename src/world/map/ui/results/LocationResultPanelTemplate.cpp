@@ -62,7 +62,7 @@ ELocationResultType Mask(ELocationResultType a, ELocationResultType b) {
 } // namespace
 
 void BuildLocationResultPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                              Platform::Tasks::MainThreadScheduler& scheduler) {
+                              Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop* loop) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<LocationResultPanelView>(tweens, scheduler);
     view.PanelBackground = RefTo(Part<Platform::Ui::Image>(object, "PanelBackground"));
@@ -71,6 +71,7 @@ void BuildLocationResultPanel(SceneObject& object, Platform::Tween::TweenManager
     for (std::size_t i = 0; i < ResultLines; ++i) {
         SceneObject& line = Child(lines, "Parameter" + std::to_string(i));
         auto& drawer = line.AddBehaviour<LocationParameterAnimatedBehaviour>();
+        drawer.Loop = loop;
         drawer.Name = RefTo(LocalizedLabel(line, "Name"));
         drawer.Key = RefTo(LocalizedLabel(line, "Key"));
         drawer.Value = RefTo(Part<Platform::Ui::Label>(line, "Value"));
@@ -119,9 +120,9 @@ void BuildLocationResultPanel(SceneObject& object, Platform::Tween::TweenManager
 }
 
 void RegisterLocationResultPanel(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
-                                 Platform::Tasks::MainThreadScheduler& scheduler) {
-    assets.RegisterTemplate(std::string(LocationResultPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        BuildLocationResultPanel(object, tweens, scheduler);
+                                 Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
+    assets.RegisterTemplate(std::string(LocationResultPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
+        BuildLocationResultPanel(object, tweens, scheduler, &loop);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 namespace Platform::Engine {
+class FrameLoop;
 class AssetSystem;
 class SceneObject;
 } // namespace Platform::Engine
@@ -26,10 +27,12 @@ inline constexpr std::size_t ResultLines = 4;
 // Pockets, a full backpack and the cells a bag could still add.
 inline constexpr std::size_t ResultCells = 40;
 
+// With a loop, the result lines count their numbers up frame by frame.
 void BuildLocationResultPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
-                              Platform::Tasks::MainThreadScheduler& scheduler);
+                              Platform::Tasks::MainThreadScheduler& scheduler,
+                              Platform::Engine::FrameLoop* loop = nullptr);
 
 void RegisterLocationResultPanel(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
-                                 Platform::Tasks::MainThreadScheduler& scheduler);
+                                 Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 
 } // namespace Ui::LocationResult

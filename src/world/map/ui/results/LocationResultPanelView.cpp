@@ -1,5 +1,6 @@
 #include "world/map/ui/results/LocationResultPanelView.h"
 
+#include "platform/engine/FrameLoop.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "services/localization/LocalizedBehaviours.h"
@@ -7,6 +8,7 @@
 #include "ui/guidance/hints/elements/HintElements.h"
 #include "ui/inventory/keys/ColorableCellDrawerView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -17,22 +19,56 @@ void LocationParameterAnimatedBehaviour::SetName(std::string key) {
     if (Zelk::Localization::LocalizationBehaviour* name = Name.Get()) name->SetKey(_nameKey);
 }
 
-void LocationParameterAnimatedBehaviour::SetValue(float value, std::string additive) {
-    const double shown = std::isfinite(value) ? std::ceil(static_cast<double>(value)) : 0.0;
-    _valueText = std::to_string(static_cast<std::int64_t>(shown)) + additive;
-    if (Platform::Ui::Label* label = Value.Get()) label->Text(_valueText);
-    Owner().SetActive(true);
-}
-
-void LocationParameterAnimatedBehaviour::SetString(std::string text) {
+void LocationParameterAnimatedBehaviour::Write(std::string text) {
     _valueText = std::move(text);
     if (Platform::Ui::Label* label = Value.Get()) label->Text(_valueText);
+}
+
+void LocationParameterAnimatedBehaviour::SetValue(float value, std::string additive) {
+    _additive = std::move(additive);
+    _source = 0.0f;
+    // A value that is no number counts to nothing rather than writing one.
+    _target = std::isfinite(value) ? value : 0.0f;
+    _currentTime = 0.0f;
+    _complete = false;
+    Owner().SetActive(true);
+    StartCounting();
+}
+
+void LocationParameterAnimatedBehaviour::Step(float unscaledDeltaTime) {
+    if (_complete) return;
+    float fraction = _duration > 0.0f ? _currentTime / _duration : 1.0f;
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    const double at = static_cast<double>(_source) + (static_cast<double>(_target) - _source) * fraction;
+    const double shown = std::ceil(at);
+    Write(std::to_string(static_cast<std::int64_t>(shown)) + _additive);
+    const bool upwards = _target >= _source;
+    _complete = upwards ? shown > _target : shown < _target;
+    if (std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0.0f) _currentTime += unscaledDeltaTime;
+    if (_complete) _step.Stop();
+}
+
+void LocationParameterAnimatedBehaviour::StartCounting() {
+    if (Loop == nullptr || _complete || !IsActiveAndEnabled() || _step.IsRunning()) return;
+    _step.Start(*Loop, [this] { Step(Loop->Time().UnscaledDeltaTime()); });
+}
+
+void LocationParameterAnimatedBehaviour::OnEnable() { StartCounting(); }
+
+void LocationParameterAnimatedBehaviour::OnDisable() { _step.Stop(); }
+
+void LocationParameterAnimatedBehaviour::SetString(std::string text) {
+    Write(std::move(text));
+    _complete = true;
+    _step.Stop();
     Owner().SetActive(true);
 }
 
 void LocationParameterAnimatedBehaviour::SetKey(std::string key) {
     _valueKey = std::move(key);
     if (Zelk::Localization::LocalizationBehaviour* text = Key.Get()) text->SetKey(_valueKey);
+    _complete = true;
+    _step.Stop();
     Owner().SetActive(true);
 }
 

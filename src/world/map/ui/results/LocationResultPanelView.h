@@ -4,6 +4,7 @@
 // preview picture and the location's icon.
 
 #include "platform/math/Color.h"
+#include "platform/ui/FrameStep.h"
 #include "platform/ui/Image.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "world/map/ui/results/LocationResultRoles.h"
@@ -13,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+namespace Platform::Engine {
+class FrameLoop;
+}
 namespace Platform::Ui {
 class Button;
 class Label;
@@ -35,29 +39,53 @@ class ColorableCellDrawerView;
 
 namespace Ui::LocationResult {
 
-// One result line: a name and a value. Least form until the quest screens bring the animated one:
-// a number is shown at its end value at once rather than counted up to it.
+// One result line: a name and a value. A number counts up (or down) from 0 to its value over the
+// duration, on unscaled time, once a frame while the line is shown.
 class LocationParameterAnimatedBehaviour final : public Platform::Engine::ABehaviour {
 public:
     Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour> Name;
     Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour> Key;
     Platform::Engine::Ref<Platform::Ui::Label> Value;
+    // The loop that counts the number; none leaves counting to whoever calls Step.
+    Platform::Engine::FrameLoop* Loop = nullptr;
+
+    float _duration = 1.0f;
 
     void SetName(std::string key);
-    // The ceiling of the value, followed by the additive text; the line shows.
+    // Counts from 0 to the value, each shown number the ceiling, followed by the additive text; the
+    // line shows.
     void SetValue(float value, std::string additive);
     void SetString(std::string text);
     void SetKey(std::string key);
     void Hide();
 
+    // One frame of the count: the number at the current time, then the time moves on by the
+    // unscaled frame time. Done once the number passes the value; a number that lands exactly on
+    // it keeps being written.
+    void Step(float unscaledDeltaTime);
+
     const std::string& NameKey() const { return _nameKey; }
     const std::string& ValueText() const { return _valueText; }
     const std::string& ValueKey() const { return _valueKey; }
+    bool Complete() const { return _complete; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Write(std::string text);
+    void StartCounting();
+
     std::string _nameKey;
     std::string _valueText;
     std::string _valueKey;
+    float _source = 0.0f;
+    float _target = 0.0f;
+    float _currentTime = 0.0f;
+    std::string _additive;
+    bool _complete = true;
+    Platform::Ui::FrameStep _step;
 };
 
 // One icon of the location's kinds: shown for the kinds its mask names.

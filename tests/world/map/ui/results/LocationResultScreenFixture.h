@@ -136,6 +136,13 @@ public:
             if (line.Get()->Owner().ActiveSelf()) shown.push_back(line.Get());
         return shown;
     }
+    // Every shown line counted to its end, as the frames of its duration would.
+    void CountToTheEnd() const {
+        for (Ui::LocationResult::LocationParameterAnimatedBehaviour* line : ShownLines()) {
+            line->Step(line->_duration);
+            line->Step(0.0f);
+        }
+    }
     Ui::LocationResult::LocationIconBehaviour& Icon(std::size_t index) const {
         return *view->LocationIcon.Get()->Icons[index].Get();
     }

@@ -53,6 +53,7 @@ TEST(LocationResultRank, ARegularLocationShowsItsFourLinesAndTheRankIcon) {
     screen.icons.Add("Rank2");
     RankIconSubPanel rankIcon(screen.Rank(), screen.icons, screen.style);
     Show(screen, rankIcon);
+    screen.CountToTheEnd();
 
     const auto lines = screen.ShownLines();
     EXPECT_EQ(Names(lines),
@@ -98,6 +99,7 @@ TEST(LocationResultRank, EachValueKindShowsItsOwnWay) {
         screen.Result(Type::LocationExplored, Value::Number, 0.0f, 0.7f);
         screen.Rank().Initialize(*screen.view);
         screen.Rank().OnShow(*screen.view);
+        screen.CountToTheEnd();
         LocationParameterAnimatedBehaviour& line = *screen.ShownLines().front();
         EXPECT_EQ(line.NameKey(), "Ui.LocationResult.EnemyKills");
         EXPECT_EQ(line.ValueText(), c.text);
@@ -351,6 +353,48 @@ TEST(ReturnAnalytics, AReturnCountsTheSceneAndSendsTheLootShare) {
     EXPECT_EQ(statistics.totals["$SceneCityResultCount"], 3);
     ASSERT_EQ(recorded.calls.size(), 1u);
     EXPECT_EQ(recorded.calls.front(), "Log(SceneCity, {\"Reset\": {\"3\": \"45.67\"}})");
+}
+
+// A number counts up on unscaled time: each shown number the ceiling of the share of the way, done
+// once it passes the value; one that lands on its value keeps being written.
+TEST(LocationResultCount, ANumberCountsUpToItsValue) {
+    struct Case {
+        float value;
+        std::vector<std::string> texts; // after each step of an eighth of the duration
+        bool complete;
+    };
+    const Case cases[] = {
+        {25.5f, {"0", "4", "7", "10", "13", "16", "20", "23", "26"}, true},
+        {25.0f, {"0", "4", "7", "10", "13", "16", "19", "22", "25"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ResultScreen screen;
+        LocationParameterAnimatedBehaviour& line = *screen.view->ResultParameters.front().Get();
+        line.SetValue(c.value, "");
+        EXPECT_TRUE(line.Owner().ActiveSelf());
+        EXPECT_FALSE(line.Complete());
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < c.texts.size(); ++i) {
+            line.Step(line._duration / 8.0f);
+            texts.push_back(line.ValueText());
+        }
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(line.Complete(), c.complete);
+        line.Step(1.0f);
+        EXPECT_EQ(line.ValueText(), c.complete ? "26" : "25") << "the end value stays";
+    }
+}
+
+TEST(LocationResultCount, ATextEndsTheCountAtOnce) {
+    ResultScreen screen;
+    LocationParameterAnimatedBehaviour& line = *screen.view->ResultParameters.front().Get();
+    line.SetValue(10.0f, "%");
+    line.Step(0.5f);
+    line.SetString("2/5");
+    EXPECT_TRUE(line.Complete());
+    line.Step(0.5f);
+    EXPECT_EQ(line.ValueText(), "2/5") << "no later frame writes the number over the text";
 }
 
 } // namespace
