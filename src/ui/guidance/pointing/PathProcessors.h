@@ -3,16 +3,11 @@
 // A step of an interface path judged on its own: whether it still applies and how far it got.
 // Nothing binds or calls it yet; its one implementation refuses both questions.
 
-#include <cstdint>
+#include "ui/guidance/keys/Tutorial/EPathProcessResult.h"
+
 #include <string>
 
 namespace Ecs::Duderos {
-
-enum class EPathProcessResult : std::int32_t {
-    InProgress = 0,
-    Success = 1,
-    Failed = 2,
-};
 
 class IPathProcessor {
 public:

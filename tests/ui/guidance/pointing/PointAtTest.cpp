@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,13 +51,7 @@ struct PointAtScene {
     HintDisableSystem hints{world.dudero};
 };
 
-struct PointingCase {
-    const char* name;
-    std::function<std::vector<std::string>(PointAtScene&)> run;
-    std::vector<std::string> expected;
-};
-
-const PointingCase PointingCases[] = {
+const SceneCase<PointAtScene> PointingCases[] = {
     {"nothing flagged: the overlay is stopped every frame",
      [](PointAtScene& s) {
          s.pointAt.Execute();
@@ -174,13 +167,7 @@ const PointingCase PointingCases[] = {
      {"TapAt Root.Inventory.Cell", "Stop", "unflagged"}},
 };
 
-TEST(PointAt, EdgeCases) {
-    for (const PointingCase& c : PointingCases) {
-        SCOPED_TRACE(c.name);
-        PointAtScene scene;
-        EXPECT_EQ(c.run(scene), c.expected);
-    }
-}
+TEST(PointAt, EdgeCases) { ExpectCases(PointingCases); }
 
 TEST(PointAt, AFlaggedElementWithoutAPointerStopsTheOverlay) {
     PointAtScene s;

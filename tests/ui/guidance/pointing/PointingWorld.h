@@ -15,6 +15,10 @@
 #include "ui/guidance/pointing/TutorialPanelPresenter.h"
 #include "ui/guidance/pointing/UiPathPointing.h"
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,5 +155,22 @@ struct PointingWorld {
     FakeTutorialPanel panel;
     DuderoEntity* root = nullptr;
 };
+
+// One edge case of a table: what a fresh scene shows after the case's steps.
+template <typename TScene>
+struct SceneCase {
+    const char* name;
+    std::function<std::vector<std::string>(TScene&)> run;
+    std::vector<std::string> expected;
+};
+
+template <typename TScene, std::size_t N>
+void ExpectCases(const SceneCase<TScene> (&cases)[N]) {
+    for (const SceneCase<TScene>& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScene scene;
+        EXPECT_EQ(c.run(scene), c.expected);
+    }
+}
 
 } // namespace Tests::Pointing

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,13 +52,7 @@ struct PathScene {
     QuestUiPathProcessor quests{world.dudero, world.questsProvider};
 };
 
-struct PathCase {
-    const char* name;
-    std::function<std::vector<std::string>(PathScene&)> run;
-    std::vector<std::string> expected;
-};
-
-const PathCase PathCases[] = {
+const SceneCase<PathScene> PathCases[] = {
     {"a selectable cell is pointed at until selected, then the follow-up, then the cell again",
      [](PathScene& s) {
          DuderoEntity& window = s.world.Window("Inventory");
@@ -146,13 +139,7 @@ const PathCase PathCases[] = {
      {"Root.Hud.First,Root.Inventory.Cell"}},
 };
 
-TEST(UiPath, EdgeCases) {
-    for (const PathCase& c : PathCases) {
-        SCOPED_TRACE(c.name);
-        PathScene scene;
-        EXPECT_EQ(c.run(scene), c.expected);
-    }
-}
+TEST(UiPath, EdgeCases) { ExpectCases(PathCases); }
 
 TEST(UiPath, WithoutAnOpenWindowHoldingItTheLastTargetLosesItsFlag) {
     PathScene s;
