@@ -68,7 +68,7 @@ struct World {
                     *DuderoContextExtensions::Create(dudero, window, "Panel" + std::to_string(p), EUiType::Panel);
                 panel.isActive(true);
                 ++made;
-                for (int c = 0; c < 51 && made < 2'000; ++c, ++made) {
+                for (int c = 0; c < 52 && made < 2'000; ++c, ++made) {
                     DuderoEntity& cell =
                         *DuderoContextExtensions::Create(dudero, panel, "Cell" + std::to_string(c), EUiType::Cell);
                     cell.isActive(true);
@@ -115,27 +115,27 @@ void PointingFrame(benchmark::State& state) {
         world.Frame();
         benchmark::DoNotOptimize(world.shown);
     }
+    const std::size_t allocations = Support::Counting::allocations - before;
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["elements"] = static_cast<double>(world.dudero.count());
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(Support::Counting::allocations - before) /
-                                                        static_cast<double>(state.iterations()));
 }
 BENCHMARK(PointingFrame)->Unit(benchmark::kNanosecond);
 
-// The same window-name test over the flagged group, nothing more.
+// The same window-name test over every element of the flagged group, nothing more.
 void FlaggedGroupWalk(benchmark::State& state) {
     World world;
+    world.Frame(); // the path's target is flagged too
     Platform::Ecs::Group<DuderoEntity>& group = world.dudero.GetGroup(DuderoMatcher::PointAt());
     const std::string& windowName = world.window.Name();
     for (auto _ : state) {
-        DuderoEntity* first = nullptr;
+        int matching = 0;
         for (DuderoEntity* element : group) {
-            if (element->hasName() && element->name().Value.find(windowName) != std::string::npos) {
-                first = element;
-                break;
-            }
+            if (element->hasName() && element->name().Value.find(windowName) != std::string::npos) ++matching;
         }
-        benchmark::DoNotOptimize(first);
+        benchmark::DoNotOptimize(matching);
     }
+    state.counters["flagged"] = static_cast<double>(group.count());
 }
 BENCHMARK(FlaggedGroupWalk)->Unit(benchmark::kNanosecond);
 
