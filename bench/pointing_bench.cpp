@@ -59,18 +59,18 @@ struct World {
         root.isActive(true);
         int made = 1;
         for (const char* name : {"Hud", "Inventory"}) {
-            DuderoEntity& window = *DuderoContextExtensions::Create(dudero, root, name, EUiType::Window);
-            window.isActive(true);
-            window.isUiContainer(true);
+            DuderoEntity& open = *DuderoContextExtensions::Create(dudero, root, name, EUiType::Window);
+            open.isActive(true);
+            open.isUiContainer(true);
             ++made;
             for (int p = 0; p < 19; ++p) {
-                DuderoEntity& panel =
-                    *DuderoContextExtensions::Create(dudero, window, "Panel" + std::to_string(p), EUiType::Panel);
-                panel.isActive(true);
+                DuderoEntity& group =
+                    *DuderoContextExtensions::Create(dudero, open, "Panel" + std::to_string(p), EUiType::Panel);
+                group.isActive(true);
                 ++made;
                 for (int c = 0; c < 52 && made < 2'000; ++c, ++made) {
                     DuderoEntity& cell =
-                        *DuderoContextExtensions::Create(dudero, panel, "Cell" + std::to_string(c), EUiType::Cell);
+                        *DuderoContextExtensions::Create(dudero, group, "Cell" + std::to_string(c), EUiType::Cell);
                     cell.isActive(true);
                     cell.isSelectable(true);
                 }
