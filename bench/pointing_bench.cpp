@@ -7,8 +7,8 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Dudero/DuderoMatcher.h"
 #include "support/core/CountingAllocator.h"
+#include "support/ui/framework/windows/NamedWindow.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "ui/framework/windows/keys/IWindow.h"
 #include "ui/guidance/pointing/PointAtSystems.h"
 #include "ui/guidance/pointing/TutorialPanelPresenter.h"
 #include "ui/guidance/pointing/UiPathPointing.h"
@@ -25,22 +25,6 @@ using Ecs::Duderos::EUiType;
 
 struct IndexedDudero : DuderoContext {
     IndexedDudero() { InitializeEntityIndices(); }
-};
-
-// The current window, as the window stack reports it.
-class Window final : public Tarvesk::Windows::IWindow {
-public:
-    const std::string& Name() const override { return _name; }
-    bool InProcessLoaded() const override { return false; }
-    void Initialize() override {}
-    void Dispose() override {}
-    Platform::Tasks::Task<> OnShow() override { return {}; }
-    Platform::Tasks::Task<> OnHide() override { return {}; }
-    void OnBack(bool, bool) override {}
-    void OnFocusLost() override {}
-
-private:
-    std::string _name = "Inventory";
 };
 
 class Panel final : public Ecs::Duderos::ITutorialPanel {
@@ -99,7 +83,7 @@ struct World {
     IndexedDudero dudero;
     Ecs::Duderos::TutorialPanelPresenter presenter;
     Panel panel;
-    Window window;
+    Support::Windows::NamedWindow window{"Inventory"};
     Ecs::Duderos::TutorialPathSystem path{dudero};
     Ecs::Duderos::PointAtTutorialSystem pointAt{dudero, presenter};
     Ecs::Duderos::DragAndDropTutorialSystem drag{dudero, panel};

@@ -9,8 +9,8 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "progression/quests/QuestContextProvider.h"
+#include "support/ui/framework/windows/NamedWindow.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "ui/framework/windows/keys/IWindow.h"
 #include "ui/guidance/pointing/PointAtSystems.h"
 #include "ui/guidance/pointing/TutorialPanelPresenter.h"
 #include "ui/guidance/pointing/UiPathPointing.h"
@@ -36,22 +36,7 @@ struct IndexedQuests : QuestContext {
     IndexedQuests() { InitializeEntityIndices(); }
 };
 
-// A window as the window stack reports it on a change.
-class NamedWindow final : public Tarvesk::Windows::IWindow {
-public:
-    explicit NamedWindow(std::string name) : _name(std::move(name)) {}
-    const std::string& Name() const override { return _name; }
-    bool InProcessLoaded() const override { return false; }
-    void Initialize() override {}
-    void Dispose() override {}
-    Platform::Tasks::Task<> OnShow() override { return {}; }
-    Platform::Tasks::Task<> OnHide() override { return {}; }
-    void OnBack(bool, bool) override {}
-    void OnFocusLost() override {}
-
-private:
-    std::string _name;
-};
+using Support::Windows::NamedWindow;
 
 // What the presenter was told, in order: "TapAt Root.Hud.X", "PointAt ...", "MoveJoystickAt ...",
 // "Stop"; a set with a gone element reads "TapAt none". Without recording (which allocates) it
