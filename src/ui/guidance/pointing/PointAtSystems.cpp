@@ -33,12 +33,12 @@ std::unique_ptr<Platform::Ecs::Collector<TEntity>> AnyChangeOf(TContext& context
     return std::make_unique<Platform::Ecs::Collector<TEntity>>(std::move(groups), std::move(events));
 }
 
-// A new hold only for another element; none lets a gone element go.
-void Hold(HeldElement& held, DuderoEntity* element) {
+// Follows another element, or none.
+void Follow(Dudero::ElementHandle& handle, DuderoEntity* element) {
     if (element == nullptr) {
-        held = HeldElement();
-    } else if (held.Get() != element) {
-        held = HeldElement(element);
+        handle.Reset();
+    } else if (handle.Get() != element) {
+        handle.Follow(*element);
     }
 }
 
@@ -68,9 +68,12 @@ void GestureDispatcher::Dispatch(DuderoEntity& element) {
         throw Platform::Exception("[PointAtTutorialSystem] Pointer type " + ToString(type) + " of '" +
                                   (element.hasName() ? element.name().Value : std::string()) + "' is out of range!");
     }
-    // The same element is shown again through the kept hold.
-    Hold(_held, &element);
-    property->Value(_held);
+    // The same element is shown again through the property's own hold; another one gets a new hold.
+    if (property->Value().Get() == &element) {
+        property->Value(property->Value());
+    } else {
+        property->Value(HeldElement(&element));
+    }
 }
 
 // --- PointAtTutorialSystem ---
@@ -191,8 +194,8 @@ void DragAndDropTutorialSystem::Execute() {
     }
     _hasSource = hasSource;
     _hasDestination = hasDestination;
-    Hold(_source, source);
-    Hold(_destination, destination);
+    Follow(_source, source);
+    Follow(_destination, destination);
     if (hasSource && hasDestination) {
         _panel.DragAndDrop(*source, *destination);
     } else {
@@ -201,8 +204,8 @@ void DragAndDropTutorialSystem::Execute() {
 }
 
 void DragAndDropTutorialSystem::Dispose() {
-    _source = HeldElement();
-    _destination = HeldElement();
+    _source.Reset();
+    _destination.Reset();
 }
 
 // --- HintDisableSystem ---

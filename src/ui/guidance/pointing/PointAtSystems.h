@@ -11,6 +11,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Group.h"
+#include "ui/elements/ElementHandle.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "ui/framework/windows/keys/IWindowsController.h"
 #include "ui/guidance/pointing/TutorialPanelPresenter.h"
@@ -26,8 +27,8 @@ class QuestContextProvider;
 namespace Ecs::Duderos {
 
 // Shows one element by its PointerType: Finger taps at it, Arrow points at it, MoveJoystick drags
-// the joystick towards it; an element without one stops the overlay. The hold of the element last
-// shown is kept, so showing the same element again frame after frame costs nothing.
+// the joystick towards it; an element without one stops the overlay. Showing the element the
+// property holds already passes its hold on again, so a steady gesture costs nothing.
 class GestureDispatcher {
 public:
     explicit GestureDispatcher(TutorialPanelPresenter& presenter) : _presenter(presenter) {}
@@ -38,7 +39,6 @@ public:
 
 private:
     TutorialPanelPresenter& _presenter;
-    HeldElement _held;
 };
 
 // Each frame, unless pointing is blocked: the first flagged element whose name holds the current
@@ -158,9 +158,9 @@ private:
     ITutorialPanel& _panel;
     bool _hasSource = false;
     bool _hasDestination = false;
-    // Holds that read as none once their element is gone.
-    HeldElement _source;
-    HeldElement _destination;
+    // Handles that read as none once their element is gone.
+    Dudero::ElementHandle _source;
+    Dudero::ElementHandle _destination;
 };
 
 // An element whose hint shows loses the hint once it is hidden.

@@ -25,9 +25,11 @@ void TutorialPathSystem::Execute() {
     DuderoEntity* latest = _latest.Get();
     if (target != latest) {
         if (latest != nullptr) latest->isPointAt(false);
-        _latest = target != nullptr ? HeldElement(target) : HeldElement();
-    } else if (target == nullptr) {
-        _latest = HeldElement(); // a gone element's hold goes too
+        if (target != nullptr) {
+            _latest.Follow(*target);
+        } else {
+            _latest.Reset();
+        }
     }
     if (target != nullptr) target->isPointAt(IsShown(*target));
 }

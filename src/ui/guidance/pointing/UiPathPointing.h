@@ -9,7 +9,7 @@
 #include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
-#include "ui/guidance/pointing/TutorialPanelPresenter.h"
+#include "ui/elements/ElementHandle.h"
 
 #include <string>
 #include <vector>
@@ -41,8 +41,8 @@ private:
     DuderoEntity* FindJoint(DuderoEntity& parent, const std::string& name, std::size_t depth);
 
     DuderoContext& _dudero;
-    // A hold that reads as none once the element is gone, so it is never cleared through a freed one.
-    HeldElement _latest;
+    // Reads as none once the element is gone, so it is never cleared through a freed one.
+    Dudero::ElementHandle _latest;
     Platform::Ecs::Group<DuderoEntity>& _group;
     std::vector<DuderoEntity*> _buffer;
 };

@@ -218,6 +218,34 @@ TEST(PointAt, ShownElementsDestroyedMeanwhileReadAsGone) {
     s.world.presenter.Dispose();
 }
 
+// The systems keep no hold of their own: once the presenter is disposed and the reactive systems
+// are cleared, as a scene's end does first, the element context empties with no element held.
+TEST(PointAt, TheElementsCanBeEmptiedUnderTheSystems) {
+    PointAtScene s;
+    TutorialPathSystem path{s.world.dudero};
+    DuderoEntity& hud = s.world.Window("Hud");
+    s.world.Element(hud, "Build", EUiType::Button);
+    s.world.dudero.ReplaceUiPath(std::vector<std::string>{"Root.Hud.Build"});
+    DuderoEntity& cell = s.world.Flagged("Root.Inventory.Cell");
+    DuderoContextExtensions::SetDragAndDropSource(s.world.dudero, &cell);
+    DuderoContextExtensions::SetDragAndDropDestination(s.world.dudero, &hud);
+    path.Execute();
+    s.pointAt.Execute();
+    s.drag.Execute();
+    ASSERT_NE(path.Latest(), nullptr);
+    s.world.presenter.Dispose();
+    for (Platform::Ecs::IReactiveSystem* system :
+         std::initializer_list<Platform::Ecs::IReactiveSystem*>{&s.block, &s.disable, &s.selected, &s.hints}) {
+        system->Deactivate();
+        system->Clear();
+    }
+    EXPECT_NO_THROW(s.world.dudero.DestroyAllEntities());
+    EXPECT_EQ(path.Latest(), nullptr);
+    path.Execute();
+    s.drag.Execute();
+    EXPECT_THAT(s.TakeDrags(), ElementsAre("Drag Root.Inventory.Cell > Root.Hud", "StopDrag"));
+}
+
 TEST(PointAt, TheQuestRefreshersRefillThePath) {
     PointAtScene s;
     QuestTrackedRefreshPointAtSystem tracked{{s.path}, s.world.questsProvider};
