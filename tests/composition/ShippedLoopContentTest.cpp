@@ -222,8 +222,12 @@ TEST(ShippedLoopContent, DidersQuestsAreTheMeatThenTheRope) {
     ASSERT_EQ(meat->Next.size(), 1u);
     EXPECT_EQ(meat->Next[0].Value(), "Quest.Dider.Rope");
 
-    EXPECT_EQ(rope->Type, Ecs::Quests::EQuestType::Regular);
+    // Dider's own quest, so it goes on screen, where its condition points at the quest book's button.
+    EXPECT_EQ(rope->Type, Ecs::Quests::EQuestType::Npc);
+    EXPECT_EQ(rope->Claimer, "Dider");
     ASSERT_EQ(rope->Conditions.size(), 1u);
+    ASSERT_EQ(rope->Conditions[0].UiTargets.size(), 1u);
+    EXPECT_EQ(rope->Conditions[0].UiTargets[0].Value(), "Root.Hud.OrganizersPanel.Quests");
     EXPECT_EQ(rope->Conditions[0].Type, Ecs::Quests::EQuestCondition::Inventory);
     EXPECT_EQ(rope->Conditions[0].Key, "Resource.Rope");
     EXPECT_DOUBLE_EQ(rope->Conditions[0].Demand, 1.0);

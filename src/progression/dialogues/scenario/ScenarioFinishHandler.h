@@ -1,11 +1,11 @@
 #pragma once
 
 // The end of a scenario: its analytics, the arrows and quest path its active phase turned off.
-// The situational tutorials' reporter lives here, beside the scenarios that call it; the quest
-// path's return is kept small here until the guidance builds it.
+// The situational tutorials' reporter lives here, beside the scenarios that call it.
 
 #include "ecs/ScenarioFsm/ScenarioFsmFwd.h"
 #include "platform/di/Injection.h"
+#include "ui/guidance/pointing/UiPathPointing.h"
 
 #include <string>
 
@@ -16,9 +16,6 @@ class SharedContextProvider;
 }
 namespace Zelk::Analytics {
 class IAnalytics;
-}
-namespace Ecs::Quests {
-class QuestContextProvider;
 }
 
 namespace Ecs::Scenario {
@@ -42,28 +39,12 @@ private:
     void Send(const std::string& scenarioId, const std::string& word);
 };
 
-// What QuestUiPathProcessor keeps.
-struct QuestUiPathProcessorNeeds {
-    DuderoContext& _dudero;
-    Quests::QuestContextProvider& _quests;
-};
-
-// Least stand-in of the quest guidance's interface path: while the path is not blocked, it clears
-// the guidance path and points it at the interface targets of the on-screen quest's first
-// unfinished condition that has targets.
-class QuestUiPathProcessor : private Platform::Di::Keeps<QuestUiPathProcessorNeeds> {
-public:
-    using Keeps::Keeps;
-
-    void ActivatePath();
-};
-
 // What ScenarioFinishHandler keeps.
 struct ScenarioFinishHandlerNeeds {
     DuderoContext& _dudero;
     ::Shared::SharedContextProvider& _shared;
     SituationalTutorialAnalytics& _analytics;
-    QuestUiPathProcessor& _questUiPathProcessor;
+    Duderos::QuestUiPathProcessor& _questUiPathProcessor;
 };
 
 // Called once a brain has its ScenarioComplete: the active phase ends, a situational tutorial

@@ -8,8 +8,6 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
-#include "ecs/Quest/QuestContext.h"
-#include "ecs/Quest/QuestEntity.h"
 #include "ecs/ScenarioFsm/ScenarioFsmContext.h"
 #include "ecs/ScenarioFsm/ScenarioFsmEntity.h"
 #include "ecs/ScenarioFsm/ScenarioFsmMatcher.h"
@@ -22,11 +20,9 @@
 #include "ecs/Umpire/UmpireMatcher.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/dialogues/scenario/ScenarioFsmContextExtensions.h"
-#include "progression/quests/QuestContextProvider.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/logging/D.h"
 #include "startup/project/ApplicationSignals.h"
-#include "ui/elements/DuderoContextExtensions.h"
 
 namespace Ecs::Scenario {
 
@@ -64,19 +60,6 @@ private:
 
 void SituationalTutorialAnalytics::Send(const std::string& scenarioId, const std::string& word) {
     _analytics.Create("SituationalTutorial").SubEvent(scenarioId).SetParameter(word, word).Flush();
-}
-
-void QuestUiPathProcessor::ActivatePath() {
-    if (_dudero.isBlockQuestUiPath()) return;
-    Duderos::DuderoContextExtensions::ResetUiPath(_dudero);
-    QuestContext& quests = _quests.Context();
-    QuestEntity* quest = quests.onScreenEntity();
-    if (quest == nullptr || !quest->hasQuestType() || !quest->hasQuestId()) return;
-    for (QuestEntity* condition : GetEntitiesWithConditionOwner(quests, quest->questId().Value)) {
-        if (condition->isComplete() || !condition->hasUiTargets() || condition->uiTargets().Value.empty()) continue;
-        Duderos::DuderoContextExtensions::ReplaceUiPath(_dudero, condition->uiTargets().Value);
-        return;
-    }
 }
 
 void ScenarioFinishHandler::OnFinish(ScenarioFsmEntity& brain) {

@@ -40,7 +40,6 @@ void RegisterScenario(Composition::Registry& registry) {
     registry.Add<Ecs::Scenario::SituationalTutorialStartedAnalyticsSystem>("SituationalTutorialStartedAnalyticsSystem");
     registry.Add<Ecs::Scenario::DestroyScenarioFsmSystem>("DestroyScenarioFsmSystem");
     registry.Add<Ecs::Scenario::DestroyScenarioFsmStateSystem>("DestroyScenarioFsmStateSystem");
-    registry.Add<Ecs::Scenario::QuestUiPathProcessor>("QuestUiPathProcessor");
     registry.Add<Ecs::Scenario::ScenarioSaveProcessor>("ScenarioSaveProcessor");
     registry.Add<Ecs::Scenario::ScenarioLoadProcessor>("ScenarioLoadProcessor");
     registry.Add<Ecs::Scenario::IdleScenarioState>("IdleScenarioState");

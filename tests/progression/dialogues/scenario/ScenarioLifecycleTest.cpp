@@ -117,7 +117,7 @@ struct LifeWorld : ScenarioWorld {
     Ecs::Quests::QuestContextProvider questsProvider{Platform::Di::byHand, quests};
     SentAnalytics analytics;
     SituationalTutorialAnalytics tutorialAnalytics{SituationalTutorialAnalyticsNeeds{analytics}};
-    QuestUiPathProcessor questPath{QuestUiPathProcessorNeeds{dudero, questsProvider}};
+    Ecs::Duderos::QuestUiPathProcessor questPath{Ecs::Duderos::QuestUiPathProcessorNeeds{dudero, questsProvider}};
     ::Shared::SharedContextProvider sharedProvider{shared};
     ScenarioFinishHandler finish{ScenarioFinishHandlerNeeds{dudero, sharedProvider, tutorialAnalytics, questPath}};
     ScenarioFsmBrainUpdateSystem step;

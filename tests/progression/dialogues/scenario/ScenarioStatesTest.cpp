@@ -189,7 +189,7 @@ protected:
     QuestContext quests;
     Ecs::Quests::QuestContextProvider questsProvider{Platform::Di::byHand, quests};
     SituationalTutorialAnalytics tutorialAnalytics{SituationalTutorialAnalyticsNeeds{analytics}};
-    QuestUiPathProcessor questPath{QuestUiPathProcessorNeeds{dudero, questsProvider}};
+    Ecs::Duderos::QuestUiPathProcessor questPath{Ecs::Duderos::QuestUiPathProcessorNeeds{dudero, questsProvider}};
     ::Shared::SharedContextProvider sharedProvider{shared};
     ScenarioFinishHandler finish{ScenarioFinishHandlerNeeds{dudero, sharedProvider, tutorialAnalytics, questPath}};
     int lastId = 100;
