@@ -1,6 +1,5 @@
-// The bindable classes of the interface's pointing: the interface path, its quest filler and the
-// point-at systems. The systems that set the overlay's presenter or call its panel bind once the
-// overlay binds them (composition/manifests/waiting.txt).
+// The bindable classes of the interface's pointing: the interface path, its quest filler, the
+// point-at systems that set the overlay's presenter and the drag system that calls its panel.
 
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Quest/QuestEntity.h"
@@ -18,6 +17,9 @@ void RegisterPointing(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::QuestTrackedRefreshPointAtSystem>("QuestTrackedRefreshPointAtSystem");
     registry.Add<Ecs::Duderos::QuestConditionRefreshPointAtSystem>("QuestConditionRefreshPointAtSystem");
     registry.Add<Ecs::Duderos::HintDisableSystem>("HintDisableSystem");
+    registry.Add<Ecs::Duderos::PointAtTutorialSystem>("PointAtTutorialSystem");
+    registry.Add<Ecs::Duderos::BlockPointAtTutorialSystem>("BlockPointAtTutorialSystem");
+    registry.Add<Ecs::Duderos::DragAndDropTutorialSystem>("DragAndDropTutorialSystem");
 }
 
 } // namespace Registries
