@@ -36,8 +36,14 @@ const Platform::Ecs::Matcher& TrackedQuests() {
 
 } // namespace
 
-QuestsOrganizerPanel::QuestsOrganizerPanel(const QuestsOrganizerPanelNeeds& needs, QuestContext& quests)
-    : Keeps(needs), _quests(quests), _tracked(quests.GetGroup(TrackedQuests())) {}
+QuestsOrganizerPanel::QuestsOrganizerPanel(const QuestsOrganizerPanelNeeds& needs, QuestContext& quests,
+                                           Ecs::Quests::QuestRewardProcessor& rewards)
+    : QuestsOrganizerPanel(Platform::Di::byHand, needs, quests,
+                           [&rewards](const QuestId& quest) { rewards.Claim(quest); }) {}
+
+QuestsOrganizerPanel::QuestsOrganizerPanel(Platform::Di::ByHand, const QuestsOrganizerPanelNeeds& needs,
+                                           QuestContext& quests, Claim claim)
+    : Keeps(needs), _quests(quests), _claim(std::move(claim)), _tracked(quests.GetGroup(TrackedQuests())) {}
 
 QuestsOrganizerPanel::~QuestsOrganizerPanel() { *_alive = false; }
 
@@ -162,7 +168,7 @@ void QuestsOrganizerPanel::OnSelectQuestType(EQuestType type) {
 }
 
 void QuestsOrganizerPanel::OnClaimReward() {
-    _rewards.Claim(_current);
+    if (_claim) _claim(_current);
     OnTask(_current);
 }
 

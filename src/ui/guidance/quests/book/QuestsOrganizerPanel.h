@@ -17,6 +17,7 @@
 #include "ui/guidance/quests/IQuestBookPanels.h"
 #include "ui/guidance/quests/book/IQuestsOrganizer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,7 +53,6 @@ struct QuestsOrganizerPanelNeeds {
     QuestsListOrganizerPanel& _list;
     QuestsDetailsOrganizerPanel& _details;
     NoQuestsPanel& _noQuests;
-    Ecs::Quests::QuestRewardProcessor& _rewards;
 };
 
 class QuestsOrganizerPanel final : public Tarvesk::Windows::APanelBuilder,
@@ -68,7 +68,13 @@ public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Ecs::Quests::IOnQuestChangedListener,
                                                Guidance::IQuestBookPanels>;
 
-    QuestsOrganizerPanel(const QuestsOrganizerPanelNeeds& needs, QuestContext& quests);
+    using Claim = std::function<void(const Ecs::Quests::QuestId&)>;
+
+    QuestsOrganizerPanel(const QuestsOrganizerPanelNeeds& needs, QuestContext& quests,
+                         Ecs::Quests::QuestRewardProcessor& rewards);
+    // The claim button's reward goes to the callback.
+    QuestsOrganizerPanel(Platform::Di::ByHand, const QuestsOrganizerPanelNeeds& needs, QuestContext& quests,
+                         Claim claim);
     ~QuestsOrganizerPanel() override;
 
     // Hands the list, the details and the no-quests note their parts of the view.
@@ -103,6 +109,7 @@ private:
     void ShowList(bool shown);
 
     QuestContext& _quests;
+    Claim _claim;
     Platform::Ecs::Group<QuestEntity>& _tracked;
     Platform::Engine::Ref<QuestsOrganizerPanelView> _view;
     Ecs::Quests::QuestId _current;
