@@ -30,6 +30,7 @@
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/guidance/GuidanceTemplates.h"
 #include "ui/guidance/hints/panels/HintPanelTemplates.h"
+#include "ui/guidance/quests/book/QuestBookTemplates.h"
 #include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/daily/DailyRewardTemplates.h"
@@ -119,6 +120,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Death::RegisterDeathScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
+    ::Ui::Quests::RegisterQuestBookScreens(assets, tweens, scheduler);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);
     // The creatures' bars, the speech and loot lines and the station names animate on the loop's real
     // time, the damage numbers fly on its game time by the run's random source; the other

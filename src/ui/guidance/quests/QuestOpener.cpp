@@ -31,7 +31,7 @@ bool QuestOpener::CanOpen() {
         const EIncidentState state = incident->incidentState().Current;
         if (state == EIncidentState::Started || state == EIncidentState::InProgress) return false;
     }
-    if (incident->hasQuest() && GetEntityWithQuestId(_quests, incident->quest().Id) != nullptr) return false;
+    if (incident->hasQuest() && GetEntityWithQuestId(_quests.Context(), incident->quest().Id) != nullptr) return false;
     return true;
 }
 

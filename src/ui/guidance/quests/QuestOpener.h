@@ -7,6 +7,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestFwd.h"
 #include "platform/di/Injection.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "ui/guidance/quests/IQuestBookOpener.h"
 
 namespace Tarvesk::Windows {
@@ -18,7 +19,7 @@ namespace Ui::Guidance {
 // What QuestOpener keeps.
 struct QuestOpenerNeeds {
     ::Shared::IncidentContextProvider& _incidents;
-    QuestContext& _quests;
+    Ecs::Quests::QuestContextProvider& _quests;
     ::Shared::MapContextProvider& _map;
     GameContext& _game;
     ::Shared::SharedContextProvider& _shared;

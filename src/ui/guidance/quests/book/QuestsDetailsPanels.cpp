@@ -67,7 +67,7 @@ std::string AQuestsDetailsPanel::UpperText(const std::string& domain, const std:
 void AQuestsDetailsPanel::OnTask(const QuestId& quest) {
     Clear();
     _shown = quest;
-    QuestEntity* entity = GetEntityWithQuestId(_quests, quest);
+    QuestEntity* entity = GetEntityWithQuestId(Quests(), quest);
     AQuestsDetailsPanelView* view = _baseView.Get();
     if (entity == nullptr || view == nullptr) return;
     entity->isViewed(true);

@@ -8,6 +8,7 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/QuestId.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ class QuestsDetailsOrganizerPanelView;
 // What AQuestsDetailsPanel keeps.
 struct AQuestsDetailsPanelNeeds {
     const Zelk::Localization::ILocalization& _localization;
-    QuestContext& _quests;
+    Ecs::Quests::QuestContextProvider& _quests;
     const Ui::IIconDatabase& _icons;
 };
 
@@ -66,7 +67,7 @@ public:
 protected:
     AQuestsDetailsPanelView* BaseView() const { return _baseView.Get(); }
     IQuestsOrganizer* Organizer() const { return _organizer; }
-    QuestContext& Quests() const { return _quests; }
+    QuestContext& Quests() const { return _quests.Context(); }
     const Zelk::Localization::ILocalization& Localization() const { return _localization; }
     const Ui::IIconDatabase& Icons() const { return _icons; }
     // The upper-case text of Find(domain, key).

@@ -35,7 +35,7 @@ bool OfType(const QuestEntity& quest, EQuestType type) {
 } // namespace
 
 QuestsListOrganizerPanel::QuestsListOrganizerPanel(const QuestsListOrganizerPanelNeeds& needs)
-    : Keeps(needs), _listed(_quests.GetGroup(ListedQuests())) {}
+    : Keeps(needs), _listed(_quests.Context().GetGroup(ListedQuests())) {}
 
 void QuestsListOrganizerPanel::SetView(QuestsListOrganizerPanelView& view, Click onClick) {
     _view = view.Owner().GetBehaviourRefTo(view);

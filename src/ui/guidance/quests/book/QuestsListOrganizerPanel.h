@@ -9,6 +9,7 @@
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Group.h"
 #include "platform/engine/SceneObject.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/EQuestType.h"
 #include "progression/quests/keys/QuestId.h"
 #include "ui/hud/shared/QuestListButton.h"
@@ -35,7 +36,7 @@ class QuestsOrganizerAdditionalInfoSetter;
 
 // What QuestsListOrganizerPanel keeps.
 struct QuestsListOrganizerPanelNeeds {
-    QuestContext& _quests;
+    Ecs::Quests::QuestContextProvider& _quests;
     const Ecs::Quests::QuestsDatabase& _database;
     const Zelk::Statistics::IStatistics& _statistics;
     Hud::QuestListButton::Pool& _pool;

@@ -36,9 +36,10 @@ const Platform::Ecs::Matcher& TrackedQuests() {
 
 } // namespace
 
-QuestsOrganizerPanel::QuestsOrganizerPanel(const QuestsOrganizerPanelNeeds& needs, QuestContext& quests,
+QuestsOrganizerPanel::QuestsOrganizerPanel(const QuestsOrganizerPanelNeeds& needs,
+                                           Ecs::Quests::QuestContextProvider& quests,
                                            Ecs::Quests::QuestRewardProcessor& rewards)
-    : QuestsOrganizerPanel(Platform::Di::byHand, needs, quests,
+    : QuestsOrganizerPanel(Platform::Di::byHand, needs, quests.Context(),
                            [&rewards](const QuestId& quest) { rewards.Claim(quest); }) {}
 
 QuestsOrganizerPanel::QuestsOrganizerPanel(Platform::Di::ByHand, const QuestsOrganizerPanelNeeds& needs,

@@ -10,6 +10,7 @@
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Group.h"
 #include "progression/quests/IOnQuestChangedListener.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/EQuestType.h"
 #include "progression/quests/keys/QuestId.h"
 #include "ui/framework/properties/MutableProperty.h"
@@ -70,7 +71,7 @@ public:
 
     using Claim = std::function<void(const Ecs::Quests::QuestId&)>;
 
-    QuestsOrganizerPanel(const QuestsOrganizerPanelNeeds& needs, QuestContext& quests,
+    QuestsOrganizerPanel(const QuestsOrganizerPanelNeeds& needs, Ecs::Quests::QuestContextProvider& quests,
                          Ecs::Quests::QuestRewardProcessor& rewards);
     // The claim button's reward goes to the callback.
     QuestsOrganizerPanel(Platform::Di::ByHand, const QuestsOrganizerPanelNeeds& needs, QuestContext& quests,

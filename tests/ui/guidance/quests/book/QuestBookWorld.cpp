@@ -30,10 +30,10 @@ World::World() {
     pool = std::make_unique<Ui::Hud::QuestListButton::Pool>(*factory);
     setter = std::make_unique<Ui::Quests::QuestsOrganizerAdditionalInfoSetter>(database, icons);
     list = std::make_unique<Ui::Quests::QuestsListOrganizerPanel>(
-        Ui::Quests::QuestsListOrganizerPanelNeeds{contexts.quest(), database, statistics, *pool, *setter, icons});
+        Ui::Quests::QuestsListOrganizerPanelNeeds{questProvider, database, statistics, *pool, *setter, icons});
     noQuests = std::make_unique<Ui::Quests::NoQuestsPanel>(statistics, icons);
     details = std::make_unique<Ui::Quests::QuestsDetailsOrganizerPanel>(
-        Ui::Quests::AQuestsDetailsPanelNeeds{texts, contexts.quest(), icons},
+        Ui::Quests::AQuestsDetailsPanelNeeds{texts, questProvider, icons},
         Ui::Quests::QuestsDetailsOrganizerPanelNeeds{experience, sharedProvider, database});
     listObject = &engine.host.CreateObject("List");
     listView = &listObject->AddBehaviour<Ui::Quests::QuestsListOrganizerPanelView>();

@@ -14,6 +14,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "progression/dialogues/runtime/items/IExperienceProvider.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "support/engine/HeadlessEngine.h"
@@ -134,6 +135,7 @@ struct World {
     Ecs::Quests::QuestsDatabase database;
     Platform::Di::Container container{"QuestBook"};
     ::Shared::SharedContextProvider sharedProvider{contexts.shared()};
+    Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, contexts.quest()};
     std::unique_ptr<Ui::Hud::QuestListButton::Factory> factory;
     std::unique_ptr<Ui::Hud::QuestListButton::Pool> pool;
     std::unique_ptr<Ui::Quests::QuestsOrganizerAdditionalInfoSetter> setter;

@@ -297,7 +297,7 @@ TEST(QuestDetailsMend, ViewsWithoutLinesOrCellsDrawNone) {
     auto& blueprintView = object.AddBehaviour<Ui::Quests::QuestsBlueprintDetailsOrganizerPanelView>();
     blueprintView.Container = object.CreateChild("Container").GetRef();
     Ui::Quests::QuestsBlueprintDetailsOrganizerPanel blueprint{
-        Ui::Quests::AQuestsDetailsPanelNeeds{world.texts, world.contexts.quest(), world.icons}};
+        Ui::Quests::AQuestsDetailsPanelNeeds{world.texts, world.questProvider, world.icons}};
     blueprint.SetView(blueprintView, organizer);
     world.Quest("Blueprint.Rope", EQuestType::Blueprint);
     world.Condition("Blueprint.Rope", 3, 1);

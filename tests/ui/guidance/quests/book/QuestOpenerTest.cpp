@@ -58,7 +58,8 @@ struct Scene {
     ::Shared::MapContextProvider map{Platform::Di::byHand, contexts.map()};
     ::Shared::SharedContextProvider shared{contexts.shared()};
     Support::Windows::RecordingWindowOpener windows;
-    Ui::Guidance::QuestOpener opener{incidents, contexts.quest(), map, contexts.game(), shared, windows};
+    Ecs::Quests::QuestContextProvider quests{Platform::Di::byHand, contexts.quest()};
+    Ui::Guidance::QuestOpener opener{incidents, quests, map, contexts.game(), shared, windows};
 };
 
 class QuestOpenerTest : public ::testing::Test, protected Scene {};
