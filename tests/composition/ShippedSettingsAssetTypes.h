@@ -60,6 +60,8 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/guidance/hints/panels/HintPanels.h"
+#include "ui/guidance/quests/book/QuestTypeSelector.h"
+#include "ui/guidance/quests/book/QuestsOrganizerPanel.h"
 #include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"

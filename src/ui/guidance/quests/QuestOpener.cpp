@@ -9,7 +9,8 @@
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
-#include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "platform/ecs/EntityIndex.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
@@ -21,8 +22,10 @@ using Ecs::Incidents::EIncidentType;
 using Tarvesk::Windows::EOpenWindowType;
 
 bool QuestOpener::CanOpen() {
-    MapEntity* place = ::GetEntityWithName(
-        _map.Context(), Ecs::Shared::SharedContextExtensions::GetPlayerLocation(_shared.Context()).ToString());
+    // Without the player's location no incident can be under way there.
+    SharedEntity* player = _shared.Context().playerEntity();
+    if (player == nullptr || !player->hasCurrentLocation()) return true;
+    MapEntity* place = ::GetEntityWithName(_map.Context(), player->currentLocation().Name.ToString());
     if (place == nullptr || !place->hasIncident()) return true;
     IncidentEntity* incident = GetEntityWithIncidentId(_incidents.Context(), place->incident().Id);
     if (incident == nullptr) return true;
