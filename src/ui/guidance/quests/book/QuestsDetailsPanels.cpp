@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace Ui::Quests {
 
@@ -43,8 +44,17 @@ void SetSprite(const Ref<Platform::Ui::Image>& image, Platform::Ui::SpriteRef sp
     if (Platform::Ui::Image* live = image.Get()) live->SetSprite(std::move(sprite));
 }
 
-// Rounds half to even, as the experience reward is shown.
-std::int32_t RoundHalfToEven(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
+// Rounds half to even, as the experience reward is shown; a value no count can hold is held to the
+// nearest one (none for a value that is not a number).
+std::int32_t RoundHalfToEven(float value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::nearbyint(static_cast<double>(value));
+    if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(rounded);
+}
 
 } // namespace
 

@@ -203,6 +203,11 @@ TEST_F(QuestDetailsTest, RewardsFillTheSlotsTheViewHasAndTheLastCoinEntryWins) {
     SceneObject* mark = FindChild(view.Experience.Get()->Owner(), "Mark");
     EXPECT_TRUE(mark->ActiveSelf());
     EXPECT_EQ(FindChild(*mark, "Text")->GetBehaviour<Platform::Ui::Label>()->Text(), "2");
+
+    // An amount past what a count holds is held to the largest.
+    world.experience.multiplier = 1e30f;
+    world.details->OnTask(QuestId("Quest.One"));
+    EXPECT_EQ(Count(view.Experience), "+2147483647");
 }
 
 TEST_F(QuestDetailsTest, AQuestReadyToReturnNamesItsClaimer) {
