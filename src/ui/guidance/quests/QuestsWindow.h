@@ -8,6 +8,7 @@
 // panels belong to the book's screens above this area, which add them through IQuestBookPanels.
 // Its virtual members stay inline so that naming its type needs nothing of those screens.
 
+#include "economy/store/IOrganizerWindow.h"
 #include "platform/di/Injection.h"
 #include "progression/quests/keys/QuestId.h"
 #include "ui/framework/windows/AWindow.h"
@@ -28,10 +29,12 @@ struct QuestsWindowNeeds {
 
 class QuestsWindow final : public Tarvesk::Windows::AWindow,
                            public Tarvesk::Windows::IOpenWindow<Ecs::Quests::QuestId>,
+                           public ::Ui::Organizers::IOrganizerWindow,
                            private Platform::Di::Keeps<QuestsWindowNeeds> {
 public:
     using Injection =
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<Ecs::Quests::QuestId>>;
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<Ecs::Quests::QuestId>,
+                                 ::Ui::Organizers::IOrganizerWindow>;
 
     QuestsWindow() = default;
     explicit QuestsWindow(const QuestsWindowNeeds& needs) : Keeps(needs) {}
