@@ -204,6 +204,18 @@ TEST_F(QuestBookTest, TheClaimButtonClaimsTheCurrentQuestAndSelectsItAgain) {
     EXPECT_TRUE(Selected("Quest.One"));
 }
 
+TEST_F(QuestBookTest, TrackingFromTheDetailsRedrawsTheListsTrackMarks) {
+    world.Quest("Quest.Old", EQuestType::Npc).isTracked(true);
+    world.Quest("Quest.New", EQuestType::Npc);
+    organizer.OnShowBegin();
+    organizer.OnTask(QuestId("Quest.New"));
+    ASSERT_TRUE(world.Button("Quest.Old")->View()->_trackMark.Get()->ActiveSelf());
+    view->QuestDetails.Get()->TrackButton.Get()->Click();
+    EXPECT_TRUE(world.Button("Quest.New")->View()->_trackMark.Get()->ActiveSelf());
+    EXPECT_FALSE(world.Button("Quest.Old")->View()->_trackMark.Get()->ActiveSelf());
+    EXPECT_TRUE(Selected("Quest.New"));
+}
+
 TEST(QuestsOrganizerAdditionalInfoSetter, ARadioTaskShowsItsCategoryAndAnyOtherQuestItsDifficulty) {
     World world;
     auto& radio = world.database.RadioQuests.emplace_back();
