@@ -8,6 +8,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
+#include "progression/dialogues/runtime/window/DialogueItemViews.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,61 @@ TEST_F(QuestDetailsTest, NoneHidesTheDetailsAndAnIdWithoutQuestOrRowWarnsOnce) {
     for (const auto& line : capture.Lines())
         if (line.text.find("Quest.Nowhere") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
+}
+
+// The blueprint quest's details: a cell per shown condition with its icon and amounts, the resource
+// labels by completion; any other quest hides them.
+TEST(QuestBlueprintDetails, CellsShowTheResourcesAndOtherQuestsHideThePanel) {
+    World world;
+    RecordingOrganizer organizer;
+    SceneObject& object = world.engine.host.CreateObject("Blueprint");
+    auto& view = object.AddBehaviour<Ui::Quests::QuestsBlueprintDetailsOrganizerPanelView>();
+    view.Container = object.CreateChild("Container").GetRef();
+    view.CompleteLabel = object.CreateChild("CompleteLabel").GetRef();
+    view.NeedMoreResourcesLabel = object.CreateChild("NeedMore").GetRef();
+    view.HaveAllResourcesLabel = object.CreateChild("HaveAll").GetRef();
+    view.TaskDescription = RefTo(object.CreateChild("TaskDescription").AddBehaviour<Platform::Ui::Label>());
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& cell = object.CreateChild("Cell" + std::to_string(i));
+        auto& drawer = cell.AddBehaviour<Dialogs::BuildStationCellDrawerView>();
+        drawer.Icon = RefTo(cell.CreateChild("Icon").AddBehaviour<Platform::Ui::Image>());
+        drawer.Amount = RefTo(cell.CreateChild("Amount").AddBehaviour<Platform::Ui::Label>());
+        drawer.Demand = RefTo(cell.CreateChild("Demand").AddBehaviour<Platform::Ui::Label>());
+        cell.SetActive(false);
+        view.CellDrawers.push_back(RefTo(drawer));
+    }
+    Ui::Quests::QuestsBlueprintDetailsOrganizerPanel blueprint{
+        Ui::Quests::AQuestsDetailsPanelNeeds{world.texts, world.questProvider, world.icons}};
+    blueprint.SetView(view, organizer);
+    EXPECT_FALSE(view.Container.Get()->ActiveSelf());
+    world.texts.texts["Blueprint.Rope.Description"] = "Twist the fibres";
+    QuestEntity& quest = world.Quest("Blueprint.Rope#Resource.Rope", EQuestType::Blueprint);
+    quest.AddLocalization("Blueprint.Rope");
+    world.Condition("Blueprint.Rope#Resource.Rope", 4, 2.7).AddKey(std::string("Resource.Fibre"));
+    world.Condition("Blueprint.Rope#Resource.Rope", 1, 0).isHidden(true);
+    blueprint.OnTask(quest.questId().Value);
+    EXPECT_TRUE(view.Container.Get()->ActiveSelf());
+    EXPECT_TRUE(quest.isViewed());
+    EXPECT_EQ(view.TaskDescription.Get()->Text(), "Twist the fibres");
+    Dialogs::BuildStationCellDrawerView& cell = *view.CellDrawers[0].Get();
+    EXPECT_TRUE(cell.IsShown());
+    EXPECT_EQ(cell.Sprite(), world.icons.Find(std::string("Resource.Fibre")));
+    EXPECT_EQ(cell.AmountText(), "2");
+    EXPECT_EQ(cell.DemandText(), "4");
+    EXPECT_FALSE(view.CellDrawers[1].Get()->IsShown());
+    EXPECT_TRUE(view.NeedMoreResourcesLabel.Get()->ActiveSelf());
+    EXPECT_FALSE(view.HaveAllResourcesLabel.Get()->ActiveSelf());
+    quest.isComplete(true);
+    blueprint.OnTask(quest.questId().Value);
+    EXPECT_TRUE(view.HaveAllResourcesLabel.Get()->ActiveSelf());
+    EXPECT_TRUE(view.CompleteLabel.Get()->ActiveSelf());
+    EXPECT_FALSE(view.NeedMoreResourcesLabel.Get()->ActiveSelf());
+
+    world.Quest("Quest.Story", EQuestType::Npc);
+    blueprint.OnTask(QuestId("Quest.Story"));
+    EXPECT_FALSE(view.Container.Get()->ActiveSelf());
+    blueprint.OnTask(QuestId());
+    EXPECT_FALSE(view.Container.Get()->ActiveSelf());
 }
 
 // Views whose layout has no condition line or cell draw none, for a quest and for its table row.
