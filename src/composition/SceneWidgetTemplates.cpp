@@ -20,6 +20,7 @@
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
+#include "ui/guidance/quests/book/QuestBookTemplates.h"
 #include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioScreenTemplates.h"
@@ -258,6 +259,9 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
                       });
     templates.emplace(BlueprintIngredientCostWidgetAddress, &BuildBlueprintIngredientCost);
     templates.emplace(FilterButtonAddress, &BuildFilterButton);
+    templates.emplace(Ui::Quests::QuestTypeButtonAddress, [](SceneObject& object, const InterfaceServices& services) {
+        Ui::Quests::BuildQuestTypeButton(object, Given(services.Tweens, Ui::Quests::QuestTypeButtonAddress, "tweens"));
+    });
     templates.emplace(UiButtonAddress, &BuildButton<Ui::Styles::UiButtonBehaviour>);
     templates.emplace(UiButtonLocalizedAddress, &BuildButton<Ui::Styles::UiButtonLocalizedBehaviour>);
     templates.emplace(QuestListButtonAddress, &BuildQuestListButton);

@@ -138,6 +138,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string unlockCellSmall{TypeName<Ui::Organizers::UnlockCellSmallWidget>()};
     // The repair window's panel.
     const std::string repair{TypeName<Ui::Repair::RepairPanel>()};
+    // The quest book's tabs, its body and a tab button.
+    const std::string questTypeSelector{TypeName<Ui::Quests::QuestTypeSelectorPanel>()};
+    const std::string questsOrganizer{TypeName<Ui::Quests::QuestsOrganizerPanel>()};
+    const std::string questTypeButton{TypeName<Ui::Quests::QuestTypeButtonBehaviour>()};
     // The mutation tree's panel.
     const std::string playerMutation{TypeName<Ui::Organizers::PlayerMutationPanel>()};
     const std::string motorcycleOffer{TypeName<Ui::Offers::MotorcycleOfferPanel>()};
@@ -361,6 +365,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           dialoguePanel,
           panelFactory,
           repair,
+          panelFactory,
+          questTypeSelector,
+          panelFactory,
+          questsOrganizer,
+          questTypeButton,
           panelFactory,
           std::string(TypeName<Ui::Radio::QuestRewardNotificationPanel>()),
           std::string(TypeName<Ui::Radio::QuestRewardWidget>()),
@@ -602,6 +611,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           slotMachineItem,
           panelFactory,
           selectDropboxCount,
+          panelFactory,
+          questTypeSelector,
+          questTypeButton,
           panelFactory,
           purchaseGiftPanel,
           panelFactory,

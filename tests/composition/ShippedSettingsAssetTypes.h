@@ -64,6 +64,8 @@
 #include "ui/guidance/hints/panels/HintPanels.h"
 #include "ui/guidance/overlays/TutorLabel.h"
 #include "ui/guidance/overlays/TutorialPanel.h"
+#include "ui/guidance/quests/book/QuestTypeSelector.h"
+#include "ui/guidance/quests/book/QuestsOrganizerPanel.h"
 #include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"

@@ -8,6 +8,7 @@
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/Exception.h"
 #include "support/ui/framework/windows/PanelScene.h"
@@ -68,9 +69,25 @@ public:
     int clicks = 0;
 };
 
+// What the quest book's opener reads: no incident runs where the player stands.
+struct QuestBookContexts {
+    ::Contexts contexts;
+    Shared::IncidentContextProvider incidents{Platform::Di::byHand, contexts.incident()};
+    Shared::MapContextProvider map{Platform::Di::byHand, contexts.map()};
+
+    void Bind(Platform::Di::Container& container) {
+        container.BindInstance(incidents);
+        container.BindInstance(map);
+    }
+};
+
 class OrganizerScene {
 public:
-    explicit OrganizerScene(bool atBase) : hud([atBase](Platform::Di::Container& c) { BindGameplay(c, atBase); }) {}
+    explicit OrganizerScene(bool atBase)
+        : hud([this, atBase](Platform::Di::Container& c) {
+              book.Bind(c);
+              BindGameplay(c, atBase);
+          }) {}
 
     std::vector<EHudOrganizerButton> Kinds() {
         std::vector<EHudOrganizerButton> kinds;
@@ -95,6 +112,7 @@ public:
         marks.Execute();
     }
 
+    QuestBookContexts book;
     HudScene hud;
     Ui::Hud::HudOrganizersNewMarkChangedSystem marks{{Presenter()}, hud.sharedProvider};
 };
