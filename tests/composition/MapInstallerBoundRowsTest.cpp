@@ -327,6 +327,8 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 287 100000 UpdateMessageDelaySystem",
         "None 288 100000 CreateDefaultPointController",
         "None 289 100000 ResetConvoyFailedIncidentCommand",
+        "None 291 100000 MutantAttackBasePopupDrawer",
+        "None 292 100000 MutantAttackPathPopupDrawer",
         "None 293 100000 ActivateDeferredMessageSystem",
         "None 295 100000 ChestOfferDeferredMessageHandler",
         "None 296 100000 DeferredMessageHandlerProvider",

@@ -19,6 +19,7 @@
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/incidents/LoadIncidentSystem.h"
 #include "progression/incidents/MutantAttack.h"
+#include "progression/incidents/MutantAttackDefence.h"
 #include "progression/incidents/MutantAttackMarch.h"
 #include "progression/incidents/MutantAttackWindow.h"
 #include "progression/incidents/NestIncident.h"
@@ -98,6 +99,9 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::MutantShowExitCommand>("MutantShowExitCommand");
     registry.Add<Ecs::Incidents::SetMutantAttackReadyToStartSystem>("SetMutantAttackReadyToStartSystem");
     registry.Add<Ecs::Incidents::MutantAttackPointClickedSystem>("MutantAttackPointClickedSystem");
+    registry.Add<Ecs::Incidents::MutantAttackFindEnemySystem>("MutantAttackFindEnemySystem");
+    registry.Add<Ecs::Incidents::MutantAttackMutantsKilledSystem>("MutantAttackMutantsKilledSystem");
+    registry.Add<Ecs::Incidents::MutantAttackTimeFailSystem>("MutantAttackTimeFailSystem");
 }
 
 } // namespace Registries

@@ -43,6 +43,8 @@ public:
     virtual void Failed(const std::string& incident) { Calls.push_back("Failed " + incident); }
     virtual void OnDefenseStart(const std::string& incident) { Calls.push_back("OnDefenseStart " + incident); }
     virtual void OnSuccess() { Calls.push_back("OnSuccess"); }
+    // A bought skip called the attack off.
+    virtual void OnCancel() { Calls.push_back("OnCancel"); }
 
     std::vector<std::string> Calls;
 };

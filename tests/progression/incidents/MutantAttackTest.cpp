@@ -24,6 +24,7 @@
 #include "services/notifications/LocalNotifications.h"
 #include "services/settings/GameSettings.h"
 #include "support/core/StillClock.h"
+#include "support/services/notifications/local/PendingNotifications.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
@@ -49,45 +50,7 @@ struct Saves final : ::Saves::ISaveBridge {
     int forced = 0;
 };
 
-// Keeps the pending notifications as the phone would: a removal takes every one of its type off.
-struct Notifications final : Zelk::LocalNotification::ILocalNotifications {
-    struct Pending {
-        std::string title, body, intent;
-        std::int32_t offset;
-        ENotificationType type;
-    };
-    using Handle = Zelk::LocalNotification::PendingNotificationHandle;
-    Handle Send(const std::string& title, const std::string& body, std::int32_t offset, ENotificationType type,
-                const std::string& intent) override {
-        pending.push_back({title, body, intent, offset, type});
-        return nullptr;
-    }
-    Handle Send(const std::string&, const std::string&, std::int32_t, double, ENotificationType,
-                const std::string&) override {
-        return nullptr;
-    }
-    Handle Send(const std::string&, const std::string&, Zelk::LocalNotification::LocalDateTime, ENotificationType,
-                const std::string&) override {
-        return nullptr;
-    }
-    Handle SendFormatted(const std::string&, const std::vector<std::string>&, const std::string&, std::int32_t,
-                         ENotificationType, const std::string&) override {
-        return nullptr;
-    }
-    Handle SendFormatted(const std::string&, const std::vector<std::string>&, const std::string&,
-                         const std::vector<std::string>&, std::int32_t, ENotificationType,
-                         const std::string&) override {
-        return nullptr;
-    }
-    Handle SendFormattedBody(const std::string&, const std::string&, const std::vector<std::string>&, std::int32_t,
-                             ENotificationType, const std::string&) override {
-        return nullptr;
-    }
-    void RemoveAll(ENotificationType type) override {
-        std::erase_if(pending, [type](const Pending& p) { return p.type == type; });
-    }
-    std::vector<Pending> pending;
-};
+using Notifications = Support::Notifications::PendingNotifications;
 
 // The project's contexts with a player, the City and the base on the shared map, one attack row and
 // the five listeners, offered changes in binding order as the scenes do.

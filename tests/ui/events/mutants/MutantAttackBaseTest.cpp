@@ -5,21 +5,28 @@
 
 #include "support/startup/BaseScene.h"
 
+#include "core/ids/InstanceIdGenerator.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/ecs/Systems.h"
 #include "progression/incidents/IncidentContextExtensions.h"
+#include "progression/incidents/MutantAttackDefence.h"
 #include "ui/events/mutants/MutantAttackPanelStrategy.h"
 #include "ui/events/mutants/MutantAttackToggle.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
+#include "ui/hud/paid/buttons/MutantAttackSkip.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +78,17 @@ struct MutantAttackBase : Support::Startup::BaseScene {
         return spawns;
     }
 
+    // The attack's messages as "<state> <reason>", finished ones marked.
+    std::vector<std::string> AttackMessages() {
+        std::vector<std::string> messages;
+        for (DeferredMessageEntity* message : gameplay->Resolve<DeferredMessageContext>().GetEntities())
+            if (message->hasMutantAttack())
+                messages.push_back(std::to_string(static_cast<int>(message->mutantAttack().State)) + " " +
+                                   std::to_string(static_cast<int>(message->mutantAttack().FailedDue)) +
+                                   (message->hasType() ? "" : " dropped"));
+        return messages;
+    }
+
     Platform::Di::Container* gameplay = nullptr;
 };
 
@@ -82,6 +100,14 @@ TEST_F(MutantAttackBase, TheBaseBindsTheLoadHandlerAndTheStrategyWithAllTheyAskF
     EXPECT_TRUE(handler);
     EXPECT_NO_THROW(gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>());
     EXPECT_NO_THROW(gameplay->Resolve<Ui::MutantAttack::IMutantAttackToggle>());
+    EXPECT_NO_THROW(gameplay->Resolve<MutantAttackSkipHelper>()) << "the skip is bought in every location too";
+    bool fight[3] = {false, false, false};
+    for (Platform::Ecs::ISystem* system : gameplay->ResolveAll<Platform::Ecs::ISystem>()) {
+        fight[0] |= dynamic_cast<MutantAttackFindEnemySystem*>(system) != nullptr;
+        fight[1] |= dynamic_cast<MutantAttackMutantsKilledSystem*>(system) != nullptr;
+        fight[2] |= dynamic_cast<MutantAttackTimeFailSystem*>(system) != nullptr;
+    }
+    EXPECT_TRUE(fight[0] && fight[1] && fight[2]) << "the arrow, the kill count and the loss by time";
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
@@ -153,6 +179,62 @@ TEST_F(MutantAttackBase, ALostAttackFailsAndCoolsDownWithoutResultType) {
     EXPECT_FALSE(attack.hasMutantAttackGroups());
     engine.loop.RunFrames(5);
     EXPECT_EQ(attack.incidentState().Current, EIncidentState::Cooldown);
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MutantAttackBase, TheDefenceCountsTheKilledAttackersAndTheArrowFollowsThem) {
+    ASSERT_TRUE(EnterBase());
+    auto& strategy = gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>();
+    IncidentEntity& attack = RunningAttack();
+    engine.loop.RunFrames(2);
+    DuderoEntity* arrow = gameplay->Resolve<DuderoContext>().sceneArrowTargetEntity();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->sceneArrowTarget().IsEnabled) << "no attacker yet";
+    strategy.OnDefense(attack);
+    // The shipped base has no spawn point of the attack's group: two attackers stand in for what
+    // its spawners would bring.
+    GameContext& game = gameplay->Resolve<GameContext>();
+    std::vector<GameEntity*> attackers;
+    for (int i = 0; i < 2; ++i) {
+        GameEntity& attacker = *game.CreateEntity();
+        attacker.AddId(Gaming::InstanceIdGenerator::GetNext());
+        attacker.AddNpc(Ecs::Npc::NpcId("Walker"));
+        attacker.AddTeam(Ecs::Umpire::ETeam::Mutants);
+        attacker.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
+        attacker.AddSpawnGroup("Gate");
+        attackers.push_back(&attacker);
+    }
+    engine.loop.RunFrames(1);
+    EXPECT_TRUE(arrow->sceneArrowTarget().IsEnabled);
+    EXPECT_EQ(arrow->sceneArrowTarget().Type, Ecs::Shared::EAddressType::Enemy);
+
+    for (GameEntity* attacker : attackers) attacker->isDead(true);
+    engine.loop.RunFrames(1);
+    ASSERT_TRUE(attack.hasMutantAttackEnemiesKilled());
+    const std::int32_t* walkers = attack.mutantAttackEnemiesKilled().Value.Find(Ecs::Npc::NpcId("Walker"));
+    ASSERT_NE(walkers, nullptr);
+    EXPECT_EQ(*walkers, 2) << "both died in one frame";
+    EXPECT_FALSE(arrow->sceneArrowTarget().IsEnabled) << "no living attacker left";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MutantAttackBase, AnAttackFailedByTimeReplacesItsWaitingDefenceWithTheLoss) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    IncidentEntity& attack = RunningAttack();
+    ASSERT_TRUE(EnterBase());
+    for (int frame = 0; frame < 10 && AttackMessages().empty(); ++frame) engine.loop.RunFrames(1);
+    const std::string defense = std::to_string(static_cast<int>(EMutantAttackState::Defense)) + " 0";
+    ASSERT_EQ(AttackMessages(), (std::vector<std::string>{defense}));
+
+    attack.ReplaceIncidentResultType(EIncidentResultType::Time);
+    engine.loop.RunFrames(1);
+    const std::string lose = std::to_string(static_cast<int>(EMutantAttackState::Lose)) + " " +
+                             std::to_string(static_cast<int>(EMutantAttackFailedDue::Time));
+    std::vector<std::string> messages = AttackMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), lose);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), lose), 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), defense), 0) << "the defence is no longer queued";
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

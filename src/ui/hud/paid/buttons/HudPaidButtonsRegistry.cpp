@@ -2,6 +2,7 @@
 #include "ui/hud/SpinnerRewardWindow.h"
 #include "ui/hud/paid/buttons/HudOfferButton.h"
 #include "ui/hud/paid/buttons/HudPaidButtons.h"
+#include "ui/hud/paid/buttons/MutantAttackPopupDrawers.h"
 #include "ui/hud/paid/buttons/MutantAttackSkip.h"
 #include "ui/hud/paid/buttons/PlayTimeRewardAnalytics.h"
 
@@ -19,6 +20,8 @@ void RegisterHudPaidButtons(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::MutantAttackSkipPopupDrawer>("MutantAttackSkipPopupDrawer");
     registry.Add<Ecs::Incidents::MutantAttackPopupBuilder>("MutantAttackPopupBuilder");
     registry.Add<Ecs::Incidents::MutantAttackSkipHelper>("MutantAttackSkipHelper");
+    registry.Add<Ecs::Incidents::MutantAttackPathPopupDrawer>("MutantAttackPathPopupDrawer");
+    registry.Add<Ecs::Incidents::MutantAttackBasePopupDrawer>("MutantAttackBasePopupDrawer");
     registry.Add<Ecs::Analytics::PlayTimeRewardAnalytics>("PlayTimeRewardAnalytics");
     registry.Add<Ui::SpinnerRewardWindow>("SpinnerRewardWindow");
 }

@@ -2,13 +2,20 @@
 
 #include "core/time/Clock.h"
 #include "economy/store/IProduct.h"
+#include "economy/store/IProductPurchaser.h"
+#include "economy/store/PurchaseHolds.h"
+#include "economy/store/analytics/PurchaseCurrencyAnalytics.h"
+#include "economy/store/keys/IInventory.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "progression/incidents/IncidentContextExtensions.h"
 #include "progression/incidents/IncidentsDatabase.h"
+#include "progression/incidents/MutantAttack.h"
+#include "services/localization/ILocalization.h"
 #include "services/logging/D.h"
+#include "services/notifications/LocalNotifications.h"
 #include "ui/framework/popups/IPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
@@ -37,22 +44,29 @@ std::int64_t MutantAttackSecondsLeft(const IncidentEntity& incident, const Incid
     return start + attack->MoveToBaseDuration - now;
 }
 
-void MutantAttackPopupBuilder::BuildBasePopup(const IncidentEntity& incident, bool hasDescription,
-                                              const std::string& stickerKey, const std::string& descriptionKey,
-                                              bool hasSticker, bool showCloseButton) {
+IPopupBuilder& MutantAttackPopupBuilder::BuildBasePopup(const IncidentEntity& incident, bool hasDescription,
+                                                        const std::string& stickerKey,
+                                                        const std::string& descriptionKey, bool hasSticker,
+                                                        bool showCloseButton) {
     _popup.Create();
     IconBackgroundPopupBlockBuilderExtension::AddBackgroundIcon(_popup, EIconBackgroundBlockPosition::TopCenter)
         .SetIcon(incident.hasIconId() ? incident.iconId().Value : std::string())
-        .SetColor(Platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
+        .SetColor(Platform::Color{1.0f, 1.0f, 1.0f, 1.0f})
+        .SetIconSize(EIconPopupIconSize::x280)
+        .SetBackgroundSize(EIconPopupIconSize::x380);
     if (hasSticker) {
         IconNonSquarePopupBuilderExtension::AddIconNonSquare(_popup, EIconBlockPosition::TopMiddleCenter)
             .SetIcon(Sticker)
-            .SetColor(_style.GetColor(Ui::Styles::ETextType::Red));
-        LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::TopMiddleCenter).SetLabel(stickerKey);
+            .SetColor(_style.GetColor(Ui::Styles::ETextType::Red))
+            .SetIconSize(EIconPopupNonSquareSize::x320x110);
+        LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::TopMiddleCenter)
+            .SetString(_localization.Find(stickerKey).Str());
     }
     if (hasDescription)
-        LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::BottomCenter).SetLabel(descriptionKey);
+        LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::BottomCenterRestricted)
+            .SetLabel(descriptionKey);
     ClosePopupBlockBuilderExtension::AddCloseButton(_popup, showCloseButton, ECloseButtonBlockPosition::TopRight);
+    return _popup;
 }
 
 void MutantAttackSkipPopupDrawer::OpenAttackWindow(IncidentEntity& incident, BuyAction buy) {
@@ -92,9 +106,64 @@ void MutantAttackSkipPopupDrawer::OpenCompleteSkip(const IncidentEntity& inciden
 }
 
 void MutantAttackSkipHelper::TrySkip(IncidentEntity& incident) {
-    D::Log("[MutantAttackSkipHelper] Asked to cancel the attack ",
-           incident.hasIncidentId() ? incident.incidentId().Id.Value() : std::string("(no id)"),
-           "; cancelling attacks comes with the mutant-attack screens");
+    _drawer.OpenAttackWindow(incident, [this](IncidentEntity& attack) { OnBuy(attack); });
+}
+
+namespace {
+
+// Only a started attack can still be called off.
+bool IsSkippable(const IncidentEntity* incident) {
+    return incident != nullptr && incident->hasIncidentState() &&
+           incident->incidentState().Current == EIncidentState::Started;
+}
+
+} // namespace
+
+void MutantAttackSkipHelper::OnBuy(IncidentEntity& incident) {
+    if (!IsSkippable(&incident)) return;
+    if (_inventory.Count(Trade::TradeItemIdKeys::MutantAttackSkip) > 0) {
+        // Paid for before, by a skip whose attack was gone when the store answered.
+        const TradeImplementation::ProductPtr product = _products.Get(Trade::ProductIdKeys::SkipMutantAttack);
+        Apply(incident, product.get());
+        return;
+    }
+    // Held by handle: the store may answer after the incident is gone.
+    auto target = std::make_shared<Platform::Ecs::EntityRef<IncidentEntity>>("MutantAttackSkipHelper", &incident);
+    _purchaser.Buy(Trade::ProductIdKeys::SkipMutantAttack,
+                   [this, target](const Trade::IProduct& product, Trade::EPurchaseResult result) {
+                       IncidentEntity* live = target->Get();
+                       OnBuyInternal(product, result, live != nullptr && live->isEnabled() ? live : nullptr);
+                   });
+}
+
+void MutantAttackSkipHelper::OnBuyInternal(const Trade::IProduct& product, Trade::EPurchaseResult result,
+                                           IncidentEntity* incident) {
+    if (result != Trade::EPurchaseResult::Success) return;
+    // A real-money payment stays open until its goods have found their place.
+    Trade::PurchaseHold hold = _holds.Hold();
+    if (!IsSkippable(incident)) {
+        D::Warning("[MutantAttackSkipHelper] The attack ",
+                   incident != nullptr && incident->hasIncidentId() ? incident->incidentId().Id.Value()
+                                                                    : std::string("(gone)"),
+                   " ended before its skip was bought; the skip token is kept for the next attack");
+        hold.Release();
+        return;
+    }
+    Apply(*incident, &product);
+    hold.Release();
+}
+
+void MutantAttackSkipHelper::Apply(IncidentEntity& incident, const Trade::IProduct* product) {
+    if (_inventory.Count(Trade::TradeItemIdKeys::MutantAttackSkip) > 0)
+        _inventory.Remove(Trade::TradeItemIdKeys::MutantAttackSkip, 1);
+    else
+        D::Error("[MutantAttackSkipHelper]", std::string("The skip was bought without leaving a ") +
+                                                 Trade::TradeItemIdKeys::MutantAttackSkip.Value());
+    IncidentContextExtensions::SetIncidentState(incident, EIncidentState::Skipped);
+    _notifications.RemoveAll(Zelk::LocalNotification::ENotificationType::MutantsAtBase);
+    _analytics.OnCancel();
+    if (product != nullptr) _currency.SendPriceTotal(Zelk::Analytics::ECoinsAnalyticsKeys::AttackCancel, *product);
+    _drawer.OpenCompleteSkip(incident);
 }
 
 } // namespace Ecs::Incidents

@@ -1,8 +1,8 @@
 #pragma once
 
 // Cancelling a mutant attack for a price: the HUD button that offers it while the horde is on its
-// way, the two popups of the offer, and the least popup builder and skip helper the popups sit on
-// until the mutant-attack screens bring theirs.
+// way, the frame every mutant-attack popup starts with, the two popups of the offer and the helper
+// that buys the skip and applies it.
 
 #include "ecs/Incident/IncidentFwd.h"
 #include "platform/di/Injection.h"
@@ -16,17 +16,34 @@ class IncidentContext;
 namespace Ecs {
 class IClock;
 }
+namespace Ecs::Analytics {
+class IPurchaseCurrencyAnalytics;
+}
 namespace Ecs::Incidents {
 class IncidentsDatabase;
-}
+class MutantAttackAnalytics;
+} // namespace Ecs::Incidents
+namespace Trade {
+class IInventory;
+class IProduct;
+class IPurchaseHolds;
+enum class EPurchaseResult : std::int32_t;
+} // namespace Trade
 namespace TradeImplementation {
 class IProductDatabase;
-}
+class IProductPurchaser;
+} // namespace TradeImplementation
 namespace Ui::Popup {
 class IPopupBuilder;
 }
 namespace Ui::Styles {
 class StyleConfig;
+}
+namespace Zelk::Localization {
+class ILocalization;
+}
+namespace Zelk::LocalNotification {
+class ILocalNotifications;
 }
 
 namespace Ecs::Incidents {
@@ -40,12 +57,13 @@ std::int64_t MutantAttackSecondsLeft(const IncidentEntity& incident, const Incid
 struct MutantAttackPopupBuilderNeeds {
     Ui::Popup::IPopupBuilder& _popup;
     const Ui::Styles::StyleConfig& _style;
+    const Zelk::Localization::ILocalization& _localization;
 };
 
-// Starts a mutant-attack popup: the incident's icon as a white background icon at the top
-// centre; with a sticker, the sticker picture in the red text colour and the sticker's label; with
-// a description, its label; the close button at the top right, shown or hidden. A least form until
-// the mutant-attack screens land with theirs.
+// Starts a mutant-attack popup: the incident's icon, white, x280 on an x380 background at the top
+// centre; with a sticker, the sticker picture x320x110 in the red label colour with the sticker
+// key's text over it (looked up here, shown as it is); with a description, its key at the bottom;
+// the close button at the top right, shown or hidden. The caller adds its blocks and flushes.
 class MutantAttackPopupBuilder final : private Platform::Di::Keeps<MutantAttackPopupBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
@@ -53,8 +71,9 @@ public:
 
     static constexpr const char* Sticker = "UiIcons.Sticker";
 
-    void BuildBasePopup(const IncidentEntity& incident, bool hasDescription, const std::string& stickerKey,
-                        const std::string& descriptionKey, bool hasSticker, bool showCloseButton);
+    Ui::Popup::IPopupBuilder& BuildBasePopup(const IncidentEntity& incident, bool hasDescription,
+                                             const std::string& stickerKey, const std::string& descriptionKey,
+                                             bool hasSticker, bool showCloseButton);
 };
 
 // What MutantAttackSkipPopupDrawer keeps.
@@ -88,13 +107,38 @@ public:
     void OpenCompleteSkip(const IncidentEntity& incident);
 };
 
-// Cancels an attack through its popup. A least form until the mutant-attack screens land with the
-// purchase: it only logs what it was asked.
-class MutantAttackSkipHelper final {
+// What MutantAttackSkipHelper keeps.
+struct MutantAttackSkipHelperNeeds {
+    TradeImplementation::IProductPurchaser& _purchaser;
+    Trade::IInventory& _inventory;
+    MutantAttackSkipPopupDrawer& _drawer;
+    Zelk::LocalNotification::ILocalNotifications& _notifications;
+    MutantAttackAnalytics& _analytics;
+    Analytics::IPurchaseCurrencyAnalytics& _currency;
+    const TradeImplementation::IProductDatabase& _products;
+    Trade::IPurchaseHolds& _holds;
+};
+
+// Cancels a marching attack for the skip product. The product leaves one skip token in the trade
+// inventory, which the skip takes. A paid skip whose attack has gone (destroyed, or no longer Started)
+// by the time the store answers keeps its token, and the next attack's skip takes it without a
+// second purchase; a real-money payment is finished only once the token is taken or kept.
+class MutantAttackSkipHelper final : private Platform::Di::Keeps<MutantAttackSkipHelperNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
+    using Keeps::Keeps;
 
+    // Opens the skip offer, whose price button calls OnBuy.
     void TrySkip(IncidentEntity& incident);
+    // Buys the skip product, or, with a token kept from an earlier purchase, applies it at once. An
+    // attack no longer Started is left alone.
+    void OnBuy(IncidentEntity& incident);
+    // A purchase's answer: only Success does anything. The incident is none once it is gone.
+    void OnBuyInternal(const Trade::IProduct& product, Trade::EPurchaseResult result, IncidentEntity* incident);
+
+private:
+    // Token, Skipped, the arrival notification, the analytics, the coins report, the completion.
+    void Apply(IncidentEntity& incident, const Trade::IProduct* product);
 };
 
 } // namespace Ecs::Incidents
