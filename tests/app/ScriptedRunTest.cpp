@@ -335,14 +335,16 @@ TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGo
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 27u);
+    ASSERT_EQ(lines.size(), 28u);
     EXPECT_NE(lines[18].find("walk-to Npc.Mutant"), std::string::npos) << lines[18];
     EXPECT_NE(lines[19].find("wait-until element Root.DeadWindow active"), std::string::npos) << lines[19];
     EXPECT_NE(lines[21].find("tap Root.DeadWindow.DeathPanel.AdsButton"), std::string::npos) << lines[21];
     EXPECT_NE(lines[22].find("wait-until element Root.DeadWindow inactive"), std::string::npos) << lines[22];
     EXPECT_NE(lines[23].find("wait-until element Root.DeadWindow active"), std::string::npos) << lines[23];
     EXPECT_NE(lines[25].find("tap Root.DeadWindow.DeathPanel.DefaultButton"), std::string::npos) << lines[25];
-    EXPECT_NE(lines.back().find("wait-until location Location.Base"), std::string::npos) << lines.back();
+    EXPECT_NE(lines[26].find("wait-until location Location.Base"), std::string::npos) << lines[26];
+    EXPECT_NE(lines.back().find("save-and-quit"), std::string::npos) << lines.back();
+    EXPECT_TRUE(run.Has("save written"));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }

@@ -628,6 +628,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 620 100000 OfferProductPanelState",
         "None 621 100000 PetDutyPurchaser",
         "None 622 100000 MutantAttackClearLocationSystem",
+        "None 623 100000 MutantAttackUiLabelKeysContainer",
         "None 624 100000 MotorcycleOfferPanelModel",
         "None 625 100000 MotorcycleOfferWindow",
         "None 626 100000 MotorcycleOfferPanelPresenter",

@@ -156,6 +156,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string arenaReward{TypeName<Ui::Arena::ArenaRewardWidget>()};
     // The death window's panel.
     const std::string deathPanel{TypeName<Ui::Death::DeathPanel>()};
+    const std::string mutantAttackPanel{TypeName<Ui::MutantAttack::MutantAttackPanel>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The play-time reward window's panel.
@@ -383,6 +384,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           petInventory,
           panelFactory,
           playerMutation,
+          panelFactory,
+          mutantAttackPanel,
           panelFactory,
           motorcycleOffer,
           panelFactory,

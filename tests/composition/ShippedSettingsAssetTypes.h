@@ -46,6 +46,7 @@
 #include "ui/events/ArenaRewardWidget.h"
 #include "ui/events/ArenaTimer.h"
 #include "ui/events/DeathPanel.h"
+#include "ui/events/MutantAttackPanel.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/popups/generic/GenericPanels.h"
 #include "ui/framework/popups/pools/ElementPools.h"

@@ -21,6 +21,7 @@
 #include "progression/incidents/MutantAttack.h"
 #include "progression/incidents/MutantAttackDefence.h"
 #include "progression/incidents/MutantAttackMarch.h"
+#include "progression/incidents/MutantAttackWindow.h"
 #include "progression/incidents/NestIncident.h"
 
 namespace Registries {
@@ -28,6 +29,7 @@ namespace Registries {
 void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::IncidentsDatabase>("IncidentsDatabase");
     registry.Add<Ui::Death::DeadWindow>("DeadWindow");
+    registry.Add<Ui::MutantAttack::MutantAttackWindow>("MutantAttackWindow");
     registry.Add<Ecs::Incidents::LoadIncidentSystem>("LoadIncidentSystem");
     registry.Add<Ecs::Incidents::IncidentLoadProcessor>("IncidentLoadProcessor");
     registry.Add<Ecs::Incidents::IncidentSaveProcessor>("IncidentSaveProcessor");

@@ -1,6 +1,7 @@
 // A mutant attack at the base as the game composes it: the base's container binds the strategy and
 // everything it asks for; a defence spawns the attack's mutants, and a win or a loss clears them and
-// hands the incident to its cooldown on the next frames.
+// hands the incident to its cooldown on the next frames. The arrival queues the defence, whose window
+// starts it.
 
 #include "support/startup/BaseScene.h"
 
@@ -59,7 +60,13 @@ struct MutantAttackBase : Support::Startup::BaseScene {
         return attack;
     }
 
-    // The attack's spawn entries as "Gate:Walker:4/4".
+    // Frames until the attack's defence has started, at most 30.
+    bool DefenceStarted(const IncidentEntity& attack) {
+        for (int frame = 0; frame < 30 && !attack.hasMutantAttackGroups(); ++frame) engine.loop.RunFrames(1);
+        return attack.hasMutantAttackGroups();
+    }
+
+    // The attack's spawn entries as "Gate:Walker.Weak:1/1".
     std::vector<std::string> AttackSpawns() {
         std::vector<std::string> spawns;
         GameContext& game = gameplay->Resolve<GameContext>();
@@ -135,10 +142,9 @@ TEST_F(MutantAttackBase, ADefendedAttackThatIsWonCoolsDownWithItsMutantsGone) {
     ASSERT_TRUE(EnterBase());
     auto& strategy = gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>();
     IncidentEntity& attack = RunningAttack();
-    engine.loop.RunFrames(2);
-
-    strategy.OnDefense(attack);
-    EXPECT_EQ(AttackSpawns(), (std::vector<std::string>{"Gate:Walker:4/4"}));
+    // The base's listeners queue the defence, whose window starts it as it shows.
+    ASSERT_TRUE(DefenceStarted(attack));
+    EXPECT_EQ(AttackSpawns(), (std::vector<std::string>{"Gate:Walker.Weak:1/1"}));
     ASSERT_TRUE(attack.hasMutantAttackGroups());
     EXPECT_EQ(attack.mutantAttackGroups().Groups, (std::vector<std::string>{"Gate"}));
     engine.loop.RunFrames(30);
@@ -147,7 +153,7 @@ TEST_F(MutantAttackBase, ADefendedAttackThatIsWonCoolsDownWithItsMutantsGone) {
     // However the population has split the attack's entry meanwhile, nothing of it is left to spawn.
     const std::vector<std::string> spawns = AttackSpawns();
     EXPECT_FALSE(spawns.empty());
-    for (const std::string& spawn : spawns) EXPECT_EQ(spawn, "Gate:Walker:0/0");
+    for (const std::string& spawn : spawns) EXPECT_EQ(spawn, "Gate:Walker.Weak:0/0");
     EXPECT_FALSE(attack.hasMutantAttackGroups());
     EXPECT_FALSE(attack.isActive());
     EXPECT_EQ(attack.incidentResult().Value, EIncidentResult::Success);
@@ -164,8 +170,7 @@ TEST_F(MutantAttackBase, ALostAttackFailsAndCoolsDownWithoutResultType) {
     ASSERT_TRUE(EnterBase());
     auto& strategy = gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>();
     IncidentEntity& attack = RunningAttack();
-    engine.loop.RunFrames(2);
-    strategy.OnDefense(attack);
+    ASSERT_TRUE(DefenceStarted(attack));
     engine.loop.RunFrames(10);
 
     strategy.OnLose(attack, EIncidentResultType::Exit, {});
