@@ -1,5 +1,6 @@
 #include "ui/guidance/hints/HintWindows.h"
 
+#include "ui/guidance/hints/HintDrawers.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
 
 namespace Ui::Hints {
@@ -16,12 +17,12 @@ void AHintWindows::AddControllers() {
         if (row.Add != nullptr) row.Add(*this);
 }
 
-// The cell, equipment and item drawers and the item hint panel are still to come.
+// The item drawer and the item hint panel are still to come.
 const std::array<HintPanelRow, HintWindows::RowCount>& HintWindows::Rows() {
     static const std::array<HintPanelRow, RowCount> rows{{
-        {"CellHintDrawer"},
+        {"CellHintDrawer", &Add<CellHintDrawer>},
         {"DropboxItemInfoHintDrawer", &Add<DropboxItemInfoHintDrawer>},
-        {"EquipmentHintDrawer"},
+        {"EquipmentHintDrawer", &Add<EquipmentHintDrawer>},
         {"ItemHintDrawer"},
         {"DropboxHintDrawer", &Add<DropboxHintDrawer>},
         {"ItemHintPanel"},
@@ -32,7 +33,7 @@ const std::array<HintPanelRow, HintWindows::RowCount>& HintWindows::Rows() {
 const std::array<HintPanelRow, HintMapWindows::RowCount>& HintMapWindows::Rows() {
     static const std::array<HintPanelRow, RowCount> rows{{
         {"DropboxItemInfoHintDrawer", &Add<DropboxItemInfoHintDrawer>},
-        {"EquipmentHintDrawer"},
+        {"EquipmentHintDrawer", &Add<EquipmentHintDrawer>},
         {"ItemHintDrawer"},
         {"ItemHintPanel"},
     }};
