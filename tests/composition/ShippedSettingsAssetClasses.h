@@ -204,6 +204,14 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The drop box hints.
     const std::string dropboxHintDrawer{TypeName<Ui::Hints::DropboxHintDrawer>()};
     const std::string dropboxItemInfoHintDrawer{TypeName<Ui::Hints::DropboxItemInfoHintDrawer>()};
+    // The hint bodies and the task icon.
+    const std::string cellHintDrawer{TypeName<Ui::Hints::CellHintDrawer>()};
+    const std::string equipmentHintDrawer{TypeName<Ui::Hints::EquipmentHintDrawer>()};
+    const std::string labelHintDrawer{TypeName<Ui::Hints::LabelHintDrawer>()};
+    const std::string taskHintDrawer{TypeName<Ui::Hints::TaskHintDrawer>()};
+    const std::string trackingHintDrawer{TypeName<Ui::Hints::TrackingHintDrawer>()};
+    const std::string auraHintDrawer{TypeName<Ui::Hints::AuraHintDrawer>()};
+    const std::string taskIconView{TypeName<Ui::Hud::TaskIconView>()};
     // The drop box window's panel and its reward element.
     const std::string dropboxPanel{TypeName<Ui::Dropboxes::DropboxPanel>()};
     const std::string dropboxRewardWidget{TypeName<Ui::Dropboxes::DropboxRewardWidget>()};
@@ -352,6 +360,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           dialoguePanel,
           panelFactory,
           repair,
+          taskIconView,
           panelFactory,
           std::string(TypeName<Ui::Radio::QuestRewardNotificationPanel>()),
           std::string(TypeName<Ui::Radio::QuestRewardWidget>()),
@@ -431,9 +440,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           characteristics,
           panelFactory,
+          cellHintDrawer,
+          panelFactory,
           dropboxHintDrawer,
           panelFactory,
           dropboxItemInfoHintDrawer,
+          panelFactory,
+          equipmentHintDrawer,
+          panelFactory,
+          labelHintDrawer,
+          panelFactory,
+          taskHintDrawer,
+          panelFactory,
+          trackingHintDrawer,
           panelFactory,
           hintPanel,
           panelFactory,
@@ -452,6 +471,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           backpackOffer,
           panelFactory,
           twoBackpacksOffer,
+          panelFactory,
+          auraHintDrawer,
           panelFactory,
           arenaHud,
           panelFactory,
@@ -585,6 +606,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           slotMachineItem,
           panelFactory,
           selectDropboxCount,
+          taskIconView,
           panelFactory,
           purchaseGiftPanel,
           panelFactory,
@@ -629,7 +651,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           filterPanel,
           questListButton,
           panelFactory,
+          auraHintDrawer,
+          panelFactory,
           dropboxItemInfoHintDrawer,
+          panelFactory,
+          equipmentHintDrawer,
+          panelFactory,
+          labelHintDrawer,
+          panelFactory,
+          taskHintDrawer,
           panelFactory,
           hintPanel,
           panelFactory,

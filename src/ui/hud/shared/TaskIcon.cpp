@@ -25,7 +25,7 @@ using Styles::ETextType;
 
 // The label and style of the element, then the element takes touches.
 void SetLabel(DuderoContext& dudero, const InstanceId& id, std::string key, ETextType style) {
-    DuderoEntity* element = GetEntityWithInstanceId(dudero, static_cast<std::int32_t>(id));
+    DuderoEntity* element = GetEntityWithId(dudero, id);
     if (element == nullptr) return;
     element->ReplaceObsoleteLabel(std::move(key), style);
     element->isInteractable(true);
@@ -152,14 +152,14 @@ DuderoEntity* TaskIcon::BuildHierarchy(DuderoContext& context, DuderoEntity* par
     element->ReplaceUiElement(self);
     if (rect != nullptr) element->ReplaceRectTransform(view->Transform);
     view->SetUiElement(*element);
-    if (element->hasInstanceId()) ElementId = InstanceId(element->instanceId().Value);
+    if (element->hasId()) ElementId = element->id().Value;
     element->ReplaceQuestIdValue(QuestId);
     element->isShowHint(true);
     return element;
 }
 
-void TaskIcon::Return(TaskIconPool& pool) {
-    if (DuderoEntity* element = GetEntityWithInstanceId(_dudero, static_cast<std::int32_t>(ElementId));
+void TaskIcon::Return(Zelk::APrefabPool<TaskIcon>& pool) {
+    if (DuderoEntity* element = GetEntityWithId(_dudero, ElementId);
         element != nullptr && element->hasQuestIdValue())
         element->RemoveQuestIdValue();
     QuestId = Ecs::Quests::QuestId();

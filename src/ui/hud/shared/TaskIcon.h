@@ -124,8 +124,6 @@ private:
     std::function<void()> _onHidden;
 };
 
-class TaskIconPool;
-
 // What TaskIcon uses.
 struct TaskIconNeeds {
     const Ui::IIconDatabase& _icons;
@@ -165,7 +163,7 @@ public:
     // The element "{parent}.Task.{quest}", kept from an earlier icon of the quest when there is one.
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     // Leaves the element without its quest, hides the view, then goes back to the pool.
-    void Return(TaskIconPool& pool);
+    void Return(Zelk::APrefabPool<TaskIcon>& pool);
     void SetParent(Platform::Engine::SceneObject* parent) override;
     void Clear() override;
     Platform::Rect ContentRect() const override;

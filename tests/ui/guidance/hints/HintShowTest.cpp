@@ -297,11 +297,10 @@ TEST(HintWindowsTest, BothWindowsAreNamedHintsAndListTheirSkippedRows) {
         std::cout << "HintWindows skips " << missing << "\n";
     for (std::string_view missing : Ui::Hints::HintMapWindows::MissingPanels())
         std::cout << "HintMapWindows skips " << missing << "\n";
-    EXPECT_EQ(
-        Ui::Hints::HintWindows::MissingPanels(),
-        (std::vector<std::string_view>{"CellHintDrawer", "EquipmentHintDrawer", "ItemHintDrawer", "ItemHintPanel"}));
+    EXPECT_EQ(Ui::Hints::HintWindows::MissingPanels(),
+              (std::vector<std::string_view>{"ItemHintDrawer", "ItemHintPanel"}));
     EXPECT_EQ(Ui::Hints::HintMapWindows::MissingPanels(),
-              (std::vector<std::string_view>{"EquipmentHintDrawer", "ItemHintDrawer", "ItemHintPanel"}));
+              (std::vector<std::string_view>{"ItemHintDrawer", "ItemHintPanel"}));
 }
 
 } // namespace
