@@ -159,8 +159,7 @@ DuderoEntity* TaskIcon::BuildHierarchy(DuderoContext& context, DuderoEntity* par
 }
 
 void TaskIcon::Return(Zelk::APrefabPool<TaskIcon>& pool) {
-    if (DuderoEntity* element = GetEntityWithId(_dudero, ElementId);
-        element != nullptr && element->hasQuestIdValue())
+    if (DuderoEntity* element = GetEntityWithId(_dudero, ElementId); element != nullptr && element->hasQuestIdValue())
         element->RemoveQuestIdValue();
     QuestId = Ecs::Quests::QuestId();
     TaskIconView* view = View();

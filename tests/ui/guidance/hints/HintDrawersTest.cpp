@@ -2,19 +2,19 @@
 // the tracked blueprint's rows and its click; the styles the drawers pick; the bodies that have
 // nothing to show; and the small rows of the item information views.
 
-#include "QuestHintsWorld.h"
 #include "HintsWorld.h"
+#include "QuestHintsWorld.h"
 
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/ui/Label.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/hints/HintDrawerProcessors.h"
 #include "ui/guidance/hints/HintDrawers.h"
 #include "ui/guidance/keys/AConditionBehaviour.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/hud/shared/TaskEntries.h"
 #include "world/stations/databases/BlueprintDatabase.h"
-#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,8 @@ TEST_F(QuestBodies, ShownConditionsFillTheRowsInOrderAndTheRestHide) {
     TaskHintDrawerView& view = View();
     map.UpdateDrawer(QuestId("A"), view, ETextType::Lightblue);
     EXPECT_EQ(Rows(view), (std::vector<std::string>{"A.Condition.1 <color=#CC3D1D>4</color>/10",
-                                                     "A.Condition.2 <color=#63D32F>3</color>/3 done",
-                                                     "A.Condition.5 <color=#CC3D1D>1</color>/4", "-"}));
+                                                    "A.Condition.2 <color=#63D32F>3</color>/3 done",
+                                                    "A.Condition.5 <color=#CC3D1D>1</color>/4", "-"}));
     EXPECT_EQ(TextOf(view.Header), "Quest.A.Name");
     EXPECT_EQ(TextOf(view.Description), "Quest.A.Description");
     EXPECT_FALSE(view.IsReadyToComplete.Get()->ActiveSelf());
@@ -310,8 +310,14 @@ TEST(InformationRows, AParameterLineShowsTwoDecimalsAndHides) {
     engine.host.AddScene("Ui");
     Platform::Engine::SceneObject& object = engine.host.CreateObject("Line");
     auto& line = object.AddBehaviour<Ui::Hints::ParameterDrawerBehaviour>();
-    line.Name = engine.host.CreateObject("Name").AddBehaviour<Platform::Ui::Label>().Owner().GetBehaviourRef<Platform::Ui::Label>();
-    line.Value = engine.host.CreateObject("Value").AddBehaviour<Platform::Ui::Label>().Owner().GetBehaviourRef<Platform::Ui::Label>();
+    line.Name = engine.host.CreateObject("Name")
+                    .AddBehaviour<Platform::Ui::Label>()
+                    .Owner()
+                    .GetBehaviourRef<Platform::Ui::Label>();
+    line.Value = engine.host.CreateObject("Value")
+                     .AddBehaviour<Platform::Ui::Label>()
+                     .Owner()
+                     .GetBehaviourRef<Platform::Ui::Label>();
     object.SetActive(false);
     line.Set("Attack", 1.5f);
     EXPECT_EQ(line.Name.Get()->Text(), "Attack");

@@ -44,8 +44,8 @@ private:
 
 class KeyWriters final : public Zelk::Localization::ILocalizedBehaviourFactory {
 public:
-    std::shared_ptr<Zelk::Localization::ILocalizedBehaviour> Create(Zelk::Localization::LocalizationBehaviour& component,
-                                                                    std::string, std::string) override {
+    std::shared_ptr<Zelk::Localization::ILocalizedBehaviour>
+    Create(Zelk::Localization::LocalizationBehaviour& component, std::string, std::string) override {
         return std::make_shared<KeyWriter>(*component.Owner().GetBehaviour<Platform::Ui::Label>());
     }
 };

@@ -1,7 +1,7 @@
 // The task icons and their labels, the condition row and task entry, and the timer label.
 
-#include "QuestHintsWorld.h"
 #include "HintsWorld.h"
+#include "QuestHintsWorld.h"
 
 #include "core/text/TimeFormatExtensions.h"
 #include "platform/ui/PointerEvents.h"
@@ -215,7 +215,8 @@ TEST_F(Rows, TheTimerLabelCountsDownToZeroAndKeepsItsFirstClock) {
     EXPECT_EQ(timer._clock, &clock);
     timer.SetVisible(true);
     const auto shown = [](std::int32_t seconds) {
-        return Zelk::Extensions::TimeFormatExtensions::AsTimeString(seconds, Zelk::Extensions::ETimeFormat::FullDigital);
+        return Zelk::Extensions::TimeFormatExtensions::AsTimeString(seconds,
+                                                                    Zelk::Extensions::ETimeFormat::FullDigital);
     };
     timer.SetValue(1'065.5);
     EXPECT_EQ(timer.Timer.Get()->Text(), shown(65));
