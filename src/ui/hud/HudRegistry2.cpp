@@ -37,6 +37,7 @@ void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::QuestListButton::Pool>("QuestListButton.Pool");
     // The quests' task icons and the updaters of their labels.
     registry.Add<Ui::Hud::TaskIconView>("TaskIconView");
+    registry.AddProduct<Ui::Hud::TaskIcon>("TaskIcon");
     registry.Add<Ui::Hud::TaskIcon::Factory>("TaskIcon.Factory");
     registry.Add<Ui::Hud::TaskIconPool>("TaskIconPool");
     registry.Add<Ui::Hud::QuestUpdateProcessor>("QuestUpdateProcessor");

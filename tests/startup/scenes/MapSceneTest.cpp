@@ -33,7 +33,10 @@
 #include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/guidance/hints/HintDrawers.h"
+#include "ui/guidance/hints/HintsProvider.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
+#include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
 
@@ -324,6 +327,29 @@ TEST_F(MapScene, TheManagersIconServiceFindsTheShippedIcons) {
         EXPECT_EQ(name(icons.Find(Zelk::Storekeeper::ItemId("Axe"))), "icon_axe");
         EXPECT_EQ(name(icons.Find(Trade::TradeItemId("Coins.Pack"))), "icon_coins");
         EXPECT_FALSE(icons.Has(std::string("Coins.Pack")));
+    }
+}
+
+// The hint bodies the provider asks, in binding order: the map's own list and the play scenes'.
+TEST_F(MapScene, TheHintProviderAsksEachScenesDrawersInBindingOrder) {
+    using namespace Ui::Hints;
+    for (const char* location : {"Location.MapWorld", "Location.City"}) {
+        SCOPED_TRACE(location);
+        Platform::Di::Container* manager = Load(location);
+        ASSERT_NE(manager, nullptr);
+        const bool map = std::string(location) == "Location.MapWorld";
+        std::vector<IHintDrawer*> expected;
+        if (map) {
+            expected = {&manager->Resolve<AuraHintDrawer>(), &manager->Resolve<DropboxItemInfoHintDrawer>(),
+                        &manager->Resolve<EquipmentHintDrawer>(), &manager->Resolve<LabelHintDrawer>(),
+                        &manager->Resolve<TaskHintDrawer>()};
+        } else {
+            expected = {&manager->Resolve<CellHintDrawer>(),     &manager->Resolve<DropboxHintDrawer>(),
+                        &manager->Resolve<DropboxItemInfoHintDrawer>(), &manager->Resolve<EquipmentHintDrawer>(),
+                        &manager->Resolve<LabelHintDrawer>(),    &manager->Resolve<TaskHintDrawer>(),
+                        &manager->Resolve<TrackingHintDrawer>(), &manager->Resolve<AuraHintDrawer>()};
+        }
+        EXPECT_EQ(manager->Resolve<HintsProvider>().Drawers(), expected);
     }
 }
 
