@@ -89,12 +89,12 @@ void HideConditions(HintDrawerView& view, std::size_t from) {
 }
 
 void AHintDrawerProcessor::UpdateDrawer(const QuestId& quest, HintDrawerView& view, Styles::ETextType style) {
-    const QuestEntity* entity = GetEntityWithQuestId(_needs._quests, quest);
+    const QuestEntity* entity = GetEntityWithQuestId(_quests, quest);
     std::size_t filled = 0;
     // A quest ready to hand in shows no rows, only its ready mark.
     if (entity != nullptr && !entity->isReadyToComplete()) {
         filled = FillConditions(
-            _needs._quests, quest, view, [](Ui::Guidance::AConditionBehaviour& row, const QuestEntity& condition) {
+            _quests, quest, view, [](Ui::Guidance::AConditionBehaviour& row, const QuestEntity& condition) {
                 const double progress = ProgressOf(condition);
                 const double demand = DemandOf(condition);
                 row.SetKey(LocalizationOf(condition));
@@ -104,7 +104,7 @@ void AHintDrawerProcessor::UpdateDrawer(const QuestId& quest, HintDrawerView& vi
             });
     }
     HideConditions(view, filled);
-    for (IDrawerSubProcessor* sub : _needs._subProcessors) sub->UpdateDrawer(quest, view, style);
+    for (IDrawerSubProcessor* sub : _subProcessors) sub->UpdateDrawer(quest, view, style);
     SetView(view, quest, style);
 }
 
@@ -126,11 +126,11 @@ void AHintDrawerProcessor::SetTexts(HintDrawerView& view, const QuestEntity& que
 void GameHintDrawerProcessor::SetView(HintDrawerView& view, const QuestId& quest, Styles::ETextType style) {
     if (Platform::Ui::Button* button = view.Button.Get())
         _click.Replace(*button, [this, quest] { _questBook.Open(quest); });
-    if (const QuestEntity* entity = GetEntityWithQuestId(Quests(), quest)) SetTexts(view, *entity, style);
+    if (const QuestEntity* entity = GetEntityWithQuestId(_quests, quest)) SetTexts(view, *entity, style);
 }
 
 void MapHintDrawerProcessor::SetView(HintDrawerView& view, const QuestId& quest, Styles::ETextType style) {
-    if (const QuestEntity* entity = GetEntityWithQuestId(Quests(), quest)) SetTexts(view, *entity, style);
+    if (const QuestEntity* entity = GetEntityWithQuestId(_quests, quest)) SetTexts(view, *entity, style);
 }
 
 void BlueprintHintDrawerProcessor::UpdateDrawer(const QuestId& quest, HintDrawerView& view, Styles::ETextType style) {

@@ -81,9 +81,9 @@ struct AHintDrawerProcessorNeeds {
 // The rows of the quest's conditions that are neither hidden nor gone, one per row while rows
 // last, none at all once the quest is ready to complete; the rest hidden; then the sub-processors
 // and the scene's own part.
-class AHintDrawerProcessor : public IHintDrawerProcessor {
+class AHintDrawerProcessor : public IHintDrawerProcessor, protected Platform::Di::Keeps<AHintDrawerProcessorNeeds> {
 public:
-    explicit AHintDrawerProcessor(AHintDrawerProcessorNeeds needs) : _needs(std::move(needs)) {}
+    explicit AHintDrawerProcessor(const AHintDrawerProcessorNeeds& needs) : Keeps(needs) {}
 
     void UpdateDrawer(const Ecs::Quests::QuestId& quest, HintDrawerView& view, Styles::ETextType style) override;
 
@@ -91,17 +91,6 @@ protected:
     virtual void SetView(HintDrawerView& view, const Ecs::Quests::QuestId& quest, Styles::ETextType style);
     // The header, description, claimer, ready mark and colour, then the view shown and laid out.
     void SetTexts(HintDrawerView& view, const QuestEntity& quest, Styles::ETextType style);
-    QuestContext& Quests() const { return _needs._quests; }
-
-private:
-    AHintDrawerProcessorNeeds _needs;
-};
-
-// What GameHintDrawerProcessor keeps.
-struct GameHintDrawerProcessorNeeds {
-    QuestContext& _quests;
-    std::vector<IDrawerSubProcessor*> _subProcessors;
-    Ui::Guidance::IQuestBookOpener& _questBook;
 };
 
 // The play scenes' quest body: its button opens the quest book on the quest.
@@ -109,8 +98,8 @@ class GameHintDrawerProcessor final : public AHintDrawerProcessor, public Platfo
 public:
     using Injection = Platform::Di::Interfaces<IHintDrawerProcessor, Platform::Di::IDisposable>;
 
-    explicit GameHintDrawerProcessor(GameHintDrawerProcessorNeeds needs)
-        : AHintDrawerProcessor({needs._quests, std::move(needs._subProcessors)}), _questBook(needs._questBook) {}
+    GameHintDrawerProcessor(const AHintDrawerProcessorNeeds& needs, Ui::Guidance::IQuestBookOpener& questBook)
+        : AHintDrawerProcessor(needs), _questBook(questBook) {}
     ~GameHintDrawerProcessor() override { Dispose(); }
 
     void Dispose() override { _click.Dispose(); }
@@ -127,7 +116,7 @@ private:
 class MapHintDrawerProcessor final : public AHintDrawerProcessor {
 public:
     using Injection = Platform::Di::Interfaces<IHintDrawerProcessor>;
-    using AHintDrawerProcessor::AHintDrawerProcessor;
+    explicit MapHintDrawerProcessor(const AHintDrawerProcessorNeeds& needs) : AHintDrawerProcessor(needs) {}
 
 protected:
     void SetView(HintDrawerView& view, const Ecs::Quests::QuestId& quest, Styles::ETextType style) override;
