@@ -81,6 +81,16 @@ bool HasQuestId(const DuderoEntity& element) {
     return element.hasQuestIdValue() && !element.questIdValue().Id.Value().empty();
 }
 
+// The label behaviour that built the element: its element reference, else the one on the object its
+// rectangle belongs to.
+const UiLabelElement* LabelOf(const DuderoEntity& element) {
+    if (element.hasUiElement())
+        if (const auto* label = dynamic_cast<const UiLabelElement*>(element.uiElement().Reference.Get())) return label;
+    if (!element.hasRectTransform()) return nullptr;
+    const Platform::Ui::RectTransform* rect = element.rectTransform().Reference.Get();
+    return rect != nullptr ? rect->Owner().GetBehaviour<UiLabelElement>() : nullptr;
+}
+
 } // namespace
 
 bool CellHintDrawer::Accepts(const DuderoEntity& element) const {
@@ -135,8 +145,7 @@ Platform::Ui::RectTransform* EquipmentHintDrawer::GetDrawer(const DuderoEntity& 
 bool LabelHintDrawer::Accepts(const DuderoEntity& element) const { return IsOfType(element, EUiType::Label); }
 
 Platform::Ui::RectTransform* LabelHintDrawer::GetDrawer(const DuderoEntity& element) {
-    if (!element.hasUiElement()) return nullptr;
-    const auto* label = dynamic_cast<const UiLabelElement*>(element.uiElement().Reference.Get());
+    const UiLabelElement* label = LabelOf(element);
     if (label == nullptr) return nullptr;
     LabelHintDrawerView& view = ViewOf<LabelHintDrawerView>(*this, "LabelHintDrawer");
     SetText(view.Header, _localization.Find(label->LocalizationKeyDomain, "Header").Str());
