@@ -36,8 +36,8 @@
 #include "ui/guidance/hints/HintDrawers.h"
 #include "ui/guidance/hints/HintsProvider.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
-#include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
 
 #include <gtest/gtest.h>
@@ -344,10 +344,14 @@ TEST_F(MapScene, TheHintProviderAsksEachScenesDrawersInBindingOrder) {
                         &manager->Resolve<EquipmentHintDrawer>(), &manager->Resolve<LabelHintDrawer>(),
                         &manager->Resolve<TaskHintDrawer>()};
         } else {
-            expected = {&manager->Resolve<CellHintDrawer>(),     &manager->Resolve<DropboxHintDrawer>(),
-                        &manager->Resolve<DropboxItemInfoHintDrawer>(), &manager->Resolve<EquipmentHintDrawer>(),
-                        &manager->Resolve<LabelHintDrawer>(),    &manager->Resolve<TaskHintDrawer>(),
-                        &manager->Resolve<TrackingHintDrawer>(), &manager->Resolve<AuraHintDrawer>()};
+            expected = {&manager->Resolve<CellHintDrawer>(),
+                        &manager->Resolve<DropboxHintDrawer>(),
+                        &manager->Resolve<DropboxItemInfoHintDrawer>(),
+                        &manager->Resolve<EquipmentHintDrawer>(),
+                        &manager->Resolve<LabelHintDrawer>(),
+                        &manager->Resolve<TaskHintDrawer>(),
+                        &manager->Resolve<TrackingHintDrawer>(),
+                        &manager->Resolve<AuraHintDrawer>()};
         }
         EXPECT_EQ(manager->Resolve<HintsProvider>().Drawers(), expected);
     }
