@@ -14,6 +14,8 @@
 #include "creatures/sound/SoundContextExtensions.h"
 #include "economy/store/inventory/TradeInventorySceneListener.h"
 #include "economy/store/keys/IInventory.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/ProjectContextProviders.h"
@@ -33,6 +35,7 @@
 #include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/guidance/hints/HintDrawerViews.h"
 #include "ui/guidance/hints/HintDrawers.h"
 #include "ui/guidance/hints/HintsProvider.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
@@ -355,6 +358,36 @@ TEST_F(MapScene, TheHintProviderAsksEachScenesDrawersInBindingOrder) {
         }
         EXPECT_EQ(manager->Resolve<HintsProvider>().Drawers(), expected);
     }
+}
+
+// The item bodies in the play scenes' hints window: an item by id from the tables, none without an
+// id, for an id the tables lack or for a cell that holds nothing.
+TEST_F(MapScene, TheItemBodiesDrawAnItemByIdAndNoneForAnEmptyCellOrAnUnknownItem) {
+    using namespace Ui::Hints;
+    Platform::Di::Container* manager = Load("Location.City");
+    ASSERT_NE(manager, nullptr);
+    auto& dudero = manager->Resolve<DuderoContext>();
+    auto& equipment = manager->Resolve<EquipmentHintDrawer>();
+    DuderoEntity& item = *dudero.CreateEntity();
+    item.AddHintType(Ecs::Duderos::EHintType::ItemInfo);
+    ASSERT_TRUE(equipment.Accepts(item));
+    EXPECT_EQ(equipment.GetDrawer(item), nullptr);
+    item.AddItemId(Zelk::Storekeeper::ItemId("No.Such.Item"));
+    EXPECT_EQ(equipment.GetDrawer(item), nullptr);
+    item.ReplaceItemId(Zelk::Storekeeper::ItemId("Axe"));
+    const CellHintDrawerView* view = equipment.GetView<CellHintDrawerView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(equipment.GetDrawer(item), view->Transform.Get());
+    EXPECT_FALSE(view->Header.Get()->Text().empty());
+    EXPECT_FALSE(view->TypeContainer.Get()->ActiveSelf());
+
+    auto& cells = manager->Resolve<CellHintDrawer>();
+    DuderoEntity& cell = *dudero.CreateEntity();
+    cell.AddUiType(Ecs::Duderos::EUiType::Cell);
+    EXPECT_FALSE(cells.Accepts(cell));
+    cell.AddCellId(Zelk::Storekeeper::CellId(987654));
+    ASSERT_TRUE(cells.Accepts(cell));
+    EXPECT_EQ(cells.GetDrawer(cell), nullptr);
 }
 
 } // namespace
