@@ -4,6 +4,8 @@
 #include "QuestHintsWorld.h"
 
 #include "core/text/TimeFormatExtensions.h"
+#include "platform/anim/AnimationClock.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/PointerEvents.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
@@ -191,6 +193,56 @@ TEST_F(Rows, ATaskEntryIsFiftyHighAndThirtyMorePerRowShown) {
         entry.SetSize();
         EXPECT_EQ(rect.GetRect().height, 50.0f + 30.0f * shown);
     }
+}
+
+TEST_F(Rows, AGraphicButtonDrivesItsAnimatorAndKeepsItsHiddenStateAcrossAReenable) {
+    using Button = Ui::Hud::GraphicTaskButtonBehaviour;
+    Platform::Anim::AnimationClock clock{engine.loop};
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("Graphic");
+    auto& animator = object.AddBehaviour<Platform::Anim::Animator>(
+        clock,
+        std::vector<Platform::Anim::AnimatorParameter>{{"Active", Platform::Anim::EAnimatorParameterType::Bool},
+                                                       {"Hidden", Platform::Anim::EAnimatorParameterType::Bool},
+                                                       {"Tapped", Platform::Anim::EAnimatorParameterType::Trigger}});
+    auto& button = object.AddBehaviour<Button>();
+    button.Animator = object.GetBehaviourRef<Platform::Anim::Animator>();
+    button.Button = object.GetBehaviourRefTo(object.AddBehaviour<Platform::Ui::Button>());
+    button.Fill(QuestId("A"), "Meat");
+    EXPECT_EQ(button.Caption(), "Meat");
+    button.SetActive(true);
+    button.Tap();
+    button.SetHidden(true);
+    EXPECT_TRUE(animator.GetBool(Button::Active));
+    EXPECT_TRUE(animator.GetTrigger(Button::Tapped));
+    animator.SetBool(Button::Hidden, false);
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(animator.GetBool(Button::Hidden));
+    int clicks = 0;
+    EXPECT_NE(button.Subscribe([&clicks] { ++clicks; }), 0u);
+    button.Button.Get()->OnClick().Fire();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Rows, TheHudPanelGivesItsFirstFreeEntryAndNoneWhenAllAreInUse) {
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("QuestsHud");
+    auto& panel = object.AddBehaviour<Ui::Hud::QuestsHudPanelView>(tweens, scheduler);
+    std::vector<Ui::Hud::TaskEntryBehaviour*> entries;
+    for (const char* name : {"First", "Second"}) {
+        entries.push_back(&engine.host.CreateObject(name).AddBehaviour<Ui::Hud::TaskEntryBehaviour>());
+        panel.Texts.push_back(entries.back()->Owner().GetBehaviourRef<Ui::Hud::ATaskEntryBehaviour>());
+    }
+    object.SetActive(false);
+    panel.Clear();
+    EXPECT_EQ(panel.GetEmpty(), entries[0]);
+    EXPECT_TRUE(object.ActiveSelf());
+    entries[0]->Fill(QuestId("A"), "A");
+    EXPECT_EQ(panel.GetEmpty(), entries[1]);
+    entries[1]->Fill(QuestId("B"), "B");
+    EXPECT_EQ(panel.GetEmpty(), nullptr);
+    panel.Clear();
+    EXPECT_FALSE(entries[0]->IsActive());
+    EXPECT_FALSE(entries[1]->IsActive());
 }
 
 class FixedClock final : public Ecs::IClock {
