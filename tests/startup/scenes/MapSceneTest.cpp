@@ -18,12 +18,15 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
 #include "items/entities/clothes/SetStyles.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/core/TypeText.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/MainBootstrap.h"
@@ -388,6 +391,22 @@ TEST_F(MapScene, TheItemBodiesDrawAnItemByIdAndNoneForAnEmptyCellOrAnUnknownItem
     cell.AddCellId(Zelk::Storekeeper::CellId(987654));
     ASSERT_TRUE(cells.Accepts(cell));
     EXPECT_EQ(cells.GetDrawer(cell), nullptr);
+    // A cell that holds one of the new player's items draws it.
+    const ItemsEntity* held = nullptr;
+    for (ItemsEntity* entity : manager->Resolve<ItemsContext>().GetEntities())
+        if (entity->hasCellId() && entity->hasItemId()) held = entity;
+    ASSERT_NE(held, nullptr);
+    // The inventory's own element of that cell, or one made for it.
+    DuderoEntity* shown = GetEntityWithCellId(dudero, held->cellId().Id);
+    if (shown == nullptr) {
+        cell.ReplaceCellId(held->cellId().Id);
+        shown = &cell;
+    }
+    ASSERT_TRUE(cells.Accepts(*shown));
+    const CellHintDrawerView* body = cells.GetView<CellHintDrawerView>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(cells.GetDrawer(*shown), body->Transform.Get());
+    EXPECT_FALSE(body->Header.Get()->Text().empty());
 }
 
 } // namespace
