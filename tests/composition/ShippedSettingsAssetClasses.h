@@ -212,6 +212,14 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The item hint's panel and its resource body.
     const std::string itemHintPanel{TypeName<Ui::ItemInformationPanel::Drawers::ItemHintPanel>()};
     const std::string itemHintDrawer{TypeName<Ui::ItemInformationPanel::Drawers::ItemHintDrawer>()};
+    // The hint bodies and the task icon.
+    const std::string cellHintDrawer{TypeName<Ui::Hints::CellHintDrawer>()};
+    const std::string equipmentHintDrawer{TypeName<Ui::Hints::EquipmentHintDrawer>()};
+    const std::string labelHintDrawer{TypeName<Ui::Hints::LabelHintDrawer>()};
+    const std::string taskHintDrawer{TypeName<Ui::Hints::TaskHintDrawer>()};
+    const std::string trackingHintDrawer{TypeName<Ui::Hints::TrackingHintDrawer>()};
+    const std::string auraHintDrawer{TypeName<Ui::Hints::AuraHintDrawer>()};
+    const std::string taskIconView{TypeName<Ui::Hud::TaskIconView>()};
     // The drop box window's panel and its reward element.
     const std::string dropboxPanel{TypeName<Ui::Dropboxes::DropboxPanel>()};
     const std::string dropboxRewardWidget{TypeName<Ui::Dropboxes::DropboxRewardWidget>()};
@@ -366,6 +374,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           dialoguePanel,
           panelFactory,
           repair,
+          taskIconView,
           panelFactory,
           questTypeSelector,
           panelFactory,
@@ -456,9 +465,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           characteristics,
           panelFactory,
+          cellHintDrawer,
+          panelFactory,
           dropboxHintDrawer,
           panelFactory,
           dropboxItemInfoHintDrawer,
+          panelFactory,
+          equipmentHintDrawer,
+          panelFactory,
+          labelHintDrawer,
+          panelFactory,
+          taskHintDrawer,
+          panelFactory,
+          trackingHintDrawer,
           panelFactory,
           hintPanel,
           panelFactory,
@@ -479,6 +498,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           backpackOffer,
           panelFactory,
           twoBackpacksOffer,
+          panelFactory,
+          auraHintDrawer,
           panelFactory,
           arenaHud,
           panelFactory,
@@ -614,6 +635,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           slotMachineItem,
           panelFactory,
           selectDropboxCount,
+          taskIconView,
           panelFactory,
           questTypeSelector,
           questTypeButton,
@@ -665,7 +687,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           filterPanel,
           questListButton,
           panelFactory,
+          auraHintDrawer,
+          panelFactory,
           dropboxItemInfoHintDrawer,
+          panelFactory,
+          equipmentHintDrawer,
+          panelFactory,
+          labelHintDrawer,
+          panelFactory,
+          taskHintDrawer,
           panelFactory,
           hintPanel,
           panelFactory,
