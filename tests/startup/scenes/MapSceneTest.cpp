@@ -41,6 +41,7 @@
 #include "ui/guidance/hints/HintDrawerViews.h"
 #include "ui/guidance/hints/HintDrawers.h"
 #include "ui/guidance/hints/HintsProvider.h"
+#include "ui/guidance/hints/items/ItemHintDrawer.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
@@ -352,11 +353,15 @@ TEST_F(MapScene, TheHintProviderAsksEachScenesDrawersInBindingOrder) {
         const bool map = std::string(location) == "Location.MapWorld";
         std::vector<IHintDrawer*> expected;
         if (map) {
-            expected = {&manager->Resolve<AuraHintDrawer>(), &manager->Resolve<DropboxItemInfoHintDrawer>(),
-                        &manager->Resolve<EquipmentHintDrawer>(), &manager->Resolve<LabelHintDrawer>(),
+            expected = {&manager->Resolve<Ui::ItemInformationPanel::Drawers::ItemHintDrawer>(),
+                        &manager->Resolve<AuraHintDrawer>(),
+                        &manager->Resolve<DropboxItemInfoHintDrawer>(),
+                        &manager->Resolve<EquipmentHintDrawer>(),
+                        &manager->Resolve<LabelHintDrawer>(),
                         &manager->Resolve<TaskHintDrawer>()};
         } else {
-            expected = {&manager->Resolve<CellHintDrawer>(),
+            expected = {&manager->Resolve<Ui::ItemInformationPanel::Drawers::ItemHintDrawer>(),
+                        &manager->Resolve<CellHintDrawer>(),
                         &manager->Resolve<DropboxHintDrawer>(),
                         &manager->Resolve<DropboxItemInfoHintDrawer>(),
                         &manager->Resolve<EquipmentHintDrawer>(),
