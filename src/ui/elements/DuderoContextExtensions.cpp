@@ -143,6 +143,12 @@ DuderoEntity* DuderoContextExtensions::Find(DuderoContext& context, const std::s
     return GetEntityWithName(context, fullName);
 }
 
+RectTransformRef DuderoContextExtensions::FindRect(DuderoContext& context, const std::string& fullName) {
+    DuderoEntity* element = Find(context, fullName);
+    if (element == nullptr || !element->hasRectTransform()) return {};
+    return element->rectTransform().Reference;
+}
+
 DuderoEntity* DuderoContextExtensions::FindWindow(DuderoContext& context, const InstanceId& id) {
     DuderoEntity* element = GetEntityWithId(context, id);
     // Each step goes to a live parent by id, so a cycle of Parent values would be an authoring

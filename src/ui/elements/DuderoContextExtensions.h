@@ -45,6 +45,8 @@ struct DuderoContextExtensions final {
                                 const UiElementRef& element = {}, Platform::Engine::SceneObject* node = nullptr);
 
     static DuderoEntity* Find(DuderoContext& context, const std::string& fullName);
+    // The rectangle of the element under the full name; none without the element or its rectangle.
+    static RectTransformRef FindRect(DuderoContext& context, const std::string& fullName);
     // The nearest Window at or above the element; null when the Parent chain breaks first.
     static DuderoEntity* FindWindow(DuderoContext& context, const InstanceId& id);
     static bool IsWindowActive(DuderoContext& context, const std::string& fullName);

@@ -118,11 +118,7 @@ void QuestTypeSelectorPanel::BindViews(DuderoContext& context) {
     DuderoEntity* element = UiElement();
     if (element == nullptr) return;
     const std::string& name = element->name().Value;
-    Platform::Engine::Ref<Platform::Ui::RectTransform> container;
-    if (DuderoEntity* row = DuderoContextExtensions::Find(context, name + "." + ContainerName);
-        row != nullptr && row->hasRectTransform())
-        container = row->rectTransform().Reference;
-    _presenter.Container.Value(std::move(container));
+    _presenter.Container.Value(DuderoContextExtensions::FindRect(context, name + "." + ContainerName));
 }
 
 void QuestTypeSelectorPanel::BindModels() {
