@@ -89,7 +89,7 @@ protected:
         c.Bind<Ui::MutantAttack::MutantAttackWindow>();
         model = std::make_unique<Ui::MutantAttack::MutantAttackPanelModel>(
             Ui::MutantAttack::MutantAttackPanelModelNeeds{presenter, c.Resolve<Tarvesk::Windows::IWindowOpener>(),
-                                                          quests, labelKeys, icons, incidentProvider, mutants, scenes});
+                                                          quests, labelKeys, icons, incidentProvider, mutants, sceneProvider});
         c.BindInstance(*model);
         Tarvesk::Windows::WindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IWindow>(), c, scene.dudero})
             .Initialize();
@@ -159,6 +159,7 @@ protected:
     IncidentContext incidents;
     DeferredMessageContext deferred;
     SceneContext scenes;
+    ::Shared::SceneContextProvider sceneProvider{Platform::Di::ByHand{}, scenes};
     SceneEntity& base = *scenes.CreateEntity();
     ::Shared::IncidentContextProvider incidentProvider{Platform::Di::ByHand{}, incidents};
     Ecs::Quests::QuestsDatabase quests;
