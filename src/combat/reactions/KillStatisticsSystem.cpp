@@ -24,8 +24,8 @@ using ::Ecs::Games::GameContextExtensions;
 std::string_view CharacterTypeName(const GameEntity& target) {
     static constexpr std::array<std::string_view, 6> names = {"Mutant", "Human",     "Animal",
                                                               "Nest",   "Mechanism", "Turret"};
-    const auto type = static_cast<std::size_t>(target.hasCharacterType() ? target.characterType().Type
-                                                                         : ECharacterType::Mutant);
+    const auto type =
+        static_cast<std::size_t>(target.hasCharacterType() ? target.characterType().Type : ECharacterType::Mutant);
     return type < names.size() ? names[type] : std::string_view("Mutant");
 }
 

@@ -40,9 +40,8 @@ struct KillStatisticsAndAnalyticsSystemNeeds {
 // leads, counts under "Player" (and a led killer's id too): "{holder}.Kill.{id}", by type, weapon
 // and scene; quests read these keys. A kill by the player reports "Win" (and "StealthKill" for an
 // execution), the player's death by an enemy "Lose".
-class KillStatisticsAndAnalyticsSystem final
-    : public Ecs::AReactiveSystem<UmpireEntity>,
-      private Platform::Di::Keeps<KillStatisticsAndAnalyticsSystemNeeds> {
+class KillStatisticsAndAnalyticsSystem final : public Ecs::AReactiveSystem<UmpireEntity>,
+                                               private Platform::Di::Keeps<KillStatisticsAndAnalyticsSystemNeeds> {
 public:
     static constexpr const char* PlayerHolder = "Player";
 

@@ -21,7 +21,7 @@ class QuestsDatabase;
 namespace Shared {
 class IncidentContextProvider;
 class SceneContextProvider;
-}
+} // namespace Shared
 namespace Tarvesk::Windows {
 class IWindowOpener;
 }

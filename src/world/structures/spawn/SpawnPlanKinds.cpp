@@ -42,9 +42,9 @@ constexpr std::string_view Spawner = "SpawnNpcFromStructure";
 constexpr std::string_view Lock = "LockSpawnNpc";
 constexpr std::string_view IgnoreCamera = "IgnoreCameraFrustumVisibility";
 
-constexpr std::array<std::string_view, 14> ChildKinds = {SpawnPoint, SpawnPoints,    SpawnGroup,  NpcChild,  TeamChild,
-                                                         Sleeping,   StartAnimation, MoveToPoint, Waypoints, AreaPoints,
-                                                         Stage,      Spawner,        Lock,        IgnoreCamera};
+constexpr std::array<std::string_view, 14> ChildKinds = {
+    SpawnPoint,  SpawnPoints, SpawnGroup, NpcChild, TeamChild, Sleeping, StartAnimation,
+    MoveToPoint, Waypoints,   AreaPoints, Stage,    Spawner,   Lock,     IgnoreCamera};
 
 constexpr std::array<std::string_view, 4> SpawnPointKinds = {"SpawnPoint", "AlarmSpawnPoint", "RaidSpawnPoint",
                                                              "ObsoleteEnemyPosition"};
@@ -313,8 +313,7 @@ Result<AStructureChildBehaviour*> MakeChild(std::string_view kind, const Json& v
         if (object == nullptr) return Made{};
         if (kind == SpawnPoint) return Made{&object->AddBehaviour<SpawnPointStructureBehaviour>()};
         if (kind == Sleeping) return Made{&object->AddBehaviour<SleepingNpcSpawnPointStructureBehaviour>()};
-        if (kind == IgnoreCamera)
-            return Made{&object->AddBehaviour<IgnoreCameraFrustumVisibilityStructureBehaviour>()};
+        if (kind == IgnoreCamera) return Made{&object->AddBehaviour<IgnoreCameraFrustumVisibilityStructureBehaviour>()};
         return Made{&object->AddBehaviour<StageStructureBehaviour>()};
     }
     if (kind == SpawnPoints) {
