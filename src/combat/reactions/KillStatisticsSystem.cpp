@@ -1,6 +1,7 @@
 #include "combat/reactions/KillStatisticsSystem.h"
 
 #include "combat/keys/EWeaponType.h"
+#include "combat/reactions/AttackAnalyticsSystem.h"
 #include "creatures/GameContextExtensions.h"
 #include "creatures/keys/ECharacterType.h"
 #include "ecs/Game/GameEntity.h"
@@ -109,13 +110,7 @@ void KillStatisticsAndAnalyticsSystem::CountKill(const std::string& holder, cons
 
 void KillStatisticsAndAnalyticsSystem::ReportBattle(const std::string& kind) {
     const std::string scene = _analytics.HasValue("SceneName") ? _analytics.GetValue("SceneName") : std::string();
-    const std::string key = "Scene" + scene + "." + kind;
-    _statistics.IncrementValue(key, 1);
-    _analytics.Create("Scene" + scene)
-        .SubEvent("Battle")
-        .SetParameter(kind, _statistics.GetSessionEntry(key).Count)
-        .SetParameter(kind + "Global", _statistics.GetEntry(key).Count)
-        .Flush();
+    SendSceneBattle(_analytics, _statistics, scene, kind, "Scene" + scene + "." + kind);
 }
 
 } // namespace Ecs::Combat
