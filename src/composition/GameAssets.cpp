@@ -30,6 +30,7 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/guidance/GuidanceTemplates.h"
+#include "ui/guidance/hints/HintDrawerTemplates.h"
 #include "ui/guidance/hints/items/ItemHintTemplates.h"
 #include "ui/guidance/hints/panels/HintPanelTemplates.h"
 #include "ui/guidance/overlays/TutorialPanel.h"
@@ -119,6 +120,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler, loop);
     ::Ui::Dropboxes::RegisterSelectDropboxCountPanel(assets, tweens, scheduler);
     ::Ui::Dropboxes::RegisterDropboxHintDrawers(assets, tweens, scheduler);
+    ::Ui::Hints::RegisterHintDrawers(assets, tweens, scheduler, project.Styles);
     ::Ui::Dropboxes::RegisterDropboxPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);

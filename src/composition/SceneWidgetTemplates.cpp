@@ -31,6 +31,7 @@
 #include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
+#include "ui/hud/shared/TaskIcon.h"
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/SmallLabels.h"
@@ -266,6 +267,8 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(UiButtonLocalizedAddress, &BuildButton<Ui::Styles::UiButtonLocalizedBehaviour>);
     templates.emplace(QuestListButtonAddress, &BuildQuestListButton);
     templates.emplace(Ui::Hud::AuraIconViewAddress, &BuildAuraIcon);
+    templates.emplace(Ui::Hud::TaskIconViewAddress,
+                      [](SceneObject& object, const InterfaceServices&) { Ui::Hud::BuildTaskIconView(object); });
     templates.emplace(StorageButtonAddress, &BuildStorageButton);
     templates.emplace(Ui::Offers::SlotMachineItemAddress, &BuildSlotMachineItem);
     templates.emplace(Ui::Arena::ArenaRewardWidgetAddress,

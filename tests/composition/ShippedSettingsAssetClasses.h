@@ -212,6 +212,14 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The item hint's panel and its resource body.
     const std::string itemHintPanel{TypeName<Ui::ItemInformationPanel::Drawers::ItemHintPanel>()};
     const std::string itemHintDrawer{TypeName<Ui::ItemInformationPanel::Drawers::ItemHintDrawer>()};
+    // The hint bodies and the task icon.
+    const std::string cellHintDrawer{TypeName<Ui::Hints::CellHintDrawer>()};
+    const std::string equipmentHintDrawer{TypeName<Ui::Hints::EquipmentHintDrawer>()};
+    const std::string labelHintDrawer{TypeName<Ui::Hints::LabelHintDrawer>()};
+    const std::string taskHintDrawer{TypeName<Ui::Hints::TaskHintDrawer>()};
+    const std::string trackingHintDrawer{TypeName<Ui::Hints::TrackingHintDrawer>()};
+    const std::string auraHintDrawer{TypeName<Ui::Hints::AuraHintDrawer>()};
+    const std::string taskIconView{TypeName<Ui::Hud::TaskIconView>()};
     // The drop box window's panel and its reward element.
     const std::string dropboxPanel{TypeName<Ui::Dropboxes::DropboxPanel>()};
     const std::string dropboxRewardWidget{TypeName<Ui::Dropboxes::DropboxRewardWidget>()};
@@ -370,6 +378,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           questTypeSelector,
           panelFactory,
           questsOrganizer,
+          taskIconView,
           questTypeButton,
           panelFactory,
           std::string(TypeName<Ui::Radio::QuestRewardNotificationPanel>()),
@@ -456,9 +465,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           characteristics,
           panelFactory,
+          cellHintDrawer,
+          panelFactory,
           dropboxHintDrawer,
           panelFactory,
           dropboxItemInfoHintDrawer,
+          panelFactory,
+          equipmentHintDrawer,
+          panelFactory,
+          labelHintDrawer,
+          panelFactory,
+          taskHintDrawer,
+          panelFactory,
+          trackingHintDrawer,
           panelFactory,
           hintPanel,
           panelFactory,
@@ -479,6 +498,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           backpackOffer,
           panelFactory,
           twoBackpacksOffer,
+          panelFactory,
+          auraHintDrawer,
           panelFactory,
           arenaHud,
           panelFactory,
@@ -616,6 +637,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           selectDropboxCount,
           panelFactory,
           questTypeSelector,
+          taskIconView,
           questTypeButton,
           panelFactory,
           purchaseGiftPanel,
@@ -665,7 +687,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           filterPanel,
           questListButton,
           panelFactory,
+          auraHintDrawer,
+          panelFactory,
           dropboxItemInfoHintDrawer,
+          panelFactory,
+          equipmentHintDrawer,
+          panelFactory,
+          labelHintDrawer,
+          panelFactory,
+          taskHintDrawer,
           panelFactory,
           hintPanel,
           panelFactory,

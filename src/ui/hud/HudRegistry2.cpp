@@ -20,6 +20,7 @@
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
+#include "ui/hud/shared/TaskIcon.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasSystems.h"
@@ -34,6 +35,13 @@ void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::StorageButtonBehaviour>("StorageButtonBehaviour");
     registry.Add<Ui::Hud::QuestListButton::Factory>("QuestListButton.Factory");
     registry.Add<Ui::Hud::QuestListButton::Pool>("QuestListButton.Pool");
+    // The quests' task icons and the updaters of their labels.
+    registry.Add<Ui::Hud::TaskIconView>("TaskIconView");
+    registry.AddProduct<Ui::Hud::TaskIcon>("TaskIcon");
+    registry.Add<Ui::Hud::TaskIcon::Factory>("TaskIcon.Factory");
+    registry.Add<Ui::Hud::TaskIconPool>("TaskIconPool");
+    registry.Add<Ui::Hud::QuestUpdateProcessor>("QuestUpdateProcessor");
+    registry.Add<Ui::Hud::TrackingUpdateProcessor>("TrackingUpdateProcessor");
     registry.Add<Ecs::WorldCanvas::WorldCanvasPanelPresenter>("WorldCanvasPanelPresenter");
     Tarvesk::Windows::AddPanel<Ecs::WorldCanvas::WorldCanvasPanel>(registry, "WorldCanvasPanel");
     registry.Add<Ecs::WorldCanvas::InstantiateWorldCanvasSystem>("InstantiateWorldCanvasSystem");

@@ -183,9 +183,9 @@ TEST_F(LocationVisit, TheManagersTemplateRecordsAreTheManagersPlusTheLocations) 
     const auto lists = manager.ResolveAll<Ecs::PrefabRecordArray>();
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_TRUE(std::any_of(lists[0]->begin(), lists[0]->end(), [](const auto& r) { return r.Name == "Player"; }));
-    // The base's shipped records (its creatures' views, the loot piles and the action icon), then the
-    // one this test adds.
-    ASSERT_EQ(lists[1]->size(), 6u);
+    // The base's shipped records (its creatures' views, the mutant attack's walker among them, the
+    // loot piles and the action icon), then the one this test adds.
+    ASSERT_EQ(lists[1]->size(), 7u);
     EXPECT_EQ(lists[1]->front().Name, "Creature.Dog");
     EXPECT_EQ(lists[1]->back().Name, "BaseOnly");
     const auto& provider = manager.Resolve<Ecs::IPrefabProvider>();

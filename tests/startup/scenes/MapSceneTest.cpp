@@ -14,14 +14,19 @@
 #include "creatures/sound/SoundContextExtensions.h"
 #include "economy/store/inventory/TradeInventorySceneListener.h"
 #include "economy/store/keys/IInventory.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
 #include "items/entities/clothes/SetStyles.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/core/TypeText.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/MainBootstrap.h"
@@ -33,8 +38,13 @@
 #include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/guidance/hints/HintDrawerViews.h"
+#include "ui/guidance/hints/HintDrawers.h"
+#include "ui/guidance/hints/HintsProvider.h"
+#include "ui/guidance/hints/items/ItemHintDrawer.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +341,83 @@ TEST_F(MapScene, TheManagersIconServiceFindsTheShippedIcons) {
         EXPECT_EQ(name(icons.Find(Trade::TradeItemId("Coins.Pack"))), "icon_coins");
         EXPECT_FALSE(icons.Has(std::string("Coins.Pack")));
     }
+}
+
+// The hint bodies the provider asks, in binding order: the map's own list and the play scenes'.
+TEST_F(MapScene, TheHintProviderAsksEachScenesDrawersInBindingOrder) {
+    using namespace Ui::Hints;
+    for (const char* location : {"Location.MapWorld", "Location.City"}) {
+        SCOPED_TRACE(location);
+        Platform::Di::Container* manager = Load(location);
+        ASSERT_NE(manager, nullptr);
+        const bool map = std::string(location) == "Location.MapWorld";
+        std::vector<IHintDrawer*> expected;
+        if (map) {
+            expected = {&manager->Resolve<Ui::ItemInformationPanel::Drawers::ItemHintDrawer>(),
+                        &manager->Resolve<AuraHintDrawer>(),
+                        &manager->Resolve<DropboxItemInfoHintDrawer>(),
+                        &manager->Resolve<EquipmentHintDrawer>(),
+                        &manager->Resolve<LabelHintDrawer>(),
+                        &manager->Resolve<TaskHintDrawer>()};
+        } else {
+            expected = {&manager->Resolve<Ui::ItemInformationPanel::Drawers::ItemHintDrawer>(),
+                        &manager->Resolve<CellHintDrawer>(),
+                        &manager->Resolve<DropboxHintDrawer>(),
+                        &manager->Resolve<DropboxItemInfoHintDrawer>(),
+                        &manager->Resolve<EquipmentHintDrawer>(),
+                        &manager->Resolve<LabelHintDrawer>(),
+                        &manager->Resolve<TaskHintDrawer>(),
+                        &manager->Resolve<TrackingHintDrawer>(),
+                        &manager->Resolve<AuraHintDrawer>()};
+        }
+        EXPECT_EQ(manager->Resolve<HintsProvider>().Drawers(), expected);
+    }
+}
+
+// The item bodies in the play scenes' hints window: an item by id from the tables, none without an
+// id, for an id the tables lack or for a cell that holds nothing.
+TEST_F(MapScene, TheItemBodiesDrawAnItemByIdAndNoneForAnEmptyCellOrAnUnknownItem) {
+    using namespace Ui::Hints;
+    Platform::Di::Container* manager = Load("Location.City");
+    ASSERT_NE(manager, nullptr);
+    auto& dudero = manager->Resolve<DuderoContext>();
+    auto& equipment = manager->Resolve<EquipmentHintDrawer>();
+    DuderoEntity& item = *dudero.CreateEntity();
+    item.AddHintType(Ecs::Duderos::EHintType::ItemInfo);
+    ASSERT_TRUE(equipment.Accepts(item));
+    EXPECT_EQ(equipment.GetDrawer(item), nullptr);
+    item.AddItemId(Zelk::Storekeeper::ItemId("No.Such.Item"));
+    EXPECT_EQ(equipment.GetDrawer(item), nullptr);
+    item.ReplaceItemId(Zelk::Storekeeper::ItemId("Axe"));
+    const CellHintDrawerView* view = equipment.GetView<CellHintDrawerView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(equipment.GetDrawer(item), view->Transform.Get());
+    EXPECT_FALSE(view->Header.Get()->Text().empty());
+    EXPECT_FALSE(view->TypeContainer.Get()->ActiveSelf());
+
+    auto& cells = manager->Resolve<CellHintDrawer>();
+    DuderoEntity& cell = *dudero.CreateEntity();
+    cell.AddUiType(Ecs::Duderos::EUiType::Cell);
+    EXPECT_FALSE(cells.Accepts(cell));
+    cell.AddCellId(Zelk::Storekeeper::CellId(987654));
+    ASSERT_TRUE(cells.Accepts(cell));
+    EXPECT_EQ(cells.GetDrawer(cell), nullptr);
+    // A cell that holds one of the new player's items draws it.
+    const ItemsEntity* held = nullptr;
+    for (ItemsEntity* entity : manager->Resolve<ItemsContext>().GetEntities())
+        if (entity->hasCellId() && entity->hasItemId()) held = entity;
+    ASSERT_NE(held, nullptr);
+    // The inventory's own element of that cell, or one made for it.
+    DuderoEntity* shown = GetEntityWithCellId(dudero, held->cellId().Id);
+    if (shown == nullptr) {
+        cell.ReplaceCellId(held->cellId().Id);
+        shown = &cell;
+    }
+    ASSERT_TRUE(cells.Accepts(*shown));
+    const CellHintDrawerView* body = cells.GetView<CellHintDrawerView>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(cells.GetDrawer(*shown), body->Transform.Get());
+    EXPECT_FALSE(body->Header.Get()->Text().empty());
 }
 
 } // namespace

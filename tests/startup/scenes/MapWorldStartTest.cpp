@@ -522,15 +522,17 @@ TEST_F(MapWorldStart, ATappedIncidentMarkerOpensItsLocationOnScreenAndMovesTheCa
     EXPECT_TRUE(logged);
 }
 
-// The shipped mutant attack, made active, starts when the map opens: its march is laid from the City
-// to the base and, once the horde has arrived, the attack and its timer stand at the base entry.
+// The shipped mutant attack waits for the player's first death; once that is counted it starts when
+// the map opens: its march is laid from the City to the base and, once the horde has arrived, the
+// attack and its timer stand at the base entry.
 TEST_F(MapWorldStart, AStartedMutantAttackMarchesToTheBaseAndArrivesThere) {
     IncidentContext& incidents = Project().Resolve<::Shared::IncidentContextProvider>().Context();
     IncidentEntity* attack =
         ::GetEntityWithIncidentId(incidents, Ecs::Incidents::IncidentId("Incident.MutantAttack.Base"));
     ASSERT_NE(attack, nullptr);
-    EXPECT_FALSE(attack->isActive()) << "the shipped attack waits for its defence";
-    attack->isActive(true);
+    EXPECT_TRUE(attack->isActive()) << "a start incident";
+    EXPECT_NE(attack->incidentState().Current, Ecs::Incidents::EIncidentState::Started);
+    Project().Resolve<Zelk::Statistics::IStatistics>().IncrementValue("Player.Dead.Death", 1.0);
     Platform::Di::Container* map = Load();
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(RunUntilAnnounced());
@@ -540,12 +542,12 @@ TEST_F(MapWorldStart, AStartedMutantAttackMarchesToTheBaseAndArrivesThere) {
     MapContext& scene = map->Resolve<MapContext>();
     MapEntity* path = ::GetEntityWithName(scene, std::string("MutantAttack_Incident.MutantAttack.Base"));
     ASSERT_NE(path, nullptr) << "the march is on the map";
-    EXPECT_EQ(path->mapPathDuration().Value, 600);
+    EXPECT_EQ(path->mapPathDuration().Value, 20);
     EXPECT_EQ(path->destination().Location.ToString(), "Location.Base");
     ASSERT_TRUE(path->hasIncident());
 
     // The horde set out long ago: the next frames bring it to the base.
-    path->ReplaceDepartureTimestamp(path->departureTimestamp().Value - 601.0);
+    path->ReplaceDepartureTimestamp(path->departureTimestamp().Value - 21.0);
     engine.loop.RunFrames(3);
     EXPECT_EQ(attack->location().Name.ToString(), "Location.Base");
     EXPECT_EQ(attack->incidentState().Current, Ecs::Incidents::EIncidentState::Started);

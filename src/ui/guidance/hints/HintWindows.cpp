@@ -1,5 +1,6 @@
 #include "ui/guidance/hints/HintWindows.h"
 
+#include "ui/guidance/hints/HintDrawers.h"
 #include "ui/guidance/hints/items/ItemHintDrawer.h"
 #include "ui/guidance/hints/items/ItemHintPanel.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
@@ -18,12 +19,11 @@ void AHintWindows::AddControllers() {
         if (row.Add != nullptr) row.Add(*this);
 }
 
-// The cell and equipment drawers are still to come.
 const std::array<HintPanelRow, HintWindows::RowCount>& HintWindows::Rows() {
     static const std::array<HintPanelRow, RowCount> rows{{
-        {"CellHintDrawer"},
+        {"CellHintDrawer", &Add<CellHintDrawer>},
         {"DropboxItemInfoHintDrawer", &Add<DropboxItemInfoHintDrawer>},
-        {"EquipmentHintDrawer"},
+        {"EquipmentHintDrawer", &Add<EquipmentHintDrawer>},
         {"ItemHintDrawer", &Add<ItemInformationPanel::Drawers::ItemHintDrawer>},
         {"DropboxHintDrawer", &Add<DropboxHintDrawer>},
         {"ItemHintPanel", &Add<ItemInformationPanel::Drawers::ItemHintPanel>},
@@ -34,7 +34,7 @@ const std::array<HintPanelRow, HintWindows::RowCount>& HintWindows::Rows() {
 const std::array<HintPanelRow, HintMapWindows::RowCount>& HintMapWindows::Rows() {
     static const std::array<HintPanelRow, RowCount> rows{{
         {"DropboxItemInfoHintDrawer", &Add<DropboxItemInfoHintDrawer>},
-        {"EquipmentHintDrawer"},
+        {"EquipmentHintDrawer", &Add<EquipmentHintDrawer>},
         {"ItemHintDrawer", &Add<ItemInformationPanel::Drawers::ItemHintDrawer>},
         {"ItemHintPanel", &Add<ItemInformationPanel::Drawers::ItemHintPanel>},
     }};

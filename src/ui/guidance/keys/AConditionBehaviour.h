@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Image.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,10 @@ public:
         SetProgress(current, maximum);
     }
     virtual void SetComplete(bool complete) = 0;
+    // Shows or hides the whole row.
+    virtual void SetVisible(bool visible) { IsActive(visible); }
+    // Rows without an icon ignore it.
+    virtual void SetIcon(const Platform::Ui::SpriteRef& sprite) { (void)sprite; }
 };
 
 } // namespace Ui::Guidance

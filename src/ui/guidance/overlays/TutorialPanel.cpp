@@ -12,6 +12,8 @@
 #include "ui/guidance/hints/panels/HintPlacement.h"
 #include "ui/guidance/overlays/TutorLabel.h"
 
+#include <array>
+
 namespace Ui::Hints {
 
 using Ecs::Duderos::HeldElement;
@@ -43,9 +45,10 @@ void ATutorialOverlayPanel::Dispose() {
     StopAll();
 }
 
-std::vector<ATutorialOverlayPanel::EPointer> ATutorialOverlayPanel::Pointers() const {
-    if (_withJoystick) return {EPointer::Tap, EPointer::Point, EPointer::MoveJoystick};
-    return {EPointer::Tap, EPointer::Point};
+std::span<const ATutorialOverlayPanel::EPointer> ATutorialOverlayPanel::Pointers() const {
+    // The stop runs every frame nothing is pointed at: the list is a constant, not made each time.
+    static constexpr std::array<EPointer, 3> all{EPointer::Tap, EPointer::Point, EPointer::MoveJoystick};
+    return std::span<const EPointer>(all).first(_withJoystick ? 3 : 2);
 }
 
 Dudero::MutableProperty<HeldElement>& ATutorialOverlayPanel::Property(EPointer pointer) {
@@ -148,7 +151,8 @@ void ATutorialOverlayPanel::DeactivatePanel() {
 }
 
 void TutorialPanel::SetJoystick(bool value) {
-    if (DuderoEntity* joystick = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, std::string(JoystickName)))
+    static const std::string joystickName(JoystickName);
+    if (DuderoEntity* joystick = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, joystickName))
         joystick->ReplaceBoolean(value);
 }
 

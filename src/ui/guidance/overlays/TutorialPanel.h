@@ -14,6 +14,7 @@
 #include "ui/guidance/overlays/TutorialPointers.h"
 #include "ui/guidance/pointing/TutorialPanelPresenter.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,7 +91,7 @@ private:
     void Aim(const Ecs::Duderos::HeldElement& element, EPointer pointer);
     void Stop();
     void StopAll();
-    std::vector<EPointer> Pointers() const;
+    std::span<const EPointer> Pointers() const;
     Dudero::MutableProperty<Ecs::Duderos::HeldElement>& Property(EPointer pointer);
     APointerBehaviour* Behaviour(EPointer pointer) const;
 

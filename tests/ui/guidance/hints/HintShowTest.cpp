@@ -297,9 +297,8 @@ TEST(HintWindowsTest, BothWindowsAreNamedHintsAndListTheirSkippedRows) {
         std::cout << "HintWindows skips " << missing << "\n";
     for (std::string_view missing : Ui::Hints::HintMapWindows::MissingPanels())
         std::cout << "HintMapWindows skips " << missing << "\n";
-    EXPECT_EQ(Ui::Hints::HintWindows::MissingPanels(),
-              (std::vector<std::string_view>{"CellHintDrawer", "EquipmentHintDrawer"}));
-    EXPECT_EQ(Ui::Hints::HintMapWindows::MissingPanels(), (std::vector<std::string_view>{"EquipmentHintDrawer"}));
+    EXPECT_TRUE(Ui::Hints::HintWindows::MissingPanels().empty());
+    EXPECT_TRUE(Ui::Hints::HintMapWindows::MissingPanels().empty());
 }
 
 } // namespace

@@ -41,9 +41,8 @@ void CellDrawerPanelBuilder::Build(Platform::Engine::SceneObject& panelObject) {
 }
 
 void LabelTimerPanelBuilder::Build(Platform::Engine::SceneObject& panelObject) {
-    ForEach<Ui::Guidance::LabelTimerBehaviour>(panelObject, [this](Ui::Guidance::LabelTimerBehaviour& timer) {
-        if (timer._clock == nullptr) timer._clock = &_clock;
-    });
+    ForEach<Ui::Guidance::LabelTimerBehaviour>(
+        panelObject, [this](Ui::Guidance::LabelTimerBehaviour& timer) { timer.Construct(_clock); });
 }
 
 void LocalizationPanelBuilder::Build(Platform::Engine::SceneObject& panelObject) {

@@ -46,6 +46,8 @@ public:
     DuderoEntity* Element() const { return _uiElement.Get(); }
     bool IsPressed() const { return _pressed; }
     void Follow(DuderoEntity& element) { _uiElement.Follow(element); }
+    // No element to report to any more; a press under way stays under way.
+    void Forget() { _uiElement.Reset(); }
 
     void Down(Platform::Ui::PointerEventData& data);
     // Only while a press is under way; false otherwise.

@@ -205,9 +205,12 @@ void QuestsDetailsOrganizerPanel::SetAvailableQuestViewed(QuestEntity& quest) {
     }
     for (QuestEntity* condition : GetEntitiesWithConditionOwner(Quests(), quest.questId().Value))
         FormatCondition(*condition);
-    if (view.Timer.Get() != nullptr && view.Timer.Get()->Owner().ActiveSelf()) {
+    if (::Ui::Guidance::LabelTimerBehaviour* timer = view.Timer.Get();
+        timer != nullptr && timer->Owner().ActiveSelf()) {
         _timerKey = TimerKey;
         _timerEnd = quest.timestamp().Value;
+        timer->SetKey(_timerKey);
+        timer->SetValue(_timerEnd);
     }
     if (quest.isReadyToComplete())
         if (auto* label = view.GoToNpcLabel.Get())
