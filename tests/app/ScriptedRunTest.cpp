@@ -328,7 +328,7 @@ namespace {
 // Two deaths in the City on the shipped content, from a new game: the player walks up to the mutant
 // unarmed and the mutant wins; the death window's advert revive (the offline advert finishes)
 // closes the window with the player alive. The mutant wins again, and the give-up carries the
-// player home to the base.
+// player home to the base, where the attack the death started is fought and won.
 TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGoesHome) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     const GameRun run = Play({"--script", (content / "scripts" / "death.script").string()});
@@ -347,6 +347,25 @@ TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGo
     EXPECT_TRUE(run.Has("save written"));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+
+    // On the same folder the mutant attack the death started marches on the base, is fought at its
+    // gate, is won and cools down.
+    const GameRun attack = Play({"--script", (content / "scripts" / "mutant-attack.script").string()});
+    EXPECT_EQ(attack.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> fight = Lines(attack);
+    for (const std::string& line : fight) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(fight.size(), 29u);
+    EXPECT_NE(fight[7].find("tap Root.Popup.PopupPanel.7"), std::string::npos) << fight[7];
+    EXPECT_NE(fight[11].find("tap Root.Popup.PopupPanel.5"), std::string::npos) << fight[11];
+    EXPECT_NE(fight[16].find("tap Root.MutantAttack.MutantAttackPanel.EventButton"), std::string::npos) << fight[16];
+    EXPECT_NE(fight[21].find("fight Walker.Weak"), std::string::npos) << fight[21];
+    EXPECT_NE(fight[22].find("wait-until element Root.MutantAttack active"), std::string::npos) << fight[22];
+    EXPECT_NE(fight[24].find("tap Root.MutantAttack.MutantAttackPanel.EventButton"), std::string::npos) << fight[24];
+    EXPECT_NE(fight[26].find("wait-until incident Incident.MutantAttack.Base Cooldown"), std::string::npos)
+        << fight[26];
+    EXPECT_TRUE(attack.Has("save file loaded"));
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(attack.steps.back().text, "0 unhandled errors");
 }
 
 } // namespace

@@ -8,6 +8,16 @@
 
 namespace Ecs::Combat {
 
+void SendSceneBattle(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
+                     const std::string& scene, const std::string& parameter, const std::string& counter) {
+    statistics.IncrementValue(counter, 1);
+    analytics.Create("Scene" + scene)
+        .SubEvent("Battle")
+        .SetParameter(parameter, statistics.GetSessionEntry(counter).Count)
+        .SetParameter(parameter + "Global", statistics.GetEntry(counter).Count)
+        .Flush();
+}
+
 AttackAnalyticsSystem::AttackAnalyticsSystem(const AttackAnalyticsSystemNeeds& needs, AttackContext& attack)
     : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), Keeps(needs) {}
 
@@ -33,13 +43,7 @@ void AttackAnalyticsSystem::Report(::InstanceId enemy, const std::string& key) {
     if (_statistics.GetSessionEntry(enemyKey).Count != 1) return;
     const std::string scene = _analytics.GetValue("SceneName");
     // Both kinds of report count under the scene's fights.
-    const std::string sceneKey = scene + ".Fights";
-    _statistics.IncrementValue(sceneKey, 1);
-    _analytics.Create("Scene" + scene)
-        .SubEvent("Battle")
-        .SetParameter(key, _statistics.GetSessionEntry(sceneKey).Count)
-        .SetParameter(key + "Global", _statistics.GetEntry(sceneKey).Count)
-        .Flush();
+    SendSceneBattle(_analytics, _statistics, scene, key, scene + ".Fights");
 }
 
 } // namespace Ecs::Combat

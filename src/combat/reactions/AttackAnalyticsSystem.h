@@ -22,6 +22,11 @@ class IStatistics;
 
 namespace Ecs::Combat {
 
+// Counts one more under the counter and sends the scene's battle event: "Scene{scene}" / "Battle"
+// with the parameter's count this session and its count over all sessions ("{parameter}Global").
+void SendSceneBattle(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
+                     const std::string& scene, const std::string& parameter, const std::string& counter);
+
 // What AttackAnalyticsSystem keeps.
 struct AttackAnalyticsSystemNeeds {
     GameContext& _game;

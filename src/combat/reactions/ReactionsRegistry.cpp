@@ -3,6 +3,7 @@
 #include "combat/reactions/AttackBuffSystems.h"
 #include "combat/reactions/AttackWearSystems.h"
 #include "combat/reactions/DamageSystems.h"
+#include "combat/reactions/KillStatisticsSystem.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -24,6 +25,7 @@ void RegisterReactions(Composition::Registry& registry) {
     registry.Add<Ecs::Combat::DamageWeaponSystem>("DamageWeaponSystem");
     registry.Add<Ecs::Combat::FearBuffSystem>("FearBuffSystem");
     registry.Add<Ecs::Combat::InterruptActionSystem>("InterruptActionSystem");
+    registry.Add<Ecs::Combat::KillStatisticsAndAnalyticsSystem>("KillStatisticsAndAnalyticsSystem");
 }
 
 } // namespace Registries

@@ -140,7 +140,7 @@ void MutantAttackPanelModel::SetMutantsInfo(const IncidentEntity& incident,
 
 void MutantAttackPanelModel::OnEventButtonClicked() {
     if (_presenter.MutantAttackState.Value() == EMutantAttackState::Win) {
-        if (SceneEntity* location = _scene.currentEntity())
+        if (SceneEntity* location = _scenes.Context().currentEntity())
             location->isMarkToLoad(true);
         else
             D::Error(LogTag, "No current location to load again after the win");

@@ -20,7 +20,8 @@ class QuestsDatabase;
 }
 namespace Shared {
 class IncidentContextProvider;
-}
+class SceneContextProvider;
+} // namespace Shared
 namespace Tarvesk::Windows {
 class IWindowOpener;
 }
@@ -45,7 +46,8 @@ struct MutantAttackPanelModelNeeds {
     const Ui::IIconDatabase& _icons;
     ::Shared::IncidentContextProvider& _incidents;
     Ui::Death::MutantAttackModel& _mutantAttackModel;
-    SceneContext& _scene;
+    // The project's locations: the scene's own Scene context holds none.
+    ::Shared::SceneContextProvider& _scenes;
 };
 
 class MutantAttackPanelModel final : private Platform::Di::Keeps<MutantAttackPanelModelNeeds> {

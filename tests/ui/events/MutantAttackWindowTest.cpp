@@ -87,9 +87,10 @@ protected:
         scene.BindPanel<Ui::MutantAttack::MutantAttackPanel>(std::string(Ui::MutantAttack::MutantAttackPanelAddress));
         c.Bind<MainWindow>();
         c.Bind<Ui::MutantAttack::MutantAttackWindow>();
-        model = std::make_unique<Ui::MutantAttack::MutantAttackPanelModel>(
-            Ui::MutantAttack::MutantAttackPanelModelNeeds{presenter, c.Resolve<Tarvesk::Windows::IWindowOpener>(),
-                                                          quests, labelKeys, icons, incidentProvider, mutants, scenes});
+        model =
+            std::make_unique<Ui::MutantAttack::MutantAttackPanelModel>(Ui::MutantAttack::MutantAttackPanelModelNeeds{
+                presenter, c.Resolve<Tarvesk::Windows::IWindowOpener>(), quests, labelKeys, icons, incidentProvider,
+                mutants, sceneProvider});
         c.BindInstance(*model);
         Tarvesk::Windows::WindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IWindow>(), c, scene.dudero})
             .Initialize();
@@ -159,6 +160,7 @@ protected:
     IncidentContext incidents;
     DeferredMessageContext deferred;
     SceneContext scenes;
+    ::Shared::SceneContextProvider sceneProvider{Platform::Di::ByHand{}, scenes};
     SceneEntity& base = *scenes.CreateEntity();
     ::Shared::IncidentContextProvider incidentProvider{Platform::Di::ByHand{}, incidents};
     Ecs::Quests::QuestsDatabase quests;

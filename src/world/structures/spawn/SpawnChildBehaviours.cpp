@@ -41,6 +41,10 @@ void SleepingNpcSpawnPointStructureBehaviour::Link(StructureEntity& entity, Stru
     entity.isSleeping(true);
 }
 
+void IgnoreCameraFrustumVisibilityStructureBehaviour::Link(StructureEntity& entity, StructureContext&) {
+    entity.isIgnoreCameraFrustumVisibility(true);
+}
+
 void NpcStartLongAnimationStructureBehaviour::Link(StructureEntity& entity, StructureContext&) {
     entity.AddStartLongAnimationOnSpawn(_sleepingAnimationType, _isLooped);
 }

@@ -76,6 +76,13 @@ public:
     void Link(StructureEntity& entity, StructureContext& context) override;
 };
 
+// An NPC position the population may spawn at even while the camera sees it: a gate the player
+// stands in view of, where an attack must still come in.
+class IgnoreCameraFrustumVisibilityStructureBehaviour final : public AStructureChildBehaviour {
+public:
+    void Link(StructureEntity& entity, StructureContext& context) override;
+};
+
 // The long animation a creature placed here starts with.
 class NpcStartLongAnimationStructureBehaviour final : public AStructureChildBehaviour {
 public:

@@ -40,10 +40,11 @@ constexpr std::string_view AreaPoints = "AreaPoints";
 constexpr std::string_view Stage = "Stage";
 constexpr std::string_view Spawner = "SpawnNpcFromStructure";
 constexpr std::string_view Lock = "LockSpawnNpc";
+constexpr std::string_view IgnoreCamera = "IgnoreCameraFrustumVisibility";
 
-constexpr std::array<std::string_view, 13> ChildKinds = {SpawnPoint, SpawnPoints,    SpawnGroup,  NpcChild,  TeamChild,
-                                                         Sleeping,   StartAnimation, MoveToPoint, Waypoints, AreaPoints,
-                                                         Stage,      Spawner,        Lock};
+constexpr std::array<std::string_view, 14> ChildKinds = {
+    SpawnPoint,  SpawnPoints, SpawnGroup, NpcChild, TeamChild, Sleeping, StartAnimation,
+    MoveToPoint, Waypoints,   AreaPoints, Stage,    Spawner,   Lock,     IgnoreCamera};
 
 constexpr std::array<std::string_view, 4> SpawnPointKinds = {"SpawnPoint", "AlarmSpawnPoint", "RaidSpawnPoint",
                                                              "ObsoleteEnemyPosition"};
@@ -307,11 +308,12 @@ Result<AStructureChildBehaviour*> MakeChild(std::string_view kind, const Json& v
     using Made = AStructureChildBehaviour*;
     const std::string what = Quoted(kind);
     Result<> refused;
-    if (kind == SpawnPoint || kind == Sleeping || kind == Stage) {
+    if (kind == SpawnPoint || kind == Sleeping || kind == Stage || kind == IgnoreCamera) {
         if (Result<> keys = Keys(value, what, {"Kind"}); !keys) return Fail(keys.Error());
         if (object == nullptr) return Made{};
         if (kind == SpawnPoint) return Made{&object->AddBehaviour<SpawnPointStructureBehaviour>()};
         if (kind == Sleeping) return Made{&object->AddBehaviour<SleepingNpcSpawnPointStructureBehaviour>()};
+        if (kind == IgnoreCamera) return Made{&object->AddBehaviour<IgnoreCameraFrustumVisibilityStructureBehaviour>()};
         return Made{&object->AddBehaviour<StageStructureBehaviour>()};
     }
     if (kind == SpawnPoints) {

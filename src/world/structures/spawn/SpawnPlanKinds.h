@@ -15,7 +15,7 @@
 //   An area is a mesh given as its triangles, three corners each, local to the spawn point.
 //
 //   children, by name or as {"Kind": name, ...}:
-//     "SpawnPoint", "SleepingNpcSpawnPoint", "Stage" (no settings),
+//     "SpawnPoint", "SleepingNpcSpawnPoint", "Stage", "IgnoreCameraFrustumVisibility" (no settings),
 //     "SpawnPoints" {"SpawnMode"?, "Points"?: [point]}, "SpawnGroup" {"Group"?, "Team"?: [team names]},
 //     "Npc" {"Id"}, "Team" {"Team": [team names]}, "NpcStartLongAnimation" {"Animation", "IsLooped"? (false)},
 //     "SpawnNpcMoveToPoint" {"Points"?: [point]}, "Waypoints" {"Path": [{"Position", "PauseTime"?}]},

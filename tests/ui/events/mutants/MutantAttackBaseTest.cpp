@@ -15,10 +15,14 @@
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
 #include "progression/incidents/IncidentContextExtensions.h"
 #include "progression/incidents/MutantAttackDefence.h"
+#include "ui/events/MutantAttackPanelModel.h"
+#include "ui/events/MutantAttackPanelPresenter.h"
 #include "ui/events/mutants/MutantAttackPanelStrategy.h"
 #include "ui/events/mutants/MutantAttackToggle.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
@@ -144,7 +148,8 @@ TEST_F(MutantAttackBase, ADefendedAttackThatIsWonCoolsDownWithItsMutantsGone) {
     IncidentEntity& attack = RunningAttack();
     // The base's listeners queue the defence, whose window starts it as it shows.
     ASSERT_TRUE(DefenceStarted(attack));
-    EXPECT_EQ(AttackSpawns(), (std::vector<std::string>{"Gate:Walker.Weak:1/1"}));
+    // The gate brings its attacker at once.
+    EXPECT_EQ(AttackSpawns(), (std::vector<std::string>{"Gate:Walker.Weak:1/0"}));
     ASSERT_TRUE(attack.hasMutantAttackGroups());
     EXPECT_EQ(attack.mutantAttackGroups().Groups, (std::vector<std::string>{"Gate"}));
     engine.loop.RunFrames(30);
@@ -166,6 +171,30 @@ TEST_F(MutantAttackBase, ADefendedAttackThatIsWonCoolsDownWithItsMutantsGone) {
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
+// The shipped gate stands in the camera's view, as all of the small base does; the attacker comes
+// in there all the same. The win's Claim marks the project's current location, the base, to load.
+TEST_F(MutantAttackBase, TheDefencesAttackerComesInAtTheGateInViewAndTheWinsClaimReloadsTheBase) {
+    ASSERT_TRUE(EnterBase());
+    IncidentEntity& attack = RunningAttack();
+    ASSERT_TRUE(DefenceStarted(attack));
+    std::vector<GameEntity*> attackers;
+    for (int frame = 0; frame < 30 && attackers.empty(); ++frame) {
+        engine.loop.RunFrames(1);
+        for (GameEntity* creature : GetEntitiesWithSpawnGroup(gameplay->Resolve<GameContext>(), "Gate"))
+            attackers.push_back(creature);
+    }
+    ASSERT_EQ(attackers.size(), 1u);
+    EXPECT_EQ(attackers.front()->npc().Id.Value(), "Walker.Weak");
+
+    auto& presenter = gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelPresenter>();
+    presenter.MutantAttackState.Value(EMutantAttackState::Win);
+    gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelModel>().OnEventButtonClicked();
+    SceneEntity* base = Project().Resolve<::Shared::SceneContextProvider>().Context().currentEntity();
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(base->isMarkToLoad());
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
 TEST_F(MutantAttackBase, ALostAttackFailsAndCoolsDownWithoutResultType) {
     ASSERT_TRUE(EnterBase());
     auto& strategy = gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>();
@@ -184,26 +213,29 @@ TEST_F(MutantAttackBase, ALostAttackFailsAndCoolsDownWithoutResultType) {
 
 TEST_F(MutantAttackBase, TheDefenceCountsTheKilledAttackersAndTheArrowFollowsThem) {
     ASSERT_TRUE(EnterBase());
-    auto& strategy = gameplay->Resolve<Ui::MutantAttack::MutantAttackPanelStrategy>();
     IncidentEntity& attack = RunningAttack();
     engine.loop.RunFrames(2);
     DuderoEntity* arrow = gameplay->Resolve<DuderoContext>().sceneArrowTargetEntity();
     ASSERT_NE(arrow, nullptr);
     EXPECT_FALSE(arrow->sceneArrowTarget().IsEnabled) << "no attacker yet";
-    strategy.OnDefense(attack);
-    // The shipped base has no spawn point of the attack's group: two attackers stand in for what
-    // its spawners would bring.
+    // The window starts the defence; the gate brings the shipped attack's one attacker.
+    ASSERT_TRUE(DefenceStarted(attack));
     GameContext& game = gameplay->Resolve<GameContext>();
     std::vector<GameEntity*> attackers;
-    for (int i = 0; i < 2; ++i) {
-        GameEntity& attacker = *game.CreateEntity();
-        attacker.AddId(Gaming::InstanceIdGenerator::GetNext());
-        attacker.AddNpc(Ecs::Npc::NpcId("Walker"));
-        attacker.AddTeam(Ecs::Umpire::ETeam::Mutants);
-        attacker.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
-        attacker.AddSpawnGroup("Gate");
-        attackers.push_back(&attacker);
+    for (int frame = 0; frame < 30 && attackers.empty(); ++frame) {
+        engine.loop.RunFrames(1);
+        for (GameEntity* creature : GetEntitiesWithSpawnGroup(game, "Gate")) attackers.push_back(creature);
     }
+    ASSERT_EQ(attackers.size(), 1u);
+    // A second of its kind, as a larger attack would bring, to die in the same frame.
+    GameEntity& second = *game.CreateEntity();
+    second.AddId(Gaming::InstanceIdGenerator::GetNext());
+    second.AddNpc(Ecs::Npc::NpcId("Walker.Weak"));
+    second.AddTeam(Ecs::Umpire::ETeam::Mutants);
+    second.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
+    second.AddSpawnGroup("Gate");
+    second.AddPosition(attackers.front()->position().Vector);
+    attackers.push_back(&second);
     engine.loop.RunFrames(1);
     EXPECT_TRUE(arrow->sceneArrowTarget().IsEnabled);
     EXPECT_EQ(arrow->sceneArrowTarget().Type, Ecs::Shared::EAddressType::Enemy);
@@ -211,7 +243,7 @@ TEST_F(MutantAttackBase, TheDefenceCountsTheKilledAttackersAndTheArrowFollowsThe
     for (GameEntity* attacker : attackers) attacker->isDead(true);
     engine.loop.RunFrames(1);
     ASSERT_TRUE(attack.hasMutantAttackEnemiesKilled());
-    const std::int32_t* walkers = attack.mutantAttackEnemiesKilled().Value.Find(Ecs::Npc::NpcId("Walker"));
+    const std::int32_t* walkers = attack.mutantAttackEnemiesKilled().Value.Find(Ecs::Npc::NpcId("Walker.Weak"));
     ASSERT_NE(walkers, nullptr);
     EXPECT_EQ(*walkers, 2) << "both died in one frame";
     EXPECT_FALSE(arrow->sceneArrowTarget().IsEnabled) << "no living attacker left";

@@ -165,6 +165,7 @@ TEST_F(SpawnFixture, ChildrenWriteTheirComponents) {
               {"Kind": "SpawnGroup", "Group": "Wolves", "Team": ["Animals"]},
               {"Kind": "Team", "Team": ["Mutants"]},
               "SleepingNpcSpawnPoint",
+              "IgnoreCameraFrustumVisibility",
               {"Kind": "NpcStartLongAnimation", "Animation": "Sleeping_1", "IsLooped": true},
               {"Kind": "SpawnNpcMoveToPoint", "Points": [{"Position": [0, 0, 3], "Angle": 10}]},
               "Stage",
@@ -183,6 +184,7 @@ TEST_F(SpawnFixture, ChildrenWriteTheirComponents) {
     EXPECT_EQ(den.spawnGroup().Value, "Wolves");
     EXPECT_EQ(den.team().Value, ETeam::Mutants);
     EXPECT_TRUE(den.isSleeping());
+    EXPECT_TRUE(den.isIgnoreCameraFrustumVisibility());
     EXPECT_EQ(den.startLongAnimationOnSpawn().Value, Ecs::Humans::Enums::EHumanAnimatorLongAction::Sleeping_1);
     EXPECT_TRUE(den.startLongAnimationOnSpawn().IsLooped);
     ExpectPoints(*den.npcMoveToPoints().List, {{World({0.0f, 0.0f, 3.0f}), 10.0f}});
@@ -202,6 +204,7 @@ TEST_F(SpawnFixture, ChildrenWriteTheirComponents) {
     StructureEntity& nest = Link("Nest");
     EXPECT_EQ(nest.npc().Id.Value(), "Dog");
     EXPECT_FALSE(nest.hasOwnerTeam());
+    EXPECT_FALSE(nest.isIgnoreCameraFrustumVisibility());
     // The last movement child wins.
     EXPECT_EQ(nest.pointType().Type, EPointType::Area);
     ASSERT_EQ(nest.waypoint().List.size(), 1u);
@@ -374,6 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"UnknownChild", R"({"Kind": "Props", "Name": "Den", "Children": ["Spawner"]})", "unknown child kind"},
         FaultCase{"UnknownChildKey", R"({"Kind": "Props", "Name": "Den", "Children": [{"Kind": "Stage", "Id": 1}]})",
                   "unknown key \"Id\""},
+        FaultCase{
+            "CameraChildWithSettings",
+            R"({"Kind": "NpcPosition", "Name": "Den", "Children": [{"Kind": "IgnoreCameraFrustumVisibility", "Size": 4}]})",
+            "unknown key \"Size\""},
         FaultCase{"UnknownTeam", R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"Team": ["Wolves"]}})",
                   "unknown team \"Wolves\""},
         FaultCase{"UniqueWithoutNpc", R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"Unique": true}})",
