@@ -152,7 +152,9 @@ void ATutorialOverlayPanel::DeactivatePanel() {
 
 void TutorialPanel::SetJoystick(bool value) {
     static const std::string joystickName(JoystickName);
-    if (DuderoEntity* joystick = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, joystickName))
+    // The stop runs every frame nothing is pointed at: the joystick hears of a change only.
+    DuderoEntity* joystick = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, joystickName);
+    if (joystick != nullptr && !(joystick->hasBoolean() && joystick->boolean().Value == value))
         joystick->ReplaceBoolean(value);
 }
 
