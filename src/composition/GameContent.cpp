@@ -31,6 +31,7 @@
 #include "world/stations/plan/StationPlanKinds.h"
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/containers/StashPlanKinds.h"
+#include "world/structures/creatures/CagePlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <exception>
@@ -78,7 +79,8 @@ void CheckTextTables(const Zelk::Localization::LocalizationData& languages, cons
 
 Structures::PlanKindsList GameContent::PlanKinds() {
     return {&Structures::SpawnPlanKinds::Instance(), &::Stations::StationPlanKinds::Instance(),
-            &Raids::RaidPlanKinds::Instance(), &Structures::StashPlanKinds::Instance()};
+            &Raids::RaidPlanKinds::Instance(), &Structures::StashPlanKinds::Instance(),
+            &Structures::CagePlanKinds::Instance()};
 }
 
 std::map<std::string, Structures::PlanContent, std::less<>>

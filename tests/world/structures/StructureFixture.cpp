@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace StructuresTest {
@@ -137,8 +138,8 @@ StructureFixture::~StructureFixture() {
     engine.host.CollectDestroyed();
 }
 
-PlanBehaviour& StructureFixture::Plan(const std::string& text) {
-    content = PlanContent::Parse(text, "Test.plan.json", world.Layers());
+PlanBehaviour& StructureFixture::Plan(const std::string& text, PlanKindsList kinds) {
+    content = PlanContent::Parse(text, "Test.plan.json", world.Layers(), std::move(kinds));
     Platform::Engine::SceneObject& root = scene.CreateObject("City");
     return content.Build(
         root, world, scheduler, [this] { return bus; }, "Test.plan.json");

@@ -89,8 +89,8 @@ struct StructureFixture : ::testing::Test {
     // The scene's views let their entities go before the context does.
     ~StructureFixture() override;
 
-    // The plan of a content text built under a new location root object.
-    PlanBehaviour& Plan(const std::string& text);
+    // The plan of a content text built under a new location root object, read with those kinds.
+    PlanBehaviour& Plan(const std::string& text, PlanKindsList kinds = {});
 
     // Runs the plan initializer on the plan, with the recording actions builder and listeners.
     void Initialize(PlanBehaviour& plan);
