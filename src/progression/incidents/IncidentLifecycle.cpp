@@ -1,14 +1,19 @@
 #include "progression/incidents/IncidentLifecycle.h"
 
 #include "core/time/Clock.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "ecs/Incident/IncidentComponentsLookup.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Incident/IncidentMatcher.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/location/ILocationResetProcessor.h"
 #include "platform/ecs/EntityIndex.h"
@@ -241,7 +246,15 @@ void ResetConvoyFailedIncidentCommand::Apply(IncidentEntity& incident) {
 }
 
 void ConvoyResetProcessor::ResetProgress(IncidentEntity& incident) {
-    D::Log("[ConvoyResetProcessor]", "The convoy [" + IdOf(incident) + "] would start its task over");
+    if (incident.hasQuest()) {
+        QuestEntity* quest = ::GetEntityWithQuestId(_quests, incident.quest().Id);
+        incident.RemoveQuest();
+        if (quest != nullptr) quest->isFail(true);
+    }
+    if (incident.hasQuestSelectedIndex()) incident.RemoveQuestSelectedIndex();
+    if (incident.hasConvoyAliveEnemies()) incident.RemoveConvoyAliveEnemies();
+    if (StructureEntity* gate = ::GetEntityWithName(_structures, std::string(Trade::StructureKeys::MainGate)))
+        gate->ReplaceSignal(0.0);
 }
 
 bool ResetDefaultIncidentCommand::Accept(IncidentEntity& incident) {

@@ -3,11 +3,14 @@
 #include "core/strategies/GenericStrategies.h"
 #include "ecs/Incident/IncidentFwd.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Quest/QuestFwd.h"
 #include "ecs/Scene/SceneState.h"
+#include "ecs/Structure/StructureFwd.h"
 #include "ecs/Systems.h"
 #include "persistence/saves/location/cycle/LocationSaveCycle.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "world/map/IOnMapInitializedListener.h"
 #include "world/structures/containers/ContainerContent.h"
@@ -164,12 +167,20 @@ private:
     ResetIncidentStrategy& _strategy;
 };
 
-// Resets a convoy's task progress. Least stand-in until the convoy comes: it only writes down the
-// reset and changes nothing.
+// Resets a convoy's task progress: its chosen task's quest fails and leaves the incident, the chosen
+// index and the count of wanted creatures go, and the location's main gate closes. A quest entity
+// or a gate that is not there is skipped.
 class ConvoyResetProcessor {
 public:
+    ConvoyResetProcessor(Quests::QuestContextProvider& quests, StructureContext& structures)
+        : _quests(quests.Context()), _structures(structures) {}
     virtual ~ConvoyResetProcessor() = default;
+
     virtual void ResetProgress(IncidentEntity& incident);
+
+private:
+    QuestContext& _quests;
+    StructureContext& _structures;
 };
 
 // A convoy left while it runs: its location starts over and its task progress is reset; it stays

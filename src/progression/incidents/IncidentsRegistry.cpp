@@ -9,6 +9,8 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "progression/incidents/ConvoyMapSystems.h"
+#include "progression/incidents/ConvoyReset.h"
 #include "progression/incidents/DeadWindow.h"
 #include "progression/incidents/IncidentHumanStates.h"
 #include "progression/incidents/IncidentLifecycle.h"
@@ -102,6 +104,9 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::MutantAttackFindEnemySystem>("MutantAttackFindEnemySystem");
     registry.Add<Ecs::Incidents::MutantAttackMutantsKilledSystem>("MutantAttackMutantsKilledSystem");
     registry.Add<Ecs::Incidents::MutantAttackTimeFailSystem>("MutantAttackTimeFailSystem");
+    // The convoy's map marker and its location's reset.
+    registry.Add<Ecs::Incidents::ChangeConvoyLocationVisibilitySystem>("ChangeConvoyLocationVisibilitySystem");
+    registry.Add<Ecs::Incidents::ConvoyResetLocationHandler>("ConvoyResetLocationHandler");
 }
 
 } // namespace Registries

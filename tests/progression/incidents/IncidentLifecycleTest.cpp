@@ -358,7 +358,8 @@ TEST(IncidentLifecycleTest, ADroppedNestIsTakenUpOnReturnAndFailsIntoItsCooldown
 
     LocationResets locations;
     QuestResets quests;
-    ConvoyResetProcessor convoyProgress;
+    Ecs::Quests::QuestContextProvider questContext{Platform::Di::byHand, scene.contexts.quest()};
+    ConvoyResetProcessor convoyProgress{questContext, scene.contexts.structure()};
     ResetConvoyFailedIncidentCommand convoyReset{locations, convoyProgress};
     ResetDefaultIncidentCommand defaultReset{locations, quests};
     Ecs::ResetIncidentStrategy strategy{{&convoyReset, &defaultReset}};
