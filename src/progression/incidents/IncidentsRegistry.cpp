@@ -10,6 +10,8 @@
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
 #include "progression/incidents/Convoy.h"
+#include "progression/incidents/ConvoyAnalyticsSystems.h"
+#include "progression/incidents/ConvoyCages.h"
 #include "progression/incidents/ConvoyLocationInitializer.h"
 #include "progression/incidents/ConvoyMapSystems.h"
 #include "progression/incidents/ConvoyReset.h"
@@ -110,9 +112,14 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::MutantAttackFindEnemySystem>("MutantAttackFindEnemySystem");
     registry.Add<Ecs::Incidents::MutantAttackMutantsKilledSystem>("MutantAttackMutantsKilledSystem");
     registry.Add<Ecs::Incidents::MutantAttackTimeFailSystem>("MutantAttackTimeFailSystem");
-    // The convoy's map marker and its location's reset.
+    // The convoy's cages, its map marker, its location's reset and its analytics.
+    registry.Add<Ecs::Incidents::CageNpcEnterSystem>("CageNpcEnterSystem");
+    registry.Add<Ecs::Incidents::CapturedNpcInSightHealthBarsSystem>("CapturedNpcInSightHealthBarsSystem");
+    registry.Add<Ecs::Incidents::ChangeUnselectableEnemiesConvoySystem>("ChangeUnselectableEnemiesConvoySystem");
     registry.Add<Ecs::Incidents::ChangeConvoyLocationVisibilitySystem>("ChangeConvoyLocationVisibilitySystem");
     registry.Add<Ecs::Incidents::ConvoyResetLocationHandler>("ConvoyResetLocationHandler");
+    registry.Add<Ecs::Incidents::ConvoyQuestStateChangedAnalytics>("ConvoyQuestStateChangedAnalytics");
+    registry.Add<Ecs::Incidents::ConvoyResultTypeChangedAnalyticsSystem>("ConvoyResultTypeChangedAnalyticsSystem");
 }
 
 } // namespace Registries
