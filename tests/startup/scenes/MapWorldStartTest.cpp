@@ -304,8 +304,9 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                   "Saves::ResetLocationOnChangePreset", "Ecs::Scenario::ScenariosActivateSystem",
                   "Ecs::Maps::QuestLocationSystem", "Ecs::Quests::Systems::VisibleQuestInitializedSystem",
                   "Ecs::Incidents::ActivateNextIncidentSystem", "Ecs::Incidents::FailIncidentSystem",
-                  "Ecs::Incidents::RestorePointsSystem", "Saves::Processors::MapMovementSaveProcessor",
-                  "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem"}));
+                  "Ecs::Incidents::RestorePointsSystem", "Ecs::Incidents::ChangeConvoyLocationVisibilitySystem",
+                  "Saves::Processors::MapMovementSaveProcessor", "Ecs::Maps::MapCameraInitialize",
+                  "Ecs::Incidents::ActivateIncidentsSystem"}));
 }
 
 TEST_F(MapWorldStart, TheCameraUpdatePlacesTheWorldCanvasInBindingOrder) {
