@@ -8,6 +8,7 @@
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
 #include "platform/core/Exception.h"
+#include "platform/physics/LayerTable.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "services/analytics/gdpr/GeoServiceSettings.h"
 #include "services/analytics/wrappers/ProductAnalyticsSettings.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -90,6 +92,21 @@ TEST_F(GameContentTest, TheShippedContentLoads) {
     EXPECT_EQ(content.Project.GeoService->MaxBodyBytes, 64u * 1024u);
     EXPECT_TRUE(content.Project.ProductAnalytics->ExceptionsReporting);
     EXPECT_FALSE(content.Project.ProductAnalytics->StatisticsSending);
+}
+
+// A location's plan is read with the game's kinds: its cages become cage structures.
+TEST(GameContentPlanKinds, ACageObjectOfAPlanIsReadAsTheConvoysCage) {
+    const std::string text = R"({"Outdoor": {"Objects": [
+      {"Kind": "Cage", "Name": "Cage1", "Settings": {"Radius": 3, "RadarIcon": "Radar.Cage"}}]}})";
+    const Platform::Physics::LayerTable layers;
+    const Ecs::Structures::PlanContent plan =
+        Ecs::Structures::PlanContent::Parse(text, "Convoy.plan.json", layers, GameContent::PlanKinds());
+    ASSERT_EQ(plan.OutdoorObjects.size(), 1u);
+    EXPECT_EQ(plan.OutdoorObjects[0].Kind, Ecs::Structures::EStructureType::Cage);
+    const auto& kinds = plan.Kinds;
+    EXPECT_TRUE(std::any_of(kinds.begin(), kinds.end(), [](const Ecs::Structures::IPlanKinds* kind) {
+        return kind->MakesStructure(Ecs::Structures::EStructureType::Cage);
+    }));
 }
 
 TEST_F(GameContentTest, TheAnalyticsSettingsRefuseWhatTheyDoNotKnow) {
