@@ -9,6 +9,7 @@
 #include "persistence/saves/location/cycle/StructureLocationProcessors.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/structures/containers/Shelves.h"
+#include "world/structures/creatures/Cages.h"
 #include "world/structures/creatures/Doors.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
@@ -66,6 +67,38 @@ TEST_F(Cycle, PersistentStructuresSaveAndLoadThemselves) {
     EXPECT_FALSE(door.IsClosed());
     EXPECT_EQ(plainEntity.signal().Value, 0.5);
     EXPECT_EQ(transientEntity.signal().Value, 0.0);
+}
+
+// A cage shown for a task and shut on its creature comes back so after the scene's save pass: shown,
+// of its kind and shut; an empty hidden cage stays so.
+TEST_F(Cycle, ACagesStateComesBackThroughTheSavePass) {
+    Ecs::Structures::CageBehaviour& cage = Make<Ecs::Structures::CageBehaviour>("Cage1");
+    StructureEntity& cageEntity = Link(cage);
+    Ecs::Structures::CageBehaviour& empty = Make<Ecs::Structures::CageBehaviour>("Cage2");
+    StructureEntity& emptyEntity = Link(empty);
+    cageEntity.isVisible(true);
+    cageEntity.AddCapturedNpc(Ecs::Npc::NpcId(std::string("Runner")));
+    cageEntity.ReplaceSignal(1.0);
+
+    SavePass();
+    const LocationSave* save = provider.GetSave();
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(save->GetCage(cageEntity.name().Value), nullptr);
+    ASSERT_NE(save->GetCage(emptyEntity.name().Value), nullptr);
+
+    cageEntity.isVisible(false);
+    cageEntity.RemoveCapturedNpc();
+    cageEntity.ReplaceSignal(0.0);
+    cage.OnVisibleChanged(cageEntity);
+    structureLoads.Load(*save);
+    EXPECT_TRUE(cageEntity.isVisible());
+    EXPECT_TRUE(cage.Owner().ActiveSelf());
+    ASSERT_TRUE(cageEntity.hasCapturedNpc());
+    EXPECT_EQ(cageEntity.capturedNpc().Id.Value(), "Runner");
+    EXPECT_TRUE(cageEntity.signal().IsActive());
+    EXPECT_FALSE(emptyEntity.isVisible());
+    EXPECT_FALSE(emptyEntity.hasCapturedNpc());
+    EXPECT_FALSE(empty.Owner().ActiveSelf());
 }
 
 // A picked-up item (Used with the incident mark) stays hidden; the incident mark alone shows it.
