@@ -2,9 +2,12 @@
 // drawer, and the systems that show and hide it.
 
 #include "core/strategies/GenericStrategies.h"
+#include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Quest/QuestEntity.h"
 #include "platform/di/catalog/Registration.h"
 #include "ui/events/IncidentHudDrawers.h"
 #include "ui/events/IncidentHudPanelModel.h"
+#include "ui/events/IncidentHudSystems.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/incident/IncidentHudPanel.h"
 
@@ -16,6 +19,8 @@ void RegisterIncidentHud(Composition::Registry& registry) {
     registry.Add<Ui::IncidentHud::IncidentHudPanelModel>("IncidentHudPanelModel");
     registry.Add<Ecs::IncidentHudDrawerStrategy>("IncidentHudDrawerStrategy");
     registry.Add<Ui::IncidentHud::ConvoyHudDrawerCommand>("ConvoyHudDrawerCommand");
+    registry.Add<Ui::IncidentHud::ConvoyIncidentHideHudSystem>("ConvoyIncidentHideHudSystem");
+    registry.Add<Ui::IncidentHud::ConvoyIncidentHudSuccessSystem>("ConvoyIncidentHudSuccessSystem");
 }
 
 } // namespace Registries
