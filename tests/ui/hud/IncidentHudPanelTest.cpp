@@ -97,17 +97,21 @@ TEST_F(IncidentHudPanelScene, EveryLaterBuildPushesTheCurrentVisibilityAgain) {
     EXPECT_FALSE(Element(".Container").isVisible());
 }
 
-TEST_F(IncidentHudPanelScene, ADisposedPanelNoLongerListensToThePresenter) {
+// The scene disposes the presenter and the panel in either order.
+TEST_F(IncidentHudPanelScene, ADisposedPanelNoLongerDrawsAndTheOrderOfDisposalDoesNotMatter) {
     IncidentHudPanelPresenter& presenter = Presenter();
     Panel().Dispose();
-    EXPECT_EQ(presenter.Icon.ListenerCount(), 0u);
-    EXPECT_EQ(presenter.Header.ListenerCount(), 0u);
-    EXPECT_EQ(presenter.Description.ListenerCount(), 0u);
-    EXPECT_EQ(presenter.NpcDescription.ListenerCount(), 0u);
     presenter.Icon.Value("Quest.Other");
     presenter.IsActive->Value(true);
     EXPECT_FALSE(Element(".Image").hasIconId() && Element(".Image").iconId().Value == "Quest.Other");
     EXPECT_FALSE(Element(".Container").isVisible());
+    EXPECT_NO_THROW(presenter.Dispose());
+    EXPECT_NO_THROW(Panel().Dispose());
+}
+
+TEST_F(IncidentHudPanelScene, APanelDisposedAfterItsPresenterDoesNotFail) {
+    Presenter().Dispose();
+    EXPECT_NO_THROW(Panel().Dispose());
 }
 
 } // namespace

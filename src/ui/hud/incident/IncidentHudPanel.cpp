@@ -31,21 +31,15 @@ void IncidentHudPanelPresenter::OnDispose() {
 IncidentHudPanel::~IncidentHudPanel() { Dispose(); }
 
 void IncidentHudPanel::Dispose() {
-    Unbind();
     _disposed = true;
+    _alive.reset();
 }
 
-void IncidentHudPanel::Unbind() {
-    if (!_bound) return;
-    _bound = false;
-    _presenter.Icon.Unsubscribe(Delegate<void(const std::string&)>::Bind<&IncidentHudPanel::DrawIcon>(*this));
-    _presenter.Header.Unsubscribe(Delegate<void(const IncidentHudText&)>::Bind<&IncidentHudPanel::DrawHeader>(*this));
-    _presenter.Description.Unsubscribe(
-        Delegate<void(const std::string&)>::Bind<&IncidentHudPanel::DrawDescription>(*this));
-    _presenter.NpcDescription.Unsubscribe(
-        Delegate<void(const IncidentHudText&)>::Bind<&IncidentHudPanel::DrawNpcDescription>(*this));
-    if (_presenter.IsActive)
-        _presenter.IsActive->Unsubscribe(Delegate<void(const bool&)>::Bind<&IncidentHudPanel::DrawActive>(*this));
+template <typename T, void (IncidentHudPanel::*Draw)(const T&)>
+Delegate<void(const T&)> IncidentHudPanel::Listener() {
+    return Delegate<void(const T&)>::Of(*this, [this, alive = std::weak_ptr<int>(_alive)](const T& value) {
+        if (!alive.expired()) (this->*Draw)(value);
+    });
 }
 
 DuderoEntity* IncidentHudPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
@@ -68,14 +62,11 @@ void IncidentHudPanel::BindViews(DuderoContext& context) {
     _dudero = &context;
     if (_bound || _disposed) return;
     _bound = true;
-    _presenter.Icon.Subscribe(Delegate<void(const std::string&)>::Bind<&IncidentHudPanel::DrawIcon>(*this), false);
-    _presenter.Header.Subscribe(Delegate<void(const IncidentHudText&)>::Bind<&IncidentHudPanel::DrawHeader>(*this),
-                                false);
-    _presenter.Description.Subscribe(
-        Delegate<void(const std::string&)>::Bind<&IncidentHudPanel::DrawDescription>(*this), false);
-    _presenter.NpcDescription.Subscribe(
-        Delegate<void(const IncidentHudText&)>::Bind<&IncidentHudPanel::DrawNpcDescription>(*this), false);
-    _presenter.IsActive->Subscribe(Delegate<void(const bool&)>::Bind<&IncidentHudPanel::DrawActive>(*this), false);
+    _presenter.Icon.Subscribe(Listener<std::string, &IncidentHudPanel::DrawIcon>(), false);
+    _presenter.Header.Subscribe(Listener<IncidentHudText, &IncidentHudPanel::DrawHeader>(), false);
+    _presenter.Description.Subscribe(Listener<std::string, &IncidentHudPanel::DrawDescription>(), false);
+    _presenter.NpcDescription.Subscribe(Listener<IncidentHudText, &IncidentHudPanel::DrawNpcDescription>(), false);
+    _presenter.IsActive->Subscribe(Listener<bool, &IncidentHudPanel::DrawActive>(), false);
 }
 
 void IncidentHudPanel::Activate() {

@@ -13,6 +13,7 @@
 #include "ui/framework/windows/panels/APanelView.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -85,7 +86,7 @@ public:
     std::string PanelName() const override { return std::string(ElementName); }
     // Built once; every later call sends IsActive again, so the container follows it.
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    // Ends the panel's subscriptions to the presenter.
+    // From then on the presenter's changes reach nothing, whichever of the two goes first.
     void Dispose() override;
 
 protected:
@@ -99,12 +100,15 @@ private:
     void DrawDescription(const std::string& description);
     void DrawNpcDescription(const IncidentHudText& line);
     void DrawActive(const bool& active);
-    void Unbind();
+    // A listener that calls Draw while the panel lives and does nothing after.
+    template <typename T, void (IncidentHudPanel::*Draw)(const T&)>
+    Dudero::Delegate<void(const T&)> Listener();
 
     std::string _name;
     DuderoContext* _dudero = nullptr;
     bool _bound = false;
     bool _disposed = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 inline constexpr std::string_view IncidentHudPanelAddress = "Ui/IncidentHudPanel";
