@@ -21,6 +21,8 @@
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/configuration/InventoryDatabase.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TemplateParts.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "progression/incidents/Convoy.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "support/sound/SoundRequests.h"
@@ -53,6 +56,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/inventory/repair/RepairPanelPresenter.h"
 #include "ui/inventory/repair/RepairWindow.h"
+#include "ui/hud/incident/IncidentHudPanel.h"
 
 #include "ui/hud/startup/StartupQueue.h"
 
@@ -442,6 +446,24 @@ TEST_F(GameplayWindows, TheSubscriptionWindowBuysOnItsLastSheetThroughTheBilling
     EXPECT_TRUE(provider.HasSubscription("Subscription.Default"));
     EXPECT_FALSE(presenter.IsActive());
     EXPECT_TRUE(hud->element->isActive());
+}
+
+// The convoy reaches the play screen's incident banner through the role the banner's model is bound
+// as: a running convoy's success shows it, drawn by the convoy's drawer.
+TEST_F(GameplayWindows, TheConvoysSuccessShowsTheIncidentBannerThroughItsRole) {
+    IncidentContext& incidents = scene.Resolve<::Shared::IncidentContextProvider>().Context();
+    IncidentEntity& convoy = *incidents.CreateEntity();
+    convoy.AddIncidentId(Ecs::Incidents::IncidentId(std::string("Incident.Test.Convoy")));
+    convoy.AddIncidentType(Ecs::Incidents::EIncidentType::Escort);
+    convoy.AddIncidentState(Ecs::Incidents::EIncidentState::None, Ecs::Incidents::EIncidentState::InProgress);
+    convoy.isActive(true);
+
+    auto& presenter = scene.Resolve<Ui::IncidentHud::IncidentHudPanelPresenter>();
+    ASSERT_FALSE(presenter.IsActive->Value());
+    scene.Resolve<Ecs::Incidents::ConvoyProvider>().DisplayIncidentSuccessHud();
+    EXPECT_TRUE(presenter.IsActive->Value());
+    EXPECT_EQ(presenter.State.Value(), Ui::IncidentHud::EIncidentHudState::Complete);
+    EXPECT_FALSE(presenter.Description.Value().empty());
 }
 
 } // namespace
