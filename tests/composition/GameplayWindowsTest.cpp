@@ -49,14 +49,16 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/elements/WindowActivationSystem.h"
+#include "ui/events/IncidentHudPanelModel.h"
 #include "ui/framework/simpleui/EWindowLayer.h"
 #include "ui/framework/simpleui/SignalActiveWindow.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/incident/IncidentHudPanel.h"
 #include "ui/inventory/repair/RepairPanelPresenter.h"
 #include "ui/inventory/repair/RepairWindow.h"
-#include "ui/hud/incident/IncidentHudPanel.h"
 
 #include "ui/hud/startup/StartupQueue.h"
 
@@ -463,7 +465,14 @@ TEST_F(GameplayWindows, TheConvoysSuccessShowsTheIncidentBannerThroughItsRole) {
     scene.Resolve<Ecs::Incidents::ConvoyProvider>().DisplayIncidentSuccessHud();
     EXPECT_TRUE(presenter.IsActive->Value());
     EXPECT_EQ(presenter.State.Value(), Ui::IncidentHud::EIncidentHudState::Complete);
-    EXPECT_FALSE(presenter.Description.Value().empty());
+    // The convoy's drawer wrote the quest giver's line in the style's success colour.
+    const auto& style = scene.Resolve<Ui::Styles::StyleConfig>();
+    EXPECT_EQ(presenter.NpcDescription.Value().Color, style.GetColor(Ui::Styles::ETextType::LightGreen));
+    EXPECT_EQ(presenter.Header.Value().Color, style.GetColor(Ui::Styles::ETextType::Orange));
+    // The failure's colours are in the shipped style too.
+    scene.Resolve<Ui::IncidentHud::IncidentHudPanelModel>().OnIncidentFailed();
+    EXPECT_EQ(presenter.Header.Value().Color, style.GetColor(Ui::Styles::ETextType::Red));
+    EXPECT_EQ(presenter.NpcDescription.Value().Color, style.GetColor(Ui::Styles::ETextType::Lightblue));
 }
 
 } // namespace
