@@ -21,6 +21,8 @@
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/configuration/InventoryDatabase.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TemplateParts.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "progression/incidents/Convoy.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "support/sound/SoundRequests.h"
@@ -46,11 +49,14 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/elements/WindowActivationSystem.h"
+#include "ui/events/IncidentHudPanelModel.h"
 #include "ui/framework/simpleui/EWindowLayer.h"
 #include "ui/framework/simpleui/SignalActiveWindow.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/incident/IncidentHudPanel.h"
 #include "ui/inventory/repair/RepairPanelPresenter.h"
 #include "ui/inventory/repair/RepairWindow.h"
 
@@ -442,6 +448,31 @@ TEST_F(GameplayWindows, TheSubscriptionWindowBuysOnItsLastSheetThroughTheBilling
     EXPECT_TRUE(provider.HasSubscription("Subscription.Default"));
     EXPECT_FALSE(presenter.IsActive());
     EXPECT_TRUE(hud->element->isActive());
+}
+
+// The convoy reaches the play screen's incident banner through the role the banner's model is bound
+// as: a running convoy's success shows it, drawn by the convoy's drawer.
+TEST_F(GameplayWindows, TheConvoysSuccessShowsTheIncidentBannerThroughItsRole) {
+    IncidentContext& incidents = scene.Resolve<::Shared::IncidentContextProvider>().Context();
+    IncidentEntity& convoy = *incidents.CreateEntity();
+    convoy.AddIncidentId(Ecs::Incidents::IncidentId(std::string("Incident.Test.Convoy")));
+    convoy.AddIncidentType(Ecs::Incidents::EIncidentType::Escort);
+    convoy.AddIncidentState(Ecs::Incidents::EIncidentState::None, Ecs::Incidents::EIncidentState::InProgress);
+    convoy.isActive(true);
+
+    auto& presenter = scene.Resolve<Ui::IncidentHud::IncidentHudPanelPresenter>();
+    ASSERT_FALSE(presenter.IsActive->Value());
+    scene.Resolve<Ecs::Incidents::ConvoyProvider>().DisplayIncidentSuccessHud();
+    EXPECT_TRUE(presenter.IsActive->Value());
+    EXPECT_EQ(presenter.State.Value(), Ui::IncidentHud::EIncidentHudState::Complete);
+    // The convoy's drawer wrote the quest giver's line in the style's success colour.
+    const auto& style = scene.Resolve<Ui::Styles::StyleConfig>();
+    EXPECT_EQ(presenter.NpcDescription.Value().Color, style.GetColor(Ui::Styles::ETextType::LightGreen));
+    EXPECT_EQ(presenter.Header.Value().Color, style.GetColor(Ui::Styles::ETextType::Orange));
+    // The failure's colours are in the shipped style too.
+    scene.Resolve<Ui::IncidentHud::IncidentHudPanelModel>().OnIncidentFailed();
+    EXPECT_EQ(presenter.Header.Value().Color, style.GetColor(Ui::Styles::ETextType::Red));
+    EXPECT_EQ(presenter.NpcDescription.Value().Color, style.GetColor(Ui::Styles::ETextType::Lightblue));
 }
 
 } // namespace

@@ -151,6 +151,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string petInventory{TypeName<Ui::Pet::PetInventoryPanel>()};
     // The arena's board, its reward row, its countdown and the HUD's result banner.
     const std::string arenaHud{TypeName<Ui::Arena::ArenaHudPanel>()};
+    // The running incident's banner on the play screen.
+    const std::string incidentHud{TypeName<Ui::IncidentHud::IncidentHudPanel>()};
     const std::string arenaPanel{TypeName<Ui::Arena::ArenaPanel>()};
     const std::string arenaTimer{TypeName<Ui::Arena::ArenaTimerPanel>()};
     const std::string arenaReward{TypeName<Ui::Arena::ArenaRewardWidget>()};
@@ -354,6 +356,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           upgradeItem,
           panelFactory,
           tutorLabel,
+          panelFactory,
+          incidentHud,
           panelFactory,
           toolOffer,
           uiButton,

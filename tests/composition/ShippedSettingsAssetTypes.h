@@ -79,6 +79,7 @@
 #include "ui/hud/daily/DailyRewardWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
+#include "ui/hud/incident/IncidentHudPanel.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/hud/options/OptionsPanel.h"

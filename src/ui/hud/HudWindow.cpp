@@ -7,6 +7,7 @@
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
+#include "ui/hud/incident/IncidentHudPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/paid/HudPaidButtonsPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
@@ -68,7 +69,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"TrackingHorizontalHintPanel", "TrackingHorizontalHint", false, &Add<Hints::TrackingHorizontalHintPanel>},
         {"DownloadButtonPanel", "DownloadButton", false, &Add<Download::DownloadButtonPanel>},
         {"ArenaHudPanel", "ArenaPanel", false, &Add<::Ui::Arena::ArenaHudPanel>},
-        {"IncidentHudPanel", "Incident"},
+        {"IncidentHudPanel", "Incident", false, &Add<::Ui::IncidentHud::IncidentHudPanel>},
         {"PowerBarPanel", "PowerBarPanel", false, &Add<PowerBarPanel>},
         {"TutorialMessagePanel", "TutorialMessagePanel", false, &Add<Hints::TutorialMessagePanel>},
     }};

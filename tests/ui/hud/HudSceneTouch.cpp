@@ -24,6 +24,7 @@
 #include "ui/hud/exit/PlayerGotoModel.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
+#include "ui/hud/incident/IncidentHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/BloodPanel.h"
 #include "ui/hud/panels/ChangeWeaponButtonPanel.h"
@@ -209,6 +210,13 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
                                          });
     container.Bind<Ui::Arena::ArenaHudPanelPresenter>();
     scene.BindPanel<Ui::Arena::ArenaHudPanel>(std::string(Ui::Arena::ArenaHudPanelAddress));
+    // The running incident's banner.
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::IncidentHud::IncidentHudPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::IncidentHud::BuildIncidentHudPanelView(object, scene.tweens, scene.scheduler);
+        });
+    container.Bind<Ui::IncidentHud::IncidentHudPanelPresenter>();
+    scene.BindPanel<Ui::IncidentHud::IncidentHudPanel>(std::string(Ui::IncidentHud::IncidentHudPanelAddress));
     // The options button: its view the toolkit's button only.
     scene.engine.assets.RegisterTemplate(
         std::string(Ui::Hud::OptionButtonPanelAddress), [this](Platform::Engine::SceneObject& object) {

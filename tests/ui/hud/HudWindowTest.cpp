@@ -97,7 +97,8 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
                                    "EquipmentsStatusPanel", "BloodPanel",
                                    "OpenPetPanel",          "AuraPanel",
                                    "HudPaidButtonsPanel",   "ArenaHudPanel",
-                                   "HorizontalHintPanel",   "TrackingHorizontalHintPanel"})
+                                   "HorizontalHintPanel",   "TrackingHorizontalHintPanel",
+                                   "IncidentHudPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
 }
 
@@ -141,6 +142,7 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
                                                "Root.Hud.TrackingHorizontalHint",
                                                "Root.Hud.DownloadButton",
                                                "Root.Hud.ArenaPanel",
+                                               "Root.Hud.Incident",
                                                "Root.Hud.PowerBarPanel",
                                                "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
