@@ -6,6 +6,7 @@
 // the end are tools for whoever edits the data; no game code calls them.
 
 #include "platform/core/Exception.h"
+#include "services/databases/ContentFields.h"
 #include "services/databases/ContentTable.h"
 #include "services/logging/D.h"
 #include "startup/scenes/keys/LocationId.h"
@@ -157,7 +158,9 @@ public:
 
     // {"LocationsToCompleteTutorial": [location id, ...], "Scenes": [{"Name", "Steps": [{"Id",
     // "IsActive", "Steps": [{"Index", "Id", "IsActive"}]}]}], "Scene", "StepForSearch"}; the last
-    // three may be left out. Throws Platform::DataException naming the file and the place of a fault.
+    // three may be left out. Throws Platform::DataException naming the file and the place of a fault
+    // ("steps.json, field "Scenes[0].Steps[1].Steps[2].Index": expected integer ..."); an unknown
+    // field is a fault too.
     static std::shared_ptr<TutorialStepsData> Read(const nlohmann::json& document, const std::string& fileName) {
         const auto list = document.is_object() ? document.find("LocationsToCompleteTutorial") : document.end();
         if (!document.is_object() || list == document.end() || !list->is_array())
@@ -171,78 +174,36 @@ public:
                                               "]: expected a location id, found " + ::Databases::Content::Found(id));
             data->LocationsToCompleteTutorial.emplace_back(id.get<std::string>());
         }
-        const Reader reader{fileName};
-        data->Scene = reader.OptionalText(document, "Scene", "\"Scene\"");
-        data->StepForSearch = reader.OptionalText(document, "StepForSearch", "\"StepForSearch\"");
-        if (const auto scenes = document.find("Scenes"); scenes != document.end()) {
-            const nlohmann::json& records = reader.Array(*scenes, "\"Scenes\"");
-            for (std::size_t s = 0; s < records.size(); ++s) data->Scenes.push_back(reader.ReadScene(records[s], s));
-        }
+        ::Databases::Content::Fields fields(document, fileName);
+        fields.Array("LocationsToCompleteTutorial");
+        fields.Read("Scene", data->Scene);
+        fields.Read("StepForSearch", data->StepForSearch);
+        fields.Objects("Scenes", [&data](::Databases::Content::Fields& sceneFields) {
+            TutorialScene& scene = data->Scenes.emplace_back();
+            RequiredName(sceneFields, "Name", scene.Name);
+            sceneFields.RequiredArray("Steps");
+            sceneFields.Objects("Steps", [&scene](::Databases::Content::Fields& blockFields) {
+                TutorialBlock& block = scene.Steps.emplace_back();
+                RequiredName(blockFields, "Id", block.Id);
+                blockFields.Required("IsActive", block.IsActive);
+                blockFields.RequiredArray("Steps");
+                blockFields.Objects("Steps", [&block](::Databases::Content::Fields& stepFields) {
+                    TutorialStep& step = block.Steps.emplace_back();
+                    stepFields.Required("Index", step.Index);
+                    RequiredName(stepFields, "Id", step.Id);
+                    stepFields.Required("IsActive", step.IsActive);
+                });
+            });
+        });
+        fields.Done();
         return data;
     }
 
 private:
-    // Reads the scene records; every fault names the file and the path to the faulty value
-    // ("steps.json: "Scenes" [0] "Steps" [1] "Steps" [2] "Index": expected integer ...").
-    struct Reader {
-        const std::string& file;
-
-        [[noreturn]] void Refuse(const std::string& where, const std::string& why) const {
-            throw Platform::DataException(file + ": " + where + ": " + why);
-        }
-
-        const nlohmann::json& Array(const nlohmann::json& value, const std::string& where) const {
-            if (!value.is_array()) Refuse(where, "expected array, found " + ::Databases::Content::Found(value));
-            return value;
-        }
-
-        const nlohmann::json& Field(const nlohmann::json& record, const char* name, const std::string& where) const {
-            if (!record.is_object()) Refuse(where, "expected object, found " + ::Databases::Content::Found(record));
-            const auto field = record.find(name);
-            if (field == record.end()) Refuse(where, "missing field \"" + std::string(name) + "\"");
-            return *field;
-        }
-
-        template <class T>
-        T Value(const nlohmann::json& record, const char* name, const std::string& where) const {
-            auto value = ::Databases::Content::ReadValue<T>(Field(record, name, where));
-            if (!value) Refuse(where + " \"" + name + "\"", value.Error());
-            return std::move(value).Value();
-        }
-
-        std::string Id(const nlohmann::json& record, const char* name, const std::string& where) const {
-            std::string id = Value<std::string>(record, name, where);
-            if (id.empty()) Refuse(where + " \"" + name + "\"", "expected a name, found an empty string");
-            return id;
-        }
-
-        std::string OptionalText(const nlohmann::json& document, const char* name, const std::string& where) const {
-            const auto field = document.find(name);
-            if (field == document.end()) return {};
-            auto value = ::Databases::Content::ReadValue<std::string>(*field);
-            if (!value) Refuse(where, value.Error());
-            return std::move(value).Value();
-        }
-
-        TutorialScene ReadScene(const nlohmann::json& record, std::size_t s) const {
-            const std::string where = "\"Scenes\" [" + std::to_string(s) + "]";
-            TutorialScene scene{Id(record, "Name", where), {}};
-            const nlohmann::json& blocks = Array(Field(record, "Steps", where), where + " \"Steps\"");
-            for (std::size_t b = 0; b < blocks.size(); ++b) {
-                const std::string at = where + " \"Steps\" [" + std::to_string(b) + "]";
-                TutorialBlock block{Id(blocks[b], "Id", at), Value<bool>(blocks[b], "IsActive", at), {}};
-                const nlohmann::json& steps = Array(Field(blocks[b], "Steps", at), at + " \"Steps\"");
-                for (std::size_t r = 0; r < steps.size(); ++r) {
-                    const std::string place = at + " \"Steps\" [" + std::to_string(r) + "]";
-                    block.Steps.push_back(TutorialStep{Value<std::int32_t>(steps[r], "Index", place),
-                                                       Id(steps[r], "Id", place),
-                                                       Value<bool>(steps[r], "IsActive", place)});
-                }
-                scene.Steps.push_back(std::move(block));
-            }
-            return scene;
-        }
-    };
+    static void RequiredName(::Databases::Content::Fields& fields, std::string_view name, std::string& out) {
+        fields.Required(name, out);
+        if (out.empty()) fields.Refuse(name, "expected a name, found an empty text");
+    }
 };
 
 } // namespace Ecs::Duderos::Tutorial
