@@ -144,6 +144,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Npc::SetQuestDoneStateOnConditionSystem", "Ecs::Npc::SetQuestDoneStateSystem",
         "Ecs::Npc::SetQuestInProgressStateSystem", "Ecs::Maps::MapLocationRefreshSystem",
         "Ecs::Sound::MusicSoundProvider", "Ecs::Sound::GameplaySoundProvider", "Ecs::Sound::ChangeMusicVolumeSystem",
+        "Ecs::Tutorial::TutorialLocationsProgressUpdatedSystem", "Ecs::Tutorial::TutorialStepChangedUpdateActiveSystem",
         "Ecs::Sound::ChangeSoundVolumeSystem", "Ecs::Storekeeper::OnStorageChangedSystem",
         "Ecs::Sound::SoundPlaySystem", "Ecs::Quests::QuestInventoryRefresh",
         "Ecs::Quests::QuestInventoryRemoveItemsSystem", "Ecs::Quests::QuestRoomHookRefresh",
