@@ -16,9 +16,10 @@
 #include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "progression/tutorial/TutorialData.h"
+#include "progression/tutorial/keys/TutorialStepsData.h"
 #include "services/databases/ContentTable.h"
 #include "startup/scenes/LocationsDatabase.h"
-#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -54,6 +55,9 @@ void References::CheckNamedLocations() const {
         for (std::size_t i = 0; i < locations.size(); ++i)
             require(file + ": field \"LocationsToCompleteTutorial[" + std::to_string(i) + "]\": ",
                     locations[i].ToString());
+        const auto& scenes = _content.Project.TutorialSteps->Scenes;
+        for (std::size_t i = 0; i < scenes.size(); ++i)
+            require(file + ": field \"Scenes[" + std::to_string(i) + "].Name\": ", scenes[i].Name);
     }
     if (_content.Project.LocationPreviews != nullptr) {
         const auto& previews = _content.Project.LocationPreviews->PreviewData;
@@ -113,6 +117,15 @@ void References::CheckNamedItems() const {
                                                     "Presets[" + std::to_string(p) + "].Tools[" + std::to_string(t) +
                                                         "].Id"),
                         locations[row].Presets[p].Tools[t].Id.Value());
+    if (_content.Project.TutorialData != nullptr) {
+        const auto& lists = _content.Project.TutorialData->SearchLists;
+        const std::string data = File("tutorial/" + std::string(Ecs::Duderos::Tutorial::TutorialData::FileName));
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            for (std::size_t j = 0; j < lists[i].Items.size(); ++j)
+                require(data + ": field \"SearchLists[" + std::to_string(i) + "].Items[" + std::to_string(j) +
+                            "].Item\": ",
+                        lists[i].Items[j].Item.Value());
+    }
     const auto& sets = *inventory._bonusSets;
     const std::string file = File("items/" + std::string(::Storekeeper::InventoryDatabase::BonusSetsFile));
     for (std::size_t row = 0; row < sets.size(); ++row)

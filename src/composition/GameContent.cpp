@@ -17,6 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/raids/RaidPlanKinds.h"
+#include "progression/tutorial/TutorialData.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -117,6 +118,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"MapLocationButtonStyles", Scenes::Named(project.MapLocationButtonStyles)},
         {"MapConfig", Scenes::Named(project.MapConfig)},
         {"LootSpawnConfig", Scenes::Named(project.LootSpawn)},
+        {"TutorialData", Scenes::Named(project.TutorialData)},
         {"SleepConfig", Scenes::Named(project.Sleep)},
         {"Radar", Scenes::Named(project.Radar)},
         {"ScaleAnimation", Scenes::Named(project.ScaleAnimation)},

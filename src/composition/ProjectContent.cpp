@@ -50,6 +50,8 @@
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "progression/raids/data/RaidDatabase.h"
+#include "progression/tutorial/TutorialData.h"
+#include "progression/tutorial/keys/TutorialStepsData.h"
 #include "services/aliases/AliasConfig.h"
 #include "services/analytics/AttributionSettings.h"
 #include "services/analytics/gdpr/GeoServiceSettings.h"
@@ -69,7 +71,6 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
-#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
@@ -194,6 +195,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     const std::filesystem::path steps = content / "tutorial" / Ecs::Duderos::Tutorial::TutorialStepsData::FileName;
     loaded.TutorialSteps =
         Ecs::Duderos::Tutorial::TutorialStepsData::Read(::Databases::Content::ReadFile(steps), steps.generic_string());
+    loaded.TutorialData = Ecs::Duderos::Tutorial::TutorialData::Load(content / "tutorial" /
+                                                                     Ecs::Duderos::Tutorial::TutorialData::FileName);
     loaded.OptionsLinks = ReadOptionsLinks(content / "ui" / Ui::Windows::OptionsLinks::FileName);
     loaded.GeoService = ReadGeoService(content / "startup" / Zelk::Analytics::Gdpr::GeoServiceSettings::FileName);
     loaded.ProductAnalytics =

@@ -39,8 +39,9 @@ namespace Ecs::Databases {
 class ContainerSettingsDatabase;
 }
 namespace Ecs::Duderos::Tutorial {
+class TutorialData;
 class TutorialStepsData;
-}
+} // namespace Ecs::Duderos::Tutorial
 namespace Ecs::Fsm {
 class FsmBlueprintsDatabase;
 class FsmDependencies;
@@ -249,6 +250,8 @@ struct ProjectContent {
     // paid buttons and the offer grid; its offer ids name the products asset's offer rows.
     std::shared_ptr<Ui::Offers::Database::OfferSettingsDatabase> OfferSettings;
     std::shared_ptr<Ecs::Duderos::Tutorial::TutorialStepsData> TutorialSteps;
+    // "tutorial/tutorial_data.json": the items the tutorial's search steps send the player to fetch.
+    std::shared_ptr<Ecs::Duderos::Tutorial::TutorialData> TutorialData;
     // "ui/options_links.json": the addresses of the pages the options screens and texts link to.
     std::shared_ptr<Ui::Windows::OptionsLinks> OptionsLinks;
     // "startup/geo_service.json": where the consent look-up asks; "startup/product_analytics.json":

@@ -253,6 +253,12 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
         {"tutorial/tutorial_steps.json", R"("Location.Forest")", R"("Location.Moon")",
          File("tutorial/tutorial_steps.json") + R"(: field "LocationsToCompleteTutorial[1]": names the location )" +
              R"("Location.Moon", which )" + File("locations/locations.json") + items},
+        {"tutorial/tutorial_steps.json", R"("Name": "Location.MapWorld")", R"("Name": "Location.Moon")",
+         File("tutorial/tutorial_steps.json") + R"(: field "Scenes[3].Name": names the location )" +
+             R"("Location.Moon", which )" + File("locations/locations.json") + items},
+        {"tutorial/tutorial_data.json", R"("Item": "Stone")", R"("Item": "Ghost")",
+         File("tutorial/tutorial_data.json") + R"(: field "SearchLists[0].Items[1].Item": names the item "Ghost", )" +
+             "which " + File("items/items.json") + items},
         {"locations/location_preview_settings.json", R"("Location.Mountain")", R"("Location.Moon")",
          File("locations/location_preview_settings.json") +
              R"(: row [3] (id "Location.Moon"), field "LocationId": names the location "Location.Moon", which )" +

@@ -82,6 +82,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
+    const std::string tutorialData{TypeName<Ecs::Duderos::Tutorial::TutorialData>()};
     const std::string rain{TypeName<Ecs::Duderos::RainBehaviour>()};
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
     const std::string sleepConfig{TypeName<Stations::SleepConfig>()};
@@ -344,10 +345,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // factory and itself.
     return {
         {"GameplayPrefabs",
-         withPopupAsset({icons,           sleepConfig,    dialogues,  selectionFrame, locations,         actions,
-                         updateInfo,      scaleAnimation, mapConfig,  popupPresenter, assetReferences,   prewarm,
-                         subscriptions,   lootSpawn,      rain,       buildingGrid,   buildingParticles, wallNodes,
-                         buildingPrefabs, buildings,      wallMeshes, radar,          animations})},
+         withPopupAsset({icons,         sleepConfig,     dialogues, selectionFrame, locations,       actions,
+                         updateInfo,    scaleAnimation,  mapConfig, popupPresenter, assetReferences, prewarm,
+                         subscriptions, lootSpawn,       rain,      tutorialData,   buildingGrid,    buildingParticles,
+                         wallNodes,     buildingPrefabs, buildings, wallMeshes,     radar,           animations})},
         {"GameplayUiPrefabs",
          {panelFactory,
           stashSlots,
@@ -621,7 +622,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           duderoIngredient}},
         {"PopupUiPrefabs", popupAsset},
         {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
-                                       popupPresenter, assetReferences, subscriptions, buildings})},
+                                       popupPresenter, assetReferences, subscriptions, tutorialData, buildings})},
         {"MapUiPrefabs",
          {helpMessage,
           panelFactory,

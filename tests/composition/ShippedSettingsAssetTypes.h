@@ -33,6 +33,7 @@
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/window/DialogueItemViews.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
+#include "progression/tutorial/TutorialData.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"

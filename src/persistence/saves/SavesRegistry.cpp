@@ -17,7 +17,7 @@
 #include "persistence/saves/settings/GlobalTimeProcessors.h"
 #include "persistence/saves/settings/SettingsProcessors.h"
 #include "platform/di/catalog/Registration.h"
-#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
+#include "progression/tutorial/keys/TutorialStepsData.h"
 
 namespace Registries {
 

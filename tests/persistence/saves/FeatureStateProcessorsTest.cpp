@@ -10,9 +10,9 @@
 #include "platform/core/LogSink.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Preferences.h"
+#include "progression/tutorial/keys/TutorialStepsData.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/SaveFileFixture.h"
-#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -25,6 +25,7 @@
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/Preferences.h"
 #include "progression/raids/data/RaidDatabase.h"
+#include "progression/tutorial/keys/TutorialStepsData.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/StillClock.h"
 #include "support/economy/ThreeCohorts.h"
@@ -32,7 +33,6 @@
 #include "support/persistence/SaveFileFixture.h"
 #include "support/platform/services/ScriptedServices.h"
 #include "support/services/localization/FakeLocalizationLanguage.h"
-#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 
 #include <gtest/gtest.h>
 

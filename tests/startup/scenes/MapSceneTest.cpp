@@ -28,6 +28,8 @@
 #include "platform/core/TypeText.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
+#include "progression/tutorial/ITutorialDatabase.h"
+#include "progression/tutorial/TutorialData.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/MainBootstrap.h"
 #include "startup/pools/PoolFactoryProcessor.h"
@@ -144,6 +146,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Npc::SetQuestDoneStateOnConditionSystem", "Ecs::Npc::SetQuestDoneStateSystem",
         "Ecs::Npc::SetQuestInProgressStateSystem", "Ecs::Maps::MapLocationRefreshSystem",
         "Ecs::Sound::MusicSoundProvider", "Ecs::Sound::GameplaySoundProvider", "Ecs::Sound::ChangeMusicVolumeSystem",
+        "Ecs::Tutorial::TutorialLocationsProgressUpdatedSystem", "Ecs::Tutorial::TutorialStepChangedUpdateActiveSystem",
         "Ecs::Sound::ChangeSoundVolumeSystem", "Ecs::Storekeeper::OnStorageChangedSystem",
         "Ecs::Sound::SoundPlaySystem", "Ecs::Quests::QuestInventoryRefresh",
         "Ecs::Quests::QuestInventoryRemoveItemsSystem", "Ecs::Quests::QuestRoomHookRefresh",
@@ -325,6 +328,23 @@ TEST_F(MapScene, TheStateMachinesReachTheTradeInventoryInTheCityAndOnTheMap) {
     EXPECT_EQ(dependencies.Inventory, inventory);
     ASSERT_NE(Load("Location.City"), nullptr);
     EXPECT_EQ(dependencies.Inventory, inventory);
+}
+
+// Both manager scenes hold the tutorial's step database over the shipped chapters and the search
+// lists, from the project's one step data.
+TEST_F(MapScene, TheManagersHoldTheTutorialsStepsAndSearchLists) {
+    for (const char* location : {"Location.MapWorld", "Location.City"}) {
+        SCOPED_TRACE(location);
+        Platform::Di::Container* manager = Load(location);
+        ASSERT_NE(manager, nullptr);
+        const auto& database = manager->Resolve<Ecs::Duderos::Tutorial::ITutorialDatabase>();
+        std::vector<std::string> base;
+        for (const auto& step : database.GetActiveSteps("Location.Base")) base.push_back(step.Id);
+        EXPECT_EQ(base, (std::vector<std::string>{"ResetTutor", "CompleteTutorial"}));
+        EXPECT_TRUE(database.Has("Location.MapWorld"));
+        const auto& data = manager->Resolve<Ecs::Duderos::Tutorial::TutorialData>();
+        EXPECT_FALSE(data.GetSearchList("BaseSearchLootTutorialStep").Items.empty());
+    }
 }
 
 // Both manager scenes hold the icon service over the shipped icon sets: the interface's own icons,

@@ -6,7 +6,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/saves/records/FeatureSaves.h"
 #include "platform/core/Exception.h"
-#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
+#include "progression/tutorial/keys/TutorialStepsData.h"
 
 #include <vector>
 

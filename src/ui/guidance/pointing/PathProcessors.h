@@ -3,7 +3,7 @@
 // A step of an interface path judged on its own: whether it still applies and how far it got.
 // Nothing binds or calls it yet; its one implementation refuses both questions.
 
-#include "ui/guidance/keys/Tutorial/EPathProcessResult.h"
+#include "progression/tutorial/keys/EPathProcessResult.h"
 
 #include <string>
 

@@ -1,0 +1,223 @@
+// The step data: its scenes, the records of a scene, the maintenance operations and the reader.
+
+#include "progression/tutorial/keys/TutorialStepsData.h"
+#include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
+#include "services/databases/ContentTable.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Ecs::Duderos::Tutorial;
+
+TutorialStep Step(std::int32_t index, std::string id, bool active = true) { return {index, std::move(id), active}; }
+
+std::vector<std::int32_t> Indexes(const TutorialScene& scene) {
+    std::vector<std::int32_t> indexes;
+    for (const TutorialStep& step : scene.GetSteps()) indexes.push_back(step.Index);
+    return indexes;
+}
+
+std::vector<std::string> Ids(const std::vector<TutorialStep>& steps) {
+    std::vector<std::string> ids;
+    for (const TutorialStep& step : steps) ids.push_back(step.Id);
+    return ids;
+}
+
+TEST(TutorialStepsData, GetSceneFindsTheFirstOfItsNameAndRefusesAnUnknownOne) {
+    TutorialStepsData data;
+    data.Scenes = {{"Location.City", {{"A", true, {Step(1, "First")}}}},
+                   {"Location.City", {{"B", true, {Step(2, "Second")}}}}};
+    EXPECT_EQ(data.GetScene("Location.City").Steps.front().Id, "A");
+    EXPECT_TRUE(data.HasScene("Location.City"));
+    EXPECT_FALSE(data.HasScene("Location.Base"));
+    try {
+        data.GetScene("Location.Base");
+        ADD_FAILURE() << "no error";
+    } catch (const Platform::Exception& error) {
+        EXPECT_STREQ(error.what(), "No scene [Location.Base]");
+    }
+}
+
+TEST(TutorialStepsData, GetStepsJoinsEveryBlockInOrderWhateverTheFlags) {
+    const TutorialScene scene{"Location.City",
+                              {{"A", true, {Step(1010, "One"), Step(1020, "Two", false)}},
+                               {"B", false, {Step(2010, "Three")}},
+                               {"C", true, {}},
+                               {"D", true, {Step(4010, "Four")}}}};
+    EXPECT_EQ(Ids(scene.GetSteps()), (std::vector<std::string>{"One", "Two", "Three", "Four"}));
+    EXPECT_EQ(scene.GetSteps()[1].IsActive, false);
+}
+
+TEST(TutorialStepsData, ResetAllIndexNumbersTheRecordsByTheirPlace) {
+    struct Case {
+        const char* name;
+        std::vector<TutorialBlock> blocks;
+        std::vector<std::int32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"two blocks: the third record of the second is 2030",
+         {{"A", true, {Step(0, "a"), Step(0, "b")}}, {"B", false, {Step(7, "c"), Step(7, "d"), Step(7, "e")}}},
+         {1010, 1020, 2010, 2020, 2030}},
+        {"a first Unsorted block keeps its numbers but counts",
+         {{"Unsorted", true, {Step(5, "a"), Step(6, "b")}}, {"B", true, {Step(0, "c"), Step(0, "d")}}},
+         {5, 6, 2010, 2020}},
+        {"the closing record keeps its number and its place counts",
+         {{"A", true, {Step(0, "a"), Step(2147483647, "CompleteTutorial"), Step(0, "b")}}},
+         {1010, 2147483647, 1030}},
+    };
+    for (const Case& test : cases) {
+        TutorialStepsData data;
+        data.Scenes = {{"Location.Other", {{"X", true, {Step(3, "x")}}}}, {"Location.City", test.blocks}};
+        data.Scene = "Location.City";
+        data.ResetAllIndex();
+        EXPECT_EQ(Indexes(data.GetScene("Location.City")), test.expected) << test.name;
+        EXPECT_EQ(Indexes(data.GetScene("Location.Other")), (std::vector<std::int32_t>{3})) << test.name;
+        // Ids and flags stay.
+        std::vector<TutorialStep> before;
+        for (const TutorialBlock& block : test.blocks)
+            before.insert(before.end(), block.Steps.begin(), block.Steps.end());
+        const std::vector<TutorialStep> after = data.GetScene("Location.City").GetSteps();
+        ASSERT_EQ(after.size(), before.size()) << test.name;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].Id, before[i].Id) << test.name;
+            EXPECT_EQ(after[i].IsActive, before[i].IsActive) << test.name;
+        }
+    }
+}
+
+TEST(TutorialStepsData, ResetAllIndexOfAnUnknownSceneIsAnError) {
+    TutorialStepsData data;
+    data.Scene = "Location.Nowhere";
+    EXPECT_THROW(data.ResetAllIndex(), Platform::Exception);
+}
+
+TEST(TutorialStepsData, SearchStepFindsTheFirstRecordOfTheIdAndChangesNothing) {
+    TutorialStepsData data;
+    data.Scenes = {{"Location.City", {{"A", true, {Step(1, "a")}}, {"B", true, {Step(2, "b"), Step(3, "wanted")}}}},
+                   {"Location.Base", {{"C", true, {Step(4, "wanted")}}}}};
+    const TutorialStepsData before = data;
+    data.StepForSearch = "wanted";
+    EXPECT_EQ(data.SearchStep(), (TutorialStepsData::StepPlace{0, 1, 1}));
+    data.StepForSearch = "missing";
+    EXPECT_FALSE(data.SearchStep().has_value());
+    EXPECT_EQ(data.Scenes, before.Scenes);
+}
+
+TEST(TutorialStepsData, RemoveDuplicatesDropsFromUnsortedWhatTheChapterHolds) {
+    TutorialStepsData data;
+    data.Scenes = {
+        {"Location.City",
+         {{"A", true, {Step(1010, "a"), Step(1020, "b")}},
+          {"Unsorted", true, {Step(5, "b"), Step(6, "new"), Step(7, "a"), Step(8, "other")}},
+          {"B", false, {Step(3010, "other2")}}}},
+        {"Location.Base", {{"A", true, {Step(1010, "a")}}, {"B", true, {Step(2010, "a")}}}},
+        // Only the placed blocks count: a record given twice in Unsorted stays twice.
+        {"Location.Forest", {{"Unsorted", true, {Step(1, "x"), Step(2, "x")}}}},
+    };
+    const TutorialScene base = data.Scenes[1];
+    data.RemoveDuplicates();
+    const TutorialBlock& unsorted = data.Scenes[0].Steps[1];
+    EXPECT_EQ(unsorted.Id, "Unsorted");
+    EXPECT_FALSE(unsorted.IsActive);
+    EXPECT_EQ(unsorted.Steps, (std::vector<TutorialStep>{Step(6, "new"), Step(8, "other")}));
+    EXPECT_EQ(data.Scenes[0].Steps[0].Steps.size(), 2u);
+    EXPECT_EQ(data.Scenes[0].Steps[2].Steps.size(), 1u);
+    EXPECT_EQ(data.Scenes[1], base);
+    EXPECT_EQ(data.Scenes[2].Steps[0].Steps, (std::vector<TutorialStep>{Step(1, "x"), Step(2, "x")}));
+    EXPECT_FALSE(data.Scenes[2].Steps[0].IsActive);
+}
+
+TEST(TutorialStepsData, ShowLocalizationStepKeysLogsEveryRecordsKeyOnce) {
+    TutorialStepsData data;
+    data.Scenes = {{"Location.City", {{"A", true, {Step(1, "Walk")}}, {"B", false, {Step(2, "Talk", false)}}}},
+                   {"Location.Base", {}}};
+    const std::string rule(40, '=');
+    const std::string expected = "\nTutorial.Walk\nTutorial.Talk\n" + rule + "\n" + rule + "\n";
+    Platform::LogCapture logs;
+    EXPECT_EQ(data.ShowLocalizationStepKeys(), expected);
+    ASSERT_EQ(logs.Lines().size(), 1u);
+    EXPECT_EQ(logs.Lines()[0].level, Platform::ELogLevel::Log);
+    EXPECT_NE(logs.Lines()[0].text.find("[TutorialStepsData]"), std::string::npos) << logs.Lines()[0].text;
+    EXPECT_NE(logs.Lines()[0].text.find(expected), std::string::npos) << logs.Lines()[0].text;
+}
+
+TEST(TutorialStepsData, ReadsTheScenesBlocksAndRecords) {
+    const auto data = TutorialStepsData::Read(nlohmann::json::parse(R"({
+        "LocationsToCompleteTutorial": ["Location.Base"],
+        "Scene": "Location.City", "StepForSearch": "Walk",
+        "Scenes": [{"Name": "Location.City", "Steps": [
+            {"Id": "A", "IsActive": false, "Steps": [{"Index": 1010, "Id": "Walk", "IsActive": true}]},
+            {"Id": "B", "IsActive": true, "Steps": [{"Index": 2147483647, "Id": "CompleteTutorial", "IsActive": false}]}]}]
+    })"),
+                                              "steps.json");
+    EXPECT_EQ(data->Scene, "Location.City");
+    EXPECT_EQ(data->StepForSearch, "Walk");
+    ASSERT_EQ(data->LocationsToCompleteTutorial.size(), 1u);
+    const TutorialScene expected{
+        "Location.City",
+        {{"A", false, {Step(1010, "Walk")}}, {"B", true, {Step(2147483647, "CompleteTutorial", false)}}}};
+    ASSERT_EQ(data->Scenes.size(), 1u);
+    EXPECT_EQ(data->Scenes[0], expected);
+}
+
+TEST(TutorialStepsData, RefusesDamagedContentNamingThePlace) {
+    struct Case {
+        const char* text;
+        const char* place;
+    };
+    const std::vector<Case> cases = {
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": {}})", "\"Scenes\": expected array"},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [{"Steps": []}]})", "\"Scenes[0].Name\": missing"},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [{"Name": "", "Steps": []}]})", "\"Scenes[0].Name\""},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [{"Name": "L"}]})", "\"Scenes[0].Steps\": missing"},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [{"Name": "L", "Steps": [{"Id": "A", "IsActive": 1, "Steps": []}]}]})",
+         "\"Scenes[0].Steps[0].IsActive\": expected boolean"},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [{"Name": "L", "Steps": [{"Id": "A", "IsActive": true,
+            "Steps": [{"Index": 1, "Id": "a", "IsActive": true}, {"Index": "2", "Id": "b", "IsActive": true}]}]}]})",
+         "\"Scenes[0].Steps[0].Steps[1].Index\": expected integer"},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [{"Name": "L", "Steps": [{"Id": "A", "IsActive": true,
+            "Steps": [{"Index": 4294967296, "Id": "a", "IsActive": true}]}]}]})",
+         "\"Scenes[0].Steps[0].Steps[0].Index\""},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [{"Name": "L", "Steps": [{"Id": "A", "IsActive": true,
+            "Steps": [{"Index": 1, "Id": "", "IsActive": true}]}]}]})",
+         "\"Scenes[0].Steps[0].Steps[0].Id\""},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [{"Name": "L", "Steps": [{"Id": "A", "IsActive": true,
+            "Steps": [{"Index": 1, "Id": "a", "IsActive": true, "Active": true}]}]}]})",
+         "\"Scenes[0].Steps[0].Steps[0].Active\": unknown field"},
+        {R"({"LocationsToCompleteTutorial": [], "Scenes": [[]]})", "\"Scenes[0]\": expected an object"},
+        {R"({"LocationsToCompleteTutorial": [], "Scene": 3})", "\"Scene\": expected string"},
+        {R"({"LocationsToCompleteTutorial": [], "Scenez": []})", "\"Scenez\": unknown field"},
+    };
+    for (const Case& test : cases) {
+        try {
+            TutorialStepsData::Read(nlohmann::json::parse(test.text), "steps.json");
+            ADD_FAILURE() << test.text;
+        } catch (const Platform::DataException& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("steps.json", 0), 0u) << message;
+            EXPECT_NE(message.find(test.place), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
+    const auto data =
+        TutorialStepsData::Read(::Databases::Content::ReadFile(std::string(VARNHOLT_CONTENT_DIR) + "/tutorial/" +
+                                                               std::string(TutorialStepsData::FileName)),
+                                "tutorial_steps.json");
+    EXPECT_EQ(Ids(data->GetScene("Location.Base").GetSteps()),
+              (std::vector<std::string>{"ResetTutor", "CompleteTutorial"}));
+    for (const char* location : {"Location.City", "Location.Forest", "Location.MapWorld"})
+        EXPECT_EQ(Ids(data->GetScene(location).GetSteps()), (std::vector<std::string>{"CompleteTutorial"})) << location;
+    EXPECT_EQ(data->GetScene("Location.Base").GetSteps()[0].Index, 1010);
+    EXPECT_EQ(data->GetScene("Location.Base").GetSteps()[1].Index, 2147483647);
+}
+
+} // namespace
