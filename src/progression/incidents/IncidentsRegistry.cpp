@@ -9,6 +9,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "progression/incidents/ConvoyWindow.h"
 #include "progression/incidents/DeadWindow.h"
 #include "progression/incidents/IncidentHumanStates.h"
 #include "progression/incidents/IncidentLifecycle.h"
@@ -30,6 +31,7 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::IncidentsDatabase>("IncidentsDatabase");
     registry.Add<Ui::Death::DeadWindow>("DeadWindow");
     registry.Add<Ui::MutantAttack::MutantAttackWindow>("MutantAttackWindow");
+    registry.Add<Ui::Convoy::ConvoyWindow>("ConvoyWindow");
     registry.Add<Ecs::Incidents::LoadIncidentSystem>("LoadIncidentSystem");
     registry.Add<Ecs::Incidents::IncidentLoadProcessor>("IncidentLoadProcessor");
     registry.Add<Ecs::Incidents::IncidentSaveProcessor>("IncidentSaveProcessor");
