@@ -24,6 +24,7 @@
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/events/ArenaScreenTemplates.h"
 #include "ui/events/DeathScreenTemplates.h"
+#include "ui/events/ConvoyScreens.h"
 #include "ui/events/MutantAttackPanel.h"
 #include "ui/framework/popups/PopupWidgetTemplates.h"
 #include "ui/framework/popups/generic/GenericPopupTemplates.h"
@@ -127,6 +128,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Death::RegisterDeathScreens(assets, tweens, scheduler);
     ::Ui::MutantAttack::RegisterMutantAttackScreens(assets, tweens, scheduler, loop, project.Styles);
+    ::Ui::Convoy::RegisterConvoyScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Quests::RegisterQuestBookScreens(assets, tweens, scheduler);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);
