@@ -9,6 +9,8 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "progression/incidents/Convoy.h"
+#include "progression/incidents/ConvoyLocationInitializer.h"
 #include "progression/incidents/ConvoyWindow.h"
 #include "progression/incidents/DeadWindow.h"
 #include "progression/incidents/IncidentHumanStates.h"
@@ -29,6 +31,10 @@ namespace Registries {
 
 void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::IncidentsDatabase>("IncidentsDatabase");
+    // The convoy.
+    registry.Add<Ecs::Incidents::ConvoyProvider>("ConvoyProvider");
+    registry.Add<Ecs::Incidents::ConvoyAnalytics>("ConvoyAnalytics");
+    registry.Add<Ecs::Incidents::ConvoyLocationInitializer>("ConvoyLocationInitializer");
     registry.Add<Ui::Death::DeadWindow>("DeadWindow");
     registry.Add<Ui::MutantAttack::MutantAttackWindow>("MutantAttackWindow");
     registry.Add<Ui::Convoy::ConvoyWindow>("ConvoyWindow");
