@@ -8,9 +8,8 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
-#include "progression/incidents/ConvoyAnalytics.h"
+#include "progression/incidents/Convoy.h"
 #include "progression/incidents/ConvoyLocationInitializer.h"
-#include "progression/incidents/ConvoyProvider.h"
 #include "progression/incidents/IncidentContextExtensions.h"
 #include "progression/incidents/keys/IncidentSettingsEntries.h"
 #include "progression/quests/Quest.h"
@@ -166,7 +165,7 @@ void ConvoyPanelModel::StartTask(IncidentEntity& incident) {
     _locationInitializer.InitializeLocation();
     _help.ShowOnce(Ecs::Shared::EHelpMessageType::Convoy);
     _convoy.SetGates(true);
-    _analytics.OnQuestAccept(questId);
+    _analytics.OnQuestAccept(questId.Value());
     _windows.RootWindow();
 }
 
@@ -179,9 +178,9 @@ void ConvoyPanelModel::TakeReward(IncidentEntity& incident) {
     Ecs::Incidents::IncidentContextExtensions::SetIncidentState(incident, EIncidentState::Success);
     incident.ReplaceIncidentResult(EIncidentResult::Success);
     if (quest != nullptr) quest->isComplete(true);
-    incident.TryRemoveQuestSelectedIndex();
-    incident.TryRemoveConvoyAliveEnemies();
-    incident.TryRemoveQuest();
+    if (incident.hasQuestSelectedIndex()) incident.RemoveQuestSelectedIndex();
+    if (incident.hasConvoyAliveEnemies()) incident.RemoveConvoyAliveEnemies();
+    if (incident.hasQuest()) incident.RemoveQuest();
     _convoy.SetGates(false);
     _windows.RootWindow();
 }
