@@ -3,6 +3,7 @@
 
 #include "core/strategies/GenericStrategies.h"
 #include "creatures/death/DeathScreenServices.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -10,7 +11,6 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "economy/store/keys/TradeKeys.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SceneObject.h"
@@ -67,6 +67,7 @@ Platform::Engine::SceneObject* Part(Platform::Engine::SceneObject& widget, const
 class ConvoyTaskWidgets : public ::testing::Test {
 protected:
     ConvoyTaskWidgets() {
+        scene.container.BindInstance(scene.engine.host);
         auto row = scene.container.Bind<ConvoyTaskWidget>();
         Platform::Di::FromComponentInNewTemplate(
             row, [](Platform::Engine::SceneObject& object) { Ui::Convoy::BuildConvoyTaskWidget(object); });
@@ -100,6 +101,17 @@ TEST_F(ConvoyTaskWidgets, ShowTheChosenTaskItsTextsAndWhetherItIsLocked) {
     Platform::Engine::SceneObject* lock = Part(object, "LockedMark");
     Platform::Engine::SceneObject* difficulty = Part(object, "DifficultyIcon");
     ASSERT_TRUE(mainBorder && selectedBorder && lock && difficulty);
+    auto* widget = object.GetBehaviour<ConvoyTaskWidget>();
+    ASSERT_NE(widget, nullptr);
+    // The element's listeners, as the element systems call them on a change.
+    const auto changed = [&] {
+        widget->OnSelectedChanged(task);
+        if (task.hasBoolean()) widget->OnBooleanChanged(task);
+        if (task.hasLocalizationValue()) widget->OnLocalizationValueChanged(task);
+        if (task.hasString()) widget->OnStringChanged(task);
+        if (task.hasColor()) widget->OnColorChanged(task);
+        if (task.hasGenericObject()) widget->OnGenericObjectChanged(task);
+    };
 
     // Built not chosen.
     EXPECT_FALSE(task.isSelected());
@@ -113,6 +125,7 @@ TEST_F(ConvoyTaskWidgets, ShowTheChosenTaskItsTextsAndWhetherItIsLocked) {
     };
     for (const Case& c : {Case{true, 1.0f}, Case{false, 0.5f}, Case{true, 1.0f}}) {
         task.isSelected(c.selected);
+        changed();
         EXPECT_FLOAT_EQ(group->Alpha(), c.alpha) << c.selected;
         EXPECT_EQ(mainBorder->ActiveSelf(), !c.selected);
         EXPECT_EQ(selectedBorder->ActiveSelf(), c.selected);
@@ -120,6 +133,7 @@ TEST_F(ConvoyTaskWidgets, ShowTheChosenTaskItsTextsAndWhetherItIsLocked) {
 
     for (const bool open : {false, true}) {
         task.ReplaceBoolean(open);
+        changed();
         EXPECT_EQ(lock->ActiveSelf(), !open) << open;
         EXPECT_EQ(difficulty->ActiveSelf(), open) << open;
     }
@@ -127,6 +141,7 @@ TEST_F(ConvoyTaskWidgets, ShowTheChosenTaskItsTextsAndWhetherItIsLocked) {
     task.ReplaceLocalizationValue("Catch zombies - 3");
     task.ReplaceString("Hard");
     task.ReplaceColor(Platform::Color{1.0f, 0.5f, 0.0f, 1.0f});
+    changed();
     const auto* text = Part(object, "TaskText")->GetBehaviour<Platform::Ui::Label>();
     EXPECT_EQ(text->Text(), "Catch zombies - 3");
     EXPECT_EQ(Part(object, "DifficultyText")->GetBehaviour<Platform::Ui::Label>()->Text(), "Hard");
@@ -135,11 +150,13 @@ TEST_F(ConvoyTaskWidgets, ShowTheChosenTaskItsTextsAndWhetherItIsLocked) {
     auto sprite = std::make_shared<Platform::Ui::Sprite>("ActionIcon.Checkmark", 10.0f, 10.0f);
     task.ReplaceGenericObject(
         AnyObject::Of(std::make_shared<ConvoyTaskMark>(ConvoyTaskMark{sprite, Platform::Color{0, 1, 0, 1}})));
+    changed();
     const auto* mark = difficulty->GetBehaviour<Platform::Ui::Image>();
     EXPECT_EQ(mark->GetSprite(), sprite);
     EXPECT_EQ(mark->GetColor(), (Platform::Color{0, 1, 0, 1}));
     // Another kind of object leaves the picture as it was.
     task.ReplaceGenericObject(AnyObject::Of(std::make_shared<int>(3)));
+    changed();
     EXPECT_EQ(mark->GetSprite(), sprite);
 
     // Only the task's button takes touches.
@@ -149,7 +166,7 @@ TEST_F(ConvoyTaskWidgets, ShowTheChosenTaskItsTextsAndWhetherItIsLocked) {
 
 TEST_F(ConvoyTaskWidgets, AReturnedTaskWaitsUnderTheCanvasWithoutItsNameAndClicksAndComesBackUnderTheContainer) {
     DuderoEntity& task = Take("Task_0");
-    EXPECT_EQ(task.name().Value, "Panel.Task_0");
+    EXPECT_EQ(task.name().Value, "Root.Panel.Task_0");
     EXPECT_EQ(ObjectOf(task).Parent(), container);
     int clicks = 0;
     DuderoContextExtensions::SubscribeOnClick(task, [&clicks](DuderoEntity&) { ++clicks; });
@@ -161,11 +178,11 @@ TEST_F(ConvoyTaskWidgets, AReturnedTaskWaitsUnderTheCanvasWithoutItsNameAndClick
     EXPECT_FALSE(task.isActive());
     EXPECT_TRUE(task.onClickedSubscribers().List.empty());
     EXPECT_EQ(ObjectOf(task).Parent(), scene.mainCanvas);
-    EXPECT_EQ(DuderoContextExtensions::Find(scene.dudero, "Panel.Task_0"), nullptr);
+    EXPECT_EQ(DuderoContextExtensions::Find(scene.dudero, "Root.Panel.Task_0"), nullptr);
 
     DuderoEntity& again = Take("Task_1");
     EXPECT_EQ(&again, &task);
-    EXPECT_EQ(again.name().Value, "Panel.Task_1");
+    EXPECT_EQ(again.name().Value, "Root.Panel.Task_1");
     EXPECT_TRUE(again.isVisible());
     EXPECT_TRUE(again.isActive());
     EXPECT_FALSE(again.isSelected());
@@ -237,11 +254,10 @@ constexpr const char* Dead = "Root.ConvoyDeadWindow.Panel";
 class ConvoyDeadScreen : public ::testing::Test {
 protected:
     ConvoyDeadScreen() {
-        scene.engine.assets.RegisterTemplate(std::string(Ui::Convoy::ConvoyDeadPanelAddress),
-                                             [this](Platform::Engine::SceneObject& object) {
-                                                 Ui::Convoy::BuildConvoyDeadPanelView(object, scene.tweens,
-                                                                                      scene.scheduler);
-                                             });
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Convoy::ConvoyDeadPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Convoy::BuildConvoyDeadPanelView(object, scene.tweens, scene.scheduler);
+            });
         scene.AddViewTemplate("Ui/BackgroundPanel", "Background");
         texts.texts = {{"Ui.Dead.Caption", "Died in {0} of {1}"},
                        {"Map.Locations.Location.Convoy", "the convoy"},
@@ -270,8 +286,8 @@ protected:
 
     void Open(const std::string& cause) {
         scene.container.Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow(
-            Ui::WindowTypeKey::Of<Ui::Convoy::ConvoyDeadWindow>(), Tarvesk::Windows::WindowArgument::Of<std::string>(cause),
-            EOpenWindowType::Default);
+            Ui::WindowTypeKey::Of<Ui::Convoy::ConvoyDeadWindow>(),
+            Tarvesk::Windows::WindowArgument::Of<std::string>(cause), EOpenWindowType::Default);
         scene.Frames(60);
     }
     DuderoEntity& Element(const std::string& suffix) const {
@@ -347,8 +363,7 @@ TEST_F(ConvoyDeadScreen, ItsButtonsReviveRevivesForFreeAndGiveUpForThePlayer) {
     Tap(Element(".DieButton"));
     EXPECT_EQ(giveUpCommand.given, (std::vector<GameEntity*>{&player}));
     // The window does not make the creatures stand still.
-    EXPECT_NE(dynamic_cast<Tarvesk::Windows::INoPauseWindow*>(
-                  &scene.container.Resolve<Ui::Convoy::ConvoyDeadWindow>()),
+    EXPECT_NE(dynamic_cast<Tarvesk::Windows::INoPauseWindow*>(&scene.container.Resolve<Ui::Convoy::ConvoyDeadWindow>()),
               nullptr);
 }
 
