@@ -255,6 +255,7 @@ inline std::vector<std::string> MapInstallerBoundRows() {
         "None 222 100000 CrateAnalytics",
         "None 223 100000 DrawingsAnalytics",
         "None 224 100000 DropboxAnalytics",
+        "None 225 100000 ConvoyAnalytics",
         "None 226 100000 MutantAttackAnalytics",
         "None 227 100000 NestAnalytics",
         "None 228 100000 BurglarLootboxAnalytics",

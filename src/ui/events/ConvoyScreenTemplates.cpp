@@ -1,5 +1,5 @@
-// The convoy screens' views as the interface asset ships them, built in code: the convoy window's
-// panel, its task widget and the convoy death window's panel.
+// The convoy screens' panel views as the interface asset ships them, built in code: the convoy
+// window's panel and the convoy death window's panel.
 
 #include "core/time/Clock.h"
 #include "platform/engine/AssetSystem.h"
@@ -19,7 +19,6 @@
 #include "ui/events/ConvoyDeadWindow.h"
 #include "ui/events/ConvoyPanel.h"
 #include "ui/events/ConvoyScreens.h"
-#include "ui/events/ConvoyTaskWidget.h"
 #include "ui/events/EventTemplateParts.h"
 #include "ui/framework/styles/StyleConfig.h"
 
@@ -127,8 +126,6 @@ void RegisterConvoyScreens(Platform::Engine::AssetSystem& assets, Platform::Twee
     assets.RegisterTemplate(std::string(ConvoyDeadPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildConvoyDeadPanelView(object, tweens, scheduler);
     });
-    assets.RegisterTemplate(std::string(ConvoyTaskWidgetAddress),
-                            [](SceneObject& object) { BuildConvoyTaskWidget(object); });
 }
 
 } // namespace Ui::Convoy

@@ -1,7 +1,7 @@
 #pragma once
 
-// The convoy screens' view templates, as the interface asset ships them: the convoy window's panel,
-// its task widget and the convoy death window's panel.
+// The convoy screens' panel views, as the interface asset ships them: the convoy window's panel and
+// the convoy death window's. The task widget's template goes with the scene's pooled widgets.
 
 #include <memory>
 
