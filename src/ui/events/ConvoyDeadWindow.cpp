@@ -82,50 +82,23 @@ void ConvoyDeadPanelModel::OnSurrender() {
 
 ConvoyDeadPanel::~ConvoyDeadPanel() { Dispose(); }
 
-DuderoEntity* ConvoyDeadPanel::Child(std::string_view suffix) const {
-    if (_name.empty() || _disposed || _dudero == nullptr) return nullptr;
-    return DuderoContextExtensions::Find(*_dudero, _name + std::string(suffix));
-}
-
 void ConvoyDeadPanel::BindViews(DuderoContext& context) {
     APanelBuilder::BindViews(context);
     DuderoEntity* panel = UiElement();
     if (panel == nullptr) throw Platform::Exception("[ConvoyDeadPanel] Views bound before the panel's element exists");
-    _name = panel->name().Value;
-    _dudero = &context;
+    _elements.Bind(context, *panel);
 
-    const auto click = [this](std::string_view suffix, Dudero::EventProperty<void>& event) {
-        DuderoEntity* button = Child(suffix);
-        if (button == nullptr) {
-            throw Platform::Exception("[ConvoyDeadPanel] The panel has no element \"" + _name + std::string(suffix) +
-                                          "\"",
-                                      "The panel's view must provide it");
-        }
-        DuderoContextExtensions::SubscribeOnClick(*button, [this, &event](DuderoEntity&) {
-            if (!_disposed) event.Fire();
-        });
-    };
-    click(".ReviveButton", _presenter.OnRevive);
-    click(".DieButton", _presenter.OnSurrender);
-    click(".FreeReviveButton", _presenter.OnFreeRevive);
-
-    const auto on = [this]<typename T>(Dudero::MutableProperty<T>& property, std::string_view suffix, auto draw) {
-        property.Subscribe(Delegate<void(const T&)>::Of(*this,
-                                                        [this, suffix, draw](const T& value) {
-                                                            if (DuderoEntity* element = Child(suffix))
-                                                                draw(*element, value);
-                                                        }),
-                           false);
-    };
-    const auto boolean = [](DuderoEntity& element, bool value) { element.ReplaceBoolean(value); };
-    on(_presenter.ReviveKitCount, ".ReviveButton",
-       [](DuderoEntity& element, std::int32_t count) { element.ReplaceLevel(count); });
-    on(_presenter.DeathDescriptionVisible, ".DeathDescriptionVisible", boolean);
-    on(_presenter.DescriptionText, ".DeathDescription", [](DuderoEntity& element, const std::string& text) {
-        DuderoContextExtensions::SetLocalizationFormat(element, text, {});
-    });
-    on(_presenter.ReviveButtonVisible, ".ReviveButtonVisible", boolean);
-    on(_presenter.FreeReviveButtonVisible, ".FreeReviveButtonVisible", boolean);
+    _elements.OnClick(".ReviveButton", LogTag, [this] { _presenter.OnRevive.Fire(); });
+    _elements.OnClick(".DieButton", LogTag, [this] { _presenter.OnSurrender.Fire(); });
+    _elements.OnClick(".FreeReviveButton", LogTag, [this] { _presenter.OnFreeRevive.Fire(); });
+    _elements.Draw(*this, _presenter.ReviveKitCount, ".ReviveButton",
+                   [](DuderoEntity& element, std::int32_t count) { element.ReplaceLevel(count); });
+    _elements.Draw(*this, _presenter.DeathDescriptionVisible, ".DeathDescriptionVisible",
+                   &Ui::Events::PanelElements::Boolean);
+    _elements.Draw(*this, _presenter.DescriptionText, ".DeathDescription", &Ui::Events::PanelElements::Key);
+    _elements.Draw(*this, _presenter.ReviveButtonVisible, ".ReviveButtonVisible", &Ui::Events::PanelElements::Boolean);
+    _elements.Draw(*this, _presenter.FreeReviveButtonVisible, ".FreeReviveButtonVisible",
+                   &Ui::Events::PanelElements::Boolean);
 }
 
 void ConvoyDeadPanel::BindModels() {

@@ -10,6 +10,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "ui/elements/APresenter.h"
+#include "ui/events/EventPanelElements.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
 #include "ui/framework/windows/AWindow.h"
@@ -134,7 +135,7 @@ public:
     using Keeps::Keeps;
     ~ConvoyDeadPanel() override;
 
-    void Dispose() override { _disposed = true; }
+    void Dispose() override { _elements.Dispose(); }
     std::string PanelName() const override { return "Panel"; }
 
 protected:
@@ -144,11 +145,9 @@ protected:
     void OnHideBegin() override;
 
 private:
-    DuderoEntity* Child(std::string_view suffix) const;
+    static constexpr const char* LogTag = "[ConvoyDeadPanel]";
 
-    std::string _name;
-    DuderoContext* _dudero = nullptr;
-    bool _disposed = false;
+    Ui::Events::PanelElements _elements;
 };
 
 class ConvoyDeadWindow final : public Tarvesk::Windows::AWindow,

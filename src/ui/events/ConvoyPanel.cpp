@@ -11,6 +11,7 @@
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/events/ConvoyPanelModel.h"
+#include "ui/events/EventPanelElements.h"
 #include "ui/framework/windows/common/BackButtonPanels.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
@@ -53,7 +54,7 @@ void ConvoyPanelPresenter::OnDispose() {
 ConvoyPanel::~ConvoyPanel() { Dispose(); }
 
 void ConvoyPanel::Dispose() {
-    _disposed = true;
+    _elements.Dispose();
     _incident.reset();
 }
 
@@ -88,57 +89,32 @@ IncidentEntity* ConvoyPanel::ShownIncident() const {
     return incident != nullptr && incident->isEnabled() ? incident : nullptr;
 }
 
-DuderoEntity* ConvoyPanel::Child(std::string_view suffix) const {
-    if (_name.empty() || _disposed || _dudero == nullptr) return nullptr;
-    return DuderoContextExtensions::Find(*_dudero, _name + std::string(suffix));
-}
-
 void ConvoyPanel::BindViews(DuderoContext& context) {
     APanelBuilder::BindViews(context);
     DuderoEntity* panel = UiElement();
     if (panel == nullptr) throw Platform::Exception("[ConvoyPanel] Views bound before the panel's element exists");
-    _name = panel->name().Value;
-    _dudero = &context;
+    _elements.Bind(context, *panel);
 
-    DuderoEntity* button = Child(".EventButton");
-    if (button == nullptr) {
-        throw Platform::Exception("[ConvoyPanel] The panel has no element \"" + _name + ".EventButton\"",
-                                  "The panel's view must provide it");
-    }
-    DuderoContextExtensions::SubscribeOnClick(*button, [this](DuderoEntity&) {
-        if (_disposed) return;
+    _elements.OnClick(".EventButton", LogTag, [this] {
         // The escort is looked up again: one gone since the opening reaches the model as none.
         _presenter.Incident.Value(ShownIncident());
         _presenter.OnClickEventButton.Fire();
     });
-
-    // Every element is looked up when drawn, so no listener holds an element that is gone.
-    const auto on = [this]<typename T>(Dudero::MutableProperty<T>& property, std::string_view suffix, auto draw) {
-        property.Subscribe(Delegate<void(const T&)>::Of(*this,
-                                                        [this, suffix, draw](const T& value) {
-                                                            if (DuderoEntity* element = Child(suffix))
-                                                                draw(*element, value);
-                                                        }),
-                           false);
-    };
-    const auto key = [](DuderoEntity& element, const std::string& value) {
-        DuderoContextExtensions::SetLocalizationFormat(element, value, {});
-    };
     const auto label = [](DuderoEntity& element, const std::string& value) { element.ReplaceLabel(value); };
     const auto number = [](DuderoEntity& element, std::int32_t value) { element.ReplaceLabel(std::to_string(value)); };
-
-    on(_presenter.Icon, ".CharacterIcon",
-       [](DuderoEntity& element, const std::string& icon) { element.ReplaceIconId(icon); });
-    on(_presenter.Message, ".CharacterMessage", key);
-    on(_presenter.CatchWho, ".CatchWho", label);
-    on(_presenter.NeedCatchCount, ".CatchCount", number);
-    on(_presenter.MutantsCount, ".MutantsCount", number);
-    on(_presenter.ButtonName, ".ButtonLabel", key);
-    on(_presenter.RewardsData, ".RewardsContainer",
-       [](DuderoEntity& element, const std::vector<Dudero::RewardItem>& rewards) {
-           element.ReplaceGenericObject(AnyObject::Of(std::make_shared<std::vector<Dudero::RewardItem>>(rewards)));
-       });
-    on(_presenter.Time, ".TimerPopup", [this](DuderoEntity& element, std::int32_t seconds) {
+    _elements.Draw(*this, _presenter.Icon, ".CharacterIcon",
+                   [](DuderoEntity& element, const std::string& icon) { element.ReplaceIconId(icon); });
+    _elements.Draw(*this, _presenter.Message, ".CharacterMessage", &Ui::Events::PanelElements::Key);
+    _elements.Draw(*this, _presenter.CatchWho, ".CatchWho", label);
+    _elements.Draw(*this, _presenter.NeedCatchCount, ".CatchCount", number);
+    _elements.Draw(*this, _presenter.MutantsCount, ".MutantsCount", number);
+    _elements.Draw(*this, _presenter.ButtonName, ".ButtonLabel", &Ui::Events::PanelElements::Key);
+    _elements.Draw(*this, _presenter.RewardsData, ".RewardsContainer",
+                   [](DuderoEntity& element, const std::vector<Dudero::RewardItem>& rewards) {
+                       element.ReplaceGenericObject(
+                           AnyObject::Of(std::make_shared<std::vector<Dudero::RewardItem>>(rewards)));
+                   });
+    _elements.Draw(*this, _presenter.Time, ".TimerPopup", [this](DuderoEntity& element, std::int32_t seconds) {
         element.ReplaceTimer(_clock.RealtimeTimestamp(), static_cast<double>(seconds), false);
     });
 

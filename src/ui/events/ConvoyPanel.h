@@ -13,6 +13,7 @@
 #include "progression/incidents/keys/IncidentId.h"
 #include "ui/elements/APresenter.h"
 #include "ui/elements/widgets/RewardWidgets.h"
+#include "ui/events/EventPanelElements.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
@@ -139,13 +140,10 @@ protected:
     void OnHideBegin() override;
 
 private:
-    DuderoEntity* Child(std::string_view suffix) const;
     // The escort of the last opening while it exists.
     IncidentEntity* ShownIncident() const;
 
-    std::string _name;
-    DuderoContext* _dudero = nullptr;
-    bool _disposed = false;
+    Ui::Events::PanelElements _elements;
     ::Ui::Hud::TopLabelPanel* _topLabel = nullptr;
     Ecs::Incidents::EConvoyPanelUiState _state = Ecs::Incidents::EConvoyPanelUiState::Start;
     // The escort of the last opening, kept by id: shown again without an opening, the panel redraws

@@ -34,44 +34,15 @@ using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::ChildRect;
 
 using Ui::Events::Button;
+using Ui::Events::Localized;
+using Ui::Events::Picture;
+using Ui::Events::Shown;
+using Ui::Events::Text;
 using Ui::Events::Widget;
-
-// Display-only parts take no touches: only the buttons and the tasks do.
-Platform::Ui::Image& Picture(SceneObject& object) {
-    auto& image = object.AddBehaviour<Platform::Ui::Image>();
-    image.RaycastTarget(false);
-    return image;
-}
-
-Platform::Ui::Label& Text(SceneObject& object) {
-    auto& label = object.AddBehaviour<Platform::Ui::Label>();
-    label.RaycastTarget(false);
-    return label;
-}
-
-void Localized(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
-    auto& widget = Widget<Ecs::Duderos::LocalizedWidget>(view, parent, object);
-    widget.SetLabel(Text(widget.Owner()));
-}
 
 void Plain(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
     auto& widget = Widget<Dudero::TextWidget>(view, parent, object);
     widget.SetLabel(Text(widget.Owner()));
-}
-
-void Shown(Tarvesk::Windows::PanelView& view, SceneObject& parent, const std::string& object) {
-    Widget<Dudero::VisibleBooleanWidget>(view, parent, object);
-}
-
-void Rewards(ConvoyPanelView& view, SceneObject& parent, const Ui::Styles::StyleConfig& style) {
-    auto& rewards = Widget<Dudero::RewardsWidget>(view, parent, "RewardsContainer");
-    rewards.SetStyle(style);
-    for (int i = 1; i <= ConvoyScreens::RewardCells; ++i) {
-        SceneObject& cell = ChildRect(rewards.Owner(), "Reward_00" + std::to_string(i)).Owner();
-        auto& reward = cell.AddBehaviour<Dudero::RewardElementWidget>();
-        reward.SetParts(Picture(cell), Text(ChildRect(cell, "Amount").Owner()));
-        rewards.AddReward(reward);
-    }
 }
 
 } // namespace
@@ -90,7 +61,7 @@ ConvoyPanelView& BuildConvoyPanelView(SceneObject& object, Platform::Tween::Twee
     auto& timer = Widget<Dudero::TimerWidget>(view, object, "TimerPopup");
     timer.SetTimer(Text(timer.Owner()));
     timer.SetClock(clock);
-    Rewards(view, object, style);
+    Ui::Events::Rewards(view, object, style, ConvoyScreens::RewardCells);
     view.SetTasksContainer(ChildRect(object, "TasksContainer").Owner());
     Button(view, object, "EventButton");
     Localized(view, object, "ButtonLabel");

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "ui/elements/widgets/WidgetParts.h"
+#include "ui/events/EventTemplateParts.h"
 
 namespace Ui::Convoy {
 
@@ -93,6 +94,7 @@ void ConvoyTaskWidgetPool::Return(DuderoEntity& element) {
 }
 
 void BuildConvoyTaskWidget(Platform::Engine::SceneObject& object) {
+    using Platform::Engine::SceneObject;
     using Platform::Ui::TemplateParts::ChildRect;
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& widget = object.AddBehaviour<ConvoyTaskWidget>();
@@ -100,15 +102,11 @@ void BuildConvoyTaskWidget(Platform::Engine::SceneObject& object) {
     object.AddBehaviour<Platform::Ui::Image>();
     widget.SetButton(object.AddBehaviour<Platform::Ui::Button>());
     // Only the task's own button takes touches.
-    const auto picture = [](Platform::Engine::SceneObject& parent, const char* name) -> Platform::Ui::Image& {
-        auto& image = ChildRect(parent, name).Owner().AddBehaviour<Platform::Ui::Image>();
-        image.RaycastTarget(false);
-        return image;
+    const auto picture = [](SceneObject& parent, const char* name) -> Platform::Ui::Image& {
+        return Ui::Events::Picture(ChildRect(parent, name).Owner());
     };
-    const auto text = [](Platform::Engine::SceneObject& parent, const char* name) -> Platform::Ui::Label& {
-        auto& label = ChildRect(parent, name).Owner().AddBehaviour<Platform::Ui::Label>();
-        label.RaycastTarget(false);
-        return label;
+    const auto text = [](SceneObject& parent, const char* name) -> Platform::Ui::Label& {
+        return Ui::Events::Text(ChildRect(parent, name).Owner());
     };
     ConvoyTaskWidget::Parts parts;
     parts.CanvasGroup = &object.AddBehaviour<Platform::Ui::CanvasGroup>();
