@@ -85,8 +85,11 @@ std::int32_t ConvoyPanelModel::ChooseTask(const IncidentEntity& incident) const 
 }
 
 void ConvoyPanelModel::SetCurrentTask(const IncidentEntity& incident, std::int32_t index) {
-    if (index == _currentTaskIndex) return;
+    const std::optional<Ecs::Incidents::IncidentId> id =
+        incident.hasIncidentId() ? std::optional(incident.incidentId().Id) : std::nullopt;
+    if (index == _currentTaskIndex && id == _taskIncident) return;
     _currentTaskIndex = index;
+    _taskIncident = id;
     SetTaskData(incident);
 }
 

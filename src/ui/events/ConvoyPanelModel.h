@@ -9,8 +9,10 @@
 #include "ecs/Incident/IncidentFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/EntityOwner.h"
+#include "progression/incidents/keys/IncidentId.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Ecs {
@@ -92,7 +94,7 @@ public:
     const std::vector<DuderoEntity*>& Tasks() const { return _tasks; }
 
 private:
-    // Recomputes the task's data only when the index differs from the kept one.
+    // Recomputes the task's data only when the index differs from the kept one, or the escort does.
     void SetCurrentTask(const IncidentEntity& incident, std::int32_t index);
     void SetTaskData(const IncidentEntity& incident);
     std::int32_t ChooseTask(const IncidentEntity& incident) const;
@@ -101,6 +103,8 @@ private:
     void TakeReward(IncidentEntity& incident);
 
     std::int32_t _currentTaskIndex = NoTask;
+    // The escort the kept task belongs to: another escort's task data is never shown.
+    std::optional<Ecs::Incidents::IncidentId> _taskIncident;
     // The task elements of the current opening, retained until they go back to the pool.
     std::vector<DuderoEntity*> _tasks;
     Platform::Ecs::EntityOwner _owner{"ConvoyPanelModel"};

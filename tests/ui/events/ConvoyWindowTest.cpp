@@ -173,9 +173,9 @@ protected:
     Ecs::Quests::Quest& Row(std::size_t index) { return questsDatabase.IncidentQuests[index]; }
 
     // The running escort of three tasks, ending 600.9 seconds from now.
-    IncidentEntity& Convoy() {
+    IncidentEntity& Convoy(const std::string& id = ConvoyId) {
         IncidentEntity& incident = *incidents.CreateEntity();
-        incident.AddIncidentId(Ecs::Incidents::IncidentId(std::string(ConvoyId)));
+        incident.AddIncidentId(Ecs::Incidents::IncidentId(id));
         incident.AddIncidentType(EIncidentType::Escort);
         incident.AddIncidentState(EIncidentState::Started, EIncidentState::InProgress);
         incident.isCurrentIncident(true);
@@ -362,6 +362,22 @@ TEST_F(ConvoyScreen, TheTaskIsKeptAcrossOpeningsWhileTheTimerWidgetsAndLabelAreR
     EXPECT_EQ(Task(0).color().Value, Orange);
     EXPECT_FALSE(Task(1).isSelected());
     EXPECT_EQ(Task(1).color().Value, Gray);
+}
+
+TEST_F(ConvoyScreen, AnotherEscortAtTheSameTaskIndexGetsItsOwnTaskData) {
+    IncidentEntity& first = Convoy();
+    Open(EConvoyPanelUiState::Start, &first);
+    ASSERT_EQ(presenter.MutantsCount.Value(), 4);
+
+    first.isCurrentIncident(false);
+    IncidentEntity& second = Convoy("Incident.Convoy.Second");
+    auto settings = std::make_shared<Ecs::Incidents::ConvoyIncidentEntry>();
+    settings->SpawnData = {{QuestId(std::string("Quest.Convoy.Runners")), 1, 9, "Road"}};
+    second.ReplaceIncidentSettings(settings);
+    Open(EConvoyPanelUiState::Start, &second);
+    EXPECT_EQ(model.CurrentTaskIndex(), 1);
+    EXPECT_EQ(presenter.MutantsCount.Value(), 9);
+    EXPECT_EQ(Label(".MutantsCount"), "9");
 }
 
 TEST_F(ConvoyScreen, WithNoTaskOpenTheFirstIsCurrentAllAreLockedAndStartStillStartsIt) {
