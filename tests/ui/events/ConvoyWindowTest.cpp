@@ -20,6 +20,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/CompositeDisposable.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/Time.h"
@@ -50,6 +51,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -469,6 +472,61 @@ TEST_F(ConvoyScreen, ShownAgainWithoutAnOpeningItRedrawsTheLastEscortOrNothingOn
     EXPECT_EQ(presenter.Incident.Value(), nullptr);
     EXPECT_EQ(windows.roots, 1);
     EXPECT_TRUE(analyticsProvider.calls.empty());
+}
+
+TEST_F(ConvoyScreen, InconsistentTablesAreRefusedWithTheTaskTheyBreak) {
+    struct Case {
+        const char* name;
+        std::function<void(IncidentEntity&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a chosen index outside the tasks", [](IncidentEntity& incident) { incident.AddQuestSelectedIndex(3); },
+         "no task 3"},
+        {"a task quest missing from the table",
+         [](IncidentEntity& incident) {
+             incident.ReplaceQuests(std::vector<Ecs::Incidents::QuestData>{
+                 {QuestId(std::string("Quest.Convoy.Runners")), EIncidentQuestDifficulty::Easy},
+                 {QuestId(std::string("Quest.Nowhere")), EIncidentQuestDifficulty::Easy}});
+         },
+         "Quest.Nowhere"},
+        {"a task quest without conditions", [this](IncidentEntity&) { Row(1).Conditions.clear(); }, "has no condition"},
+        {"a task without its spawn data",
+         [](IncidentEntity& incident) {
+             incident.ReplaceIncidentSettings(std::make_shared<Ecs::Incidents::ConvoyIncidentEntry>());
+         },
+         "no spawn data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IncidentEntity& incident = Convoy(std::string("Incident.Convoy.") + c.name);
+        c.breakIt(incident);
+        presenter.State.Value(EConvoyPanelUiState::Start);
+        presenter.Incident.Value(&incident);
+        try {
+            model.OnInitialize();
+            ADD_FAILURE() << "accepted";
+        } catch (const Platform::Exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        Row(1).Conditions = {Catch("Runner", 2)};
+        incident.Destroy();
+    }
+}
+
+TEST(ConvoyTaskNumbers, DemandsAndTimesAreTruncatedIntoTheInt32Range) {
+    struct Case {
+        double value;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{3.9, 3},
+                          {-3.9, -3},
+                          {0.0, 0},
+                          {1e12, std::numeric_limits<std::int32_t>::max()},
+                          {-1e12, std::numeric_limits<std::int32_t>::min()},
+                          {std::numeric_limits<double>::quiet_NaN(), 0},
+                          {std::numeric_limits<double>::infinity(), std::numeric_limits<std::int32_t>::max()}};
+    for (const Case& c : cases) EXPECT_EQ(Ui::Convoy::ConvoyTruncate(c.value), c.expected) << c.value;
 }
 
 // --- The window ---
