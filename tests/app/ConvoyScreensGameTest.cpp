@@ -5,6 +5,11 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "progression/incidents/IncidentHumanStates.h"
+#include "progression/incidents/keys/IncidentSettingsEntries.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/events/ConvoyDeadWindow.h"
 #include "ui/events/ConvoyPanel.h"
@@ -41,6 +46,30 @@ TEST_F(ConvoyScreensGameTest, TheConvoyWindowOpensWithItsPanelAndLeavesTheWalkAl
     EXPECT_NE(Find("Root.Convoy.Panel.TimerPopup"), nullptr);
     // Opened without an escort, it has no task to show.
     EXPECT_TRUE(gameplay->Resolve<Ui::Convoy::ConvoyPanelModel>().Tasks().empty());
+}
+
+TEST_F(ConvoyScreensGameTest, TheQuestGiverOfARunningEscortOpensTheWindowWithItsTasks) {
+    using namespace Ecs::Incidents;
+    const Ecs::Quests::QuestId task(std::string("Quest.Incident.Nest.City"));
+    IncidentEntity& incident = *gameplay->Resolve<::Shared::IncidentContextProvider>().Context().CreateEntity();
+    incident.AddIncidentId(IncidentId(std::string("Incident.Convoy.Test")));
+    incident.AddIncidentType(EIncidentType::Escort);
+    incident.AddIncidentState(EIncidentState::Started, EIncidentState::InProgress);
+    incident.AddTimestamp(4'000'000'000.0);
+    incident.AddQuests(std::vector<QuestData>{{task, EIncidentQuestDifficulty::Hard}});
+    auto settings = std::make_shared<ConvoyIncidentEntry>();
+    settings->SpawnData = {{task, 1, 2, "Convoy"}};
+    incident.AddIncidentSettings(settings);
+
+    gameplay->Resolve<ConvoyInProgressHumanStateStateCommand>().Apply(incident);
+    EXPECT_TRUE(Play("wait-until element Root.Convoy active 5\n"
+                     "wait-until element Root.Convoy.Panel.Task_0 active 5\n"))
+        << Last();
+    const DuderoEntity* label = Find("Root.Convoy.Panel.ButtonLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->localizationFormat().Value, "Ui.Incident.Convoy.EventButton.Start");
+    EXPECT_EQ(gameplay->Resolve<Ui::Convoy::ConvoyPanelModel>().Tasks().size(), 1u);
+    incident.Destroy();
 }
 
 TEST_F(ConvoyScreensGameTest, TheConvoyDeathWindowOpensWithItsCause) {
