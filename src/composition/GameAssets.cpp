@@ -23,6 +23,7 @@
 #include "startup/remotecontent/RemoteContentSettings.h"
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/events/ArenaScreenTemplates.h"
+#include "ui/events/ConvoyScreens.h"
 #include "ui/events/DeathScreenTemplates.h"
 #include "ui/events/IncidentHudTemplates.h"
 #include "ui/events/MutantAttackPanel.h"
@@ -129,6 +130,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Death::RegisterDeathScreens(assets, tweens, scheduler);
     ::Ui::MutantAttack::RegisterMutantAttackScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::IncidentHud::RegisterIncidentHudScreens(assets, tweens, scheduler);
+    ::Ui::Convoy::RegisterConvoyScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Quests::RegisterQuestBookScreens(assets, tweens, scheduler);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);

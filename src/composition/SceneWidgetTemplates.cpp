@@ -17,6 +17,7 @@
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/events/ArenaScreenTemplates.h"
+#include "ui/events/ConvoyTaskWidget.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/StyledButtonTemplate.h"
@@ -273,6 +274,8 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::Offers::SlotMachineItemAddress, &BuildSlotMachineItem);
     templates.emplace(Ui::Arena::ArenaRewardWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Arena::BuildArenaRewardWidget(object); });
+    templates.emplace(Ui::Convoy::ConvoyTaskWidgetAddress,
+                      [](SceneObject& object, const InterfaceServices&) { Ui::Convoy::BuildConvoyTaskWidget(object); });
     templates.emplace(Ui::Radio::QuestRewardWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Radio::BuildQuestRewardWidget(object); });
     templates.emplace(Ui::Radio::RadioChestWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {

@@ -160,6 +160,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The death window's panel.
     const std::string deathPanel{TypeName<Ui::Death::DeathPanel>()};
     const std::string mutantAttackPanel{TypeName<Ui::MutantAttack::MutantAttackPanel>()};
+    // The convoy window's panel and task widget, and the convoy death window's panel.
+    const std::string convoyDeadPanel{TypeName<Ui::Convoy::ConvoyDeadPanel>()};
+    const std::string convoyPanel{TypeName<Ui::Convoy::ConvoyPanel>()};
+    const std::string convoyTaskWidget{TypeName<Ui::Convoy::ConvoyTaskWidget>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The play-time reward window's panel.
@@ -423,6 +427,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           itemHintDrawer,
           panelFactory,
           dailyRewardPanel,
+          panelFactory,
+          convoyDeadPanel,
+          panelFactory,
+          convoyPanel,
+          convoyTaskWidget,
           panelFactory,
           subscriptionPanel,
           panelFactory,

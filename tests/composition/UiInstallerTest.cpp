@@ -66,6 +66,7 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
                                                               "Ui::Blueprints::BlueprintsWindow",
                                                               "Ui::Hud::LevelUpWindow",
                                                               "Ui::Death::DeadWindow",
+                                                              "Ui::Convoy::ConvoyDeadWindow",
                                                               "Ui::DailyRewardWindow",
                                                               "Ui::Guidance::QuestsWindow",
                                                               "Imra::SimpleUi::UiFilterManager",

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "progression/incidents/ConvoyWindow.h"
 #include "progression/incidents/DeadWindow.h"
 #include "progression/incidents/MutantAttackWindow.h"
-
-#include <cstdint>
 
 namespace Ecs::Incidents {
 
@@ -11,15 +10,7 @@ namespace Ecs::Incidents {
 // lost attack, the mutant attack window for its defence and its win.
 using ::Ui::Death::DeadWindow;
 using ::Ui::MutantAttack::MutantAttackWindow;
-
-// What the convoy window shows: the start of the escort or its reward.
-enum class EConvoyPanelUiState : std::int32_t {
-    Start = 0,
-    Reward = 1,
-};
-
-// The convoy window, opened with its panel state and the escort. It only names the window type
-// here; its screen comes with the convoy screens.
-class ConvoyWindow final {};
+// The window the convoy's quest giver opens with its panel state and the escort.
+using ::Ui::Convoy::ConvoyWindow;
 
 } // namespace Ecs::Incidents

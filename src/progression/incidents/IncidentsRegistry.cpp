@@ -15,6 +15,7 @@
 #include "progression/incidents/ConvoyLocationInitializer.h"
 #include "progression/incidents/ConvoyMapSystems.h"
 #include "progression/incidents/ConvoyReset.h"
+#include "progression/incidents/ConvoyWindow.h"
 #include "progression/incidents/DeadWindow.h"
 #include "progression/incidents/IncidentHumanStates.h"
 #include "progression/incidents/IncidentLifecycle.h"
@@ -40,6 +41,7 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::ConvoyLocationInitializer>("ConvoyLocationInitializer");
     registry.Add<Ui::Death::DeadWindow>("DeadWindow");
     registry.Add<Ui::MutantAttack::MutantAttackWindow>("MutantAttackWindow");
+    registry.Add<Ui::Convoy::ConvoyWindow>("ConvoyWindow");
     registry.Add<Ecs::Incidents::LoadIncidentSystem>("LoadIncidentSystem");
     registry.Add<Ecs::Incidents::IncidentLoadProcessor>("IncidentLoadProcessor");
     registry.Add<Ecs::Incidents::IncidentSaveProcessor>("IncidentSaveProcessor");

@@ -51,7 +51,7 @@ void MutantAttackPanelPresenter::OnDispose() {
 MutantAttackPanel::~MutantAttackPanel() { Dispose(); }
 
 void MutantAttackPanel::Dispose() {
-    _disposed = true;
+    _elements.Dispose();
     _message.Reset();
 }
 
@@ -62,41 +62,19 @@ void MutantAttackPanel::AddControllers(MutantAttackWindow::Panels& panels) {
 
 void MutantAttackPanel::Open(DeferredMessageEntity* message) { _presenter.Deferred.Value(message); }
 
-DuderoEntity* MutantAttackPanel::Child(std::string_view suffix) const {
-    if (_name.empty() || _disposed || _dudero == nullptr) return nullptr;
-    return DuderoContextExtensions::Find(*_dudero, _name + std::string(suffix));
-}
-
 void MutantAttackPanel::BindViews(DuderoContext& context) {
     APanelBuilder::BindViews(context);
     DuderoEntity* panel = UiElement();
     if (panel == nullptr)
         throw Platform::Exception("[MutantAttackPanel] Views bound before the panel's element exists");
-    _name = panel->name().Value;
-    _dudero = &context;
+    _elements.Bind(context, *panel);
 
-    DuderoEntity* button = Child(".EventButton");
-    if (button == nullptr) {
-        throw Platform::Exception("[MutantAttackPanel] The panel has no element \"" + _name + ".EventButton\"",
-                                  "The panel's view must provide it");
-    }
-    DuderoContextExtensions::SubscribeOnClick(*button, [this](DuderoEntity&) {
-        if (!_disposed) _presenter.ClickEventButton.Fire();
-    });
-
-    // Every element is looked up when drawn, so no listener holds an element that is gone.
-    const auto on = [this]<typename T>(Dudero::MutableProperty<T>& property, std::string_view suffix, auto draw) {
-        property.Subscribe(Delegate<void(const T&)>::Of(*this,
-                                                        [this, suffix, draw](const T& value) {
-                                                            if (DuderoEntity* element = Child(suffix))
-                                                                draw(*element, value);
-                                                        }),
-                           false);
+    _elements.OnClick(".EventButton", "[MutantAttackPanel]", [this] { _presenter.ClickEventButton.Fire(); });
+    const auto on = [this](auto& property, std::string_view suffix, auto draw) {
+        _elements.Draw(*this, property, suffix, draw);
     };
-    const auto key = [](DuderoEntity& element, const std::string& value) {
-        DuderoContextExtensions::SetLocalizationFormat(element, value, {});
-    };
-    const auto boolean = [](DuderoEntity& element, bool value) { element.ReplaceBoolean(value); };
+    const auto key = &Ui::Events::PanelElements::Key;
+    const auto boolean = &Ui::Events::PanelElements::Boolean;
 
     on(_presenter.RewardsData, ".RewardsContainer",
        [](DuderoEntity& element, const std::vector<Dudero::RewardItem>& rewards) {

@@ -11,6 +11,7 @@
 #include "platform/di/Kernel.h"
 #include "platform/ecs/EntityRef.h"
 #include "progression/incidents/MutantAttackWindow.h"
+#include "ui/events/EventPanelElements.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
 
@@ -83,11 +84,7 @@ protected:
     void OnHideBegin() override;
 
 private:
-    DuderoEntity* Child(std::string_view suffix) const;
-
-    std::string _name;
-    DuderoContext* _dudero = nullptr;
-    bool _disposed = false;
+    Ui::Events::PanelElements _elements;
     // Held while the presenter names it, so the message stays valid until the window hides.
     Platform::Ecs::EntityRef<DeferredMessageEntity> _message{"MutantAttackPanel"};
 };

@@ -29,44 +29,15 @@ using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::Part;
 
 using Ui::Events::Button;
+using Ui::Events::Localized;
+using Ui::Events::Picture;
+using Ui::Events::Shown;
+using Ui::Events::Text;
 using Ui::Events::Widget;
-
-// Display-only parts take no touches: only the event button does.
-Platform::Ui::Image& Picture(SceneObject& object) {
-    auto& image = object.AddBehaviour<Platform::Ui::Image>();
-    image.RaycastTarget(false);
-    return image;
-}
-
-Platform::Ui::Label& Text(SceneObject& object) {
-    auto& label = object.AddBehaviour<Platform::Ui::Label>();
-    label.RaycastTarget(false);
-    return label;
-}
-
-void Localized(MutantAttackPanelView& view, SceneObject& parent, const std::string& object) {
-    auto& widget = Widget<Ecs::Duderos::LocalizedWidget>(view, parent, object);
-    widget.SetLabel(Text(widget.Owner()));
-}
 
 void Icon(MutantAttackPanelView& view, SceneObject& parent, const std::string& object) {
     auto& widget = Widget<Ecs::Duderos::IconWidget>(view, parent, object);
     widget.SetIcon(Picture(widget.Owner()));
-}
-
-void Shown(MutantAttackPanelView& view, SceneObject& parent, const std::string& object) {
-    Widget<Dudero::VisibleBooleanWidget>(view, parent, object);
-}
-
-void Rewards(MutantAttackPanelView& view, SceneObject& parent, const Ui::Styles::StyleConfig& style) {
-    auto& rewards = Widget<Dudero::RewardsWidget>(view, parent, "RewardsContainer");
-    rewards.SetStyle(style);
-    for (int i = 1; i <= MutantAttackPanel::RewardCells; ++i) {
-        SceneObject& cell = ChildRect(rewards.Owner(), "Reward_00" + std::to_string(i)).Owner();
-        auto& reward = cell.AddBehaviour<Dudero::RewardElementWidget>();
-        reward.SetParts(Picture(cell), Text(ChildRect(cell, "Amount").Owner()));
-        rewards.AddReward(reward);
-    }
 }
 
 void Mutants(MutantAttackPanelView& view, SceneObject& parent) {
@@ -103,7 +74,7 @@ MutantAttackPanelView& BuildMutantAttackPanelView(SceneObject& object, Platform:
     Shown(view, object, "StationsNotDestroyedLabel");
     Icon(view, object, "StationsDestroyedIcon");
     Shown(view, object, "StationsDestroyedIconVisible");
-    Rewards(view, object, style);
+    Ui::Events::Rewards(view, object, style, MutantAttackPanel::RewardCells);
     Button(view, object, "EventButton");
     Localized(view, object, "EventButtonLabel");
     return view;

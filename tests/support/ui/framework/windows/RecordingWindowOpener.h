@@ -12,16 +12,16 @@ namespace Support::Windows {
 class RecordingWindowOpener final : public Tarvesk::Windows::IWindowOpener {
 public:
     struct Request {
-        Ui::WindowTypeKey type;
+        ::Ui::WindowTypeKey type;
         // The argument's full type name; empty without one.
         std::string argumentType;
         Tarvesk::Windows::EOpenWindowType openType;
     };
 
-    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType openType) override {
+    void OpenWindow(const ::Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType openType) override {
         requests.push_back({type, std::string(), openType});
     }
-    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument argument,
+    void OpenWindow(const ::Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument argument,
                     Tarvesk::Windows::EOpenWindowType openType) override {
         requests.push_back({type, argument.TypeName(), openType});
     }
