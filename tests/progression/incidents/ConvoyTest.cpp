@@ -472,7 +472,7 @@ TEST(ConvoyAnalyticsTest, OnlyALostTaskSendsItsCause) {
 
 TEST(ConvoyAnalyticsTest, TheEventsCarryTheirOneParameter) {
     ConvoyWorld world;
-    world.statistics.totals[ConvoyAnalytics::CounterKey] = 4;
+    world.statistics.entries[ConvoyAnalytics::CounterKey] = Zelk::Statistics::StatisticsEntry::Of(4);
     world.convoyAnalytics.OnEventStarted();
     world.convoyAnalytics.OnConvoyLocationEnter(true);
     world.convoyAnalytics.OnConvoyLocationEnter(false);

@@ -30,9 +30,9 @@
 #include "progression/incidents/keys/IncidentSettingsEntries.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestsDatabase.h"
-#include "services/analytics/IAnalytics.h"
 #include "support/core/StillClock.h"
-#include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "world/structures/keys/EStructureType.h"
@@ -54,69 +54,6 @@ constexpr const char* Other = "Wolf";
 constexpr const char* TaskA = "Quest.Convoy.Walkers";
 constexpr const char* TaskB = "Quest.Convoy.Wolves";
 constexpr const char* Giver = "Npc.Scientist";
-
-// Each flushed event as "Name/Sub p=v".
-class RecordingAnalytics final : public Zelk::Analytics::IAnalytics {
-public:
-    using IAnalytics = Zelk::Analytics::IAnalytics;
-
-    IAnalytics& Create(const std::string& name) override {
-        _open = name;
-        return *this;
-    }
-    IAnalytics& Create(const std::string& name, const Zelk::Analytics::AnalyticsParameters&) override {
-        return Create(name);
-    }
-    IAnalytics& SubEvent(const std::string& name) override {
-        _open += "/" + name;
-        return *this;
-    }
-    IAnalytics& StoreValue(const std::string&, const std::string&) override { return *this; }
-    IAnalytics& StoreValue(const std::string&, std::int32_t) override { return *this; }
-    IAnalytics& StoreValue(const std::string&, float, std::int32_t) override { return *this; }
-    bool HasValue(const std::string&) const override { return false; }
-    IAnalytics& StoreAndRetrieveValue(const std::string&, const std::string&, const std::string&) override {
-        return *this;
-    }
-    IAnalytics& RetrieveValue(const std::string&, const std::string&, bool) override { return *this; }
-    IAnalytics& TryRetrieveValue(const std::string&, const std::string&, const std::string&, bool) override {
-        return *this;
-    }
-    IAnalytics& RetrieveValue(const std::string&, Zelk::Analytics::OutValue, bool) override { return *this; }
-    std::string GetValue(const std::string&) const override { return {}; }
-    IAnalytics& SetParameter(const std::string& name, const std::string& value) override {
-        _open += " " + name + "=" + value;
-        return *this;
-    }
-    IAnalytics& SetParameter(const std::string& name, std::int32_t value) override {
-        _open += " " + name + "=" + std::to_string(value);
-        return *this;
-    }
-    IAnalytics& SetParameter(const std::string&, float, std::int32_t) override { return *this; }
-    IAnalytics& AddTimestamp() override { return *this; }
-    IAnalytics& Flush(std::source_location) override {
-        events.push_back(_open);
-        _open.clear();
-        return *this;
-    }
-    IAnalytics& Revenue(const std::string&, double, const std::string&, const std::string&) override { return *this; }
-
-    std::vector<std::string> events;
-
-private:
-    std::string _open;
-};
-
-class CountingStatistics final : public Support::Analytics::NullStatistics {
-public:
-    void IncrementValue(const std::string& key, double value) override { totals[key] += value; }
-    Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override {
-        const auto found = totals.find(key);
-        return found == totals.end() ? Zelk::Statistics::StatisticsEntry{}
-                                     : Zelk::Statistics::StatisticsEntry::Of(found->second);
-    }
-    std::map<std::string, double> totals;
-};
 
 // Resets as the convoy's progress reset does: the task's quest and counts leave the incident.
 class RecordingReset final : public ConvoyResetProcessor {
@@ -228,8 +165,8 @@ struct ConvoyWorld {
     ConvoyProvider provider{{contexts.game(), contexts.structure(), incidentProvider, questProvider, questsDatabase,
                              std::vector<IIncidentSuccessHud*>{&hud}}};
     RecordingReset reset;
-    RecordingAnalytics analytics;
-    CountingStatistics statistics;
+    Support::Analytics::RecordingAnalytics analytics;
+    Support::Analytics::EntryStatistics statistics;
     ConvoyAnalytics convoyAnalytics{statistics, analytics};
     CoreTests::StillClock clock;
     PopupTests::RecordingPopupBuilder popup;
