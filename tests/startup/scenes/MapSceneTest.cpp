@@ -187,6 +187,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Incidents::FailIncidentSystem", "Ecs::Incidents::HideIncidentQuestSystem",
         "Ecs::Incidents::IncidentPointClickSystem", "Ecs::Incidents::MutantAttackPointClickedSystem",
         "Ecs::Incidents::RefreshIncidentLocationSystem", "Ecs::Incidents::ResetIncidentIfLeaveSystem",
+        "Ecs::Incidents::ConvoyFailedCheckLocationVisitedSystem", "Ecs::Incidents::ConvoyMapFailByTimePopupSystem",
         "Dialogs::DialogueOptionPointHolder", "Dialogs::DialogueOptionIconsHolder",
         "Dialogs::DialogueOptionColorizeHolder",
         "Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem",
