@@ -14,6 +14,11 @@
 #include "progression/incidents/ConvoyLocationInitializer.h"
 #include "progression/incidents/ConvoyPopups.h"
 #include "progression/incidents/ConvoySystems.h"
+#include "progression/incidents/IncidentsDatabase.h"
+#include "progression/incidents/keys/NextIncidentCondition.h"
+
+#include <algorithm>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -522,6 +527,51 @@ TEST(ConvoyLocationAnalyticsEnterProcessorTest, EnteringDuringAConvoyMarksItVisi
     world.incident->isConvoyLocationVisited(false);
     enter.Build();
     EXPECT_FALSE(world.incident->isConvoyLocationVisited());
+}
+
+} // namespace
+} // namespace ConvoyTests
+
+namespace ConvoyTests {
+namespace {
+
+// The shipped convoy: the attack's win leads to it soon, and each of its tasks can be set up: a spawn
+// row, a quest whose first condition names a creature of the table and is counted by its captures.
+TEST(ConvoyContentTest, TheShippedConvoyFollowsTheAttacksWinAndEachTaskCanBeSetUp) {
+    const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
+    const auto incidents = IncidentsDatabase::Load(content / "incidents" / std::string(IncidentsDatabase::FileName));
+    const auto quests =
+        Ecs::Quests::QuestsDatabase::Load(content / "quests" / std::string(Ecs::Quests::QuestsDatabase::FileName));
+    const auto npcs = Ecs::Npc::NpcDatabase::Load(content / "npc" / std::string(Ecs::Npc::NpcDatabase::FileName));
+    const Incident* attack = incidents->Find(IncidentId(std::string("Incident.MutantAttack.Base")));
+    ASSERT_NE(attack, nullptr);
+    const auto win =
+        std::find_if(attack->NextIncidents.begin(), attack->NextIncidents.end(),
+                     [](const NextIncidentCondition& next) { return next.Type == ENextIncidentType::Success; });
+    ASSERT_NE(win, attack->NextIncidents.end());
+    EXPECT_EQ(win->Id.Value(), "Incident.Convoy");
+    EXPECT_LE(win->Cooldown, 60);
+
+    const Incident* convoy = incidents->Find(win->Id);
+    ASSERT_NE(convoy, nullptr);
+    EXPECT_EQ(convoy->IncidentType, EIncidentType::Escort);
+    const auto settings =
+        std::dynamic_pointer_cast<const ConvoyIncidentEntry>(incidents->FindIncidentSettings(convoy->Id));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(convoy->Quests.size(), 2u);
+    for (const QuestData& task : convoy->Quests) {
+        SCOPED_TRACE(task.Id.Value());
+        const SpawnData* spawn = ConvoyHelper::FindSpawnData(*settings, task.Id);
+        ASSERT_NE(spawn, nullptr);
+        EXPECT_GT(spawn->CagesCount, 0);
+        const Ecs::Quests::Quest* quest = quests->Find(task.Id);
+        ASSERT_NE(quest, nullptr);
+        ASSERT_FALSE(quest->Conditions.empty());
+        const NpcId kind = ConvoyHelper::WantedKind(*quest);
+        EXPECT_NE(npcs->FindNpc(kind), nullptr);
+        EXPECT_EQ(quest->Conditions.front().Key, "Player.Capture." + kind.Value());
+        EXPECT_GE(spawn->MutantsCount, static_cast<std::int32_t>(quest->Conditions.front().Demand));
+    }
 }
 
 } // namespace
