@@ -10,12 +10,17 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "persistence/saves/location/ILocationResetProcessor.h"
 #include "platform/core/Exception.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "progression/incidents/ConvoyCommands.h"
 #include "progression/incidents/ConvoyLocationInitializer.h"
 #include "progression/incidents/ConvoyPopups.h"
 #include "progression/incidents/ConvoySystems.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/incidents/keys/NextIncidentCondition.h"
+#include "support/engine/HeadlessEngine.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -572,6 +577,53 @@ TEST(ConvoyContentTest, TheShippedConvoyFollowsTheAttacksWinAndEachTaskCanBeSetU
         EXPECT_EQ(quest->Conditions.front().Key, "Player.Capture." + kind.Value());
         EXPECT_GE(spawn->MutantsCount, static_cast<std::int32_t>(quest->Conditions.front().Demand));
     }
+}
+
+} // namespace
+} // namespace ConvoyTests
+
+namespace ConvoyTests {
+namespace {
+
+// The cages a task shows come into the scene, and the walkable graphs are rebuilt over each one, so
+// creatures walk around them; the hidden ones stay out.
+TEST(ConvoyLocationInitializerTest, EachShownCageEntersTheSceneAndTheGraphsAreUpdatedOverIt) {
+    Support::Engine::HeadlessEngine engine;
+    Platform::Engine::Scene& scene = engine.host.AddScene("Convoy");
+    Platform::Physics::PhysicsWorld physics;
+    Platform::Physics::LayerTable layers;
+    Platform::Nav::NavigationService service{engine.host, layers};
+    {
+        ConvoyWorld world;
+        world.navigation.Service(&service);
+        std::vector<Platform::Engine::SceneObject*> objects;
+        for (int id = 1; id <= 3; ++id) {
+            Platform::Engine::SceneObject& object = scene.CreateObject("Cage" + std::to_string(id));
+            object.LocalPosition({static_cast<float>(id) * 4.0f, 0.0f, 0.0f});
+            auto& collider = object.AddBehaviour<Platform::Physics::BoxCollider>(physics, Platform::Vector3{},
+                                                                                 Platform::Vector3{1.0f, 1.0f, 1.0f});
+            object.SetActive(false);
+            StructureEntity& cage = world.Cage(id);
+            cage.AddBehaviour(object.GetBehaviourRefTo<Platform::Engine::ABehaviour>(collider));
+            cage.AddCollider(object.GetBehaviourRefTo<Platform::Physics::ACollider>(collider));
+            objects.push_back(&object);
+        }
+        world.Take(1, TaskB); // one cage
+        ConvoyLocationInitializer initializer{
+            {world.game(), world.structures(), *world.npcs, world.provider, world.navigation}};
+        initializer.InitializeLocation();
+        EXPECT_TRUE(objects[0]->ActiveSelf());
+        EXPECT_FALSE(objects[1]->ActiveSelf());
+        EXPECT_FALSE(objects[2]->ActiveSelf());
+        std::vector<Platform::Bounds> updates;
+        service.PendingUpdates(updates);
+        ASSERT_EQ(updates.size(), 1u);
+        EXPECT_NEAR(updates[0].center.x, 4.0f, 1e-5f);
+        world.navigation.Service(nullptr);
+        world.structures().DestroyAllEntities();
+    }
+    engine.host.UnloadSceneImmediate(scene);
+    engine.host.CollectDestroyed();
 }
 
 } // namespace
