@@ -23,6 +23,7 @@
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
 #include <algorithm>
@@ -40,10 +41,6 @@ constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
 bool IsEscort(const IncidentEntity& incident) {
     return incident.hasIncidentType() && incident.incidentType().Type == EIncidentType::Escort;
-}
-
-std::int32_t ClampedSeconds(std::int64_t seconds) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 void AddSticker(IPopupBuilder& popup, const ::Ui::Styles::StyleConfig& style) {
@@ -147,13 +144,8 @@ void ConvoyDefaultPopupDrawer::Apply(IncidentEntity& incident) {
 }
 
 std::int32_t ConvoyMapFailByTimePopupBuilder::RemainingSeconds(const IncidentEntity& incident, std::int64_t now) {
-    const std::int64_t start = incident.hasStartTime() ? incident.startTime().Timestamp : now;
-    const double duration = incident.hasDuration() ? std::trunc(static_cast<double>(incident.duration().Value)) : 0.0;
-    const double limit = static_cast<double>(std::numeric_limits<std::int32_t>::max());
-    const auto whole = std::isnan(duration) ? 0 : static_cast<std::int64_t>(std::clamp(duration, -limit, limit));
-    const std::int64_t cooldown = incident.hasOnFailedIncident() ? incident.onFailedIncident().Value.Cooldown : 0;
-    // 64 bits on the way: a far start and a long cooldown must not wrap.
-    return ClampedSeconds(start + whole + cooldown - now);
+    // The same wait as after a failed nest: the run's start and length, then the failure's cooldown.
+    return FailNestIncidentPopupDrawer::RemainingSeconds(incident, now);
 }
 
 void ConvoyMapFailByTimePopupBuilder::BuildFailPopup(IncidentEntity& incident) {
