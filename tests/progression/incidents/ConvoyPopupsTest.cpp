@@ -217,6 +217,16 @@ TEST(InitializeConvoyQuestGiverSystemTest, TheEscortsCharacterOffersTasksAtItsPo
     EXPECT_EQ(record.whereabouts().Point, "Scientist");
 }
 
+TEST(InitializeConvoyQuestGiverSystemTest, AnotherIncidentsCharacterIsLeftAsItIs) {
+    ConvoyWorld world;
+    world.incident->ReplaceIncidentType(EIncidentType::Nest);
+    InitializeConvoyQuestGiverSystem system{world.game(), world.incidentProvider, world.npcProvider};
+    GameEntity& giver = world.Creature(Giver);
+    giver.AddOperate(Ecs::Games::EGameOperate::Idle);
+    system.Execute();
+    EXPECT_EQ(giver.operate().Type, Ecs::Games::EGameOperate::Idle);
+}
+
 TEST(ScientistResetQuestActionSystemTest, AfterATaskInTheConvoyLocationTheGiverOffersTasksAgain) {
     for (const char* location : {"Location.Convoy", "Location.City"}) {
         SCOPED_TRACE(location);

@@ -628,3 +628,40 @@ TEST(ConvoyLocationInitializerTest, EachShownCageEntersTheSceneAndTheGraphsAreUp
 
 } // namespace
 } // namespace ConvoyTests
+
+namespace ConvoyTests {
+namespace {
+
+// A task still running at the load: no success state and no way to the giver yet, but its mutants are
+// marked and the gate opens again.
+TEST(LocationLoadedConvoyInitializerTest, ATaskNotYetReadyIsPickedUpWithoutTheSuccessState) {
+    ConvoyWorld world;
+    world.Take(0, TaskA);
+    world.incident->AddConvoyAliveEnemies(3);
+    world.Condition(TaskA, Wanted, 2, 1, 0);
+    StructureEntity& gate = world.Gate();
+    GameEntity& present = world.Creature(Wanted);
+    SharedEntity& player = *world.contexts.shared().CreateEntity();
+    player.isPlayer(true);
+    LocationLoadedConvoyInitializer loaded{{world.game(), world.sharedProvider, world.npcProvider, *world.npcs,
+                                            world.structures(), world.provider, world.reset}};
+    loaded.OnLocationLoaded();
+    EXPECT_EQ(world.hud.shown, 0);
+    EXPECT_FALSE(player.hasDestinationAddress());
+    EXPECT_TRUE(present.isQuestTarget());
+    EXPECT_DOUBLE_EQ(gate.signal().Value, 1.0);
+    EXPECT_EQ(world.reset.resets, 0);
+}
+
+TEST(ConvoyHelperTest, AKindTheCreatureTableLacksIsReportedOnceAndStillSpawns) {
+    ConvoyWorld world;
+    Platform::LogCapture log;
+    ConvoyHelper::SpawnNpcs(2, NpcId("Ghost"), "Yard", world.game(), *world.npcs);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_EQ(world.game().locationCreatures().List.size(), 2u);
+    ConvoyHelper::SpawnNpcs(0, NpcId(Wanted), "Yard", world.game(), *world.npcs);
+    EXPECT_EQ(world.game().locationCreatures().List.size(), 2u) << "none asked, none added";
+}
+
+} // namespace
+} // namespace ConvoyTests
