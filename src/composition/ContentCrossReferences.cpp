@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -269,6 +270,33 @@ void References::CheckQuests() const {
     table(_content.Project.Quests->IncidentQuests, "IncidentQuests");
 }
 
+namespace {
+
+// A convoy has its settings row; every task has its spawn row and a quest with conditions.
+template <typename TWhere>
+void CheckConvoy(const Ecs::Incidents::Incident& incident,
+                 const std::shared_ptr<const Ecs::Incidents::EventEntry>& settings,
+                 const Ecs::Quests::QuestsDatabase* quests, const TWhere& where) {
+    const auto convoy = std::dynamic_pointer_cast<const Ecs::Incidents::ConvoyIncidentEntry>(settings);
+    if (convoy == nullptr)
+        throw Platform::DataException(where("Id") + "is a convoy without its row in ConvoyIncidents");
+    // Taking a task spawns its mutants from its row and cages the kind its first condition names.
+    for (std::size_t i = 0; i < incident.Quests.size(); ++i) {
+        const Ecs::Quests::QuestId& task = incident.Quests[i].Id;
+        const bool spawned = std::any_of(convoy->SpawnData.begin(), convoy->SpawnData.end(),
+                                         [&](const Ecs::Incidents::SpawnData& row) { return row.Id == task; });
+        if (!spawned)
+            throw Platform::DataException(where(Indexed("Quests", i) + ".Id") + "names the task " +
+                                          Quoted(task.Value()) + ", which has no SpawnData row in ConvoyIncidents");
+        const Ecs::Quests::Quest* quest = quests != nullptr ? quests->Find(task) : nullptr;
+        if (quest != nullptr && quest->Conditions.empty())
+            throw Platform::DataException(where(Indexed("Quests", i) + ".Id") + "names the task " +
+                                          Quoted(task.Value()) + ", whose quest has no conditions");
+    }
+}
+
+} // namespace
+
 void References::CheckIncidents() const {
     const auto* database = _content.Project.Incidents.get();
     if (database == nullptr) return;
@@ -304,6 +332,8 @@ void References::CheckIncidents() const {
         if (incident.IncidentType == Ecs::Incidents::EIncidentType::MutantAttack &&
             std::dynamic_pointer_cast<const Ecs::Incidents::MutantAttackEntry>(settings) == nullptr)
             throw Platform::DataException(where("Id") + "is a mutant attack without its row in MutantAttackIncidents");
+        if (incident.IncidentType == Ecs::Incidents::EIncidentType::Escort)
+            CheckConvoy(incident, settings, _content.Project.Quests.get(), where);
     }
 }
 

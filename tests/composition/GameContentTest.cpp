@@ -446,6 +446,26 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("incidents/incidents.json") +
              R"(, Incidents: row [0] (id "Incident.Nest.City"), field "Id": is a mutant attack without its row in )" +
              "MutantAttackIncidents"},
+        // A convoy has its settings row, and every task its spawn row and a quest with conditions.
+        {"incidents/incidents.json", R"({"Id": "Incident.Convoy",
+     "SpawnData")",
+         R"({"Id": "Incident.Other",
+     "SpawnData")",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [2] (id "Incident.Convoy"), field "Id": is a convoy without its row in )" +
+             "ConvoyIncidents"},
+        {"incidents/incidents.json", R"({"Id": "Quest.Incident.Convoy.Pack", "CagesCount")",
+         R"({"Id": "Quest.Incident.Convoy.Other", "CagesCount")",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [2] (id "Incident.Convoy"), field "Quests[1].Id": names the task )" +
+             R"("Quest.Incident.Convoy.Pack", which has no SpawnData row in ConvoyIncidents)"},
+        {"quests/quests.json",
+         "\"Conditions\": [\n        {\"Key\": \"Player.Capture.Walker.Weak\", \"AdditionalValue\": \"Walker.Weak\", "
+         "\"Type\": \"Statistics\", \"ValueKey\": \"Count\", \"Demand\": 1, \"IsBaseStep\": true}\n      ]",
+         R"("Conditions": [])",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [2] (id "Incident.Convoy"), field "Quests[0].Id": names the task )" +
+             R"("Quest.Incident.Convoy.Walkers", whose quest has no conditions)"},
         {"locations/MapWorld/MapWorld.map.json", R"("Id": "Location.Mountain")", R"("Id": "Location.Moon")",
          File("locations/MapWorld/MapWorld.map.json") +
              R"(, Locations: row [3] (id "Location.Moon"), field "Id": names the location "Location.Moon", which )" +

@@ -12,9 +12,12 @@
 #include "progression/incidents/Convoy.h"
 #include "progression/incidents/ConvoyAnalyticsSystems.h"
 #include "progression/incidents/ConvoyCages.h"
+#include "progression/incidents/ConvoyCommands.h"
 #include "progression/incidents/ConvoyLocationInitializer.h"
 #include "progression/incidents/ConvoyMapSystems.h"
+#include "progression/incidents/ConvoyPopups.h"
 #include "progression/incidents/ConvoyReset.h"
+#include "progression/incidents/ConvoySystems.h"
 #include "progression/incidents/ConvoyWindow.h"
 #include "progression/incidents/DeadWindow.h"
 #include "progression/incidents/IncidentHumanStates.h"
@@ -39,6 +42,23 @@ void RegisterIncidents(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::ConvoyProvider>("ConvoyProvider");
     registry.Add<Ecs::Incidents::ConvoyAnalytics>("ConvoyAnalytics");
     registry.Add<Ecs::Incidents::ConvoyLocationInitializer>("ConvoyLocationInitializer");
+    registry.Add<Ecs::Incidents::InitializeConvoyQuestGiverSystem>("InitializeConvoyQuestGiverSystem");
+    registry.Add<Ecs::Incidents::ScientistResetQuestActionSystem>("ScientistResetQuestActionSystem");
+    registry.Add<Ecs::Incidents::ConvoyLocationAnalyticsEnterProcessor>("ConvoyLocationAnalyticsEnterProcessor");
+    registry.Add<Ecs::Incidents::EnemySpawnedPutInCageSystem>("EnemySpawnedPutInCageSystem");
+    registry.Add<Ecs::Incidents::LocationLoadedConvoyInitializer>("LocationLoadedConvoyInitializer");
+    registry.Add<Ecs::Incidents::MutantDeadCheckIncidentFailSystem>("MutantDeadCheckIncidentFailSystem");
+    registry.Add<Ecs::Incidents::ConvoyFailedConditionPopupBuilder>("ConvoyFailedConditionPopupBuilder");
+    registry.Add<Ecs::Incidents::RemoveConvoySaveOnLocationReloadSystem>("RemoveConvoySaveOnLocationReloadSystem");
+    registry.Add<Ecs::Incidents::ConvoyFailByTimeSystem>("ConvoyFailByTimeSystem");
+    registry.Add<Ecs::Incidents::ConvoyAnalyticsStateListener>("ConvoyAnalyticsStateListener");
+    registry.Add<Ecs::Incidents::ConvoyFailedCheckLocationVisitedSystem>("ConvoyFailedCheckLocationVisitedSystem");
+    registry.Add<Ecs::Incidents::ConvoyLocationPopupProcessor>("ConvoyLocationPopupProcessor");
+    registry.Add<Ecs::Incidents::ConvoyDefaultPopupDrawer>("ConvoyDefaultPopupDrawer");
+    registry.Add<Ecs::Incidents::ConvoyMapFailByTimePopupBuilder>("ConvoyMapFailByTimePopupBuilder");
+    registry.Add<Ecs::Incidents::ConvoyMapFailByTimePopupSystem>("ConvoyMapFailByTimePopupSystem");
+    registry.Add<Ecs::Npc::ConvoyBuilder>("ConvoyBuilder");
+    registry.Add<Ecs::Incidents::ConvoyGiveUpCommand>("ConvoyGiveUpCommand");
     registry.Add<Ui::Death::DeadWindow>("DeadWindow");
     registry.Add<Ui::MutantAttack::MutantAttackWindow>("MutantAttackWindow");
     registry.Add<Ui::Convoy::ConvoyWindow>("ConvoyWindow");

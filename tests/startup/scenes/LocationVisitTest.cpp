@@ -149,7 +149,8 @@ TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChap
               (std::vector<std::string>{"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller",
                                         "BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller",
                                         "RegularEcsInstaller", "ForestTutorialEcsInstaller", "RaidEcsInstaller",
-                                        "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller", "ArenaEcsPrefabsInstaller"}));
+                                        "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller", "ArenaEcsPrefabsInstaller",
+                                        "ConvoyEcsInstaller", "ConvoyEcsPrefabsInstaller"}));
 
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);
