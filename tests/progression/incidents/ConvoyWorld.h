@@ -58,6 +58,7 @@ constexpr const char* Giver = "Npc.Scientist";
 // Resets as the convoy's progress reset does: the task's quest and counts leave the incident.
 class RecordingReset final : public ConvoyResetProcessor {
 public:
+    using ConvoyResetProcessor::ConvoyResetProcessor;
     void ResetProgress(IncidentEntity& incident) override {
         ++resets;
         if (incident.hasQuest()) incident.RemoveQuest();
@@ -164,7 +165,7 @@ struct ConvoyWorld {
     CountingHud hud;
     ConvoyProvider provider{{contexts.game(), contexts.structure(), incidentProvider, questProvider, questsDatabase,
                              std::vector<IIncidentSuccessHud*>{&hud}}};
-    RecordingReset reset;
+    RecordingReset reset{questProvider, contexts.structure()};
     Support::Analytics::RecordingAnalytics analytics;
     Support::Analytics::EntryStatistics statistics;
     ConvoyAnalytics convoyAnalytics{statistics, analytics};
