@@ -62,6 +62,8 @@ public:
     virtual bool Toggle(bool value, std::string_view text) = 0;
     // Scales everything drawn after it (the GUI matrix).
     virtual void Scale(float factor) = 0;
+    // Empty room of that many pixels along the current layout group.
+    virtual void Space(float pixels) = 0;
 };
 
 enum class EDebugGuiItem : std::uint8_t {
@@ -72,14 +74,16 @@ enum class EDebugGuiItem : std::uint8_t {
     Label,
     Button,
     Toggle,
-    Scale
+    Scale,
+    Space
 };
 
 struct DebugGuiEntry {
     EDebugGuiItem item = EDebugGuiItem::Label;
     std::string text;
     bool value = false; // a toggle's shown value, a button's result
-    float scale = 1.0f;
+    float scale = 1.0f;   // a scale's factor
+    float pixels = 0.0f;  // a space's room
 };
 
 // Records every call; a test clicks a button or toggle by its text, answered in the next pass.
@@ -93,6 +97,7 @@ public:
     bool Button(std::string_view text) override;
     bool Toggle(bool value, std::string_view text) override;
     void Scale(float factor) override;
+    void Space(float pixels) override;
 
     void Click(std::string text) { _clicks.insert(std::move(text)); }
     const std::vector<DebugGuiEntry>& Entries() const { return _entries; }
