@@ -255,14 +255,15 @@ Platform::Result<bool> GameQueries::ElementHint(std::string_view name) const {
     return (*element)->isHint();
 }
 
-Platform::Result<std::optional<TutorialChapter>> GameQueries::Tutorial(std::string_view location) const {
+Platform::Result<std::optional<Script::TutorialChapter>> GameQueries::Tutorial(std::string_view location) const {
     Platform::Di::Container* project = _game.Project();
     if (project == nullptr) return Platform::Fail(NoProjectStarted);
     SharedContext& shared = project->Resolve<SharedContext>();
     namespace Extensions = Ecs::Shared::SharedContextExtensions;
     const SharedEntity* tutorial = Extensions::GetTutorialByLocation(shared, Extensions::TutorialName(location));
-    if (tutorial == nullptr) return std::optional<TutorialChapter>();
-    return std::optional<TutorialChapter>(TutorialChapter{tutorial->isActive(), tutorial->tutorial().Index});
+    if (tutorial == nullptr) return std::optional<Script::TutorialChapter>();
+    return std::optional<Script::TutorialChapter>(
+        Script::TutorialChapter{tutorial->isActive(), tutorial->tutorial().Index});
 }
 
 Platform::Result<std::string> GameQueries::TutorialPointer() const {

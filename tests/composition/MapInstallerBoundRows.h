@@ -249,6 +249,10 @@ inline std::vector<std::string> MapInstallerBoundRows() {
         "None 211 100000 SubscriptionAnalytics",
         "None 212 100000 SpinnerSlotsAnalytics",
         "None 213 100000 PurchaseGiftAnalytics",
+        "None 214 100000 TutorialDatabase",
+        "None 215 100000 DeactivateTutorialOnSceneChangeSystem",
+        "None 217 100000 TutorialInventoryFiller",
+        "None 218 100000 TutorialLastStep",
         "None 219 100000 BuildingCameraModel",
         "None 220 100000 MapCameraClampPosition",
         "None 221 100000 AuraAnalytics",
@@ -284,6 +288,7 @@ inline std::vector<std::string> MapInstallerBoundRows() {
         "None 251 100000 TouchAnchoredJoystickPanel.Factory (factory of TouchAnchoredJoystickPanel; "
         "TouchAnchoredJoystickPanelView, IDoubleAxis)",
         "None 252 100000 ItemDealButton.Pool",
+        "None 253 100000 ActivateTutorialSystem",
         "None 254 100000 ItemDealButton.ItemButtonFactory (factory of ItemDealButton; Transform)",
         "None 255 100000 FreeDealButton.FreeButtonFactory (factory of FreeDealButton; Transform)",
         "None 256 100000 UiButtonLocalized.Pool",

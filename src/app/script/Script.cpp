@@ -506,7 +506,8 @@ std::string Describe(const Check& check) {
     case ECheck::Pointer:
         return "pointer " + (check.Id.empty() ? std::string("none") : check.Id);
     case ECheck::Tutorial:
-        return "tutorial " + check.Id + " " + check.Flag + (check.Flag == "index" ? " " + std::to_string(check.Count) : "");
+        return "tutorial " + check.Id + " " + check.Flag +
+               (check.Flag == "index" ? " " + std::to_string(check.Count) : "");
     case ECheck::CreatureDead:
         return "creature " + check.Id + " dead";
     case ECheck::Structure:

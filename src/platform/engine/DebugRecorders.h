@@ -81,9 +81,9 @@ enum class EDebugGuiItem : std::uint8_t {
 struct DebugGuiEntry {
     EDebugGuiItem item = EDebugGuiItem::Label;
     std::string text;
-    bool value = false; // a toggle's shown value, a button's result
-    float scale = 1.0f;   // a scale's factor
-    float pixels = 0.0f;  // a space's room
+    bool value = false;  // a toggle's shown value, a button's result
+    float scale = 1.0f;  // a scale's factor
+    float pixels = 0.0f; // a space's room
 };
 
 // Records every call; a test clicks a button or toggle by its text, answered in the next pass.

@@ -53,7 +53,8 @@ void TutorialArraySystem::Execute() {
     if (_stepList.empty() || _isPaused) return;
     if (!_initialized) {
         SharedContext& shared = _shared;
-        if (shared.hasScene() && shared.scene().Current.Value() == ::Ecs::Databases::SceneName::Map) _initialized = true;
+        if (shared.hasScene() && shared.scene().Current.Value() == ::Ecs::Databases::SceneName::Map)
+            _initialized = true;
         return;
     }
     SharedEntity* tutorial = FindChapter();

@@ -8,16 +8,16 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Scene/SceneState.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/EntityRef.h"
-#include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/ITutorialDatabase.h"
+#include "progression/tutorial/ITutorialStep.h"
 #include "startup/SystemPhases.h"
 #include "startup/splash/SplashState.h"
 #include "world/map/IOnMapInitializedListener.h"
 #include "world/structures/plan/PlanBehaviours.h"
-#include "ecs/Systems.h"
 
 #include <cstdint>
 #include <string>

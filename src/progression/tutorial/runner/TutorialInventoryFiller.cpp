@@ -11,7 +11,8 @@ void TutorialInventoryFiller::FillToTargetCount(const Zelk::Storekeeper::ItemId&
     if (count >= targetCount) return;
     const Ecs::Storekeeper::AddResult result = _inventory.Add(item, targetCount - count);
     if (!result.Fits())
-        D::Warning("[TutorialInventoryFiller]", "no room for", result.Left, item.Value(), "of the", targetCount, "asked");
+        D::Warning("[TutorialInventoryFiller]", "no room for", result.Left, item.Value(), "of the", targetCount,
+                   "asked");
 }
 
 void TutorialInventoryFiller::FillToBuilding(const Ecs::Building::BuildingId& building) {

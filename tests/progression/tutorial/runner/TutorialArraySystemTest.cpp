@@ -71,7 +71,10 @@ TEST_F(TutorialArraySystemTest, TheFirstFrameEntersTheResumedRecord) {
     const EnterCase cases[] = {
         {"never entered starts at 0 even when inactive", {{"A", false}, {"B"}, {"C"}, {"D"}, {"E"}}, "", "A", 0},
         {"an inactive saved step: the nearest active before", {{"A"}, {"B"}, {"C", false}, {"D"}, {"E"}}, "C", "B", 1},
-        {"a missing saved step: the last active record", {{"A"}, {"B"}, {"C"}, {"D", false}, {"E", false}}, "Z", "C",
+        {"a missing saved step: the last active record",
+         {{"A"}, {"B"}, {"C"}, {"D", false}, {"E", false}},
+         "Z",
+         "C",
          2},
     };
     for (const EnterCase& c : cases) {

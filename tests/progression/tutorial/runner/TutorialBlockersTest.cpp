@@ -26,8 +26,8 @@
 namespace {
 
 namespace Tutorial = Ecs::Duderos::Tutorial;
-using Tests::Tutorial::IndexedSharedContext;
 using Saves::ELocationResultButtonType;
+using Tests::Tutorial::IndexedSharedContext;
 
 constexpr std::int32_t Complete = std::numeric_limits<std::int32_t>::max();
 constexpr ELocationResultButtonType Buttons[] = {ELocationResultButtonType::ToMap, ELocationResultButtonType::ToBase,
@@ -139,7 +139,8 @@ TEST(TutorialInventoryFiller, ABuildingsIngredientsAreFilledInOrder) {
     Tutorial::TutorialInventoryFiller filler{pockets, catalogue};
     filler.FillToBuilding(Ecs::Building::BuildingId("Station.Campfire"));
     // The third ingredient asks for 4 logs: the 3 the first one added leave 1 to add.
-    EXPECT_EQ(pockets.adds, (std::vector<std::pair<std::string, std::int32_t>>{{"Resource.Log", 3}, {"Resource.Log", 1}}));
+    EXPECT_EQ(pockets.adds,
+              (std::vector<std::pair<std::string, std::int32_t>>{{"Resource.Log", 3}, {"Resource.Log", 1}}));
     EXPECT_EQ(pockets.counts["Resource.Log"], 4);
     EXPECT_EQ(pockets.counts["Resource.Rocks"], 6);
 
