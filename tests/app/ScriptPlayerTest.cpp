@@ -209,21 +209,24 @@ TEST_F(ScriptPlayerTest, ThePointerCheckFollowsTheTutorialOverlay) {
     afterFrame = nullptr;
 }
 
-// The tutorial check reads the location's chapter entity: a new game's City chapter is active and
-// never entered; a location without a chapter counts as complete, as the game counts it.
+// The tutorial check reads the location's chapter entity; a location without one counts as
+// complete, as the game counts it.
 TEST_F(ScriptPlayerTest, TheTutorialCheckReadsTheLocationsChapter) {
+    SharedContext& shared = ProjectRef().Resolve<SharedContext>();
+    EXPECT_TRUE(Play("expect tutorial Location.Mountain complete")) << Last();
+    EXPECT_FALSE(Play("expect tutorial Location.Mountain inactive"));
+    EXPECT_EQ(Last(), "line 1 failed: expect tutorial Location.Mountain inactive: saw no tutorial Location.Mountain");
+
+    // The City's chapter entered, as the chapter's activation makes it.
+    Ecs::Shared::SharedContextExtensions::SetCurrentTutorialActive(shared, "Location.City");
     EXPECT_TRUE(Play("expect tutorial Location.City active\n"
-                     "expect tutorial Location.City index -2147483648\n"
-                     "expect tutorial Location.Mountain complete"))
+                     "expect tutorial Location.City index -2147483648"))
         << Last();
     EXPECT_FALSE(Play("expect tutorial Location.City complete"));
     EXPECT_EQ(Last(), "line 1 failed: expect tutorial Location.City complete: saw tutorial Location.City active "
                       "index -2147483648");
-    EXPECT_FALSE(Play("expect tutorial Location.Mountain inactive"));
-    EXPECT_EQ(Last(), "line 1 failed: expect tutorial Location.Mountain inactive: saw no tutorial Location.Mountain");
 
-    SharedEntity* city = Ecs::Shared::SharedContextExtensions::GetTutorialByLocation(
-        ProjectRef().Resolve<SharedContext>(), "Tutorial.Location.City");
+    SharedEntity* city = Ecs::Shared::SharedContextExtensions::GetTutorialByLocation(shared, "Tutorial.Location.City");
     ASSERT_NE(city, nullptr);
     city->ReplaceTutorial(1030, 1030, "CityStep", true);
     EXPECT_TRUE(Play("expect tutorial Location.City index 1030")) << Last();

@@ -66,6 +66,20 @@ public:
     virtual void Space(float pixels) = 0;
 };
 
+// The debug GUI of a game without a screen: nothing is drawn and nothing is ever clicked.
+class HeadlessDebugGui final : public IDebugGui {
+public:
+    void BeginVertical() override {}
+    void EndVertical() override {}
+    void BeginHorizontal() override {}
+    void EndHorizontal() override {}
+    void Label(std::string_view) override {}
+    bool Button(std::string_view) override { return false; }
+    bool Toggle(bool value, std::string_view) override { return value; }
+    void Scale(float) override {}
+    void Space(float) override {}
+};
+
 enum class EDebugGuiItem : std::uint8_t {
     BeginVertical,
     EndVertical,

@@ -1,5 +1,5 @@
-// The tutorial's machinery as the chapters, the project, the gameplay and the world-map scenes bind
-// it: the chapter switches, the utility steps and the inventory filler. The composition binds them.
+// The tutorial's machinery as the chapters, the gameplay and the world-map scenes bind it: the
+// chapter's switch-off, the utility steps and the inventory filler. The composition binds them.
 
 #include "platform/di/catalog/Registration.h"
 #include "progression/tutorial/runner/TutorialChapterSystems.h"
@@ -10,8 +10,6 @@ namespace Registries {
 
 void RegisterTutorialRunner(Composition::Registry& registry) {
     using namespace Ecs::Duderos::Tutorial;
-    registry.Add<InitializeTutorialSystem>("InitializeTutorialSystem");
-    registry.Add<ActivateTutorialSystem>("ActivateTutorialSystem");
     registry.Add<DeactivateTutorialOnSceneChangeSystem>("DeactivateTutorialOnSceneChangeSystem");
     registry.Add<TutorialLastStep>("TutorialLastStep");
     registry.Add<BlockTutorTutorialStep>("BlockTutorTutorialStep");
