@@ -177,7 +177,11 @@ void TutorialArraySystem::RefreshLabel() {
     const bool hasStep = _current != nullptr;
     if (_tutorLabel.HasTutor.Value() != hasStep) _tutorLabel.HasTutor.Value(hasStep);
     if (!hasStep) return;
-    _tutorLabel.StepName.Value(_current->Id());
+    // The same name again is only fired, as setting it would, without copying it every frame.
+    if (_tutorLabel.StepName.Value() == _current->Id())
+        _tutorLabel.StepName.Fire();
+    else
+        _tutorLabel.StepName.Value(_current->Id());
     _tutorLabel.Index.Value(_current->Index());
     _tutorLabel.ArrayIndex.Value(_position);
     _tutorLabel.Refresh();
