@@ -9,6 +9,8 @@
 #include "ecs/Shared/SharedMatcher.h"
 #include "persistence/saves/ISaveFacade.h"
 #include "persistence/saves/records/FeatureJsonProcessors.h"
+#include "platform/di/Container.h"
+#include "platform/engine/DebugRecorders.h"
 #include "progression/tutorial/runner/TutorialChapterSystems.h"
 #include "progression/tutorial/runner/TutorialUtilitySteps.h"
 #include "support/persistence/MemoryDataService.h"
@@ -218,3 +220,60 @@ TEST_F(Restart, AChapterSavedAtItsThirdStepResumesThereAfterARestart) {
 }
 
 } // namespace
+
+// --- the runner as a chapter's container builds it ---
+
+TEST(TutorialChapterContainer, TheRunnerTakesTheBoundStepsInBindingOrderAndPlaysTheBaseChapterToItsEnd) {
+    IndexedSharedContext shared;
+    Player(shared, "Location.Base");
+    shared.SetScene(Zelk::Scenes::SceneId("Base"));
+    Tutorial::TutorialStepsData data;
+    data.Scenes.push_back(
+        {"Location.Base", {{"Start", true, {{1010, "ResetTutor", true}, {2147483647, "CompleteTutorial", true}}}}});
+    Support::Analytics::EntryStatistics statistics;
+    std::vector<std::string> log;
+    LoggingInitializer initializer{log};
+
+    Platform::Di::Container container{"BaseTutorial"};
+    container.BindInstance(static_cast<SharedContext&>(shared));
+    container.Bind<::Shared::SharedContextProvider>();
+    container.BindInstance(data);
+    container.Bind<Tutorial::TutorialDatabase>();
+    container.BindInstance(statistics).As<Zelk::Statistics::IStatistics>();
+    container.Bind<Ui::Hints::TutorialMessagePanelPresenter>();
+    container.Bind<Ui::TutorLabel::TutorLabelPresenter>();
+    container.Bind<Platform::Engine::HeadlessDebugGui>().As<Platform::Engine::IDebugGui>();
+    container.Bind<Tutorial::BlockTutorTutorialStep>();
+    container.Bind<Tutorial::ResetTutorTutorialStep>();
+    container.Bind<Tutorial::TutorialArraySystem>();
+    container.Bind<Tutorial::TutorialLastStep>();
+    container.Bind<Tutorial::ActivateTutorialSystem>();
+    container.Bind<Tutorial::DeactivateTutorialOnSceneChangeSystem>();
+    container.BindInstance(initializer).As<Tutorial::ITutorialInitializer>();
+    container.Build();
+
+    std::vector<std::string> ids;
+    for (ITutorialStep* step : container.ResolveAll<ITutorialStep>()) ids.push_back(step->Id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"BlockTutor", "ResetTutor", "CompleteTutorial"}));
+    auto& runner = container.Resolve<Tutorial::TutorialArraySystem>();
+    EXPECT_EQ(container.ResolveAll<Ecs::Structures::IOnPlanInitializedListener>().size(), 1u);
+    EXPECT_EQ(container.ResolveAll<Ecs::Maps::IOnMapInitializedListener>().size(), 1u);
+    EXPECT_EQ(container.ResolveAll<Ui::IOnSplashStateChangedListener>().size(), 1u);
+    EXPECT_EQ(container.ResolveAll<Zelk::Scenes::IOnSceneStateChangedListener>().size(), 2u);
+    EXPECT_EQ(container.ResolveAll<Platform::Ecs::ISystem>().size(), 2u);
+
+    container.Resolve<Tutorial::ActivateTutorialSystem>().Initialize();
+    runner.OnPlanInitialized();
+    runner.OnSplashStateChanged(Ui::ESplashState::HideEnd);
+    for (int frame = 0; frame < 4; ++frame) runner.Execute();
+    runner.Gui();
+    SharedEntity* base = Extensions::GetTutorialByLocation(shared, "Tutorial.Location.Base");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->tutorial().Index, Complete);
+    EXPECT_FALSE(base->isActive());
+    EXPECT_TRUE(Extensions::IsTutorialComplete(shared, "Location.Base"));
+    EXPECT_EQ(container.Resolve<Ui::Hints::TutorialMessagePanelPresenter>().Message.Value(),
+              "Tutorial.CompleteTutorial");
+    EXPECT_EQ(statistics.GetEntry("Tutorial.Base.Index").Last, 2147483647.0);
+    runner.Dispose();
+}
