@@ -33,6 +33,7 @@
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
@@ -252,6 +253,17 @@ Platform::Result<bool> GameQueries::ElementHint(std::string_view name) const {
     const Platform::Result<DuderoEntity*> element = Element(name);
     if (!element) return Platform::Fail(element.Error());
     return (*element)->isHint();
+}
+
+Platform::Result<std::optional<Script::TutorialChapter>> GameQueries::Tutorial(std::string_view location) const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    SharedContext& shared = project->Resolve<SharedContext>();
+    namespace Extensions = Ecs::Shared::SharedContextExtensions;
+    const SharedEntity* tutorial = Extensions::GetTutorialByLocation(shared, Extensions::TutorialName(location));
+    if (tutorial == nullptr) return std::optional<Script::TutorialChapter>();
+    return std::optional<Script::TutorialChapter>(
+        Script::TutorialChapter{tutorial->isActive(), tutorial->tutorial().Index});
 }
 
 Platform::Result<std::string> GameQueries::TutorialPointer() const {

@@ -14,6 +14,7 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -205,6 +206,40 @@ TEST_F(ScriptPlayerTest, ThePointerCheckFollowsTheTutorialOverlay) {
     EXPECT_TRUE(Play("expect pointer none")) << Last();
     afterFrame = [&presenter, dialogue] { presenter.PointAt.Value(Ecs::Duderos::HeldElement(dialogue)); };
     EXPECT_TRUE(Play("wait-until pointer Root.Dialogue 1")) << Last();
+    afterFrame = nullptr;
+}
+
+// The tutorial check reads the location's chapter entity; a location without one counts as
+// complete, as the game counts it.
+TEST_F(ScriptPlayerTest, TheTutorialCheckReadsTheLocationsChapter) {
+    SharedContext& shared = ProjectRef().Resolve<SharedContext>();
+    EXPECT_TRUE(Play("expect tutorial Location.Mountain complete")) << Last();
+    EXPECT_FALSE(Play("expect tutorial Location.Mountain inactive"));
+    EXPECT_EQ(Last(), "line 1 failed: expect tutorial Location.Mountain inactive: saw no tutorial Location.Mountain");
+
+    // The City's chapter entered, as the chapter's activation makes it.
+    Ecs::Shared::SharedContextExtensions::SetCurrentTutorialActive(shared, "Location.City");
+    EXPECT_TRUE(Play("expect tutorial Location.City active\n"
+                     "expect tutorial Location.City index -2147483648"))
+        << Last();
+    EXPECT_FALSE(Play("expect tutorial Location.City complete"));
+    EXPECT_EQ(Last(), "line 1 failed: expect tutorial Location.City complete: saw tutorial Location.City active "
+                      "index -2147483648");
+
+    SharedEntity* city = Ecs::Shared::SharedContextExtensions::GetTutorialByLocation(shared, "Tutorial.Location.City");
+    ASSERT_NE(city, nullptr);
+    city->ReplaceTutorial(1030, 1030, "CityStep", true);
+    EXPECT_TRUE(Play("expect tutorial Location.City index 1030")) << Last();
+    EXPECT_FALSE(Play("expect tutorial Location.City index 1020"));
+    EXPECT_EQ(Last(), "line 1 failed: expect tutorial Location.City index 1020: saw tutorial Location.City active "
+                      "index 1030");
+    afterFrame = [city] {
+        city->ReplaceTutorial(2147483647, 1030, "CityStep", false);
+        city->isActive(false);
+    };
+    EXPECT_TRUE(Play("wait-until tutorial Location.City complete 1\n"
+                     "expect tutorial Location.City inactive"))
+        << Last();
     afterFrame = nullptr;
 }
 

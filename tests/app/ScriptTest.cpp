@@ -148,6 +148,13 @@ TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
         {"experience 20", ECheck::Experience, "", 20, "", "", false},
         {"level 1", ECheck::Level, "", 1, "", "", false},
         {"notification CraftSuccess 1", ECheck::Notification, "CraftSuccess", 1, "", "", false},
+        {"tutorial Location.City active", ECheck::Tutorial, "Location.City", 0, "", "active", false},
+        {"tutorial Location.City inactive", ECheck::Tutorial, "Location.City", 0, "", "inactive", false},
+        {"tutorial Location.Base complete", ECheck::Tutorial, "Location.Base", 0, "", "complete", false},
+        {"tutorial Location.City index 1030", ECheck::Tutorial, "Location.City", 1030, "", "index", false},
+        {"tutorial Location.City index -2147483648", ECheck::Tutorial, "Location.City", -2147483648LL, "", "index",
+         false},
+        {"tutorial Location.City index 2147483647", ECheck::Tutorial, "Location.City", 2147483647, "", "index", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -285,6 +292,15 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"order Dog", "line 1: the command is 'order NAME follow|stay'"},
         {"order Dog sit", "line 1: an order is 'follow' or 'stay', got 'sit'"},
         {"expect level", "line 1: the check is 'level N'"},
+        {"expect tutorial Location.City", "line 1: the check is 'tutorial LOCATION active|inactive|complete|index N'"},
+        {"expect tutorial Location.City index", "the check is 'tutorial LOCATION active|inactive|complete|index N'"},
+        {"expect tutorial Location.City active 3", "the check is 'tutorial LOCATION active|inactive|complete|index N'"},
+        {"expect tutorial Location.City done",
+         "line 1: a tutorial is 'active', 'inactive', 'complete' or 'index N', got 'done'"},
+        {"expect tutorial Location.City index x", "line 1: a tutorial index needs a whole number of 32 bits, got 'x'"},
+        {"expect tutorial Location.City index 2147483648", "got '2147483648'"},
+        {"expect tutorial Location.City index -2147483649", "got '-2147483649'"},
+        {"expect tutorial Location.City index --1", "got '--1'"},
         {"expect experience -5", "line 1: experience needs a whole number from 0, got '-5'"},
         {"save-and-quit now", "line 1: the command is 'save-and-quit'"},
         // Nothing runs once the game has quit.

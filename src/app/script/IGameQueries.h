@@ -94,6 +94,13 @@ struct PlayTimeRewards {
     std::vector<bool> Received;
 };
 
+// A location's tutorial chapter as its Shared entity holds it.
+struct TutorialChapter {
+    bool Active = false;
+    // The step entered last: int.MinValue before the chapter starts, int.MaxValue once complete.
+    std::int32_t Index = 0;
+};
+
 struct Trip {
     // Where the player stands on the map.
     std::string Location;
@@ -141,6 +148,9 @@ public:
     virtual Platform::Result<bool> ElementActive(std::string_view name) const = 0;
     // Whether the hint of the element of that dotted name is the one shown; fails when there is none.
     virtual Platform::Result<bool> ElementHint(std::string_view name) const = 0;
+    // The chapter of the location (its id, "Location.City"); none while the location has no tutorial
+    // entity.
+    virtual Platform::Result<std::optional<TutorialChapter>> Tutorial(std::string_view location) const = 0;
     // The name of the element the tutorial overlay points at now; empty while it points at none.
     virtual Platform::Result<std::string> TutorialPointer() const = 0;
     // The creatures (never the player) whose NPC id or name is that.

@@ -73,6 +73,17 @@ Platform::Result<std::int64_t> Count(std::string_view what, std::string_view tex
     return *value;
 }
 
+// A tutorial step Index: a whole number of 32 bits, negative for a chapter never entered.
+Platform::Result<std::int64_t> StepIndex(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const auto value = WholeNumber(negative ? text.substr(1) : text);
+    const std::int64_t signedValue = value ? (negative ? -*value : *value) : 0;
+    if (!value || signedValue < std::numeric_limits<std::int32_t>::min() ||
+        signedValue > std::numeric_limits<std::int32_t>::max())
+        return Bad("a tutorial index needs a whole number of 32 bits, got " + Quoted(text));
+    return signedValue;
+}
+
 Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
     if (words.empty()) return Bad("a check is missing");
     const std::string_view kind = words[0];
@@ -144,6 +155,22 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         if (auto ok = arity(1, 1, "pointer ELEMENT|none"); !ok) return Bad(ok.Error());
         check.Kind = ECheck::Pointer;
         if (words[1] != "none") check.Id = std::string(words[1]);
+        return check;
+    }
+    if (kind == "tutorial") {
+        const bool index = arguments >= 2 && words[2] == "index";
+        if (auto ok = arity(index ? 3 : 2, index ? 3 : 2, "tutorial LOCATION active|inactive|complete|index N"); !ok)
+            return Bad(ok.Error());
+        if (std::find(std::begin(TutorialStates), std::end(TutorialStates), words[2]) == std::end(TutorialStates))
+            return Bad("a tutorial is 'active', 'inactive', 'complete' or 'index N', got " + Quoted(words[2]));
+        check.Kind = ECheck::Tutorial;
+        check.Id = std::string(words[1]);
+        check.Flag = std::string(words[2]);
+        if (index) {
+            const auto value = StepIndex(words[3]);
+            if (!value) return Bad(value.Error());
+            check.Count = *value;
+        }
         return check;
     }
     if (kind == "structure") {
@@ -478,6 +505,9 @@ std::string Describe(const Check& check) {
         return "element " + check.Id + (check.Active ? " hint" : " no-hint");
     case ECheck::Pointer:
         return "pointer " + (check.Id.empty() ? std::string("none") : check.Id);
+    case ECheck::Tutorial:
+        return "tutorial " + check.Id + " " + check.Flag +
+               (check.Flag == "index" ? " " + std::to_string(check.Count) : "");
     case ECheck::CreatureDead:
         return "creature " + check.Id + " dead";
     case ECheck::Structure:

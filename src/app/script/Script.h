@@ -35,6 +35,7 @@ enum class ECheck : std::uint8_t {
     CanvasText,   // canvas-text TEXT: a shown world-canvas element's text holds TEXT
     ElementHint,  // element NAME hint|no-hint: the element's hint is the one shown, or not
     Pointer,      // pointer ELEMENT|none: the tutorial overlay points at that element, or at none
+    Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
 };
 
 struct Check {
@@ -52,6 +53,7 @@ struct Check {
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
     // or completed. Incident: the state expected.
     std::string Flag;
+    // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none.
     // Element: active (true) or inactive; element hint: shown (true) or not; structure and creature
     // bar: shown (true) or hidden.
@@ -118,6 +120,9 @@ inline constexpr float DefaultWalkRadius = 1.5f;
 inline constexpr std::string_view QuestFlags[] = {"Active",   "Tracked", "OnScreen", "ReadyToComplete",
                                                   "Complete", "Fail",    "New",      "Rewarded",
                                                   "Hidden",   "Viewed",  "Delayed",  "BaseStep"};
+
+// What a tutorial check may ask of a location's chapter; "index" takes the step Index after it.
+inline constexpr std::string_view TutorialStates[] = {"active", "inactive", "complete", "index"};
 
 // Incident states a check may name.
 inline constexpr std::string_view IncidentStates[] = {"None",   "Started",  "InProgress", "Success",

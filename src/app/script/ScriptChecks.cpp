@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace Ecs::Bootstrap::Script {
 
@@ -37,6 +38,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return ElementHint(check);
     case ECheck::Pointer:
         return Pointer(check);
+    case ECheck::Tutorial:
+        return Tutorial(check);
     case ECheck::CreatureDead:
         return CreatureDead(check);
     case ECheck::Experience:
@@ -159,6 +162,22 @@ CheckResult ScriptChecks::Pointer(const Check& check) {
     if (!pointed) return Saw(pointed.Error());
     if (*pointed == check.Id) return Pass();
     return Saw("pointer " + (pointed->empty() ? std::string("none") : *pointed));
+}
+
+CheckResult ScriptChecks::Tutorial(const Check& check) {
+    const auto chapter = _game.Tutorial(check.Id);
+    if (!chapter) return Saw(chapter.Error());
+    constexpr std::int32_t complete = std::numeric_limits<std::int32_t>::max();
+    if (check.Flag == "complete" && (!*chapter || (*chapter)->Index == complete)) return Pass();
+    if (!*chapter) return Saw("no tutorial " + check.Id);
+    const TutorialChapter& seen = **chapter;
+    const bool passed = check.Flag == "active"     ? seen.Active
+                        : check.Flag == "inactive" ? !seen.Active
+                        : check.Flag == "index"    ? seen.Index == check.Count
+                                                   : false;
+    if (passed) return Pass();
+    return Saw("tutorial " + check.Id + (seen.Active ? " active" : " inactive") + " index " +
+               std::to_string(seen.Index));
 }
 
 CheckResult ScriptChecks::Structure(const Check& check) {

@@ -71,4 +71,6 @@ bool DebugGuiRecorder::Toggle(bool value, std::string_view text) {
 
 void DebugGuiRecorder::Scale(float factor) { _entries.push_back({EDebugGuiItem::Scale, {}, false, factor}); }
 
+void DebugGuiRecorder::Space(float pixels) { _entries.push_back({EDebugGuiItem::Space, {}, false, 1.0f, pixels}); }
+
 } // namespace Platform::Engine

@@ -62,6 +62,22 @@ public:
     virtual bool Toggle(bool value, std::string_view text) = 0;
     // Scales everything drawn after it (the GUI matrix).
     virtual void Scale(float factor) = 0;
+    // Empty room of that many pixels along the current layout group.
+    virtual void Space(float pixels) = 0;
+};
+
+// The debug GUI of a game without a screen: nothing is drawn and nothing is ever clicked.
+class HeadlessDebugGui final : public IDebugGui {
+public:
+    void BeginVertical() override {}
+    void EndVertical() override {}
+    void BeginHorizontal() override {}
+    void EndHorizontal() override {}
+    void Label(std::string_view) override {}
+    bool Button(std::string_view) override { return false; }
+    bool Toggle(bool value, std::string_view) override { return value; }
+    void Scale(float) override {}
+    void Space(float) override {}
 };
 
 enum class EDebugGuiItem : std::uint8_t {
@@ -72,14 +88,16 @@ enum class EDebugGuiItem : std::uint8_t {
     Label,
     Button,
     Toggle,
-    Scale
+    Scale,
+    Space
 };
 
 struct DebugGuiEntry {
     EDebugGuiItem item = EDebugGuiItem::Label;
     std::string text;
-    bool value = false; // a toggle's shown value, a button's result
-    float scale = 1.0f;
+    bool value = false;  // a toggle's shown value, a button's result
+    float scale = 1.0f;  // a scale's factor
+    float pixels = 0.0f; // a space's room
 };
 
 // Records every call; a test clicks a button or toggle by its text, answered in the next pass.
@@ -93,6 +111,7 @@ public:
     bool Button(std::string_view text) override;
     bool Toggle(bool value, std::string_view text) override;
     void Scale(float factor) override;
+    void Space(float pixels) override;
 
     void Click(std::string text) { _clicks.insert(std::move(text)); }
     const std::vector<DebugGuiEntry>& Entries() const { return _entries; }

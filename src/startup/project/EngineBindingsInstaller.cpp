@@ -3,6 +3,7 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "platform/analytics/ProductAnalyticsSdk.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/engine/DebugRecorders.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/UrlOpener.h"
 #include "platform/http/HttpClient.h"
@@ -37,6 +38,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.input).As<Behaviours::IInput>();
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();
     container.Bind<Platform::Engine::HeadlessUrlOpener>().As<Platform::Engine::IUrlOpener>();
+    container.Bind<Platform::Engine::HeadlessDebugGui>().As<Platform::Engine::IDebugGui>();
     container.BindInstance(_services.localClock);
     container.BindInstance(_services.notifications);
     container.BindInstance(_services.logHook);

@@ -1,0 +1,21 @@
+// The tutorial's machinery as the chapters, the gameplay and the world-map scenes bind it: the
+// chapter's switch-off, the utility steps and the inventory filler. The composition binds them.
+
+#include "platform/di/catalog/Registration.h"
+#include "progression/tutorial/runner/TutorialChapterSystems.h"
+#include "progression/tutorial/runner/TutorialInventoryFiller.h"
+#include "progression/tutorial/runner/TutorialUtilitySteps.h"
+
+namespace Registries {
+
+void RegisterTutorialRunner(Composition::Registry& registry) {
+    using namespace Ecs::Duderos::Tutorial;
+    registry.Add<DeactivateTutorialOnSceneChangeSystem>("DeactivateTutorialOnSceneChangeSystem");
+    registry.Add<TutorialLastStep>("TutorialLastStep");
+    registry.Add<BlockTutorTutorialStep>("BlockTutorTutorialStep");
+    registry.Add<ResetTutorTutorialStep>("ResetTutorTutorialStep");
+    registry.Add<SaveOffersQueueTutorialStep>("SaveOffersQueueTutorialStep");
+    registry.Add<TutorialInventoryFiller>("TutorialInventoryFiller");
+}
+
+} // namespace Registries

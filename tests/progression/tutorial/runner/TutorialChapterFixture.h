@@ -1,0 +1,188 @@
+#pragma once
+
+// A chapter of fake steps at the City: the location's step records in one block (1010, 1020, ...),
+// the step objects the chapter binds, the runner with its collaborators, and the player and the
+// location's tutorial entity in a Shared context of its own.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "platform/engine/DebugRecorders.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/TutorialDatabase.h"
+#include "progression/tutorial/runner/TutorialArraySystem.h"
+#include "startup/scenes/keys/LocationId.h"
+#include "startup/scenes/keys/SceneId.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "ui/guidance/overlays/TutorLabel.h"
+#include "ui/hud/hints/TutorialMessagePanel.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tests::Tutorial {
+
+using Ecs::Duderos::EPathProcessResult;
+using Ecs::Duderos::Tutorial::ITutorialStep;
+
+inline constexpr std::int32_t NotStarted = std::numeric_limits<std::int32_t>::min();
+inline constexpr std::int32_t Complete = std::numeric_limits<std::int32_t>::max();
+inline constexpr const char* City = "Location.City";
+
+// The Shared context as the project makes it, with its entity indices (tutorials are found by name).
+class IndexedSharedContext final : public SharedContext {
+public:
+    IndexedSharedContext() { InitializeEntityIndices(); }
+};
+
+// A step that writes each call into the chapter's log and answers what the test sets.
+class FakeStep : public ITutorialStep {
+public:
+    FakeStep(std::int32_t index, std::string id, std::vector<std::string>& log)
+        : _index(index), _id(std::move(id)), _log(log) {}
+
+    std::int32_t Index() const override { return _index; }
+    const std::string& Id() const override { return _id; }
+    void Enter() override { _log.push_back("Enter " + _id); }
+    void Exit() override { _log.push_back("Exit " + _id); }
+    EPathProcessResult Execute() override {
+        _log.push_back("Execute " + _id);
+        return result;
+    }
+
+    EPathProcessResult result = EPathProcessResult::InProgress;
+
+private:
+    std::int32_t _index;
+    std::string _id;
+    std::vector<std::string>& _log;
+};
+
+class ClickableStep final : public FakeStep, public Ecs::Duderos::Tutorial::ITutorialClickable {
+public:
+    using FakeStep::FakeStep;
+    void OnClicked() override { ++clicks; }
+    int clicks = 0;
+};
+
+class LoggingInitializer final : public Ecs::Duderos::Tutorial::ITutorialInitializer {
+public:
+    explicit LoggingInitializer(std::vector<std::string>& log) : _log(log) {}
+    void Initialize() override { _log.push_back("Initialize"); }
+    void Unload() override { _log.push_back("Unload"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+struct Record {
+    std::string Id;
+    bool IsActive = true;
+};
+
+class TutorialChapter {
+public:
+    explicit TutorialChapter(SharedContext& shared) : _shared(shared) {}
+    TutorialChapter(const TutorialChapter&) = delete;
+    TutorialChapter& operator=(const TutorialChapter&) = delete;
+    ~TutorialChapter() {
+        // The runner lets its chapter go before the context does.
+        if (runner) runner->Dispose();
+    }
+
+    // The City's records in one block, numbered 1010, 1020, ... by their place.
+    void Records(const std::vector<Record>& records, const std::string& scene = City) {
+        Ecs::Duderos::Tutorial::TutorialScene entry{scene, {{"Block", true, {}}}};
+        for (std::size_t j = 0; j < records.size(); ++j)
+            entry.Steps[0].Steps.push_back(
+                {static_cast<std::int32_t>(1010 + 10 * j), records[j].Id, records[j].IsActive});
+        data.Scenes.push_back(std::move(entry));
+    }
+
+    // A bound step of that id with the record number of its first record (or the given Index).
+    template <typename TStep = FakeStep>
+    TStep& Bind(const std::string& id, std::int32_t index = 0) {
+        if (index == 0) index = RecordIndex(id);
+        auto step = std::make_unique<TStep>(index, id, log);
+        TStep& made = *step;
+        bound.push_back(&made);
+        _owned.push_back(std::move(step));
+        return made;
+    }
+    // One bound step for each record, in record order.
+    void BindAll() {
+        for (const auto& record : data.Scenes.back().GetSteps()) Bind(record.Id);
+    }
+    void BindExtra(ITutorialStep& step) { bound.push_back(&step); }
+
+    // The player at the location, the scene, and the location's active tutorial entity as a save
+    // left it.
+    SharedEntity& Enter(const std::string& savedStep = {}, std::int32_t index = NotStarted,
+                        std::int32_t highest = NotStarted, const std::string& location = City,
+                        const std::string& scene = "City") {
+        SharedEntity* player = _shared.CreateEntity();
+        player->isPlayer(true);
+        player->AddCurrentLocation(Plan::LocationId(location));
+        _shared.SetScene(Zelk::Scenes::SceneId(scene));
+        tutorial = _shared.CreateEntity();
+        tutorial->AddName("Tutorial." + location);
+        tutorial->AddTutorial(index, highest, savedStep, false);
+        tutorial->isActive(true);
+        return *tutorial;
+    }
+
+    Ecs::Duderos::Tutorial::TutorialArraySystem& Runner() {
+        if (!runner) {
+            database = std::make_unique<Ecs::Duderos::Tutorial::TutorialDatabase>(data);
+            runner = std::make_unique<Ecs::Duderos::Tutorial::TutorialArraySystem>(
+                Ecs::Duderos::Tutorial::TutorialArraySystemNeeds{provider, panel, initializer, statistics, *database,
+                                                                 label, gui, bound});
+        }
+        return *runner;
+    }
+
+    // The plan is ready and the splash has gone: the chapter runs from the next frame.
+    void Start() {
+        Runner().OnPlanInitialized();
+        runner->OnSplashStateChanged(Ui::ESplashState::HideEnd);
+    }
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) Runner().Execute();
+    }
+    std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+
+    std::string CurrentId() const { return runner && runner->CurrentStep() ? runner->CurrentStep()->Id() : "none"; }
+
+    std::int32_t RecordIndex(const std::string& id) const {
+        for (const auto& scene : data.Scenes)
+            for (const auto& record : scene.GetSteps())
+                if (record.Id == id) return record.Index;
+        return 1;
+    }
+
+private:
+    SharedContext& _shared;
+
+public:
+    ::Shared::SharedContextProvider provider{_shared};
+    Ui::Hints::TutorialMessagePanelPresenter panel;
+    Ui::TutorLabel::TutorLabelPresenter label;
+    std::vector<std::string> log;
+    LoggingInitializer initializer{log};
+    Support::Analytics::EntryStatistics statistics;
+    Ecs::Duderos::Tutorial::TutorialStepsData data;
+    std::unique_ptr<Ecs::Duderos::Tutorial::TutorialDatabase> database;
+    Platform::Engine::DebugGuiRecorder gui;
+    std::vector<ITutorialStep*> bound;
+    SharedEntity* tutorial = nullptr;
+    std::unique_ptr<Ecs::Duderos::Tutorial::TutorialArraySystem> runner;
+
+private:
+    std::vector<std::unique_ptr<ITutorialStep>> _owned;
+};
+
+} // namespace Tests::Tutorial
