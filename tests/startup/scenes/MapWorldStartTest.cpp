@@ -183,7 +183,6 @@ TEST_F(MapWorldStart, ThePlanMakesTheLocationsPointsAndCameraBounds) {
     }
     std::sort(prefabs.begin(), prefabs.end());
     EXPECT_EQ(prefabs, (std::vector<std::string>{"MapHomePoint Location.Base", "MapHomePoint Location.City",
-                                                 "MapHomePoint Location.Convoy",
                                                  std::string(Ecs::Maps::CreatePlayerPointSystem::Prefab) + " "}));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
