@@ -9,6 +9,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/ecs/EntityIndex.h"
+#include "progression/incidents/keys/IncidentLocation.h"
 #include "services/logging/D.h"
 #include "startup/scenes/SceneNames.h"
 
@@ -63,7 +64,10 @@ void ChangeConvoyLocationVisibilitySystem::Evaluate() {
         D::Error(Tag, "The convoy [" + id + "] names no location: its marker stays where it is");
         return;
     }
-    const std::string& pointId = first.locations().List.front().PointId;
+    // A convoy camped at a whole location (no map point) sits on that location's own map entry,
+    // as the other incident markers do.
+    const IncidentLocation& place = first.locations().List.front();
+    const std::string pointId = place.PointId.empty() && !place.IsPoint ? place.LocationId.ToString() : place.PointId;
     MapEntity* point = pointId.empty() ? nullptr : ::GetEntityWithName(_scene, pointId);
     if (point == nullptr || !point->hasPosition()) {
         D::Error(Tag, "The convoy [" + id + "] names the map point [" + pointId +

@@ -134,6 +134,28 @@ TEST(ConvoyMapSystemsTest, TheFirstRunningConvoyInEntityOrderPlacesTheMarker) {
     EXPECT_EQ(map.MarkerX(), 30.0f);
 }
 
+TEST(ConvoyMapSystemsTest, AConvoyCampedAtAWholeLocationSitsOnThatLocationsMapEntry) {
+    struct Case {
+        const char* location;
+        float x;
+    };
+    // The shipped convoy camps at its own location, whose entry is the marker itself.
+    const Case cases[] = {{"Location.City", 18.0f}, {Convoy, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        MapScene map;
+        map.Point("Location.City", {18.0f, 0.0f, 6.0f});
+        IncidentEntity& convoy = map.Make("Convoy", EIncidentType::Escort, "");
+        convoy.ReplaceLocations(std::vector<IncidentLocation>{{false, "", Plan::LocationId(c.location)}});
+        Platform::LogCapture log;
+        X::SetIncidentState(convoy, EIncidentState::Started);
+        map.system.Execute();
+        EXPECT_TRUE(map.marker.isVisible());
+        EXPECT_EQ(map.MarkerX(), c.x);
+        EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
+    }
+}
+
 TEST(ConvoyMapSystemsTest, APointTheMapLacksLeavesTheMarkerWhereItIsWithOneError) {
     struct Case {
         const char* name;
