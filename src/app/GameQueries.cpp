@@ -4,6 +4,8 @@
 #include "app/script/Script.h"
 #include "app/script/ScriptGame.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardStatus.h"
@@ -253,6 +255,20 @@ Platform::Result<bool> GameQueries::ElementHint(std::string_view name) const {
     const Platform::Result<DuderoEntity*> element = Element(name);
     if (!element) return Platform::Fail(element.Error());
     return (*element)->isHint();
+}
+
+Platform::Result<bool> GameQueries::ElementShown(std::string_view name) const {
+    const Platform::Result<DuderoEntity*> element = Element(name);
+    if (!element) return Platform::Fail(element.Error());
+    const DuderoEntity& found = **element;
+    if (!found.isActive()) return false;
+    // What is drawn is the element's object as it stands in the canvas: a widget's visible flag
+    // switches that object, and a hidden parent hides it too.
+    if (found.hasRectTransform()) {
+        if (const Platform::Ui::RectTransform* rect = found.rectTransform().Reference.Get())
+            return rect->Owner().ActiveInHierarchy();
+    }
+    return found.isVisible();
 }
 
 Platform::Result<std::optional<Script::TutorialChapter>> GameQueries::Tutorial(std::string_view location) const {

@@ -575,6 +575,27 @@ TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
     EXPECT_TRUE(Play("joystick 1 0 1")) << Last();
 }
 
+// An element is shown while it is active and its widget drawn: the play screen's incident banner is
+// active with the HUD but hidden until something raises it, and the check reads the change.
+TEST_F(ScriptPlayerTest, AnElementIsShownOnlyWhileActiveAndDrawn) {
+    const std::string banner = "Root.Hud.Incident.Container";
+    EXPECT_TRUE(Play("expect element Root.Hud.MoveJoystickPanel.Joystick shown")) << Last();
+    EXPECT_TRUE(Play("expect element " + banner + " active\nexpect element " + banner + " hidden")) << Last();
+    EXPECT_FALSE(Play("expect element " + banner + " shown"));
+    EXPECT_EQ(Last(), "line 1 failed: expect element " + banner + " shown: saw element " + banner + " hidden");
+
+    DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Find(gameplay->Resolve<DuderoContext>(), banner);
+    ASSERT_NE(element, nullptr);
+    element->isVisible(true);
+    engine.loop.RunFrames(1);
+    EXPECT_TRUE(Play("expect element " + banner + " shown")) << Last();
+    element->isActive(false);
+    EXPECT_TRUE(Play("expect element " + banner + " hidden")) << Last();
+
+    EXPECT_FALSE(Play("expect element Root.Nowhere shown"));
+    EXPECT_NE(Last().find("no element Root.Nowhere"), std::string::npos) << Last();
+}
+
 // A window of the location opens by its name, as its button would open it; a name no window has
 // fails the line naming it.
 TEST_F(ScriptPlayerTest, OpenWindowOpensTheLocationsWindowOfThatName) {

@@ -148,6 +148,10 @@ public:
     virtual Platform::Result<bool> ElementActive(std::string_view name) const = 0;
     // Whether the hint of the element of that dotted name is the one shown; fails when there is none.
     virtual Platform::Result<bool> ElementHint(std::string_view name) const = 0;
+    // Whether the element of that dotted name is active and drawn: its object active in the canvas (a
+    // widget's visible flag switches it), or its visible flag where it has no object; fails when there
+    // is none.
+    virtual Platform::Result<bool> ElementShown(std::string_view name) const = 0;
     // The chapter of the location (its id, "Location.City"); none while the location has no tutorial
     // entity.
     virtual Platform::Result<std::optional<TutorialChapter>> Tutorial(std::string_view location) const = 0;

@@ -141,14 +141,17 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         return check;
     }
     if (kind == "element") {
-        if (auto ok = arity(2, 2, "element NAME active|inactive|hint|no-hint"); !ok) return Bad(ok.Error());
+        if (auto ok = arity(2, 2, "element NAME active|inactive|shown|hidden|hint|no-hint"); !ok)
+            return Bad(ok.Error());
         const bool hint = words[2] == "hint" || words[2] == "no-hint";
-        if (words[2] != "active" && words[2] != "inactive" && !hint) {
-            return Bad("an element is 'active', 'inactive', 'hint' or 'no-hint', got " + Quoted(words[2]));
+        const bool shown = words[2] == "shown" || words[2] == "hidden";
+        if (words[2] != "active" && words[2] != "inactive" && !hint && !shown) {
+            return Bad("an element is 'active', 'inactive', 'shown', 'hidden', 'hint' or 'no-hint', got " +
+                       Quoted(words[2]));
         }
-        check.Kind = hint ? ECheck::ElementHint : ECheck::Element;
+        check.Kind = hint ? ECheck::ElementHint : shown ? ECheck::ElementShown : ECheck::Element;
         check.Id = std::string(words[1]);
-        check.Active = words[2] == "active" || words[2] == "hint";
+        check.Active = words[2] == "active" || words[2] == "hint" || words[2] == "shown";
         return check;
     }
     if (kind == "pointer") {
@@ -503,6 +506,8 @@ std::string Describe(const Check& check) {
         return "element " + check.Id + (check.Active ? " active" : " inactive");
     case ECheck::ElementHint:
         return "element " + check.Id + (check.Active ? " hint" : " no-hint");
+    case ECheck::ElementShown:
+        return "element " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::Pointer:
         return "pointer " + (check.Id.empty() ? std::string("none") : check.Id);
     case ECheck::Tutorial:

@@ -34,6 +34,7 @@ enum class ECheck : std::uint8_t {
     Cell,         // cell NAME ITEM|empty: what the interface cell element shows
     CanvasText,   // canvas-text TEXT: a shown world-canvas element's text holds TEXT
     ElementHint,  // element NAME hint|no-hint: the element's hint is the one shown, or not
+    ElementShown, // element NAME shown|hidden: the element is active and its widget drawn, or not
     Pointer,      // pointer ELEMENT|none: the tutorial overlay points at that element, or at none
     Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
 };
@@ -55,8 +56,8 @@ struct Check {
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none.
-    // Element: active (true) or inactive; element hint: shown (true) or not; structure and creature
-    // bar: shown (true) or hidden.
+    // Element: active (true) or inactive; element hint: shown (true) or not; element shown, structure
+    // and creature bar: shown (true) or hidden.
     bool Active = false;
 };
 

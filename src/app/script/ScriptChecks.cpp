@@ -36,6 +36,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Element(check);
     case ECheck::ElementHint:
         return ElementHint(check);
+    case ECheck::ElementShown:
+        return ElementShown(check);
     case ECheck::Pointer:
         return Pointer(check);
     case ECheck::Tutorial:
@@ -155,6 +157,13 @@ CheckResult ScriptChecks::ElementHint(const Check& check) {
     if (!hint) return Saw(hint.Error());
     if (*hint == check.Active) return Pass();
     return Saw("element " + check.Id + (*hint ? " hint" : " no-hint"));
+}
+
+CheckResult ScriptChecks::ElementShown(const Check& check) {
+    const auto shown = _game.ElementShown(check.Id);
+    if (!shown) return Saw(shown.Error());
+    if (*shown == check.Active) return Pass();
+    return Saw("element " + check.Id + (*shown ? " shown" : " hidden"));
 }
 
 CheckResult ScriptChecks::Pointer(const Check& check) {

@@ -38,6 +38,7 @@ private:
     CheckResult Destination(const Check& check);
     CheckResult Element(const Check& check);
     CheckResult ElementHint(const Check& check);
+    CheckResult ElementShown(const Check& check);
     CheckResult Pointer(const Check& check);
     // Complete as the game counts it: no tutorial entity, or its Index at int.MaxValue.
     CheckResult Tutorial(const Check& check);
