@@ -328,7 +328,8 @@ namespace {
 // Two deaths in the City on the shipped content, from a new game: the player walks up to the mutant
 // unarmed and the mutant wins; the death window's advert revive (the offline advert finishes)
 // closes the window with the player alive. The mutant wins again, and the give-up carries the
-// player home to the base, where the attack the death started is fought and won.
+// player home to the base, where the attack the death started is fought and won; the win leads
+// to the convoy, played from its first task to its reward.
 TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGoesHome) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     const GameRun run = Play({"--script", (content / "scripts" / "death.script").string()});
@@ -366,6 +367,28 @@ TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGo
     EXPECT_TRUE(attack.Has("save file loaded"));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(attack.steps.back().text, "0 unhandled errors");
+
+    // The attack's win leads on the same folder to the convoy: its camp by the map, the scientist's
+    // first task, a walker that follows the player into the shown cage and is caught there, the
+    // success banner drawn, the reward taken, and the convoy cooling down.
+    const GameRun convoy = Play({"--script", (content / "scripts" / "convoy.script").string()});
+    EXPECT_EQ(convoy.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> escort = Lines(convoy);
+    for (const std::string& line : escort) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_EQ(escort.size(), 35u);
+    EXPECT_NE(escort[4].find("wait-until incident Incident.Convoy Started"), std::string::npos) << escort[4];
+    EXPECT_NE(escort[15].find("wait-until location Location.Convoy"), std::string::npos) << escort[15];
+    EXPECT_NE(escort[20].find("wait-until element Root.Convoy active"), std::string::npos) << escort[20];
+    EXPECT_NE(escort[22].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[22];
+    EXPECT_NE(escort[25].find("expect structure Outdoor.CageNorth shown"), std::string::npos) << escort[25];
+    EXPECT_NE(escort[27].find("wait-until quest Quest.Incident.Convoy.Walkers ReadyToComplete"), std::string::npos)
+        << escort[27];
+    EXPECT_NE(escort[28].find("expect element Root.Hud.Incident.Container shown"), std::string::npos) << escort[28];
+    EXPECT_NE(escort[33].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[33];
+    EXPECT_NE(escort.back().find("wait-until incident Incident.Convoy Cooldown"), std::string::npos) << escort.back();
+    EXPECT_TRUE(convoy.Has("save file loaded"));
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(convoy.steps.back().text, "0 unhandled errors");
 }
 
 } // namespace
