@@ -3,6 +3,7 @@
 // What each shipped settings asset binds when filled from content, by id, in binding order: for the
 // tests of the assets themselves and of the scenes that install them.
 
+#include "composition/ShippedPopupAssetRows.h"
 #include "composition/ShippedSettingsAssetTypes.h"
 
 #include <map>
@@ -17,43 +18,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string locations{TypeName<Plan::LocationsDatabase>()};
     const std::string canvases{TypeName<Ecs::CanvasProvider>()};
     const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
-    // The popup asset's rows: the panel's presenter, the panel after the factory of its view, and
-    // the popup widgets from their templates, in the asset's order.
-    std::vector<std::string> popupAsset{popupPresenter, std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                                        std::string(TypeName<Ui::Popup::PopupPanel>())};
-    for (const char* widget : {"Ui::Popup::View::TextPopupWidget",
-                               "Ui::Popup::View::IconPopupWidget",
-                               "Ecs::Duderos::IconPopupColorizableWidget",
-                               "Ui::Popup::View::TimerPopupWidget",
-                               "Ui::Popup::View::CloseButtonPopupWidget",
-                               "Ui::Popup::View::CloseBackgroundPopupWidget",
-                               "Ui::Popup::View::CountItemPopupWidget",
-                               "Ui::Popup::View::IconBackgroundPopupWidget",
-                               "Ui::Popup::View::ImageBackgroundPopupWidget",
-                               "Ui::Popup::View::ItemPopupWidget",
-                               "Ui::Popup::View::LimitedItemPopupWidget",
-                               "Ui::Popup::View::RadioCardPopupWidget",
-                               "Ui::Popup::View::NamedCaptionPopupWidget",
-                               "Dudero::StarsPopupWidget",
-                               "Ecs::Duderos::IconUpgradePopupWidget",
-                               "Ui::Popup::View::ButtonPopupWidget",
-                               "Ui::Popup::View::PriceButtonPopupWidget",
-                               "Ui::Popup::View::IconButtonPopupWidget",
-                               "Ui::Popup::View::DiscountButtonPopupWidget",
-                               "Ui::Popup::View::BigPriceButtonPopupWidget",
-                               "Ecs::Duderos::AdvertiseButtonWithIconWidget"})
-        popupAsset.emplace_back(widget);
-    // A list with the popup asset's rows in place of its presenter.
-    const auto withPopupAsset = [&popupAsset, &popupPresenter](std::vector<std::string> list) {
-        std::vector<std::string> whole;
-        for (std::string& each : list) {
-            if (each == popupPresenter)
-                whole.insert(whole.end(), popupAsset.begin(), popupAsset.end());
-            else
-                whole.push_back(std::move(each));
-        }
-        return whole;
-    };
+    const std::vector<std::string> popupAsset = PopupAssetRows();
+    const auto withPopupAsset = [](std::vector<std::string> list) { return WithPopupAssetRows(std::move(list)); };
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const std::string prewarm{TypeName<Ecs::RemoteContent::PrewarmObjectsDatabase>()};
     const std::string subscriptions{TypeName<Ecs::Subscriptions::SubscriptionDatabase>()};

@@ -16,9 +16,9 @@
 #include "progression/dialogues/scenario/ScenarioLifecycle.h"
 #include "progression/dialogues/scenario/ScenarioSystems.h"
 #include "progression/quests/QuestContextProvider.h"
-#include "services/analytics/IAnalytics.h"
 #include "startup/project/ApplicationSignals.h"
 #include "support/anim/AnimFakes.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,50 +28,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Each sent event as "Event/Sub name=value".
-class SentAnalytics final : public Zelk::Analytics::IAnalytics {
-public:
-    IAnalytics& Create(const std::string& name) override {
-        open = name;
-        return *this;
-    }
-    IAnalytics& Create(const std::string& name, const Zelk::Analytics::AnalyticsParameters&) override {
-        return Create(name);
-    }
-    IAnalytics& SubEvent(const std::string& name) override {
-        open += "/" + name;
-        return *this;
-    }
-    IAnalytics& StoreValue(const std::string&, const std::string&) override { return *this; }
-    IAnalytics& StoreValue(const std::string&, std::int32_t) override { return *this; }
-    IAnalytics& StoreValue(const std::string&, float, std::int32_t) override { return *this; }
-    bool HasValue(const std::string&) const override { return false; }
-    IAnalytics& StoreAndRetrieveValue(const std::string&, const std::string&, const std::string&) override {
-        return *this;
-    }
-    IAnalytics& RetrieveValue(const std::string&, const std::string&, bool) override { return *this; }
-    IAnalytics& TryRetrieveValue(const std::string&, const std::string&, const std::string&, bool) override {
-        return *this;
-    }
-    IAnalytics& RetrieveValue(const std::string&, Zelk::Analytics::OutValue, bool) override { return *this; }
-    std::string GetValue(const std::string&) const override { return {}; }
-    IAnalytics& SetParameter(const std::string& name, const std::string& value) override {
-        open += " " + name + "=" + value;
-        return *this;
-    }
-    IAnalytics& SetParameter(const std::string&, std::int32_t) override { return *this; }
-    IAnalytics& SetParameter(const std::string&, float, std::int32_t) override { return *this; }
-    IAnalytics& AddTimestamp() override { return *this; }
-    IAnalytics& Flush(std::source_location) override {
-        sent.push_back(std::exchange(open, {}));
-        return *this;
-    }
-    IAnalytics& Revenue(const std::string&, double, const std::string&, const std::string&) override { return *this; }
-
-    std::string open;
-    std::vector<std::string> sent;
-};
 
 // A ScenarioWorld with the whole frame of the scenario systems, the event sources and the end.
 struct LifeWorld : ScenarioWorld {
@@ -115,7 +71,7 @@ struct LifeWorld : ScenarioWorld {
     SharedContext shared;
     QuestContext quests;
     Ecs::Quests::QuestContextProvider questsProvider{Platform::Di::byHand, quests};
-    SentAnalytics analytics;
+    Support::Analytics::RecordingAnalytics analytics;
     SituationalTutorialAnalytics tutorialAnalytics{SituationalTutorialAnalyticsNeeds{analytics}};
     Ecs::Duderos::QuestUiPathProcessor questPath{Ecs::Duderos::QuestUiPathProcessorNeeds{dudero, questsProvider}};
     ::Shared::SharedContextProvider sharedProvider{shared};
@@ -210,11 +166,11 @@ TEST(ScenarioEnd, ACompletedTutorialReportsAndBringsThePathBackAndIsGoneThatFram
     world.shared.isDisableArrowDestinationAddress(true);
     world.dudero.isBlockQuestUiPath(true);
     world.Frame();
-    EXPECT_THAT(world.analytics.sent, ElementsAre("SituationalTutorial/Tutorial.Inventory Started=Started"));
+    EXPECT_THAT(world.analytics.events, ElementsAre("SituationalTutorial/Tutorial.Inventory Started=Started"));
 
     brain.ReplaceScenarioComplete(true);
     world.finish.OnFinish(brain);
-    EXPECT_THAT(world.analytics.sent.back(), "SituationalTutorial/Tutorial.Inventory Completed=Completed");
+    EXPECT_THAT(world.analytics.events.back(), "SituationalTutorial/Tutorial.Inventory Completed=Completed");
     EXPECT_FALSE(world.shared.isDisableArrowDestinationAddress());
     EXPECT_FALSE(world.dudero.isBlockQuestUiPath());
     ASSERT_TRUE(world.dudero.hasUiPath());
@@ -235,7 +191,7 @@ TEST(ScenarioEnd, ReachingTheCompleteStateInTheStepEndsTheMachineInTheSameFrame)
     world.Frame();
     EXPECT_EQ(world.Count(world.brains), 0);
     EXPECT_EQ(world.Count(world.states), 0);
-    EXPECT_THAT(world.analytics.sent, IsEmpty()) << "not a tutorial";
+    EXPECT_THAT(world.analytics.events, IsEmpty()) << "not a tutorial";
 }
 
 TEST(ScenarioEnd, LeavingMidPhaseEndsSilentlyAndQuittingSendsAborted) {
@@ -244,7 +200,7 @@ TEST(ScenarioEnd, LeavingMidPhaseEndsSilentlyAndQuittingSendsAborted) {
         ScenarioFsmEntity& brain = world.Start(EScenarioType::SituationalTutorial, "T", true);
         brain.isActiveState(true);
         world.Frame();
-        world.analytics.sent.clear();
+        world.analytics.events.clear();
         world.dudero.isBlockQuestUiPath(true);
         Platform::Di::SignalBus bus{"Project"};
         ApplicationQuitAbortSituationalTutorialHandler quit(
@@ -262,10 +218,10 @@ TEST(ScenarioEnd, LeavingMidPhaseEndsSilentlyAndQuittingSendsAborted) {
         ASSERT_TRUE(brain.hasScenarioComplete()) << quitting;
         EXPECT_FALSE(brain.scenarioComplete().IsSuccess) << quitting;
         if (quitting) {
-            EXPECT_THAT(world.analytics.sent, ElementsAre("SituationalTutorial/T Aborted=Aborted"));
+            EXPECT_THAT(world.analytics.events, ElementsAre("SituationalTutorial/T Aborted=Aborted"));
             EXPECT_FALSE(world.dudero.isBlockQuestUiPath());
         } else {
-            EXPECT_THAT(world.analytics.sent, IsEmpty());
+            EXPECT_THAT(world.analytics.events, IsEmpty());
             EXPECT_TRUE(world.dudero.isBlockQuestUiPath()) << "the flags are left as they are";
         }
         world.Frame();

@@ -6,7 +6,7 @@
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "platform/services/LocalTime.h"
-#include "services/analytics/IAnalytics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,58 +58,8 @@ public:
     std::vector<std::string> given;
 };
 
-// Each flushed event as "Event/Sub/Sub: name=value ...".
-class EventLines final : public Zelk::Analytics::IAnalytics {
-public:
-    using IAnalytics = Zelk::Analytics::IAnalytics;
-
-    IAnalytics& Create(const std::string& name) override {
-        _open = name;
-        return *this;
-    }
-    IAnalytics& Create(const std::string& name, const Zelk::Analytics::AnalyticsParameters&) override {
-        return Create(name);
-    }
-    IAnalytics& SubEvent(const std::string& name) override {
-        _open += "/" + name;
-        return *this;
-    }
-    IAnalytics& StoreValue(const std::string&, const std::string&) override { return *this; }
-    IAnalytics& StoreValue(const std::string&, std::int32_t) override { return *this; }
-    IAnalytics& StoreValue(const std::string&, float, std::int32_t) override { return *this; }
-    bool HasValue(const std::string&) const override { return false; }
-    IAnalytics& StoreAndRetrieveValue(const std::string&, const std::string&, const std::string&) override {
-        return *this;
-    }
-    IAnalytics& RetrieveValue(const std::string&, const std::string&, bool) override { return *this; }
-    IAnalytics& TryRetrieveValue(const std::string&, const std::string&, const std::string&, bool) override {
-        return *this;
-    }
-    IAnalytics& RetrieveValue(const std::string&, Zelk::Analytics::OutValue, bool) override { return *this; }
-    std::string GetValue(const std::string&) const override { return {}; }
-    IAnalytics& SetParameter(const std::string& name, const std::string& value) override {
-        _open += " " + name + "=" + value;
-        return *this;
-    }
-    IAnalytics& SetParameter(const std::string& name, std::int32_t value) override {
-        return SetParameter(name, std::to_string(value));
-    }
-    IAnalytics& SetParameter(const std::string& name, float value, std::int32_t) override {
-        return SetParameter(name, std::to_string(value));
-    }
-    IAnalytics& AddTimestamp() override { return *this; }
-    IAnalytics& Flush(std::source_location) override {
-        lines.push_back(_open);
-        _open.clear();
-        return *this;
-    }
-    IAnalytics& Revenue(const std::string&, double, const std::string&, const std::string&) override { return *this; }
-
-    std::vector<std::string> lines;
-
-private:
-    std::string _open;
-};
+// Each flushed event as "Event/Sub/Sub name=value ...".
+using EventLines = Support::Analytics::RecordingAnalytics;
 
 class Funnel final : public Ecs::Analytics::ISubscriptionAnalytics {
 public:

@@ -228,7 +228,7 @@ TEST_F(RadioTasks, AFailedPurchaseChangesNothing) {
     }
     EXPECT_EQ(Radio().radioState().List, before);
     EXPECT_FALSE(running.isDestroyed());
-    EXPECT_TRUE(events.lines.empty());
+    EXPECT_TRUE(events.events.empty());
 }
 
 TEST_F(RadioTasks, AnUnlockFreesAWaitingSlotAndPayersNeverSeeItsAdvert) {

@@ -143,7 +143,7 @@ TEST_F(RadioChests, AChestOpensReadyOnlyWithEnoughCards) {
     EXPECT_EQ(ready.Index, 0);
     EXPECT_EQ(ready.Price, 3);
     // Only the ready one is reported.
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"Quests/RadioQuests/RewardCases Open=Q1.Chest.0"}));
+    EXPECT_EQ(events.events, (std::vector<std::string>{"Quests/RadioQuests/RewardCases Open=Q1.Chest.0"}));
 }
 
 TEST_F(RadioChests, AfterARewardTheFirstReachableChestOpens) {
@@ -168,7 +168,7 @@ TEST_F(RadioChests, TheVipOpeningIsReportedOncePerScene) {
         {0, Ecs::Quests::QuestId(std::string("A1")), Ecs::Quests::RadioQuestQueueId(std::string("Q1"))});
     analytics.OnOpen();
     analytics.OnOpen();
-    EXPECT_EQ(events.lines,
+    EXPECT_EQ(events.events,
               (std::vector<std::string>{"Quests/RadioQuests/Q1 Visible=A1", "Quests/RadioQuests/Q1 VipOpen=Yes"}));
     EXPECT_EQ(funnel.subEvent, "VipTasks");
     analytics.OnResetAnalytics();
