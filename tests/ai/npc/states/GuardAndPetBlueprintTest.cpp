@@ -124,7 +124,8 @@ protected:
     StatesWorld world;
     ::Contexts project;
     Platform::Engine::SeededRandom random{172};
-    Ecs::Structures::LocationNavigator navigator{{project.building(), project.structure()}};
+    Ecs::Structures::LocationNavigator navigator{
+        {project.building(), project.structure(), project.actions(), project.game(), project.umpire()}};
     Ecs::Npc::NpcContextProvider records{project};
     Support::Pets::PetAnalyticsKit petAnalytics{project.shared()};
     Ecs::Npc::PetAnalytics& analytics = petAnalytics.analytics;

@@ -63,7 +63,8 @@ protected:
 
     StatesWorld world;
     ::Contexts project;
-    Ecs::Structures::LocationNavigator navigator{{project.building(), project.structure()}};
+    Ecs::Structures::LocationNavigator navigator{
+        {project.building(), project.structure(), project.actions(), project.game(), project.umpire()}};
     GameEntity& pet = world.Creature(1, {2.4f, 0.0f, 2.0f}, ETeam::Player, "Dog");
     FsmEntity& brain = world.Brain(pet);
     FsmStateEntity& state = world.State(std::make_shared<PetInKennelStateSettings>());
@@ -79,7 +80,8 @@ TEST_F(PetInKennelStateTest, NearTheKennelThePetSitsFartherOffItWalksToTheTwoUni
         SCOPED_TRACE(c.x);
         StatesWorld fresh;
         ::Contexts contexts;
-        Ecs::Structures::LocationNavigator around{{contexts.building(), contexts.structure()}};
+        Ecs::Structures::LocationNavigator around{
+            {contexts.building(), contexts.structure(), contexts.actions(), contexts.game(), contexts.umpire()}};
         StructureEntity& structure = *contexts.structure().CreateEntity();
         structure.AddId(InstanceId(500));
         structure.AddPosition({0.0f, 0.0f, 2.0f});
