@@ -4,6 +4,7 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/scene/SceneElementSystems.h"
+#include "ui/elements/scene/RainPool.h"
 
 namespace Registries {
 
@@ -12,6 +13,8 @@ void RegisterSceneElements(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::DuderoJointTypeSelectSystem>("DuderoJointTypeSelectSystem");
     registry.Add<Ecs::Duderos::SoundClickListener>("SoundClickListener");
     registry.Add<Ecs::Duderos::RainBehaviour>("RainBehaviour");
+    registry.Add<Ecs::Duderos::RainFactory>("RainFactory");
+    registry.Add<Ecs::Duderos::RainPool>("RainPool");
 }
 
 } // namespace Registries

@@ -1,0 +1,30 @@
+#pragma once
+
+// The rain that follows the player: a factory that copies the rain template under a parent, and the
+// pool of rains handed out and taken back over it.
+
+#include "core/pools/APrefabPool.h"
+#include "platform/core/Exception.h"
+#include "ui/elements/ABehaviourFactory.h"
+#include "ui/elements/scene/SceneElementBehaviours.h"
+
+namespace Ecs::Duderos {
+
+// A new copy of the rain template under the parent.
+class RainFactory final : public Dudero::ABehaviourFactory<RainBehaviour>, public Zelk::IPrefabFactory<RainBehaviour> {
+public:
+    using ABehaviourFactory::ABehaviourFactory;
+
+    using ABehaviourFactory::Create;
+    RainBehaviour& Create(Platform::Engine::SceneObject* parent) override {
+        if (parent == nullptr) throw Platform::Exception("a rain is made under a parent");
+        return ABehaviourFactory::Create(*parent);
+    }
+};
+
+class RainPool final : public Zelk::APrefabPool<RainBehaviour> {
+public:
+    explicit RainPool(RainFactory& factory) : APrefabPool(factory) {}
+};
+
+} // namespace Ecs::Duderos
