@@ -4,8 +4,8 @@
 // from the step its chapter reached what the earlier steps would have left in the location.
 
 #include "ecs/ContextProviders.h"
-#include "ecs/Shared/SharedEntity.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/EntityRef.h"
 #include "platform/tasks/Task.h"

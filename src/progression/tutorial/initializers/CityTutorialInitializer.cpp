@@ -29,6 +29,11 @@
 
 namespace Ecs::Duderos::Tutorial {
 
+CityTutorialInitializer::~CityTutorialInitializer() {
+    _lifetime.End();
+    _scheduler.DestroyCancelled();
+}
+
 void CityTutorialInitializer::Initialize() {
     _lifetime.Renew();
     SharedEntity* chapter = ActiveChapter(_shared);
@@ -157,7 +162,8 @@ Platform::Tasks::Task<> CityTutorialInitializer::Ellie(Platform::Tasks::Cancella
     if (ellie != nullptr) HideHealthBars(_worldCanvas, *ellie);
 }
 
-Platform::Tasks::Task<> CityTutorialInitializer::LockStructure(std::int32_t index, std::int32_t unlock, std::string name,
+Platform::Tasks::Task<> CityTutorialInitializer::LockStructure(std::int32_t index, std::int32_t unlock,
+                                                               std::string name,
                                                                Platform::Tasks::CancellationToken token) {
     StructureEntity* structure = co_await WaitForStructure(_structures, _scheduler, std::move(name), token);
     if (structure != nullptr) structure->isBlocked(index < unlock);
@@ -166,7 +172,8 @@ Platform::Tasks::Task<> CityTutorialInitializer::LockStructure(std::int32_t inde
 void CityTutorialInitializer::QuietCityCharacters() {
     NpcContext& npc = _npc.Context();
     std::vector<NpcEntity*> inCity;
-    for (NpcEntity* entity : GetEntitiesWithWhereabouts(npc, ::Plan::LocationId("Location.City"))) inCity.push_back(entity);
+    for (NpcEntity* entity : GetEntitiesWithWhereabouts(npc, ::Plan::LocationId("Location.City")))
+        inCity.push_back(entity);
     for (NpcEntity* entity : inCity) entity->ReplaceNpcState(::Ecs::Npc::ENpcState::None);
 }
 
@@ -181,6 +188,7 @@ void CityTutorialInitializer::HideExitButton() {
 
 void CityTutorialInitializer::Unload() {
     _lifetime.End();
+    _scheduler.DestroyCancelled();
     _chapter.Reset();
     if (GameEntity* camera = _game.cameraEntity()) camera->isRotationLocked(false);
     SetPlayerImmunity(_umpire, false);

@@ -26,7 +26,7 @@ class WorldCanvasContext;
 namespace Ecs::Npc {
 class NpcContextProvider;
 class NpcDatabase;
-}
+} // namespace Ecs::Npc
 namespace Ecs::Umpire {
 class IBuffFactory;
 }
@@ -79,7 +79,8 @@ public:
     static constexpr std::int32_t CrateRoomsUnlock = 3080;
 
     using Keeps::Keeps;
-    ~CityTutorialInitializer() override = default;
+    // The routines still waiting go at once, with what they hold.
+    ~CityTutorialInitializer() override;
 
     void Initialize() override;
     void Unload() override;

@@ -109,8 +109,10 @@ void SetPlayerImmunity(UmpireContext& umpire, bool value) {
 void HideHealthBars(WorldCanvasContext& worldCanvas, const GameEntity& character) {
     if (!character.hasId()) return;
     for (WorldCanvasEntity* element : GetEntitiesWithOwner(worldCanvas, character.id().Value)) {
-        if (element->hasElementType() && element->elementType().Value == ::Ecs::WorldCanvas::EWorldCanvasUiType::HealthBar)
-            ::Ecs::WorldCanvas::WorldCanvasExtensions::SetFlags(*element, ::Ecs::WorldCanvas::EHealthBarFlag::Visible, false);
+        if (element->hasElementType() &&
+            element->elementType().Value == ::Ecs::WorldCanvas::EWorldCanvasUiType::HealthBar)
+            ::Ecs::WorldCanvas::WorldCanvasExtensions::SetFlags(*element, ::Ecs::WorldCanvas::EHealthBarFlag::Visible,
+                                                                false);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "ui/elements/scene/RainPool.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/scene/SceneElementSystems.h"
-#include "ui/elements/scene/RainPool.h"
 
 namespace Registries {
 
