@@ -147,7 +147,7 @@ TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChap
     // Every location's installers are made once, when the scenes are registered, in listed order.
     EXPECT_EQ(made,
               (std::vector<std::string>{"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller",
-                                        "BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller",
+                                        "BaseEcsInstaller", "BaseEcsPrefabsInstaller",
                                         "RegularEcsInstaller", "ForestTutorialEcsInstaller", "RaidEcsInstaller",
                                         "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller", "ArenaEcsPrefabsInstaller",
                                         "ConvoyEcsInstaller", "ConvoyEcsPrefabsInstaller"}));
@@ -170,11 +170,11 @@ TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChap
     ASSERT_TRUE(RunUntilCurrent(base));
     Platform::Di::Container* baseManager = ManagerContainer();
     ASSERT_NE(baseManager, nullptr);
-    // No binding of the city's visit is left in the base's.
-    ExpectGameThen(RunnerSystems(*baseManager), {"Base.First", "Base.Second", "BaseTutorial.Step"});
+    // No binding of the city's visit is left in the base's, which plays no chapter for now.
+    ExpectGameThen(RunnerSystems(*baseManager), {"Base.First", "Base.Second"});
     journal.clear();
     engine.loop.RunFrames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Base.First", "Base.Second", "BaseTutorial.Step"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Base.First", "Base.Second"}));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
