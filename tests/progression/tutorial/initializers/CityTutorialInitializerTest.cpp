@@ -57,6 +57,10 @@ struct CityWorld : InitializerWorld {
             Structure(name);
         Character(CityTutorialInitializer::EvaId, Eva);
         Character(CityTutorialInitializer::EllieId, Ellie);
+        helicopter = &host.CreateObject("Helicopter");
+        auto& view = helicopter->AddBehaviour<Ecs::Duderos::RainBehaviour>();
+        GetEntityWithName(structures, CityTutorialInitializer::ExitLocalization)
+            ->AddBehaviour(helicopter->GetBehaviourRef(static_cast<Platform::Engine::ABehaviour&>(view)));
         DuderoEntity* exit = dudero.CreateEntity();
         exit->AddName(CityTutorialInitializer::GoToExitButton);
         exit->AddBoolean(true);
@@ -76,6 +80,7 @@ struct CityWorld : InitializerWorld {
     bool Blocked(const std::string& name) { return GetEntityWithName(structures, name)->isBlocked(); }
 
     std::shared_ptr<Ecs::Umpire::IBuff> oldBuff;
+    Platform::Engine::SceneObject* helicopter = nullptr;
 };
 
 struct CityRow {
@@ -84,6 +89,7 @@ struct CityRow {
     bool firstBlocker;
     bool secondBlocker;
     bool rain;
+    bool helicopterHidden;
     bool turretBlocked;
     bool firstWall;
     bool secondWall;
@@ -123,6 +129,7 @@ TEST_P(CityTableTest, TheSavedIndexChoosesWhatIsRebuilt) {
     EXPECT_EQ(world.Signalled(CityTutorialInitializer::FirstMutantsBlocker), row.firstBlocker);
     EXPECT_EQ(world.Signalled(CityTutorialInitializer::SecondMutantsBlocker), row.secondBlocker);
     EXPECT_EQ(GetEntityWithName(world.game, CityTutorialInitializer::RainEntityName) != nullptr, row.rain);
+    EXPECT_EQ(!world.helicopter->ActiveSelf(), row.helicopterHidden);
     EXPECT_EQ(world.Blocked(CityTutorialInitializer::Turret), row.turretBlocked);
     EXPECT_EQ(world.Signalled(CityTutorialInitializer::FirstWall), row.firstWall);
     EXPECT_EQ(world.Signalled(CityTutorialInitializer::SecondWall), row.secondWall);
@@ -154,15 +161,16 @@ TEST_P(CityTableTest, TheSavedIndexChoosesWhatIsRebuilt) {
     EXPECT_TRUE(world.shared.isDisableArrowDestinationAddress());
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, CityTableTest,
-                         ::testing::Values(
-                             //      index   buff  first second rain turret wall1  wall2  fear  pursue crates
-                             CityRow{NeverEntered, false, true, true, true, true, false, false, true, false, true},
-                             CityRow{2016, true, true, true, true, true, false, false, true, false, true},
-                             CityRow{3032, true, false, true, true, true, true, false, false, true, true},
-                             CityRow{3036, true, false, false, true, true, true, false, false, true, true},
-                             CityRow{4040, true, false, false, true, false, true, true, false, false, false},
-                             CityRow{5025, true, false, false, false, false, true, true, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, CityTableTest,
+    ::testing::Values(
+        // index, buff, first, second, rain, helicopter, turret, wall 1, wall 2, fear, pursues, crate rooms
+        CityRow{NeverEntered, false, true, true, true, true, true, false, false, true, false, true},
+        CityRow{2016, true, true, true, true, true, true, false, false, true, false, true},
+        CityRow{3032, true, false, true, true, true, true, true, false, false, true, true},
+        CityRow{3036, true, false, false, true, true, true, true, false, false, true, true},
+        CityRow{4040, true, false, false, true, true, false, true, true, false, false, false},
+        CityRow{5025, true, false, false, false, false, false, true, true, false, false, false}));
 
 TEST(CityTutorialInitializer, ACompleteChapterOnlyHidesTheTwoButtonsAndUnloadRemovesNothing) {
     CityWorld world(Complete);
@@ -180,6 +188,7 @@ TEST(CityTutorialInitializer, ACompleteChapterOnlyHidesTheTwoButtonsAndUnloadRem
     EXPECT_FALSE(world.Blocked(CityTutorialInitializer::CrateRooms));
     EXPECT_EQ(GetEntityWithName(world.game, CityTutorialInitializer::RainEntityName), nullptr);
     EXPECT_FALSE(world.Find(Eva)->hasTeam());
+    EXPECT_TRUE(world.helicopter->ActiveSelf());
     EXPECT_TRUE(initializer->Items().UnbreakableItems().empty());
     EXPECT_FALSE(world.BlockedUse("Tool.Crowbar"));
     EXPECT_TRUE(GetEntityWithName(world.dudero, CityTutorialInitializer::GoToExitButton)->boolean().Value);

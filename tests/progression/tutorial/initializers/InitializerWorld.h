@@ -17,6 +17,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/di/Container.h"
+#include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
@@ -77,6 +78,7 @@ struct InitializerWorld {
     FrameTime time;
     Platform::Tasks::MainThreadScheduler scheduler{time};
     Platform::Tween::TweenManager tweens{time};
+    Platform::Engine::SceneHost host;
     ::Contexts contexts;
     SharedContext& shared = contexts.shared();
     GameContext& game = contexts.game();
