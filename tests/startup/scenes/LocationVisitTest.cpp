@@ -145,12 +145,11 @@ void ExpectGameThen(const std::vector<std::string>& systems, const std::vector<s
 
 TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChapter) {
     // Every location's installers are made once, when the scenes are registered, in listed order.
-    EXPECT_EQ(made,
-              (std::vector<std::string>{"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller",
-                                        "BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller",
-                                        "RegularEcsInstaller", "ForestTutorialEcsInstaller", "RaidEcsInstaller",
-                                        "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller", "ArenaEcsPrefabsInstaller",
-                                        "ConvoyEcsInstaller", "ConvoyEcsPrefabsInstaller"}));
+    EXPECT_EQ(made, (std::vector<std::string>{
+                        "CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller", "BaseEcsInstaller",
+                        "BaseEcsPrefabsInstaller", "RegularEcsInstaller", "ForestTutorialEcsInstaller",
+                        "RaidEcsInstaller", "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller",
+                        "ArenaEcsPrefabsInstaller", "ConvoyEcsInstaller", "ConvoyEcsPrefabsInstaller"}));
 
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);
@@ -170,11 +169,11 @@ TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChap
     ASSERT_TRUE(RunUntilCurrent(base));
     Platform::Di::Container* baseManager = ManagerContainer();
     ASSERT_NE(baseManager, nullptr);
-    // No binding of the city's visit is left in the base's.
-    ExpectGameThen(RunnerSystems(*baseManager), {"Base.First", "Base.Second", "BaseTutorial.Step"});
+    // No binding of the city's visit is left in the base's, which plays no chapter for now.
+    ExpectGameThen(RunnerSystems(*baseManager), {"Base.First", "Base.Second"});
     journal.clear();
     engine.loop.RunFrames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Base.First", "Base.Second", "BaseTutorial.Step"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Base.First", "Base.Second"}));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

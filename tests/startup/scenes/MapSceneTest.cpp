@@ -173,7 +173,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Analytics::MapUpdateLocationSystem", "Ecs::Analytics::TutorialAttributionAnalyticsSystem",
         "Ecs::Views::CameraFollowSystem", "Ecs::Games::GameReparentSystem",
         "Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem", "Ecs::Analytics::TutorialStatisticsSystem",
-        "Ecs::Duderos::Tutorial::DeactivateTutorialOnSceneChangeSystem",
+        "Ecs::Duderos::Tutorial::DeactivateTutorialOnSceneChangeSystem", "Ecs::Duderos::Tutorial::TutorialArraySystem",
         "Ecs::Analytics::NewBurglarLootboxAnalyticsSystem", "Ecs::Quests::QuestChangedSystem",
         "Ecs::DeferredMessage::UpdateMessageDelaySystem", "Ecs::DeferredMessage::ActivateDeferredMessageSystem",
         "Ecs::Quests::QuestFailedConditionsSystem", "Ecs::Quests::QuestFailedSystem",

@@ -302,11 +302,11 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
     EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
               (std::vector<std::string>{
                   "Saves::ResetLocationOnChangePreset", "Ecs::Scenario::ScenariosActivateSystem",
-                  "Ecs::Maps::QuestLocationSystem", "Ecs::Quests::Systems::VisibleQuestInitializedSystem",
-                  "Ecs::Incidents::ActivateNextIncidentSystem", "Ecs::Incidents::FailIncidentSystem",
-                  "Ecs::Incidents::RestorePointsSystem", "Ecs::Incidents::ChangeConvoyLocationVisibilitySystem",
-                  "Saves::Processors::MapMovementSaveProcessor", "Ecs::Maps::MapCameraInitialize",
-                  "Ecs::Incidents::ActivateIncidentsSystem"}));
+                  "Ecs::Maps::QuestLocationSystem", "Ecs::Duderos::Tutorial::TutorialArraySystem",
+                  "Ecs::Quests::Systems::VisibleQuestInitializedSystem", "Ecs::Incidents::ActivateNextIncidentSystem",
+                  "Ecs::Incidents::FailIncidentSystem", "Ecs::Incidents::RestorePointsSystem",
+                  "Ecs::Incidents::ChangeConvoyLocationVisibilitySystem", "Saves::Processors::MapMovementSaveProcessor",
+                  "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem"}));
 }
 
 TEST_F(MapWorldStart, TheCameraUpdatePlacesTheWorldCanvasInBindingOrder) {

@@ -145,7 +145,8 @@ TEST(SceneRegistration, TheShippedLocationsHaveTheirKindAndChapter) {
     const auto scenes = SceneRegistration::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scenes" / "scenes.json");
     const std::map<std::string, std::vector<std::string>> expected{
         {"City", {"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller"}},
-        {"Base", {"BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller"}},
+        // The base plays no chapter until its chapter can reach its exit step.
+        {"Base", {"BaseEcsInstaller", "BaseEcsPrefabsInstaller"}},
         {"Forest", {"RegularEcsInstaller", "ForestTutorialEcsInstaller"}},
     };
     for (const auto& [address, installers] : expected) {

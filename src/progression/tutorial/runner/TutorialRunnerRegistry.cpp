@@ -1,7 +1,10 @@
-// The tutorial's machinery as the chapters, the gameplay and the world-map scenes bind it: the
-// chapter's switch-off, the utility steps and the inventory filler. The composition binds them.
+// The tutorial's machinery as the chapters, the gameplay and the world-map scenes bind it: the step
+// runner, the chapter's switch-off, the utility steps, the inventory filler and the result screen's
+// blocker. The composition binds them.
 
 #include "platform/di/catalog/Registration.h"
+#include "progression/tutorial/runner/TutorialArraySystem.h"
+#include "progression/tutorial/runner/TutorialBlockers.h"
 #include "progression/tutorial/runner/TutorialChapterSystems.h"
 #include "progression/tutorial/runner/TutorialInventoryFiller.h"
 #include "progression/tutorial/runner/TutorialUtilitySteps.h"
@@ -16,6 +19,8 @@ void RegisterTutorialRunner(Composition::Registry& registry) {
     registry.Add<ResetTutorTutorialStep>("ResetTutorTutorialStep");
     registry.Add<SaveOffersQueueTutorialStep>("SaveOffersQueueTutorialStep");
     registry.Add<TutorialInventoryFiller>("TutorialInventoryFiller");
+    registry.Add<TutorialArraySystem>("TutorialArraySystem");
+    registry.Add<TutorialGoToMapBlocker>("TutorialGoToMapBlocker");
 }
 
 } // namespace Registries

@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "ui/elements/scene/RainPool.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/scene/SceneElementSystems.h"
 
@@ -12,6 +13,8 @@ void RegisterSceneElements(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::DuderoJointTypeSelectSystem>("DuderoJointTypeSelectSystem");
     registry.Add<Ecs::Duderos::SoundClickListener>("SoundClickListener");
     registry.Add<Ecs::Duderos::RainBehaviour>("RainBehaviour");
+    registry.Add<Ecs::Duderos::RainFactory>("RainFactory");
+    registry.Add<Ecs::Duderos::RainPool>("RainPool");
 }
 
 } // namespace Registries

@@ -11,6 +11,7 @@
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "platform/camera/Camera.h"
+#include "platform/di/Container.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldPose.h"
@@ -21,6 +22,7 @@
 #include "support/sound/SoundRequests.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/PanelGeneration.h"
+#include "ui/elements/scene/RainPool.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/scene/SceneElementSystems.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
@@ -197,6 +199,41 @@ TEST_F(Scene, ARainWithoutItsEffectStillPlacesItself) {
     EXPECT_EQ(object.LocalPosition(), Vector3(0.0f, 0.0f, 0.0f));
     rain.Clear();
     EXPECT_EQ(object.Parent(), nullptr);
+}
+
+// The rain's pool: the factory's copy starts under its parent, a rain taken back waits stopped at
+// the root, and handed out again it starts under its new parent.
+TEST_F(Scene, TheRainPoolHandsOutARainThatRainsUnderItsParentEachTime) {
+    auto& object = host.CreateObject("RainTemplateCopy");
+    auto& effect = object.AddBehaviour<Platform::Render::ParticleSystem>();
+    auto& made = object.AddBehaviour<RainBehaviour>();
+    made.ParticleSystem(object.GetBehaviourRefTo(effect));
+    Platform::Di::Container container("Rain");
+    container.BindInstance(made);
+    RainFactory factory{container};
+    RainPool pool{factory};
+
+    auto& player = host.CreateObject("Player");
+    RainBehaviour& first = pool.Get(&player);
+    EXPECT_EQ(&first, &made);
+    EXPECT_EQ(object.Parent(), &player);
+    EXPECT_TRUE(effect.IsPlaying());
+
+    pool.Return(first);
+    EXPECT_EQ(pool.FreeCount(), 1u);
+    EXPECT_EQ(object.Parent(), nullptr);
+    EXPECT_FALSE(effect.IsPlaying());
+
+    auto& other = host.CreateObject("Other");
+    other.LocalPosition(Vector3(3.0f, 0.0f, 3.0f));
+    RainBehaviour& again = pool.Get(&other);
+    EXPECT_EQ(&again, &made);
+    EXPECT_EQ(pool.FreeCount(), 0u);
+    EXPECT_EQ(object.Parent(), &other);
+    EXPECT_EQ(object.LocalPosition(), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(effect.IsPlaying());
+
+    EXPECT_THROW(factory.Create(static_cast<Platform::Engine::SceneObject*>(nullptr)), Platform::Exception);
 }
 
 } // namespace
