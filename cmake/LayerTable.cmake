@@ -1,39 +1,43 @@
-# The layer table (tools/layers.txt) read at configure time, so the lists of areas the build adds
-# and links come from the one table that tools/check_layers.py checks.
+# The layer table (tools/layers.txt, then the tests' lines in tools/layers-tests.txt) read at
+# configure time, so the lists of areas the build adds and links come from the one table that
+# tools/check_layers.py checks.
 #
-# varnholt_read_layer_table(<file>) sets, in the caller's scope:
+# varnholt_read_layer_table(<files...>) reads the files in order as one table and sets, in the
+# caller's scope:
 #   VARNHOLT_LAYER_AREAS            the areas under src/, in table order (bottom up)
 #   VARNHOLT_LAYER_TEST_FOLDERS     the folders of the tests/ lines, relative to tests/
 #   VARNHOLT_LAYER_TARGETS_<area>   the targets of an area's line
 #   VARNHOLT_LAYER_DEPS_<area>      the areas its line names, as written
 # The format and its faults are check_layers.py's to judge; this reader stops only on a line it
 # cannot split, since a list built from it would be wrong.
-function(varnholt_read_layer_table file)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  # Only lines that start with a word: comment lines may hold semicolons, which would split a
-  # CMake list.
-  file(STRINGS ${file} lines REGEX "^[ \t]*[^# \t]")
+function(varnholt_read_layer_table)
   set(areas "")
   set(test_folders "")
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "#.*" "" line "${line}")
-    if(NOT line MATCHES "^[ \t]*([^ \t:]+)([^:]*):(.*)$")
-      message(FATAL_ERROR "${file}: expected '<area> <targets...> : <areas...>', got '${line}'")
-    endif()
-    set(area ${CMAKE_MATCH_1})
-    set(head "${CMAKE_MATCH_2}")
-    set(tail "${CMAKE_MATCH_3}")
-    string(REGEX MATCHALL "[^ \t]+" targets "${head}")
-    string(REGEX MATCHALL "[^ \t]+" deps "${tail}")
-    if(area MATCHES "^bench/")
-      continue()
-    elseif(area MATCHES "^tests/(.*)$")
-      list(APPEND test_folders ${CMAKE_MATCH_1})
-    else()
-      list(APPEND areas ${area})
-    endif()
-    set(VARNHOLT_LAYER_TARGETS_${area} ${targets} PARENT_SCOPE)
-    set(VARNHOLT_LAYER_DEPS_${area} ${deps} PARENT_SCOPE)
+  foreach(file IN LISTS ARGN)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    # Only lines that start with a word: comment lines may hold semicolons, which would split a
+    # CMake list.
+    file(STRINGS ${file} lines REGEX "^[ \t]*[^# \t]")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "#.*" "" line "${line}")
+      if(NOT line MATCHES "^[ \t]*([^ \t:]+)([^:]*):(.*)$")
+        message(FATAL_ERROR "${file}: expected '<area> <targets...> : <areas...>', got '${line}'")
+      endif()
+      set(area ${CMAKE_MATCH_1})
+      set(head "${CMAKE_MATCH_2}")
+      set(tail "${CMAKE_MATCH_3}")
+      string(REGEX MATCHALL "[^ \t]+" targets "${head}")
+      string(REGEX MATCHALL "[^ \t]+" deps "${tail}")
+      if(area MATCHES "^bench/")
+        continue()
+      elseif(area MATCHES "^tests/(.*)$")
+        list(APPEND test_folders ${CMAKE_MATCH_1})
+      else()
+        list(APPEND areas ${area})
+      endif()
+      set(VARNHOLT_LAYER_TARGETS_${area} ${targets} PARENT_SCOPE)
+      set(VARNHOLT_LAYER_DEPS_${area} ${deps} PARENT_SCOPE)
+    endforeach()
   endforeach()
   set(VARNHOLT_LAYER_AREAS ${areas} PARENT_SCOPE)
   set(VARNHOLT_LAYER_TEST_FOLDERS ${test_folders} PARENT_SCOPE)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks every quoted #include of the tree against the layer table (tools/layers.txt).
+"""Checks every quoted #include of the tree against the layer table (tools/layers.txt, then the tests'
+and benchmarks' lines in tools/layers-tests.txt).
 
 An area is a folder under src/ (the longest one listed wins, so an area may hold another). A file
 of an area may include its own area and every area its table line reaches, directly or through
@@ -71,8 +72,7 @@ class Table:
         return source == target or target in self.reach.get(source, ())
 
 
-def read_table(path):
-    areas, targets, deps, faults = [], {}, {}, []
+def read_lines(path, areas, targets, deps, faults):
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -93,6 +93,14 @@ def read_table(path):
             areas.append(area)
             targets[area] = words[1:]
             deps[area] = tail.split()
+
+
+def read_table(*paths):
+    """One table from the files, read in order as if they were one."""
+    areas, targets, deps, faults = [], {}, {}, []
+    for path in paths:
+        read_lines(path, areas, targets, deps, faults)
+    path = " + ".join(paths)
     for area in areas:
         for dep in deps[area]:
             if dep not in deps:
@@ -354,12 +362,20 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--root", default=os.path.dirname(here), help="the tree to check")
-    parser.add_argument("--table", help="the layer table (default: <root>/tools/layers.txt)")
+    parser.add_argument("--table", action="append",
+                        help="a file of the layer table, in order (default: <root>/tools/layers.txt and, when"
+                        " it exists, <root>/tools/layers-tests.txt)")
     parser.add_argument("--links", help="the link graph CMake wrote at configure time")
     parser.add_argument("--compile-commands", help="the build's compile_commands.json")
     args = parser.parse_args(argv)
 
-    table = read_table(args.table or os.path.join(args.root, "tools", "layers.txt"))
+    tables = args.table
+    if not tables:
+        tables = [os.path.join(args.root, "tools", "layers.txt")]
+        tests = os.path.join(args.root, "tools", "layers-tests.txt")
+        if os.path.exists(tests):
+            tables.append(tests)
+    table = read_table(*tables)
     faults = list(table.faults)
     faults.extend(check_tree(table, args.root))
     if args.links:
