@@ -136,7 +136,7 @@ void BaseTutorialInitializer::Initialize() {
     if (chapter == nullptr) return;
     const std::int32_t index = SavedIndex(chapter);
 
-    LockFirstEnemyZone();
+    _navigator.SetFirstEnemyZone(false);
     _tutorial.Context().isCanExit(index > 7999);
     if (index <= 10000) {
         Start(Immunity(_lifetime.Token()), Tag);
@@ -157,12 +157,6 @@ void BaseTutorialInitializer::Initialize() {
 Platform::Tasks::Task<> BaseTutorialInitializer::Immunity(Platform::Tasks::CancellationToken token) {
     while (_umpire.playerEntity() == nullptr) co_await _scheduler.WaitForFrames(1, token);
     SetPlayerImmunity(_umpire, true);
-}
-
-void BaseTutorialInitializer::LockFirstEnemyZone() {
-    StructureEntity* zone = GetEntityWithName(_structures, EnemyZoneFirst);
-    if (zone == nullptr) return;
-    ::Ecs::Structures::StructureContextExtension::SetOperate(*zone, true, ::Ecs::Structures::EStructureOperate::Locked);
 }
 
 void BaseTutorialInitializer::Unload() {

@@ -11,6 +11,7 @@
 #include "platform/tasks/Task.h"
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/initializers/InitializerParts.h"
+#include "world/structures/plan/LocationNavigator.h"
 
 #include <cstdint>
 #include <functional>
@@ -165,7 +166,7 @@ struct BaseTutorialInitializerNeeds {
     ::Shared::SharedContextProvider& _shared;
     UmpireContext& _umpire;
     ItemsContext& _items;
-    StructureContext& _structures;
+    ::Ecs::Structures::LocationNavigator& _navigator;
     ::Shared::TutorialContextProvider& _tutorial;
     Ui::Hud::OrganizerHudPanelPresenter& _organizer;
     Platform::Tasks::MainThreadScheduler& _scheduler;
@@ -179,7 +180,6 @@ public:
     using Injection = Platform::Di::Interfaces<Ecs::Duderos::Tutorial::ITutorialInitializer>;
 
     static constexpr std::string_view Tag = "[BaseTutorialInitializer]";
-    static inline const std::string EnemyZoneFirst = "Outdoor.EnemyZone_1";
 
     using Keeps::Keeps;
 
@@ -190,8 +190,6 @@ public:
 
 private:
     Platform::Tasks::Task<> Immunity(Platform::Tasks::CancellationToken token);
-    // The first enemy zone's operate bits gain Locked (an Operate of None added first).
-    void LockFirstEnemyZone();
 
     Ecs::Duderos::Tutorial::TutorialItemLists _lists;
     Ecs::Duderos::Tutorial::InitializerLifetime _lifetime;

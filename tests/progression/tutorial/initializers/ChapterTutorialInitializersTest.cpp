@@ -246,7 +246,7 @@ TEST_P(BaseTableTest, TheSavedIndexChoosesWhatIsRebuilt) {
     InitializerWorld world;
     world.Chapter(row.index, "Location.Base");
     world.contexts.tutorial().isCanExit(!row.canExit);
-    StructureEntity& zone = world.Structure(Ecs::Tutorial::Obsolete::NewBase::BaseTutorialInitializer::EnemyZoneFirst);
+    StructureEntity& zone = world.Structure(std::string(Ecs::Structures::LocationNavigator::EnemyZoneFirst));
     auto initializer = world.Base();
     initializer->Initialize();
 
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, BaseTableTest,
 TEST(BaseTutorialInitializer, AZoneWithOtherBitsKeepsThemAndGainsLocked) {
     InitializerWorld world;
     world.Chapter(8000, "Location.Base");
-    StructureEntity& zone = world.Structure(Ecs::Tutorial::Obsolete::NewBase::BaseTutorialInitializer::EnemyZoneFirst);
+    StructureEntity& zone = world.Structure(std::string(Ecs::Structures::LocationNavigator::EnemyZoneFirst));
     zone.AddOperate(EStructureOperate::Closed);
     world.Base()->Initialize();
     EXPECT_EQ(static_cast<std::int32_t>(zone.operate().Type), static_cast<std::int32_t>(EStructureOperate::Closed) |

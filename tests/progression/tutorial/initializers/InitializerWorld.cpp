@@ -117,7 +117,7 @@ std::unique_ptr<Ecs::Duderos::Tutorial::ForestTutorialInitializer> InitializerWo
 
 std::unique_ptr<Ecs::Tutorial::Obsolete::NewBase::BaseTutorialInitializer> InitializerWorld::Base() {
     return std::make_unique<Ecs::Tutorial::Obsolete::NewBase::BaseTutorialInitializer>(
-        Ecs::Tutorial::Obsolete::NewBase::BaseTutorialInitializerNeeds{sharedProvider, umpire, items, structures,
+        Ecs::Tutorial::Obsolete::NewBase::BaseTutorialInitializerNeeds{sharedProvider, umpire, items, navigator,
                                                                        tutorialProvider, organizer, scheduler});
 }
 

@@ -26,6 +26,7 @@
 #include "support/services/analytics/EntryStatistics.h"
 #include "ui/elements/scene/RainPool.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
+#include "world/structures/plan/LocationNavigator.h"
 
 #include <cstdint>
 #include <memory>
@@ -88,6 +89,7 @@ struct InitializerWorld {
     WorldCanvasContext& worldCanvas = contexts.worldCanvas();
     DuderoContext& dudero = contexts.dudero();
     ActionsContext& actions = contexts.actions();
+    Ecs::Structures::LocationNavigator navigator{{contexts.building(), structures, actions, game, umpire}};
     ::Shared::SharedContextProvider sharedProvider{shared};
     ::Shared::TutorialContextProvider tutorialProvider{contexts};
     Ecs::Npc::NpcContextProvider npcProvider{contexts};
