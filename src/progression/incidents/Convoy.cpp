@@ -89,7 +89,7 @@ void ConvoyProvider::ClearCages() {
 }
 
 void ConvoyProvider::SetGates(bool open) {
-    StructureEntity* gate = ::GetEntityWithName(_structures, GateName);
+    StructureEntity* gate = ::GetEntityWithName(_structures, std::string(GateName));
     if (gate == nullptr) return;
     gate->ReplaceSignal(open ? 1.0 : 0.0);
 }

@@ -4,6 +4,7 @@
 // (ConvoyProvider), the caging and spawning helpers, and the convoy's analytics events.
 
 #include "ai/npc/keys/NpcId.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Incident/IncidentFwd.h"
 #include "ecs/ProjectContextProviders.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,7 +56,7 @@ struct ConvoyProviderNeeds {
 class ConvoyProvider : private Platform::Di::Keeps<ConvoyProviderNeeds> {
 public:
     static constexpr const char* LogTag = "[ConvoyProvider]";
-    static constexpr const char* GateName = "Outdoor.MainGate";
+    static constexpr std::string_view GateName = Trade::StructureKeys::MainGate;
 
     using Injection = Platform::Di::Interfaces<>;
     using Keeps::Keeps;

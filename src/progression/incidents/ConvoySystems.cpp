@@ -163,7 +163,8 @@ void LocationLoadedConvoyInitializer::OnLocationLoaded() {
             if (const Npc::NpcEntry* row = _npcDatabase.FindNpc(spawn.Id)) spawn.Team = row->Team;
         _game.ReplaceLocationCreatures(std::move(list));
     }
-    if (StructureEntity* gate = ::GetEntityWithName(_structures, ConvoyProvider::GateName)) gate->ReplaceSignal(1.0);
+    if (StructureEntity* gate = ::GetEntityWithName(_structures, std::string(ConvoyProvider::GateName)))
+        gate->ReplaceSignal(1.0);
 }
 
 void LocationLoadedConvoyInitializer::SetDestinationToClaimer(const Quests::Quest& quest) {
