@@ -47,7 +47,9 @@ std::string ABuildingSelectTutorialStep::ConstructionElementName(const Building:
     return "Root.BuildingWindow.BuildingConstruction." + building.Value();
 }
 
-DuderoEntity* ABuildingSelectTutorialStep::GetTargetBuilding() const { return Extensions::Find(_dudero, GetTargetName()); }
+DuderoEntity* ABuildingSelectTutorialStep::GetTargetBuilding() const {
+    return Extensions::Find(_dudero, GetTargetName());
+}
 
 void ABuildingSelectTutorialStep::Enter() { LayPath(_dudero, GetTargetName()); }
 

@@ -65,15 +65,13 @@ public:
     EPathProcessResult Execute() override;
 };
 
-// What ABuildingBuildTutorialStep keeps.
-struct ABuildingBuildTutorialStepNeeds {
-    DuderoContext& _dudero;
-    BuildingContext& _buildings;
-};
+// What ABuildingBuildTutorialStep keeps: the same as the select step.
+using ABuildingBuildTutorialStepNeeds = ABuildingSelectTutorialStepNeeds;
 
 // Place the chosen piece and confirm it: passes once the piece being placed at Enter is complete,
 // steps back when it is gone or the window or its list entry was left.
-class ABuildingBuildTutorialStep : public ITutorialStep, protected Platform::Di::Keeps<ABuildingBuildTutorialStepNeeds> {
+class ABuildingBuildTutorialStep : public ITutorialStep,
+                                   protected Platform::Di::Keeps<ABuildingBuildTutorialStepNeeds> {
 public:
     using Keeps::Keeps;
 

@@ -86,8 +86,8 @@ EPathProcessResult ATakeRecipeTutorialStep::Execute() {
     const std::string& queueButton = QueueButton();
     if (Extensions::Find(_dudero, queueButton) != nullptr) {
         // Laid again only when it differs, so the path's pointer is not reset every frame.
-        const bool laid = _dudero.hasUiPath() && _dudero.uiPath().Value.size() == 1 &&
-                          _dudero.uiPath().Value.front() == queueButton;
+        const bool laid =
+            _dudero.hasUiPath() && _dudero.uiPath().Value.size() == 1 && _dudero.uiPath().Value.front() == queueButton;
         if (!laid) Extensions::ReplaceUiPath(_dudero, std::span<const std::string>(&queueButton, 1));
     }
     for (DuderoEntity* element : _pointed.GetEntities(_buffer))

@@ -68,13 +68,8 @@ private:
 
 namespace Ecs::Duderos::Tutorial::Quest3::Craft {
 
-// What ACraftRecipeTutorialStep keeps.
-struct ACraftRecipeTutorialStepNeeds {
-    DuderoContext& _dudero;
-    StructureContext& _structures;
-    Zelk::Statistics::IStatistics& _statistics;
-    Structures::LocationNavigator& _navigator;
-};
+// What ACraftRecipeTutorialStep keeps: the same as the recipe step.
+using ACraftRecipeTutorialStepNeeds = ASelectRecipeTutorialStepNeeds;
 
 // Press the craft button for the chosen recipe; losing the recipe tile or the window steps back.
 class ACraftRecipeTutorialStep : public ITutorialStep, protected Platform::Di::Keeps<ACraftRecipeTutorialStepNeeds> {

@@ -64,12 +64,12 @@ std::string ABasePressAddInScoutStationTutorialStep::CellName(Storekeeper::ECont
 }
 
 DuderoEntity* ABasePressAddInScoutStationTutorialStep::GetCell(Storekeeper::EContainerType type,
-                                                              std::int32_t index) const {
+                                                               std::int32_t index) const {
     return Extensions::Find(_dudero, CellName(type, index));
 }
 
 DuderoEntity* ABasePressAddInScoutStationTutorialStep::FindItem(const StorekeeperEntity* container,
-                                                               const ItemId& item) const {
+                                                                const ItemId& item) const {
     if (container == nullptr || !container->hasContainerType()) return nullptr;
     for (const Zelk::Storekeeper::CellPtr& cell : Zelk::Storekeeper::ContainerCells::Visible(*container))
         if (cell && !cell->IsEmpty() && cell->Contains(item))
@@ -123,8 +123,8 @@ EPathProcessResult ABasePressAddInScoutStationTutorialStep::Execute() {
     }
     const GameEntity* player = _game.playerEntity();
     if (player == nullptr || !player->hasId()) return EPathProcessResult::InProgress;
-    const auto [pockets, backpack] = Storekeeper::StorekeeperContextExtension::GetPlayerInventory(_storekeeper,
-                                                                                                  player->id().Value);
+    const auto [pockets, backpack] =
+        Storekeeper::StorekeeperContextExtension::GetPlayerInventory(_storekeeper, player->id().Value);
     const DuderoEntity* cell = FindItem(pockets, Item());
     if (cell == nullptr) cell = FindItem(backpack, Item());
     if (cell == nullptr) return EPathProcessResult::InProgress;

@@ -128,7 +128,8 @@ void AUpgradeStationTutorialStep::Exit() {
 EPathProcessResult AUpgradeStationTutorialStep::Execute() {
     const std::int32_t level = Level();
     for (const StructureEntity* structure : GetEntitiesWithStation(_structures, Station()))
-        if (structure->hasStationLevel() && structure->stationLevel().Value >= level) return EPathProcessResult::Success;
+        if (structure->hasStationLevel() && structure->stationLevel().Value >= level)
+            return EPathProcessResult::Success;
     const DuderoEntity* hud = DuderoContextExtensions::Find(_dudero, "Root.Hud");
     return hud != nullptr && hud->isActive() ? EPathProcessResult::Failed : EPathProcessResult::InProgress;
 }

@@ -61,12 +61,8 @@ public:
 
 std::string ToString(AOpenStationTutorialStep::EStationType value);
 
-// What AOpenBuildingStationTutorialStep keeps.
-struct AOpenBuildingStationTutorialStepNeeds {
-    DuderoContext& _dudero;
-    StructureContext& _structures;
-    Structures::LocationNavigator& _navigator;
-};
+// What AOpenBuildingStationTutorialStep keeps: the same as the station step.
+using AOpenBuildingStationTutorialStepNeeds = AOpenStationTutorialStepNeeds;
 
 // Open a station the player built, found by its building id; entering unblocks the station.
 class AOpenBuildingStationTutorialStep : public ITutorialStep,

@@ -48,9 +48,10 @@ public:
 // The dog house as the scout, with recipes giving branches (twice), rope and a bone.
 struct ScoutWorld : StationFamilyWorld {
     ScoutWorld() {
-        scout.AddBlueprints(std::make_shared<std::vector<Blueprints::BlueprintRef>>(std::vector<Blueprints::BlueprintRef>{
-            Recipe("SearchBranch", "Branch"), Recipe("SearchBranchMore", "Branch"), Recipe("SearchRope", "Rope"),
-            Recipe("SearchBone", "Bone")}));
+        scout.AddBlueprints(std::make_shared<std::vector<Blueprints::BlueprintRef>>(
+            std::vector<Blueprints::BlueprintRef>{Recipe("SearchBranch", "Branch"),
+                                                  Recipe("SearchBranchMore", "Branch"), Recipe("SearchRope", "Rope"),
+                                                  Recipe("SearchBone", "Bone")}));
     }
     void Wish(std::vector<std::string> blueprints) {
         auto list = std::make_shared<std::vector<Blueprints::BlueprintId>>();
@@ -289,9 +290,11 @@ TEST(InventoryItemFamilyTest, FailsWithoutThePanelTheItemItsEntityOrItsCell) {
         {"panel closed", [](InventoryWorld& w) { w.Find("Root.Inventory.Panel")->isActive(false); }},
         {"panel of another name", [](InventoryWorld& w) { w.inventoryPanel.OnData("Root.Chest.Panel"); }},
         {"no such item", [](InventoryWorld& w) { w.goods.held.clear(); }},
-        {"no entity", [](InventoryWorld& w) { w.goods.held["GrilledMeat"] = ItemInstanceId(ItemId("GrilledMeat"), 9999); }},
+        {"no entity",
+         [](InventoryWorld& w) { w.goods.held["GrilledMeat"] = ItemInstanceId(ItemId("GrilledMeat"), 9999); }},
         {"no cell element", [](InventoryWorld& w) { w.cell.Destroy(); }},
-        {"another item in the menu", [](InventoryWorld& w) {
+        {"another item in the menu",
+         [](InventoryWorld& w) {
              w.goods.held.clear();
              w.contextMenu.CurrentItem.Value(ItemInstanceId(ItemId("Rope"), 5));
          }},

@@ -21,7 +21,7 @@ struct WorkbenchChapter : RecipeWorldBase {
         Find("Root.Station")->isActive(false);
         Element(PrimaryButton);
         chapter.Records({{"BaseOpenWorkbench"},
-                         {"BaseSelectNailsRecipe"},
+                         {"BaseSelectRecipe"},
                          {"SelectRopeRecipe", false},
                          {"BaseCraftNailsRecipe"},
                          {"BaseTakeNails"},
@@ -53,8 +53,8 @@ TEST(StationFamiliesRunnerTest, OpensSelectsCraftsAndTakesARecipe) {
     WorkbenchChapter base;
     EXPECT_EQ(base.Frame(), "BaseOpenWorkbench");
     base.OpenWindow("Root.Station", base.bench);
-    EXPECT_EQ(base.Frame(), "BaseSelectNailsRecipe");
-    EXPECT_EQ(base.Frame(), "BaseSelectNailsRecipe");
+    EXPECT_EQ(base.Frame(), "BaseSelectRecipe");
+    EXPECT_EQ(base.Frame(), "BaseSelectRecipe");
     EXPECT_TRUE(base.Pointed(NailsTile));
     base.Find(NailsTile)->isSelected(true);
     EXPECT_EQ(base.Frame(), "BaseCraftNailsRecipe");
@@ -79,14 +79,14 @@ TEST(StationFamiliesRunnerTest, AClosedWindowStepsBackOneActiveStepAtATime) {
     base.Find(NailsTile)->isSelected(true);
     RecipeWorldBase::Queue(base.bench, 1);
     // The queued craft carries the chapter to the take step; the queue button has the finger.
-    EXPECT_EQ(base.Frame(), "BaseSelectNailsRecipe");
+    EXPECT_EQ(base.Frame(), "BaseSelectRecipe");
     EXPECT_EQ(base.Frame(), "BaseCraftNailsRecipe");
     EXPECT_EQ(base.Frame(), "BaseTakeNails");
     EXPECT_EQ(base.Frame(), "BaseTakeNails");
 
     base.Find("Root.Station")->isActive(false);
     EXPECT_EQ(base.Frame(), "BaseCraftNailsRecipe");
-    EXPECT_EQ(base.Frame(), "BaseSelectNailsRecipe");
+    EXPECT_EQ(base.Frame(), "BaseSelectRecipe");
     EXPECT_EQ(base.Frame(), "BaseOpenWorkbench");
     // At the station with its window closed, the open step waits.
     EXPECT_EQ(base.Frame(), "BaseOpenWorkbench");
@@ -94,7 +94,7 @@ TEST(StationFamiliesRunnerTest, AClosedWindowStepsBackOneActiveStepAtATime) {
     EXPECT_TRUE(base.Pointed(PrimaryButton));
 
     base.Find("Root.Station")->isActive(true);
-    EXPECT_EQ(base.Frame(), "BaseSelectNailsRecipe");
+    EXPECT_EQ(base.Frame(), "BaseSelectRecipe");
     EXPECT_FALSE(base.Pointed(PrimaryButton));
 }
 

@@ -4,18 +4,26 @@
 // at, the buildings that stand for them, the station window and the elements by name, the
 // statistics, the goods the player holds, the inventory panel's presenters and the scout's slots.
 
+#include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/entities/containers/CellEntityModel.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
+#include "progression/tutorial/ITutorialStep.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/inventory/repair/RepairPresenters.h"
@@ -50,8 +58,8 @@ public:
         const auto found = held.find(item.Value());
         return found != held.end() ? found->second : ItemInstanceId::None();
     }
-    bool HasCloth(Shared::ECloth) override { return false; }
-    ItemsEntity* FindCloth(Shared::ECloth) override { return nullptr; }
+    bool HasCloth(Ecs::Shared::ECloth) override { return false; }
+    ItemsEntity* FindCloth(Ecs::Shared::ECloth) override { return nullptr; }
 
     std::map<std::string, ItemInstanceId> held;
 };
@@ -63,8 +71,7 @@ struct StationFamilyWorld {
 
     // A parentless element under the full name, active or not.
     DuderoEntity& Element(const std::string& name, bool active = true) {
-        DuderoEntity& element =
-            *DuderoContextExtensions::Create(dudero, name, Ecs::Duderos::EUiType::Button);
+        DuderoEntity& element = *DuderoContextExtensions::Create(dudero, name, Ecs::Duderos::EUiType::Button);
         element.isActive(active);
         return element;
     }
@@ -76,8 +83,10 @@ struct StationFamilyWorld {
     std::vector<std::string> Path() { return dudero.hasUiPath() ? dudero.uiPath().Value : std::vector<std::string>{}; }
     // The scene arrow switched on, as a step before this one left it.
     void ArrowOn() {
-        if (dudero.hasSceneArrow()) dudero.ReplaceSceneArrow(true, Platform::Vector3{});
-        else dudero.SetSceneArrow(true, Platform::Vector3{});
+        if (dudero.hasSceneArrow())
+            dudero.ReplaceSceneArrow(true, Platform::Vector3{});
+        else
+            dudero.SetSceneArrow(true, Platform::Vector3{});
     }
     // The window element, active and linked to the structure.
     DuderoEntity& OpenWindow(const std::string& window, const StructureEntity& structure) {
@@ -144,8 +153,8 @@ struct StationFamilyWorld {
         auto& slot = object.AddBehaviour<Stations::Ui::ScoutSlotElementBehaviour>();
         slot.SetState(state);
         DuderoEntity& element = Element("Root.Scout.Panel.SearchSlot" + std::to_string(index));
-        element.AddUiElement(Ecs::Duderos::UiElementRef(
-            Platform::Engine::Ref<Dudero::IUiElement>(object.GetBehaviourRefTo(slot))));
+        element.AddUiElement(
+            Ecs::Duderos::UiElementRef(Platform::Engine::Ref<Dudero::IUiElement>(object.GetBehaviourRefTo(slot))));
         return slot;
     }
 
