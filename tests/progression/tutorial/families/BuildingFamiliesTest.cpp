@@ -64,7 +64,7 @@ TEST(BuildingFamiliesTest, SelectNamesItsEntryAndPointsAtItUntilThePieceIsPlaced
     EXPECT_EQ(step.GetTargetBuilding(), world.Find(Entry));
 
     step.Enter();
-    EXPECT_EQ(world.Path(), std::vector<std::string>{Entry});
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{Entry});
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
     EXPECT_TRUE(world.Pointed(Entry));
     // A campfire standing complete is not the one being placed.
@@ -97,7 +97,7 @@ TEST(BuildingFamiliesTest, SelectFailsWithoutTheWindowOrAVisibleEntry) {
         // Even a piece being placed does not pass a step whose window or entry is gone.
         world.Building(Campfire, nullptr, EBuildingState::UnderConstruction);
         SelectCampfire step{world.dudero, world.buildings};
-        EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::Failed);
+        EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::Failed);
         EXPECT_EQ(step.GetTargetBuilding() == nullptr, !c.entry);
     }
 }
@@ -109,18 +109,18 @@ TEST(BuildingFamiliesTest, BuildFollowsThePiecePlacedAtEnterUntilItIsComplete) {
     BuildingEntity& placing = world.Building(Campfire, nullptr, EBuildingState::UnderConstruction);
     BuildCampfire step{world.dudero, world.buildings};
 
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::InProgress);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::InProgress);
     EXPECT_FALSE(world.dudero.hasUiPath());
     world.Element(Apply);
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    EXPECT_EQ(world.Path(), std::vector<std::string>{Apply});
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{Apply});
     // A path that already starts at the apply button is left as it is.
     world.dudero.ReplaceUiPath({Apply, "Root.Hud"});
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    EXPECT_EQ(world.Path(), (std::vector<std::string>{Apply, "Root.Hud"}));
+    EXPECT_EQ(world.UiPath(), (std::vector<std::string>{Apply, "Root.Hud"}));
     world.dudero.ReplaceUiPath({"Root.Hud"});
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    EXPECT_EQ(world.Path(), std::vector<std::string>{Apply});
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{Apply});
 
     placing.ReplaceBuildingState(EBuildingState::Complete);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
@@ -169,8 +169,8 @@ TEST(BuildingFamiliesTest, SelectFiltersHasDefaultsAndThreeAnswers) {
     EXPECT_EQ(plain.Filter(), "");
 
     SelectFilter step{world.dudero};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::Failed);
-    EXPECT_EQ(world.Path(), std::vector<std::string>{Filter});
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::Failed);
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{Filter});
     world.Element(Window);
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
     world.Element(Filter);

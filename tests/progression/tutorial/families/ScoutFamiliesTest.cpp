@@ -85,7 +85,7 @@ TEST(ScoutFamiliesTest, NoSlotChosenAtEnterFailsUnlessTheWishListCoversItems) {
         world.Slot(0, EScoutSlotState::Available);
         if (c.withWishList) world.Wish(c.wishes);
         AddFirstItem step = world.Step();
-        EXPECT_EQ(StationFamilyWorld::Play(step), c.expected);
+        EXPECT_EQ(StationFamilyWorld::Run(step), c.expected);
         EXPECT_FALSE(step.AvailableSlot().has_value());
         EXPECT_FALSE(world.dudero.hasUiPath());
     }
@@ -119,12 +119,12 @@ TEST(ScoutFamiliesTest, EnterRemembersTheFirstSlotChosenAndExitForgetsIt) {
 
     step.Enter();
     EXPECT_EQ(step.AvailableSlot(), "Root.Scout.Panel.SearchSlot2");
-    EXPECT_EQ(world.Path(), std::vector<std::string>{"Root.Scout.Panel.SearchSlot2"});
-    world.ArrowOn();
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{"Root.Scout.Panel.SearchSlot2"});
+    world.SwitchArrowOn();
     step.Exit();
     EXPECT_FALSE(step.AvailableSlot().has_value());
     EXPECT_FALSE(world.dudero.hasUiPath());
-    EXPECT_FALSE(world.dudero.sceneArrow().IsEnabled);
+    EXPECT_FALSE(world.ArrowOn());
 }
 
 TEST(ScoutFamiliesTest, CellElementsAreNamedByContainerTypeAndTwoDigitIndex) {
@@ -151,7 +151,7 @@ TEST(ScoutFamiliesTest, TheSlotTurningActivePasses) {
     ScoutWorld world;
     Stations::Ui::ScoutSlotElementBehaviour& slot = world.Slot(0, EScoutSlotState::SelectedToAdd);
     AddFirstItem step = world.Step();
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::InProgress);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::InProgress);
     slot.SetState(EScoutSlotState::Active);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
 }
@@ -198,8 +198,8 @@ TEST(ScoutFamiliesTest, AcceptPassesOnceTheSearchIsQueued) {
         DuderoEntity& window = world.OpenWindow("Root.Scout", world.scout);
         window.isActive(c.open);
         ScoutAccept step{world.dudero, world.navigator};
-        EXPECT_EQ(StationFamilyWorld::Play(step), c.expected);
-        EXPECT_EQ(world.Path(), std::vector<std::string>{"Root.Scout.Panel.Accept"});
+        EXPECT_EQ(StationFamilyWorld::Run(step), c.expected);
+        EXPECT_EQ(world.UiPath(), std::vector<std::string>{"Root.Scout.Panel.Accept"});
         step.Exit();
         EXPECT_FALSE(world.dudero.hasUiPath());
     }
@@ -209,7 +209,7 @@ TEST(ScoutFamiliesTest, AcceptWithoutTheScoutFails) {
     StationFamilyWorld world;
     world.Element("Root.Scout");
     ScoutAccept step{world.dudero, world.navigator};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::Failed);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::Failed);
 }
 
 // --- Inventory item ---
@@ -246,19 +246,19 @@ TEST(InventoryItemFamilyTest, ThePathRunsToTheCellThenThePointerUntilTheCellIsSe
     InventoryWorld world;
     SelectGrilledMeat step = world.Step();
     step.Enter();
-    EXPECT_EQ(world.Path(), std::vector<std::string>{step.window});
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{step.window});
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    EXPECT_EQ(world.Path(), (std::vector<std::string>{"Root.Inventory.Panel.Pockets.Cell04", step.window}));
+    EXPECT_EQ(world.UiPath(), (std::vector<std::string>{"Root.Inventory.Panel.Pockets.Cell04", step.window}));
     EXPECT_FALSE(world.cell.isPointAt());
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
     EXPECT_TRUE(world.cell.isPointAt());
     world.cell.isSelected(true);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
     EXPECT_FALSE(world.cell.isPointAt());
-    world.ArrowOn();
+    world.SwitchArrowOn();
     step.Exit();
     EXPECT_FALSE(world.dudero.hasUiPath());
-    EXPECT_FALSE(world.dudero.sceneArrow().IsEnabled);
+    EXPECT_FALSE(world.ArrowOn());
 }
 
 TEST(InventoryItemFamilyTest, AMissingPathIsLaidAgain) {
@@ -267,10 +267,10 @@ TEST(InventoryItemFamilyTest, AMissingPathIsLaidAgain) {
     step.Enter();
     world.dudero.RemoveUiPath();
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    EXPECT_EQ(world.Path(), (std::vector<std::string>{"Root.Inventory.Panel.Pockets.Cell04", step.window}));
+    EXPECT_EQ(world.UiPath(), (std::vector<std::string>{"Root.Inventory.Panel.Pockets.Cell04", step.window}));
     world.dudero.ReplaceUiPath({});
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    EXPECT_EQ(world.Path().size(), 2U);
+    EXPECT_EQ(world.UiPath().size(), 2U);
 }
 
 TEST(InventoryItemFamilyTest, TheMenusCurrentItemPasses) {
@@ -278,7 +278,7 @@ TEST(InventoryItemFamilyTest, TheMenusCurrentItemPasses) {
     world.goods.held.clear();
     SelectGrilledMeat step = world.Step();
     world.contextMenu.CurrentItem.Value(world.meat.itemInstanceId().Value);
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::Success);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::Success);
 }
 
 TEST(InventoryItemFamilyTest, FailsWithoutThePanelTheItemItsEntityOrItsCell) {
@@ -304,7 +304,7 @@ TEST(InventoryItemFamilyTest, FailsWithoutThePanelTheItemItsEntityOrItsCell) {
         InventoryWorld world;
         c.spoil(world);
         SelectGrilledMeat step = world.Step();
-        EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::Failed);
+        EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::Failed);
     }
 }
 

@@ -65,7 +65,7 @@ TEST(StationFamiliesRunnerTest, OpensSelectsCraftsAndTakesARecipe) {
     EXPECT_EQ(base.Frame(), "BaseTakeNails");
     EXPECT_FALSE(base.Pointed(CraftButton));
     EXPECT_EQ(base.Frame(), "BaseTakeNails");
-    EXPECT_EQ(base.Path(), std::vector<std::string>{QueueFirst});
+    EXPECT_EQ(base.UiPath(), std::vector<std::string>{QueueFirst});
     RecipeWorldBase::Queue(base.bench, 0);
     base.goods.held["Nails"] = ItemInstanceId(ItemId("Nails"), 3);
     EXPECT_EQ(base.Frame(), "BaseAfterNails");
@@ -90,7 +90,7 @@ TEST(StationFamiliesRunnerTest, AClosedWindowStepsBackOneActiveStepAtATime) {
     EXPECT_EQ(base.Frame(), "BaseOpenWorkbench");
     // At the station with its window closed, the open step waits.
     EXPECT_EQ(base.Frame(), "BaseOpenWorkbench");
-    EXPECT_EQ(base.Path(), std::vector<std::string>{"Root.Station"});
+    EXPECT_EQ(base.UiPath(), std::vector<std::string>{"Root.Station"});
     EXPECT_TRUE(base.Pointed(PrimaryButton));
 
     base.Find("Root.Station")->isActive(true);

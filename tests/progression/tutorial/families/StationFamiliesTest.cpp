@@ -36,27 +36,27 @@ TEST(StationFamiliesTest, OpenStationAnswersFromRadiusBuiltStateAndTheWindowOpen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StationFamilyWorld world;
-        StructureEntity& turret = world.Structure("Turret", c.built);
-        world.Action(turret, c.atStation);
-        StructureEntity& other = world.Structure("OtherTurret");
+        StructureEntity& turret = world.Built("Turret", c.built);
+        world.StandAt(turret, c.atStation);
+        StructureEntity& other = world.Built("OtherTurret");
         if (c.window != nullptr) world.OpenWindow(c.window, c.forAnother ? other : turret);
         OpenStation step{world.dudero, world.structures, world.navigator};
         step.target = turret.id().Value;
-        EXPECT_EQ(StationFamilyWorld::Play(step), c.expected);
+        EXPECT_EQ(StationFamilyWorld::Run(step), c.expected);
     }
 }
 
 TEST(StationFamiliesTest, OpenStationWaitsWhileTheWindowIsClosedAndGuidesToTheActionButton) {
     StationFamilyWorld world;
-    StructureEntity& turret = world.Structure("Turret");
-    world.Action(turret);
+    StructureEntity& turret = world.Built("Turret");
+    world.StandAt(turret);
     world.Element(PrimaryButton);
     world.Element("Root.TurretWindow", false).AddLinkStructure(turret.id().Value, "Turret");
     OpenStation step{world.dudero, world.structures, world.navigator};
     step.target = turret.id().Value;
 
     step.Enter();
-    EXPECT_EQ(world.Path(), std::vector<std::string>{"Root.Station"});
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{"Root.Station"});
     EXPECT_TRUE(world.Pointed(PrimaryButton));
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
     world.Find("Root.TurretWindow")->isActive(true);
@@ -117,23 +117,23 @@ TEST(StationFamiliesTest, OpenBuildingStationWithoutItsStructureRemembersNoneAnd
     StationFamilyWorld world;
     world.Building(Workbench, nullptr);
     OpenBuildingStation step{world.dudero, world.structures, world.navigator};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::Failed);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::Failed);
     EXPECT_EQ(step.StationId(), InstanceId::None());
 }
 
 TEST(StationFamiliesTest, UpgradeStationPassesAtTheLevelOfAnyStationOfTheIdAndFailsOnTheHud) {
     StationFamilyWorld world;
-    StructureEntity& first = world.Structure("Turret1");
+    StructureEntity& first = world.Built("Turret1");
     first.AddStation(Stations::StationId("Station.Turret"));
     first.AddStationLevel(1);
-    StructureEntity& second = world.Structure("Turret2");
+    StructureEntity& second = world.Built("Turret2");
     second.AddStation(Stations::StationId("Station.Turret"));
     world.Element("Root.TurretWindow.Repair");
     DuderoEntity& hud = world.Element("Root.Hud", false);
     UpgradeStation step{world.structures, world.dudero};
 
     step.Enter();
-    EXPECT_EQ(world.Path(), std::vector<std::string>{"Root.TurretWindow"});
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{"Root.TurretWindow"});
     EXPECT_TRUE(world.Pointed("Root.TurretWindow.Repair"));
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
     hud.isActive(true);
@@ -149,7 +149,7 @@ TEST(StationFamiliesTest, UpgradeStationWithoutAWindowLaysNoPath) {
     StationFamilyWorld world;
     UpgradeStation step{world.structures, world.dudero};
     step.window.clear();
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::InProgress);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::InProgress);
     EXPECT_FALSE(world.dudero.hasUiPath());
 }
 
@@ -175,7 +175,7 @@ TEST(StationFamiliesTest, SelectRecipeWithACraftQueuedPassesAtOnceWithTheFingerO
     RecipeWorld world;
     RecipeWorld::Queue(world.bench, 1);
     SelectRecipe step{world.dudero, world.structures, world.statistics, world.navigator};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::Success);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::Success);
     EXPECT_TRUE(world.Pointed(QueueFirst));
     EXPECT_FALSE(world.Pointed(NailsTile));
     step.Exit();
@@ -185,7 +185,7 @@ TEST(StationFamiliesTest, SelectRecipeWithACraftQueuedPassesAtOnceWithTheFingerO
 TEST(StationFamiliesTest, SelectRecipePointsAtTheTileUntilItIsSelected) {
     RecipeWorld world;
     SelectRecipe step{world.dudero, world.structures, world.statistics, world.navigator};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::InProgress);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::InProgress);
     EXPECT_TRUE(world.Pointed(NailsTile));
     world.Find(NailsTile)->isSelected(true);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
@@ -213,11 +213,11 @@ TEST(StationFamiliesTest, SelectRecipeStepsBackWithoutTheWindowOrTheTile) {
         RecipeWorld world;
         if (c.closeWindow) world.CloseWindow();
         if (c.removeTile) world.Find(NailsTile)->Destroy();
-        if (c.otherStation) world.OpenWindow("Root.Station", world.Structure("Campfire"));
+        if (c.otherStation) world.OpenWindow("Root.Station", world.Built("Campfire"));
         SelectRecipe step{world.dudero, world.structures, world.statistics, world.navigator};
         step.key = "Select.Nails";
         if (c.keyComplete) world.statistics.IncrementValue(step.key, 1);
-        EXPECT_EQ(StationFamilyWorld::Play(step), c.expected);
+        EXPECT_EQ(StationFamilyWorld::Run(step), c.expected);
     }
 }
 
@@ -227,7 +227,7 @@ TEST(StationFamiliesTest, SelectRecipeOfAStationWithoutItsStructureFails) {
     world.Element("Root.Station").AddLinkStructure(InstanceId::None(), "");
     world.Element(NailsTile);
     SelectRecipe step{world.dudero, world.structures, world.statistics, world.navigator};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::Failed);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::Failed);
 }
 
 TEST(StationFamiliesTest, CraftRecipeAnswersFromTheKeyTheWindowTheQueueAndTheTile) {
@@ -258,7 +258,7 @@ TEST(StationFamiliesTest, CraftRecipeAnswersFromTheKeyTheWindowTheQueueAndTheTil
         if (c.queued) RecipeWorld::Queue(world.bench, 1);
         world.Find(NailsTile)->isSelected(c.selected);
         if (!c.craftButton) world.Find(CraftButton)->Destroy();
-        EXPECT_EQ(StationFamilyWorld::Play(step), c.expected);
+        EXPECT_EQ(StationFamilyWorld::Run(step), c.expected);
         EXPECT_EQ(world.Pointed(CraftButton), c.expected == EPathProcessResult::InProgress);
     }
 }
@@ -267,13 +267,13 @@ TEST(StationFamiliesTest, CraftRecipeLeavesNoMarksBehind) {
     RecipeWorld world;
     world.Find(NailsTile)->isSelected(true);
     CraftRecipe step{world.dudero, world.structures, world.statistics, world.navigator};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::InProgress);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::InProgress);
     world.dudero.ReplaceUiPath({"Root.Station"});
-    world.ArrowOn();
+    world.SwitchArrowOn();
     step.Exit();
     EXPECT_FALSE(world.Pointed(CraftButton));
     EXPECT_FALSE(world.dudero.hasUiPath());
-    EXPECT_FALSE(world.dudero.sceneArrow().IsEnabled);
+    EXPECT_FALSE(world.ArrowOn());
 }
 
 TEST(StationFamiliesTest, TakeRecipeKeepsTheFingerOnTheQueueButtonAlone) {
@@ -281,13 +281,13 @@ TEST(StationFamiliesTest, TakeRecipeKeepsTheFingerOnTheQueueButtonAlone) {
     RecipeWorld::Queue(world.bench, 1);
     TakeRecipe step{{world.goods, world.structures, world.dudero, world.statistics, world.navigator}};
     step.Enter();
-    EXPECT_EQ(world.Path(), std::vector<std::string>{"Root.Station"});
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{"Root.Station"});
     world.Find(NailsTile)->isPointAt(true);
     world.Find(CraftButton)->isPointAt(true);
     world.Find(QueueFirst)->isPointAt(true);
 
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    EXPECT_EQ(world.Path(), std::vector<std::string>{QueueFirst});
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{QueueFirst});
     EXPECT_FALSE(world.Pointed(NailsTile));
     EXPECT_FALSE(world.Pointed(CraftButton));
     EXPECT_TRUE(world.Pointed(QueueFirst));
@@ -306,7 +306,7 @@ TEST(StationFamiliesTest, TakeRecipeWithTheResultInTheChestPassesOnceTheQueueIsE
     // The chest counts: the goods hold it though no pocket does.
     world.goods.held["Nails"] = ItemInstanceId(ItemId("Nails"), 7);
     TakeRecipe step{{world.goods, world.structures, world.dudero, world.statistics, world.navigator}};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::InProgress);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::InProgress);
     RecipeWorld::Queue(world.bench, 0);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
 }
@@ -314,7 +314,7 @@ TEST(StationFamiliesTest, TakeRecipeWithTheResultInTheChestPassesOnceTheQueueIsE
 TEST(StationFamiliesTest, TakeRecipeWaitsForTheResultAndStepsBackOnAClosedWindow) {
     RecipeWorld world;
     TakeRecipe step{{world.goods, world.structures, world.dudero, world.statistics, world.navigator}};
-    EXPECT_EQ(StationFamilyWorld::Play(step), EPathProcessResult::InProgress);
+    EXPECT_EQ(StationFamilyWorld::Run(step), EPathProcessResult::InProgress);
     world.CloseWindow();
     EXPECT_EQ(step.Execute(), EPathProcessResult::Failed);
     world.statistics.IncrementValue(step.key, 1);

@@ -1,9 +1,12 @@
 #pragma once
 
-// The base for the station, crafting, building and scout families: stations that the player stands
-// at, the buildings that stand for them, the station window and the elements by name, the
+// The station, crafting, building and scout families' world over the shared one: stations that the
+// player stands at, the buildings that stand for them, the station window and the elements by name, the
 // statistics, the goods the player holds, the inventory panel's presenters and the scout's slots.
 
+#include "FamilyWorld.h"
+
+#include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Building/BuildingContext.h"
@@ -41,8 +44,6 @@
 namespace Tests::TutorialFamilies {
 
 using Ecs::Duderos::DuderoContextExtensions;
-using Ecs::Duderos::EPathProcessResult;
-using Ecs::Duderos::Tutorial::ITutorialStep;
 using Zelk::Storekeeper::ItemId;
 using Zelk::Storekeeper::ItemInstanceId;
 
@@ -64,30 +65,18 @@ public:
     std::map<std::string, ItemInstanceId> held;
 };
 
-struct StationFamilyWorld {
+struct StationFamilyWorld : FamilyWorld {
     StationFamilyWorld() { host.AddScene("Ui"); }
 
     // --- Interface elements ---
 
-    // A parentless element under the full name, active or not.
-    DuderoEntity& Element(const std::string& name, bool active = true) {
-        DuderoEntity& element = *DuderoContextExtensions::Create(dudero, name, Ecs::Duderos::EUiType::Button);
-        element.isActive(active);
-        return element;
-    }
     DuderoEntity* Find(const std::string& name) { return DuderoContextExtensions::Find(dudero, name); }
     bool Pointed(const std::string& name) {
         const DuderoEntity* element = Find(name);
         return element != nullptr && element->isPointAt();
     }
-    std::vector<std::string> Path() { return dudero.hasUiPath() ? dudero.uiPath().Value : std::vector<std::string>{}; }
     // The scene arrow switched on, as a step before this one left it.
-    void ArrowOn() {
-        if (dudero.hasSceneArrow())
-            dudero.ReplaceSceneArrow(true, Platform::Vector3{});
-        else
-            dudero.SetSceneArrow(true, Platform::Vector3{});
-    }
+    void SwitchArrowOn() { dudero.ReplaceSceneArrow(true, Platform::Vector3{}); }
     // The window element, active and linked to the structure.
     DuderoEntity& OpenWindow(const std::string& window, const StructureEntity& structure) {
         DuderoEntity* element = Find(window);
@@ -99,19 +88,15 @@ struct StationFamilyWorld {
 
     // --- Stations and buildings ---
 
-    // A structure with its id and name; built or not.
-    StructureEntity& Structure(const std::string& name, bool built = true) {
-        StructureEntity& structure = *structures.CreateEntity();
-        structure.AddId(InstanceId(_nextId++));
-        structure.AddName(name);
+    // A structure built or not.
+    StructureEntity& Built(const std::string& name, bool built = true) {
+        StructureEntity& structure = Structure(name);
         structure.isBuilt(built);
         return structure;
     }
     // The structure's action, highlighted while the player stands at it.
-    ActionsEntity& Action(const StructureEntity& structure, bool highlighted = true) {
-        ActionsEntity& action = *actions.CreateEntity();
-        action.AddId(InstanceId(_nextId++));
-        action.AddActionTarget(structure.id().Value);
+    ActionsEntity& StandAt(StructureEntity& structure, bool highlighted = true) {
+        ActionsEntity& action = Action("Use", structure);
         action.isHighlighted(highlighted);
         return action;
     }
@@ -119,7 +104,7 @@ struct StationFamilyWorld {
     BuildingEntity& Building(const Ecs::Building::BuildingId& id, const StructureEntity* structure,
                              Ecs::Building::EBuildingState state = Ecs::Building::EBuildingState::Complete) {
         BuildingEntity& building = *buildings.CreateEntity();
-        building.AddId(InstanceId(_nextId++));
+        building.AddId(Gaming::InstanceIdGenerator::GetNext());
         building.AddBuildingId(id);
         building.AddBuildingState(state);
         if (structure != nullptr) building.AddStructureTarget(structure->id().Value);
@@ -127,8 +112,8 @@ struct StationFamilyWorld {
     }
     // A built station of the building id that the player stands at.
     StructureEntity& Station(const Ecs::Building::BuildingId& id, const std::string& name) {
-        StructureEntity& station = Structure(name);
-        Action(station);
+        StructureEntity& station = Built(name);
+        StandAt(station);
         Building(id, &station);
         return station;
     }
@@ -160,19 +145,11 @@ struct StationFamilyWorld {
 
     // --- Items ---
 
-    // The player in the Game context, with an id of its own.
-    GameEntity& Player() {
-        if (GameEntity* player = game.playerEntity()) return *player;
-        GameEntity& player = *game.CreateEntity();
-        player.AddId(InstanceId(_nextId++));
-        player.isPlayer(true);
-        return player;
-    }
     // The player's container of the kind, with that many empty cells.
     StorekeeperEntity& Container(Ecs::Storekeeper::EContainerType type, std::int32_t cells) {
         StorekeeperEntity& container = *storekeeper.CreateEntity();
-        container.AddContainer(Zelk::Storekeeper::ContainerId(_nextId++));
-        container.AddOwner(Player().id().Value);
+        container.AddContainer(Zelk::Storekeeper::ContainerId(_nextContainer++));
+        container.AddOwner(player->id().Value);
         container.AddContainerType(type);
         auto array = std::make_shared<std::vector<Zelk::Storekeeper::CellPtr>>();
         for (std::int32_t i = 0; i < cells; ++i)
@@ -184,13 +161,14 @@ struct StationFamilyWorld {
     // An item of the kind, alone in the cell of the container.
     ItemsEntity& Put(StorekeeperEntity& container, std::int32_t cell, const std::string& kind) {
         ItemsEntity& item = *items.CreateEntity();
-        item.AddItemInstanceId(_nextId++, ItemId(kind));
+        item.AddItemInstanceId(_nextItem++, ItemId(kind));
         (*container.cells().Array)[static_cast<std::size_t>(cell)]->Set(item.itemInstanceId().Value, 1);
         return item;
     }
 
-    // One Enter, then Execute each frame until it answers other than InProgress (at most frames).
-    static EPathProcessResult Play(ITutorialStep& step, int frames = 1) {
+    // Enter, then Execute each frame until it answers other than InProgress (at most frames); the
+    // step is left current, for the marks it lays to be read.
+    static EPathProcessResult Run(ITutorialStep& step, int frames = 1) {
         step.Enter();
         EPathProcessResult result = EPathProcessResult::InProgress;
         for (int i = 0; i < frames && result == EPathProcessResult::InProgress; ++i) result = step.Execute();
@@ -198,23 +176,18 @@ struct StationFamilyWorld {
     }
 
     Platform::Engine::SceneHost host;
-    ::Contexts contexts;
-    DuderoContext& dudero = contexts.dudero();
-    StructureContext& structures = contexts.structure();
     BuildingContext& buildings = contexts.building();
-    ActionsContext& actions = contexts.actions();
-    GameContext& game = contexts.game();
     ItemsContext& items = contexts.items();
     StorekeeperContext& storekeeper = contexts.storekeeper();
-    Ecs::Structures::LocationNavigator navigator{{buildings, structures, actions, game, contexts.umpire()}};
     Support::Analytics::EntryStatistics statistics;
     HeldGoods goods;
     Ui::Organizers::InventoryPresenter inventoryPanel;
     Ui::Repair::OrganizerContextMenuPresenter contextMenu;
 
 private:
-    std::int32_t _nextId = 100;
+    std::int32_t _nextContainer = 1;
     std::int32_t _nextCell = 1;
+    std::int32_t _nextItem = 1;
 };
 
 } // namespace Tests::TutorialFamilies
