@@ -1,6 +1,7 @@
 #include "StationFamilyWorld.h"
 #include "StationTestSteps.h"
 
+#include "platform/di/Container.h"
 #include "progression/tutorial/runner/TutorialChapterFixture.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,27 @@ TEST(StationFamiliesRunnerTest, AClosedWindowStepsBackOneActiveStepAtATime) {
     base.Find("Root.Station")->isActive(true);
     EXPECT_EQ(base.Frame(), "BaseSelectRecipe");
     EXPECT_FALSE(base.Pointed(PrimaryButton));
+}
+
+// The chapters bind their concrete steps in a scene container, which builds each family from its
+// collaborators.
+TEST(StationFamiliesRunnerTest, ASceneContainerBuildsTheFamiliesSteps) {
+    RecipeWorldBase world;
+    Platform::Di::Container container{"Base"};
+    container.BindInstance(world.dudero);
+    container.BindInstance(world.structures);
+    container.BindInstance(world.navigator);
+    container.BindInstance(world.statistics).As<Zelk::Statistics::IStatistics>();
+    container.BindInstance(world.goods).As<Ecs::Storekeeper::IPlayerInventoryAndChest>();
+    container.Bind<OpenBuildingStation>();
+    container.Bind<SelectRecipe>();
+    container.Bind<TakeRecipe>();
+
+    EXPECT_EQ(StationFamilyWorld::Run(container.Resolve<OpenBuildingStation>()), EPathProcessResult::Success);
+    EXPECT_EQ(StationFamilyWorld::Run(container.Resolve<SelectRecipe>()), EPathProcessResult::InProgress);
+    EXPECT_TRUE(world.Pointed(NailsTile));
+    world.goods.held["Nails"] = ItemInstanceId(ItemId("Nails"), 3);
+    EXPECT_EQ(StationFamilyWorld::Run(container.Resolve<TakeRecipe>()), EPathProcessResult::Success);
 }
 
 } // namespace
