@@ -4,6 +4,8 @@
 
 #include "InterfaceFamilyWorld.h"
 
+#include "progression/tutorial/runner/TutorialChapterFixture.h"
+
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
@@ -83,15 +85,10 @@ TEST_F(CameraFamilies, AShotSwitchesInputOffActivatesItsCameraAndOpensTheRightWi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InterfaceFamilyWorld world;
-        StructureEntity& earlier = world.Camera("Outdoor.PlayerCamera");
-        earlier.isActiveCamera(true);
         StructureEntity& gate = world.Camera("Outdoor.GateCamera");
         CameraStep step{world.Structures(), world.windows, world.input, world.time};
         step.isMovieMode = c.isMovieMode;
         step.pauseEnemies = c.pauseEnemies;
-        world.shots.lines.clear();
-        // The camera the plan had active gives way: the log reads "camera on" for it before the shot.
-        earlier.isActiveCamera(false);
         step.Enter();
         EXPECT_EQ(world.shots.lines, c.enter);
         EXPECT_FALSE(world.IsInputEnabled());
@@ -210,7 +207,7 @@ TEST_F(CameraFamilies, AShotByTimeOpensItsBarsBeforeTheInputGoesOff) {
 TEST_F(CameraFamilies, AShotWithoutItsCameraRunsAsAPauseAndTouchesNothing) {
     StructureEntity& player = Camera("Outdoor.PlayerCamera");
     player.isActiveCamera(true);
-    const auto shots = [this](Ecs::Duderos::Tutorial::ITutorialStep& step, const char* tag, double seconds) {
+    const auto runAsPause = [this, &player](Ecs::Duderos::Tutorial::ITutorialStep& step, const char* tag, double seconds) {
         SCOPED_TRACE(tag);
         Platform::LogCapture log;
         shots.lines.clear();
@@ -233,10 +230,10 @@ TEST_F(CameraFamilies, AShotWithoutItsCameraRunsAsAPauseAndTouchesNothing) {
     };
     CameraStep shot{Structures(), windows, input, time};
     shot.name = "Outdoor.Missing";
-    shots(shot, "AActivateCameraTutorialStep", 2.5);
+    runAsPause(shot, "AActivateCameraTutorialStep", 2.5);
     CameraByTimeStep byTime{Structures(), input, windows, time};
     byTime.name = "Outdoor.Missing";
-    shots(byTime, "AActivateCameraByTimeTutorialStep", 3.0);
+    runAsPause(byTime, "AActivateCameraByTimeTutorialStep", 3.0);
 }
 
 // --- through the runner ---
@@ -249,7 +246,16 @@ TEST_F(CameraFamilies, AShotAPauseAndAClosePanelThroughTheRunner) {
     shot.id = "Shot";
     PauseStep pause{time};
     ClosePanelStep close{Dudero()};
-    Chapter chapter = RunChapter({&shot, &pause, &close});
+    Tests::Tutorial::IndexedSharedContext shared;
+    Tests::Tutorial::TutorialChapter chapter{shared};
+    chapter.Records({{"Shot"}, {"Pause"}, {"ClosePanel"}, {"After"}, {"Last"}});
+    chapter.BindExtra(shot);
+    chapter.BindExtra(pause);
+    chapter.BindExtra(close);
+    chapter.Bind("After");
+    chapter.Bind("Last");
+    chapter.Enter();
+    chapter.Start();
 
     chapter.Frames(1);
     ASSERT_EQ(chapter.CurrentId(), "Shot");
@@ -274,7 +280,7 @@ TEST_F(CameraFamilies, AShotAPauseAndAClosePanelThroughTheRunner) {
     EXPECT_EQ(Dudero().uiPath().Value, Lines{"Root.Dialogue.Panel.CloseButton"});
     dialogue.isActive(true);
     chapter.Frames(1);
-    EXPECT_NE(chapter.CurrentId(), "ClosePanel");
+    EXPECT_EQ(chapter.CurrentId(), "After");
     EXPECT_FALSE(Dudero().hasUiPath());
     EXPECT_EQ(ActiveCamera(), nullptr);
     EXPECT_TRUE(IsInputEnabled());

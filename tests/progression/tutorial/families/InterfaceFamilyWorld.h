@@ -93,7 +93,7 @@ public:
 
     Platform::Engine::EngineTime time;
     Ecs::CanvasProvider canvases;
-    Imra::SimpleUi::InputModule sceneInput{canvases};
+    Imra::SimpleUi::InputModule sceneInput{Imra::SimpleUi::InputModuleNeeds{canvases}};
     ShotLog shots{structures};
     LoggingInput input{sceneInput, shots};
     LoggingWindowOpener windows{shots};
