@@ -6,6 +6,7 @@
 
 #include "progression/tutorial/runner/TutorialChapterFixture.h"
 
+#include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using namespace Tests::Tutorial::Families;
+using namespace Tests::TutorialFamilies;
 using Ecs::Duderos::EPathProcessResult;
 using Lines = std::vector<std::string>;
 
@@ -28,7 +29,7 @@ constexpr auto Success = EPathProcessResult::Success;
 
 class CameraFamilies : public ::testing::Test, protected InterfaceFamilyWorld {
 protected:
-    StructureEntity* ActiveCamera() { return Structures().activeCameraEntity(); }
+    StructureEntity* ActiveCamera() { return structures.activeCameraEntity(); }
 };
 
 // --- pause ---
@@ -86,7 +87,7 @@ TEST_F(CameraFamilies, AShotSwitchesInputOffActivatesItsCameraAndOpensTheRightWi
         SCOPED_TRACE(c.name);
         InterfaceFamilyWorld world;
         StructureEntity& gate = world.Camera("Outdoor.GateCamera");
-        CameraStep step{world.Structures(), world.windows, world.input, world.time};
+        CameraStep step{world.structures, world.windows, world.input, world.time};
         step.isMovieMode = c.isMovieMode;
         step.pauseEnemies = c.pauseEnemies;
         step.Enter();
@@ -99,7 +100,7 @@ TEST_F(CameraFamilies, AShotSwitchesInputOffActivatesItsCameraAndOpensTheRightWi
         step.Exit();
         EXPECT_EQ(world.shots.lines, c.exit);
         EXPECT_TRUE(world.IsInputEnabled());
-        EXPECT_EQ(world.Structures().activeCameraEntity(), nullptr);
+        EXPECT_EQ(world.structures.activeCameraEntity(), nullptr);
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(CameraFamilies, AShotTakesTheActiveCameraFromAnother) {
     StructureEntity& earlier = Camera("Outdoor.PlayerCamera");
     earlier.isActiveCamera(true);
     StructureEntity& gate = Camera("Outdoor.GateCamera");
-    CameraStep step{Structures(), windows, input, time};
+    CameraStep step{structures, windows, input, time};
     step.Enter();
     EXPECT_FALSE(earlier.isActiveCamera());
     EXPECT_EQ(ActiveCamera(), &gate);
@@ -118,7 +119,7 @@ TEST_F(CameraFamilies, AShotTakesTheActiveCameraFromAnother) {
 TEST_F(CameraFamilies, AShotEndsStrictlyAfterItsTime) {
     Camera("Outdoor.GateCamera");
     time.TimeScale(0.0f);
-    CameraStep step{Structures(), windows, input, time};
+    CameraStep step{structures, windows, input, time};
     step.Enter();
     EXPECT_EQ(step.Execute(), InProgress);
     Seconds(2.5); // exactly the end time
@@ -153,7 +154,7 @@ TEST_F(CameraFamilies, AShotAimsItsCameraAtTheTargetWhenOneIsGiven) {
         SCOPED_TRACE(c.name);
         InterfaceFamilyWorld world;
         StructureEntity& gate = world.Camera("Outdoor.GateCamera");
-        CameraStep step{world.Structures(), world.windows, world.input, world.time};
+        CameraStep step{world.structures, world.windows, world.input, world.time};
         step.target = c.target;
         step.Enter();
         if (c.aimed == nullptr) {
@@ -168,7 +169,7 @@ TEST_F(CameraFamilies, AShotAimsItsCameraAtTheTargetWhenOneIsGiven) {
 
 TEST_F(CameraFamilies, AShotPausesTheEnemiesUnlessTheStepSaysOtherwise) {
     Camera("Outdoor.GateCamera");
-    DefaultCameraStep step{Structures(), windows, input, time};
+    DefaultCameraStep step{structures, windows, input, time};
     EXPECT_TRUE(step._pauseEnemies());
     step.Enter();
     ASSERT_EQ(windows.recorded.requests.size(), 1u);
@@ -182,7 +183,7 @@ TEST_F(CameraFamilies, AShotByTimeOpensItsBarsBeforeTheInputGoesOff) {
         InterfaceFamilyWorld world;
         StructureEntity& first = world.Camera("Outdoor.FirstCamera");
         world.time.TimeScale(0.0f);
-        CameraByTimeStep step{world.Structures(), world.input, world.windows, world.time};
+        CameraByTimeStep step{world.structures, world.input, world.windows, world.time};
         step.pauseEnemies = pauseEnemies;
         step.Enter();
         const Lines enter = {pauseEnemies ? "open MovieMode (camera off)" : "open MovieModeNonPause (camera off)",
@@ -198,16 +199,17 @@ TEST_F(CameraFamilies, AShotByTimeOpensItsBarsBeforeTheInputGoesOff) {
         step.Exit();
         EXPECT_EQ(world.shots.lines, (Lines{"input on (camera on)", "root (camera off)"}));
         EXPECT_TRUE(world.IsInputEnabled());
-        EXPECT_EQ(world.Structures().activeCameraEntity(), nullptr);
+        EXPECT_EQ(world.structures.activeCameraEntity(), nullptr);
     }
-    CameraByTimeStep defaults{Structures(), input, windows, time};
+    CameraByTimeStep defaults{structures, input, windows, time};
     EXPECT_TRUE(defaults.AActivateCameraByTimeTutorialStep::_pauseEnemies());
 }
 
 TEST_F(CameraFamilies, AShotWithoutItsCameraRunsAsAPauseAndTouchesNothing) {
-    StructureEntity& player = Camera("Outdoor.PlayerCamera");
-    player.isActiveCamera(true);
-    const auto runAsPause = [this, &player](Ecs::Duderos::Tutorial::ITutorialStep& step, const char* tag, double seconds) {
+    StructureEntity& playerCamera = Camera("Outdoor.PlayerCamera");
+    playerCamera.isActiveCamera(true);
+    const auto runAsPause = [this, &playerCamera](Ecs::Duderos::Tutorial::ITutorialStep& step, const char* tag,
+                                                  double seconds) {
         SCOPED_TRACE(tag);
         Platform::LogCapture log;
         shots.lines.clear();
@@ -217,7 +219,7 @@ TEST_F(CameraFamilies, AShotWithoutItsCameraRunsAsAPauseAndTouchesNothing) {
         EXPECT_NE(log.Lines()[0].text.find(tag), std::string::npos);
         EXPECT_NE(log.Lines()[0].text.find("Outdoor.Missing"), std::string::npos);
         EXPECT_TRUE(IsInputEnabled());
-        EXPECT_TRUE(player.isActiveCamera());
+        EXPECT_TRUE(playerCamera.isActiveCamera());
         Seconds(seconds);
         EXPECT_EQ(step.Execute(), InProgress);
         Seconds(0.01);
@@ -225,13 +227,13 @@ TEST_F(CameraFamilies, AShotWithoutItsCameraRunsAsAPauseAndTouchesNothing) {
         step.Exit();
         EXPECT_TRUE(shots.lines.empty());
         EXPECT_TRUE(IsInputEnabled());
-        EXPECT_TRUE(player.isActiveCamera());
+        EXPECT_TRUE(playerCamera.isActiveCamera());
         EXPECT_EQ(windows.recorded.roots, 0);
     };
-    CameraStep shot{Structures(), windows, input, time};
+    CameraStep shot{structures, windows, input, time};
     shot.name = "Outdoor.Missing";
     runAsPause(shot, "AActivateCameraTutorialStep", 2.5);
-    CameraByTimeStep byTime{Structures(), input, windows, time};
+    CameraByTimeStep byTime{structures, input, windows, time};
     byTime.name = "Outdoor.Missing";
     runAsPause(byTime, "AActivateCameraByTimeTutorialStep", 3.0);
 }
@@ -240,13 +242,12 @@ TEST_F(CameraFamilies, AShotWithoutItsCameraRunsAsAPauseAndTouchesNothing) {
 
 TEST_F(CameraFamilies, AShotAPauseAndAClosePanelThroughTheRunner) {
     StructureEntity& gate = Camera("Outdoor.GateCamera");
-    DuderoEntity& dialogue = UiElement("Root.Dialogue", false);
+    DuderoEntity& dialogue = Element("Root.Dialogue", false);
     time.TimeScale(0.0f);
-    CameraStep shot{Structures(), windows, input, time};
+    CameraStep shot{structures, windows, input, time};
     shot.id = "Shot";
     PauseStep pause{time};
-    ClosePanelStep close{Dudero()};
-    Tests::Tutorial::IndexedSharedContext shared;
+    ClosePanelStep close{dudero};
     Tests::Tutorial::TutorialChapter chapter{shared};
     chapter.Records({{"Shot"}, {"Pause"}, {"ClosePanel"}, {"After"}, {"Last"}});
     chapter.BindExtra(shot);
@@ -277,11 +278,11 @@ TEST_F(CameraFamilies, AShotAPauseAndAClosePanelThroughTheRunner) {
     chapter.Frames(1);
     ASSERT_EQ(chapter.CurrentId(), "ClosePanel");
     chapter.Frames(1);
-    EXPECT_EQ(Dudero().uiPath().Value, Lines{"Root.Dialogue.Panel.CloseButton"});
+    EXPECT_EQ(dudero.uiPath().Value, Lines{"Root.Dialogue.Panel.CloseButton"});
     dialogue.isActive(true);
     chapter.Frames(1);
     EXPECT_EQ(chapter.CurrentId(), "After");
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
     EXPECT_EQ(ActiveCamera(), nullptr);
     EXPECT_TRUE(IsInputEnabled());
 }

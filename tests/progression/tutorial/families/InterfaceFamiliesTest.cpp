@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace Tests::Tutorial::Families;
+using namespace Tests::TutorialFamilies;
 using Ecs::Duderos::EPathProcessResult;
 using Ecs::Duderos::Tutorial::DuderoUiElements;
 using Ecs::Structures::EActionPriority;
@@ -29,12 +29,8 @@ constexpr auto Failed = EPathProcessResult::Failed;
 
 class InterfaceFamilies : public ::testing::Test, protected InterfaceFamilyWorld {
 protected:
-    std::vector<std::string> Path() {
-        return Dudero().hasUiPath() ? Dudero().uiPath().Value : std::vector<std::string>{"(no path)"};
-    }
-    bool ArrowOn() { return Dudero().hasSceneArrow() && Dudero().sceneArrow().IsEnabled; }
     bool PointAt(const std::string& name) {
-        const DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Find(Dudero(), name);
+        const DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Find(dudero, name);
         return element != nullptr && element->isPointAt();
     }
     ActionsEntity& OnScreenAction(const std::string& name) {
@@ -64,8 +60,8 @@ TEST_F(InterfaceFamilies, AClosePanelWaitsForItsPanelToOpenOrToClose) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InterfaceFamilyWorld world;
-        if (c.built) world.UiElement("Root.Dialogue", c.active);
-        ClosePanelStep step{world.Dudero()};
+        if (c.built) world.Element("Root.Dialogue", c.active);
+        ClosePanelStep step{world.dudero};
         step.isWaitOpen = c.isWaitOpen;
         step.Enter();
         EXPECT_EQ(step.Execute(), c.result);
@@ -74,23 +70,23 @@ TEST_F(InterfaceFamilies, AClosePanelWaitsForItsPanelToOpenOrToClose) {
 }
 
 TEST_F(InterfaceFamilies, AClosePanelIsClosePanelWaitingOpenUnlessTheStepSaysOtherwise) {
-    DefaultClosePanelStep step{Dudero()};
+    DefaultClosePanelStep step{dudero};
     EXPECT_EQ(step.Id(), "ClosePanel");
     EXPECT_TRUE(step.IsWaitOpen());
-    UiElement("Root.Craft", false);
+    DuderoEntity& craft = Element("Root.Craft", false);
     step.Enter();
     EXPECT_EQ(step.Execute(), InProgress);
-    UiElement("Root.Craft", true);
+    craft.isActive(true);
     EXPECT_EQ(step.Execute(), Success);
 }
 
 TEST_F(InterfaceFamilies, AClosePanelPutsThePathBackOnItsCloseButtonEachRun) {
-    UiElement("Root.Dialogue", true);
-    ClosePanelStep step{Dudero()};
+    Element("Root.Dialogue", true);
+    ClosePanelStep step{dudero};
     step.isWaitOpen = false;
     step.Enter();
     const std::vector<std::string> button = {"Root.Dialogue.Panel.CloseButton"};
-    EXPECT_EQ(Path(), button);
+    EXPECT_EQ(UiPath(), button);
     const struct {
         const char* name;
         std::vector<std::string> moved; // empty with removed set
@@ -103,34 +99,34 @@ TEST_F(InterfaceFamilies, AClosePanelPutsThePathBackOnItsCloseButtonEachRun) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.removed)
-            Ecs::Duderos::DuderoContextExtensions::ResetUiPath(Dudero());
+            Ecs::Duderos::DuderoContextExtensions::ResetUiPath(dudero);
         else
-            Ecs::Duderos::DuderoContextExtensions::ReplaceUiPath(Dudero(), c.moved);
+            Ecs::Duderos::DuderoContextExtensions::ReplaceUiPath(dudero, c.moved);
         EXPECT_EQ(step.Execute(), InProgress);
-        EXPECT_EQ(Path(), button);
+        EXPECT_EQ(UiPath(), button);
     }
     // A path that already starts at the button is left as it is.
     const std::vector<std::string> longer = {"Root.Dialogue.Panel.CloseButton", "Root.Hud"};
-    Ecs::Duderos::DuderoContextExtensions::ReplaceUiPath(Dudero(), longer);
+    Ecs::Duderos::DuderoContextExtensions::ReplaceUiPath(dudero, longer);
     step.Execute();
-    EXPECT_EQ(Path(), longer);
+    EXPECT_EQ(UiPath(), longer);
     step.Exit();
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
 }
 
 TEST_F(InterfaceFamilies, AClosePanelWithoutACloseButtonLaysNoPath) {
     for (const bool isNull : {true, false}) {
         SCOPED_TRACE(isNull ? "null" : "empty");
         InterfaceFamilyWorld world;
-        world.UiElement("Root.Dialogue", false);
-        ClosePanelStep step{world.Dudero()};
+        DuderoEntity& dialogue = world.Element("Root.Dialogue", false);
+        ClosePanelStep step{world.dudero};
         step.hasCloseButton = !isNull;
         step.closeButton.clear();
         step.Enter();
-        EXPECT_FALSE(world.Dudero().hasUiPath());
+        EXPECT_FALSE(world.dudero.hasUiPath());
         EXPECT_EQ(step.Execute(), InProgress);
-        EXPECT_FALSE(world.Dudero().hasUiPath());
-        world.UiElement("Root.Dialogue", true);
+        EXPECT_FALSE(world.dudero.hasUiPath());
+        dialogue.isActive(true);
         EXPECT_EQ(step.Execute(), Success);
         step.Exit();
     }
@@ -140,18 +136,18 @@ TEST_F(InterfaceFamilies, AClosePanelWithoutACloseButtonLaysNoPath) {
 
 TEST_F(InterfaceFamilies, AOpenPointsAtThePrimaryButtonAndAimsTheArrowAtItsAction) {
     OnScreenAction("Shelf_1#Open");
-    OpenStep step{Dudero(), Actions()};
+    OpenStep step{dudero, actions};
     step.Enter();
-    EXPECT_EQ(Path(), std::vector<std::string>{DuderoUiElements::PrimaryAction});
+    EXPECT_EQ(UiPath(), std::vector<std::string>{DuderoUiElements::PrimaryAction});
     EXPECT_TRUE(ArrowOn());
-    EXPECT_EQ(Dudero().sceneArrowTarget().Target, "Shelf_1#Open");
+    EXPECT_EQ(dudero.sceneArrowTarget().Target, "Shelf_1#Open");
     step.Exit();
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
     EXPECT_FALSE(ArrowOn());
 }
 
 TEST_F(InterfaceFamilies, AOpenWithoutItsActionSetsNoArrow) {
-    OpenStep step{Dudero(), Actions()};
+    OpenStep step{dudero, actions};
     step.Enter();
     EXPECT_FALSE(ArrowOn());
     EXPECT_EQ(step.Execute(), Failed);
@@ -159,9 +155,9 @@ TEST_F(InterfaceFamilies, AOpenWithoutItsActionSetsNoArrow) {
 
 TEST_F(InterfaceFamilies, AOpenLinkedToItsStructureIgnoresAWindowOpenForAnother) {
     ActionsEntity& action = OnScreenAction("Shelf_1#Open");
-    DuderoEntity& crate = UiElement("Root.Crate", true);
+    DuderoEntity& crate = Element("Root.Crate", true);
     crate.AddLinkStructure(InstanceId(7), "Shelf_2");
-    OpenStep step{Dudero(), Actions()};
+    OpenStep step{dudero, actions};
     step.Enter();
     EXPECT_EQ(step.Execute(), InProgress); // still on screen
     action.RemoveOnScreen();
@@ -211,7 +207,7 @@ TEST_F(InterfaceFamilies, AUseStructureSucceedsOnItsSignalAndFailsWhenItsActionC
             if (c.onScreen) take.AddOnScreen(EActionPriority::Primary);
             if (c.visibility != 0) take.AddActionVisibility(static_cast<EActionVisibility>(c.visibility));
         }
-        UseStep step{world.Structures(), world.Actions(), world.Dudero()};
+        UseStep step{world.structures, world.actions, world.dudero};
         step.Enter();
         EXPECT_EQ(step.Execute(), c.result);
         step.Exit();
@@ -219,9 +215,9 @@ TEST_F(InterfaceFamilies, AUseStructureSucceedsOnItsSignalAndFailsWhenItsActionC
 }
 
 TEST_F(InterfaceFamilies, AUseStructurePointsAtItsElementOnlyWhenItNamesOne) {
-    UiElement("Root.Hud.ActionsHudPanel.PrimaryButton", true);
+    Element("Root.Hud.ActionsHudPanel.PrimaryButton", true);
     OnScreenAction("Weapons#Take");
-    UseStep step{Structures(), Actions(), Dudero()};
+    UseStep step{structures, actions, dudero};
     step.Enter();
     EXPECT_FALSE(PointAt("Root.Hud.ActionsHudPanel.PrimaryButton"));
     EXPECT_TRUE(ArrowOn());
@@ -232,30 +228,30 @@ TEST_F(InterfaceFamilies, AUseStructurePointsAtItsElementOnlyWhenItNamesOne) {
     EXPECT_TRUE(PointAt(step.element));
     step.Exit();
     EXPECT_FALSE(PointAt(step.element));
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
 }
 
 // --- select ---
 
 TEST_F(InterfaceFamilies, ASelectUiElementWaitsWithoutAWindowAndFailsOnceItCloses) {
-    SelectStep step{Dudero()};
+    SelectStep step{dudero};
     step.Enter();
-    EXPECT_EQ(Path(), std::vector<std::string>{"Root.Map.Location.Base"});
+    EXPECT_EQ(UiPath(), std::vector<std::string>{"Root.Map.Location.Base"});
     EXPECT_EQ(step.Execute(), InProgress); // the window is not built yet
-    DuderoEntity& map = UiElement("Root.Map", true);
+    DuderoEntity& map = Element("Root.Map", true);
     EXPECT_EQ(step.Execute(), InProgress);
     map.isActive(false);
     EXPECT_EQ(step.Execute(), Failed);
     step.hasWindow = false;
     EXPECT_EQ(step.Execute(), InProgress);
     step.Exit();
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
 }
 
 TEST_F(InterfaceFamilies, ASelectUiElementMemberTestsItsSuccessFirst) {
-    DuderoEntity& map = UiElement("Root.Map", false);
-    DuderoEntity& base = UiElement("Root.Map.Location.Base", true);
-    SelectedTargetStep step{Dudero()};
+    DuderoEntity& map = Element("Root.Map", false);
+    DuderoEntity& base = Element("Root.Map.Location.Base", true);
+    SelectedTargetStep step{dudero};
     step.Enter();
     EXPECT_EQ(step.Execute(), Failed);
     base.isSelected(true);
@@ -266,11 +262,11 @@ TEST_F(InterfaceFamilies, ASelectUiElementMemberTestsItsSuccessFirst) {
 }
 
 TEST_F(InterfaceFamilies, ADuderoSelectSucceedsWhileTheElementIsHeld) {
-    DuderoEntity& hud = UiElement("Root.Hud", true);
-    DuderoEntity& crouch = UiElement("Root.Hud.ActionsHudPanel.CrouchAction", true);
-    DuderoSelectStep step{Dudero()};
+    DuderoEntity& hud = Element("Root.Hud", true);
+    DuderoEntity& crouch = Element("Root.Hud.ActionsHudPanel.CrouchAction", true);
+    DuderoSelectStep step{dudero};
     step.Enter();
-    EXPECT_EQ(Path(), std::vector<std::string>{"Root.Hud.ActionsHudPanel.CrouchAction"});
+    EXPECT_EQ(UiPath(), std::vector<std::string>{"Root.Hud.ActionsHudPanel.CrouchAction"});
     EXPECT_EQ(step.Execute(), InProgress);
     crouch.isSelected(true);
     EXPECT_EQ(step.Execute(), Success);
@@ -280,16 +276,16 @@ TEST_F(InterfaceFamilies, ADuderoSelectSucceedsWhileTheElementIsHeld) {
     crouch.isPointAt(true); // the path's pointer marked it
     step.Exit();
     EXPECT_FALSE(crouch.isPointAt());
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
 }
 
 TEST_F(InterfaceFamilies, ADuderoSelectFailsWithoutItsElementOrItsWindow) {
     for (const bool withWindow : {true, false}) {
         SCOPED_TRACE(withWindow ? "no element" : "no window");
         InterfaceFamilyWorld world;
-        if (withWindow) world.UiElement("Root.Hud", true);
-        if (!withWindow) world.UiElement("Root.Hud.ActionsHudPanel.CrouchAction", true).isSelected(true);
-        DuderoSelectStep step{world.Dudero()};
+        if (withWindow) world.Element("Root.Hud", true);
+        if (!withWindow) world.Element("Root.Hud.ActionsHudPanel.CrouchAction", true).isSelected(true);
+        DuderoSelectStep step{world.dudero};
         step.Enter();
         EXPECT_EQ(step.Execute(), Failed);
         step.Exit(); // nothing to clear
@@ -299,25 +295,25 @@ TEST_F(InterfaceFamilies, ADuderoSelectFailsWithoutItsElementOrItsWindow) {
 // --- windows ---
 
 TEST_F(InterfaceFamilies, AWaitOpenWindowWaitsAtItsActionAndFailsOnceThePlayerLeavesIt) {
-    UiElement(DuderoUiElements::PrimaryAction, true);
-    WaitWindowStep step{Dudero(), Actions()};
+    Element(DuderoUiElements::PrimaryAction, true);
+    WaitWindowStep step{dudero, actions};
     step.Enter();
-    EXPECT_EQ(Path(), std::vector<std::string>{"Root.Dialogue"});
+    EXPECT_EQ(UiPath(), std::vector<std::string>{"Root.Dialogue"});
     EXPECT_TRUE(PointAt(DuderoUiElements::PrimaryAction));
     EXPECT_EQ(step.Execute(), InProgress); // the action does not exist: wait
     ActionsEntity& quest = NamedAction("Dog#Quest");
     EXPECT_EQ(step.Execute(), Failed); // out of its radius
     quest.isHighlighted(true);
     EXPECT_EQ(step.Execute(), InProgress);
-    DuderoEntity& dialogue = UiElement("Root.Dialogue", false);
+    DuderoEntity& dialogue = Element("Root.Dialogue", false);
     EXPECT_EQ(step.Execute(), InProgress);
     dialogue.isActive(true);
     quest.isHighlighted(false);
     EXPECT_EQ(step.Execute(), Success);
-    Ecs::Duderos::DuderoContextExtensions::StartArrow(Dudero(), quest);
+    Ecs::Duderos::DuderoContextExtensions::StartArrow(dudero, quest);
     step.Exit();
     EXPECT_FALSE(PointAt(DuderoUiElements::PrimaryAction));
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
     EXPECT_FALSE(ArrowOn());
 }
 
@@ -337,48 +333,48 @@ TEST_F(InterfaceFamilies, AWaitOpenWindowWithActionsWaitsWhileOneOfThemIsHighlig
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InterfaceFamilyWorld world;
-        world.NamedAction("Dog#Pet");
-        world.NamedAction("Dog#Quest");
-        if (!c.highlighted.empty()) world.NamedAction(c.highlighted).isHighlighted(true);
-        WaitWindowWithActionsStep step{world.Dudero(), world.Actions()};
+        ActionsEntity& pet = world.NamedAction("Dog#Pet");
+        ActionsEntity& quest = world.NamedAction("Dog#Quest");
+        if (!c.highlighted.empty()) (c.highlighted == "Dog#Pet" ? pet : quest).isHighlighted(true);
+        WaitWindowWithActionsStep step{world.dudero, world.actions};
         step.actions = c.actions;
         step.Enter();
         EXPECT_EQ(step.Execute(), c.result);
-        world.UiElement("Root.Pet.InventoryPanel", true);
+        world.Element("Root.Pet.InventoryPanel", true);
         EXPECT_EQ(step.Execute(), Success);
         step.Exit();
     }
 }
 
 TEST_F(InterfaceFamilies, AWaitOpenWindowWithRadiusWaitsWhereverThePlayerGoes) {
-    UiElement(DuderoUiElements::PrimaryAction, true);
-    WaitWindowWithRadiusStep step{Game(), Dudero(), Navigator()};
+    Element(DuderoUiElements::PrimaryAction, true);
+    WaitWindowWithRadiusStep step{game, dudero, navigator};
     step.Position({4.0f, 0.0f, 4.0f});
     EXPECT_EQ(step.Position(), Platform::Vector3(4.0f, 0.0f, 4.0f));
     step.Enter();
     EXPECT_TRUE(PointAt(DuderoUiElements::PrimaryAction));
     MovePlayer({40.0f, 0.0f, 40.0f}); // far outside the radius: the step does not look
     EXPECT_EQ(step.Execute(), InProgress);
-    UiElement("Root.Station", true);
+    Element("Root.Station", true);
     EXPECT_EQ(step.Execute(), Success);
     step.Exit();
     EXPECT_FALSE(PointAt(DuderoUiElements::PrimaryAction));
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
 }
 
 TEST_F(InterfaceFamilies, AWaitOpenHudWaitsForTheHud) {
-    WaitHudStep step{Dudero()};
+    WaitHudStep step{dudero};
     step.Enter();
-    EXPECT_EQ(Path(), std::vector<std::string>{"Root.Hud"});
+    EXPECT_EQ(UiPath(), std::vector<std::string>{"Root.Hud"});
     EXPECT_EQ(step.Execute(), InProgress);
-    DuderoEntity& hud = UiElement("Root.Hud", false);
+    DuderoEntity& hud = Element("Root.Hud", false);
     EXPECT_EQ(step.Execute(), InProgress);
     hud.isActive(true);
     EXPECT_EQ(step.Execute(), Success);
-    Ecs::Duderos::DuderoContextExtensions::StartArrow(Dudero(), NamedAction("Dog#Quest"));
+    Ecs::Duderos::DuderoContextExtensions::StartArrow(dudero, NamedAction("Dog#Quest"));
     step.Exit();
     EXPECT_FALSE(ArrowOn());
-    EXPECT_FALSE(Dudero().hasUiPath());
+    EXPECT_FALSE(dudero.hasUiPath());
 }
 
 TEST_F(InterfaceFamilies, AWaitSignalFailsWithoutItsSignalAndSucceedsOnceItIsOn) {
@@ -403,7 +399,7 @@ TEST_F(InterfaceFamilies, AWaitSignalFailsWithoutItsSignalAndSucceedsOnceItIsOn)
             StructureEntity& generator = world.Structure("Outdoor.Generator", {});
             if (c.signal >= 0.0) generator.AddSignal(c.signal);
         }
-        WaitSignalStep step{world.Structures()};
+        WaitSignalStep step{world.structures};
         step.Enter();
         EXPECT_EQ(step.Execute(), c.result);
         step.Exit();

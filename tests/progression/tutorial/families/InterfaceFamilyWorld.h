@@ -8,6 +8,9 @@
 #include "FamilyWorld.h"
 
 #include "creatures/keys/ViewReferences.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/engine/Time.h"
@@ -15,6 +18,7 @@
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
+#include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/simpleui/InputModule.h"
 #include "ui/hud/screens/ScreenWindows.h"
@@ -23,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::Tutorial::Families {
+namespace Tests::TutorialFamilies {
 
 // The opener and the input switch write each call into one log, with whether a camera is active
 // at that moment, so a test reads the order of a shot's effects.
@@ -87,7 +91,9 @@ public:
     InterfaceFamilyWorld() { time.SetRealtimeSinceStartup(100.0); }
 
     // A camera structure of the plan.
-    StructureEntity& Camera(const std::string& name) { return Structure(name, {}); }
+    StructureEntity& Camera(const std::string& name) { return Structure(name); }
+    // An action of that name, on a structure of its own that no step looks at.
+    ActionsEntity& NamedAction(const std::string& name) { return Action(name, Structure(name + ".Holder")); }
     void Seconds(double seconds) { time.AdvanceRealtime(seconds); }
     bool IsInputEnabled() const { return sceneInput.IsEnabled(); }
 
@@ -317,4 +323,4 @@ public:
     std::string name = "Outdoor.Generator";
 };
 
-} // namespace Tests::Tutorial::Families
+} // namespace Tests::TutorialFamilies
