@@ -157,6 +157,8 @@ TEST_F(CameraFamilies, AShotAimsItsCameraAtTheTargetWhenOneIsGiven) {
         CameraStep step{world.structures, world.windows, world.input, world.time};
         step.target = c.target;
         step.Enter();
+        // The camera is aimed last, after the bars opened.
+        EXPECT_EQ(world.shots.lines, (Lines{"input off (camera off)", "open MovieMode (camera on)"}));
         if (c.aimed == nullptr) {
             EXPECT_FALSE(gate.hasCameraTarget());
         } else {

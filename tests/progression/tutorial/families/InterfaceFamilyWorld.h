@@ -30,12 +30,15 @@
 namespace Tests::TutorialFamilies {
 
 // The opener and the input switch write each call into one log, with whether a camera is active
-// at that moment, so a test reads the order of a shot's effects.
+// (and aimed) at that moment, so a test reads the order of a shot's effects.
 class ShotLog {
 public:
     explicit ShotLog(StructureContext& structures) : _structures(structures) {}
     void Write(const std::string& what) {
-        lines.push_back(what + (_structures.activeCameraEntity() != nullptr ? " (camera on)" : " (camera off)"));
+        const StructureEntity* camera = _structures.activeCameraEntity();
+        lines.push_back(what + (camera == nullptr           ? " (camera off)"
+                                : camera->hasCameraTarget() ? " (camera on, aimed)"
+                                                            : " (camera on)"));
     }
     std::vector<std::string> lines;
 
