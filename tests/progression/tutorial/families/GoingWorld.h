@@ -27,7 +27,7 @@ public:
     std::string id = "Step";
 };
 
-class GotoStep final : public TestStep<Ecs::Duderos::Tutorial::AGotoTutorialStep> {
+class GotoStep : public TestStep<Ecs::Duderos::Tutorial::AGotoTutorialStep> {
 public:
     explicit GotoStep(FamilyWorld& world) : TestStep(world.structures, world.actions, world.dudero) {}
     const std::string& Name() const override { return name; }
@@ -56,7 +56,7 @@ public:
     std::string window = "Root.Dialogue";
 };
 
-class GotoNpcStep final : public TestStep<Ecs::Duderos::Tutorial::AGotoNpcTutorialStep> {
+class GotoNpcStep : public TestStep<Ecs::Duderos::Tutorial::AGotoNpcTutorialStep> {
 public:
     explicit GotoNpcStep(FamilyWorld& world) : TestStep(world.game, world.actions, world.dudero, world.navigator) {}
     const Ecs::Npc::NpcId& NpcId() const override { return npc; }
@@ -90,7 +90,7 @@ public:
     std::string action = "Outdoor.Gate#Open";
 };
 
-class HoldJoystickStep final : public TestStep<Ecs::Duderos::Tutorial::AHoldJoystickToMoveTutorialStep> {
+class HoldJoystickStep : public TestStep<Ecs::Duderos::Tutorial::AHoldJoystickToMoveTutorialStep> {
 public:
     explicit HoldJoystickStep(FamilyWorld& world) : TestStep(world.dudero) {}
 };
