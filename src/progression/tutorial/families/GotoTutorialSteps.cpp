@@ -52,7 +52,8 @@ namespace Ecs::Duderos::Tutorial {
 void AGotoTutorialStep::Enter() {
     Going::ShowHud(_dudero);
     StructureEntity* structure = GetEntityWithName(_structures, Name());
-    if (!Going::AimAt(_dudero, structure)) return;
+    if (structure == nullptr) return;
+    Going::AimAt(_dudero, structure);
     if (structure->isBlocked()) structure->isBlocked(false);
 }
 
@@ -125,7 +126,8 @@ void AGotoBuildingTutorialStep::Enter() {
     _stationId = InstanceId::None();
     _stationName.clear();
     StructureEntity* station = _navigator.GetFirstBuildingStructure(Station());
-    if (station == nullptr || !station->hasId() || !Going::AimAt(_dudero, station)) return;
+    if (station == nullptr || !station->hasId()) return;
+    Going::AimAt(_dudero, station);
     if (station->isBlocked()) station->isBlocked(false);
     _stationId = station->id().Value;
     if (station->hasName()) _stationName = station->name().Value;
