@@ -44,6 +44,11 @@ TEST_F(MoveFamilies, MoveToPointResendsUntilArrivalAndWaitsWithoutResendingWhenS
     ellie.ReplaceDestination({-5.0f, 0.0f, 0.0f});
     EXPECT_EQ(step.Execute(), R::InProgress);
     EXPECT_EQ(ellie.destination().Position, step.position);
+    // The point is read at every use: one the step computes anew is the one sent.
+    step.position = {10.0f, 0.0f, 2.0f};
+    EXPECT_EQ(step.Execute(), R::InProgress);
+    EXPECT_EQ(ellie.destination().Position, (Vector3{10.0f, 0.0f, 2.0f}));
+    step.position = {10.0f, 0.0f, 0.0f};
     // Stopped 1.5 short: the step waits and sends nothing.
     ellie.ReplacePosition({8.5f, 0.0f, 0.0f});
     ellie.ReplaceDestination({-5.0f, 0.0f, 0.0f});
