@@ -13,6 +13,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/ecs/Entity.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
 #include <gtest/gtest.h>
@@ -151,16 +152,22 @@ TEST_F(GotoFamilies, GotoNpcArrowFollowsTheWalkingCreatureButNotATremor) {
     step.Enter();
     EXPECT_EQ(ArrowTarget(), "Dider");
     EXPECT_EQ(ArrowPosition(), (Vector3{10.0f, 0.0f, 0.0f}));
+    // Each aim replaces the arrow's two components.
+    int replaced = 0;
+    dudero.sceneArrowEntity()->OnComponentReplaced().Subscribe([&](auto*, int, auto*, auto*) { ++replaced; });
     EXPECT_EQ(step.Execute(), R::InProgress);
+    EXPECT_EQ(replaced, 0); // standing still
     for (const float x : {9.0f, 8.0f, 7.5f}) {
         dider.ReplacePosition({x, 0.0f, 1.0f});
-        EXPECT_EQ(step.Execute(), R::InProgress);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(step.Execute(), R::InProgress);
         EXPECT_EQ(ArrowPosition(), (Vector3{x, 0.0f, 1.0f}));
     }
+    EXPECT_EQ(replaced, 3 * 2); // once per move, however many frames it stands after
     // A move of 1e-12 squared leaves the arrow where it was.
     dider.ReplacePosition({7.5f, 0.0f, 1.000001f});
     EXPECT_EQ(step.Execute(), R::InProgress);
     EXPECT_EQ(ArrowPosition(), (Vector3{7.5f, 0.0f, 1.0f}));
+    EXPECT_EQ(replaced, 3 * 2);
     // Switched off meanwhile, the arrow comes back at the creature.
     Ecs::Duderos::DuderoContextExtensions::ResetArrow(dudero);
     EXPECT_EQ(step.Execute(), R::InProgress);
