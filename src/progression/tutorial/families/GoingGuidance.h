@@ -4,12 +4,14 @@
 // world arrow aimed at an entity that has a place, and both taken away again.
 
 #include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "platform/math/Vector3.h"
 #include "progression/tutorial/DuderoUiElements.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 namespace Ecs::Duderos::Tutorial::Going {
 
@@ -20,10 +22,14 @@ inline const std::array<std::string, 1> HudPath{DuderoUiElements::Hud};
 
 inline void ShowHud(DuderoContext& dudero) { DuderoContextExtensions::ReplaceUiPath(dudero, HudPath); }
 
-// Aims the arrow at the entity; an entity missing or without a place sets no arrow.
+// Aims the arrow at the entity; an entity missing or without a place sets no arrow, nor does a
+// creature without an NPC id (the arrow names its target by it).
 template <typename TEntity>
 bool AimAt(DuderoContext& dudero, TEntity* entity) {
     if (entity == nullptr || !entity->hasPosition()) return false;
+    if constexpr (std::is_same_v<std::remove_const_t<TEntity>, GameEntity>) {
+        if (!entity->hasNpc()) return false;
+    }
     DuderoContextExtensions::StartArrow(dudero, *entity);
     return true;
 }

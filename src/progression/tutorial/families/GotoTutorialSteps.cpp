@@ -14,6 +14,9 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "world/structures/plan/LocationNavigator.h"
 
+#include <array>
+#include <string>
+
 namespace {
 
 using Ecs::Duderos::EPathProcessResult;
@@ -23,11 +26,6 @@ using Guidance = Ecs::Duderos::DuderoContextExtensions;
 bool IsActionShown(ActionsContext& actions, const std::string& name, bool orHighlighted) {
     const ActionsEntity* action = GetEntityWithName(actions, name);
     return action != nullptr && (action->hasOnScreen() || (orHighlighted && action->isHighlighted()));
-}
-
-bool IsElementActive(DuderoContext& dudero, const std::string& name) {
-    const DuderoEntity* element = Guidance::Find(dudero, name);
-    return element != nullptr && element->isActive();
 }
 
 bool IsWindowOpenFor(DuderoContext& dudero, const std::string& window, const std::string& structure) {
@@ -52,7 +50,8 @@ namespace Ecs::Duderos::Tutorial {
 void AGotoTutorialStep::Enter() {
     Going::ShowHud(_dudero);
     StructureEntity* structure = GetEntityWithName(_structures, Name());
-    if (!Going::AimAt(_dudero, structure)) return;
+    if (structure == nullptr) return;
+    Going::AimAt(_dudero, structure);
     if (structure->isBlocked()) structure->isBlocked(false);
 }
 
@@ -89,7 +88,7 @@ EPathProcessResult AGotoGameTutorialStep::Execute() {
 EPathProcessResult AGotoGameTutorialStep::IsWhetherObjectOnScreen(const std::string& name,
                                                                   const std::string& actionName,
                                                                   const std::string& duderoName) {
-    if (IsActionShown(_actions, actionName, true) || IsElementActive(_dudero, duderoName) ||
+    if (IsActionShown(_actions, actionName, true) || Guidance::IsWindowActive(_dudero, duderoName) ||
         IsPlayerNear(_navigator, GetEntityWithName(_game, name), _actionRadius))
         return EPathProcessResult::Success;
     return ResultIfFail();
@@ -109,7 +108,7 @@ EPathProcessResult AGotoNpcTutorialStep::Execute() { return IsWhetherObjectOnScr
 EPathProcessResult AGotoNpcTutorialStep::IsWhetherObjectOnScreen() {
     for (const std::string& name : ActionNames())
         if (IsActionShown(_actions, name, true)) return EPathProcessResult::Success;
-    if (IsElementActive(_dudero, TargetWindow())) return EPathProcessResult::Success;
+    if (Guidance::IsWindowActive(_dudero, TargetWindow())) return EPathProcessResult::Success;
     GameEntity* creature = Games::GameContextExtensions::GetFirstNpc(_game, NpcId());
     if (IsPlayerNear(_navigator, creature, Radius)) return EPathProcessResult::Success;
     if (creature == nullptr || !creature->hasPosition()) return EPathProcessResult::InProgress;
@@ -125,7 +124,8 @@ void AGotoBuildingTutorialStep::Enter() {
     _stationId = InstanceId::None();
     _stationName.clear();
     StructureEntity* station = _navigator.GetFirstBuildingStructure(Station());
-    if (station == nullptr || !station->hasId() || !Going::AimAt(_dudero, station)) return;
+    if (station == nullptr || !station->hasId()) return;
+    Going::AimAt(_dudero, station);
     if (station->isBlocked()) station->isBlocked(false);
     _stationId = station->id().Value;
     if (station->hasName()) _stationName = station->name().Value;

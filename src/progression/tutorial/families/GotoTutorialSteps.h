@@ -50,7 +50,7 @@ public:
                                                        const std::string& duderoName);
 };
 
-// What AGotoGameTutorialStep keeps.
+// What AGotoGameTutorialStep and AGotoNpcTutorialStep keep.
 struct AGotoGameTutorialStepNeeds {
     GameContext& _game;
     ActionsContext& _actions;
@@ -84,13 +84,8 @@ protected:
     float _actionRadius = DefaultActionRadius;
 };
 
-// What AGotoNpcTutorialStep keeps.
-struct AGotoNpcTutorialStepNeeds {
-    GameContext& _game;
-    ActionsContext& _actions;
-    DuderoContext& _dudero;
-    Structures::LocationNavigator& _navigator;
-};
+// What AGotoNpcTutorialStep keeps: the same as AGotoGameTutorialStep.
+using AGotoNpcTutorialStepNeeds = AGotoGameTutorialStepNeeds;
 
 // Go to an NPC that may be walking: the arrow follows its creature while it moves.
 class AGotoNpcTutorialStep : public ITutorialStep, protected Platform::Di::Keeps<AGotoNpcTutorialStepNeeds> {

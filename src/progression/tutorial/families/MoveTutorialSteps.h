@@ -26,7 +26,7 @@ class LocationNavigator;
 
 namespace Ecs::Tutorial {
 
-// What AAgentMoveToPointTutorialStep keeps.
+// What AAgentMoveToPointTutorialStep and AFollowToTutorialStep keep.
 struct AAgentMoveToPointTutorialStepNeeds {
     GameContext& _game;
     Structures::LocationNavigator& _navigator;
@@ -79,11 +79,8 @@ public:
 
 namespace Ecs::Tutorial::Interfaces {
 
-// What AFollowToTutorialStep keeps.
-struct AFollowToTutorialStepNeeds {
-    GameContext& _game;
-    Structures::LocationNavigator& _navigator;
-};
+// What AFollowToTutorialStep keeps: the same as AAgentMoveToPointTutorialStep.
+using AFollowToTutorialStepNeeds = AAgentMoveToPointTutorialStepNeeds;
 
 // Follow a walking creature until close to it (and, if asked, until it has arrived).
 class AFollowToTutorialStep : public Duderos::Tutorial::ITutorialStep,
