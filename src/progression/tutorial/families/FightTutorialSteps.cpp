@@ -50,7 +50,7 @@ EPathProcessResult AKillAllBySpawnGroupTutorialStep::Execute() {
         if (creatures.Empty()) return EPathProcessResult::Success;
         if (AllDead(creatures)) continue;
         GameEntity* nearest = FindNearest(_game.playerEntity(), creatures);
-        if (nearest != nullptr && nearest->hasId() && nearest->id().Value != _target) {
+        if (nearest != nullptr && nearest->hasId() && nearest->hasNpc() && nearest->id().Value != _target) {
             _target = nearest->id().Value;
             Extensions::StartArrow(_dudero, *nearest);
         }
