@@ -1,10 +1,9 @@
 // The dialogue and quest families: the dialogue message the queue opens by itself, the wait for an
 // NPC's dialogue, and the quest waits over statistics and the Quest context.
 
+#include "FamilyWorld.h"
 #include "LootSteps.h"
 
-#include "ecs/Actions/ActionsContext.h"
-#include "ecs/Building/BuildingContext.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -13,15 +12,12 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
-#include "ecs/Structure/StructureContext.h"
-#include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Exception.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "world/structures/plan/LocationNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -32,28 +28,14 @@ namespace {
 
 using Ecs::DeferredMessage::EDeferredMessageType;
 using Ecs::Duderos::EPathProcessResult;
-using Platform::Vector3;
 using namespace Tests::TutorialFamilies;
 
-class DialogueStepTest : public ::testing::Test {
+class DialogueStepTest : public ::testing::Test, public FamilyWorld {
 protected:
     DialogueStepTest() {
-        deferred.InitializeEntityIndices();
-        dudero.InitializeEntityIndices();
-        game.InitializeEntityIndices();
-        quests.InitializeEntityIndices();
-        structures.InitializeEntityIndices();
-        actions.InitializeEntityIndices();
-        buildings.InitializeEntityIndices();
-        umpire.InitializeEntityIndices();
         dialogs.OpenDialogList = {{"CityDialogue", "City", "Start", 1.5f},
                                   {"ShortDelay", "City", "Short", 0.005f},
                                   {"NoDelay", "City", std::string(), 0.0f}};
-        player = game.CreateEntity();
-        player->AddId(InstanceId(1));
-        player->AddPosition(Vector3{0.0f, 0.0f, 0.0f});
-        player->isPlayer(true);
-        dudero.SetSceneArrow(true, Vector3{})->AddSceneArrowTarget(true, "Npc", Ecs::Shared::EAddressType::Game);
     }
 
     OpenDialogue Dialogue(const std::string& id) {
@@ -68,26 +50,12 @@ protected:
             if (entity->hasType() && entity->type().Value == EDeferredMessageType::Dialogue) messages.push_back(entity);
         return messages;
     }
-    DuderoEntity* Element(const std::string& name, bool active) {
-        DuderoEntity* element = dudero.CreateEntity();
-        element->AddName(name);
-        element->isActive(active);
-        return element;
-    }
 
-    DeferredMessageContext deferred;
-    DuderoContext dudero;
-    GameContext game;
-    QuestContext quests;
-    StructureContext structures;
-    ActionsContext actions;
-    BuildingContext buildings;
-    UmpireContext umpire;
+    DeferredMessageContext& deferred = contexts.deferredMessage();
+    QuestContext& quests = contexts.quest();
     Dialogs::DialogsDatabase dialogs;
     Support::Analytics::EntryStatistics statistics;
     Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, quests};
-    Ecs::Structures::LocationNavigator navigator{{buildings, structures, actions, game, umpire}};
-    GameEntity* player = nullptr;
 };
 
 TEST_F(DialogueStepTest, EnteringQueuesOneSelfSufficientDialogueMessage) {
@@ -139,7 +107,7 @@ TEST_F(DialogueStepTest, TheStepPassesOnceTheDialogueWindowExistsHidden) {
     OpenDialogue step = Dialogue("CityDialogue");
     step.Enter();
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress) << "no window yet";
-    DuderoEntity* window = Element("Root.Dialogue", true);
+    DuderoEntity* window = &Element("Root.Dialogue", true);
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress) << "shown";
     window->isActive(false);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
@@ -150,21 +118,21 @@ TEST_F(DialogueStepTest, TheStepPassesOnceTheDialogueWindowExistsHidden) {
 }
 
 TEST_F(DialogueStepTest, WaitingForAnNpcsDialogue) {
-    GameEntity* npc = game.CreateEntity();
-    npc->AddId(InstanceId(50));
-    npc->AddPosition(Vector3{2.0f, 0.0f, 0.0f});
+    GameEntity& eva = Creature(Ecs::Npc::NpcId("Eva"), Vector3{2.0f, 0.0f, 0.0f});
+    // The step leading to the NPC left the arrow on it.
+    Ecs::Duderos::DuderoContextExtensions::StartArrow(dudero, eva);
     WaitNpcDialogue step{dudero, navigator};
-    step.target = InstanceId(50);
+    step.target = eva.id().Value;
     step.Enter();
     EXPECT_EQ(dudero.uiPath().Value, std::vector<std::string>{"Root.Dialogue"});
-    DuderoEntity* button = Element("Root.Hud.ActionsHudPanel.PrimaryButton", true);
+    DuderoEntity* button = &Element("Root.Hud.ActionsHudPanel.PrimaryButton", true);
     step.Enter();
     EXPECT_TRUE(button->isPointAt());
 
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress) << "within 2.5 of the NPC";
-    player->ReplacePosition(Vector3{-0.6f, 0.0f, 0.0f});
+    MovePlayer(Vector3{-0.6f, 0.0f, 0.0f});
     EXPECT_EQ(step.Execute(), EPathProcessResult::Failed) << "walked away";
-    DuderoEntity* window = Element("Root.Dialogue", false);
+    DuderoEntity* window = &Element("Root.Dialogue", false);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Failed) << "built but hidden";
     window->isActive(true);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
@@ -172,7 +140,7 @@ TEST_F(DialogueStepTest, WaitingForAnNpcsDialogue) {
     step.Exit();
     EXPECT_FALSE(dudero.hasUiPath());
     EXPECT_FALSE(button->isPointAt());
-    EXPECT_FALSE(dudero.sceneArrowTarget().IsEnabled);
+    EXPECT_FALSE(ArrowOn());
 }
 
 // Counted or not, with both results for a quest not completed.

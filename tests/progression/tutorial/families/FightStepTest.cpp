@@ -1,6 +1,7 @@
 // The City's fight families over a Game context of spawned creatures and a Structure context with
 // a spawner and the helipad's barricades.
 
+#include "FamilyWorld.h"
 #include "LootSteps.h"
 
 #include "ai/npc/NpcDatabase.h"
@@ -26,51 +27,23 @@ namespace {
 
 using Ecs::Duderos::EPathProcessResult;
 using Ecs::Umpire::ETeam;
-using Platform::Vector3;
 using namespace Tests::TutorialFamilies;
 
-class FightStepTest : public ::testing::Test {
+class FightStepTest : public ::testing::Test, public FamilyWorld {
 protected:
-    FightStepTest() {
-        game.InitializeEntityIndices();
-        dudero.InitializeEntityIndices();
-        structures.InitializeEntityIndices();
-        player = game.CreateEntity();
-        player->AddId(InstanceId(1));
-        player->AddPosition(Vector3{0.0f, 0.0f, 0.0f});
-        player->isPlayer(true);
-        // One entity carries the arrow and its target, as the scene makes it.
-        dudero.SetSceneArrow(false, Vector3{})->AddSceneArrowTarget(false, std::string(), Ecs::Shared::EAddressType{});
-    }
-
-    // A creature of the group (and spawn point, when given) standing at x.
-    GameEntity* Creature(const std::string& npc, const std::string& group, float x, const std::string& point = {}) {
-        GameEntity* creature = game.CreateEntity();
-        creature->AddId(InstanceId(nextId++));
-        creature->AddNpc(Ecs::Npc::NpcId(npc));
-        creature->AddPosition(Vector3{x, 0.0f, 0.0f});
-        if (!group.empty()) creature->AddSpawnGroup(group);
-        if (!point.empty()) creature->AddSpawnPoint(point);
-        return creature;
-    }
-    StructureEntity* Structure(const std::string& name) {
-        StructureEntity* structure = structures.CreateEntity();
-        structure->AddId(InstanceId(nextId++));
-        structure->AddName(name);
-        return structure;
+    // A creature of the NPC id in the group (and spawn point, when given) standing at x.
+    GameEntity* Spawned(const std::string& npcId, const std::string& group, float x, const std::string& point = {}) {
+        GameEntity& creature = Creature(Ecs::Npc::NpcId(npcId), Vector3{x, 0.0f, 0.0f});
+        if (!group.empty()) creature.AddSpawnGroup(group);
+        if (!point.empty()) creature.AddSpawnPoint(point);
+        return &creature;
     }
     // The arrow's target, or "off".
-    std::string Arrow() { return dudero.sceneArrowTarget().IsEnabled ? dudero.sceneArrowTarget().Target : "off"; }
-
-    GameContext game;
-    DuderoContext dudero;
-    StructureContext structures;
-    GameEntity* player = nullptr;
-    std::int32_t nextId = 100;
+    std::string Arrow() { return ArrowOn() ? ArrowTarget() : "off"; }
 };
 
 TEST_F(FightStepTest, AGroupWithNoCreatureEndsTheStepEvenWhileALaterGroupLives) {
-    Creature("Mutant", "B", 3.0f);
+    Spawned("Mutant", "B", 3.0f);
     KillAllBySpawnGroup step{game, dudero};
     step.groups = {"A", "B"};
     step.Enter();
@@ -79,8 +52,8 @@ TEST_F(FightStepTest, AGroupWithNoCreatureEndsTheStepEvenWhileALaterGroupLives) 
 }
 
 TEST_F(FightStepTest, GroupsAreFoughtInOrderWithTheArrowOnTheNearestLivingOne) {
-    GameEntity* a = Creature("MutantA", "A", 4.0f);
-    GameEntity* b = Creature("MutantB", "B", 2.0f);
+    GameEntity* a = Spawned("MutantA", "A", 4.0f);
+    GameEntity* b = Spawned("MutantB", "B", 2.0f);
     KillAllBySpawnGroup step{game, dudero};
     step.groups = {"A", "B"};
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
@@ -97,17 +70,17 @@ TEST_F(FightStepTest, GroupsAreFoughtInOrderWithTheArrowOnTheNearestLivingOne) {
 // The arrow is aimed again only when another creature becomes the nearest: switched off by hand,
 // it stays off while the nearest is the same one.
 TEST_F(FightStepTest, TheArrowIsReAimedOnlyWhenTheNearestChanges) {
-    Creature("Near", "A", 2.0f);
-    Creature("Far", "A", 6.0f);
+    Spawned("Near", "A", 2.0f);
+    Spawned("Far", "A", 6.0f);
     KillAllBySpawnGroup step{game, dudero};
     step.groups = {"A"};
     step.Execute();
     ASSERT_EQ(Arrow(), "Near");
     Ecs::Duderos::DuderoContextExtensions::ResetArrow(dudero);
-    player->ReplacePosition(Vector3{1.0f, 0.0f, 0.0f});
+    MovePlayer(Vector3{1.0f, 0.0f, 0.0f});
     step.Execute();
     EXPECT_EQ(Arrow(), "off") << "the nearest did not change";
-    player->ReplacePosition(Vector3{5.0f, 0.0f, 0.0f});
+    MovePlayer(Vector3{5.0f, 0.0f, 0.0f});
     step.Execute();
     EXPECT_EQ(Arrow(), "Far");
 
@@ -118,10 +91,10 @@ TEST_F(FightStepTest, TheArrowIsReAimedOnlyWhenTheNearestChanges) {
 }
 
 TEST_F(FightStepTest, FindNearestSkipsTheDeadKeepsTheFirstOnEqualDistancesAndNeedsAPlayer) {
-    GameEntity* dead = Creature("Dead", "A", 1.0f);
+    GameEntity* dead = Spawned("Dead", "A", 1.0f);
     dead->isDead(true);
-    GameEntity* first = Creature("First", "A", -3.0f);
-    Creature("Second", "A", 3.0f);
+    GameEntity* first = Spawned("First", "A", -3.0f);
+    Spawned("Second", "A", 3.0f);
     const auto& group = GetEntitiesWithSpawnGroup(game, "A");
     EXPECT_EQ(KillAllBySpawnGroup::FindNearest(player, group), first);
     EXPECT_EQ(KillAllBySpawnGroup::FindNearest(nullptr, group), nullptr);
@@ -138,21 +111,21 @@ TEST_F(FightStepTest, FindNearestSkipsTheDeadKeepsTheFirstOnEqualDistancesAndNee
 TEST_F(FightStepTest, ASpawnPointPassesBeforeAnythingSpawnedAndOnceAllAreDead) {
     KillAllBySpawnPoint step{game};
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success) << "nothing spawned yet";
-    GameEntity* zombie = Creature("Zombie", std::string(), 2.0f, "Point");
-    Creature("Other", std::string(), 2.0f, "OtherPoint");
+    GameEntity* zombie = Spawned("Zombie", std::string(), 2.0f, "Point");
+    Spawned("Other", std::string(), 2.0f, "OtherPoint");
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
     zombie->isDead(true);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
 }
 
 TEST_F(FightStepTest, TheSpawnerStartsAgainstTheBarricadesInOrderAndIsDoneAfterItsLastRound) {
-    StructureEntity* spawner = Structure("Spawner");
+    StructureEntity* spawner = &Structure("Spawner");
     std::vector<InstanceId> expected;
     const auto& names = CitySpawnZombies::BarricadeNames();
     // Made in reverse, so the order comes from the names; the fourth is missing.
     std::vector<StructureEntity*> made(names.size(), nullptr);
     for (std::size_t i = names.size(); i-- > 0;)
-        if (i != 3) made[i] = Structure(names[i]);
+        if (i != 3) made[i] = &Structure(names[i]);
     for (StructureEntity* barricade : made)
         if (barricade != nullptr) expected.push_back(barricade->id().Value);
 
@@ -176,10 +149,10 @@ TEST_F(FightStepTest, TheSpawnerStartsAgainstTheBarricadesInOrderAndIsDoneAfterI
 }
 
 TEST_F(FightStepTest, TheVisionIsReplacedSoItsWatchersSeeIt) {
-    GameEntity* near = Creature("Zombie", std::string(), 2.0f, "Point");
+    GameEntity* near = Spawned("Zombie", std::string(), 2.0f, "Point");
     near->AddVision(90.0f, 500.0f, 0.5f, 1.0f);
-    GameEntity* blind = Creature("Blind", std::string(), 2.0f, "Point");
-    GameEntity* elsewhere = Creature("Elsewhere", std::string(), 2.0f, "OtherPoint");
+    GameEntity* blind = Spawned("Blind", std::string(), 2.0f, "Point");
+    GameEntity* elsewhere = Spawned("Elsewhere", std::string(), 2.0f, "OtherPoint");
     elsewhere->AddVision(90.0f, 10.0f, 0.5f, 1.0f);
     auto collector = game.CreateCollector(GameMatcher::Vision());
     collector->ClearCollectedEntities();
@@ -199,9 +172,9 @@ TEST_F(FightStepTest, TheGroupTakesTheTeamAndACopyOfItsEnemies) {
     Ecs::Npc::NpcDatabase::Tables tables;
     tables.Friendship.push_back({ETeam::EnemyTutorial, {ETeam::Player, ETeam::Survivors}});
     Ecs::Npc::NpcDatabase npcs(std::move(tables));
-    GameEntity* sleeper = Creature("Sleeper", "Sleeping", 2.0f);
+    GameEntity* sleeper = Spawned("Sleeper", "Sleeping", 2.0f);
     sleeper->AddTeam(ETeam::Neutral);
-    GameEntity* other = Creature("Other", "Awake", 2.0f);
+    GameEntity* other = Spawned("Other", "Awake", 2.0f);
     other->AddTeam(ETeam::Neutral);
 
     NpcGroupChangeTeam step{game, npcs};
