@@ -77,23 +77,31 @@ public:
 // The statistic raised when the quest is completed: "Quest.Complete." + id.
 std::string QuestCompleteKey(const ::Ecs::Quests::QuestId& quest);
 
-// What AWaitCompleteQuestTutorialStep keeps.
-struct AWaitCompleteQuestTutorialStepNeeds {
-    ::Zelk::Statistics::IStatistics& _statistics;
-};
-
-// Success once the quest QuestId has been completed, else ResultIfFail.
-class AWaitCompleteQuestTutorialStep : public ITutorialStep,
-                                       protected Platform::Di::Keeps<AWaitCompleteQuestTutorialStepNeeds> {
+// A wait for the quest QuestId, answering ResultIfFail while it has not come; Enter and Exit do
+// nothing.
+template <typename TNeeds>
+class AQuestWaitTutorialStep : public ITutorialStep, protected Platform::Di::Keeps<TNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    using Keeps::Keeps;
+    using Platform::Di::Keeps<TNeeds>::Keeps;
 
     virtual const ::Ecs::Quests::QuestId& QuestId() const = 0;
     virtual EPathProcessResult ResultIfFail() const = 0;
 
     void Enter() override {}
     void Exit() override {}
+};
+
+// What AWaitCompleteQuestTutorialStep keeps.
+struct AWaitCompleteQuestTutorialStepNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+// Success once the quest QuestId has been completed, else ResultIfFail.
+class AWaitCompleteQuestTutorialStep : public AQuestWaitTutorialStep<AWaitCompleteQuestTutorialStepNeeds> {
+public:
+    using AQuestWaitTutorialStep::AQuestWaitTutorialStep;
+
     EPathProcessResult Execute() override;
 };
 
@@ -105,17 +113,10 @@ struct AWaitReadyToCompleteQuestTutorialStepNeeds {
 
 // Success once the quest QuestId is ready to be handed in, or has been; else ResultIfFail.
 class AWaitReadyToCompleteQuestTutorialStep
-    : public ITutorialStep,
-      protected Platform::Di::Keeps<AWaitReadyToCompleteQuestTutorialStepNeeds> {
+    : public AQuestWaitTutorialStep<AWaitReadyToCompleteQuestTutorialStepNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    using Keeps::Keeps;
+    using AQuestWaitTutorialStep::AQuestWaitTutorialStep;
 
-    virtual const ::Ecs::Quests::QuestId& QuestId() const = 0;
-    virtual EPathProcessResult ResultIfFail() const = 0;
-
-    void Enter() override {}
-    void Exit() override {}
     EPathProcessResult Execute() override;
 };
 

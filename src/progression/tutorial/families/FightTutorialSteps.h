@@ -27,6 +27,19 @@ namespace Ecs::Tutorial::City {
 using ::Ecs::Duderos::EPathProcessResult;
 using ::Ecs::Duderos::Tutorial::ITutorialStep;
 
+// A family over one named thing, Target; Enter and Exit do nothing unless the family says so.
+template <typename TNeeds>
+class ATargetTutorialStep : public ITutorialStep, protected Platform::Di::Keeps<TNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    using Platform::Di::Keeps<TNeeds>::Keeps;
+
+    virtual const std::string& Target() const = 0;
+
+    void Enter() override {}
+    void Exit() override {}
+};
+
 // What AKillAllBySpawnGroupTutorialStep keeps.
 struct AKillAllBySpawnGroupTutorialStepNeeds {
     GameContext& _game;
@@ -62,16 +75,10 @@ struct AKillAllBySpawnPointTutorialStepNeeds {
 };
 
 // Kill what the spawn point Target made; nothing made yet passes.
-class AKillAllBySpawnPointTutorialStep : public ITutorialStep,
-                                         protected Platform::Di::Keeps<AKillAllBySpawnPointTutorialStepNeeds> {
+class AKillAllBySpawnPointTutorialStep : public ATargetTutorialStep<AKillAllBySpawnPointTutorialStepNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    using Keeps::Keeps;
+    using ATargetTutorialStep::ATargetTutorialStep;
 
-    virtual const std::string& Target() const = 0;
-
-    void Enter() override {}
-    void Exit() override {}
     EPathProcessResult Execute() override;
 };
 
@@ -81,17 +88,12 @@ struct ACitySpawnZombiesTutorialStepNeeds {
 };
 
 // Switches the spawner Target on against the helipad's six barricades and waits out its rounds.
-class ACitySpawnZombiesTutorialStep : public ITutorialStep,
-                                      protected Platform::Di::Keeps<ACitySpawnZombiesTutorialStepNeeds> {
+class ACitySpawnZombiesTutorialStep : public ATargetTutorialStep<ACitySpawnZombiesTutorialStepNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    using Keeps::Keeps;
-
-    virtual const std::string& Target() const = 0;
+    using ATargetTutorialStep::ATargetTutorialStep;
 
     // A missing spawner is logged and left alone; a missing barricade is logged and left out.
     void Enter() override;
-    void Exit() override {}
     // Success once the spawner's rounds are all done; InProgress without the spawner or its counters.
     EPathProcessResult Execute() override;
 
@@ -107,19 +109,12 @@ struct ACityMakeAggressiveZombiesTutorialStepNeeds {
 };
 
 // Makes every creature of the spawn point Target that has a vision see 500 far, on the first frame.
-class ACityMakeAggressiveZombiesTutorialStep
-    : public ITutorialStep,
-      protected Platform::Di::Keeps<ACityMakeAggressiveZombiesTutorialStepNeeds> {
+class ACityMakeAggressiveZombiesTutorialStep : public ATargetTutorialStep<ACityMakeAggressiveZombiesTutorialStepNeeds> {
 public:
     static constexpr float VisionDistance = 500.0f;
 
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    using Keeps::Keeps;
+    using ATargetTutorialStep::ATargetTutorialStep;
 
-    virtual const std::string& Target() const = 0;
-
-    void Enter() override {}
-    void Exit() override {}
     EPathProcessResult Execute() override;
 };
 
