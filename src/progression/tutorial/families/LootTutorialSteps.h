@@ -8,6 +8,7 @@
 #include "ecs/Tutorial/TutorialFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "progression/tutorial/DuderoUiElements.h"
 #include "progression/tutorial/ITutorialStep.h"
 
 #include <cstdint>
@@ -64,8 +65,8 @@ private:
 // The crate window's take-all and close buttons.
 class ACratePickUpAllTutorialStep : public APickUpAllTutorialStep {
 public:
-    static inline const std::string CrateTakeAllButton = "Root.Crate.CratePanel.TakeAllButton";
-    static inline const std::string CrateCloseButton = "Root.Crate.ClosePanel.CloseButton";
+    static inline const std::string CrateTakeAllButton = DuderoUiElements::CrateTakeAll;
+    static inline const std::string CrateCloseButton = DuderoUiElements::CrateCloseButton;
 
     using APickUpAllTutorialStep::APickUpAllTutorialStep;
 
