@@ -6,6 +6,7 @@
 
 #include "ecs/Tutorial/TutorialComponentsLookup.h"
 #include "platform/core/Exception.h"
+#include "platform/di/Container.h"
 #include "progression/tutorial/TutorialData.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
@@ -146,6 +147,26 @@ TEST_F(SearchLootStepTest, ASceneEndedMidSearchLeavesTheNextSearchTheOnlyCurrent
     EXPECT_EQ(CurrentCount(), 1);
     EXPECT_EQ(next.Execute(), EPathProcessResult::InProgress);
     EXPECT_EQ(tutorial.currentEntity(), GetEntityWithName(tutorial, "OtherSearch"));
+
+    // A scene's container builds the step and disposes it as the scene unloads.
+    {
+        Platform::Di::Container project("Project");
+        project.BindInstance(fsm);
+        project.BindInstance(tutorialProvider);
+        project.BindInstance(dudero);
+        project.BindInstance(data);
+        Platform::Di::Container& scene = project.CreateChild("Scene");
+        scene.Bind<SearchLoot>();
+        project.Build();
+        scene.Build();
+        scene.Kernel().Initialize();
+        SearchLoot& bound = scene.Resolve<SearchLoot>();
+        bound.id = "OtherSearch";
+        ASSERT_EQ(scene.ResolveAll<Ecs::Duderos::Tutorial::ITutorialStep>().size(), 1U);
+        project.DestroyChild(scene);
+        EXPECT_EQ(CurrentCount(), 0) << "the unloaded scene's search step stripped its entity";
+    }
+    next.Enter();
 
     // Disposing a step whose entity is not the current one leaves the current search alone.
     SearchLoot other = Step("HouseSearch");
