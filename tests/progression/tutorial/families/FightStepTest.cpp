@@ -13,6 +13,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 #include "platform/ecs/Collector.h"
 #include "platform/ecs/EntityIndex.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -130,9 +131,12 @@ TEST_F(FightStepTest, TheSpawnerStartsAgainstTheBarricadesInOrderAndIsDoneAfterI
         if (barricade != nullptr) expected.push_back(barricade->id().Value);
 
     CitySpawnZombies step{structures};
+    Platform::LogCapture log;
     step.Enter();
     EXPECT_DOUBLE_EQ(spawner->signal().Value, 1.0);
     EXPECT_EQ(*spawner->angryTargets().List, expected);
+    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1U);
+    EXPECT_NE(log.Lines()[0].text.find("Helipad.Ground.Helipad_space.DB_4"), std::string::npos) << log.Lines()[0].text;
     EXPECT_EQ(names.front(), "Helipad.Ground.Helipad_space.DB_1");
     EXPECT_EQ(names.back(), "Helipad.Ground.Helipad_space.DB_6");
 
