@@ -109,6 +109,7 @@ class ASearchLootTutorialStep : public ::Ecs::Duderos::Tutorial::ITutorialStep,
                                 public Platform::Di::IDisposable,
                                 protected Platform::Di::Keeps<ASearchLootTutorialStepNeeds> {
 public:
+    // A concrete step keeps this list, so that its scene's container disposes it.
     using Injection = Platform::Di::Interfaces<::Ecs::Duderos::Tutorial::ITutorialStep, Platform::Di::IDisposable>;
     using Keeps::Keeps;
 
