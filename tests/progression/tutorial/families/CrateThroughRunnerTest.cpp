@@ -7,12 +7,14 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/ui/Controls.h"
 #include "support/items/ContainerWorld.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/repair/RepairPresenters.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/stations/CrateWindows.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,39 @@ TEST_F(CrateThroughRunnerTest, OpenACrateTakeAllAndClose) {
     chapter.Frames(2);
     EXPECT_EQ(chapter.CurrentId(), "After");
     EXPECT_FALSE(scene.dudero.hasUiPath()) << "the step's Exit removed its path";
+}
+
+// The item menu opened from the crate: the pointer goes to the menu's own close button and back to
+// take-all once the menu closes.
+TEST_F(CrateThroughRunnerTest, AnItemMenuOverTheCrateIsClosedFirst) {
+    StructureEntity& crate = Structure(300, "Shelf.Base");
+    ItemsEntity& wood = world.Put(OwnOf(crate), 0, "Wood", 2);
+    OpenCrate(crate);
+    step.name = "Shelf.Base";
+    step.id = "CityPickUpAllToolsHolder";
+    chapter.Records({{"CityPickUpAllToolsHolder"}, {"After"}, {"End"}, {"Last"}});
+    step.index = chapter.RecordIndex("CityPickUpAllToolsHolder");
+    chapter.BindExtra(step);
+    for (const char* id : {"After", "End", "Last"}) chapter.Bind(id);
+    chapter.Enter();
+    chapter.Start();
+    chapter.Frames(2);
+
+    wood.ReplaceContainerId(OwnOf(crate).container().Id);
+    wood.isSelected(true);
+    ContextMenu().OnSelect(wood);
+    scene.Frames(2);
+    chapter.Frames(1);
+    const auto& menu = scene.container.Resolve<Ui::Repair::OrganizerContextMenuPresenter>();
+    ASSERT_FALSE(menu.PanelName.Value().empty());
+    ASSERT_EQ(Path(), std::vector<std::string>{menu.PanelName.Value() + ".CloseButton"});
+    EXPECT_NE(Element(Path()[0]), nullptr) << "the item menu names its close button so";
+
+    menu.View->CloseButton.Get()->Click();
+    scene.Frames(2);
+    chapter.Frames(1);
+    EXPECT_EQ(Path(), std::vector<std::string>{"Root.Crate.CratePanel.TakeAllButton"});
+    EXPECT_EQ(chapter.CurrentId(), "CityPickUpAllToolsHolder");
 }
 
 // Closed with items left, the runner goes back before the step.
