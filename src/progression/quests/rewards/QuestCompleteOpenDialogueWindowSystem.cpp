@@ -9,8 +9,6 @@
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/logging/D.h"
 
-#include <cmath>
-
 namespace Ecs::Quests {
 
 QuestCompleteOpenDialogueWindowSystem::QuestCompleteOpenDialogueWindowSystem(
@@ -36,10 +34,7 @@ void QuestCompleteOpenDialogueWindowSystem::React(std::vector<QuestEntity*>& ent
         if (!Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueueFirst(
                 _deferred, EDeferredMessageType::Dialogue, message, true))
             continue;
-        message->AddDialogueData(dialog->Script, dialog->Node);
-        message->AddWindowType(::Ui::WindowTypeKey::Of<Dialogs::DialogueWindow>());
-        message->isSelfSufficient(true);
-        if (std::fabs(dialog->Delay) >= 0.01f) message->AddDelay(dialog->Delay);
+        Dialogs::DialogueWindow::Describe(*message, *dialog);
     }
 }
 

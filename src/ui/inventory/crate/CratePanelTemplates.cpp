@@ -44,7 +44,7 @@ void BuildCratePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<CratePanelView>(tweens, scheduler);
     view.Container = Place(object, "Container");
-    view.TakeAll = MakeButton(view, object, "TakeAll");
+    view.TakeAll = MakeButton(view, object, "TakeAllButton");
     view.PutAll = MakeButton(view, object, "PutAll");
     Platform::Ui::RectTransform& titleRect = ChildRect(object, "AdvertiseTitle");
     SceneObject& title = titleRect.Owner();

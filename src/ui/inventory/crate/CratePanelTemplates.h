@@ -23,7 +23,8 @@ inline constexpr std::string_view CratePanelAddress = "Ui/CratePanel";
 inline constexpr std::string_view CorpseLootPanelAddress = "Ui/CorpseLootPanel";
 // The inventory panel's plain view, until the inventory windows lay it out.
 
-// The buttons' elements are "TakeAll", "PutAll" and, in the crate's bonus block, "FreeButton".
+// The crate's buttons' elements are "TakeAllButton", "PutAll" and, in its bonus block, "FreeButton";
+// the corpse loot panel's are "TakeAll" and "PutAll".
 void BuildCratePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                      Platform::Tasks::MainThreadScheduler& scheduler);
 void BuildCorpseLootPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,

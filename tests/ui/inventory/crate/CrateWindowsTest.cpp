@@ -59,7 +59,7 @@ TEST_F(CrateWindowsTest, TheCrateWindowShowsTheCrateAndLinksItsElement) {
     EXPECT_EQ(window->linkStructure().Id, InstanceId(300));
     EXPECT_EQ(window->linkStructure().Name, "Shelf.Base");
     for (const char* name :
-         {"Root.Crate.CratePanel", "Root.Crate.CratePanel.TakeAll", "Root.Crate.CratePanel.PutAll",
+         {"Root.Crate.CratePanel", "Root.Crate.CratePanel.TakeAllButton", "Root.Crate.CratePanel.PutAll",
           "Root.Crate.CratePanel.Container", "Root.Crate.InventoryPanel", "Root.Crate.ClosePanel.CloseButton"})
         EXPECT_NE(Element(name), nullptr) << name;
 

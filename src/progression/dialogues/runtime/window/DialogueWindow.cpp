@@ -2,7 +2,10 @@
 
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "platform/core/Exception.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
+
+#include <cmath>
 
 namespace Dialogs {
 
@@ -25,6 +28,13 @@ void DialogueWindow::Open(const std::pair<std::string, std::string>& scriptAndNo
 void DialogueWindow::Open(DeferredMessageEntity* const& message) {
     if (message == nullptr) throw Platform::Exception("[DialogueWindow] opened with no deferred message");
     Dialogue().Open(*message);
+}
+
+void DialogueWindow::Describe(DeferredMessageEntity& message, const OpenDialogEntry& entry) {
+    message.AddDialogueData(entry.Script, entry.Node);
+    message.AddWindowType(::Ui::WindowTypeKey::Of<DialogueWindow>());
+    message.isSelfSufficient(true);
+    if (std::fabs(entry.Delay) >= 0.01f) message.AddDelay(entry.Delay);
 }
 
 } // namespace Dialogs

@@ -15,6 +15,7 @@ class DeferredMessageEntity;
 namespace Dialogs {
 
 class DialoguePanel;
+struct OpenDialogEntry;
 
 class DialogueWindow final : public Tarvesk::Windows::APrebuildWindow,
                              public Tarvesk::Windows::IOpenWindow<std::string>,
@@ -35,6 +36,11 @@ public:
     void Open(DeferredMessageEntity* const& message) override;
 
     DialoguePanel* Panel() const { return _dialogue; }
+
+    // Makes a new deferred message open this window on the entry by itself: its DialogueData (the
+    // entry's script and node), this window's WindowType, SelfSufficient, and a Delay of the
+    // entry's seconds unless they are zero within 0.01.
+    static void Describe(DeferredMessageEntity& message, const OpenDialogEntry& entry);
 
 protected:
     void AddControllers() override;
