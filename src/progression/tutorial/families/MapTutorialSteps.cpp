@@ -18,6 +18,7 @@
 #include "platform/ecs/EntityIndex.h"
 #include "progression/tutorial/DuderoUiElements.h"
 #include "progression/tutorial/LocationNavigators.h"
+#include "progression/tutorial/families/GoingGuidance.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "world/map/MapKeys.h"
 #include "world/map/keys/EMapPointPathType.h"
@@ -33,26 +34,13 @@ namespace {
 using Extensions = DuderoContextExtensions;
 
 // The map scene's elements, kept as strings so that looking them up every frame builds none.
-const std::string& MapWindow() {
-    static const std::string name(DuderoUiElements::MapHud);
-    return name;
-}
-const std::string& LocationPanelElement() {
-    static const std::string name(MapNavigator::Location);
-    return name;
-}
-const std::string& RunButton() {
-    static const std::string name(MapNavigator::LocationRun);
-    return name;
-}
-const std::string& RunFreeButton() {
-    static const std::string name(MapNavigator::LocationRunFree);
-    return name;
-}
-const std::string& CloseButton() {
-    static const std::string name(MapNavigator::LocationClose);
-    return name;
-}
+struct MapSceneElements {
+    static inline const std::string Map{DuderoUiElements::MapHud};
+    static inline const std::string Panel{MapNavigator::Location};
+    static inline const std::string Run{MapNavigator::LocationRun};
+    static inline const std::string RunFree{MapNavigator::LocationRunFree};
+    static inline const std::string Close{MapNavigator::LocationClose};
+};
 
 // The element exists and is held down.
 bool IsSelected(DuderoContext& dudero, const std::string& name) {
@@ -88,15 +76,9 @@ bool PlayerGoToExitCommands::Any() { return !_group.GetEntities(_buffer).empty()
 AGotoMapTutorialStep::AGotoMapTutorialStep(const AGotoMapTutorialStepNeeds& needs)
     : Keeps(needs), _goingToExit(needs._commands) {}
 
-void AGotoMapTutorialStep::Enter() {
-    static const std::array<std::string, 1> path{DuderoUiElements::Hud};
-    Extensions::ReplaceUiPath(_dudero, path);
-}
+void AGotoMapTutorialStep::Enter() { Going::ShowHud(_dudero); }
 
-void AGotoMapTutorialStep::Exit() {
-    Extensions::ResetUiPath(_dudero);
-    Extensions::ResetArrow(_dudero);
-}
+void AGotoMapTutorialStep::Exit() { Going::ClearGuidance(_dudero); }
 
 EPathProcessResult AGotoMapTutorialStep::Execute() {
     if (IsSelected(_dudero, LeaveLocationElements::GoToMapButton)) return EPathProcessResult::Success;
@@ -127,14 +109,13 @@ void APressAutoGotoMapTutorialStep::Enter() {
     if (DuderoEntity* mapButton = Extensions::Find(_dudero, GoToMapButton)) mapButton->isSelected(false);
     // The first exit only; one without a place to aim at gets no arrow.
     for (StructureEntity* exit : GetEntitiesWithStructure(_structures, Structures::EStructureType::Exit)) {
-        if (exit->hasPosition() && exit->hasName()) Extensions::StartArrow(_dudero, *exit);
+        if (exit->hasName()) Going::AimAt(_dudero, exit);
         break;
     }
 }
 
 void APressAutoGotoMapTutorialStep::Exit() {
-    Extensions::ResetUiPath(_dudero);
-    Extensions::ResetArrow(_dudero);
+    Going::ClearGuidance(_dudero);
     Extensions::StopPointAt(_dudero, GoToExitButton);
 }
 
@@ -153,23 +134,23 @@ void AMapPressPointTutorialStep::Exit() { Extensions::StopPointAt(_dudero, Point
 
 EPathProcessResult AMapPressPointTutorialStep::Execute() {
     // The finger shows only while the map window does, not while another window covers it.
-    SetPointAt(_dudero, Point(), IsActive(_dudero, MapWindow()));
-    return IsActive(_dudero, LocationPanelElement()) ? EPathProcessResult::Success : EPathProcessResult::InProgress;
+    SetPointAt(_dudero, Point(), IsActive(_dudero, MapSceneElements::Map));
+    return IsActive(_dudero, MapSceneElements::Panel) ? EPathProcessResult::Success : EPathProcessResult::InProgress;
 }
 
 void AMapPressRunTutorialStep::Enter() {
-    _buttonName = IsVip(_shared) ? RunFreeButton() : RunButton();
+    _buttonName = IsVip(_shared) ? MapSceneElements::RunFree : MapSceneElements::Run;
     Extensions::StartPointAt(_dudero, _buttonName);
 }
 
 void AMapPressRunTutorialStep::Exit() {
     Extensions::StopPointAt(_dudero, _buttonName);
-    Extensions::StopPointAt(_dudero, CloseButton());
+    Extensions::StopPointAt(_dudero, MapSceneElements::Close);
 }
 
 EPathProcessResult AMapPressRunTutorialStep::Execute() {
     if (_panel.Location() == LocationName()) {
-        Extensions::StopPointAt(_dudero, CloseButton());
+        Extensions::StopPointAt(_dudero, MapSceneElements::Close);
         Extensions::StartPointAt(_dudero, _buttonName);
         if (!GetEntitiesWithMapPathType(_map, Maps::EMapPointPathType::Player).Empty()) {
             return EPathProcessResult::Success;
@@ -177,9 +158,9 @@ EPathProcessResult AMapPressRunTutorialStep::Execute() {
     } else {
         // The panel of another location: lead the player to close it.
         Extensions::StopPointAt(_dudero, _buttonName);
-        Extensions::StartPointAt(_dudero, CloseButton());
+        Extensions::StartPointAt(_dudero, MapSceneElements::Close);
     }
-    return IsActive(_dudero, LocationPanelElement()) ? EPathProcessResult::InProgress : EPathProcessResult::Failed;
+    return IsActive(_dudero, MapSceneElements::Panel) ? EPathProcessResult::InProgress : EPathProcessResult::Failed;
 }
 
 void ALocationResultPressBaseButtonTutorialStep::Enter() {
@@ -205,7 +186,8 @@ void AMapPressEnterTutorialStep::Enter() { DuderoContextExtensions::StartPointAt
 void AMapPressEnterTutorialStep::Exit() { DuderoContextExtensions::StopPointAt(_dudero, Point()); }
 
 EPathProcessResult AMapPressEnterTutorialStep::Execute() {
-    if (!Duderos::Tutorial::IsActive(_dudero, Duderos::Tutorial::MapWindow())) return EPathProcessResult::Failed;
+    if (!Duderos::Tutorial::IsActive(_dudero, Duderos::Tutorial::MapSceneElements::Map))
+        return EPathProcessResult::Failed;
     if (::GetEntityWithName(_map, Maps::MapKeys::PlayerPoint) == nullptr) return EPathProcessResult::InProgress;
     const SharedEntity* player = _shared.Context().playerEntity();
     const bool arrived = player != nullptr && player->hasLocation() && player->location().Name.Value() == Scene();

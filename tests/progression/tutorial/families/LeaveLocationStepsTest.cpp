@@ -13,16 +13,12 @@
 
 namespace {
 
+using namespace Tests::TutorialFamilies;
 using Ecs::Duderos::EPathProcessResult;
 using Ecs::Duderos::Tutorial::AGotoMapPressTutorialStep;
 using Ecs::Duderos::Tutorial::AGotoMapTutorialStep;
 using Ecs::Duderos::Tutorial::ALocationResultPressBaseButtonTutorialStep;
 using Ecs::Duderos::Tutorial::APressAutoGotoMapTutorialStep;
-using Tests::Tutorial::Families::GoBaseButton;
-using Tests::Tutorial::Families::GoToExitButton;
-using Tests::Tutorial::Families::GoToMapButton;
-using Tests::Tutorial::Families::Hud;
-using Tests::Tutorial::Families::MapFamilyWorld;
 
 class LeaveLocationStepsTest : public MapFamilyWorld, public ::testing::Test {};
 
@@ -45,7 +41,7 @@ TEST_F(LeaveLocationStepsTest, GoingToTheMapSucceedsOnTheButtonWaitsOnTheWalkAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MapFamilyWorld world;
-        if (c.button) world.Element(GoToMapButton, true).isSelected(c.selected);
+        if (c.button) world.Element(GoToMapButton).isSelected(c.selected);
         if (c.walking) world.WalkToExit();
         GotoMap step{{world.dudero, world.commands}};
         EXPECT_EQ(world.Play(step), c.result);
@@ -66,14 +62,15 @@ TEST_F(LeaveLocationStepsTest, GoingToTheMapShowsTheHudAndItsExitTakesThePathAnd
 }
 
 TEST_F(LeaveLocationStepsTest, PressingTheMapButtonAllowsLeavingForGoodAndNeverSucceedsByItself) {
-    Element(GoToMapButton, true).isSelected(true);
+    DuderoEntity& button = Element(GoToMapButton);
+    button.isSelected(true);
     GotoMapPress step{{dudero, tutorialProvider}};
     ASSERT_FALSE(CanExit());
     step.Enter();
     EXPECT_EQ(UiPath(), (std::vector<std::string>{GoToMapButton}));
     EXPECT_TRUE(CanExit());
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    Element(GoToMapButton, true).isSelected(false);
+    button.isSelected(false);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Failed);
     step.Exit();
     EXPECT_TRUE(UiPath().empty());
@@ -88,8 +85,9 @@ TEST_F(LeaveLocationStepsTest, PressingTheMapButtonOfAHudWithoutItFailsAtOnce) {
 }
 
 TEST_F(LeaveLocationStepsTest, TheWalkToExitStepEntersInOrderAndAimsAtTheFirstExit) {
-    Element(GoToExitButton, true);
-    Element(GoToMapButton, true).isSelected(true);
+    Element(GoToExitButton);
+    DuderoEntity& mapButton = Element(GoToMapButton);
+    mapButton.isSelected(true);
     Exit("Exit.North", Platform::Vector3(3, 0, 4));
     Exit("Exit.South", Platform::Vector3(-3, 0, -4));
     PressAutoGotoMap step{{dudero, commands, tutorialProvider, structures}};
@@ -97,7 +95,7 @@ TEST_F(LeaveLocationStepsTest, TheWalkToExitStepEntersInOrderAndAimsAtTheFirstEx
     EXPECT_EQ(UiPath(), (std::vector<std::string>{GoToExitButton, Hud}));
     EXPECT_TRUE(PointedAt(GoToExitButton));
     EXPECT_TRUE(CanExit());
-    EXPECT_FALSE(Element(GoToMapButton, true).isSelected());
+    EXPECT_FALSE(mapButton.isSelected());
     EXPECT_TRUE(ArrowOn());
     EXPECT_EQ(ArrowTarget(), "Exit.North");
     EXPECT_EQ(ArrowPosition(), Platform::Vector3(3, 0, 4));
@@ -112,12 +110,13 @@ TEST_F(LeaveLocationStepsTest, TheWalkToExitStepEntersInOrderAndAimsAtTheFirstEx
 }
 
 TEST_F(LeaveLocationStepsTest, TheWalkToExitStepInALocationWithoutAnExitShowsNoArrowAndStillWaits) {
-    Element(GoToExitButton, true);
+    Element(GoToExitButton);
+    DuderoEntity& mapButton = Element(GoToMapButton);
     PressAutoGotoMap step{{dudero, commands, tutorialProvider, structures}};
     step.Enter();
     EXPECT_FALSE(ArrowOn());
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    Element(GoToMapButton, true).isSelected(true);
+    mapButton.isSelected(true);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
 }
 
@@ -129,7 +128,7 @@ TEST_F(LeaveLocationStepsTest, TheWalkToExitStepAimsAtNothingForAnExitWithoutAPl
 }
 
 TEST_F(LeaveLocationStepsTest, ATapOnTheMessageClicksTheExitButtonAndTheWalkSucceeds) {
-    DuderoEntity& button = Element(GoToExitButton, true);
+    DuderoEntity& button = Element(GoToExitButton);
     PressAutoGotoMap step{{dudero, commands, tutorialProvider, structures}};
     step.Enter();
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
@@ -154,9 +153,10 @@ TEST_F(LeaveLocationStepsTest, TheResultScreensBaseButtonWaitsWhileHeldAndGoesBa
     step.Enter();
     EXPECT_EQ(UiPath(), (std::vector<std::string>{GoBaseButton}));
     EXPECT_EQ(step.Execute(), EPathProcessResult::Failed);
-    Element(GoBaseButton, true).isSelected(true);
+    DuderoEntity& button = Element(GoBaseButton);
+    button.isSelected(true);
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
-    Element(GoBaseButton, true).isSelected(false);
+    button.isSelected(false);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Failed);
     step.Exit();
     EXPECT_TRUE(UiPath().empty());

@@ -95,6 +95,15 @@ protected:
         return element != nullptr && element->isPointAt();
     }
     void SetActive(const std::string& name, bool active) { Ensure(name).isActive(active); }
+    // A tap on the location's marker opens its window, whose panel builds its elements; the
+    // scene's view sync, which this fixture leaves out, would mark the panel shown.
+    void OpenPanel(const std::string& location) {
+        Tap(location);
+        ASSERT_TRUE(WindowShows());
+        ASSERT_EQ(LocationWindowWorld::Panel().Location(), location);
+        SetActive(MapElement, true);
+        SetActive(PanelElement, true);
+    }
     // The player's trip as the map's path systems start it.
     void StartJourney() { world.scene.CreateEntity()->AddMapPathType(Ecs::Maps::EMapPointPathType::Player); }
     void ShowPlayerPoint() { world.scene.CreateEntity()->AddName(Ecs::Maps::MapKeys::PlayerPoint); }
@@ -117,8 +126,7 @@ TEST_F(MapSceneStepsTest, ThePointsFingerFollowsTheMapWindowUntilTheLocationPane
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
     EXPECT_TRUE(PointedAt(ForestPoint));
 
-    Tap(Forest);
-    ASSERT_TRUE(WindowShows());
+    OpenPanel(Forest);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
     step.Exit();
     EXPECT_FALSE(PointedAt(ForestPoint));
@@ -139,6 +147,7 @@ TEST_F(MapSceneStepsTest, TheRunButtonIsTheFreeOneForAVipCustomerChosenAtEachEnt
         const char* button;
         const char* other;
     };
+    OpenPanel(Forest);
     for (const Case& c : {Case{false, RunButton, RunFreeButton}, Case{true, RunFreeButton, RunButton}}) {
         SCOPED_TRACE(c.button);
         SharedEntity& player = world.Player("Location.Base");
@@ -155,9 +164,7 @@ TEST_F(MapSceneStepsTest, TheRunButtonIsTheFreeOneForAVipCustomerChosenAtEachEnt
 }
 
 TEST_F(MapSceneStepsTest, AnotherLocationsPanelMovesTheFingerToCloseAndTheRightOneBack) {
-    Tap(Forest);
-    ASSERT_TRUE(WindowShows());
-    ASSERT_TRUE(Element(PanelElement) != nullptr && Element(PanelElement)->isActive());
+    OpenPanel(Forest);
     PressForestRun step{{Dudero(), world.scene, LocationWindowWorld::Panel(), world.sharedProvider}};
     step.Enter();
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
@@ -182,8 +189,7 @@ TEST_F(MapSceneStepsTest, AnotherLocationsPanelMovesTheFingerToCloseAndTheRightO
 }
 
 TEST_F(MapSceneStepsTest, TheRunStepWaitsForTheJourneyAndGoesBackOnceThePanelCloses) {
-    Tap(Forest);
-    ASSERT_TRUE(WindowShows());
+    OpenPanel(Forest);
     PressForestRun step{{Dudero(), world.scene, LocationWindowWorld::Panel(), world.sharedProvider}};
     step.Enter();
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);

@@ -13,11 +13,9 @@
 
 namespace {
 
+using namespace Tests::TutorialFamilies;
 using Ecs::Duderos::EPathProcessResult;
 using Ecs::Duderos::Tutorial::ITutorialStep;
-using Tests::Tutorial::Families::GoToExitButton;
-using Tests::Tutorial::Families::GoToMapButton;
-using Tests::Tutorial::Families::MapFamilyWorld;
 
 class MapStepsAllocationTest : public MapFamilyWorld, public ::testing::Test {
 protected:
@@ -31,8 +29,8 @@ protected:
 };
 
 TEST_F(MapStepsAllocationTest, AFrameOfEitherCommandGroupFamilyAllocatesNothing) {
-    Element(GoToMapButton, true);
-    Element(GoToExitButton, true);
+    DuderoEntity& mapButton = Element(GoToMapButton);
+    Element(GoToExitButton);
     GotoMap gotoMap{{dudero, commands}};
     PressAutoGotoMap pressAuto{{dudero, commands, tutorialProvider, structures}};
     gotoMap.Enter();
@@ -53,7 +51,7 @@ TEST_F(MapStepsAllocationTest, AFrameOfEitherCommandGroupFamilyAllocatesNothing)
     EXPECT_EQ(FramesAllocate(pressAuto, last), 0u);
     EXPECT_EQ(last, EPathProcessResult::Success);
 
-    Element(GoToMapButton, true).isSelected(true);
+    mapButton.isSelected(true);
     EXPECT_EQ(FramesAllocate(gotoMap, last), 0u);
     EXPECT_EQ(last, EPathProcessResult::Success);
 }
