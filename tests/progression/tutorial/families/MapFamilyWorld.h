@@ -8,6 +8,7 @@
 
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Command/CommandMatcher.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Tutorial/TutorialContext.h"
