@@ -148,14 +148,20 @@ TEST_F(MapSceneStepsTest, TheRunButtonIsTheFreeOneForAVipCustomerChosenAtEachEnt
         const char* other;
     };
     OpenPanel(Forest);
-    for (const Case& c : {Case{false, RunButton, RunFreeButton}, Case{true, RunFreeButton, RunButton}}) {
+    PressForestRun step{{Dudero(), world.scene, LocationWindowWorld::Panel(), world.sharedProvider}};
+    EXPECT_EQ(step.ButtonName(), "");
+    // One step entered again after the customer changed: no customer entry, then Vip, then not.
+    SharedEntity& player = world.Player("Location.Base");
+    for (const Case& c : {Case{false, RunButton, RunFreeButton}, Case{true, RunFreeButton, RunButton},
+                          Case{false, RunButton, RunFreeButton}}) {
         SCOPED_TRACE(c.button);
-        SharedEntity& player = world.Player("Location.Base");
-        player.ReplaceCustomer(c.vip ? Ecs::Shared::ECustomerType::Vip : Ecs::Shared::ECustomerType{});
-        PressForestRun step{{Dudero(), world.scene, LocationWindowWorld::Panel(), world.sharedProvider}};
-        EXPECT_EQ(step.ButtonName(), "");
         step.Enter();
         EXPECT_EQ(step.ButtonName(), c.button);
+        EXPECT_TRUE(PointedAt(c.button));
+        EXPECT_FALSE(PointedAt(c.other));
+        // Chosen at Enter: a change meanwhile waits for the next one.
+        player.ReplaceCustomer(c.vip ? Ecs::Shared::ECustomerType::None : Ecs::Shared::ECustomerType::Vip);
+        EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
         EXPECT_TRUE(PointedAt(c.button));
         EXPECT_FALSE(PointedAt(c.other));
         step.Exit();
