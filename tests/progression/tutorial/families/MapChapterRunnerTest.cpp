@@ -7,6 +7,8 @@
 #include "../runner/TutorialChapterFixture.h"
 #include "MapFamilyWorld.h"
 
+#include "ui/elements/subscribers/SubscriberSystems.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +35,11 @@ protected:
 };
 
 TEST_F(MapChapterRunnerTest, TheChapterWalksForwardAsThePlayerLeavesAndBackWhenTheWalkStops) {
+    // The walk-to-exit panel's button: its press sends the player to the nearest exit.
     DuderoEntity& exitButton = Element(GoToExitButton);
+    exitButton.AddOnClickedSubscribers({});
+    Ecs::Duderos::DuderoContextExtensions::SubscribeOnClick(exitButton, [this](DuderoEntity&) { WalkToExit(); });
+    Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{dudero};
     DuderoEntity& mapButton = Element(GoToMapButton);
     Exit("Exit.North", Vector3(5, 0, 0));
     chapter.Enter();
@@ -47,12 +53,14 @@ TEST_F(MapChapterRunnerTest, TheChapterWalksForwardAsThePlayerLeavesAndBackWhenT
     chapter.Frames(3);
     EXPECT_EQ(chapter.CurrentId(), pressExit.id);
 
-    // The player taps the message: the button is pressed for them and its press starts the walk.
+    // The player taps the message: the button is clicked for them, and the interface's click
+    // systems press it, which starts the walk.
     EXPECT_TRUE(chapter.panel.Clickable.Value());
     chapter.panel.Callback.Value()();
     EXPECT_TRUE(exitButton.isClicked());
-    exitButton.isClicked(false);
-    WalkToExit();
+    clicks.Execute();
+    EXPECT_FALSE(exitButton.isClicked());
+    ASSERT_EQ(commands.GetGroup(CommandMatcher::PlayerGoToExit()).count(), 1);
     chapter.Frames();
     ASSERT_EQ(chapter.CurrentId(), leave.id);
     EXPECT_EQ(UiPath(), Path{Hud});
