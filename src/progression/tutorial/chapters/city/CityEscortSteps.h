@@ -106,8 +106,7 @@ private:
 
 // Ellie sent to the structure Point of the plan, its position read at every use, with the scene
 // arrow on her.
-class ACityEllieMoveStep
-    : public AArrowAtEllieStep<AAgentMoveToPointTutorialStep, AAgentMoveToPointTutorialStepNeeds> {
+class ACityEllieMoveStep : public AArrowAtEllieStep<AAgentMoveToPointTutorialStep, AAgentMoveToPointTutorialStepNeeds> {
 public:
     ACityEllieMoveStep(const AAgentMoveToPointTutorialStepNeeds& needs, DuderoContext& dudero,
                        StructureContext& structures)
