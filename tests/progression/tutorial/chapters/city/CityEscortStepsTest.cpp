@@ -2,7 +2,7 @@
 // waypoint to waypoint with the arrow on her, the whereabouts written for the saves, the fights'
 // teams, and the walls and blockers switched on the way.
 
-#include "CityWorld.h"
+#include "EscortWorld.h"
 
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -28,7 +28,7 @@ using namespace Ecs::Tutorial::City;
 using namespace Tests::TutorialCity;
 using Ecs::Umpire::ETeam;
 
-class CityEscortStepsTest : public ::testing::Test, public CityWorld {
+class CityEscortStepsTest : public ::testing::Test, public Tests::TutorialCity::EscortWorld {
 protected:
     CityEscortStepsTest() {
         Ecs::Npc::NpcDatabase::Tables tables;
@@ -50,13 +50,6 @@ protected:
         const auto& list = ellie->hostileTeams().List;
         return std::count(list.begin(), list.end(), ETeam::EnemyTutorial);
     }
-    double SignalOf(const std::string& name) {
-        StructureEntity& structure = Named(name);
-        return structure.hasSignal() ? structure.signal().Value : -1.0;
-    }
-
-    Ecs::Tutorial::AAgentMoveToPointTutorialStepNeeds MoveNeeds() { return {game, navigator}; }
-
     std::unique_ptr<Ecs::Npc::NpcDatabase> npcs;
     int sleepers = 0;
 };

@@ -2,7 +2,7 @@
 // Eva's walks to the helicopter (Eva stopped first), and the tool crate found and never stepped
 // back from.
 
-#include "CityWorld.h"
+#include "EscortWorld.h"
 
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Actions/ActionsEntity.h"
@@ -30,14 +30,8 @@ using namespace Ecs::Tutorial::City;
 using namespace Tests::TutorialCity;
 using Ecs::DeferredMessage::EDeferredMessageType;
 
-class CityToolCrateStepsTest : public ::testing::Test, public CityWorld {
+class CityToolCrateStepsTest : public ::testing::Test, public Tests::TutorialCity::EscortWorld {
 protected:
-    Ecs::Tutorial::AAgentMoveToPointTutorialStepNeeds MoveNeeds() { return {game, navigator}; }
-    double SignalOf(const std::string& name) {
-        StructureEntity& structure = Named(name);
-        return structure.hasSignal() ? structure.signal().Value : -1.0;
-    }
-
     DeferredMessageContext& deferred = contexts.deferredMessage();
     Dialogs::DialogsDatabase dialogs;
     Platform::Nav::ListPool pool;
