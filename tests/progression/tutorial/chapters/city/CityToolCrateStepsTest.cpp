@@ -13,6 +13,9 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "ecs/views/EntityLink.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/nav/ListPool.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/tutorial/chapters/city/CityEscortSteps.h"
@@ -149,7 +152,14 @@ TEST_F(CityToolCrateStepsTest, FindingTheCrateNeverFails) {
 
 TEST_F(CityToolCrateStepsTest, EllieCameraAimsAtHerViewAndAtNothingWithoutOne) {
     CityActivateEllieCameraTutorialStep step{{structures, windows, input, time}, game};
-    EXPECT_FALSE(step.Target().IsAlive()) << "Ellie has no view in this world";
+    EXPECT_FALSE(step.Target().IsAlive()) << "Ellie has no view yet";
+
+    Platform::Engine::SceneHost host;
+    Platform::Engine::SceneObject& object = host.CreateObject("EllieView");
+    const auto& view = object.AddBehaviour<Ecs::EntityLink>();
+    ellie->AddBehaviour(object.GetBehaviourRefTo(view));
+    EXPECT_EQ(step.Target().Get(), &object) << "her view's object, read when asked";
+
     ellie->RemoveNpc();
     EXPECT_FALSE(step.Target().IsAlive()) << "nor without Ellie";
 }
