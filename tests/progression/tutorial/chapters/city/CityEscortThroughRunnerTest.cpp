@@ -7,7 +7,9 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/di/Injection.h"
 #include "progression/tutorial/chapters/city/CityEscortSteps.h"
+#include "progression/tutorial/chapters/city/CityToolCrateSteps.h"
 #include "progression/tutorial/runner/TutorialChapterFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -54,6 +57,25 @@ protected:
     Tests::Tutorial::IndexedSharedContext sharedContext;
     Tests::Tutorial::TutorialChapter chapter{sharedContext};
 };
+
+// The runner is handed the steps bound as steps: a bound class that does not name the step
+// interface in its Injection would be built and never walked.
+template <typename... TSteps>
+constexpr bool BoundAsSteps() {
+    return ((std::is_same_v<Platform::Di::InterfacesOf<TSteps>, Platform::Di::Interfaces<ITutorialStep>> &&
+             Platform::Di::Bindable<TSteps>)&&...);
+}
+
+static_assert(
+    BoundAsSteps<CityEvaFollowToPlayerTutorialStep, CityEllieMoveToPointTutorialStep,
+                 CityActivateEllieCameraTutorialStep, CityFollowToEllieTutorialStep, CityEllieMoveToPoint2TutorialStep,
+                 CityFollowToEllie2TutorialStep, CityKillAllSleepingMutants1TutorialStep,
+                 CityEllieMoveToPoint3TutorialStep, CityFollowToEllie3TutorialStep,
+                 CityKillAllSleepingMutants2TutorialStep, CityEllieMoveToPoint4TutorialStep,
+                 CityFollowToEllie4TutorialStep, CityOpenDialogueAfterFollowToEllieTutorialStep,
+                 CityWaitCloseDialogue3TutorialStep, CityEllieMoveToHelicopterTutorialStep,
+                 CityEvaMoveToHelicopterTutorialStep, CityFindNearestToolsHolderTutorialStep,
+                 CityOpenNearestToolsHolderTutorialStep, CityPickUpAllToolsHolderTutorialStep>());
 
 TEST_F(CityEscortThroughRunnerTest, TheFirstZoneIsCrossedFoughtAndLeft) {
     CityFollowToEllie2TutorialStep cross{{game, structures}, dudero};
