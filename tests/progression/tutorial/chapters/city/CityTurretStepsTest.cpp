@@ -8,11 +8,14 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "progression/tutorial/chapters/city/CityDepartureSteps.h"
 #include "progression/tutorial/chapters/city/CityTurretSteps.h"
+#include "progression/tutorial/runner/TutorialChapterFixture.h"
 #include "world/stations/keys/StationId.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Tests::TutorialCity {
 namespace {
@@ -144,6 +147,46 @@ TEST(CityTurretSteps, TheAttackLessonStepsBackAndForwardUntilTheTurretWindowIsOp
     attack.isSelected(true);
     EXPECT_EQ(step.Execute(), EPathProcessResult::Success);
     step.Exit();
+    EXPECT_FALSE(attack.isPointAt());
+}
+
+// Through the runner: with the turret window closed the chapter swings between the aggressive step
+// and the lesson, and stays on the lesson once the window is open, until the attack is tapped.
+TEST(CityTurretSteps, TheRunnerSwingsBetweenTheAggressiveStepAndTheLessonUntilTheWindowIsOpen) {
+    CityWorld world;
+    DuderoEntity& window = world.Element(CityTurret::Window, false);
+    DuderoEntity& attack = world.Element(CityTurret::AttackButton);
+    CityMakeAggressiveZombies1TutorialStep previous{world.game};
+    CityTapTurretAttackTutorialStep step{world.dudero};
+    Tests::Tutorial::IndexedSharedContext shared;
+    Tests::Tutorial::TutorialChapter chapter{shared};
+    // The runner keeps the last two records of a chapter for its end.
+    chapter.Records({{previous.Id()}, {step.Id()}, {"After"}, {"End"}, {"Last"}});
+    chapter.BindExtra(previous);
+    chapter.BindExtra(step);
+    for (const char* id : {"After", "End", "Last"}) chapter.Bind(id);
+    chapter.Enter();
+    chapter.Start();
+
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 8; ++frame) {
+        chapter.Frames();
+        if (seen.empty() || seen.back() != chapter.CurrentId()) seen.push_back(chapter.CurrentId());
+    }
+    ASSERT_GE(seen.size(), 4U);
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_NE(seen[i], "After");
+        EXPECT_TRUE(seen[i] == previous.Id() || seen[i] == step.Id()) << seen[i];
+    }
+    EXPECT_NE(std::find(seen.begin(), seen.end(), step.Id()), seen.end());
+
+    window.isActive(true);
+    chapter.Frames(4);
+    EXPECT_EQ(chapter.CurrentId(), step.Id());
+    EXPECT_TRUE(attack.isPointAt());
+    attack.isSelected(true);
+    chapter.Frames(2);
+    EXPECT_EQ(chapter.CurrentId(), "After");
     EXPECT_FALSE(attack.isPointAt());
 }
 
