@@ -7,6 +7,8 @@
 #include "CityWorld.h"
 
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -17,6 +19,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/tutorial/DuderoUiElements.h"
 #include "progression/tutorial/chapters/city/CityDepartureSteps.h"
 #include "progression/tutorial/chapters/city/CityTurretSteps.h"
@@ -286,6 +289,25 @@ TEST_F(Departure, EllieIsSentToTheCafesParkingWithHerQuestAvailable) {
     EXPECT_EQ(ellieRecord.whereabouts().Point, "Parking");
     EXPECT_EQ(ellieRecord.npcState().Value, Ecs::Npc::ENpcState::QuestAvailable);
     EXPECT_FALSE(evaRecord.hasWhereabouts());
+}
+
+TEST_F(Departure, TheFinalDialogueIsQueuedAndEllieSentToTheCafeAgain) {
+    Dialogs::DialogsDatabase dialogs;
+    dialogs.OpenDialogList = {{"CityFinalDialogue", "City", "Final", 0.0f}};
+    NpcEntity& ellieRecord = NpcRecord(EllieId);
+    ellieRecord.AddWhereabouts(Plan::LocationId("Location.City"), "Helipad");
+    ellieRecord.AddNpcState(Ecs::Npc::ENpcState::Follow);
+    CityFinalDialogueTutorialStep step{{contexts.deferredMessage(), dudero, dialogs}, npcProvider};
+    EXPECT_EQ(step.Index(), 5100);
+    step.Enter();
+    int queued = 0;
+    for (DeferredMessageEntity* message : contexts.deferredMessage().GetEntities())
+        if (message->hasDialogueData() && message->dialogueData().Node == "Final") ++queued;
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(ellieRecord.whereabouts().Name.Value(), "Location.Cafe");
+    EXPECT_EQ(ellieRecord.whereabouts().Point, "Parking");
+    EXPECT_EQ(ellieRecord.npcState().Value, Ecs::Npc::ENpcState::QuestAvailable);
+    step.Exit();
 }
 
 // --- 5080, 5090 ---
