@@ -1,8 +1,8 @@
 #pragma once
 
 // Least forms of the windows the HUD's panels open before those screens exist: the name entry,
-// opened with its argument record, and the combat-power window. Each only keeps what it was opened
-// with; their own screens replace them.
+// opened with its argument record, the combat-power window and the comics. Each only keeps what it
+// was opened with; their own screens replace them.
 
 #include "platform/di/Injection.h"
 #include "ui/framework/popups/keys/PopupFillEnums.h"
@@ -52,3 +52,15 @@ public:
 };
 
 } // namespace Ui
+
+namespace Ui::Comics {
+
+// The comics shown at the end of the City's tutorial; its comics panel is still to come.
+class ComicsWindow final : public Tarvesk::Windows::StandInWindow<> {
+public:
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
+
+    ComicsWindow() : Tarvesk::Windows::StandInWindow<>("Comics") {}
+};
+
+} // namespace Ui::Comics

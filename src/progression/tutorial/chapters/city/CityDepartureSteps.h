@@ -1,0 +1,337 @@
+#pragma once
+
+// The City's last scenes: three zombie waves fought from the turret, then Ellie sent ahead to the
+// Cafe, the turret left, the exit helicopter shown and entered, the last talk and the comics.
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/DialogueTutorialSteps.h"
+#include "progression/tutorial/families/FightTutorialSteps.h"
+#include "progression/tutorial/families/MoveTutorialSteps.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Ecs::Npc {
+class NpcContextProvider;
+}
+namespace Ecs::Structures {
+class LocationNavigator;
+}
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+namespace Ui::TurretHud {
+class TurretHudPanelPresenter;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Tutorial::City {
+
+// --- 5010, 5030, 5050: a wave's spawner switched on, its number shown ---
+
+// Sets the wave counter's Index; a missing counter is left alone.
+void ShowWave(DuderoContext& dudero, std::int32_t wave);
+
+// Starts the family's spawner, then shows the wave number on the turret window's counter.
+template <std::int32_t StepIndex, std::int32_t WaveNumber>
+class ACitySpawnZombiesWaveTutorialStep : public ACitySpawnZombiesTutorialStep {
+public:
+    ACitySpawnZombiesWaveTutorialStep(const ACitySpawnZombiesTutorialStepNeeds& needs, DuderoContext& dudero)
+        : ACitySpawnZombiesTutorialStep(needs), _dudero(dudero) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    void Enter() override {
+        ACitySpawnZombiesTutorialStep::Enter();
+        ShowWave(_dudero, WaveNumber);
+    }
+
+private:
+    DuderoContext& _dudero;
+};
+
+class CitySpawnZombies1TutorialStep final : public ACitySpawnZombiesWaveTutorialStep<5010, 1> {
+public:
+    static inline const std::string StepId = "CitySpawnZombies1";
+    using ACitySpawnZombiesWaveTutorialStep::ACitySpawnZombiesWaveTutorialStep;
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+};
+
+class CitySpawnZombies2TutorialStep final : public ACitySpawnZombiesWaveTutorialStep<5030, 2> {
+public:
+    static inline const std::string StepId = "CitySpawnZombies2";
+    using ACitySpawnZombiesWaveTutorialStep::ACitySpawnZombiesWaveTutorialStep;
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+};
+
+class CitySpawnZombies3TutorialStep final : public ACitySpawnZombiesWaveTutorialStep<5050, 3> {
+public:
+    static inline const std::string StepId = "CitySpawnZombies3";
+    using ACitySpawnZombiesWaveTutorialStep::ACitySpawnZombiesWaveTutorialStep;
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+};
+
+// --- 5015, 5035, 5055: the wave's zombies see far ---
+
+class CityMakeAggressiveZombies1TutorialStep final : public ACityMakeAggressiveZombiesTutorialStep {
+public:
+    static inline const std::string StepId = "CityMakeAggressiveZombies1";
+    using ACityMakeAggressiveZombiesTutorialStep::ACityMakeAggressiveZombiesTutorialStep;
+    std::int32_t Index() const override { return 5015; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+};
+
+class CityMakeAggressiveZombies2TutorialStep final : public ACityMakeAggressiveZombiesTutorialStep {
+public:
+    static inline const std::string StepId = "CityMakeAggressiveZombies2";
+    using ACityMakeAggressiveZombiesTutorialStep::ACityMakeAggressiveZombiesTutorialStep;
+    std::int32_t Index() const override { return 5035; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+};
+
+class CityMakeAggressiveZombies3TutorialStep final : public ACityMakeAggressiveZombiesTutorialStep {
+public:
+    static inline const std::string StepId = "CityMakeAggressiveZombies3";
+    using ACityMakeAggressiveZombiesTutorialStep::ACityMakeAggressiveZombiesTutorialStep;
+    std::int32_t Index() const override { return 5055; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+};
+
+// --- 5019: tap the turret's attack button ---
+
+// What CityTapTurretAttackTutorialStep keeps.
+struct CityTapTurretAttackTutorialStepNeeds {
+    DuderoContext& _dudero;
+};
+
+// Passes once the attack button is selected; the turret window closed steps back.
+class CityTapTurretAttackTutorialStep final : public ITutorialStep,
+                                              private Platform::Di::Keeps<CityTapTurretAttackTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "CityTapTurretAttack";
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return 5019; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+};
+
+// --- 5020, 5040, 5060: kill the wave ---
+
+// Kills what the spawn point made while its spawner is on; the spawner off steps back.
+class ACityKillAllZombiesTutorialStep : public AKillAllBySpawnPointTutorialStep {
+public:
+    ACityKillAllZombiesTutorialStep(const AKillAllBySpawnPointTutorialStepNeeds& needs, StructureContext& structures)
+        : AKillAllBySpawnPointTutorialStep(needs), _structures(structures) {}
+
+    EPathProcessResult Execute() override;
+
+protected:
+    StructureContext& _structures;
+};
+
+// The first wave also keeps the turret's close button hidden and the arrow on the turret while the
+// player is away from it.
+class CityKillAllZombies1TutorialStep final : public ACityKillAllZombiesTutorialStep {
+public:
+    static inline const std::string StepId = "CityKillAllZombies1";
+
+    CityKillAllZombies1TutorialStep(const AKillAllBySpawnPointTutorialStepNeeds& needs, StructureContext& structures,
+                                    DuderoContext& dudero, Structures::LocationNavigator& navigator)
+        : ACityKillAllZombiesTutorialStep(needs, structures), _dudero(dudero), _navigator(navigator) {}
+
+    std::int32_t Index() const override { return 5020; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+    EPathProcessResult Execute() override;
+
+private:
+    DuderoContext& _dudero;
+    Structures::LocationNavigator& _navigator;
+};
+
+class CityKillAllZombies2TutorialStep final : public ACityKillAllZombiesTutorialStep {
+public:
+    static inline const std::string StepId = "CityKillAllZombies2";
+    using ACityKillAllZombiesTutorialStep::ACityKillAllZombiesTutorialStep;
+    std::int32_t Index() const override { return 5040; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+};
+
+// The last wave shows the turret's close button again on leaving.
+class CityKillAllZombies3TutorialStep final : public ACityKillAllZombiesTutorialStep {
+public:
+    static inline const std::string StepId = "CityKillAllZombies3";
+
+    CityKillAllZombies3TutorialStep(const AKillAllBySpawnPointTutorialStepNeeds& needs, StructureContext& structures,
+                                    DuderoContext& dudero)
+        : ACityKillAllZombiesTutorialStep(needs, structures), _dudero(dudero) {}
+
+    std::int32_t Index() const override { return 5060; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override;
+    void Exit() override;
+
+private:
+    DuderoContext& _dudero;
+};
+
+// --- 5065, 5100: Ellie goes ahead to the Cafe ---
+
+// What CityEllieMoveToCafeTutorialStep keeps.
+struct CityEllieMoveToCafeTutorialStepNeeds {
+    Npc::NpcContextProvider& _npc;
+};
+
+// Puts Ellie's whereabouts at the Cafe's parking, her quest available there; no Ellie, nothing.
+void SendEllieToCafe(Npc::NpcContextProvider& npc);
+
+class CityEllieMoveToCafeTutorialStep final : public ITutorialStep,
+                                              private Platform::Di::Keeps<CityEllieMoveToCafeTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "CityEllieMoveToCafe";
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return 5065; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override { SendEllieToCafe(_npc); }
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+// --- 5070: the player is taken out of the turret ---
+
+// What CityAutoExitTurretTutorialStep keeps.
+struct CityAutoExitTurretTutorialStepNeeds {
+    Ui::TurretHud::TurretHudPanelPresenter& _presenter;
+};
+
+class CityAutoExitTurretTutorialStep final : public ITutorialStep,
+                                             private Platform::Di::Keeps<CityAutoExitTurretTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "CityAutoExitTurret";
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return 5070; }
+    const std::string& Id() const override { return StepId; }
+    // Closes the turret view and shows its close button again.
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+// --- 5071: the talk after the waves ---
+
+class CityDialogueAfterKillAllZombiesTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+public:
+    static inline const std::string StepId = "CityDialogueAfterKillAllZombies";
+    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
+    std::int32_t Index() const override { return 5071; }
+    const std::string& Id() const override { return StepId; }
+};
+
+// --- 5080: the exit helicopter appears ---
+
+// What CityEnableExitTutorialStep keeps.
+struct CityEnableExitTutorialStepNeeds {
+    StructureContext& _structures;
+};
+
+class CityEnableExitTutorialStep final : public ITutorialStep,
+                                         private Platform::Di::Keeps<CityEnableExitTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "CityEnableExit";
+    static inline const std::string ExitName = "Helipad.Ground.Helipad_space.ExitHelicopter";
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return 5080; }
+    const std::string& Id() const override { return StepId; }
+    // Activates the exit's scene object; a missing exit or object is left alone.
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+// --- 5090: walk into the exit helicopter, its blades turning ---
+
+// Walks into the exit trigger with the arrow on it; a player who has been to the Base passes once
+// any trigger was entered.
+class CityGoToExitTutorialStep final : public AEnterTriggerTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "CityGoToExit";
+    static inline const std::string Helicopter = "Helipad.Ground.Helipad_space.Helicopter";
+    static inline const std::string VisitedBase = "Location.Visited.Base";
+
+    CityGoToExitTutorialStep(const AEnterTriggerTutorialStepNeeds& needs,
+                             const Zelk::Statistics::IStatistics& statistics)
+        : AEnterTriggerTutorialStep(needs), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return 5090; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override { return CityEnableExitTutorialStep::ExitName; }
+
+    void Enter() override;
+    EPathProcessResult Execute() override;
+
+private:
+    const Zelk::Statistics::IStatistics& _statistics;
+};
+
+// --- 5100: the last talk; Ellie is sent to the Cafe again ---
+
+class CityFinalDialogueTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+public:
+    static inline const std::string StepId = "CityFinalDialogue";
+
+    CityFinalDialogueTutorialStep(const Duderos::Tutorial::AOpenDialogueTutorialStepNeeds& needs,
+                                  Npc::NpcContextProvider& npc)
+        : AOpenDialogueTutorialStep(needs), _npc(npc) {}
+
+    std::int32_t Index() const override { return 5100; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+
+private:
+    Npc::NpcContextProvider& _npc;
+};
+
+// --- 5110: the comics ---
+
+// What CityOpenComicsTutorialStep keeps.
+struct CityOpenComicsTutorialStepNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
+class CityOpenComicsTutorialStep final : public ITutorialStep,
+                                         private Platform::Di::Keeps<CityOpenComicsTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "CityOpenComics";
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return 5110; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+} // namespace Ecs::Tutorial::City
