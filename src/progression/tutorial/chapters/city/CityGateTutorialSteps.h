@@ -125,7 +125,7 @@ public:
 // What CityLockExperienceTutorialStep keeps.
 struct CityLockExperienceTutorialStepNeeds {
     UmpireContext& _umpire;
-    Umpire::IBuffFactory& _buffFactory;
+    const Umpire::IBuffFactory& _buffFactory;
 };
 
 // The player's experience gains locked by the experience multiplier buff at -1, in place of any such
