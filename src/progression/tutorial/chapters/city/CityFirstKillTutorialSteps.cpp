@@ -148,7 +148,8 @@ EPathProcessResult CitySelectWeaponTutorialStep::Execute() {
 
 EPathProcessResult CitySelectWeaponTutorialStep::GuideThroughInventory() {
     using Zelk::Storekeeper::ItemInstanceId;
-    const ItemInstanceId found = _inventory.Find(Zelk::Storekeeper::ItemId(_item));
+    static const Zelk::Storekeeper::ItemId machete(_item);
+    const ItemInstanceId found = _inventory.Find(machete);
     if (found == ItemInstanceId::None()) return EPathProcessResult::Failed;
     const ItemsEntity* item = GetEntityWithItemInstanceId(_items, found);
     if (item == nullptr || !item->hasCellId()) return EPathProcessResult::Failed;

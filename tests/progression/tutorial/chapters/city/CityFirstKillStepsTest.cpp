@@ -7,6 +7,7 @@
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "progression/tutorial/chapters/city/CityFirstKillTutorialSteps.h"
+#include "progression/tutorial/runner/TutorialChapterFixture.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,39 @@ TEST_P(FirstKillChainTest, WalksAsTheRowSays) {
 
 INSTANTIATE_TEST_SUITE_P(City, FirstKillChainTest, ::testing::ValuesIn(KillRows),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FirstKillChain, TheRunnerWalksBackOnStandingUpAndForwardOnCrouchingAgain) {
+    FirstKillWorld world;
+    Tests::Tutorial::IndexedSharedContext shared;
+    Tests::Tutorial::TutorialChapter chapter{shared};
+    chapter.Records({{"CitySelectCrouch"}, {"CityGoToEnemy"}, {"CitySelectWeapon"}, {"CityKillFirstEnemy"}, {"After"}});
+    for (ITutorialStep* step : world.chain) chapter.BindExtra(*step);
+    chapter.Bind("After");
+    chapter.Enter();
+    chapter.Start();
+    ReadyToKill(world);
+    world.Crouch(false);
+    const auto walk = [&chapter](int frames) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < frames; ++i) {
+            chapter.Frames(1);
+            seen.push_back(chapter.CurrentId());
+        }
+        return seen;
+    };
+    EXPECT_EQ(walk(2), (std::vector<std::string>{"CitySelectCrouch", "CitySelectCrouch"}));
+    world.Crouch(true);
+    EXPECT_EQ(walk(4), (std::vector<std::string>{"CityGoToEnemy", "CitySelectWeapon", "CityKillFirstEnemy",
+                                                 "CityKillFirstEnemy"}));
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{FirstKillWorld::AttackButton});
+    world.Crouch(false);
+    EXPECT_EQ(walk(4),
+              (std::vector<std::string>{"CitySelectWeapon", "CityGoToEnemy", "CitySelectCrouch", "CitySelectCrouch"}));
+    EXPECT_EQ(world.UiPath(), std::vector<std::string>{FirstKillWorld::CrouchButton});
+    world.Crouch(true);
+    world.KillEnemy();
+    EXPECT_EQ(walk(4), (std::vector<std::string>{"CityGoToEnemy", "CitySelectWeapon", "CityKillFirstEnemy", "After"}));
+}
 
 TEST(FirstKillWeapon, FistsWithAMeleeWeaponEquippedPointAtTheWeaponButton) {
     FirstKillWorld world;
