@@ -2,9 +2,6 @@
 
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
-#include "character/Effect.h"
-#include "character/entities/UmpireContextExtension.h"
-#include "character/entities/buffs/BuffFactory.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
