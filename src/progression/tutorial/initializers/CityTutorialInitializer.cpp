@@ -2,9 +2,6 @@
 
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
-#include "character/Effect.h"
-#include "character/entities/UmpireContextExtension.h"
-#include "character/entities/buffs/BuffFactory.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -83,20 +80,7 @@ Platform::Tasks::Task<> CityTutorialInitializer::SetUp(Platform::Tasks::Cancella
     HideExitButton();
 }
 
-void CityTutorialInitializer::AddExperienceBuff() {
-    UmpireEntity* player = _umpire.playerEntity();
-    if (player == nullptr) return;
-    const ::Ecs::Umpire::Effect effect(::Storekeeper::EConsumableParameter::Experience, -1.0f, 0.0f);
-    std::shared_ptr<::Ecs::Umpire::IBuff> buff = _buffFactory.Create(effect);
-    if (player->hasBuffs() && player->buffs().List) {
-        std::vector<std::shared_ptr<::Ecs::Umpire::IBuff>> old;
-        for (const auto& held : *player->buffs().List)
-            if (held && held->Name() == ExperienceBuffName) old.push_back(held);
-        for (auto& held : old) ::Ecs::Umpire::UmpireContextExtension::RemoveBuff(*player, std::move(held));
-    }
-    const InstanceId applicator = player->hasId() ? player->id().Value : InstanceId{};
-    ::Ecs::Umpire::UmpireContextExtension::AddBuff(*player, applicator, std::move(buff));
-}
+void CityTutorialInitializer::AddExperienceBuff() { LockPlayerExperience(_umpire, _buffFactory); }
 
 Platform::Tasks::Task<> CityTutorialInitializer::Rain(Platform::Tasks::CancellationToken token) {
     GameEntity* rain = _game.CreateEntity();

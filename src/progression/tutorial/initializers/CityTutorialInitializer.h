@@ -73,7 +73,7 @@ public:
     static inline const std::string RainEntityName = "RainTutorial";
     static inline const std::string EvaId = "Npc.Eva";
     static inline const std::string EllieId = "Ellie";
-    static inline const std::string ExperienceBuffName = "ExperienceMultiplierParameter";
+    static inline const std::string ExperienceBuffName{::Ecs::Duderos::Tutorial::ExperienceBuffName};
     static constexpr int SettleFrames = 50;
     static constexpr int RainFrames = 5;
     static constexpr std::int32_t CrateRoomsUnlock = 3080;

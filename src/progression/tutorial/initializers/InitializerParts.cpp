@@ -1,5 +1,8 @@
 #include "progression/tutorial/initializers/InitializerParts.h"
 
+#include "character/Effect.h"
+#include "character/entities/UmpireContextExtension.h"
+#include "character/entities/buffs/BuffFactory.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -20,7 +23,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace Ecs::Duderos::Tutorial {
 
@@ -124,6 +129,22 @@ void HideOrganizerButtons(Ui::Hud::OrganizerHudPanelPresenter& organizer,
     }
     organizer.Buttons.SetValueWithoutNotify(std::move(elements));
     organizer.Buttons.Fire();
+}
+
+void LockPlayerExperience(UmpireContext& umpire, const ::Ecs::Umpire::IBuffFactory& buffFactory) {
+    UmpireEntity* player = umpire.playerEntity();
+    if (player == nullptr) return;
+    const ::Ecs::Umpire::Effect effect(::Storekeeper::EConsumableParameter::Experience, -1.0f, 0.0f);
+    std::shared_ptr<::Ecs::Umpire::IBuff> buff = buffFactory.Create(effect);
+    if (player->hasBuffs() && player->buffs().List) {
+        // Gathered first: a removal request may change the list.
+        std::vector<std::shared_ptr<::Ecs::Umpire::IBuff>> old;
+        for (const auto& held : *player->buffs().List)
+            if (held && held->Name() == ExperienceBuffName) old.push_back(held);
+        for (auto& held : old) ::Ecs::Umpire::UmpireContextExtension::RemoveBuff(*player, std::move(held));
+    }
+    const InstanceId applicator = player->hasId() ? player->id().Value : InstanceId{};
+    ::Ecs::Umpire::UmpireContextExtension::AddBuff(*player, applicator, std::move(buff));
 }
 
 } // namespace Ecs::Duderos::Tutorial

@@ -30,6 +30,9 @@ class MainThreadScheduler;
 namespace Ui::Hud {
 class OrganizerHudPanelPresenter;
 }
+namespace Ecs::Umpire {
+class IBuffFactory;
+}
 
 namespace Ecs::Duderos::Tutorial {
 
@@ -109,6 +112,13 @@ Platform::Tasks::Task<StructureEntity*> WaitForStructure(StructureContext& struc
 StructureEntity* ExpectStructure(StructureContext& structures, const std::string& name, std::string_view tag);
 // Sets the signal of an expected structure to 1.
 void RaiseSignal(StructureContext& structures, const std::string& name, std::string_view tag);
+
+// The name of the experience multiplier buff.
+inline constexpr std::string_view ExperienceBuffName = "ExperienceMultiplierParameter";
+// Locks the player's experience gains: every experience multiplier buff the player holds goes and a
+// new one at multiplier -1 (gains times 0) is added, the player its own applicator. Nothing without
+// a player entity.
+void LockPlayerExperience(UmpireContext& umpire, const ::Ecs::Umpire::IBuffFactory& buffFactory);
 
 // The player's immunity to negative effects (nothing without a player entity).
 void SetPlayerImmunity(UmpireContext& umpire, bool value);

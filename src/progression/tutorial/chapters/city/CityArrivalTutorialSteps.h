@@ -4,10 +4,18 @@
 // into her trigger while she takes her place, her quest action, the first camera and the first
 // dialogue.
 
+#include "ai/npc/keys/NpcId.h"
 #include "platform/di/Injection.h"
+#include "platform/math/Vector3.h"
 #include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/CameraTutorialSteps.h"
+#include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/MoveTutorialSteps.h"
+#include "progression/tutorial/families/WindowTutorialSteps.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace Zelk::Analytics {
@@ -15,6 +23,9 @@ class IAnalytics;
 }
 namespace Ecs::Quests {
 class IQuestFactory;
+}
+namespace Ecs::Structures {
+class LocationNavigator;
 }
 
 namespace Ecs::Tutorial::City {
@@ -71,6 +82,146 @@ public:
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+// Points at the joystick and aims the arrow at Ellie: done once the joystick is held or the player
+// stands within 2.5 of her.
+class CityGoToEllieHoldJoystickTutorialStep final : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 8;
+    static inline const std::string StepId = "CityGoToEllieHoldJoystick";
+    inline static const Npc::NpcId _npc{"Ellie"};
+    static constexpr float Radius = 2.5f;
+
+    CityGoToEllieHoldJoystickTutorialStep(const Duderos::Tutorial::AHoldJoystickToMoveTutorialStepNeeds& needs,
+                                          GameContext& game, Structures::LocationNavigator& navigator)
+        : AHoldJoystickToMoveTutorialStep(needs), _game(game), _navigator(navigator) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    EPathProcessResult Execute() override;
+
+private:
+    GameContext& _game;
+    Structures::LocationNavigator& _navigator;
+};
+
+// What CityPlayerEnterInFirstTriggerTutorialStep keeps.
+struct CityPlayerEnterInFirstTriggerTutorialStepNeeds {
+    GameContext& _game;
+    StructureContext& _structures;
+    DuderoContext& _dudero;
+};
+
+// The arrow on Ellie's trigger until the player stands within 6 of it.
+class CityPlayerEnterInFirstTriggerTutorialStep final
+    : public ITutorialStep,
+      private Platform::Di::Keeps<CityPlayerEnterInFirstTriggerTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 9;
+    static inline const std::string StepId = "CityPlayerEnterInFirstTrigger";
+    static inline const std::string _target = "Outdoor.StartEllieTrigger";
+    static constexpr float Radius = 6.0f;
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override;
+    EPathProcessResult Execute() override;
+};
+
+// Ellie walks to her start place; the step does not wait for her.
+class CityEllieMoveToStartPointTutorialStep final : public AAgentMoveToPointTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 10;
+    static inline const std::string StepId = "CityEllieMoveToStartPoint";
+    inline static const Npc::NpcId AgentId{"Ellie"};
+    static inline const std::string PositionName = "Outdoor.StartElliePosition";
+
+    CityEllieMoveToStartPointTutorialStep(const AAgentMoveToPointTutorialStepNeeds& needs, StructureContext& structures)
+        : AAgentMoveToPointTutorialStep(needs), _structures(structures) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Npc::NpcId& Agent() const override { return AgentId; }
+    // The start place's position; the origin while the plan has no such structure.
+    Platform::Vector3 Position() const override;
+    bool IsWaitDestinationReached() const override { return false; }
+
+private:
+    StructureContext& _structures;
+};
+
+// Up to Ellie, until her quest action comes on screen or the dialogue opens.
+class CityGoToEllieTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 20;
+    static inline const std::string StepId = "CityGoToEllie";
+    inline static const Npc::NpcId Ellie{"Ellie"};
+    static inline const std::array<std::string, 1> Actions{"Ellie#Quest"};
+    static inline const std::string Window = "Root.Dialogue";
+
+    using AGotoNpcTutorialStep::AGotoNpcTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Npc::NpcId& NpcId() const override { return Ellie; }
+    std::span<const std::string> ActionNames() const override { return Actions; }
+    const std::string& TargetWindow() const override { return Window; }
+};
+
+// The first camera shows the scene for 4 s; the creatures go on moving.
+class CityActivateFirstCameraTutorialStep final : public Duderos::Tutorial::AActivateCameraByTimeTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 30;
+    static inline const std::string StepId = "CityActivateFirstCamera";
+    static inline const std::string CameraName = "Outdoor.FirstCamera";
+
+    using AActivateCameraByTimeTutorialStep::AActivateCameraByTimeTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Name() const override { return CameraName; }
+    float Pause() const override { return 4.0f; }
+    bool _pauseEnemies() const override { return false; }
+};
+
+// A second before the first dialogue with Ellie.
+class CityPauseFirstDialogueWithEllieTutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 40;
+    static inline const std::string StepId = "CityPauseFirstDialogueWithEllie";
+
+    using APauseTutorialStep::APauseTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    float Pause() const override { return 1.0f; }
+};
+
+// Until the first dialogue is closed and the HUD is back.
+class CityWaitCloseDialogueTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 50;
+    static inline const std::string StepId = "CityWaitCloseDialogue";
+
+    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
 };
 
 } // namespace Ecs::Tutorial::City

@@ -1,0 +1,271 @@
+#pragma once
+
+// The City chapter's first kill: the stealth hint at the trigger before the first enemy, the HUD,
+// the crouch button, the approach, the machete in hand and the kill, then a dialogue. Each step of
+// the chain answers Failed once what it builds on is lost (the crouch, the target, the weapon), which
+// sends the player one step back, and every one of them passes at once when the enemy is dead.
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/WorldCanvas/WorldCanvasFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/DialogueTutorialSteps.h"
+#include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/MoveTutorialSteps.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Ecs::Games::Weapons {
+class IWeaponChangeHelper;
+}
+namespace Ecs::Structures {
+class LocationNavigator;
+}
+namespace Ecs::Storekeeper {
+class IPlayerInventoryAndChest;
+}
+namespace Platform::Engine {
+class ITime;
+}
+namespace Trade {
+class IEquipmentProvider;
+}
+
+namespace Ecs::Tutorial::City {
+
+using Duderos::EPathProcessResult;
+using Duderos::Tutorial::ITutorialStep;
+
+// Pick the weapon up from the corpse. Built with its values; no installer binds it.
+class CityTakeWeaponTutorialStep final : public AUseStructureTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1020;
+    static inline const std::string StepId = "CityTakeWeapon";
+    static inline const std::string Structure = "Outdoor.ZombieCorpse";
+    static inline const std::string Action = "Outdoor.ZombieCorpse#PickUpFloor";
+    static inline const std::string Element = "Root.Hud.ActionsHudPanel.PrimaryButton";
+
+    using AUseStructureTutorialStep::AUseStructureTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& LootStructure() const override { return Structure; }
+    const std::string& LootAction() const override { return Action; }
+    const std::string& DuderoElement() const override { return Element; }
+};
+
+// The arrow on the first enemy until the player walks into the trigger before it.
+class CityShowStealthAttackInfoWaitEnterTriggerTutorialStep final : public AEnterTriggerTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1024;
+    static inline const std::string StepId = "CityShowStealthAttackInfoWaitEnterTrigger";
+    static inline const std::string _target = "Outdoor.StartInfomWindowTrigger";
+
+    CityShowStealthAttackInfoWaitEnterTriggerTutorialStep(const AEnterTriggerTutorialStepNeeds& needs,
+                                                          Structures::LocationNavigator& navigator)
+        : AEnterTriggerTutorialStep(needs), _navigator(navigator) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override { return _target; }
+    // Throws "No CrazyTutorial" in a City without its first enemy.
+    void Enter() override;
+
+private:
+    Structures::LocationNavigator& _navigator;
+};
+
+// What CityShowStealthAttackInfoMessageTutorialStep keeps.
+struct CityShowStealthAttackInfoMessageTutorialStepNeeds {
+    GameContext& _game;
+};
+
+// The stealth hint over the player, kept until the crouch step cuts it short.
+class CityShowStealthAttackInfoMessageTutorialStep final
+    : public ITutorialStep,
+      private Platform::Di::Keeps<CityShowStealthAttackInfoMessageTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1025;
+    static inline const std::string StepId = "CityShowStealthAttackInfoMessage";
+    static inline const std::string Message = "Message.CanStealthAttack";
+    static constexpr float Duration = 99999.0f;
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+// What CityOpenHudTutorialStep keeps.
+struct CityOpenHudTutorialStepNeeds {
+    DuderoContext& _dudero;
+};
+
+// The path on the HUD until it is shown.
+class CityOpenHudTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<CityOpenHudTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1027;
+    static inline const std::string StepId = "CityOpenHud";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+};
+
+// Press the crouch button, the arrow on the first enemy. A crouching player or a dead enemy passes
+// at once and cuts the player's world-space messages short (the stealth hint ends a second later).
+class CitySelectCrouchTutorialStep final : public Interfaces::ADuderoSelectTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1030;
+    static inline const std::string StepId = "CitySelectCrouch";
+    static inline const std::string Button = "Root.Hud.ActionsHudPanel.CrouchButton";
+    static inline const std::string Hud = "Root.Hud";
+    // How long a shortened message still shows, in seconds.
+    static constexpr float MessageRest = 1.0f;
+
+    CitySelectCrouchTutorialStep(const Interfaces::ADuderoSelectTutorialStepNeeds& needs, GameContext& game,
+                                 WorldCanvasContext& worldCanvas, Structures::LocationNavigator& navigator,
+                                 const Platform::Engine::ITime& time)
+        : ADuderoSelectTutorialStep(needs), _game(game), _worldCanvas(worldCanvas), _navigator(navigator),
+          _clock(time) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Name() const override { return Button; }
+    const std::string& Window() const override { return Hud; }
+    // Throws "No CrazyTutorial" in a City without its first enemy.
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+
+private:
+    void ShortenPlayerMessages();
+
+    GameContext& _game;
+    WorldCanvasContext& _worldCanvas;
+    Structures::LocationNavigator& _navigator;
+    const Platform::Engine::ITime& _clock;
+    // Unscaled seconds this step has run, over all its entries.
+    float _time = 0.0f;
+};
+
+// What CityGoToEnemyTutorialStep keeps.
+struct CityGoToEnemyTutorialStepNeeds {
+    GameContext& _game;
+    DuderoContext& _dudero;
+    Structures::LocationNavigator& _navigator;
+};
+
+// Sneak up on the first enemy, the arrow following it, until it is within the player's reach.
+class CityGoToEnemyTutorialStep final : public ITutorialStep,
+                                        private Platform::Di::Keeps<CityGoToEnemyTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1040;
+    static inline const std::string StepId = "CityGoToEnemy";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override;
+    EPathProcessResult Execute() override;
+};
+
+// What CitySelectWeaponTutorialStep keeps.
+struct CitySelectWeaponTutorialStepNeeds {
+    GameContext& _game;
+    DuderoContext& _dudero;
+    ItemsContext& _items;
+    Structures::LocationNavigator& _navigator;
+    ::Trade::IEquipmentProvider& _equipment;
+    Games::Weapons::IWeaponChangeHelper& _weapons;
+    Storekeeper::IPlayerInventoryAndChest& _inventory;
+};
+
+// A weapon in hand for the kill: the weapon button when a melee weapon is equipped but the fists
+// are in hand, else the machete's cell in the inventory and then its equip button.
+class CitySelectWeaponTutorialStep final : public ITutorialStep,
+                                           private Platform::Di::Keeps<CitySelectWeaponTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1045;
+    static inline const std::string StepId = "CitySelectWeapon";
+    static inline const std::string _item = "Weapon.Machete";
+    static inline const std::string Window = "Root.Inventory";
+    static inline const std::string Name = "Root.Hud.ChangeWeaponPanel.ActionButton";
+    static inline const std::string EquipButtonName = "Root.Inventory.ContextMenu.EquipButton";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override;
+    EPathProcessResult Execute() override;
+
+private:
+    EPathProcessResult GuideThroughInventory();
+};
+
+// What CityKillFirstEnemyTutorialStep keeps.
+struct CityKillFirstEnemyTutorialStepNeeds {
+    GameContext& _game;
+    DuderoContext& _dudero;
+    Structures::LocationNavigator& _navigator;
+    ::Trade::IEquipmentProvider& _equipment;
+};
+
+// The attack button, crouching with a melee weapon in hand and the enemy in reach, until it dies.
+class CityKillFirstEnemyTutorialStep final : public ITutorialStep,
+                                             private Platform::Di::Keeps<CityKillFirstEnemyTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1050;
+    static inline const std::string StepId = "CityKillFirstEnemy";
+    static inline const std::string Button = "Root.Hud.ActionsHudPanel.AttackButton";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+};
+
+// The dialogue after the first kill.
+class CityDialogueAfterFirstKillTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1060;
+    static inline const std::string StepId = "CityDialogueAfterFirstKill";
+
+    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+} // namespace Ecs::Tutorial::City
