@@ -18,12 +18,11 @@
 #include "progression/quests/QuestsDatabase.h"
 #include "services/localization/ILocalization.h"
 #include "startup/inventory/StartingInventory.h"
-#include "startup/scenes/LocationsDatabase.h"
+#include "support/startup/CityWalkers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,9 +170,7 @@ const std::vector<std::string> SleepingGroups = {"OutdoorFight1", "OutdoorFight1
 // A new game walked into the City, its first frames played so that its creatures stand.
 struct ContentCity final : Support::Startup::CityScene {
     ContentCity() {
-        const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
-        plans.at("City").LoadPresets(content, "City",
-                                     Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
+        Support::Startup::LoadShippedCityPresets(plans.at("City"));
         gameplay = EnterCity();
         if (gameplay == nullptr) return;
         game = &gameplay->Resolve<GameContext>();
