@@ -60,9 +60,10 @@ TEST_F(GameContentTest, TheDialogueScriptsComeFromTheBuildsResourcesAndWithoutTh
     const GameContent built = GameContent::Load(VARNHOLT_CONTENT_DIR, FirstScene, VARNHOLT_RESOURCES_DIR);
     const Dialogs::DialogsDatabase& dialogues = *built.Project.Dialogues;
     // One compiled script per listed name, in list order, and the open-dialogue entries.
-    ASSERT_EQ(dialogues.Dialogs.size(), 4u);
+    ASSERT_EQ(dialogues.Dialogs.size(), 5u);
     for (const auto& script : dialogues.Dialogs) EXPECT_FALSE(script.Data.empty());
     EXPECT_EQ(dialogues.GetDialog("Quest.City.Ellie").Script, "Ellie");
+    EXPECT_EQ(dialogues.GetDialog("CityFinalDialogue").Script, "City");
 
     const GameContent bare = GameContent::Load(VARNHOLT_CONTENT_DIR, FirstScene);
     EXPECT_TRUE(bare.Project.Dialogues->Dialogs.empty());

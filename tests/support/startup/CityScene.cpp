@@ -2,9 +2,9 @@
 
 #include "support/startup/CityScene.h"
 
+#include "composition/GameContent.h"
 #include "composition/LocationPlans.h"
 #include "platform/physics/LayerTable.h"
-#include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,8 @@ namespace Support::Startup {
 
 CityPlan::CityPlan()
     : world(Platform::Physics::LoadLayerTableFile(std::string(VARNHOLT_CONTENT_DIR) + "/physics/layers.json")) {
-    plans.emplace("City",
-                  Ecs::Structures::PlanContent::Load(Ecs::Structures::PlanPath(VARNHOLT_CONTENT_DIR, "City"),
-                                                     world.Layers(), {&Ecs::Structures::SpawnPlanKinds::Instance()}));
+    plans.emplace("City", Ecs::Structures::PlanContent::Load(Ecs::Structures::PlanPath(VARNHOLT_CONTENT_DIR, "City"),
+                                                             world.Layers(), Ecs::Bootstrap::GameContent::PlanKinds()));
 }
 
 CityScene::CityScene(const std::filesystem::path& dataFolder, bool animatedPlayer)

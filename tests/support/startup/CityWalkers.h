@@ -18,6 +18,13 @@ inline std::filesystem::path CityWalkersFolder() {
     return std::filesystem::path(VARNHOLT_CONTENT_DIR).parent_path() / "tests" / "support" / "startup" / "citywalkers";
 }
 
+// The shipped presets: the regular City holds the one mutant of the first loop and the tutorial's
+// sleepers.
+inline void LoadShippedCityPresets(Ecs::Structures::PlanContent& city) {
+    const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
+    city.LoadPresets(content, "City", Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
+}
+
 inline void LoadCityPresetsWithWalkers(Ecs::Structures::PlanContent& city) {
     city.LoadPresets(CityWalkersFolder(), "City",
                      Plan::LocationsDatabase::Load(CityWalkersFolder() / "locations" / "locations.json"));

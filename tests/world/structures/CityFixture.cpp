@@ -9,6 +9,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/di/Container.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "world/stations/plan/StationPlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <filesystem>
@@ -19,8 +20,8 @@
 namespace StructuresTest {
 
 CityState::CityState() : world(TestLayers()) {
-    PlanContent city =
-        PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers(), {&SpawnPlanKinds::Instance()});
+    PlanContent city = PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers(),
+                                         {&SpawnPlanKinds::Instance(), &Stations::StationPlanKinds::Instance()});
     city.LoadPresets(
         VARNHOLT_CONTENT_DIR, "City",
         Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" / "locations.json"));

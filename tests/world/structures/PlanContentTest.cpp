@@ -5,6 +5,7 @@
 
 #include "platform/core/Exception.h"
 #include "support/engine/TempFolder.h"
+#include "world/stations/plan/StationPlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <algorithm>
@@ -171,7 +172,8 @@ TEST_F(PlanFile, LoadReadsTheLocationsFileAndNamesAMissingOne) {
 // an exit and a few plain structures, read as the game reads it.
 TEST_F(PlanFile, TheCitysPlanBuildsItsTree) {
     const auto path = PlanPath(VARNHOLT_CONTENT_DIR, "City");
-    const PlanContent plan = PlanContent::Load(path, world.Layers(), {&SpawnPlanKinds::Instance()});
+    const PlanContent plan =
+        PlanContent::Load(path, world.Layers(), {&SpawnPlanKinds::Instance(), &Stations::StationPlanKinds::Instance()});
     content = plan;
     Platform::Engine::SceneObject& root = scene.CreateObject("City");
     Initialize(content.Build(

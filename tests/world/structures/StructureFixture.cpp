@@ -33,12 +33,13 @@ private:
 };
 
 void AddObjects(std::vector<ExpectedStructure>& out, const std::vector<PlanObjectContent>& objects,
-                const std::string& area, std::optional<std::int32_t> level) {
+                const std::string& area, std::optional<std::int32_t> level, const std::string& within = {}) {
     for (const PlanObjectContent& object : objects) {
         if (!object.Active) continue;
-        out.push_back({area + "." + object.Name, object.Kind, area, level});
-        // Structures below a structure belong to the same area.
-        AddObjects(out, object.Objects, area, level);
+        const std::string name = within.empty() ? area + "." + object.Name : within + "." + object.Name;
+        out.push_back({name, object.Kind, area, level});
+        // Structures below a structure belong to the same area, named inside the one they stand in.
+        AddObjects(out, object.Objects, area, level, name);
     }
 }
 

@@ -71,6 +71,27 @@ TEST_F(StructureTree, FullNamesParentsAndLevelsFollowThePlan) {
     EXPECT_TRUE(Named("House.Ground").isVisible());
 }
 
+// A structure standing in another is named inside it, as deep as it stands, and belongs to the
+// area all the same; its world position adds up the poses above it.
+TEST_F(StructureTree, AStructureInsideAnotherIsNamedInsideItAndBelongsToTheArea) {
+    Initialize(Plan(R"({"Outdoor": {"Objects": [
+        {"Kind": "Position", "Name": "Line", "Position": [4, 0, 0],
+         "Objects": [{"Kind": "Position", "Name": "1", "Position": [0, 0, 1]}]}]},
+      "Buildings": [{"Name": "Pad", "Position": [20, 0, 0], "Floors": [{"Name": "Ground", "Index": 0,
+        "Objects": [{"Kind": "Dummy", "Name": "Space",
+                     "Objects": [{"Kind": "Props", "Name": "Heli", "Position": [2, 0, 0],
+                                  "Objects": [{"Kind": "Props", "Name": "Blade", "Position": [0, 3, 0]}]}]}]}]}]})"));
+    EXPECT_EQ(GetEntityWithName(structures, "Outdoor.1"), nullptr);
+    StructureEntity& point = Named("Outdoor.Line.1");
+    EXPECT_EQ(point.parent().Id, Named("Outdoor").id().Value);
+    EXPECT_EQ(point.position().Vector, (Platform::Vector3{4.0f, 0.0f, 1.0f}));
+    StructureEntity& blade = Named("Pad.Ground.Space.Heli.Blade");
+    EXPECT_EQ(blade.parent().Id, Named("Pad.Ground").id().Value);
+    EXPECT_EQ(blade.level().Index, 0);
+    EXPECT_EQ(blade.position().Vector, (Platform::Vector3{22.0f, 3.0f, 0.0f}));
+    EXPECT_EQ(Named("Pad.Ground.Space.Heli").parent().Id, Named("Pad.Ground").id().Value);
+}
+
 TEST_F(StructureTree, ObjectsOfAStructureCarryItsPoseBehaviourAndPersistence) {
     Initialize(Plan(R"({"Outdoor": {"Objects": [
         {"Kind": "Props", "Name": "Crate", "Position": [1, 0, 2], "Angle": 90, "Persistent": false},

@@ -38,7 +38,8 @@ void AdditionalDataNpcBuilder::Build(const NpcEntry& entry, const NpcParameters&
     if (additional->IsUnique) {
         // The name ties the body to the character's record in the Npc context.
         agent.AddName(entry.Id.ToString());
-        agent.AddAction(additional->DefaultAction);
+        // A character that offers nothing (the City's first enemy) names no action.
+        if (!additional->DefaultAction.Value().empty()) agent.AddAction(additional->DefaultAction);
     }
 }
 

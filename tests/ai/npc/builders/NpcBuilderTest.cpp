@@ -251,6 +251,11 @@ TEST(NpcBuilderCreate, AUniqueCharacterGetsItsNameActionSkinAndIdleFlag) {
     EXPECT_FALSE(mutant->hasName());
     EXPECT_FALSE(mutant->hasAction());
     EXPECT_EQ(mutant->prefab().Name, "Creature.Mutant");
+
+    // Unique without a default action (a first enemy): named for its record, with no action.
+    GameEntity* loner = world.Create("Loner").first;
+    EXPECT_EQ(loner->name().Value, "Loner");
+    EXPECT_FALSE(loner->hasAction());
 }
 
 TEST(NpcBuilderCreate, AnEntryWithoutAStateMachineGetsNoBrain) {

@@ -78,6 +78,14 @@ NpcDatabase::Tables DefaultTables() {
     NpcAdditionalEntry dogRow;
     dogRow.Id = NpcId("Dog");
     tables.Additional.push_back(dogRow);
+    // A unique character that offers nothing names no default action.
+    NpcEntry loner = Entry("Loner", ETeam::Mutants, false);
+    loner.Settings = {Parameters(1, 100)};
+    tables.List.push_back(loner);
+    NpcAdditionalEntry lonerRow;
+    lonerRow.Id = NpcId("Loner");
+    lonerRow.IsUnique = true;
+    tables.Additional.push_back(lonerRow);
 
     tables.Friendship.push_back({ETeam::Mutants, {ETeam::Player, ETeam::Survivors}});
     tables.Friendship.push_back({ETeam::Survivors, {ETeam::Mutants}});

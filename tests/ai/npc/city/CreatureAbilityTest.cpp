@@ -22,6 +22,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "support/startup/CityWalkers.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,7 @@ const Ecs::Npc::NpcId Mutant("Npc.Mutant");
 
 struct MutantCity final : Support::Startup::CityScene {
     MutantCity() {
-        // The shipped presets: the regular City holds the one mutant of the first loop.
-        const std::filesystem::path content(VARNHOLT_CONTENT_DIR);
-        plans.at("City").LoadPresets(content, "City",
-                                     Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
+        Support::Startup::LoadShippedCityPresets(plans.at("City"));
         gameplay = EnterCity();
         if (gameplay == nullptr) return;
         game = &gameplay->Resolve<GameContext>();
