@@ -321,6 +321,9 @@ void BuildMoveJoystickPanel(SceneObject& object, Platform::Tween::TweenManager& 
     SceneObject& base = object.CreateChild("Joystick");
     auto& rect = base.AddBehaviour<Platform::Ui::RectTransform>();
     auto& group = base.AddBehaviour<Platform::Ui::CanvasGroup>();
+    // The touch area takes the presses itself: the stick's picture is hidden while the tutorial's
+    // finger shows the stick, and a press must still reach the joystick then.
+    base.AddBehaviour<Platform::Ui::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     SceneObject& knob = base.CreateChild("Stick");
     auto& stick = knob.AddBehaviour<Platform::Ui::RectTransform>();
     auto& image = knob.AddBehaviour<Platform::Ui::Image>();
