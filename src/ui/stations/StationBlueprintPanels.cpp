@@ -26,9 +26,9 @@ using ::Blueprints::BlueprintId;
 using Ecs::Duderos::DuderoContextExtensions;
 using Zelk::Extensions::ETimeFormat;
 
-namespace {
+std::string BlueprintTileName(const BlueprintId& id) { return "StationBlueprint." + id.Value(); }
 
-std::string TileName(const BlueprintId& id) { return "StationBlueprint." + id.Value(); }
+namespace {
 
 void Attach(Platform::Engine::SceneObject& object, Platform::Ui::RectTransform& container) {
     object.SetParent(&container.Owner());
@@ -136,13 +136,13 @@ bool StationBlueprintTilePanel::Build(const Blueprint& blueprint, bool available
     // The tile's element carries the rectangle of the button that shows the blueprint now, so a
     // touch on the element lands on that button; a rebuild may give the blueprint another button.
     Platform::Engine::SceneObject& node = button.Owner();
-    if (DuderoEntity* kept = DuderoContextExtensions::Find(_dudero, TileName(blueprint.Id))) {
+    if (DuderoEntity* kept = DuderoContextExtensions::Find(_dudero, BlueprintTileName(blueprint.Id))) {
         Ecs::Duderos::RectTransformRef rect = node.GetBehaviourRef<Platform::Ui::RectTransform>();
         if (rect && (!kept->hasRectTransform() || kept->rectTransform().Reference.Get() != rect.Get()))
             kept->ReplaceRectTransform(rect);
     } else {
         DuderoEntity* tile = DuderoContextExtensions::Create(
-            _dudero, TileName(blueprint.Id), Ecs::Duderos::EUiType::Button, {},
+            _dudero, BlueprintTileName(blueprint.Id), Ecs::Duderos::EUiType::Button, {},
             node.GetBehaviour<Platform::Ui::RectTransform>() != nullptr ? &node : nullptr);
         tile->AddBlueprintId(blueprint.Id);
         tile->ReplaceQuadrant(Zelk::Extensions::EQuadrant::RightForward, 225.0f);
@@ -161,7 +161,7 @@ void StationBlueprintTilePanel::Select(const BlueprintId& id) {
         const bool selected = !button->BlueprintId().Value().empty() && button->BlueprintId() == id;
         button->IsSelected(selected);
         if (button->BlueprintId().Value().empty()) continue;
-        if (DuderoEntity* tile = DuderoContextExtensions::Find(_dudero, TileName(button->BlueprintId())))
+        if (DuderoEntity* tile = DuderoContextExtensions::Find(_dudero, BlueprintTileName(button->BlueprintId())))
             tile->isSelected(selected);
     }
 }
@@ -170,7 +170,7 @@ void StationBlueprintTilePanel::Unselect() {
     for (BlueprintButtonBehaviour* button : Buttons()) {
         button->IsSelected(false);
         if (button->BlueprintId().Value().empty()) continue;
-        if (DuderoEntity* tile = DuderoContextExtensions::Find(_dudero, TileName(button->BlueprintId())))
+        if (DuderoEntity* tile = DuderoContextExtensions::Find(_dudero, BlueprintTileName(button->BlueprintId())))
             tile->isSelected(false);
     }
 }

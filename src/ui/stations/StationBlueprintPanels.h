@@ -41,6 +41,9 @@ namespace Stations::Ui {
 
 class IStationPanelSelectableListener;
 
+// The interface element name of a recipe's tile: "StationBlueprint." and the blueprint id.
+std::string BlueprintTileName(const ::Blueprints::BlueprintId& id);
+
 // One recipe tile's button, as far as a row sets it; the blueprint screens complete it.
 class BlueprintButtonBehaviour final : public Platform::Engine::ABehaviour {
 public:

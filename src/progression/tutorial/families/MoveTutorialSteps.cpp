@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "progression/tutorial/families/GoingGuidance.h"
 #include "world/structures/plan/LocationNavigator.h"
+#include "world/structures/plan/StructureContextExtension.h"
 
 namespace Ecs::Tutorial {
 
@@ -117,10 +118,8 @@ void AEnterTriggerTutorialStep::Exit() { Going::ClearGuidance(_dudero); }
 EPathProcessResult AEnterTriggerTutorialStep::Execute() {
     const GameEntity* player = _game.playerEntity();
     if (player == nullptr || !player->hasLastCollisionEnter()) return EPathProcessResult::InProgress;
-    // The engine may have destroyed the collider or its object since the contact.
-    const Platform::Physics::ACollider* collider = player->lastCollisionEnter().Collider.Get();
-    if (collider == nullptr || collider->Owner().IsDestroyed()) return EPathProcessResult::InProgress;
-    const StructureEntity* structure = GetEntityWithInstanceId(_structures, collider->Owner().InstanceId());
+    const StructureEntity* structure =
+        Structures::StructureContextExtension::GetTouched(_structures, player->lastCollisionEnter().Collider.Get());
     return structure != nullptr && structure->hasName() && structure->name().Value == Target()
                ? EPathProcessResult::Success
                : EPathProcessResult::InProgress;

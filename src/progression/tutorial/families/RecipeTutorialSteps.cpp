@@ -9,6 +9,7 @@
 #include "progression/tutorial/families/StationStepQueries.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/stations/StationBlueprintPanels.h"
 #include "world/structures/plan/LocationNavigator.h"
 
 #include <span>
@@ -32,10 +33,6 @@ StructureEntity* OpenStation(DuderoContext& dudero, StructureContext& structures
 
 } // namespace
 
-std::string StationBlueprintTileName(const Blueprints::BlueprintId& blueprint) {
-    return "StationBlueprint." + blueprint.Value();
-}
-
 // --- ASelectRecipeTutorialStep ---
 
 const std::string& ASelectRecipeTutorialStep::Key() const { return NoKey; }
@@ -44,7 +41,7 @@ const Building::BuildingId& ASelectRecipeTutorialStep::Station() const { return 
 void ASelectRecipeTutorialStep::Enter() { _station = Queries::IdOf(_navigator.GetFirstBuildingStructure(Station())); }
 
 void ASelectRecipeTutorialStep::Exit() {
-    Extensions::StopPointAt(_dudero, StationBlueprintTileName(Blueprint()));
+    Extensions::StopPointAt(_dudero, Stations::Ui::BlueprintTileName(Blueprint()));
     Extensions::StopPointAt(_dudero, QueueButton());
 }
 
@@ -58,7 +55,7 @@ EPathProcessResult ASelectRecipeTutorialStep::Execute() {
             return EPathProcessResult::Success;
         }
     }
-    DuderoEntity* tile = Extensions::Find(_dudero, StationBlueprintTileName(Blueprint()));
+    DuderoEntity* tile = Extensions::Find(_dudero, Stations::Ui::BlueprintTileName(Blueprint()));
     if (tile == nullptr) return EPathProcessResult::Failed;
     tile->isPointAt(true);
     return tile->isSelected() ? EPathProcessResult::Success : EPathProcessResult::InProgress;
@@ -116,7 +113,7 @@ EPathProcessResult ACraftRecipeTutorialStep::Execute() {
     const StructureEntity* station = GetEntityWithId(_structures, _station);
     if (!Queries::IsWindowOpenFor(_dudero, "Root.Station", station)) return EPathProcessResult::Failed;
     if (Queries::HasQueuedCraft(*station)) return EPathProcessResult::Success;
-    const DuderoEntity* tile = Extensions::Find(_dudero, StationBlueprintTileName(Blueprint()));
+    const DuderoEntity* tile = Extensions::Find(_dudero, Stations::Ui::BlueprintTileName(Blueprint()));
     if (tile == nullptr || !tile->isSelected()) return EPathProcessResult::Failed;
     DuderoEntity* button = Extensions::Find(_dudero, Craft);
     if (button == nullptr) return EPathProcessResult::Failed;

@@ -30,9 +30,6 @@ namespace Ecs::Duderos::Tutorial {
 // The station window's button of the first queued craft.
 inline const std::string StationQueueFirstButton = "Root.Station.Panel.QueueFirst";
 
-// The station panel's tile of a recipe: "StationBlueprint." and the blueprint id.
-std::string StationBlueprintTileName(const Blueprints::BlueprintId& blueprint);
-
 // What ASelectRecipeTutorialStep keeps.
 struct ASelectRecipeTutorialStepNeeds {
     DuderoContext& _dudero;

@@ -23,6 +23,9 @@
 namespace Platform {
 class IRandom;
 }
+namespace Platform::Physics {
+class ACollider;
+}
 namespace Platform::Engine {
 class ABehaviour;
 }
@@ -84,6 +87,10 @@ public:
     static void ActualizeOperate(StructureEntity& entity);
 
     // Look-ups (StructureLookups.cpp).
+
+    // The structure registered for the scene object a creature touched; none when the engine has
+    // destroyed the collider or its object since the contact.
+    static StructureEntity* GetTouched(StructureContext& context, const Platform::Physics::ACollider* collider);
 
     // The nearest Floor above the structure, which must have a parent; none past the outdoor, a
     // structure without kind or parent, or a parent id without an entity.

@@ -12,6 +12,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/physics/Collider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,12 @@ StructureEntity* NearestOf(const Platform::Vector3& position,
 }
 
 } // namespace
+
+StructureEntity* StructureContextExtension::GetTouched(StructureContext& context,
+                                                       const Platform::Physics::ACollider* collider) {
+    if (collider == nullptr || collider->Owner().IsDestroyed()) return nullptr;
+    return GetEntityWithInstanceId(context, collider->Owner().InstanceId());
+}
 
 StructureEntity* StructureContextExtension::GetFloor(StructureContext& context, StructureEntity& structure) {
     if (!structure.hasParent()) {

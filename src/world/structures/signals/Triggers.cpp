@@ -132,10 +132,7 @@ void ATriggerHandlerSystem::React(std::vector<GameEntity*>& entities) {
         const Ecs::Games::ColliderRef& touched = _state == ETriggerState::Enter
                                                      ? creature->lastCollisionEnter().Collider
                                                      : creature->lastCollisionExit().Collider;
-        // The engine may have destroyed the collider or its object since the contact.
-        Platform::Physics::ACollider* collider = touched.Get();
-        if (collider == nullptr || collider->Owner().IsDestroyed()) continue;
-        StructureEntity* structure = GetEntityWithInstanceId(_structures, collider->Owner().InstanceId());
+        StructureEntity* structure = StructureContextExtension::GetTouched(_structures, touched.Get());
         if (structure == nullptr || !structure->hasOnTriggerListeners()) continue;
         if (_state == ETriggerState::Enter && structure->isReactOnlyToPlayer() && !creature->isPlayer()) continue;
         const auto& listeners = structure->onTriggerListeners().Listeners;

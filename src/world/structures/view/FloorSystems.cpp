@@ -138,10 +138,8 @@ bool OnNpcChangeFloorSystem::Filter(GameEntity* entity) { return entity->hasLast
 
 void OnNpcChangeFloorSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
-        // A collider the engine destroyed since the contact names no structure any more.
-        Platform::Physics::ACollider* collider = creature->lastCollisionEnter().Collider.Get();
-        if (collider == nullptr || collider->Owner().IsDestroyed()) continue;
-        StructureEntity* structure = GetEntityWithInstanceId(_structures, collider->Owner().InstanceId());
+        StructureEntity* structure =
+            StructureContextExtension::GetTouched(_structures, creature->lastCollisionEnter().Collider.Get());
         if (structure == nullptr) continue;
         StructureEntity* floor =
             structure->hasParent() ? StructureContextExtension::GetFloor(_structures, *structure) : nullptr;
