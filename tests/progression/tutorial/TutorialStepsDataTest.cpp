@@ -214,8 +214,18 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
                                 "tutorial_steps.json");
     EXPECT_EQ(Ids(data->GetScene("Location.Base").GetSteps()),
               (std::vector<std::string>{"ResetTutor", "CompleteTutorial"}));
-    for (const char* location : {"Location.City", "Location.Forest", "Location.MapWorld"})
+    for (const char* location : {"Location.Forest", "Location.MapWorld"})
         EXPECT_EQ(Ids(data->GetScene(location).GetSteps()), (std::vector<std::string>{"CompleteTutorial"})) << location;
+    // The City's chapter: its 72 steps from the start's analytics to the starting items taken
+    // back, each after the one before, then the closing step.
+    const auto& city = data->GetScene("Location.City").GetSteps();
+    ASSERT_EQ(city.size(), 73u);
+    EXPECT_EQ(city.front().Id, "CitySendStartTutorialAnalytics");
+    EXPECT_EQ(city.front().Index, 5);
+    EXPECT_EQ(city[city.size() - 2].Id, "RemoveStartingItems");
+    EXPECT_EQ(city[city.size() - 2].Index, 5120);
+    EXPECT_EQ(city.back().Id, "CompleteTutorial");
+    for (std::size_t i = 1; i < city.size(); ++i) EXPECT_LT(city[i - 1].Index, city[i].Index) << city[i].Id;
     EXPECT_EQ(data->GetScene("Location.Base").GetSteps()[0].Index, 1010);
     EXPECT_EQ(data->GetScene("Location.Base").GetSteps()[1].Index, 2147483647);
 }
