@@ -85,6 +85,7 @@ std::vector<ExpectedStructure> ExpectedTree(const PlanContent& plan) {
                 const std::string roomName = floorName + "." + room.Name;
                 out.push_back({roomName, EStructureType::Room, floorName, floor.Index});
                 AddTriggers(out, room.Triggers, roomName, floor.Index);
+                AddObjects(out, room.Objects, roomName, floor.Index);
             }
         }
     }

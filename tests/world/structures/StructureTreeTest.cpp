@@ -25,7 +25,8 @@ const char* const HousePlan = R"({
       "Name": "Ground", "Index": 1,
       "Objects": [{"Kind": "Door", "Name": "FrontDoor"}],
       "Rooms": [{"Name": "Kitchen",
-                 "Triggers": [{"Name": "Inside", "Collider": {"shape": "Box", "size": [4, 3, 4], "trigger": true}}]}]
+                 "Triggers": [{"Name": "Inside", "Collider": {"shape": "Box", "size": [4, 3, 4], "trigger": true}}],
+                 "Objects": [{"Kind": "Container", "Name": "Cupboard", "Position": [1, 0, 1]}]}]
     }]
   }]
 })";
@@ -50,6 +51,8 @@ TEST_F(StructureTree, FullNamesParentsAndLevelsFollowThePlan) {
         {"House.Ground.FrontDoor", EStructureType::Door, "House.Ground", 1},
         {"House.Ground.Kitchen", EStructureType::Room, "House.Ground", 1},
         {"House.Ground.Kitchen.Inside.Trigger", EStructureType::Trigger, "House.Ground.Kitchen", 1},
+        // What stands in a room belongs to the room, which makes it live while the player is in.
+        {"House.Ground.Kitchen.Cupboard", EStructureType::Container, "House.Ground.Kitchen", 1},
     };
     ASSERT_EQ(structures.count(), expected.size());
     for (const Expected& row : expected) {

@@ -59,7 +59,7 @@ public:
     SceneObjectRefs Triggers;
 };
 
-class RoomBehaviour final : public Platform::Engine::ABehaviour {
+class RoomBehaviour final : public AActiveObjectsBehaviour {
 public:
     SceneObjectRefs Triggers;
 };

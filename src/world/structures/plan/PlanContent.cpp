@@ -420,12 +420,13 @@ public:
             if (const Json* rooms = Array(entry, "Rooms", at)) {
                 for (std::size_t r = 0; r < rooms->size(); ++r) {
                     const std::string roomAt = at + ".Rooms[" + std::to_string(r) + "]";
-                    const Json& roomEntry = Object((*rooms)[r], roomAt, {"Name", "Triggers"});
+                    const Json& roomEntry = Object((*rooms)[r], roomAt, {"Name", "Triggers", "Objects"});
                     PlanRoomContent room;
                     room.Name = Name(roomEntry, roomAt);
                     // Rooms and the floor's objects share the floor's name space.
                     Unique(names, floor.Name + "." + room.Name, *this, roomAt);
                     room.Triggers = Triggers(roomEntry, roomAt);
+                    room.Objects = Objects(roomEntry, roomAt);
                     floor.Rooms.push_back(std::move(room));
                 }
             }
@@ -656,7 +657,7 @@ PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform:
             floor.Index = floorContent.Index;
             for (const PlanRoomContent& roomContent : floorContent.Rooms) {
                 Platform::Engine::SceneObject& roomObject = Child(floorObject, roomContent.Name);
-                auto& room = roomObject.AddBehaviour<RoomBehaviour>();
+                auto& room = builder.Area<RoomBehaviour>(roomObject, roomContent.Objects);
                 room.Triggers = builder.Triggers(roomObject, roomContent.Triggers);
                 floor.Rooms.push_back(roomObject.GetBehaviourRefTo(room));
             }

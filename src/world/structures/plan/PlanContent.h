@@ -157,6 +157,8 @@ struct PlanTriggerContent {
 struct PlanRoomContent {
     std::string Name;
     std::vector<PlanTriggerContent> Triggers;
+    // What stands in the room: live while the player is inside.
+    std::vector<PlanObjectContent> Objects;
 };
 
 struct PlanFloorContent {

@@ -92,6 +92,7 @@ void PlanInitializer::CreateFloors(const BuildingBehaviour& building, StructureE
                 _context, *room, floorEntity.name().Value + "." + room->Owner().Name(), floorEntity,
                 EStructureType::Room);
             CreateTriggers(room->Triggers, roomEntity);
+            _objects.Initialize(*room, roomEntity);
             PlaceTemplate(room->Owner(), roomEntity);
         }
     }
