@@ -64,7 +64,7 @@ TEST(NpcDefaultWeapons, AStructureGetsNoWeaponsFromTheChainButFromTheFirstRun) {
     EXPECT_EQ(world.CellItem(*turret, EContainerType::RangedWeapon), "");
 
     NpcCreateDefaultWeaponByStructureProcessor firstRun(
-        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory});
+        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory, world.items.factory});
     firstRun.Build();
     // Only the first default weapon, into its own kind's cell.
     EXPECT_EQ(world.CellItem(*turret, EContainerType::RangedWeapon), "Weapon.Rifle");
@@ -80,7 +80,7 @@ TEST(NpcDefaultWeapons, AStructureWithoutDefaultWeaponsIsReportedAndPassedOver) 
     GameEntity* bare = world.Create("Bare").first;
     GameEntity* turret = world.Create("Turret").first;
     NpcCreateDefaultWeaponByStructureProcessor firstRun(
-        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory});
+        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory, world.items.factory});
     Platform::LogCapture log;
     firstRun.Build();
     EXPECT_FALSE(bare->hasActivateWeapon());
