@@ -324,6 +324,21 @@ TEST_F(TurretCity, TheHeldAttackButtonMakesTheTurretShootAWalkerInSightDeadAndLe
     EXPECT_TRUE(Active(Window));
 }
 
+// The scripted player's fight, played from the turret, holds the turret window's attack button.
+TEST_F(TurretCity, AFightPlayedFromTheTurretHoldsItsWindowsAttackButton) {
+    Repair();
+    ManTheTurret();
+    GameEntity& walker = Walker(InSight);
+    walker.AddName("Wave.Walker");
+    const std::int32_t full = Rounds();
+    ASSERT_TRUE(Play("fight Wave.Walker\n")) << Last();
+    EXPECT_TRUE(walker.isDead());
+    EXPECT_LT(Rounds(), full) << "the turret shot it";
+    EXPECT_FALSE(turret->isAutoAttack()) << "the button came up with the fight's end";
+    EXPECT_FALSE(player->isAutoAttack());
+    EXPECT_TRUE(Active(Window));
+}
+
 TEST_F(TurretCity, TheCloseButtonEndsTheTurretCommandAndHandsThePlayScreenBack) {
     Repair();
     ManTheTurret();
