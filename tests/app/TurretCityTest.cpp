@@ -152,9 +152,8 @@ protected:
         player->ReplacePosition(seat->position().Vector + Platform::Vector3{0.5f, 0.0f, 0.0f});
         Run(2);
         // The window shows at once; its panel's view loads over the next frames.
-        ASSERT_TRUE(Play("walk-to " + std::string(Seat) + " 1\n" + "tap-action " + Seat + "\n" +
-                         "wait-until element " + Window + " active 5\n" + "wait-until element " + CloseButton +
-                         " active 2\n"))
+        ASSERT_TRUE(Play("walk-to " + std::string(Seat) + " 1\n" + "tap-action " + Seat + "\n" + "wait-until element " +
+                         Window + " active 5\n" + "wait-until element " + CloseButton + " active 2\n"))
             << Last();
     }
 

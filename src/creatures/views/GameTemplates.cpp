@@ -122,7 +122,6 @@ constexpr CreatureTemplate Creatures[] = {
     {"Prefabs/Creatures/Turret", Sound::EAgentSoundType::None, &Turret},
 };
 
-
 void BuildCreature(SceneObject& object, const CreatureTemplate& creature, const PlayerAnimation* animation,
                    const CreatureViewParts& parts) {
     auto& view = object.AddBehaviour<Games::Behaviours::AnimalBehaviour>();
