@@ -33,6 +33,7 @@
 #include "platform/physics/LayerTable.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "support/engine/TempFolder.h"
 #include "ui/controls/DragBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/widgets/TouchWidgets.h"
@@ -387,6 +388,36 @@ TEST_F(TurretCity, TheNextTargetButtonMovesTheAimToTheNextEnemyInSight) {
     EXPECT_EQ(turret->attackTarget().Id, aimed == first ? second : first);
     ASSERT_TRUE(Play(tap)) << Last();
     EXPECT_EQ(turret->attackTarget().Id, aimed);
+}
+
+// One start of the game over a kept data folder, walked into the City.
+struct CityRun final : ScriptedCity {
+    using ScriptedCity::ScriptedCity;
+    void TestBody() override {}
+};
+
+// The City loaded from its record makes the turret's body again, and arms it again: the record
+// keeps no weapon in its hand.
+TEST(TurretCityRestart, TheTurretIsArmedAgainWhenItsCityIsLoadedFromItsRecord) {
+    Support::Engine::TempFolder data;
+    {
+        CityRun first(data.Path());
+        ASSERT_NE(first.gameplay, nullptr);
+        ASSERT_TRUE(first.SaveAndQuit());
+    }
+    CityRun again(data.Path());
+    ASSERT_NE(again.gameplay, nullptr);
+    const StructureEntity* structure = GetEntityWithName(again.gameplay->Resolve<StructureContext>(), TurretName);
+    ASSERT_NE(structure, nullptr);
+    const GameEntity* turret = GetEntityWithId(again.gameplay->Resolve<GameContext>(), structure->id().Value);
+    ASSERT_NE(turret, nullptr);
+    ASSERT_TRUE(turret->hasWeaponActive()) << "armed after the restart";
+    const ItemsEntity* gun =
+        GetEntityWithItemInstanceId(again.gameplay->Resolve<ItemsContext>(), turret->weaponActive().Id);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->itemInstanceId().Value.Target.Value(), "Weapon.Turret");
+    EXPECT_EQ(gun->owner().Id, structure->id().Value);
+    EXPECT_EQ(gun->weaponMagazine().Value, gun->weaponMagazine().Max);
 }
 
 // A turret taken away while it is manned: its window still closes, the command ends and the
