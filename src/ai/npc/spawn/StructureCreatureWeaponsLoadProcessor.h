@@ -9,24 +9,16 @@
 
 namespace Ecs::Npc {
 
-// What StructureCreatureWeaponsLoadProcessor keeps.
-struct StructureCreatureWeaponsLoadProcessorNeeds {
-    GameContext& _game;
-    StorekeeperContext& _storekeeper;
-    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
-    Zelk::Storekeeper::IItemsFactory& _items;
-    Zelk::Storekeeper::IEntityContainersFactory& _containers;
-};
-
-// Without it a turret whose location was saved stood unarmed after the next start.
+// Without it a turret whose location was saved stood unarmed after the next start. It keeps what
+// the first visit's processor keeps, and arms as that one does.
 class StructureCreatureWeaponsLoadProcessor final
     : public ::Saves::ILocationLoadProcessor,
-      private Platform::Di::Keeps<StructureCreatureWeaponsLoadProcessorNeeds> {
+      private Platform::Di::Keeps<NpcCreateDefaultWeaponByStructureProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<::Saves::ILocationLoadProcessor>;
 
-    explicit StructureCreatureWeaponsLoadProcessor(const StructureCreatureWeaponsLoadProcessorNeeds& needs)
-        : Keeps(needs), _arm({needs._game, needs._storekeeper, needs._weapons, needs._items, needs._containers}) {}
+    explicit StructureCreatureWeaponsLoadProcessor(const NpcCreateDefaultWeaponByStructureProcessorNeeds& needs)
+        : Keeps(needs), _arm(needs) {}
 
     void Load(const ::Saves::LocationSave& save) override;
 
