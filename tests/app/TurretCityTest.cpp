@@ -1,19 +1,13 @@
-// A turret manned in the City as a new game plays it: the turret's action is tapped on the play
-// screen, its planner seats the player and opens the turret window, a sideways drag on the screen
-// turns the turret, the held attack button makes the turret fire at its target, and the window's
-// close button ends the command and gives the player back the play screen.
-//
-// The City's plan holds no turret, and nothing in the game makes a turret's armed body yet, so the
-// fixture stands one up beside the player's start: its structure and camera, its armed body of the
-// same id (a pistol in hand, an enemy in sight) and the action that mans it. That body runs no
-// commands of its own, so its fire is seen as the attacks it asks for, and its rounds as the
-// magazine the window reads.
+// The City's own turret as a new game meets it: the helipad's turret station is a creature of its
+// own id from the start, armed with the turret gun; once repaired its action seats the player and
+// opens the turret window, a sideways drag on the screen turns it, the held attack button makes it
+// shoot the walkers in its sight until they die, letting go stops the fire, and the window's close
+// button gives the player back the play screen.
 
 #include "ScriptedCity.h"
 
+#include "ai/npc/builders/NpcBuilder.h"
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
-#include "commands/keys/Plan/EActionType.h"
-#include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
@@ -24,9 +18,13 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
-#include "items/entities/builders/ItemsContextFactory.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
@@ -35,12 +33,12 @@
 #include "platform/physics/LayerTable.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "support/engine/TempFolder.h"
 #include "ui/controls/DragBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
 #include "ui/touch/TapToGoPanel.h"
-#include "world/structures/keys/EActionVisibility.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +52,13 @@ namespace {
 using Ecs::Humans::Enums::EHumanState;
 using Tests::Script::ScriptedCity;
 
-constexpr const char* TurretName = "Outdoor.Turret";
+constexpr const char* TurretName = "Helipad.Ground.Helipad_space.Turret";
+constexpr const char* Seat = "Helipad.Ground.Helipad_space.Turret#Turret";
 constexpr const char* Window = "Root.TurretWindow";
 constexpr const char* AttackButton = "Root.TurretWindow.Panel.AttackButton";
 constexpr const char* CloseButton = "Root.TurretWindow.Panel.CloseButton";
+// The street the helipad's turret faces (it looks down the negative x axis), where the waves come.
+constexpr Platform::Vector3 InSight{-99.0f, 0.0f, 2.0f};
 
 class TurretCity : public ScriptedCity {
 protected:
@@ -69,7 +70,13 @@ protected:
         mesh.Step();
         ProjectRef().Resolve<Platform::Nav::ActiveNavigation>().Service(&mesh);
         afterFrame = [this] { mesh.Step(); };
-        PlaceTurret();
+        player = Game().playerEntity();
+        ASSERT_NE(player, nullptr);
+        structure = GetEntityWithName(gameplay->Resolve<StructureContext>(), TurretName);
+        ASSERT_NE(structure, nullptr);
+        id = structure->id().Value;
+        turret = GetEntityWithId(Game(), id);
+        ASSERT_NE(turret, nullptr) << "the turret station's body";
     }
     void TearDown() override {
         afterFrame = {};
@@ -78,79 +85,23 @@ protected:
     }
     void TestBody() override {}
 
-    // Beside the player's start, facing the way the player faces, with an enemy down the street.
-    void PlaceTurret() {
-        GameContext& game = Game();
-        player = game.playerEntity();
-        ASSERT_NE(player, nullptr);
-        ASSERT_TRUE(player->hasPosition());
-        const Platform::Vector3 stand = player->position().Vector;
-        const float facing = player->hasRotation() ? player->rotation().Angle : 0.0f;
-        id = Gaming::InstanceIdGenerator::GetNext();
-
-        StructureEntity& structure = *gameplay->Resolve<StructureContext>().CreateEntity();
-        structure.AddId(id);
-        structure.AddInstanceId(static_cast<std::int32_t>(id));
-        structure.AddName(TurretName);
-        structure.AddStructure(Ecs::Structures::EStructureType::Station);
-        structure.isBuilt(true);
-        structure.AddPosition(stand + Platform::Vector3{0.0f, 0.0f, 0.5f});
-        structure.AddRotation(facing);
-
-        // The camera the seated player looks through.
-        StructureEntity& camera = *gameplay->Resolve<StructureContext>().CreateEntity();
-        camera.AddId(Gaming::InstanceIdGenerator::GetNext());
-        camera.AddName("Outdoor.TurretCamera");
-        camera.AddStructure(Ecs::Structures::EStructureType::Camera);
-        camera.AddPosition(stand + Platform::Vector3{0.0f, 2.0f, -2.0f});
-
-        enemy = game.CreateEntity();
-        enemy->AddId(Gaming::InstanceIdGenerator::GetNext());
-        enemy->AddPosition(stand + Platform::Vector3{6.0f, 0.0f, 0.0f});
-        enemy->AddRotation(0.0f);
-        enemy->AddTeam(Ecs::Umpire::ETeam::Mutants);
-        enemy->AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
-
-        // The turret's gun: the shipped pistol with its full magazine, held by the turret.
-        ItemsEntity& gun =
-            gameplay->Resolve<Ecs::Storekeeper::IStorekeeperItemsFactory>().Create(Zelk::Storekeeper::ItemId("Pistol"));
-        gun.AddOwner(id);
-        ASSERT_TRUE(gun.hasWeaponMagazine());
-        weapon = gun.itemInstanceId().Value;
-
-        turret = game.CreateEntity();
-        turret->AddId(id);
-        turret->AddName(TurretName);
-        turret->AddCharacterType(Ecs::Games::ECharacterType::Turret);
-        turret->isStructure(true);
-        turret->AddPosition(structure.position().Vector);
-        turret->AddRotation(facing);
-        turret->AddTeam(Ecs::Umpire::ETeam::Player);
-        turret->AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Mutants});
-        turret->AddWeaponActive(weapon.Id, weapon.Target, Ecs::Shared::EWeaponType::Ranged);
-        turret->AddVisionList(
-            std::vector<Ecs::Games::LastKnown>{{enemy->id().Value, 1.0f, 0.0f, enemy->position().Vector}});
-        turret->AddAttackTarget(enemy->id().Value);
-
-        // The seat: at the player's feet, so the walk up to it ends where it starts.
-        ActionsEntity& seat = *gameplay->Resolve<ActionsContext>().CreateEntity();
-        seat.AddId(Gaming::InstanceIdGenerator::GetNext());
-        seat.AddName(std::string(TurretName) + "#Turret");
-        seat.AddAction(Plan::EActionType::Turret);
-        seat.AddActionTarget(id);
-        seat.AddOwnerType(Ecs::Structures::EOwnerType::Structure);
-        seat.AddPosition(stand);
-        seat.AddRotation(facing);
-        seat.AddActionRadius(1.5f);
-        seat.isActive(true);
-        seat.isInterruptible(true);
-        // Offered once its icon shows, as the icon view of a structure's action offers it.
-        seat.AddActionVisibility(Ecs::Structures::EActionVisibility::Room);
-        action = seat.id().Value;
-        for (int frame = 0; frame < 30 && !seat.hasIconBehaviour(); ++frame) Run(1);
-        ASSERT_TRUE(seat.hasIconBehaviour()) << "the seat's icon";
-        seat.ReplaceActionVisibility(static_cast<Ecs::Structures::EActionVisibility>(0));
+    // As the repair of the station completes.
+    void Repair() {
+        structure->isBuilt(true);
+        structure->ReplaceStationLevel(1);
         Run(2);
+    }
+    // A walker of the waves, made as the spawners make them.
+    GameEntity& Walker(const Platform::Vector3& at) {
+        GameEntity* walker = gameplay->Resolve<Ecs::Npc::NpcBuilder>()
+                                 .Create(at, 90.0f, Ecs::Npc::NpcId("Walker.Weak"), Ecs::Umpire::ETeam::Any)
+                                 .first;
+        EXPECT_NE(walker, nullptr);
+        return *walker;
+    }
+    float Health(const GameEntity& creature) {
+        const UmpireEntity* sheet = GetEntityWithId(gameplay->Resolve<UmpireContext>(), creature.id().Value);
+        return sheet != nullptr && sheet->hasHealth() ? sheet->health().Value : 0.0f;
     }
 
     // Frames as the main job runs them, the walkable mesh stepped after each.
@@ -175,24 +126,35 @@ protected:
             if (command->hasAction() && !command->isDestroyed()) states.push_back(command->action().Type);
         return states;
     }
-    // Attack requests and attacks the turret makes at its target.
-    std::size_t TurretAttacks() {
-        std::size_t attacks = 0;
-        for (CommandEntity* command : GetEntitiesWithOwner(gameplay->Resolve<CommandContext>(), id)) {
-            const bool asked =
-                command->hasInteractAction() && command->interactAction().Type == Plan::EActionType::Attack;
-            const bool planned = command->hasAction() && command->action().Type == EHumanState::Attack;
-            if ((asked || planned) && command->hasTarget() && command->target().Id == enemy->id().Value) ++attacks;
-        }
-        return attacks;
+    ItemsEntity* Gun() {
+        if (!turret->hasWeaponActive()) return nullptr;
+        return GetEntityWithItemInstanceId(gameplay->Resolve<ItemsContext>(), turret->weaponActive().Id);
     }
-    ItemsEntity& Gun() { return *GetEntityWithItemInstanceId(gameplay->Resolve<ItemsContext>(), weapon); }
+    std::int32_t Rounds() {
+        const ItemsEntity* gun = Gun();
+        return gun != nullptr && gun->hasWeaponMagazine() ? gun->weaponMagazine().Value : -1;
+    }
+    Dudero::DragAndDropWidget& AttackWidget() {
+        DuderoEntity* button = Element(AttackButton);
+        EXPECT_NE(button, nullptr);
+        auto* widget = button->rectTransform().Reference.Get()->Owner().GetBehaviour<Dudero::DragAndDropWidget>();
+        EXPECT_NE(widget, nullptr);
+        return *widget;
+    }
 
-    // Into the turret by its action, as the play screen's action button takes a tap.
+    // Beside the turret's seat (the tutorial's street up to the helipad is shut in a new game), up
+    // to it and into the turret by its action, as the play screen's action button takes a tap.
     void ManTheTurret() {
+        ActionsEntity* seat = GetEntityWithName(gameplay->Resolve<ActionsContext>(), Seat);
+        ASSERT_NE(seat, nullptr);
+        // The objects nested in the helipad's space are not switched on by the player's whereabouts
+        // (no room holds them): the seat is offered as its room would offer it.
+        seat->isActive(true);
+        player->ReplacePosition(seat->position().Vector + Platform::Vector3{0.5f, 0.0f, 0.0f});
+        Run(2);
         // The window shows at once; its panel's view loads over the next frames.
-        ASSERT_TRUE(Play("tap-action " + std::string(TurretName) + "\n" + "wait-until element " + Window +
-                         " active 5\n" + "wait-until element " + CloseButton + " active 2\n"))
+        ASSERT_TRUE(Play("walk-to " + std::string(Seat) + " 1\n" + "tap-action " + Seat + "\n" + "wait-until element " +
+                         Window + " active 5\n" + "wait-until element " + CloseButton + " active 2\n"))
             << Last();
     }
 
@@ -209,14 +171,44 @@ protected:
     Platform::Physics::LayerTable layers;
     Platform::Nav::NavigationService mesh{engine.host, layers};
     GameEntity* player = nullptr;
+    StructureEntity* structure = nullptr;
     GameEntity* turret = nullptr;
-    GameEntity* enemy = nullptr;
     InstanceId id;
-    InstanceId action;
-    Zelk::Storekeeper::ItemInstanceId weapon;
 };
 
-TEST_F(TurretCity, TheTurretsActionSeatsThePlayerAndOpensTheTurretWindowOverTheTurret) {
+TEST_F(TurretCity, TheTurretStationIsACreatureOfItsOwnIdArmedWithTheTurretGunFromTheStart) {
+    EXPECT_FALSE(structure->isBuilt()) << "the chapter repairs it";
+    EXPECT_EQ(turret->characterType().Type, Ecs::Games::ECharacterType::Turret);
+    EXPECT_TRUE(turret->isStructure());
+    EXPECT_TRUE(turret->isFsm()) << "it runs the commands it asks for";
+    EXPECT_EQ(turret->position().Vector, structure->position().Vector);
+    EXPECT_EQ(turret->team().Value, Ecs::Umpire::ETeam::Player);
+    const auto& hostile = turret->hostileTeams().List;
+    for (const Ecs::Umpire::ETeam team : {Ecs::Umpire::ETeam::Mutants, Ecs::Umpire::ETeam::EnemyTutorial}) {
+        EXPECT_NE(std::find(hostile.begin(), hostile.end(), team), hostile.end()) << static_cast<int>(team);
+    }
+    EXPECT_TRUE(turret->hasVision());
+    EXPECT_TRUE(turret->hasAnimationPlayer()) << "its view plays its shots";
+    // Its character sheet, of the same id.
+    const UmpireEntity* sheet = GetEntityWithId(gameplay->Resolve<UmpireContext>(), id);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_GT(sheet->health().Value, 0.0f);
+
+    // The turret gun in the cell of its ranged weapon container, full, in hand.
+    ASSERT_TRUE(turret->hasWeaponActive());
+    const ItemsEntity* gun = Gun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->itemInstanceId().Value.Target.Value(), "Weapon.Turret");
+    ASSERT_TRUE(gun->hasWeaponMagazine());
+    EXPECT_EQ(gun->weaponMagazine().Value, gun->weaponMagazine().Max);
+    const StorekeeperEntity* container = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
+        gameplay->Resolve<StorekeeperContext>(), id, Ecs::Storekeeper::EContainerType::RangedWeapon);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(gun->owner().Id, id);
+}
+
+TEST_F(TurretCity, TheRepairedTurretsActionSeatsThePlayerAndOpensTheTurretWindowOverIt) {
+    Repair();
     ASSERT_FALSE(Active(Window));
     ManTheTurret();
 
@@ -232,15 +224,16 @@ TEST_F(TurretCity, TheTurretsActionSeatsThePlayerAndOpensTheTurretWindowOverTheT
     ASSERT_TRUE(window->hasLinkStructure());
     EXPECT_EQ(window->linkStructure().Id, id);
     EXPECT_EQ(window->linkStructure().Name, TurretName);
-    // The pistol's icon and its full magazine.
-    EXPECT_EQ(Presenter().WeaponIcon.Value(), "Pistol");
-    EXPECT_EQ(Presenter().AmmoCount.Value(), Gun().weaponMagazine().Value);
+    // The gun's icon and its full magazine.
+    EXPECT_EQ(Presenter().WeaponIcon.Value(), "Weapon.Turret");
+    EXPECT_EQ(Presenter().AmmoCount.Value(), Rounds());
     EXPECT_GT(Presenter().AmmoCount.Value(), 0);
     EXPECT_TRUE(Active(AttackButton));
     EXPECT_TRUE(Active(CloseButton));
 }
 
 TEST_F(TurretCity, ASidewaysDragOnTheScreenTurnsTheTurretByTheDragsShareOfTheScreenWidth) {
+    Repair();
     ManTheTurret();
     const float width = static_cast<float>(gameplay->Resolve<Behaviours::IInput>().ScreenWidth());
     ASSERT_GT(width, 0.0f);
@@ -286,44 +279,68 @@ TEST_F(TurretCity, ASidewaysDragOnTheScreenTurnsTheTurretByTheDragsShareOfTheScr
     EXPECT_TRUE(Active(Window));
 }
 
-TEST_F(TurretCity, TheHeldAttackButtonMakesTheTurretFireAtItsTargetUntilItIsLetGo) {
+TEST_F(TurretCity, TheHeldAttackButtonMakesTheTurretShootAWalkerInSightDeadAndLettingGoStopsTheFire) {
+    Repair();
     ManTheTurret();
-    DuderoEntity* button = Element(AttackButton);
-    ASSERT_NE(button, nullptr);
-    auto* widget = button->rectTransform().Reference.Get()->Owner().GetBehaviour<Dudero::DragAndDropWidget>();
-    ASSERT_NE(widget, nullptr);
-    Run(2);
-    EXPECT_EQ(TurretAttacks(), 0u) << "an idle turret does not fire";
+    GameEntity& walker = Walker(InSight);
+    const InstanceId target = walker.id().Value;
+    const std::int32_t full = Rounds();
+    ASSERT_GT(full, 0);
+    // It sees the walker and aims at it, but an idle turret does not shoot.
+    for (int frame = 0; frame < 30 && !(turret->hasAttackTarget() && turret->attackTarget().Id == target); ++frame)
+        Run(1);
+    ASSERT_TRUE(turret->hasAttackTarget()) << "the walker in its sight";
+    EXPECT_EQ(turret->attackTarget().Id, target);
+    Run(5);
+    EXPECT_EQ(Rounds(), full) << "an idle turret does not fire";
 
     Platform::Ui::PointerEventData data;
-    widget->OnPointerDown(data);
+    AttackWidget().OnPointerDown(data);
     Run(1);
     EXPECT_TRUE(turret->isAutoAttack());
     EXPECT_FALSE(player->isAutoAttack()) << "the turret fires, not the player seated at it";
-    std::size_t attacks = 0;
-    for (int frame = 0; frame < 20 && attacks == 0; ++frame) {
+    for (int frame = 0; frame < 100 && Health(walker) > 0.0f; ++frame) {
         Run(1);
-        attacks = TurretAttacks();
     }
-    EXPECT_GT(attacks, 0u) << "the held button makes the turret attack its target";
+    EXPECT_LE(Health(walker), 0.0f) << "the turret's rounds kill the walker" << LoggedError();
+    EXPECT_TRUE(walker.isDead());
+    const std::int32_t spent = Rounds();
+    EXPECT_LT(spent, full) << "its shots are rounds of the gun";
+    // The window counts the rounds the turret has left.
+    EXPECT_EQ(Presenter().AmmoCount.Value(), spent);
 
-    widget->OnPointerUp(data);
+    AttackWidget().OnPointerUp(data);
     Run(1);
     EXPECT_FALSE(turret->isAutoAttack()) << "letting go stops the fire";
+    // A shot already under way ends; then the next walker in sight is left alone while the button
+    // is up.
+    Run(10);
+    const std::int32_t settled = Rounds();
+    GameEntity& next = Walker(InSight + Platform::Vector3{0.0f, 0.0f, 1.0f});
+    const float health = Health(next);
+    Run(30);
+    EXPECT_EQ(Rounds(), settled);
+    EXPECT_FLOAT_EQ(Health(next), health);
     EXPECT_TRUE(Active(Window));
 }
 
-TEST_F(TurretCity, ASpentRoundShowsInTheTurretWindowsRounds) {
+// The scripted player's fight, played from the turret, holds the turret window's attack button.
+TEST_F(TurretCity, AFightPlayedFromTheTurretHoldsItsWindowsAttackButton) {
+    Repair();
     ManTheTurret();
-    const std::int32_t full = Presenter().AmmoCount.Value();
-    ASSERT_GT(full, 0);
-    ItemsEntity& gun = Gun();
-    gun.ReplaceWeaponMagazine(gun.weaponMagazine().Value - 1, gun.weaponMagazine().Max);
-    Run(1);
-    EXPECT_EQ(Presenter().AmmoCount.Value(), full - 1);
+    GameEntity& walker = Walker(InSight);
+    walker.AddName("Wave.Walker");
+    const std::int32_t full = Rounds();
+    ASSERT_TRUE(Play("fight Wave.Walker\n")) << Last();
+    EXPECT_TRUE(walker.isDead());
+    EXPECT_LT(Rounds(), full) << "the turret shot it";
+    EXPECT_FALSE(turret->isAutoAttack()) << "the button came up with the fight's end";
+    EXPECT_FALSE(player->isAutoAttack());
+    EXPECT_TRUE(Active(Window));
 }
 
 TEST_F(TurretCity, TheCloseButtonEndsTheTurretCommandAndHandsThePlayScreenBack) {
+    Repair();
     ManTheTurret();
     turret->isAutoAttack(true);
     ASSERT_TRUE(Play("tap " + std::string(CloseButton) + "\nwait-until element Root.Hud active 5\n" +
@@ -340,8 +357,6 @@ TEST_F(TurretCity, TheCloseButtonEndsTheTurretCommandAndHandsThePlayScreenBack) 
         << "the turret command is over";
     // The player's body is its own again, and the joystick moves it.
     Platform::Engine::SceneObject* body = &player->behaviour().Component.Get()->Owner();
-    const StructureEntity* structure = GetEntityWithId(gameplay->Resolve<StructureContext>(), id);
-    ASSERT_NE(structure, nullptr);
     if (structure->hasBehaviour() && structure->behaviour().Component.Get() != nullptr) {
         EXPECT_NE(body->Parent(), &structure->behaviour().Component.Get()->Owner());
     }
@@ -354,26 +369,61 @@ TEST_F(TurretCity, TheCloseButtonEndsTheTurretCommandAndHandsThePlayScreenBack) 
 }
 
 TEST_F(TurretCity, TheNextTargetButtonMovesTheAimToTheNextEnemyInSight) {
-    GameEntity& second = *Game().CreateEntity();
-    second.AddId(Gaming::InstanceIdGenerator::GetNext());
-    second.AddPosition(enemy->position().Vector + Platform::Vector3{0.0f, 0.0f, 1.0f});
-    second.AddRotation(0.0f);
-    second.AddTeam(Ecs::Umpire::ETeam::Mutants);
-    turret->ReplaceVisionList(
-        std::vector<Ecs::Games::LastKnown>{{enemy->id().Value, 1.0f, 0.0f, enemy->position().Vector},
-                                           {second.id().Value, 1.0f, 0.0f, second.position().Vector}});
+    Repair();
     ManTheTurret();
+    const InstanceId first = Walker(InSight).id().Value;
+    const InstanceId second = Walker(InSight + Platform::Vector3{0.0f, 0.0f, 1.5f}).id().Value;
+    const auto sees = [this](InstanceId creature) {
+        const auto& seen = turret->visionList().List;
+        return std::any_of(seen.begin(), seen.end(),
+                           [creature](const Ecs::Games::LastKnown& entry) { return entry.Id == creature; });
+    };
+    for (int frame = 0; frame < 30 && !(sees(first) && sees(second)); ++frame) Run(1);
+    ASSERT_TRUE(sees(first) && sees(second)) << "both walkers in the turret's sight";
+
     const std::string tap = "tap Root.TurretWindow.Panel.SwitchTargetButton\n";
+    const InstanceId aimed = turret->attackTarget().Id;
+    ASSERT_TRUE(aimed == first || aimed == second);
     ASSERT_TRUE(Play(tap)) << Last();
-    EXPECT_EQ(turret->attackTarget().Id, second.id().Value);
-    // From the last one in sight back to the first.
+    EXPECT_EQ(turret->attackTarget().Id, aimed == first ? second : first);
     ASSERT_TRUE(Play(tap)) << Last();
-    EXPECT_EQ(turret->attackTarget().Id, enemy->id().Value);
+    EXPECT_EQ(turret->attackTarget().Id, aimed);
+}
+
+// One start of the game over a kept data folder, walked into the City.
+struct CityRun final : ScriptedCity {
+    using ScriptedCity::ScriptedCity;
+    void TestBody() override {}
+};
+
+// The City loaded from its record makes the turret's body again, and arms it again: the record
+// keeps no weapon in its hand.
+TEST(TurretCityRestart, TheTurretIsArmedAgainWhenItsCityIsLoadedFromItsRecord) {
+    Support::Engine::TempFolder data;
+    {
+        CityRun first(data.Path());
+        ASSERT_NE(first.gameplay, nullptr);
+        ASSERT_TRUE(first.SaveAndQuit());
+    }
+    CityRun again(data.Path());
+    ASSERT_NE(again.gameplay, nullptr);
+    const StructureEntity* structure = GetEntityWithName(again.gameplay->Resolve<StructureContext>(), TurretName);
+    ASSERT_NE(structure, nullptr);
+    const GameEntity* turret = GetEntityWithId(again.gameplay->Resolve<GameContext>(), structure->id().Value);
+    ASSERT_NE(turret, nullptr);
+    ASSERT_TRUE(turret->hasWeaponActive()) << "armed after the restart";
+    const ItemsEntity* gun =
+        GetEntityWithItemInstanceId(again.gameplay->Resolve<ItemsContext>(), turret->weaponActive().Id);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->itemInstanceId().Value.Target.Value(), "Weapon.Turret");
+    EXPECT_EQ(gun->owner().Id, structure->id().Value);
+    EXPECT_EQ(gun->weaponMagazine().Value, gun->weaponMagazine().Max);
 }
 
 // A turret taken away while it is manned: its window still closes, the command ends and the
 // player is free again.
 TEST_F(TurretCity, ClosingTheWindowOfATurretGoneMeanwhileStillEndsTheCommand) {
+    Repair();
     ManTheTurret();
     turret->Destroy();
     turret = nullptr;

@@ -90,7 +90,7 @@ TEST(BindingsReportTest, GameInstallers) {
     const struct {
         const InstallerManifest* manifest;
         const char* declared;
-    } lines[] = {{all[0], " / 2164 [Urgent "}, {all[1], " / 8 [None "}, {all[2], " / 845 [High "}};
+    } lines[] = {{all[0], " / 2165 [Urgent "}, {all[1], " / 8 [None "}, {all[2], " / 845 [High "}};
     for (const auto& line : lines) {
         const std::string head = std::string(line.manifest->installer) + " (" + std::string(line.manifest->file) +
                                  "): " + std::to_string(line.manifest->BoundCount()) + line.declared;

@@ -61,12 +61,12 @@ TEST(GameplayInstallerTest, GroupsHoldTheirListedCounts) {
     const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
     const std::map<ExecutionPriority, std::size_t> counts{
         {ExecutionPriority::Urgent, 2}, {ExecutionPriority::High, 26},   {ExecutionPriority::Normal, 161},
-        {ExecutionPriority::Low, 33},   {ExecutionPriority::None, 1847}, {ExecutionPriority::VeryLow, 95}};
+        {ExecutionPriority::Low, 33},   {ExecutionPriority::None, 1848}, {ExecutionPriority::VeryLow, 95}};
     for (const auto& [group, count] : counts) {
         SCOPED_TRACE(std::string(ToString(group)));
         EXPECT_EQ(RowNames(manifest, group).size(), count);
     }
-    EXPECT_EQ(manifest.rows.size(), 2164u);
+    EXPECT_EQ(manifest.rows.size(), 2165u);
 }
 
 // Anchors at the joints of the lists: a row lost, doubled or moved anywhere before one shifts it.
@@ -80,29 +80,29 @@ TEST(GameplayInstallerTest, RowsSitAtTheirListedPositions) {
         {ExecutionPriority::None, 1, "RefreshUmpirePlayerSystem"},
         {ExecutionPriority::None, 2, "ResizeContainerSystem"},
         {ExecutionPriority::None, 22, "FilterFactory"},
-        {ExecutionPriority::None, 231, "PlayerToRadarSystem"},
-        {ExecutionPriority::None, 253, "AutoEquipSystem"},
-        {ExecutionPriority::None, 288, "BonusSetModel"},
-        {ExecutionPriority::None, 289, "MinionsGotoSystem"},
-        {ExecutionPriority::None, 634, "AgentSetHandIkSystem"},
-        {ExecutionPriority::None, 635, "ItemDealButton.Pool"},
-        {ExecutionPriority::None, 801, "GameInitializeSystem"},
-        {ExecutionPriority::None, 907, "ProjectileFactoryCombatSystem"},
-        {ExecutionPriority::None, 961, "OnSignalChangedStructureSystem"},
-        {ExecutionPriority::None, 962, "TimeOfDayPanelModel"},
-        {ExecutionPriority::None, 1027, "PlayerAndCameraLoadedHideSplashScreenSystem"},
-        {ExecutionPriority::None, 1028, "CameraModel"},
-        {ExecutionPriority::None, 1394, "HasItemTalmisFunction"},
-        {ExecutionPriority::None, 1395, "ItemCounterController"},
-        {ExecutionPriority::None, 1521, "TickerSystem"},
-        {ExecutionPriority::None, 1522, "PopupMonoInstaller"},
-        {ExecutionPriority::None, 1523, "ImraUiSceneInstaller"},
-        {ExecutionPriority::None, 1524, "LocationLockSystem"},
-        {ExecutionPriority::None, 1810, "CharacterBonusSetPanel"},
-        {ExecutionPriority::None, 1811, "NpcSceneObjectHideSystem"},
-        {ExecutionPriority::None, 1845, "AttackCleanupSystem"},
-        {ExecutionPriority::None, 1846, "PlayAnimationWhenAgentIsReviveSystem"},
-        {ExecutionPriority::None, 1847, "CheatsInstaller"},
+        {ExecutionPriority::None, 232, "PlayerToRadarSystem"},
+        {ExecutionPriority::None, 254, "AutoEquipSystem"},
+        {ExecutionPriority::None, 289, "BonusSetModel"},
+        {ExecutionPriority::None, 290, "MinionsGotoSystem"},
+        {ExecutionPriority::None, 635, "AgentSetHandIkSystem"},
+        {ExecutionPriority::None, 636, "ItemDealButton.Pool"},
+        {ExecutionPriority::None, 802, "GameInitializeSystem"},
+        {ExecutionPriority::None, 908, "ProjectileFactoryCombatSystem"},
+        {ExecutionPriority::None, 962, "OnSignalChangedStructureSystem"},
+        {ExecutionPriority::None, 963, "TimeOfDayPanelModel"},
+        {ExecutionPriority::None, 1028, "PlayerAndCameraLoadedHideSplashScreenSystem"},
+        {ExecutionPriority::None, 1029, "CameraModel"},
+        {ExecutionPriority::None, 1395, "HasItemTalmisFunction"},
+        {ExecutionPriority::None, 1396, "ItemCounterController"},
+        {ExecutionPriority::None, 1522, "TickerSystem"},
+        {ExecutionPriority::None, 1523, "PopupMonoInstaller"},
+        {ExecutionPriority::None, 1524, "ImraUiSceneInstaller"},
+        {ExecutionPriority::None, 1525, "LocationLockSystem"},
+        {ExecutionPriority::None, 1811, "CharacterBonusSetPanel"},
+        {ExecutionPriority::None, 1812, "NpcSceneObjectHideSystem"},
+        {ExecutionPriority::None, 1846, "AttackCleanupSystem"},
+        {ExecutionPriority::None, 1847, "PlayAnimationWhenAgentIsReviveSystem"},
+        {ExecutionPriority::None, 1848, "CheatsInstaller"},
         {ExecutionPriority::VeryLow, 1, "StructureDestroyedSystem"},
         {ExecutionPriority::VeryLow, 7, "TimerProgressDuderoSystem"},
         {ExecutionPriority::VeryLow, 12, "OnCompleteCombatSystem"},
@@ -148,16 +148,16 @@ TEST(GameplayInstallerTest, ListsStartAndTieAsGiven) {
 TEST(GameplayInstallerTest, TiedRunsKeepTheirListOrder) {
     const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
     const auto none = RowNames(manifest, ExecutionPriority::None);
-    // The 210 classes of order 10000 interleave labels but stay one run.
+    // The 211 classes of order 10000 interleave labels but stay one run.
     std::vector<const ManifestRow*> noneRows;
     for (const auto& row : manifest.rows) {
         if (row.group == ExecutionPriority::None) noneRows.push_back(&row);
     }
-    ASSERT_EQ(noneRows.size(), 1847u);
+    ASSERT_EQ(noneRows.size(), 1848u);
     EXPECT_EQ(noneRows[20]->order, 9999);
-    for (std::size_t i = 21; i < 231; ++i) EXPECT_EQ(noneRows[i]->order, 10000) << noneRows[i]->className;
-    EXPECT_EQ(noneRows[231]->order, 10050);
-    for (std::size_t i = 288; i < 1810; ++i) EXPECT_EQ(noneRows[i]->order, 100000) << noneRows[i]->className;
+    for (std::size_t i = 21; i < 232; ++i) EXPECT_EQ(noneRows[i]->order, 10000) << noneRows[i]->className;
+    EXPECT_EQ(noneRows[232]->order, 10050);
+    for (std::size_t i = 289; i < 1811; ++i) EXPECT_EQ(noneRows[i]->order, 100000) << noneRows[i]->className;
 
     const std::vector<std::string> scenario{"ActivatePlayerBotState",
                                             "ScenariosActivateSystem",
@@ -175,7 +175,7 @@ TEST(GameplayInstallerTest, TiedRunsKeepTheirListOrder) {
                                             "ArrowPointAtRequiredInventoryItemState",
                                             "ArrowPointAtBrokenWeaponState",
                                             "ActiveOneTimeScenarioState"};
-    EXPECT_EQ(std::vector<std::string>(none.begin() + 432, none.begin() + 448), scenario);
+    EXPECT_EQ(std::vector<std::string>(none.begin() + 433, none.begin() + 449), scenario);
     // Pools and factories of the deal buttons interleave as listed.
     EXPECT_EQ(IndexOf(none, "ItemDealButton.Pool") + 1, IndexOf(none, "ItemDealButton.ItemButtonFactory"));
     EXPECT_EQ(IndexOf(none, "StorageButton.Factory") + 1, IndexOf(none, "StorageButton.Pool"));

@@ -448,8 +448,14 @@ bool ScriptPlayer::Alive(const std::string& creature) const {
     return creatures && creatures->Living > 0;
 }
 
-// Holds the attack button while a creature of that id still lives; the player's own rule picks the
-// target and strikes whenever its weapon is free.
+std::string_view ScriptPlayer::AttackButton() const {
+    Platform::Di::Container* scene = _game.Gameplay();
+    const DuderoEntity* turret = scene != nullptr ? FindElement(*scene, TurretWindowElement) : nullptr;
+    return turret != nullptr && turret->isActive() ? TurretAttackElement : AttackElement;
+}
+
+// Holds the attack button while a creature of that id still lives; the player's own rule (or the
+// manned turret's) picks the target and strikes whenever its weapon is free.
 Platform::Result<> ScriptPlayer::Fight(const std::string& creature) {
     const auto creatures = _game.Queries().CountCreatures(creature);
     if (!creatures) return Platform::Fail(creatures.Error());
@@ -463,7 +469,7 @@ Platform::Result<> ScriptPlayer::Fight(const std::string& creature) {
     // fight, not this one lost.
     bool living = true;
     const auto alive = [this, &creature, &living] { return living = Alive(creature); };
-    if (Platform::Result<> tapped = Tap(std::string(AttackElement), alive, FramesFor(FightTimeoutSeconds)); !tapped)
+    if (Platform::Result<> tapped = Tap(std::string(AttackButton()), alive, FramesFor(FightTimeoutSeconds)); !tapped)
         return tapped;
     if (living) return Platform::Fail(creature + " still alive after " + GameState::Number(FightTimeoutSeconds) + " s");
     return {};

@@ -46,6 +46,9 @@ public:
     static constexpr std::string_view JoystickElement = "Root.Hud.MoveJoystickPanel.Joystick";
     static constexpr std::string_view PrimaryActionElement = "Root.Hud.ActionsHudPanel.PrimaryButton";
     static constexpr std::string_view AttackElement = "Root.Hud.ActionsHudPanel.AttackButton";
+    // While the player sits at a turret, its window's attack button makes the turret fire instead.
+    static constexpr std::string_view TurretWindowElement = "Root.TurretWindow";
+    static constexpr std::string_view TurretAttackElement = "Root.TurretWindow.Panel.AttackButton";
 
     ScriptPlayer(IScriptedGame& game, Report report);
     ~ScriptPlayer();
@@ -88,6 +91,8 @@ private:
     Platform::Result<> Drag(const Command& command);
     // Whether a creature of that id lives.
     bool Alive(const std::string& creature) const;
+    // The attack button a fight holds: the turret window's while it shows, else the play screen's.
+    std::string_view AttackButton() const;
     Platform::Result<> Wait(double seconds);
     // Opens the location's window of that name and plays a frame; fails where there is none.
     Platform::Result<> OpenWindow(const std::string& name);

@@ -57,20 +57,6 @@ constexpr GameTemplate Templates[] = {
      }},
 };
 
-struct CreatureTemplate {
-    const char* Key;
-    Sound::EAgentSoundType SoundType;
-    // Humans animate as the player does; the others as animals, with a whole-body hit reaction.
-    bool IsHuman;
-};
-
-constexpr CreatureTemplate Creatures[] = {
-    {"Prefabs/Creatures/Walker", Sound::EAgentSoundType::Crazy, false},
-    {"Prefabs/Creatures/Wolf", Sound::EAgentSoundType::Dog, false},
-    {"Prefabs/Creatures/Dog", Sound::EAgentSoundType::Dog, false},
-    {"Prefabs/Creatures/Human", Sound::EAgentSoundType::None, true},
-};
-
 // How a kind of body animates: its driver, the type its clip events go by, and its death mixer.
 // Humans die by the clip they are given ("DeathMixer" is empty); an animal is told only "Death"
 // (the injured dog lies so) and plays the mixer that holds its death clip.
@@ -111,15 +97,37 @@ Games::Behaviours::CharacterAnimationPlayerBehaviour& AddAnimalDriver(SceneObjec
     return model.AddBehaviour<Games::Behaviours::AnimalAnimationPlayerBehaviour>(animation.Scheduler);
 }
 
+Games::Behaviours::CharacterAnimationPlayerBehaviour& AddTurretDriver(SceneObject& model,
+                                                                      const PlayerAnimation& animation) {
+    return model.AddBehaviour<Games::Behaviours::TurretAnimationPlayerBehaviour>(animation.Scheduler);
+}
+
 constexpr ModelKind Human{&AddHumanDriver, Games::ECharacterAnimationType::Player, "DeathMixer"};
 constexpr ModelKind Animal{&AddAnimalDriver, Games::ECharacterAnimationType::Animal, "AnimalDeathMixer"};
+constexpr ModelKind Turret{&AddTurretDriver, Games::ECharacterAnimationType::None, "AnimalDeathMixer"};
+
+struct CreatureTemplate {
+    const char* Key;
+    Sound::EAgentSoundType SoundType;
+    const ModelKind* Model;
+};
+
+// Humans animate as the player does; animals with a whole-body hit reaction; a turret on the base
+// layers only, and it does not flinch.
+constexpr CreatureTemplate Creatures[] = {
+    {"Prefabs/Creatures/Walker", Sound::EAgentSoundType::Crazy, &Animal},
+    {"Prefabs/Creatures/Wolf", Sound::EAgentSoundType::Dog, &Animal},
+    {"Prefabs/Creatures/Dog", Sound::EAgentSoundType::Dog, &Animal},
+    {"Prefabs/Creatures/Human", Sound::EAgentSoundType::None, &Human},
+    {"Prefabs/Creatures/Turret", Sound::EAgentSoundType::None, &Turret},
+};
 
 void BuildCreature(SceneObject& object, const CreatureTemplate& creature, const PlayerAnimation* animation,
                    const CreatureViewParts& parts) {
     auto& view = object.AddBehaviour<Games::Behaviours::AnimalBehaviour>();
     view.SetAgentSoundType(creature.SoundType);
     view.AddMesh(object.CreateChild("Mesh"));
-    if (animation != nullptr) view.AddChild(AddModel(object, *animation, creature.IsHuman ? Human : Animal));
+    if (animation != nullptr) view.AddChild(AddModel(object, *animation, *creature.Model));
     if (parts) parts(object);
 }
 

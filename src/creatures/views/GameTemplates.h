@@ -44,7 +44,8 @@ using CreatureViewParts = std::function<void(Platform::Engine::SceneObject& view
 // RegisterGameTemplates makes them all assets; GameTemplateRecords is the template list naming them,
 // for the template provider of the scene that shows them. Given the player's animation, the
 // player's view and every creature's view get a model with its animation player as their child
-// part (humans animate as the player does, the others as animals), so the locomotion's root motion
+// part (humans animate as the player does, a turret on the base layers and without a flinch, the
+// others as animals), so the locomotion's root motion
 // moves them along their paths; given the location's physics, the player's view gets its body
 // (AddPlayerBody). The parts given go on the player's view and on every creature's view alike.
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr,

@@ -3,6 +3,7 @@
 // walks its path the same way, and an animal told only to die lies still until it is revived.
 
 #include "CityFixture.h"
+#include "creatures/views/AnimationPlayerVariants.h"
 #include "platform/core/LogSink.h"
 #include "support/core/CountingAllocator.h"
 
@@ -122,6 +123,24 @@ TEST_F(CityMotion, EveryCreaturesViewWalksItsPathOnItsModelsRootMotion) {
         EXPECT_LT((creature.position().Vector - end).Magnitude(), 0.5f);
         EXPECT_EQ(creature.behaviour().Component.Get()->Owner().LocalPosition(), creature.position().Vector);
     }
+}
+
+// A turret's view animates on the base layers of its own driver, which takes no hit reaction; the
+// walker's is an animal's.
+TEST_F(CityMotion, TheTurretsViewHasATurretsModelAndTheWalkersAnAnimals) {
+    ASSERT_TRUE(loaded);
+    Ecs::Views::RegisterGameTemplates(engine.assets, &animation);
+    using Ecs::Games::Behaviours::AnimalAnimationPlayerBehaviour;
+    using Ecs::Games::Behaviours::TurretAnimationPlayerBehaviour;
+    GameEntity& turret = FromTemplate("Prefabs/Creatures/Turret", {1.0f, 0.0f, 2.0f});
+    GameEntity& walker = FromTemplate("Prefabs/Creatures/Walker", {2.0f, 0.0f, 2.0f});
+    const Platform::Engine::SceneObject& turretView = turret.behaviour().Component.Get()->Owner();
+    const Platform::Engine::SceneObject& walkerView = walker.behaviour().Component.Get()->Owner();
+    EXPECT_TRUE(turret.hasAnimationPlayer());
+    EXPECT_NE(turretView.GetBehaviourInChildren<TurretAnimationPlayerBehaviour>(), nullptr);
+    EXPECT_EQ(turretView.GetBehaviourInChildren<AnimalAnimationPlayerBehaviour>(), nullptr);
+    EXPECT_NE(walkerView.GetBehaviourInChildren<AnimalAnimationPlayerBehaviour>(), nullptr);
+    EXPECT_EQ(walkerView.GetBehaviourInChildren<TurretAnimationPlayerBehaviour>(), nullptr);
 }
 
 // The injured dog is told "Death" with no clip: an animal's view plays its own death clip, logs

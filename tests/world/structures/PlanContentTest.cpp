@@ -84,6 +84,34 @@ TEST_F(PlanFile, AResourceBuildsAsAGatherableOneCellResourceUnderItsName) {
     EXPECT_TRUE(pine->isVisible());
 }
 
+// A structure that is a creature too: its body and sheet are made of the NPC row its "Npc" child
+// names once the mark links; a structure without the mark stays a structure only.
+TEST_F(PlanFile, ADamagableChildMarksItsStructureForABodyOfItsOwn) {
+    const PlanContent plan = PlanContent::Parse(R"({"Outdoor": {"Objects": [
+        {"Kind": "Station", "Name": "Turret", "Children": [{"Kind": "Station", "Id": "Station.Turret"},
+                                                          {"Kind": "Npc", "Id": "Npc.Turret"}, "Damagable"]},
+        {"Kind": "Station", "Name": "Bench", "Children": [{"Kind": "Station", "Id": "Station.Bench"}]}]}})",
+                                                "City.plan.json", world.Layers(),
+                                                {&SpawnPlanKinds::Instance(), &Stations::StationPlanKinds::Instance()});
+    EXPECT_EQ(plan.OutdoorObjects[0].Children[2], std::optional<std::string>("Damagable"));
+    content = plan;
+    Platform::Engine::SceneObject& root = scene.CreateObject("City");
+    Initialize(content.Build(
+        root, world, scheduler, [] { return nullptr; }, "City.plan.json"));
+    const auto named = [this](const std::string& name) -> StructureEntity* {
+        for (StructureEntity* entity : structures.GetEntities())
+            if (entity->hasName() && entity->name().Value == name) return entity;
+        return nullptr;
+    };
+    StructureEntity* turret = named("Outdoor.Turret");
+    StructureEntity* bench = named("Outdoor.Bench");
+    ASSERT_NE(turret, nullptr);
+    ASSERT_NE(bench, nullptr);
+    EXPECT_TRUE(turret->isDamagable());
+    EXPECT_EQ(turret->npc().Id, Ecs::Npc::NpcId("Npc.Turret"));
+    EXPECT_FALSE(bench->isDamagable());
+}
+
 TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
     struct Case {
         const char* text;

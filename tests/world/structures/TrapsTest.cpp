@@ -6,6 +6,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/Exception.h"
 #include "support/engine/HeadlessEngine.h"
@@ -133,6 +134,10 @@ Ecs::Npc::NpcDatabase::Tables TurretTables() {
     turret.IsImmune = true;
     turret.Settings = {Level(1), Level(3)};
     tables.List.push_back(turret);
+    Ecs::Npc::NpcEntry gun = turret;
+    gun.Id = Ecs::Npc::NpcId("Gun");
+    gun.Prefab = "Creature.Turret";
+    tables.List.push_back(gun);
     tables.Friendship.push_back({ETeam::Mutants, {ETeam::Player}});
     tables.Friendship.push_back({ETeam::Military, {ETeam::Survivors, ETeam::Mutants}});
     return tables;
@@ -191,6 +196,49 @@ TEST_F(Damageable, ItsBodyAndSheetShareTheStructuresIdAndTakeItsOwnTeam) {
         EXPECT_TRUE(sheet->isImmunityToNegativeEffect());
         EXPECT_EQ(sheet->maxLevel().Value, 3);
         EXPECT_TRUE(sheet->hasCharacter());
+        structure.Destroy();
+        agent->Destroy();
+        sheet->Destroy();
+    }
+}
+
+// A creature view the structure's own object carries.
+struct StructureView final : Platform::Engine::ABehaviour, Ecs::IGameBehaviour {
+    const ChildList& Children() const override { return children; }
+    void Link(GameEntity& entity) override { linked = &entity; }
+    ChildList children;
+    GameEntity* linked = nullptr;
+};
+
+// The body's view: the one on the structure's object, else the row's template made as every
+// creature's view is, else none.
+TEST_F(Damageable, TheBodysViewIsTheStructuresOwnElseTheRowsTemplate) {
+    struct Case {
+        const char* name;
+        const char* npc;
+        bool ownView;
+        const char* prefab; // empty: no template asked for
+    };
+    const Case cases[] = {
+        {"a plan's structure takes the row's template", "Gun", false, "Creature.Turret"},
+        {"a row without one leaves it without a view", "Turret", false, ""},
+        {"a view on its object wins", "Gun", true, ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        StructureEntity& structure = Turret(row.npc);
+        Platform::Engine::SceneObject& object = engine.host.CreateObject("TurretObject");
+        StructureView* view = row.ownView ? &object.AddBehaviour<StructureView>() : nullptr;
+        if (view != nullptr) structure.AddBehaviour(object.GetBehaviourRefTo<Platform::Engine::ABehaviour>(*view));
+        auto [agent, sheet] = builder.Create(structure);
+        EXPECT_EQ(agent->hasPrefab(), *row.prefab != '\0');
+        if (agent->hasPrefab()) {
+            EXPECT_EQ(agent->prefab().Name, row.prefab);
+        }
+        EXPECT_EQ(agent->hasBehaviour(), row.ownView);
+        if (view != nullptr) {
+            EXPECT_EQ(view->linked, agent);
+        }
         structure.Destroy();
         agent->Destroy();
         sheet->Destroy();

@@ -11,6 +11,7 @@
 
 namespace Ecs::Npc {
 
+using ::Ecs::Storekeeper::EContainerType;
 using ::Ecs::Storekeeper::StorekeeperContextExtension;
 
 namespace {
@@ -52,6 +53,14 @@ NpcCreateDefaultWeaponByStructureProcessor::NpcCreateDefaultWeaponByStructurePro
     : Keeps(needs), _group(needs._game.GetGroup(StructureCreatures())),
       _equip(needs._storekeeper, needs._weapons, needs._items) {}
 
+void NpcCreateDefaultWeaponByStructureProcessor::GiveWeaponContainer(GameEntity& structure,
+                                                                     const Zelk::Storekeeper::ItemId& weapon) {
+    const EContainerType type = StorekeeperContextExtension::GetContainerType(_weapons.Get(weapon)->TypeId);
+    const InstanceId owner = structure.id().Value;
+    if (StorekeeperContextExtension::FindContainer(_storekeeper, owner, type) != nullptr) return;
+    StorekeeperContextExtension::LinkTo(*_containers.Create(1, type), owner);
+}
+
 void NpcCreateDefaultWeaponByStructureProcessor::Build() {
     _group.GetEntities(_buffer);
     try {
@@ -64,6 +73,7 @@ void NpcCreateDefaultWeaponByStructureProcessor::Build() {
                              " has no default weapons");
                 continue;
             }
+            GiveWeaponContainer(*structure, weapons.front());
             _equip.Equip(*structure, weapons.front());
         }
     } catch (...) {

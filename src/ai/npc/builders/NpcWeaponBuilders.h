@@ -7,6 +7,7 @@
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "items/configuration/ItemsDatabase.h"
+#include "items/entities/containers/EntityContainersFactory.h"
 #include "items/storekeeper/ItemId.h"
 #include "items/storekeeper/ItemServices.h"
 #include "platform/di/Injection.h"
@@ -66,10 +67,13 @@ struct NpcCreateDefaultWeaponByStructureProcessorNeeds {
     StorekeeperContext& _storekeeper;
     const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
     Zelk::Storekeeper::IItemsFactory& _items;
+    Zelk::Storekeeper::IEntityContainersFactory& _containers;
 };
 
 // When a location is built without its save: every structure creature gets the first of its
-// default weapons. One with none is reported and passed over.
+// default weapons. One with none is reported and passed over. A structure of a plan brings no
+// containers of its own, so one without the container of its weapon's kind gets it first, with
+// one cell.
 class NpcCreateDefaultWeaponByStructureProcessor final
     : public ::Ecs::Structures::ILocationFirstRunProcessor,
       private Platform::Di::Keeps<NpcCreateDefaultWeaponByStructureProcessorNeeds> {
@@ -81,6 +85,8 @@ public:
     void Build() override;
 
 private:
+    void GiveWeaponContainer(GameEntity& structure, const Zelk::Storekeeper::ItemId& weapon);
+
     Platform::Ecs::Group<GameEntity>& _group;
     NpcWeaponEquip _equip;
     std::vector<GameEntity*> _buffer;

@@ -6,6 +6,7 @@
 #include "ai/npc/spawn/NpcLevels.h"
 #include "ai/npc/spawn/NpcLocationSave.h"
 #include "ai/npc/spawn/NpcSpawnPointProviders.h"
+#include "ai/npc/spawn/StructureCreatureWeaponsLoadProcessor.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -29,6 +30,7 @@ void RegisterNpcSpawn(Composition::Registry& registry) {
     registry.Add<Ecs::Npc::RegularNpcLevelRangeProvider>("RegularNpcLevelRangeProvider");
     registry.Add<Ecs::Npc::RaidNpcLevelRangeProvider>("RaidNpcLevelRangeProvider");
     registry.Add<Ecs::Npc::NpcBuildAndLoadProcessor>("NpcBuildAndLoadProcessor");
+    registry.Add<Ecs::Npc::StructureCreatureWeaponsLoadProcessor>("StructureCreatureWeaponsLoadProcessor");
     registry.Add<Ecs::Npc::UniqueNpcLocationProcessor>("UniqueNpcLocationProcessor");
     registry.Add<Ecs::Npc::IncidentNpcLocationProcessor>("IncidentNpcLocationProcessor");
     registry.Add<Ecs::Npc::FollowerNpcLocationProcessor>("FollowerNpcLocationProcessor");

@@ -108,7 +108,9 @@ void TurretHumanState::Enter(GameEntity& agent, CommandEntity& command) {
         Rules::Fail(command);
         return;
     }
-    const std::int32_t id = turret->hasInstanceId() ? turret->instanceId().Value : 0;
+    // The id the turret's structure, body and actions share, which the window finds the body by;
+    // not the engine's number of its scene object.
+    const auto id = static_cast<std::int32_t>(turret->id().Value);
     _windows.OpenWindow<::Ui::TurretHud::TurretHudWindow, std::int32_t>(id, EOpenWindowType::Default);
     Platform::Engine::SceneObject* seat = ViewObject(*turret);
     Platform::Engine::SceneObject* body = ViewObject(agent);

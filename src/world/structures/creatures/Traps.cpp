@@ -107,16 +107,21 @@ std::pair<GameEntity*, UmpireEntity*> DamageableStructureBuilder::Create(Structu
     agent.isReactOnlyToHostileNoises(entry.ReactOnlyToHostileNoises);
     agent.AddObsoleteAiType(entry.BehaviourTreeType);
     agent.AddNpcDefaultWeapons(std::vector<::Zelk::Storekeeper::ItemId>(parameters->DefaultWeapons));
+    IGameBehaviour* view = nullptr;
     if (structure.hasBehaviour()) {
-        if (Platform::Engine::ABehaviour* behaviour = structure.behaviour().Component.Get()) {
-            if (auto* view = behaviour->Owner().GetBehaviour<IGameBehaviour>()) {
-                agent.AddBehaviour(view->Handle());
-                view->Link(agent);
-                for (const auto& child : view->Children()) {
-                    if (Games::AGameChildBehaviour* part = child.Get()) part->Link(agent);
-                }
-            }
+        if (Platform::Engine::ABehaviour* behaviour = structure.behaviour().Component.Get())
+            view = behaviour->Owner().GetBehaviour<IGameBehaviour>();
+    }
+    if (view != nullptr) {
+        agent.AddBehaviour(view->Handle());
+        view->Link(agent);
+        for (const auto& child : view->Children()) {
+            if (Games::AGameChildBehaviour* part = child.Get()) part->Link(agent);
         }
+    } else if (!entry.Prefab.empty()) {
+        // A plan's structure carries no creature view of its own: the row's template is the body's
+        // view, made as every creature's is.
+        agent.AddPrefab(entry.Prefab);
     }
     agent.AddTargetPoints({});
     agent.AddTargetPointType(entry.TargetPointType);

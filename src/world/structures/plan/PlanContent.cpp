@@ -8,6 +8,7 @@
 #include "platform/physics/LayerTable.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/actions/ActionStructureBehaviour.h"
+#include "world/structures/creatures/Traps.h"
 #include "world/structures/operate/OperateBehaviours.h"
 #include "world/structures/plan/PlanStructureKinds.h"
 #include "world/structures/plan/StructureBehaviours.h"
@@ -37,6 +38,7 @@ constexpr std::int32_t LastKind = static_cast<std::int32_t>(EStructureType::Cage
 
 constexpr std::string_view SynchronizeRotation = "SynchronizeRotation";
 constexpr std::string_view ParentChanged = "ParentChanged";
+constexpr std::string_view Damagable = "Damagable";
 constexpr std::string_view RotateReceiver = "Rotate";
 
 class Reader {
@@ -487,6 +489,9 @@ public:
                 } else if (*child == ParentChanged) {
                     auto& behaviour = object.AddBehaviour<ParentChangedBehaviour>();
                     children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+                } else if (*child == Damagable) {
+                    auto& behaviour = object.AddBehaviour<DamagableStructureBehaviour>();
+                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
                 } else {
                     children.push_back(OtherChild(object, content, slot));
                 }
@@ -603,7 +608,7 @@ private:
 } // namespace
 
 const std::vector<std::string_view>& PlanContent::ChildKinds() {
-    static const std::vector<std::string_view> kinds = {SynchronizeRotation, ParentChanged};
+    static const std::vector<std::string_view> kinds = {SynchronizeRotation, ParentChanged, Damagable};
     return kinds;
 }
 

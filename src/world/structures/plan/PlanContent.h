@@ -66,7 +66,9 @@ namespace Ecs::Structures {
 // container, the player's a corpse, one without a type a trigger.
 //
 // A child is a kind's name, or an object {"Kind": name, ...} whose other keys the kinds of another
-// area read (IPlanKinds); those kinds also read an object's "Settings".
+// area read (IPlanKinds); those kinds also read an object's "Settings". The plan's own children:
+// "SynchronizeRotation", "ParentChanged" and "Damagable" (the structure is also a creature, of the
+// NPC row its "Npc" child names, with a body and a character sheet of its own id).
 //
 // Positions are local to the enclosing object; angles turn about the up axis, in degrees.
 // Where and how a structure offers its actions.

@@ -8,6 +8,7 @@
 #include "ai/npc/builders/NpcWeaponBuilders.h"
 #include "ai/npc/builders/PetNpcBuilders.h"
 #include "ai/npc/entities/NpcContextExtensions.h"
+#include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Npc/NpcEntity.h"
@@ -64,13 +65,39 @@ TEST(NpcDefaultWeapons, AStructureGetsNoWeaponsFromTheChainButFromTheFirstRun) {
     EXPECT_EQ(world.CellItem(*turret, EContainerType::RangedWeapon), "");
 
     NpcCreateDefaultWeaponByStructureProcessor firstRun(
-        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory});
+        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory, world.items.factory});
     firstRun.Build();
     // Only the first default weapon, into its own kind's cell.
     EXPECT_EQ(world.CellItem(*turret, EContainerType::RangedWeapon), "Weapon.Rifle");
     EXPECT_EQ(world.CellItem(*turret, EContainerType::MeleeWeapon), "");
     EXPECT_EQ(turret->activateWeapon().Id.Target.Value(), "Weapon.Rifle");
     EXPECT_EQ(turret->activateWeapon().Type, EWeaponType::Ranged);
+}
+
+// A structure of a plan is made a creature without the chain, so it brings no containers: the first
+// run gives it the one its weapon's kind needs, once.
+TEST(NpcDefaultWeapons, AStructureWithoutContainersGetsItsWeaponsContainerAndTheWeapon) {
+    NpcBuilderWorld world;
+    GameEntity& turret = *world.game.CreateEntity();
+    turret.AddId(Gaming::InstanceIdGenerator::GetNext());
+    turret.AddNpc(Ecs::Npc::NpcId("Turret"));
+    turret.isStructure(true);
+    turret.AddWeapons({});
+    turret.AddNpcDefaultWeapons({ItemId("Weapon.Rifle")});
+    ASSERT_EQ(world.CellItem(turret, EContainerType::RangedWeapon), "<none>");
+
+    NpcCreateDefaultWeaponByStructureProcessor firstRun(
+        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory, world.items.factory});
+    firstRun.Build();
+    EXPECT_EQ(world.CellItem(turret, EContainerType::RangedWeapon), "Weapon.Rifle");
+    EXPECT_EQ(world.CellItem(turret, EContainerType::MeleeWeapon), "<none>") << "only its weapon's kind";
+    EXPECT_EQ(turret.activateWeapon().Id.Target.Value(), "Weapon.Rifle");
+
+    const int containers = world.items.storekeeper.count();
+    const int creates = world.items.itemFactory.creates;
+    firstRun.Build();
+    EXPECT_EQ(world.items.storekeeper.count(), containers);
+    EXPECT_EQ(world.items.itemFactory.creates, creates);
 }
 
 TEST(NpcDefaultWeapons, AStructureWithoutDefaultWeaponsIsReportedAndPassedOver) {
@@ -80,7 +107,7 @@ TEST(NpcDefaultWeapons, AStructureWithoutDefaultWeaponsIsReportedAndPassedOver) 
     GameEntity* bare = world.Create("Bare").first;
     GameEntity* turret = world.Create("Turret").first;
     NpcCreateDefaultWeaponByStructureProcessor firstRun(
-        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory});
+        {world.game, world.items.storekeeper, world.weapons, world.items.itemFactory, world.items.factory});
     Platform::LogCapture log;
     firstRun.Build();
     EXPECT_FALSE(bare->hasActivateWeapon());
