@@ -57,7 +57,7 @@ void LootAnimatorBehaviour::OnSpawn(StructureEntity& structure, float delay, con
     _delay = delay;
     _from = initial;
     _to = target;
-    _structure.Reset(&structure);
+    Hold(&structure);
     const std::uint32_t flight = ++_flight;
     if (_scheduler == nullptr || _time == nullptr) {
         ProcessAnimation(1.0f, initial, target);
@@ -77,7 +77,7 @@ Platform::Tasks::Task<> LootAnimatorBehaviour::Fly(std::uint32_t flight, float d
     const auto gone = [this, flight] {
         if (flight != _flight) return true;
         if (_structure.Get() != nullptr && _structure->isEnabled()) return false;
-        _structure.Reset();
+        Hold(nullptr);
         return true;
     };
     float t = 0.0f;
@@ -102,7 +102,18 @@ Platform::Tasks::Task<> LootAnimatorBehaviour::Fly(std::uint32_t flight, float d
 
 void LootAnimatorBehaviour::Land(StructureEntity& structure) {
     structure.isLocked(false);
-    _structure.Reset();
+    Hold(nullptr);
+}
+
+void LootAnimatorBehaviour::Hold(StructureEntity* structure) {
+    if (StructureEntity* held = _structure.Get(); held != nullptr && held != structure) {
+        held->OnDestroyEntity().Unsubscribe(_destroyToken);
+        _destroyToken = 0;
+    }
+    if (structure != nullptr && structure != _structure.Get()) {
+        _destroyToken = structure->OnDestroyEntity().Subscribe([this](Platform::Ecs::Entity*) { Hold(nullptr); });
+    }
+    _structure.Reset(structure);
 }
 
 void LootAnimatorBehaviour::ProcessAnimation(float progress, const Platform::Vector3& initial,

@@ -51,10 +51,14 @@ public:
     LootAnimatorBehaviour() = default;
     LootAnimatorBehaviour(Platform::Tasks::MainThreadScheduler& scheduler, const Platform::Engine::ITime& time)
         : _scheduler(&scheduler), _time(&time) {}
-    ~LootAnimatorBehaviour() override { _lifetime.Cancel(); }
+    ~LootAnimatorBehaviour() override {
+        _lifetime.Cancel();
+        Hold(nullptr);
+    }
 
     // Lists itself among the structure's additional behaviours (the list is replaced so that its
-    // listeners hear of it). The structure is held only while the pile flies.
+    // listeners hear of it). The structure is held only while the pile flies, and let go the moment
+    // it is destroyed: its context may go before the flight's next frame (the game quits mid-flight).
     void Link(StructureEntity& entity);
     void SetVisual(Platform::Engine::SceneObject& visual) { _visual = visual.GetRef(); }
     Platform::Engine::SceneObject* Visual() const { return _visual.Get(); }
@@ -82,18 +86,21 @@ public:
 protected:
     void OnDestroy() override {
         _lifetime.Cancel();
-        _structure.Reset();
+        Hold(nullptr);
     }
 
 private:
     static Platform::Tween::AnimationCurve ArcCurve();
     Platform::Tasks::Task<> Fly(std::uint32_t flight, float delay, Platform::Vector3 initial, Platform::Vector3 target);
     void Land(StructureEntity& structure);
+    // Holds the flying pile (null: none), following its destruction while held.
+    void Hold(StructureEntity* structure);
 
     Platform::Tasks::MainThreadScheduler* _scheduler = nullptr;
     const Platform::Engine::ITime* _time = nullptr;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _visual;
     Platform::Ecs::EntityRef<StructureEntity> _structure{"LootAnimatorBehaviour"};
+    std::uint64_t _destroyToken = 0;
     Platform::Tasks::CancellationSource _lifetime;
     std::uint32_t _flight = 0; // a new spawn ends the flight before it
     float _delay = 0.0f;

@@ -201,6 +201,9 @@ TEST_F(DropTest, APileGoneMidFlightEndsItsFlightWithoutTouchingIt) {
         const Vector3 before = Platform::Engine::PoseOf(object).position;
         if (row.destroyObject) object.Destroy();
         pile->Destroy();
+        // Let go at once, not at the flight's next frame: the game that quits now takes the
+        // context down first, and a pile still held there is left pointing at freed memory.
+        EXPECT_EQ(fresh.structures.retainedEntitiesCount(), 0);
         for (int i = 0; i < 20; ++i) fresh.Frame(0.1);
         if (!row.destroyObject) ExpectNear(Platform::Engine::PoseOf(object).position, before);
         EXPECT_EQ(fresh.scheduler.WaitingCount(), 0u);
