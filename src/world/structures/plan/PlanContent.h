@@ -44,7 +44,7 @@ namespace Ecs::Structures {
 //   {"Outdoor": {"Triggers": [trigger], "Objects": [object]},
 //    "Buildings": [{"Name", "Position"?, "Objects"?: [object],
 //                   "Floors"?: [{"Name", "Index", "Objects"?: [object],
-//                                "Rooms"?: [{"Name", "Triggers"?: [trigger]}]}]}]}
+//                                "Rooms"?: [{"Name", "Triggers"?: [trigger], "Objects"?: [object]}]}]}]}
 //   trigger: {"Name", "Position"?, "Collider": collider entry (a box, say)}
 //   object:  {"Kind": a structure kind the plan does not make itself, "Name", "Position"?, "Angle"?,
 //             "Active"? (true), "Persistent"? (true), "PlaceholderId" (a placeholder's only),
