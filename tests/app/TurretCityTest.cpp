@@ -147,8 +147,8 @@ protected:
     void ManTheTurret() {
         ActionsEntity* seat = GetEntityWithName(gameplay->Resolve<ActionsContext>(), Seat);
         ASSERT_NE(seat, nullptr);
-        // The objects nested in the helipad's space are not switched on by the player's whereabouts
-        // (no room holds them): the seat is offered as its room would offer it.
+        // The player is set down beside the seat, not walked in, so the helipad room's trigger has not
+        // seen the player yet: the seat is offered as the room offers it to a player inside.
         seat->isActive(true);
         player->ReplacePosition(seat->position().Vector + Platform::Vector3{0.5f, 0.0f, 0.0f});
         Run(2);
