@@ -100,6 +100,8 @@ bool QuestFlag(const QuestEntity& quest, std::string_view flag) {
 bool IsCreature(const GameEntity& creature, std::string_view id) {
     if (creature.isPlayer()) return false;
     if (creature.hasNpc() && creature.npc().Id.Value() == id) return true;
+    // A spawn group names the creatures it made: the sleepers of one zone apart from another's.
+    if (creature.hasSpawnGroup() && creature.spawnGroup().Value == id) return true;
     return creature.hasName() && creature.name().Value == id;
 }
 
@@ -382,6 +384,13 @@ Platform::Result<std::vector<Script::StoredContainer>> GameQueries::LocationCont
         }
         // A container nobody named or owns, or named after its instance ("#12"), is the game's own.
         if (owner.empty() || owner.front() == '#') continue;
+        // A loot pile's name ends in its instance ("Food.RawMeat.EnemyLoot.#12"), which the next
+        // start gives it anew: the same pile reads the same without it.
+        if (const std::size_t mark = owner.rfind(".#");
+            mark != std::string::npos && mark + 2 < owner.size() &&
+            owner.find_first_not_of("0123456789", mark + 2) == std::string::npos) {
+            owner.erase(mark);
+        }
         stored.push_back(
             {std::move(owner), Storekeeper::ToString(container->containerType().Value), VisibleCells(*container)});
     }

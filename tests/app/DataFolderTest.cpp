@@ -146,7 +146,11 @@ TEST_F(DataFolder, AStartWithAnUnreadableRecordGoesOnFromThePreviousSave) {
 // digest finds every one, the start loads the last good generation whole, and a save after it keeps
 // that generation and the damaged file (the save on a stride of offsets: it flushes to the disk).
 TEST_F(DataFolder, EveryOneByteDamageOfTheLoopsSaveKeepsTheLastGoodState) {
-    const Outcome loop = Play({"--script", std::string(VARNHOLT_CONTENT_DIR) + "/scripts/loop.script"}, folder.Path());
+    // The loop goes on from a player the City's chapter has brought home.
+    const std::string scripts = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/";
+    const Outcome city = Play({"--script", scripts + "city.script"}, folder.Path());
+    ASSERT_EQ(city.exitCode, GameApplication::ExitPlayed) << city.out;
+    const Outcome loop = Play({"--script", scripts + "loop.script"}, folder.Path());
     ASSERT_EQ(loop.exitCode, GameApplication::ExitPlayed) << loop.out;
     // One start more, so that both generations hold the loop's end (at the base).
     ASSERT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed);

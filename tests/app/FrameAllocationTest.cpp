@@ -27,10 +27,13 @@ struct CountedRun {
     std::string out;
 };
 
-// A first start on a fresh data folder of the same path, so that both runs see the same texts.
-// The option is "--frames" with a count or "--script" with a file.
-CountedRun PlayCounted(const std::filesystem::path& dataFolder, std::string_view option, std::string_view value) {
+// A fresh data folder of the same path, so that both runs see the same texts: empty for a first
+// start, or holding a copy of `from`'s files. The option is "--frames" with a count or "--script"
+// with a file.
+CountedRun PlayCounted(const std::filesystem::path& dataFolder, std::string_view option, std::string_view value,
+                       const std::filesystem::path& from = {}) {
     std::filesystem::remove_all(dataFolder);
+    if (!from.empty()) std::filesystem::copy(from, dataFolder);
     const std::string folder = dataFolder.string();
     const std::vector<std::string_view> arguments = {"--data-dir", folder, "--clock", "headless",
                                                      "--strict",   option, value};
@@ -53,14 +56,32 @@ CountedRun PlayCounted(const std::filesystem::path& dataFolder, std::string_view
     return run;
 }
 
+// A folder holding the save of a new game whose City chapter its script played to the base, where
+// the loop goes on from: played once for the program.
+const std::filesystem::path& TheCityChapter() {
+    static const Support::Engine::TempFolder chapter;
+    static const bool played = [] {
+        const std::string script = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/city.script";
+        const CountedRun city = PlayCounted(chapter.Path() / "data", "--script", script);
+        EXPECT_EQ(city.exitCode, GameApplication::ExitPlayed) << city.out;
+        return city.exitCode == GameApplication::ExitPlayed;
+    }();
+    EXPECT_TRUE(played) << "the City's chapter did not play to the base";
+    static const std::filesystem::path data = chapter.Path() / "data";
+    return data;
+}
+
+// At the base, where a new game's City chapter ends. (A new game's first frames in the City are the
+// chapter's opening, where blows land every frame.)
 TEST(MainJobFrames, ThreeHundredMoreFramesAllocateNothing) {
+    const std::filesystem::path& home = TheCityChapter();
     const Support::Engine::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     // A first run pays for what is made once per process (function statics, the manifests).
-    ASSERT_EQ(PlayCounted(data, "--frames", "150").exitCode, GameApplication::ExitPlayed);
+    ASSERT_EQ(PlayCounted(data, "--frames", "150", home).exitCode, GameApplication::ExitPlayed);
     // Both frame counts have three digits, and so have the frames the later steps print.
-    const CountedRun shorter = PlayCounted(data, "--frames", "150");
-    const CountedRun longer = PlayCounted(data, "--frames", "450");
+    const CountedRun shorter = PlayCounted(data, "--frames", "150", home);
+    const CountedRun longer = PlayCounted(data, "--frames", "450", home);
     ASSERT_EQ(shorter.exitCode, GameApplication::ExitPlayed) << shorter.out;
     ASSERT_EQ(longer.exitCode, GameApplication::ExitPlayed) << longer.out;
     ASSERT_NE(longer.out.find("played 450 frames"), std::string::npos) << longer.out;
@@ -85,14 +106,16 @@ std::filesystem::path LoopUpTo(const std::filesystem::path& folder, std::string_
 // 1/60 s step make no allocation. The waits are written with as many characters.
 void ExpectScriptedFramesAllocateNothing(std::string_view stop, std::string_view expectedLocationLine,
                                          std::string_view shortWait = "4", std::string_view longWait = "9") {
+    const std::filesystem::path& home = TheCityChapter();
     const Support::Engine::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     const std::string shortScript = LoopUpTo(folder.Path(), stop, shortWait).string();
     const std::string longScript = LoopUpTo(folder.Path(), stop, longWait).string();
-    ASSERT_EQ(PlayCounted(data, "--script", shortScript).exitCode, GameApplication::ExitPlayed);
+    const CountedRun warm = PlayCounted(data, "--script", shortScript, home);
+    ASSERT_EQ(warm.exitCode, GameApplication::ExitPlayed) << warm.out;
     // The two scripts' names and waits have as many characters, and the frames printed as many digits.
-    const CountedRun shorter = PlayCounted(data, "--script", shortScript);
-    const CountedRun longer = PlayCounted(data, "--script", longScript);
+    const CountedRun shorter = PlayCounted(data, "--script", shortScript, home);
+    const CountedRun longer = PlayCounted(data, "--script", longScript, home);
     ASSERT_EQ(shorter.exitCode, GameApplication::ExitPlayed) << shorter.out;
     ASSERT_EQ(longer.exitCode, GameApplication::ExitPlayed) << longer.out;
     ASSERT_NE(longer.out.find("ok: wait " + std::string(longWait)), std::string::npos) << longer.out;

@@ -30,7 +30,7 @@ using Tests::App::GameRun;
 using Tests::App::MainJob;
 using Tests::App::Step;
 
-TEST_F(MainJob, FirstStartReachesTheBaseSavesAndQuitsInFrameOrder) {
+TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
     const GameRun run = Play({"--frames", "30"});
     ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
 
@@ -40,9 +40,9 @@ TEST_F(MainJob, FirstStartReachesTheBaseSavesAndQuitsInFrameOrder) {
                                                  "start scene loaded",
                                                  "project started",
                                                  "texts in English",
-                                                 "location \"Location.Base\" requested",
-                                                 "location \"Location.Base\" loaded: scenes \"Base\" and \"Main\"",
-                                                 "walkable mesh of \"Base\": 1 graph, 2 triangles from ",
+                                                 "location \"Location.City\" requested",
+                                                 "location \"Location.City\" loaded: scenes \"City\" and \"Main\"",
+                                                 "walkable mesh of \"City\": 1 graph, 10 triangles from ",
                                                  "main camera ready",
                                                  "interface root and scene element built",
                                                  "consent panel shown: accept tapped",
@@ -61,8 +61,8 @@ TEST_F(MainJob, FirstStartReachesTheBaseSavesAndQuitsInFrameOrder) {
     }
     // The scene loader's change takes frames of its own; then exactly the asked frames between the
     // hidden splash and the save; the quit takes one more.
-    EXPECT_GT(run.Find("location \"Location.Base\" loaded").frame,
-              run.Find("location \"Location.Base\" requested").frame + 10);
+    EXPECT_GT(run.Find("location \"Location.City\" loaded").frame,
+              run.Find("location \"Location.City\" requested").frame + 10);
     EXPECT_EQ(run.Find("played").frame, run.Find("splash hidden").frame + 30);
     EXPECT_EQ(run.Find("quit").frame, run.Find("save written").frame + 1);
     // The player made at start is a creature body like any other.
@@ -78,9 +78,10 @@ TEST_F(MainJob, FirstStartReachesTheBaseSavesAndQuitsInFrameOrder) {
     EXPECT_NO_THROW(save.Load());
 }
 
-// The Base's scene carries its shipped plan: once the gameplay container is up, the plan is handed
-// to it and the location's structures are built, with nothing failing on the way.
-TEST_F(MainJob, TheBasesPlanIsBuiltWhenTheBaseLoads) {
+// The first location's scene (the City's, where a new game starts) carries its shipped plan: once
+// the gameplay container is up, the plan is handed to it and the location's structures are built,
+// with nothing failing on the way.
+TEST_F(MainJob, TheFirstLocationsPlanIsBuiltWhenItLoads) {
     const GameRun run = Play({"--frames", "5"});
     ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
     std::size_t built = 0;
@@ -169,8 +170,8 @@ TEST_F(MainJob, ABadWalkableMeshOrLayerTableStopsTheStart) {
         std::string failure;
         bool atFrameZero;
     };
-    // The walkable mesh of the Base, where a new game starts.
-    const std::string mesh = "locations/Base/Base.navcache.json";
+    // The walkable mesh of the City, where a new game starts.
+    const std::string mesh = "locations/City/City.navcache.json";
     const Case cases[] = {
         {"a key twice", mesh, R"({"format": "varnholt.navcache", "format": "varnholt.navcache"})",
          "start-up failed: the walkable mesh \"", false},

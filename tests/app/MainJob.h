@@ -43,8 +43,62 @@ struct GameRun {
 class MainJob : public ::testing::Test {
 protected:
     GameRun Play(std::vector<std::string> extra = {}, std::filesystem::path content = VARNHOLT_CONTENT_DIR) {
+        return PlayOn(folder.Path(), std::move(extra), std::move(content));
+    }
+
+    std::filesystem::path SavePath() const { return folder.Path() / Zelk::DataService::FileDataService::FileName; }
+
+    // A new game's first hour on this folder: the City's chapter played by its script to the base,
+    // where the game is saved. What a player who has just come home starts from. The chapter is
+    // played once per test program into a folder of its own; every call copies that folder's files
+    // over this test's folder, so each test starts from the same save.
+    void PlayTheCityChapter() {
+        const Chapter& chapter = TheCityChapter();
+        ASSERT_EQ(chapter.exitCode, GameApplication::ExitPlayed) << chapter.failed;
+        ASSERT_TRUE(chapter.saved);
+        EXPECT_TRUE(chapter.errors.empty()) << "the chapter logged: " << chapter.errors;
+        for (const auto& entry : std::filesystem::directory_iterator(chapter.folder.Path())) {
+            if (!entry.is_regular_file()) continue;
+            std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    Support::Engine::TempFolder folder;
+    Platform::LogCapture logs;
+
+private:
+    struct Chapter {
+        Support::Engine::TempFolder folder;
+        int exitCode = -1;
+        bool saved = false;
+        // The first failed line's report, and the errors the chapter logged, one a line.
+        std::string failed;
+        std::string errors;
+    };
+
+    // Played by the first test that asks for it; its log lines are not that test's.
+    const Chapter& TheCityChapter() {
+        static Chapter chapter;
+        static bool played = false;
+        if (played) return chapter;
+        played = true;
+        const std::filesystem::path script = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts" / "city.script";
+        // A capture of its own, which takes the chapter's lines while it lives.
+        const Platform::LogCapture chapterLog;
+        const GameRun city = PlayOn(chapter.folder.Path(), {"--script", script.string()}, VARNHOLT_CONTENT_DIR);
+        chapter.exitCode = city.exitCode;
+        chapter.saved = city.Has("save written");
+        for (const Step& step : city.steps)
+            if (chapter.failed.empty() && step.text.find(" failed: ") != std::string::npos) chapter.failed = step.text;
+        for (const Platform::LogCapture::Line& line : chapterLog.Lines())
+            if (line.level >= Platform::ELogLevel::Error) chapter.errors += line.text + "\n";
+        return chapter;
+    }
+
+    GameRun PlayOn(const std::filesystem::path& data, std::vector<std::string> extra, std::filesystem::path content) {
         // Strict, so that an unhandled error of a frame fails the test instead of being counted.
-        std::vector<std::string> arguments = {"--data-dir", folder.Path().string(), "--clock", "headless", "--strict"};
+        std::vector<std::string> arguments = {"--data-dir", data.string(), "--clock", "headless", "--strict"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         const std::vector<std::string_view> views(arguments.begin(), arguments.end());
         std::ostringstream out;
@@ -66,11 +120,6 @@ protected:
         }
         return run;
     }
-
-    std::filesystem::path SavePath() const { return folder.Path() / Zelk::DataService::FileDataService::FileName; }
-
-    Support::Engine::TempFolder folder;
-    Platform::LogCapture logs;
 };
 
 } // namespace Tests::App

@@ -1,7 +1,7 @@
-// A game quit anywhere a player can quit starts again on the next run: at the base, on the map, on
-// a trip under way, in the City, and while a location loads. Each first run plays the loop's steps to
-// that place and saves as the game saves before it quits; the second run must start, load the save
-// and come back where the first left off.
+// A game quit anywhere a player can quit starts again on the next run: in the City's chapter of a new
+// game, and after it at the base, on the map, on a trip under way, in the City, and while a location
+// loads. Each first run plays the loop's steps to that place and saves as the game saves before it
+// quits; the second run must start, load the save and come back where the first left off.
 
 #include "MainJob.h"
 
@@ -20,7 +20,7 @@ using Tests::App::GameRun;
 using Tests::App::MainJob;
 using Tests::App::Step;
 
-// The loop's way from the new game's base to the City, step by step.
+// The loop's way from the base, where the City's chapter leaves the player, to the City, step by step.
 const std::string ToMap = "walk-to Outdoor.ToMap 0.2\n"
                           "wait-until location Location.MapWorld 20\n";
 const std::string TripStarted = ToMap + "wait 1\n"
@@ -37,6 +37,8 @@ struct QuitPlace {
     const char* location;
     // Whether the state comes back whole: a trip's progress and a load's stage are not kept.
     bool sameDigest;
+    // Whether the first run goes on from a player who has played the City's chapter to the base.
+    bool afterTheChapter = true;
 };
 
 class Restart : public MainJob, public ::testing::WithParamInterface<QuitPlace> {
@@ -70,6 +72,9 @@ protected:
 
 TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     const QuitPlace& place = GetParam();
+    if (place.afterTheChapter) {
+        ASSERT_NO_FATAL_FAILURE(PlayTheCityChapter());
+    }
     const GameRun first =
         Play({"--script", Script("first.script", "accept-consent\n" + place.script + "save-and-quit\n")});
     ASSERT_EQ(first.exitCode, GameApplication::ExitPlayed) << Failed(first);
@@ -82,20 +87,28 @@ TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     EXPECT_TRUE(second.Has("save written")) << Failed(second);
     const auto saved = Digests(first);
     const auto loaded = Digests(second);
-    ASSERT_EQ(saved.size(), 1u);
+    // A first run over the chapter's save shows the loaded state before its lines, and each run
+    // its state at its quit.
+    ASSERT_EQ(saved.size(), place.afterTheChapter ? 2u : 1u);
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].front(), "digest location " + std::string(place.location));
     if (place.sameDigest) {
-        EXPECT_EQ(loaded[0], saved[0]);
+        EXPECT_EQ(loaded[0], saved.back());
     }
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(first.steps.back().text, "0 unhandled errors");
     EXPECT_EQ(second.steps.back().text, "0 unhandled errors");
 }
 
+// The first place is a new game's start, with the City's chapter under way; the others come after it.
 INSTANTIATE_TEST_SUITE_P(
     EveryQuitPlace, Restart,
-    ::testing::Values(QuitPlace{"Base", "expect location Location.Base\n", "Location.Base", true},
+    ::testing::Values(QuitPlace{"CityChapter",
+                                "expect location Location.City\n"
+                                "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 10\n"
+                                "wait-until tutorial Location.City index 8 5\n",
+                                "Location.City", true, false},
+                      QuitPlace{"Base", "expect location Location.Base\n", "Location.Base", true},
                       QuitPlace{"Map", ToMap, "Location.MapWorld", true},
                       QuitPlace{"TripUnderWay", TripStarted + "wait 1\n", "Location.MapWorld", false},
                       QuitPlace{"City",

@@ -109,7 +109,8 @@ TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
         {"quest Quest.None absent", "destination Location.City", "saw no destination"},
         {"quest Quest.None absent", "creature Test.Mutant dead", "saw 1 Test.Mutant alive"},
         {"quest Quest.None absent", "creature Npc.Nobody dead", "saw no creature Npc.Nobody"},
-        {"weapon Weapon.Fists", "weapon Weapon.Machete", "saw weapon Weapon.Fists"},
+        // A new game holds the machete it starts with.
+        {"weapon Weapon.Machete", "weapon Weapon.Fists", "saw weapon Weapon.Machete"},
         {"quest Quest.None absent", "cell Root.Dialogue empty", "saw element Root.Dialogue is no cell"},
         {"quest Quest.None absent", "cell Nowhere Weapon.Machete", "saw no element Nowhere"},
     };
@@ -170,14 +171,15 @@ TEST_F(ScriptPlayerTest, QuestDestinationAndCreatureChecksFollowTheGame) {
 TEST_F(ScriptPlayerTest, TheCanvasTextCheckReadsTheShownTextsOfTheWorldCanvas) {
     WorldCanvasContext& worldCanvas = gameplay->Resolve<WorldCanvasContext>();
     EXPECT_FALSE(Play("expect canvas-text 12"));
-    EXPECT_EQ(Last(), "line 1 failed: expect canvas-text 12: saw no world-canvas text");
+    // The City's names over Ellie and Eva are the only texts at first.
+    EXPECT_EQ(Last(), "line 1 failed: expect canvas-text 12: saw world-canvas texts 'Ellie', 'Npc.Eva'");
     WorldCanvasEntity& number = *worldCanvas.CreateEntity();
     number.AddLabel("<#FFFFFF><b>112</b></color>");
     EXPECT_FALSE(Play("expect canvas-text 12")) << "not visible";
     number.isVisible(true);
     EXPECT_TRUE(Play("expect canvas-text 12")) << Last();
     EXPECT_FALSE(Play("expect canvas-text FFF")) << "a tag is no text";
-    EXPECT_EQ(Last(), "line 1 failed: expect canvas-text FFF: saw world-canvas texts '112'");
+    EXPECT_EQ(Last(), "line 1 failed: expect canvas-text FFF: saw world-canvas texts 'Ellie', 'Npc.Eva', '112'");
     number.isRecycle(true);
     EXPECT_FALSE(Play("expect canvas-text 12")) << "put aside";
 

@@ -101,6 +101,13 @@ TEST(ScriptTest, TheCompanionOrderAndTheNearCheckReadTheirArguments) {
     EXPECT_EQ(order.Step.Name, "Dog");
     EXPECT_EQ(order.Step.Order, "follow");
     EXPECT_EQ(Only("order Dog stay").Step.Order, "stay");
+    const Line send = Only("send Ellie Location.Arena Outdoor.Keeper");
+    EXPECT_EQ(send.Step.Kind, ECommand::Send);
+    EXPECT_EQ(send.Step.Name, "Ellie");
+    EXPECT_EQ(send.Step.Location, "Location.Arena");
+    EXPECT_EQ(send.Step.Point, "Outdoor.Keeper");
+    EXPECT_FALSE(send.Step.State.has_value());
+    EXPECT_EQ(Only("send Ellie Location.Arena Outdoor.Keeper Other").Step.State, Ecs::Npc::ENpcState::Other);
     const Line near = Only("wait-until creature Dog near 2.5 10");
     EXPECT_EQ(near.Step.Kind, ECommand::WaitUntil);
     EXPECT_EQ(near.Step.Condition.Kind, ECheck::CreatureNear);
@@ -298,6 +305,8 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"expect creature Dog near far", "got 'far'"},
         {"order Dog", "line 1: the command is 'order NAME follow|stay'"},
         {"order Dog sit", "line 1: an order is 'follow' or 'stay', got 'sit'"},
+        {"send Ellie Location.Arena", "line 1: the command is 'send NAME LOCATION POINT [STATE]'"},
+        {"send Ellie Location.Arena Outdoor.Keeper Asleep", "line 1: no character state 'Asleep'"},
         {"expect level", "line 1: the check is 'level N'"},
         {"expect tutorial Location.City", "line 1: the check is 'tutorial LOCATION active|inactive|complete|index N'"},
         {"expect tutorial Location.City index", "the check is 'tutorial LOCATION active|inactive|complete|index N'"},

@@ -70,13 +70,13 @@ TEST_F(ScriptedRun, AScriptThatDoesNotReadOrParseFailsBeforeAnythingPlays) {
 
 TEST_F(ScriptedRun, LinesRunAfterTheStartAndTheFirstFailureEndsTheRunBeforeTheSave) {
     const GameRun run = Play({"--script", Script("fail.script", "accept-consent\n"
-                                                                "expect location Location.Base\n"
+                                                                "expect location Location.City\n"
                                                                 "wait 0.5\n"
                                                                 "expect level 7\n"
                                                                 "wait 1\n")});
     EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
     EXPECT_EQ(Lines(run),
-              (std::vector<std::string>{"line 1 ok: accept-consent", "line 2 ok: expect location Location.Base",
+              (std::vector<std::string>{"line 1 ok: accept-consent", "line 2 ok: expect location Location.City",
                                         "line 3 ok: wait 0.5", "line 4 failed: expect level 7: saw level 1"}));
     // The consent was tapped during the start, before the splash could go.
     EXPECT_LT(run.Find("consent panel shown: accept tapped").frame, run.Find("splash hidden").frame);
@@ -88,18 +88,19 @@ TEST_F(ScriptedRun, LinesRunAfterTheStartAndTheFirstFailureEndsTheRunBeforeTheSa
 }
 
 TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoading) {
-    const std::string script = Script("save.script", "accept-consent\nexpect location Location.Base\nsave-and-quit\n");
+    // A new game saved where it starts, in the City, with its chapter under way.
+    const std::string script = Script("save.script", "accept-consent\nexpect location Location.City\nsave-and-quit\n");
     const GameRun first = Play({"--script", script});
     ASSERT_EQ(first.exitCode, GameApplication::ExitPlayed);
     EXPECT_EQ(Lines(first),
-              (std::vector<std::string>{"line 1 ok: accept-consent", "line 2 ok: expect location Location.Base",
+              (std::vector<std::string>{"line 1 ok: accept-consent", "line 2 ok: expect location Location.City",
                                         "line 3 ok: save-and-quit"}));
     EXPECT_TRUE(first.Has("save written"));
     EXPECT_GT(first.Find("line 3 ok").frame, first.Find("save written").frame);
     // A new game prints its digest only at its quit.
     const auto saved = Digests(first);
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].front(), "digest location Location.Base");
+    EXPECT_EQ(saved[0].front(), "digest location Location.City");
 
     // The consent given is kept: the second start shows no panel, and the step has nothing to tap.
     const GameRun second = Play({"--script", script});
@@ -116,6 +117,7 @@ TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoadin
 // sanitizers: every step checked, nothing logged as an error, the digests equal across the restart.
 TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun loop = Play({"--script", (content / "scripts" / "loop.script").string()});
     EXPECT_EQ(loop.exitCode, GameApplication::ExitPlayed);
     for (const std::string& line : Lines(loop)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
@@ -125,7 +127,8 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     EXPECT_NE(cityMesh.text.find("City.navcache.json"), std::string::npos) << cityMesh.text;
     EXPECT_GT(cityMesh.frame, loop.Find("walkable mesh of \"Base\": ").frame);
 
-    EXPECT_TRUE(loop.Has("consent panel shown: accept tapped"));
+    // The consent was given at the City's start, where the new game began.
+    EXPECT_FALSE(loop.Has("consent panel shown"));
 
     const GameRun after = Play({"--script", (content / "scripts" / "after-restart.script").string()});
     EXPECT_EQ(after.exitCode, GameApplication::ExitPlayed);
@@ -133,12 +136,13 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     for (const std::string& line : Lines(after)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
     EXPECT_TRUE(after.Has("save file loaded"));
 
+    // The loop goes on from the chapter's save: its start shows the loaded state, its end the saved.
     const auto saved = Digests(loop);
     const auto loaded = Digests(after);
-    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_EQ(saved.size(), 2u);
     ASSERT_EQ(loaded.size(), 2u);
-    EXPECT_EQ(loaded[0], saved[0]);
-    EXPECT_EQ(loaded[1], saved[0]);
+    EXPECT_EQ(loaded[0], saved[1]);
+    EXPECT_EQ(loaded[1], saved[1]);
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(loop.steps.back().text, "0 unhandled errors");
     EXPECT_EQ(after.steps.back().text, "0 unhandled errors");
@@ -159,6 +163,7 @@ namespace {
 // starts the repair, and the advert boost skips it; repaired, the forge opens its station window.
 TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "build-station.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -177,6 +182,7 @@ TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
 // to the HUD with the floor still paid.
 TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFor) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "building.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -201,6 +207,7 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
 // window, all without an error.
 TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "radio-window.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -217,6 +224,7 @@ TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
 // across the yard to the toolbox.
 TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossTheYard) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "dog.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -236,6 +244,7 @@ TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossThe
 // the City's trip cost 2.
 TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheCoinPacksThePurchaseGiftAndAnEquipmentPack) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "shop.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -270,6 +279,7 @@ namespace {
 // shows the camp of the day, the attack loads the camp, and its exit leads home by the results.
 TEST_F(ScriptedRun, TheRaidStationsAttackLoadsTheCampAndItsResultsLeadHome) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "raid.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -289,6 +299,7 @@ namespace {
 // the bed's popup shows the time left, and its advert button watches a video for that bed.
 TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "sleep.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -309,13 +320,15 @@ namespace {
 // two walkers, and the win pays the batch's tokens.
 TEST_F(ScriptedRun, TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "arena.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 34u);
-    EXPECT_NE(lines[11].find("wait-until location Location.Arena"), std::string::npos) << lines[11];
-    EXPECT_NE(lines[19].find("tap-action Ellie"), std::string::npos) << lines[19];
+    ASSERT_EQ(lines.size(), 35u);
+    EXPECT_NE(lines[3].find("send Ellie Location.Arena Outdoor.Keeper Other"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[12].find("wait-until location Location.Arena"), std::string::npos) << lines[12];
+    EXPECT_NE(lines[20].find("tap-action Ellie"), std::string::npos) << lines[20];
     EXPECT_NE(lines.back().find("wait-until trade Arena.Token 6"), std::string::npos) << lines.back();
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
@@ -332,6 +345,7 @@ namespace {
 // to the convoy, played from its first task to its reward.
 TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGoesHome) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
     const GameRun run = Play({"--script", (content / "scripts" / "death.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);

@@ -7,9 +7,12 @@
 #include "character/entities/UmpireContextExtension.h"
 #include "economy/lootbox/LootboxFactory.h"
 #include "economy/store/keys/IInventory.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "persistence/saves/ISaveBridge.h"
 #include "progression/quests/IQuestFactory.h"
 #include "support/engine/TempFolder.h"
 
@@ -46,6 +49,13 @@ struct City final : ScriptedCity {
         Ecs::Umpire::UmpireContextExtension::ApplyExperience(*gameplay->Resolve<UmpireContext>().playerEntity(),
                                                              130.0f);
         engine.loop.RunFrames(3);
+    }
+
+    // The digest as the main job prints it before it quits: after the save, which writes what the
+    // City's characters carry into their records.
+    std::string SavedDigest() {
+        ProjectRef().Resolve<Saves::ISaveBridge>().Save(true);
+        return StateDigest(queries);
     }
 };
 
@@ -91,7 +101,7 @@ TEST_F(StateDigestTest, ASavedGameLoadedAgainHasTheSameDigest) {
         City first(data.Path());
         ASSERT_NE(first.gameplay, nullptr);
         first.Play();
-        saved = StateDigest(first.queries);
+        saved = first.SavedDigest();
         ASSERT_TRUE(first.SaveAndQuit().Ok());
     }
     City second(data.Path());
@@ -100,6 +110,34 @@ TEST_F(StateDigestTest, ASavedGameLoadedAgainHasTheSameDigest) {
 
     second.ProjectRef().Resolve<Trade::IInventory>().Add(Trade::TradeItemId(std::string("Currency.Coins")), 1);
     EXPECT_NE(StateDigest(second.queries), saved);
+}
+
+// A loot pile is named after its instance, which a restart gives anew: its line names the pile
+// without it, so the same state reads the same.
+TEST_F(StateDigestTest, ALootPilesLineNamesItWithoutItsInstance) {
+    City city(data.Path());
+    ASSERT_NE(city.gameplay, nullptr);
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Food.RawMeat.EnemyLoot.#4242", "Food.RawMeat.EnemyLoot"},
+        // Only a dot, a hash and digits at the end are an instance.
+        {"Pile.#42a", "Pile.#42a"},
+        {"Pile.#", "Pile.#"},
+        {"Pile#42", "Pile#42"},
+    };
+    auto& containers = city.gameplay->Resolve<StorekeeperContext>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorekeeperEntity& pile = *containers.CreateEntity();
+        pile.AddName(c.name);
+        pile.AddContainerType(Ecs::Storekeeper::EContainerType::EnemyLoot);
+        const std::string digest = StateDigest(city.queries);
+        EXPECT_NE(digest.find("digest stored " + std::string(c.shown) + " EnemyLoot:\n"), std::string::npos) << digest;
+        pile.Destroy();
+    }
 }
 
 // A crate the drone brought is in its slot's line, and the slot reads the same after a restart.
@@ -112,7 +150,7 @@ TEST_F(StateDigestTest, AHeldCrateIsInItsSlotsLineAcrossARestart) {
                       Zelk::Storekeeper::EGrade::Common),
                   nullptr);
         first.Play();
-        saved = StateDigest(first.queries);
+        saved = first.SavedDigest();
         EXPECT_NE(saved.find("digest crate slot 0: LootCrate.Common New\n"), std::string::npos) << saved;
         EXPECT_NE(saved.find("digest crate slot 3: empty\n"), std::string::npos) << saved;
         ASSERT_TRUE(first.SaveAndQuit().Ok());

@@ -134,12 +134,15 @@ protected:
         const ItemsEntity* gun = Gun();
         return gun != nullptr && gun->hasWeaponMagazine() ? gun->weaponMagazine().Value : -1;
     }
-    Dudero::DragAndDropWidget& AttackWidget() {
+    // The attack button's touch pad; nullptr (and a failure) when the button has none.
+    Dudero::DraggableWithSelectableWidget* AttackWidget() {
         DuderoEntity* button = Element(AttackButton);
         EXPECT_NE(button, nullptr);
-        auto* widget = button->rectTransform().Reference.Get()->Owner().GetBehaviour<Dudero::DragAndDropWidget>();
+        if (button == nullptr) return nullptr;
+        auto* widget =
+            button->rectTransform().Reference.Get()->Owner().GetBehaviour<Dudero::DraggableWithSelectableWidget>();
         EXPECT_NE(widget, nullptr);
-        return *widget;
+        return widget;
     }
 
     // Beside the turret's seat (the tutorial's street up to the helipad is shut in a new game), up
@@ -295,9 +298,12 @@ TEST_F(TurretCity, TheHeldAttackButtonMakesTheTurretShootAWalkerInSightDeadAndLe
     EXPECT_EQ(Rounds(), full) << "an idle turret does not fire";
 
     Platform::Ui::PointerEventData data;
-    AttackWidget().OnPointerDown(data);
+    Dudero::DraggableWithSelectableWidget* attack = AttackWidget();
+    ASSERT_NE(attack, nullptr);
+    attack->OnPointerDown(data);
     Run(1);
     EXPECT_TRUE(turret->isAutoAttack());
+    EXPECT_TRUE(Element(AttackButton)->isSelected()) << "the held button reads as selected";
     EXPECT_FALSE(player->isAutoAttack()) << "the turret fires, not the player seated at it";
     for (int frame = 0; frame < 100 && Health(walker) > 0.0f; ++frame) {
         Run(1);
@@ -309,9 +315,10 @@ TEST_F(TurretCity, TheHeldAttackButtonMakesTheTurretShootAWalkerInSightDeadAndLe
     // The window counts the rounds the turret has left.
     EXPECT_EQ(Presenter().AmmoCount.Value(), spent);
 
-    AttackWidget().OnPointerUp(data);
+    attack->OnPointerUp(data);
     Run(1);
     EXPECT_FALSE(turret->isAutoAttack()) << "letting go stops the fire";
+    EXPECT_FALSE(Element(AttackButton)->isSelected());
     // A shot already under way ends; then the next walker in sight is left alone while the button
     // is up.
     Run(10);

@@ -166,8 +166,8 @@ TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
     };
     const Case cases[] = {
         // The location a new game starts in: missing, on an unknown or a manager scene, not listed.
-        {locations, R"([{"Id": "Location.City", "Scene": "City"}])",
-         File(locations) + R"(: no row has the id "Location.Base", the location a new game starts in)"},
+        {locations, R"([{"Id": "Location.Base", "Scene": "Base"}])",
+         File(locations) + R"(: no row has the id "Location.City", the location a new game starts in)"},
         {locations, R"([{"Id": "Location.City", "Scene": "Town"}])",
          File(locations) + R"(: row [0] (id "Location.City"), field "Scene": names the scene "Town", which )" +
              File(scenes) + " does not describe"},
@@ -177,8 +177,8 @@ TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
         {locations, R"([{"Id": "Location.City", "Scene": "City"}, {"Id": "Location.Base", "Scene": "Loading"}])",
          File(locations) + R"(: row [1] (id "Location.Base"), field "Scene": names the scene "Loading", which )" +
              File(scenes) + R"( describes as a "Loading" scene, not a "Location" scene)"},
-        {sceneList, R"([{"Scene": "City", "Manager": "Main"}])",
-         File(locations) + R"(: row [1] (id "Location.Base"), field "Scene": the scene "Base" has no row in )" +
+        {sceneList, R"([{"Scene": "Base", "Manager": "Main"}])",
+         File(locations) + R"(: row [0] (id "Location.City"), field "Scene": the scene "City" has no row in )" +
              File(sceneList) + ", so a new game could not load the location it starts in"},
         // Each scene list row: a described location scene under a described manager scene.
         {sceneList, R"([{"Scene": "City", "Manager": "Main"}, {"Scene": "Nowhere", "Manager": "Main"}])",
@@ -248,14 +248,15 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
     };
     const std::string items = " does not list";
     const Case cases[] = {
-        {"npc/npcs.json", R"("StartLocation": "Location.Forest")", R"("StartLocation": "Location.Moon")",
+        {"npc/npcs.json", R"("Id": "Npc.Eva", "IsUnique": true, "StartLocation": "Location.City")",
+         R"("Id": "Npc.Eva", "IsUnique": true, "StartLocation": "Location.Moon")",
          File("npc/npcs.json") + R"(: field "Additional[3].StartLocation" (id "Npc.Eva"): names the location )" +
              R"("Location.Moon", which )" + File("locations/locations.json") + items},
         {"tutorial/tutorial_steps.json", R"("Location.Forest")", R"("Location.Moon")",
          File("tutorial/tutorial_steps.json") + R"(: field "LocationsToCompleteTutorial[1]": names the location )" +
              R"("Location.Moon", which )" + File("locations/locations.json") + items},
         {"tutorial/tutorial_steps.json", R"("Name": "Location.MapWorld")", R"("Name": "Location.Moon")",
-         File("tutorial/tutorial_steps.json") + R"(: field "Scenes[3].Name": names the location )" +
+         File("tutorial/tutorial_steps.json") + R"(: field "Scenes[2].Name": names the location )" +
              R"("Location.Moon", which )" + File("locations/locations.json") + items},
         {"tutorial/tutorial_data.json", R"("Item": "Stone")", R"("Item": "Ghost")",
          File("tutorial/tutorial_data.json") + R"(: field "SearchLists[0].Items[1].Item": names the item "Ghost", )" +

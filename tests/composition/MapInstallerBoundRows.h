@@ -296,6 +296,7 @@ inline std::vector<std::string> MapInstallerBoundRows() {
         "None 251 100000 TouchAnchoredJoystickPanel.Factory (factory of TouchAnchoredJoystickPanel; "
         "TouchAnchoredJoystickPanelView, IDoubleAxis)",
         "None 252 100000 ItemDealButton.Pool",
+        "None 253 100000 ActivateTutorialSystem",
         "None 254 100000 ItemDealButton.ItemButtonFactory (factory of ItemDealButton; Transform)",
         "None 255 100000 FreeDealButton.FreeButtonFactory (factory of FreeDealButton; Transform)",
         "None 256 100000 UiButtonLocalized.Pool",

@@ -1,12 +1,13 @@
-// The shipped content of the first loop: the base a new player starts in, what its shelf and
-// workbench give, Dider's quests and script, the trip's price over the map and what a new player
-// carries. Each is read the way the game reads it at start.
+// The shipped content of the first loop: the City a new player starts in, the base with what its
+// shelf and workbench give, Dider's quests and script, the trip's price over the map and what a new
+// player carries. Each is read the way the game reads it at start.
 
 #include "composition/GameContent.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/weapons/WeaponItem.h"
+#include "items/storekeeper/EContainerType.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "platform/core/Exception.h"
 #include "progression/dialogues/language/talmis/DialogueNode.h"
@@ -60,14 +61,14 @@ nlohmann::json ChildOfKind(const PlanObjectContent& object, std::string_view kin
     return nullptr;
 }
 
-TEST(ShippedLoopContent, ANewPlayerStartsAtTheBaseWhoseSceneTheGameLoads) {
-    EXPECT_STREQ(Saves::PlayerLoaderProcessor::NewPlayerLocation, "Location.Base");
-    const Plan::LocationData* base = Shipped().Project.Locations->GetLocation("Location.Base");
-    ASSERT_NE(base, nullptr);
-    EXPECT_EQ(base->Scene.ToString(), "Base");
-    EXPECT_TRUE(Shipped().Plans.contains("Base"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" / "Base" /
-                                                 "Base.navcache.json"));
+TEST(ShippedLoopContent, ANewPlayerStartsInTheCityWhoseSceneTheGameLoads) {
+    EXPECT_STREQ(Saves::PlayerLoaderProcessor::NewPlayerLocation, "Location.City");
+    const Plan::LocationData* city = Shipped().Project.Locations->GetLocation("Location.City");
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->Scene.ToString(), "City");
+    EXPECT_TRUE(Shipped().Plans.contains("City"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" / "City" /
+                                                 "City.navcache.json"));
 }
 
 TEST(ShippedLoopContent, TheBasePlanHoldsTheStartTheShelfTheStationsDidersPointAndTheExit) {
@@ -317,18 +318,34 @@ TEST(ShippedLoopContent, ATripEitherWayCostsFiveEnergy) {
     EXPECT_TRUE(product->Items.empty()) << "a trip buys nothing but the way";
 }
 
-TEST(ShippedLoopContent, ANewPlayerCarriesNoMeleeWeaponAndStartsWithTwentyEnergy) {
+// The player's set alone names melee weapons: the machete, in the melee weapon's cell, beside the
+// crowbar in the pockets.
+TEST(ShippedLoopContent, ANewPlayerCarriesTheMacheteAndTheCrowbarAndStartsWithTwentyEnergy) {
+    using Ecs::Storekeeper::EContainerType;
     std::set<std::string> weapons;
     for (const auto& weapon : *Shipped().Project.Inventory->_weapons) {
         if (weapon->TypeId == Ecs::Shared::EWeaponType::Melee) weapons.insert(weapon->ParentId.Value());
     }
-    ASSERT_FALSE(weapons.empty());
+    ASSERT_TRUE(weapons.contains("Weapon.Machete"));
+    std::vector<std::string> melee;
+    bool crowbar = false;
     for (const auto& set : Shipped().Project.StartingInventory->All) {
         if (set.Id != Saves::PlayerLoaderProcessor::PlayerCharacter && set.Id != "Default") continue;
-        for (const auto& container : set.All)
-            for (const auto& ingredient : container.Ingredients)
-                EXPECT_FALSE(weapons.contains(ingredient.Item.Value())) << set.Id << ": " << ingredient.Item.Value();
+        for (const auto& container : set.All) {
+            for (const auto& ingredient : container.Ingredients) {
+                const std::string& item = ingredient.Item.Value();
+                if (weapons.contains(item)) {
+                    melee.push_back(set.Id + ": " + item);
+                    EXPECT_EQ(container.Container, EContainerType::MeleeWeapon) << item;
+                    EXPECT_EQ(ingredient.Quantity, 1) << item;
+                }
+                crowbar = crowbar || (set.Id == Saves::PlayerLoaderProcessor::PlayerCharacter &&
+                                      container.Container == EContainerType::Pockets && item == "Tool.Crowbar");
+            }
+        }
     }
+    EXPECT_EQ(melee, (std::vector<std::string>{"Player: Weapon.Machete"}));
+    EXPECT_TRUE(crowbar);
     const auto& energy = Shipped().Project.RefillingItems->Get(Trade::TradeItemId(std::string("Currency.Energy")));
     EXPECT_TRUE(energy.InitializeAtMaximum);
     EXPECT_EQ(energy.Maximum, 20);

@@ -58,6 +58,13 @@ Platform::Failure Bad(std::string why) { return Platform::Fail(std::move(why)); 
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// A character's state by the name the NPC table gives it.
+std::optional<Ecs::Npc::ENpcState> NpcStateNamed(std::string_view text) {
+    for (const Ecs::Npc::NpcStateName& entry : Ecs::Npc::NpcStateNames)
+        if (entry.name == text) return entry.state;
+    return std::nullopt;
+}
+
 Platform::Result<double> Seconds(std::string_view what, std::string_view text) {
     const auto value = Decimal(text);
     if (!value || *value < 0.0 || *value > MaxSeconds) {
@@ -411,6 +418,18 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Kind = ECommand::Order;
         command.Name = std::string(words[1]);
         command.Order = std::string(words[2]);
+        return command;
+    }
+    if (name == "send") {
+        if (arguments != 3 && arguments != 4) return usage("send NAME LOCATION POINT [STATE]");
+        command.Kind = ECommand::Send;
+        command.Name = std::string(words[1]);
+        command.Location = std::string(words[2]);
+        command.Point = std::string(words[3]);
+        if (arguments == 4) {
+            command.State = NpcStateNamed(words[4]);
+            if (!command.State) return Bad("no character state " + Quoted(words[4]));
+        }
         return command;
     }
     if (name == "save-and-quit") {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ai/npc/keys/ENpcState.h"
 #include "platform/core/Result.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +80,9 @@ enum class ECommand : std::uint8_t {
     AcceptConsent,
     OpenWindow,
     Order,
+    // send NAME LOCATION POINT: the named character's whereabouts become that location's point, as
+    // the game's quests and tutorial send a character elsewhere.
+    Send,
     Drag,
     TapDeal,
     // press ELEMENT puts a finger down on the element and leaves it there; release lifts it again,
@@ -95,6 +100,11 @@ struct Command {
     std::string Object;
     // Order: "follow" or "stay".
     std::string Order;
+    // Send: the location and the point in it the character is sent to, and the state it takes there
+    // when one is given.
+    std::string Location;
+    std::string Point;
+    std::optional<Ecs::Npc::ENpcState> State;
     // Walk-to: how near counts as there, in metres.
     float Radius = 0.0f;
     // Joystick: the stick's deflection, each from -1 to 1; drag: the finger's way across the

@@ -203,6 +203,8 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
     }
     case ECommand::OpenWindow:
         return OpenWindow(command.Name);
+    case ECommand::Send:
+        return Send(command);
     case ECommand::Order:
         return Order(command);
     case ECommand::Drag:
@@ -230,6 +232,19 @@ Platform::Result<> ScriptPlayer::Order(const Command& command) {
     NpcEntity* record = GetEntityWithNpcId(records, Npc::NpcId(command.Name));
     if (record == nullptr) return Platform::Fail("no character " + command.Name);
     record->ReplaceNpcState(command.Order == "follow" ? Npc::ENpcState::Follow : Npc::ENpcState::Stay);
+    return Frame({});
+}
+
+// A character sent elsewhere as a quest or the tutorial sends one: its record's whereabouts change,
+// and it stands there from the next load of that location.
+Platform::Result<> ScriptPlayer::Send(const Command& command) {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail("no project started");
+    NpcContext& records = project->Resolve<Npc::NpcContextProvider>().Context();
+    NpcEntity* record = GetEntityWithNpcId(records, Npc::NpcId(command.Name));
+    if (record == nullptr) return Platform::Fail("no character " + command.Name);
+    record->ReplaceWhereabouts(::Plan::LocationId(command.Location), command.Point);
+    if (command.State) record->ReplaceNpcState(*command.State);
     return Frame({});
 }
 
@@ -440,7 +455,7 @@ Platform::Result<> ScriptPlayer::TapAction(const Command& command) {
         if (i == frames) break;
         if (Platform::Result<> ran = Frame({}); !ran) return ran;
     }
-    return Platform::Fail(offered);
+    return Platform::Fail(offered + ActionNamesSeen());
 }
 
 bool ScriptPlayer::Alive(const std::string& creature) const {

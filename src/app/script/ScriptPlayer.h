@@ -74,6 +74,7 @@ private:
     Platform::Result<> Joystick(const Command& command);
     Platform::Result<> TapAction(const Command& command);
     Platform::Result<> Order(const Command& command);
+    Platform::Result<> Send(const Command& command);
     // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
     Platform::Result<> Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
     Platform::Result<> TapObject(const std::string& element, const std::string& object);

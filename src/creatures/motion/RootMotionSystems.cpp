@@ -94,6 +94,9 @@ void AgentTranslateByRootMotionSystem::Execute() {
 void AgentTranslateByRootMotionSystem::Translate(GameEntity& agent) {
     // Held creatures stand, but a captured one (reason 0) is still carried by its animation.
     if (agent.hasImmobilized() && static_cast<int>(agent.immobilized().Reason) > 0) return;
+    // A structure's body (the helipad's turret) stands where it was built: its clips turn it, and
+    // snapped onto the walkable mesh it would leave its mount.
+    if (agent.isStructure()) return;
     const Platform::Anim::AnimationPlayer* player = agent.animationPlayer().Component.Get();
     // The view went with its object: nothing drives this body any more.
     if (player == nullptr || !agent.hasSmoothSpeed() || !agent.smoothSpeed().Speed) return;

@@ -38,7 +38,7 @@ struct PlayerLoaderProcessorNeeds {
 class PlayerLoaderProcessor final : public Platform::Di::IInitializable,
                                     private Platform::Di::Keeps<PlayerLoaderProcessorNeeds> {
 public:
-    static constexpr const char* NewPlayerLocation = "Location.Base";
+    static constexpr const char* NewPlayerLocation = "Location.City";
     static constexpr const char* NewPlayerPreset = "Default";
     static constexpr const char* PlayerCharacter = "Player";
 

@@ -74,7 +74,13 @@ Destination NearestPositionFinder::FindExit() {
     for (const InstanceId& id : _exits) {
         const StructureEntity* exit = GetEntityWithId(_structures, id);
         if (exit == nullptr) continue;
-        _address.Target = exit->hasName() ? exit->name().Value : std::string();
+        // Assigned in place: a copy of each exit's name made every frame would be an allocation
+        // per frame once a name outgrows the short-string buffer.
+        if (exit->hasName()) {
+            _address.Target.assign(exit->name().Value);
+        } else {
+            _address.Target.clear();
+        }
         const float cost = _locationPathfinder.GetPath(start, room, _address).Cost;
         if (cost >= 0.0f && cost < best) {
             best = cost;

@@ -8,6 +8,7 @@
 #include "ui/framework/popups/keys/PopupFillEnums.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <functional>
 #include <optional>
@@ -55,12 +56,21 @@ public:
 
 namespace Ui::Comics {
 
-// The comics shown at the end of the City's tutorial; its comics panel is still to come.
-class ComicsWindow final : public Tarvesk::Windows::StandInWindow<> {
+struct ComicsWindowNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
+// The comics shown at the end of the City's tutorial; its comics panel is still to come. With
+// nothing to show yet, it steps back to the window under it as soon as it opens, so the chapter's
+// end never leaves the player on an empty screen.
+class ComicsWindow final : public Tarvesk::Windows::StandInWindow<>, private Platform::Di::Keeps<ComicsWindowNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
-    ComicsWindow() : Tarvesk::Windows::StandInWindow<>("Comics") {}
+    explicit ComicsWindow(const ComicsWindowNeeds& needs) : Tarvesk::Windows::StandInWindow<>("Comics"), Keeps(needs) {}
+
+protected:
+    void Open() override { _opener.BackWindow(); }
 };
 
 } // namespace Ui::Comics

@@ -18,7 +18,6 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
-#include "items/storekeeper/CellsManipulator.h"
 #include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +119,7 @@ bool RunUntilInHand(Support::Startup::CityScene& city, const GameEntity& player,
     return false;
 }
 
-TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsKnifeLoadsItsModelAndShowsItThroughTheStateMachine) {
+TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsMacheteLoadsItsModelAndShowsItThroughTheStateMachine) {
     Platform::Di::Container* gameplay = EnterCity();
     ASSERT_NE(gameplay, nullptr);
     engine.loop.RunFrames(3);
@@ -141,28 +140,24 @@ TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsKnifeLoadsItsModelAndShowsItThr
     weapons.SwitchToOther(*player, EWeaponType::Fists);
     ASSERT_TRUE(RunUntilInHand(*this, *player, fists));
 
-    // The shipped knife in the melee weapon's cell (a new game starts with it there), then in hand.
+    // The machete a new game starts with in the melee weapon's cell, then in hand.
     const auto meleeCells = Zelk::Storekeeper::ContainerCells::Visible(
         StorekeeperContextExtension::GetContainer(storekeeper, id, EContainerType::MeleeWeapon));
     ASSERT_EQ(meleeCells.size(), 1u);
-    if (meleeCells.front()->IsEmpty()) {
-        gameplay->Resolve<Zelk::Storekeeper::ICellsManipulator>().Put(meleeCells.front()->Id(),
-                                                                      Zelk::Storekeeper::ItemId("RustyKnife"), 1);
-    }
-    const auto knife = meleeCells.front()->Item();
-    ASSERT_EQ(knife.Target, Zelk::Storekeeper::ItemId("RustyKnife"));
+    const auto machete = meleeCells.front()->Item();
+    ASSERT_EQ(machete.Target, Zelk::Storekeeper::ItemId("Weapon.Machete"));
     EXPECT_TRUE(weapons.Has(*player, EWeaponType::Melee));
     weapons.SwitchToOther(*player, EWeaponType::Melee);
-    ASSERT_TRUE(RunUntilInHand(*this, *player, knife));
+    ASSERT_TRUE(RunUntilInHand(*this, *player, machete));
 
     EXPECT_EQ(player->weaponActive().Type, EWeaponType::Melee);
     EXPECT_EQ(player->animationWeaponState().Current, EWeaponType::Melee);
     EXPECT_EQ(player->animationWeapon().Current, Ecs::Games::EWeaponAnimationType::Blade);
-    const auto* knifeModel = player->weapons().Database.Find("RustyKnife");
+    const auto* macheteModel = player->weapons().Database.Find("Weapon.Machete");
     const auto* fistsModel = player->weapons().Database.Find("Weapon.Fists");
-    ASSERT_NE(knifeModel, nullptr);
+    ASSERT_NE(macheteModel, nullptr);
     ASSERT_NE(fistsModel, nullptr);
-    auto* shown = dynamic_cast<Ecs::Games::Weapons::WeaponModelBehaviour*>(knifeModel->Get());
+    auto* shown = dynamic_cast<Ecs::Games::Weapons::WeaponModelBehaviour*>(macheteModel->Get());
     auto* hidden = dynamic_cast<Ecs::Games::Weapons::WeaponModelBehaviour*>(fistsModel->Get());
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(hidden, nullptr);

@@ -84,6 +84,21 @@ TEST_F(RootMotion, AZeroDesireStillSnapsOntoTheMeshAndWritesOnlyAChange) {
     EXPECT_EQ(moved->count(), 0u) << "a snap that lands where the creature stands writes nothing";
 }
 
+TEST_F(RootMotion, AStructuresBodyStaysOnItsMountWhereACreatureIsSnappedOntoTheMesh) {
+    Floor(0.0f, 0.0f, 10, 10);
+    // Both stand off the floor, both with a step to take: the turret's body is held by its mount.
+    GameEntity& turret = Walker({20.0f, 0.0f, 5.0f});
+    turret.isStructure(true);
+    GameEntity& walker = Walker({20.0f, 0.0f, 6.0f});
+    for (GameEntity* agent : {&turret, &walker}) {
+        agent->ReplaceMovementDesire(Vector2{1.0f, 0.0f});
+        Support::Anim::Step(PlayerOf(*agent), FrameTime);
+    }
+    translate.Execute();
+    EXPECT_EQ(turret.position().Vector, (Vector3{20.0f, 0.0f, 5.0f}));
+    EXPECT_LE(walker.position().Vector.x, 10.0f) << "the creature is put back on the walkable floor";
+}
+
 TEST_F(RootMotion, TheStepIsTheMeanRootMotionAlongTheDesireNotTheFacing) {
     Floor(0.0f, 0.0f, 10, 10);
     GameEntity& agent = Walker({2.0f, 0.0f, 5.0f});

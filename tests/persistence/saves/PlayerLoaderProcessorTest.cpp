@@ -69,13 +69,13 @@ struct PlayerLoader : ::testing::Test {
     }
 };
 
-TEST_F(PlayerLoader, WithoutARecordANewPlayerStartsAtTheBase) {
+TEST_F(PlayerLoader, WithoutARecordANewPlayerStartsInTheCity) {
     loader.Initialize();
     ASSERT_EQ(shared.GetGroup(SharedMatcher::Player()).count(), 1);
     SharedEntity* player = shared.playerEntity();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->location().Name, Plan::LocationId("Location.Base"));
-    EXPECT_EQ(player->currentLocation().Name, Plan::LocationId("Location.Base"));
+    EXPECT_EQ(player->location().Name, Plan::LocationId("Location.City"));
+    EXPECT_EQ(player->currentLocation().Name, Plan::LocationId("Location.City"));
     EXPECT_EQ(player->preset().Name, "Default");
     const auto& skin = player->skin();
     EXPECT_TRUE(skin.IsFemale);

@@ -118,7 +118,7 @@ TEST_F(PlayerRecord, ANewPlayersRecordHasTheGoldenBytes) {
     const Bytes written = Write(Saves::PlayerSaveProcessor::Build(shared, player));
 
     ByteBuilder expected;
-    expected.U8(10).Str("Default").Str("Location.Base").Str("Location.Base");
+    expected.U8(10).Str("Default").Str("Location.City").Str("Location.City");
     expected.F64(1'700'000'000.0).F64(0.0).U8(0).U8(0);
     expected.U16(0);                                                     // inventory
     expected.U16(1).F32(100).F32(0).F32(100).F32(100).F32(100).F32(100); // character

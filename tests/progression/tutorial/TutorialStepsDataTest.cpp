@@ -212,8 +212,9 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
         TutorialStepsData::Read(::Databases::Content::ReadFile(std::string(VARNHOLT_CONTENT_DIR) + "/tutorial/" +
                                                                std::string(TutorialStepsData::FileName)),
                                 "tutorial_steps.json");
-    EXPECT_EQ(Ids(data->GetScene("Location.Base").GetSteps()),
-              (std::vector<std::string>{"ResetTutor", "CompleteTutorial"}));
+    // The base's chapter is still to come and no scene runs it yet: a chapter listed for it would
+    // stand never entered, keeping every gate of a finished chapter at the base shut.
+    EXPECT_FALSE(data->HasScene("Location.Base"));
     for (const char* location : {"Location.Forest", "Location.MapWorld"})
         EXPECT_EQ(Ids(data->GetScene(location).GetSteps()), (std::vector<std::string>{"CompleteTutorial"})) << location;
     // The City's chapter: its 72 steps from the start's analytics to the starting items taken
@@ -226,8 +227,6 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
     EXPECT_EQ(city[city.size() - 2].Index, 5120);
     EXPECT_EQ(city.back().Id, "CompleteTutorial");
     for (std::size_t i = 1; i < city.size(); ++i) EXPECT_LT(city[i - 1].Index, city[i].Index) << city[i].Id;
-    EXPECT_EQ(data->GetScene("Location.Base").GetSteps()[0].Index, 1010);
-    EXPECT_EQ(data->GetScene("Location.Base").GetSteps()[1].Index, 2147483647);
 }
 
 } // namespace

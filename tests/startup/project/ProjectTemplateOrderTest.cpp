@@ -60,7 +60,7 @@ TEST(ProjectTemplateOrder, IsTheMainJobsInTheFixtureWithTheFixturesOwnAfter) {
 
     EXPECT_EQ(Names(game), GameOrder);
     std::vector<std::string_view> fixtureOrder = GameOrder;
-    fixtureOrder.insert(fixtureOrder.end(), {"Extra", "Extra"});
+    fixtureOrder.push_back("Extra");
     ASSERT_EQ(Names(fixture), fixtureOrder);
     EXPECT_EQ(fixture.back().Installer, extra);
 

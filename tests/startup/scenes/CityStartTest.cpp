@@ -1,5 +1,6 @@
 // A new game in the headless City, its plan built as the game builds it: the player starts at the
-// plan's starting position and its inventory double stands high above the origin.
+// plan's starting position, Ellie and Eva at their points, and the player's inventory double stands
+// high above the origin.
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -8,6 +9,9 @@
 #include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -27,10 +31,11 @@ TEST_F(CityStart, ThePlayerStartsAtThePlansStartingPositionWithItsInventoryDoubl
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->position().Vector, (Platform::Vector3{2.0f, 0.0f, 2.0f}));
     EXPECT_EQ(player->rotation().Angle, 90.0f);
-    int occupied = 0;
+    // The start is taken, and so are the points Ellie and Eva stand at.
+    std::set<std::string> occupied;
     for (StructureEntity* structure : manager->Resolve<StructureContext>().GetEntities())
-        occupied += structure->isOccupied();
-    EXPECT_EQ(occupied, 1);
+        if (structure->isOccupied()) occupied.insert(structure->hasName() ? structure->name().Value : "?");
+    EXPECT_EQ(occupied, (std::set<std::string>{"Outdoor.PlayerStart", "Outdoor.Ellie", "Outdoor.Eva"}));
 
     GameEntity* double_ = game.inventoryPlayerEntity();
     ASSERT_NE(double_, nullptr);

@@ -340,10 +340,14 @@ TEST_F(MapScene, TheManagersHoldTheTutorialsStepsAndSearchLists) {
         Platform::Di::Container* manager = Load(location);
         ASSERT_NE(manager, nullptr);
         const auto& database = manager->Resolve<Ecs::Duderos::Tutorial::ITutorialDatabase>();
-        std::vector<std::string> base;
-        for (const auto& step : database.GetActiveSteps("Location.Base")) base.push_back(step.Id);
-        EXPECT_EQ(base, (std::vector<std::string>{"ResetTutor", "CompleteTutorial"}));
+        std::vector<std::string> city;
+        for (const auto& step : database.GetActiveSteps("Location.City")) city.push_back(step.Id);
+        ASSERT_FALSE(city.empty());
+        EXPECT_EQ(city.front(), "CitySendStartTutorialAnalytics");
+        EXPECT_EQ(city.back(), "CompleteTutorial");
         EXPECT_TRUE(database.Has("Location.MapWorld"));
+        // The base's chapter is still to come: no scene runs it, so the data holds none.
+        EXPECT_FALSE(database.Has("Location.Base"));
         const auto& data = manager->Resolve<Ecs::Duderos::Tutorial::TutorialData>();
         EXPECT_FALSE(data.GetSearchList("BaseSearchLootTutorialStep").Items.empty());
     }

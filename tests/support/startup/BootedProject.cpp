@@ -7,6 +7,8 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "platform/anim/AnimationTable.h"
@@ -55,6 +57,10 @@ SceneEntity& BootedProject::SceneOf(const std::string& location) {
 
 void BootedProject::CloseStartupOffer(Platform::Di::Container& gameplay) {
     using Ecs::Duderos::DuderoContextExtensions;
+    // The offer shows only where the location's tutorial is complete: a new game's City, whose
+    // chapter is still to play, shows none, and a wait for it would only let the City run on.
+    if (!Ecs::Shared::SharedContextExtensions::IsCurrentLocationTutorialComplete(Project().Resolve<SharedContext>()))
+        return;
     auto& dudero = gameplay.Resolve<DuderoContext>();
     for (int frame = 0; frame < StartupOfferFrames; ++frame) {
         DuderoEntity* offer = DuderoContextExtensions::Find(dudero, "Root.BackpackOfferPanel");

@@ -50,9 +50,10 @@ struct BootedProject : ::testing::Test {
     // The container of a loaded manager scene, nullptr when it is not loaded.
     Platform::Di::Container* ManagerContainer(const std::string& address = "Main");
 
-    // A new game's first trip out of the base has the start-up queue offer a backpack at once: a
-    // player closes it, and so does this, within a second of frames, so a test starts at the play
-    // screen. Nothing when no offer shows.
+    // Where the location's tutorial is complete (a game's later trips out of the base), the start-up
+    // queue offers a backpack at once: a player closes it, and so does this, within a second of
+    // frames, so a test starts at the play screen. Nothing when no offer shows, and at once where
+    // the tutorial is still to play (a new game's City).
     void CloseStartupOffer(Platform::Di::Container& gameplay);
     static constexpr int StartupOfferFrames = 30;
 

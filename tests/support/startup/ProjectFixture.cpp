@@ -18,7 +18,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "services/localization/LocalizationDataFile.h"
 #include "startup/project/LocationPhysicsInstaller.h"
-#include "support/startup/NewPlayerInTheCity.h"
 #include "support/startup/ScenesFromContent.h"
 
 #include <utility>
@@ -112,8 +111,7 @@ auto WithProjectInputs(StartupEngine& engine, std::shared_ptr<Platform::Di::IIns
     } else {
         physicsInstaller = std::make_shared<OwnPhysicsInstaller>();
     }
-    // The tests' projects start their new player in the City (see NewPlayerInTheCity.h).
-    std::vector<std::shared_ptr<Platform::Di::IInstaller>> extras{std::make_shared<NewPlayerInTheCityInstaller>()};
+    std::vector<std::shared_ptr<Platform::Di::IInstaller>> extras;
     if (extra) extras.push_back(std::move(extra));
     return build(Ecs::Bootstrap::ProjectInputs{
         engine.Services(), content,

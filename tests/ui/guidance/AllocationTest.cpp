@@ -29,7 +29,8 @@ TEST_F(GuidanceAllocations, FindAndFindNearestAllocateNothingAfterWarmUp) {
     crate.AddName("Crate");
     crate.AddParent(b.id().Value);
     StructureEntity& exit = Node({22, 0, -6}, EStructureType::Exit);
-    exit.AddName("Exit");
+    // A name past the short-string buffer: the way out is asked for by it every frame.
+    exit.AddName("Helipad.Ground.Helipad_space.ExitHelicopter");
     exit.AddParent(c.id().Value);
     GameEntity& player = Player(outdoor, {1, 0, 0});
     for (const StructureEntity* room : {&a, &b, &c}) Creature("Npc", *room, room->position().Vector);

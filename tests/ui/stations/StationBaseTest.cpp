@@ -251,14 +251,14 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     slot->_claimButton.Get()->Click();
     engine.loop.RunFrames(2);
     EXPECT_TRUE(station.blueprintQueue().Queue->empty());
-    // A new player carries no melee weapon, so the claimed axe goes straight into the hands.
+    // A new player holds its machete, so the claimed axe goes into the inventory beside it.
     GameEntity* player = gameplay->Resolve<GameContext>().playerEntity();
     ASSERT_NE(player, nullptr);
     ItemsEntity* held = gameplay->Resolve<Trade::IEquipmentProvider>().GetEquippedWeapon(
         player->id().Value, Ecs::Shared::EWeaponType::Melee);
     ASSERT_NE(held, nullptr);
-    EXPECT_EQ(held->itemId().Id.Value(), "Axe");
-    EXPECT_EQ(inventory.Count(ItemId("Axe")), axes);
+    EXPECT_EQ(held->itemId().Id.Value(), "Weapon.Machete");
+    EXPECT_EQ(inventory.Count(ItemId("Axe")), axes + 1);
     EXPECT_EQ(inventory.Count(ItemId("Planks")), planks - 3);
     EXPECT_TRUE(slot->_empty.Get()->ActiveSelf());
 

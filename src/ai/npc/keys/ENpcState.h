@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace Ecs::Npc {
 
@@ -15,5 +17,21 @@ enum class ENpcState : std::int32_t {
     Follow = 7,
     Stay = 8,
 };
+
+struct NpcStateName {
+    std::string_view name;
+    ENpcState state;
+};
+
+// Each state by the name the NPC table, the dialogues and the scripts give it.
+inline constexpr std::array<NpcStateName, 9> NpcStateNames{{{"None", ENpcState::None},
+                                                            {"Other", ENpcState::Other},
+                                                            {"QuestAvailable", ENpcState::QuestAvailable},
+                                                            {"QuestInProgress", ENpcState::QuestInProgress},
+                                                            {"QuestDone", ENpcState::QuestDone},
+                                                            {"Talk", ENpcState::Talk},
+                                                            {"Injured", ENpcState::Injured},
+                                                            {"Follow", ENpcState::Follow},
+                                                            {"Stay", ENpcState::Stay}}};
 
 } // namespace Ecs::Npc

@@ -42,6 +42,12 @@ void CityTutorialInitializer::Initialize() {
 
 Platform::Tasks::Task<> CityTutorialInitializer::SetUp(Platform::Tasks::CancellationToken token) {
     using Ecs::Shared::EHudOrganizerButton;
+    // A finished chapter leaves the organizer as it is: hidden there, the blueprints and mutations
+    // buttons would never come back in the City.
+    if (SavedIndex(_chapter.Get()) == Complete) {
+        _chapter.Reset();
+        co_return;
+    }
     HideOrganizerButtons(_organizer, {EHudOrganizerButton::Blueprints, EHudOrganizerButton::Mutations});
     co_await _scheduler.WaitForFrames(SettleFrames, token);
     while (_game.cameraEntity() == nullptr || _umpire.playerEntity() == nullptr)

@@ -197,7 +197,12 @@ std::string TutorialArraySystem::GuiText(const ITutorialStep* step, std::int32_t
 
 void TutorialArraySystem::Gui() {
     _debugGui.Space(GuiSpace);
-    _debugGui.Button(GuiText(_current, _position));
+    if (_guiText.empty() || _guiStep != _current || _guiPosition != _position) {
+        _guiText = GuiText(_current, _position);
+        _guiStep = _current;
+        _guiPosition = _position;
+    }
+    _debugGui.Button(_guiText);
 }
 
 void TutorialArraySystem::OnClick() {
@@ -208,6 +213,8 @@ void TutorialArraySystem::Dispose() {
     _tutorial.Reset();
     _current = nullptr;
     _position = 0;
+    _guiText.clear();
+    _guiStep = nullptr;
     _steps.clear();
     _stepList.clear();
     SharedContext& shared = _shared;

@@ -112,6 +112,10 @@ private:
     bool _initialized = false;
     ITutorialStep* _current = nullptr;
     std::int32_t _position = 0;
+    // The debug line of the step it was built for, built again only when the step moves.
+    std::string _guiText;
+    const ITutorialStep* _guiStep = nullptr;
+    std::int32_t _guiPosition = -1;
     // Retained while cached: a tutorial entity destroyed meanwhile is held, and read as destroyed.
     Platform::Ecs::EntityRef<SharedEntity> _tutorial{"TutorialArraySystem"};
     std::vector<TutorialStep> _stepList;

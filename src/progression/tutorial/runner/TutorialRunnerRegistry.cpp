@@ -21,6 +21,8 @@ void RegisterTutorialRunner(Composition::Registry& registry) {
     registry.Add<TutorialInventoryFiller>("TutorialInventoryFiller");
     registry.Add<TutorialArraySystem>("TutorialArraySystem");
     registry.Add<TutorialGoToMapBlocker>("TutorialGoToMapBlocker");
+    registry.Add<ActivateTutorialSystem>("ActivateTutorialSystem");
+    registry.Add<InitializeTutorialSystem>("InitializeTutorialSystem");
 }
 
 } // namespace Registries

@@ -97,7 +97,9 @@ void ATutorialOverlayPanel::Activate() {
 void ATutorialOverlayPanel::Aim(const HeldElement& held, EPointer shown) {
     DuderoEntity* element = held.Get();
     if (element == nullptr || _disposed) return;
-    const std::string& name = element->hasName() ? element->name().Value : std::string();
+    // Both sides lvalues, so the name is read in place: the steps aim every frame.
+    static const std::string unnamed;
+    const std::string& name = element->hasName() ? element->name().Value : unnamed;
     if (name == _currentPoint) return;
     _currentPoint = name;
     if (TutorialPanelView* view = GetView<TutorialPanelView>()) view->ShowOverlay();

@@ -334,9 +334,10 @@ void BuildTurretHudPanelView(Platform::Engine::SceneObject& object, Platform::Tw
     const auto child = [&object](const char* name) -> Platform::Engine::SceneObject& {
         return Platform::Ui::TemplateParts::ChildRect(object, name).Owner();
     };
-    // Held to fire: press, release and leaving all count.
-    view.Elements.push_back(
-        RefTo<Dudero::AUiElementBehaviour>(child("AttackButton").AddBehaviour<Dudero::DragAndDropWidget>()));
+    // Held to fire: a press and its release count, and the button reads as selected while it is
+    // held, which the City's first wave waits for.
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(
+        child("AttackButton").AddBehaviour<Dudero::DraggableWithSelectableWidget>()));
     for (const char* name : {"SwitchTargetButton", "CloseButton"}) {
         Platform::Engine::SceneObject& part = child(name);
         auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();

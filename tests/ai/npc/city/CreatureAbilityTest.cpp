@@ -240,8 +240,9 @@ TEST(CreatureAbility, TheMutantTakesUpItsFistsAndItsStrikesHurtTheIdlePlayer) {
     GameEntity* found = city.WaitForMutant();
     ASSERT_NE(found, nullptr) << "the City's mutant stands";
     GameEntity& mutant = *found;
-    ASSERT_TRUE(mutant.hasWeapons()) << "its view holds its weapon models";
+    // Its view stands a few frames after the mutant does.
     for (int frame = 0; frame < 120 && !mutant.hasWeaponActive(); ++frame) city.engine.loop.RunFrames(1);
+    ASSERT_TRUE(mutant.hasWeapons()) << "its view holds its weapon models";
     ASSERT_TRUE(mutant.hasWeaponActive()) << "its fists came into its hand";
     EXPECT_EQ(mutant.weaponActive().Type, Ecs::Shared::EWeaponType::Fists);
     EXPECT_TRUE(mutant.weapons().Database.Contains("Weapon.Fists"));

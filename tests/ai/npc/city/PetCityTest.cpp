@@ -93,17 +93,23 @@ TEST(PetCity, TheDogToldToFollowIsMadeNearThePlayerAndAimsBesideIt) {
     EXPECT_EQ(dog->senior().Id, city.player->id().Value);
 
     // Its state machine takes it to the follower's state, which picks a spot beside the player on
-    // the dog's side (one unit out, plus the authored 0.5 to 1.5).
+    // the dog's side: one unit out towards where the dog stood, then the authored 0.5 to 1.5 in any
+    // direction.
     bool placed = false;
+    Platform::Vector3 stood = dog->position().Vector;
     for (int frame = 0; frame < 300 && !placed; ++frame) {
+        stood = dog->position().Vector;
         city.engine.loop.RunFrames(1);
         placed = city.StateOf(*dog) == "Follow" && dog->hasDestination();
     }
     ASSERT_TRUE(placed) << "in state " << city.StateOf(*dog);
-    const Platform::Vector3 spot = dog->destination().Position - city.player->position().Vector;
-    const float apart = std::sqrt(spot.x * spot.x + spot.z * spot.z);
-    EXPECT_GE(apart, 0.4f);
-    EXPECT_LE(apart, 2.51f);
+    const Platform::Vector3 at = city.player->position().Vector;
+    const Platform::Vector3 spot = dog->destination().Position - at;
+    EXPECT_LE(std::sqrt(spot.x * spot.x + spot.z * spot.z), 2.51f);
+    const Platform::Vector3 side = (stood - at).Normalized();
+    const float offset = std::sqrt((spot.x - side.x) * (spot.x - side.x) + (spot.z - side.z) * (spot.z - side.z));
+    EXPECT_GE(offset, 0.49f) << "from one unit out on the dog's side";
+    EXPECT_LE(offset, 1.51f) << "from one unit out on the dog's side";
 
     record->ReplaceNpcState(ENpcState::Stay);
     city.engine.loop.RunFrames(2);

@@ -30,6 +30,15 @@ struct QuestCity final : Support::Startup::CityScene {
         if (gameplay == nullptr) return;
         engine.loop.RunFrames(3);
     }
+    static inline const std::string FirstQuest = "Quest.0.1";
+
+    // A new game's chapter starts its first quest within its first steps; a game started again has
+    // it back from the save at once. Frames until it stands, at most 120 of them.
+    bool WaitForFirstQuest() {
+        for (int frame = 0; frame < 120 && GetEntityWithQuestId(Quests(), QuestId(FirstQuest)) == nullptr; ++frame)
+            engine.loop.RunFrames(1);
+        return GetEntityWithQuestId(Quests(), QuestId(FirstQuest)) != nullptr;
+    }
     void TestBody() override {}
 
     QuestContext& Quests() { return Project().Resolve<Ecs::Quests::QuestContextProvider>().Context(); }
@@ -59,6 +68,7 @@ TEST_F(QuestSavesRestartTest, QuestsAndTheHistoryComeBackFromTheSaveFile) {
     {
         QuestCity first(data.Path());
         ASSERT_NE(first.gameplay, nullptr);
+        ASSERT_TRUE(first.WaitForFirstQuest());
         first.Project().Resolve<Ecs::Quests::IQuestFactory>().ForceCreate(
             Ecs::Quests::CreateQuestEntry(QuestId(fire), true));
         QuestEntity* quest = GetEntityWithQuestId(first.Quests(), QuestId(fire));
@@ -81,14 +91,20 @@ TEST_F(QuestSavesRestartTest, QuestsAndTheHistoryComeBackFromTheSaveFile) {
         EXPECT_EQ(first.Store().GetString("QuestHistorySave", "<none>"),
                   R"({"Version":0,"Quests":[{"_value":"Quest.Base.FirstFire"},{"_value":"Quest.City.Ellie"}]})");
         const std::string quests = first.Store().GetString("Quests.SaveData", "<none>");
-        // A new game in the City has no other quest yet, so the record is this one quest.
+        // A new game in the City starts its chapter's first quest, tracked; this one comes after it,
+        // untracked (one tracked quest of a kind), with its notice to show.
         EXPECT_EQ(quests,
-                  R"({"Version":1,"Quests":[{"Id":"Quest.Base.FirstFire","IsViewed":true,"IsComplete":false,)"
+                  R"({"Version":1,"Quests":[{"Id":"Quest.0.1","IsViewed":false,"IsComplete":false,)"
                   R"("IsTracked":true,"IsAddNoticeShowed":true,"IsCompleteNoticeShowed":false,"Conditions":[)"
+                  R"({"Id":"Location.Visited.Base","StartValue":0.0,"Value":0.0,"IsComplete":false,)"
+                  R"("NoResetComplete":false}],"IsAddedBlockUpdateScenes":false,"NoResetComplete":false,)"
+                  R"("IncidentId":{"_value":""},"IsVisible":true,"Timestamp":-1.0,"IsShowNotice":false},)"
+                  R"({"Id":"Quest.Base.FirstFire","IsViewed":true,"IsComplete":false,)"
+                  R"("IsTracked":false,"IsAddNoticeShowed":true,"IsCompleteNoticeShowed":false,"Conditions":[)"
                   R"({"Id":"Wood","StartValue":0.0,"Value":0.0,"IsComplete":false,"NoResetComplete":false},)"
                   R"({"Id":"Campfire","StartValue":0.0,"Value":0.0,"IsComplete":false,"NoResetComplete":false}],)"
                   R"("IsAddedBlockUpdateScenes":false,"NoResetComplete":false,"IncidentId":{"_value":""},)"
-                  R"("IsVisible":true,"Timestamp":-1.0,"IsShowNotice":false}]})");
+                  R"("IsVisible":true,"Timestamp":-1.0,"IsShowNotice":true}]})");
         EXPECT_EQ(first.engine.loop.UnhandledErrorCount(), 0);
     }
 
@@ -98,8 +114,12 @@ TEST_F(QuestSavesRestartTest, QuestsAndTheHistoryComeBackFromTheSaveFile) {
     const QuestEntity* quest = GetEntityWithQuestId(second.Quests(), QuestId(fire));
     ASSERT_NE(quest, nullptr);
     EXPECT_TRUE(quest->isViewed());
-    EXPECT_TRUE(quest->isTracked());
+    EXPECT_FALSE(quest->isTracked());
+    EXPECT_TRUE(quest->isShowNotice());
     EXPECT_FALSE(quest->isNew());
+    const QuestEntity* first = GetEntityWithQuestId(second.Quests(), QuestId(QuestCity::FirstQuest));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isTracked());
     ASSERT_NE(second.Condition(fire, "Wood"), nullptr);
     EXPECT_EQ(second.Condition(fire, "Wood")->value().Value, 0);
     EXPECT_EQ(second.History(), (std::vector<std::string>{fire, "Quest.City.Ellie"}));

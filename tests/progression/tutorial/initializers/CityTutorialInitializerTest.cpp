@@ -172,14 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
         CityRow{4040, true, false, false, true, true, false, true, true, false, false, false},
         CityRow{5025, true, false, false, false, false, false, true, true, false, false, false}));
 
-TEST(CityTutorialInitializer, ACompleteChapterOnlyHidesTheTwoButtonsAndUnloadRemovesNothing) {
+TEST(CityTutorialInitializer, ACompleteChapterSetsNothingUpAndUnloadRemovesNothing) {
     CityWorld world(Complete);
     Ecs::Storekeeper::ItemsContextExtension::AddInUnbreakableItems(world.items,
                                                                    Zelk::Storekeeper::ItemId("Tool.Crowbar"));
     auto initializer = world.City();
     initializer->Initialize();
-    EXPECT_FALSE(world.ButtonVisible(EHudOrganizerButton::Blueprints));
-    EXPECT_FALSE(world.ButtonVisible(EHudOrganizerButton::Mutations));
+    // The organizer keeps its buttons: a finished chapter hides nothing.
+    EXPECT_TRUE(world.ButtonVisible(EHudOrganizerButton::Blueprints));
+    EXPECT_TRUE(world.ButtonVisible(EHudOrganizerButton::Mutations));
     world.Frames(SetUpFrames);
 
     EXPECT_FALSE(world.Immune());

@@ -341,6 +341,16 @@ TEST_F(TutorialArraySystemTest, TheDebugReadOutNamesTheCurrentStep) {
     EXPECT_EQ(entries[1].item, Platform::Engine::EDebugGuiItem::Button);
     EXPECT_EQ(entries[1].text, "Tutorial: NULL");
     EXPECT_EQ(entries[3].text, "Tutorial: 1010_A[0]");
+
+    // Kept between frames, the line still follows the step as it moves on.
+    chapter.runner->Gui();
+    static_cast<FakeStep&>(*chapter.bound[0]).result = EPathProcessResult::Success;
+    chapter.Frames(2);
+    chapter.runner->Gui();
+    ASSERT_EQ(entries.size(), 8u);
+    EXPECT_EQ(entries[5].text, "Tutorial: 1010_A[0]");
+    ASSERT_EQ(chapter.CurrentId(), "B");
+    EXPECT_EQ(entries[7].text, "Tutorial: 1020_B[1]");
 }
 
 // --- errors ---

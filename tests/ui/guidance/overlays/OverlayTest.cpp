@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "support/core/CountingAllocator.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/AWindow.h"
@@ -127,6 +128,18 @@ TEST_F(GameOverlay, TheSameElementKeepsItsFadeAnotherRestartsIt) {
     Presenter().TapAt.Value(HeldElement(&second));
     EXPECT_EQ(Panel().CurrentPoint(), "Root.Second");
     EXPECT_EQ(tap.Alpha(), 0.0f) << "another element fades in anew";
+}
+
+// A step aims at its element every frame: aimed at the one it already shows, the finger costs no
+// allocation (a name past the short-string size is not copied to be compared).
+TEST_F(GameOverlay, AimingAtTheShownElementAgainAllocatesNothing) {
+    DuderoEntity& target = Target("MoveJoystickPanelJoystick", 100.0f, 100.0f);
+    Presenter().TapAt.Value(HeldElement(&target));
+    ASSERT_EQ(Panel().CurrentPoint(), "Root.MoveJoystickPanelJoystick");
+    const HeldElement held(&target);
+    const Support::Counting::Scope counted;
+    for (int frame = 0; frame < 10; ++frame) Presenter().TapAt.Value(held);
+    EXPECT_EQ(counted.Count(), 0u);
 }
 
 TEST_F(GameOverlay, TheArrowIsSizedByScaleAndTurnedOnItsQuadrant) {

@@ -1,19 +1,29 @@
 // The City chapter's content as the game ships it: a new game walked into the City finds every
 // structure, action and character the chapter's steps look up, its sleeping mutants and first enemy
-// quiet towards a player who has not started the chapter, and the project holds the chapter's
-// dialogue records, its first quest, the player's starting clothes and the tutor's texts.
+// quiet towards a player who has not started the chapter, the first enemy wounded by every blow of
+// the player's machete, and the project holds the chapter's dialogue records, its first quest, the
+// player's starting clothes and the tutor's texts.
 
 // First: the project's readers name the game's Databases, which Ecs::Databases would hide.
 #include "support/startup/CityScene.h"
 
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Attack/AttackMatcher.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
+#include "ecs/Combat/CombatMatcher.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/storekeeper/EContainerType.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/ecs/Group.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/localization/ILocalization.h"
@@ -23,7 +33,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -244,6 +256,77 @@ TEST(CityContent, TheFirstEnemyAndTheSleepingMutantsStandQuietTowardsAPlayerOuts
     // The loop's own walker and its way out stay as they were: the street's exit is the nearest.
     EXPECT_FALSE(GetEntitiesWithNpc(*city.game, Ecs::Npc::NpcId("Npc.Mutant")).Empty());
     EXPECT_NE(GetEntityWithName(*city.structures, "Outdoor.ToMap"), nullptr);
+}
+
+// Counts the entities a group takes up that pass a test, for as long as it lives: the handler holds
+// the test's locals, so it is unsubscribed however the test ends.
+template <typename TEntity>
+class Counting {
+public:
+    Counting(Platform::Ecs::Group<TEntity>& group, std::function<bool(TEntity&)> counts)
+        : _event(group.OnEntityAdded),
+          _token(_event.Subscribe([this, counts = std::move(counts)](auto&, Platform::Ecs::Entity* entity, int, auto*) {
+              if (counts(*static_cast<TEntity*>(entity))) ++Count;
+          })) {}
+    Counting(const Counting&) = delete;
+    Counting& operator=(const Counting&) = delete;
+    ~Counting() { (void)_event.Unsubscribe(_token); }
+
+    int Count = 0;
+
+private:
+    Platform::Ecs::GroupBase::ChangeEvent& _event;
+    Platform::Ecs::GroupBase::ChangeEvent::Token _token;
+};
+
+// The attack button held in front of the first enemy: the player's own rule takes it as the target
+// and the machete a new game starts with strikes until it falls, every blow a wound. An enemy on a
+// team the player's blows pass over is taken as the target all the same (it is hostile to the
+// player), and its first blows are lost: only once it has struck the player is its team the
+// player's enemy too.
+TEST(CityContent, EveryBlowOfTheMacheteANewGameHoldsWoundsTheFirstEnemyUntilItFalls) {
+    ContentCity city;
+    ASSERT_NE(city.gameplay, nullptr);
+    GameEntity* player = city.game->playerEntity();
+    ASSERT_NE(player, nullptr);
+    const auto& enemies = GetEntitiesWithNpc(*city.game, Ecs::Npc::NpcId("CrazyTutorial"));
+    ASSERT_EQ(enemies.Count(), 1);
+    const GameEntity& enemy = **enemies.begin();
+    const InstanceId self = player->id().Value;
+    const InstanceId id = enemy.id().Value;
+
+    ASSERT_TRUE(player->hasWeaponActive());
+    const auto* machete =
+        GetEntityWithItemInstanceId(city.gameplay->Resolve<ItemsContext>(), player->weaponActive().Id);
+    ASSERT_NE(machete, nullptr);
+    ASSERT_EQ(machete->itemId().Id.Value(), "Weapon.Machete");
+
+    CombatContext& combat = city.gameplay->Resolve<CombatContext>();
+    AttackContext& attacks = city.gameplay->Resolve<AttackContext>();
+    // The blows: the player's hit requests (taken up before their target is written; the enemy is the
+    // only one in reach). The wounds: the player's attacks on the enemy.
+    Counting<CombatEntity> blows(combat.GetGroup(CombatMatcher::Projectile()), [&](CombatEntity& made) {
+        return made.hasEffectType() && made.effectType().Value == Ecs::Combat::ECombatEffectType::Projectile &&
+               made.owner().Id == self;
+    });
+    Counting<AttackEntity> wounds(attacks.GetGroup(AttackMatcher::Target()), [&](AttackEntity& made) {
+        return made.applicator().Id == self && made.target().Id == id;
+    });
+
+    // In front of it (it faces -x), within the machete's reach and facing it: blows struck face to
+    // face, which no finisher from behind decides.
+    ASSERT_EQ(enemy.rotation().Angle, 270.0f);
+    player->ReplacePosition(enemy.position().Vector + Platform::Vector3{-0.7f, 0.0f, 0.0f});
+    player->ReplaceRotation(90.0f);
+    player->isAutoAttack(true);
+    const auto standing = [&] {
+        const GameEntity* found = GetEntityWithId(*city.game, id);
+        return found != nullptr && !found->isDead();
+    };
+    for (int frame = 0; frame < 600 && standing(); ++frame) city.engine.loop.RunFrames(1);
+    EXPECT_FALSE(standing()) << "the first enemy still stands after 10 s of the attack button";
+    EXPECT_GT(blows.Count, 0);
+    EXPECT_EQ(wounds.Count, blows.Count) << "blows of the player's that passed over the first enemy";
 }
 
 TEST(CityContent, TheDialogueRecordsTheQuestTheStartingClothesAndTheTutorsTextsLoad) {

@@ -387,7 +387,7 @@ TEST_F(Departure, TheComicsWindowIsOpened) {
     ASSERT_EQ(windows.requests.size(), 1U);
     EXPECT_EQ(windows.requests[0].type, Ui::WindowTypeKey::Of<Ui::Comics::ComicsWindow>());
     EXPECT_EQ(windows.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
-    EXPECT_EQ(Ui::Comics::ComicsWindow().Name(), "Comics");
+    EXPECT_EQ(Ui::Comics::ComicsWindow({windows}).Name(), "Comics");
 }
 
 } // namespace

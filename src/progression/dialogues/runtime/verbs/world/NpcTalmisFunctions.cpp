@@ -29,21 +29,6 @@ using Orvantis::Languages::Talmis::Value;
 
 namespace {
 
-struct StateName {
-    std::string_view name;
-    ENpcState state;
-};
-
-constexpr std::array<StateName, 9> StateNames{{{"None", ENpcState::None},
-                                               {"Other", ENpcState::Other},
-                                               {"QuestAvailable", ENpcState::QuestAvailable},
-                                               {"QuestInProgress", ENpcState::QuestInProgress},
-                                               {"QuestDone", ENpcState::QuestDone},
-                                               {"Talk", ENpcState::Talk},
-                                               {"Injured", ENpcState::Injured},
-                                               {"Follow", ENpcState::Follow},
-                                               {"Stay", ENpcState::Stay}}};
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -65,14 +50,14 @@ NpcEntity& NamedNpc(NpcContext& npc, const std::string& name, const std::string&
 } // namespace
 
 std::optional<ENpcState> NpcSetStateTalmisFunction::Parse(std::string_view text) {
-    for (const StateName& entry : StateNames) {
+    for (const Ecs::Npc::NpcStateName& entry : Ecs::Npc::NpcStateNames) {
         if (EqualsIgnoringCase(entry.name, text)) return entry.state;
     }
     std::int32_t number = 0;
     const char* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, number);
     if (text.empty() || error != std::errc() || last != end) return std::nullopt;
-    for (const StateName& entry : StateNames) {
+    for (const Ecs::Npc::NpcStateName& entry : Ecs::Npc::NpcStateNames) {
         if (static_cast<std::int32_t>(entry.state) == number) return entry.state;
     }
     return std::nullopt;
