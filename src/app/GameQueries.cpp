@@ -100,8 +100,6 @@ bool QuestFlag(const QuestEntity& quest, std::string_view flag) {
 bool IsCreature(const GameEntity& creature, std::string_view id) {
     if (creature.isPlayer()) return false;
     if (creature.hasNpc() && creature.npc().Id.Value() == id) return true;
-    // A spawn group names the creatures it made: the sleepers of one zone apart from another's.
-    if (creature.hasSpawnGroup() && creature.spawnGroup().Value == id) return true;
     return creature.hasName() && creature.name().Value == id;
 }
 
