@@ -80,8 +80,8 @@ enum class ECommand : std::uint8_t {
     AcceptConsent,
     OpenWindow,
     Order,
-    // send NAME LOCATION POINT: the named character's whereabouts become that location's point, as
-    // the game's quests and tutorial send a character elsewhere.
+    // send NAME LOCATION POINT [STATE]: the named character's whereabouts become that location's
+    // point (and its state STATE, when given), as the game's quests and tutorial send a character.
     Send,
     Drag,
     TapDeal,

@@ -223,28 +223,31 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
     return Platform::Fail("an unknown command");
 }
 
-// The order the companion menu gives: the character's record is told to follow or to stay, and the
-// game's listeners act on it.
-Platform::Result<> ScriptPlayer::Order(const Command& command) {
+Platform::Result<NpcEntity*> ScriptPlayer::CharacterRecord(const std::string& name) {
     Platform::Di::Container* project = _game.Project();
     if (project == nullptr) return Platform::Fail("no project started");
     NpcContext& records = project->Resolve<Npc::NpcContextProvider>().Context();
-    NpcEntity* record = GetEntityWithNpcId(records, Npc::NpcId(command.Name));
-    if (record == nullptr) return Platform::Fail("no character " + command.Name);
-    record->ReplaceNpcState(command.Order == "follow" ? Npc::ENpcState::Follow : Npc::ENpcState::Stay);
+    NpcEntity* record = GetEntityWithNpcId(records, Npc::NpcId(name));
+    if (record == nullptr) return Platform::Fail("no character " + name);
+    return record;
+}
+
+// The order the companion menu gives: the character's record is told to follow or to stay, and the
+// game's listeners act on it.
+Platform::Result<> ScriptPlayer::Order(const Command& command) {
+    const Platform::Result<NpcEntity*> record = CharacterRecord(command.Name);
+    if (!record) return Platform::Fail(record.Error());
+    (*record)->ReplaceNpcState(command.Order == "follow" ? Npc::ENpcState::Follow : Npc::ENpcState::Stay);
     return Frame({});
 }
 
 // A character sent elsewhere as a quest or the tutorial sends one: its record's whereabouts change,
 // and it stands there from the next load of that location.
 Platform::Result<> ScriptPlayer::Send(const Command& command) {
-    Platform::Di::Container* project = _game.Project();
-    if (project == nullptr) return Platform::Fail("no project started");
-    NpcContext& records = project->Resolve<Npc::NpcContextProvider>().Context();
-    NpcEntity* record = GetEntityWithNpcId(records, Npc::NpcId(command.Name));
-    if (record == nullptr) return Platform::Fail("no character " + command.Name);
-    record->ReplaceWhereabouts(::Plan::LocationId(command.Location), command.Point);
-    if (command.State) record->ReplaceNpcState(*command.State);
+    const Platform::Result<NpcEntity*> record = CharacterRecord(command.Name);
+    if (!record) return Platform::Fail(record.Error());
+    (*record)->ReplaceWhereabouts(::Plan::LocationId(command.Location), command.Point);
+    if (command.State) (*record)->ReplaceNpcState(*command.State);
     return Frame({});
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class NpcEntity;
+
 namespace Platform::Engine {
 class SceneObject;
 }
@@ -75,6 +77,8 @@ private:
     Platform::Result<> TapAction(const Command& command);
     Platform::Result<> Order(const Command& command);
     Platform::Result<> Send(const Command& command);
+    // The named character's record in the project; fails without a project or such a record.
+    Platform::Result<NpcEntity*> CharacterRecord(const std::string& name);
     // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
     Platform::Result<> Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
     Platform::Result<> TapObject(const std::string& element, const std::string& object);
