@@ -1,0 +1,307 @@
+#pragma once
+
+// The Base chapter's first mission: Dider's mission accepted, the wave of mutants from the three
+// tutorial spawn points, the search for the basic backpack's ingredients, its craft in the recipes
+// window, and the rope, cloth and fern left to wear out from then on.
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/chapters/base/BaseSearchLootTutorialStep.h"
+#include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/WindowTutorialSteps.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace Stations::Ui {
+class BlueprintCraftPresenter;
+class FilterPanelPresenter;
+} // namespace Stations::Ui
+namespace Zelk::Statistics {
+class IStatistics;
+}
+namespace Zelk::Storekeeper {
+class IStackManipulator;
+}
+
+namespace Ecs::Tutorial::Base {
+
+using ::Ecs::Duderos::EPathProcessResult;
+using ::Ecs::Duderos::Tutorial::ITutorialStep;
+
+// The names of the first mission.
+struct BaseMission {
+    // The tutorial spawn points, in the order the wave steps go through them.
+    static inline const std::array<std::string, 3> SpawnPoints{
+        "Outdoor.TutorialSpawnPoint1", "Outdoor.TutorialSpawnPoint2", "Outdoor.TutorialSpawnPoint3"};
+    // Raised once the basic backpack has been crafted; its Total above 0 passes the craft steps.
+    static inline const std::string BackpackCrafted = "Crafted.Blueprint.Cloth.Backpack.Basic";
+    static inline const std::string Backpack = "Cloth.Backpack.Basic";
+    static inline const std::string RecipesWindow = "Root.Blueprints";
+    static inline const std::string BackpackBlueprint =
+        "Root.Blueprints.BlueprintsPanel.Blueprint.Cloth.Backpack.Basic";
+
+    // Whether the basic backpack has been crafted once.
+    static bool IsBackpackCrafted(const Zelk::Statistics::IStatistics& statistics);
+};
+
+} // namespace Ecs::Tutorial::Base
+
+namespace Ecs::Duderos::Tutorial {
+
+// --- 2010: the first mission accepted; Dider's quest mark goes ---
+
+class BaseAcceptFirstMissionTutorialStep final : public AClosePanelTutorialStep {
+public:
+    static inline const std::string StepId = "BaseAcceptFirstMission";
+    static inline const std::string Dider = "Dider";
+
+    BaseAcceptFirstMissionTutorialStep(const AClosePanelTutorialStepNeeds& needs, GameContext& game)
+        : AClosePanelTutorialStep(needs), _game(game) {}
+
+    std::int32_t Index() const override { return 2010; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& OpenOrClosedPanel() const override;
+    const std::string* CloseButton() const override { return nullptr; }
+    bool IsWaitOpen() const override { return true; }
+
+    // After the family's exit, Dider's Operate is replaced with None; without Dider, nothing more.
+    void Exit() override;
+
+private:
+    GameContext& _game;
+};
+
+// --- 3010: search the loot containers for the backpack's ingredients, windows open or not ---
+
+class BaseSearchFirstLootTutorialStep final : public ::Ecs::Tutorial::Base::BaseSearchLootTutorialStep {
+public:
+    static inline const std::string FirstLootId = "BaseSearchFirstLoot";
+
+    using BaseSearchLootTutorialStep::BaseSearchLootTutorialStep;
+
+    const std::string& Id() const override { return FirstLootId; }
+    std::int32_t Index() const override { return 3010; }
+    bool FailAtNotHud() const override { return false; }
+};
+
+} // namespace Ecs::Duderos::Tutorial
+
+namespace Ecs::Tutorial::Base {
+
+// --- 2010: the three spawn points switched on ---
+
+class UnlockSpawnMutantsTutorialStep final : public ITutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "UnlockSpawnMutants";
+
+    explicit UnlockSpawnMutantsTutorialStep(StructureContext& structures) : _structures(structures) {}
+
+    std::int32_t Index() const override { return 2010; }
+    const std::string& Id() const override { return StepId; }
+    // Each spawn point's Signal set to 1, in order; a missing one is passed over.
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+
+private:
+    StructureContext& _structures;
+};
+
+// --- 2020: wait for the first creature of the wave ---
+
+class BaseWaitSpawnMutantsTutorialSteps final : public ITutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "BaseWaitSpawnMutants";
+
+    explicit BaseWaitSpawnMutantsTutorialSteps(GameContext& game) : _game(game) {}
+
+    std::int32_t Index() const override { return 2020; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override {}
+    // Success once any spawn point has a creature, dead or alive.
+    EPathProcessResult Execute() override;
+
+private:
+    GameContext& _game;
+};
+
+// --- 2030: kill the wave ---
+
+class BaseKillAllMutantsTutorialStep final : public ITutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "BaseKillAllMutants";
+
+    explicit BaseKillAllMutantsTutorialStep(GameContext& game) : _game(game) {}
+
+    std::int32_t Index() const override { return 2030; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override {}
+    // InProgress while any creature of the three spawn points lives; Success with none at all.
+    EPathProcessResult Execute() override;
+
+private:
+    GameContext& _game;
+};
+
+// What the recipe window's steps keep.
+struct BaseRecipesStepNeeds {
+    DuderoContext& _dudero;
+    const Zelk::Statistics::IStatistics& _statistics;
+};
+
+// --- 3010: open the recipes window; a crafted backpack passes ---
+
+class BaseCraftBackpackOpenRecipesTutorialStep final : public ITutorialStep,
+                                                       private Platform::Di::Keeps<BaseRecipesStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "BaseCraftBackpackOpenRecipes";
+    static inline const std::string CraftButton = "Root.Blueprints.CraftPanel.CraftButton";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return 3010; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+};
+
+// --- 3020: choose the All filter of the recipes window ---
+
+class BaseChooseAllFilterTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<BaseRecipesStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "BaseChooseAllFilter";
+    static inline const std::string FirstFilter = ".Filter0";
+
+    BaseChooseAllFilterTutorialStep(const BaseRecipesStepNeeds& needs, Stations::Ui::FilterPanelPresenter& filters)
+        : Keeps(needs), _filters(filters) {}
+
+    std::int32_t Index() const override { return 3020; }
+    const std::string& Id() const override { return StepId; }
+    // The filter panel's current name followed by ".Filter0".
+    std::string FilterElement() const;
+    void Enter() override;
+    void Exit() override;
+    // A closed recipes window fails; the first filter chosen passes.
+    EPathProcessResult Execute() override;
+
+private:
+    Stations::Ui::FilterPanelPresenter& _filters;
+};
+
+// --- 3030: select the basic backpack's blueprint ---
+
+class BaseSelectBackpackTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<BaseRecipesStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "BaseSelectBackpack";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return 3030; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    // The pointer kept on the blueprint; a closed window or a missing or hidden blueprint fails.
+    EPathProcessResult Execute() override;
+};
+
+// What BaseCraftBackpackTutorialStep keeps.
+struct BaseCraftBackpackTutorialStepNeeds {
+    DuderoContext& _dudero;
+    GameContext& _game;
+    StorekeeperContext& _storekeeper;
+    Stations::Ui::BlueprintCraftPresenter& _craft;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    const Zelk::Statistics::IStatistics& _statistics;
+};
+
+// --- 3040: craft the basic backpack ---
+
+class BaseCraftBackpackTutorialStep final : public ITutorialStep,
+                                            private Platform::Di::Keeps<BaseCraftBackpackTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "BaseCraftBackpack";
+    static inline const std::string CraftButton = "Root.Blueprints.BlueprintCraftPanel.CraftButton";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return 3040; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    // A backpack in the pockets or the backpack passes; otherwise the backpack's blueprint on show
+    // waits and any other fails.
+    EPathProcessResult Execute() override;
+
+private:
+    bool HoldsBackpack();
+    bool IsBackpackOnShow();
+};
+
+// --- 3050: the backpack's ingredients wear out again ---
+
+class BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep final : public ITutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+    static inline const std::string StepId = "BaseRemoveUnbreakableItemsAfterCraftBackpack";
+
+    explicit BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep(ItemsContext& items) : _items(items) {}
+
+    std::int32_t Index() const override { return 3050; }
+    const std::string& Id() const override { return StepId; }
+    // Fern, rope and cloth, in that order, taken off the unbreakable items.
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+
+private:
+    ItemsContext& _items;
+};
+
+// --- 3055: wait for the HUD, leaving the path and the arrow alone ---
+
+class BaseWaitBeforeCloseInventoryTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+public:
+    static inline const std::string StepId = "BaseWaitBeforeCloseInventory";
+
+    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
+
+    std::int32_t Index() const override { return 3055; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override {}
+};
+
+// --- 3060: close the recipes window ---
+
+class BaseCloseInventoryAfterBackpackCraftTutorialStep final : public Duderos::Tutorial::AClosePanelTutorialStep {
+public:
+    static inline const std::string StepId = "BaseCloseInventoryAfterBackpackCraft";
+    static inline const std::string Close = "Root.Blueprints.ClosePanel.CloseButton";
+
+    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+
+    std::int32_t Index() const override { return 3060; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& OpenOrClosedPanel() const override;
+    const std::string* CloseButton() const override { return &Close; }
+    bool IsWaitOpen() const override { return true; }
+};
+
+} // namespace Ecs::Tutorial::Base
