@@ -115,44 +115,46 @@ private:
     StructureContext& _structures;
 };
 
-// --- 2020: wait for the first creature of the wave ---
-
-class BaseWaitSpawnMutantsTutorialSteps final : public ITutorialStep {
+// The wave's watchers: they only read the creatures of the three spawn points each frame.
+class ABaseWaveTutorialStep : public ITutorialStep {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    explicit ABaseWaveTutorialStep(GameContext& game) : _game(game) {}
+
+    void Enter() override {}
+    void Exit() override {}
+
+protected:
+    GameContext& _game;
+};
+
+// --- 2020: wait for the first creature of the wave ---
+
+class BaseWaitSpawnMutantsTutorialSteps final : public ABaseWaveTutorialStep {
+public:
     static inline const std::string StepId = "BaseWaitSpawnMutants";
 
-    explicit BaseWaitSpawnMutantsTutorialSteps(GameContext& game) : _game(game) {}
+    using ABaseWaveTutorialStep::ABaseWaveTutorialStep;
 
     std::int32_t Index() const override { return 2020; }
     const std::string& Id() const override { return StepId; }
-    void Enter() override {}
-    void Exit() override {}
     // Success once any spawn point has a creature, dead or alive.
     EPathProcessResult Execute() override;
-
-private:
-    GameContext& _game;
 };
 
 // --- 2030: kill the wave ---
 
-class BaseKillAllMutantsTutorialStep final : public ITutorialStep {
+class BaseKillAllMutantsTutorialStep final : public ABaseWaveTutorialStep {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
     static inline const std::string StepId = "BaseKillAllMutants";
 
-    explicit BaseKillAllMutantsTutorialStep(GameContext& game) : _game(game) {}
+    using ABaseWaveTutorialStep::ABaseWaveTutorialStep;
 
     std::int32_t Index() const override { return 2030; }
     const std::string& Id() const override { return StepId; }
-    void Enter() override {}
-    void Exit() override {}
     // InProgress while any creature of the three spawn points lives; Success with none at all.
     EPathProcessResult Execute() override;
-
-private:
-    GameContext& _game;
 };
 
 // What the recipe window's steps keep.
