@@ -342,8 +342,8 @@ public:
     static constexpr std::int32_t StepIndex = 5010;
     static inline const std::string StepId = "BaseGoToCampfireHoldJoystick";
 
-    BaseGoToCampfireHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs,
-                                             ActionsContext& actions, Structures::LocationNavigator& navigator)
+    BaseGoToCampfireHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs, ActionsContext& actions,
+                                             Structures::LocationNavigator& navigator)
         : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _navigator(navigator) {}
 
     std::int32_t Index() const override { return StepIndex; }
