@@ -43,12 +43,12 @@ namespace {
 
 const std::string HudName = DuderoUiElements::Hud;
 
-bool IsShown(DuderoContext& dudero, const std::string& name) {
+} // namespace
+
+bool IsElementShown(DuderoContext& dudero, const std::string& name) {
     const DuderoEntity* element = DuderoContextExtensions::Find(dudero, name);
     return element != nullptr && element->isActive();
 }
-
-} // namespace
 
 void KeepUiPathAt(DuderoContext& dudero, const std::string& element) {
     const bool laid = dudero.hasUiPath() && !dudero.uiPath().Value.empty() && dudero.uiPath().Value.front() == element;
@@ -69,7 +69,7 @@ void BaseBuildingOpenTutorialStep::Enter() {
 void BaseBuildingOpenTutorialStep::Exit() { DuderoContextExtensions::ResetUiPath(_dudero); }
 
 EPathProcessResult BaseBuildingOpenTutorialStep::Execute() {
-    if (IsShown(_dudero, Window)) return EPathProcessResult::Success;
+    if (IsElementShown(_dudero, Window)) return EPathProcessResult::Success;
     if (DuderoContextExtensions::Find(_dudero, Button) == nullptr) return EPathProcessResult::InProgress;
     KeepUiPathAt(_dudero, Button);
     return EPathProcessResult::InProgress;

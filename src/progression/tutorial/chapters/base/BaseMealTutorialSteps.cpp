@@ -18,6 +18,7 @@
 namespace Ecs::Tutorial::Base {
 
 using Duderos::DuderoContextExtensions;
+using Duderos::Tutorial::IsElementShown;
 using Duderos::Tutorial::KeepUiPathAt;
 using Zelk::Storekeeper::ItemInstanceId;
 
@@ -27,11 +28,6 @@ const std::string HudName = Duderos::Tutorial::DuderoUiElements::Hud;
 
 bool HasEaten(const Zelk::Statistics::IStatistics& statistics) {
     return statistics.GetEntry(Meal::EatenKey).Total > 0.0;
-}
-
-bool IsShown(DuderoContext& dudero, const std::string& name) {
-    const DuderoEntity* element = DuderoContextExtensions::Find(dudero, name);
-    return element != nullptr && element->isActive();
 }
 
 // Shows or hides the item menu's equip area; nothing while the menu has no element.
@@ -51,7 +47,7 @@ void BaseOpenInventoryWindowTutorialStep::Exit() { DuderoContextExtensions::Rese
 EPathProcessResult BaseOpenInventoryWindowTutorialStep::Execute() {
     if (HasEaten(_statistics)) return EPathProcessResult::Success;
     const std::string& panel = _inventoryPanel.PanelName.Value();
-    if (!panel.empty() && IsShown(_dudero, panel)) return EPathProcessResult::Success;
+    if (!panel.empty() && IsElementShown(_dudero, panel)) return EPathProcessResult::Success;
     if (DuderoContextExtensions::Find(_dudero, Button) == nullptr) return EPathProcessResult::InProgress;
     KeepUiPathAt(_dudero, Button);
     return EPathProcessResult::InProgress;
@@ -96,7 +92,7 @@ EPathProcessResult BaseUseGrilledMeatTutorialStep::Execute() {
     if (HasEaten(_statistics)) return EPathProcessResult::Success;
     const std::string& panel = _contextMenu.PanelName.Value();
     // The menu closed, or showing anything but the meat, sends the player back to choosing it.
-    if (panel.empty() || !IsShown(_dudero, panel)) return EPathProcessResult::Failed;
+    if (panel.empty() || !IsElementShown(_dudero, panel)) return EPathProcessResult::Failed;
     const ItemInstanceId& current = _contextMenu.CurrentItem.Value();
     const bool showsMeat = !(current == ItemInstanceId::None()) && current.Target == Meal::GrilledMeat;
     return showsMeat ? EPathProcessResult::InProgress : EPathProcessResult::Failed;
@@ -115,7 +111,7 @@ void BaseInventoryCloseTutorialStep::Exit() {
 }
 
 EPathProcessResult BaseInventoryCloseTutorialStep::Execute() {
-    return IsShown(_dudero, HudName) ? EPathProcessResult::Success : EPathProcessResult::InProgress;
+    return IsElementShown(_dudero, HudName) ? EPathProcessResult::Success : EPathProcessResult::InProgress;
 }
 
 } // namespace Ecs::Tutorial::Base
