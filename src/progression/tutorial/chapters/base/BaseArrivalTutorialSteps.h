@@ -1,0 +1,335 @@
+#pragma once
+
+// The Base chapter's arrival: a free revive kit in the stash and the next coin offer, the first
+// dialogue and the rate-us prompt, the chest of starting loot (the holder run: joystick, the walk,
+// the chest opened and emptied) and Dider's start dialogue. Once the basic backpack has been
+// crafted, every step of the holder run passes at once.
+
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/DialogueTutorialSteps.h"
+#include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/StationTutorialSteps.h"
+#include "progression/tutorial/families/WindowTutorialSteps.h"
+#include "world/building/keys/BuildingId.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Ecs::DeferredMessage {
+class RateUsDeferredMessageHandler;
+}
+namespace Ecs::Offers {
+class IOfferController;
+}
+namespace Ecs::Structures {
+class LocationNavigator;
+}
+namespace Saves {
+class ISaveBridge;
+}
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+namespace Trade {
+class IStorage;
+}
+namespace Ui::Repair {
+class OrganizerContextMenuPresenter;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+namespace Zelk::Storekeeper {
+class IContainerManipulator;
+}
+
+namespace Ecs::Tutorial::Base {
+
+// The counter the crafting analytics raise when the basic backpack is crafted: above 0, the chest's
+// holder run has nothing left to teach.
+inline const std::string BackpackCraftedKey = "Crafted.Blueprint.Cloth.Backpack.Basic";
+// The chest's window.
+inline const std::string ChestWindow = "Root.Chest";
+
+// Whether the basic backpack has been crafted at least once.
+bool IsBackpackCrafted(const Zelk::Statistics::IStatistics& statistics);
+// Whether the chest's window is open for the chest's structure; false without either.
+bool IsChestOpen(DuderoContext& dudero, Structures::LocationNavigator& navigator);
+
+} // namespace Ecs::Tutorial::Base
+
+namespace Ecs::Duderos::Tutorial {
+
+// What BaseGiveFreeReviveKitTutorialStep keeps.
+struct BaseGiveFreeReviveKitTutorialStepNeeds {
+    ::Trade::IStorage& _stash;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// One revive kit into the stash, shown without a claim button, a new mark or a highlight. The grant
+// is counted, so a game resumed at this step gets no second kit.
+class BaseGiveFreeReviveKitTutorialStep final : public ITutorialStep,
+                                                private Platform::Di::Keeps<BaseGiveFreeReviveKitTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 900;
+    static inline const std::string StepId = "BaseGiveFreeReviveKit";
+    // Raised once the kit is given; saved with the other statistics.
+    static inline const std::string GivenKey = "Tutorial.Given.BaseGiveFreeReviveKit";
+    static constexpr std::int32_t Quantity = 1;
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+} // namespace Ecs::Duderos::Tutorial
+
+namespace Ecs::Tutorial::Base {
+
+using Duderos::EPathProcessResult;
+using Duderos::Tutorial::ITutorialStep;
+
+// What ResetCoinsOfferTutorialStep keeps.
+struct ResetCoinsOfferTutorialStepNeeds {
+    Offers::IOfferController& _offers;
+};
+
+// Starts the next queued offer of the coins group.
+class ResetCoinsOfferTutorialStep final : public ITutorialStep,
+                                          private Platform::Di::Keeps<ResetCoinsOfferTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 910;
+    static inline const std::string StepId = "ResetCoinsOffer";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+// The Base's first dialogue, until it is closed.
+class BaseOpenFirstDialogueTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1005;
+    static inline const std::string StepId = "BaseOpenFirstDialogue";
+
+    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+// The rate-us prompt, once per player: the first entry counts it, posts it and asks for a save; any
+// later entry passes at once. The step never sends the player back.
+class BaseWaitRateUsTutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1007;
+    static inline const std::string StepId = "BaseWaitRateUs";
+    static inline const std::string WindowName = "Root.RateUs";
+    static inline const std::string ActionName = "Dider#Quest";
+    static inline const std::string ShownKey = "Tutorial.Show.RateUs.Window";
+
+    BaseWaitRateUsTutorialStep(const Duderos::Tutorial::AWaitOpenWindowTutorialStepNeeds& needs,
+                               Zelk::Statistics::IStatistics& statistics,
+                               DeferredMessage::RateUsDeferredMessageHandler& rateUs, Saves::ISaveBridge& saves)
+        : AWaitOpenWindowTutorialStep(needs), _statistics(statistics), _rateUs(rateUs), _saves(saves) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Window() const override { return WindowName; }
+    const std::string& Action() const override { return ActionName; }
+    void Enter() override;
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+    DeferredMessage::RateUsDeferredMessageHandler& _rateUs;
+    Saves::ISaveBridge& _saves;
+    // Set once an entry found the prompt shown before; never cleared.
+    bool _isOpened = false;
+};
+
+// Until the rate-us prompt is closed and the HUD is back.
+class BaseWaitRateUsCompleteTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1008;
+    static inline const std::string StepId = "BaseWaitRateUsComplete";
+
+    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+// Hold the joystick, the arrow on the chest's first action: done once that action is on screen.
+class BaseHolderHoldJoystickTutorialStep final : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1010;
+    static inline const std::string StepId = "BaseHolderHoldJoystick";
+
+    BaseHolderHoldJoystickTutorialStep(const Duderos::Tutorial::AHoldJoystickToMoveTutorialStepNeeds& needs,
+                                       ActionsContext& actions, Structures::LocationNavigator& navigator,
+                                       Zelk::Statistics::IStatistics& statistics)
+        : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _navigator(navigator), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+
+private:
+    ActionsContext& _actions;
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
+    // The name of the chest's first action found at Enter (looked up again each frame, so an action
+    // gone since holds nothing); empty without one.
+    std::string _action;
+};
+
+// The walk to the chest, until its window is open for it.
+class BaseGoToHolderTutorialStep final : public Duderos::Tutorial::AGotoBuildingTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1020;
+    static inline const std::string StepId = "BaseGoToHolder";
+    static inline const std::string TargetWindowName = "Root.Station";
+
+    BaseGoToHolderTutorialStep(const Duderos::Tutorial::AGotoBuildingTutorialStepNeeds& needs,
+                               Zelk::Statistics::IStatistics& statistics)
+        : AGotoBuildingTutorialStep(needs), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Building::BuildingId& Station() const override;
+    const std::string& TargetWindow() const override { return TargetWindowName; }
+    bool IsNeedJoystick() const override { return false; }
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The chest opened: the chest's window open for the chest's structure.
+class BaseOpenHolderTutorialStep final : public Duderos::Tutorial::AOpenBuildingStationTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1030;
+    static inline const std::string StepId = "BaseOpenHolder";
+
+    BaseOpenHolderTutorialStep(const Duderos::Tutorial::AOpenBuildingStationTutorialStepNeeds& needs,
+                               Zelk::Statistics::IStatistics& statistics)
+        : AOpenBuildingStationTutorialStep(needs), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Building::BuildingId& Target() const override;
+    EStationType Type() const override { return EStationType::Chest; }
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// What BaseHolderPickUpAllTutorialStep keeps.
+struct BaseHolderPickUpAllTutorialStepNeeds {
+    DuderoContext& _dudero;
+    StorekeeperContext& _storekeeper;
+    Zelk::Storekeeper::IContainerManipulator& _containers;
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
+    ::Ui::Repair::OrganizerContextMenuPresenter& _contextMenu;
+    Tarvesk::Windows::IWindowOpener& _windows;
+};
+
+// Take everything out of the chest with Take All: the HUD opens once the chest is empty; an item's
+// menu open in the chest moves the path to its close button; the chest closed with items left
+// sends the player back to open it again.
+class BaseHolderPickUpAllTutorialStep final : public ITutorialStep,
+                                              private Platform::Di::Keeps<BaseHolderPickUpAllTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1040;
+    static inline const std::string StepId = "BaseHolderPickUpAll";
+    static inline const std::string TakeAllButton = "Root.Chest.ChestPanel.TakeAllButton";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+};
+
+} // namespace Ecs::Tutorial::Base
+
+namespace Ecs::Duderos::Tutorial {
+
+// Until the HUD is shown, before Dider's start dialogue.
+class BaseWaitHudStartDialogueTutorialStep final : public AClosePanelTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1029;
+    static inline const std::string StepId = "BaseWaitHudStartDialogue";
+    static inline const std::string Panel = "Root.Hud";
+
+    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& OpenOrClosedPanel() const override { return Panel; }
+    const std::string* CloseButton() const override { return nullptr; }
+    bool IsWaitOpen() const override { return true; }
+};
+
+// Dider's start dialogue, until it is closed.
+class BaseDiderStartDialogueTutorialStep final : public AOpenDialogueTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1030;
+    static inline const std::string StepId = "BaseDiderStartDialogue";
+
+    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+// Until the dialogue window is closed after Dider's start dialogue.
+class BaseWaitOpenHudAfterDialogueDiderTutorialStep final : public AClosePanelTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1040;
+    static inline const std::string StepId = "BaseWaitOpenHud";
+    static inline const std::string Panel = "Root.Dialogue";
+
+    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& OpenOrClosedPanel() const override { return Panel; }
+    const std::string* CloseButton() const override { return nullptr; }
+    bool IsWaitOpen() const override { return false; }
+};
+
+} // namespace Ecs::Duderos::Tutorial
