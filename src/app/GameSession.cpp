@@ -137,6 +137,8 @@ GameApplication::Session::LoadedLocation GameApplication::Session::CurrentLocati
     return {current, gameplay};
 }
 
+Platform::Ui::EventSystem* GameApplication::Session::Events() { return _engine.ui.Current(); }
+
 // A location without a mesh (the map) keeps the graphs of the last one: the walk has a mesh only
 // where it is the current location's own.
 Platform::Nav::NavigationService* GameApplication::Session::Navigation() {

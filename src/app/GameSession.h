@@ -61,6 +61,7 @@ public:
     Platform::Di::Container* Gameplay() override;
     const Script::IGameQueries& Queries() const override { return _queries; }
     Platform::Nav::NavigationService* Navigation() override;
+    Platform::Ui::EventSystem* Events() override;
     Platform::Result<> SaveAndQuit() override;
     std::string LoggedError() const override;
     // Whether this run found its save damaged at the start and set it aside: a new session then

@@ -14,6 +14,9 @@ class Container;
 namespace Platform::Nav {
 class NavigationService;
 }
+namespace Platform::Ui {
+class EventSystem;
+}
 
 namespace Ecs::Bootstrap::Script {
 
@@ -45,6 +48,8 @@ public:
     virtual std::string LoggedError() const = 0;
     // The frame that error came from, or -1 where the game does not tell.
     virtual std::int64_t LoggedErrorFrame() const { return -1; }
+    // The interface's event system, which holds the selected object; null where the game has none.
+    virtual Platform::Ui::EventSystem* Events() { return nullptr; }
 };
 
 } // namespace Ecs::Bootstrap::Script

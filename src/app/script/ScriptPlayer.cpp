@@ -17,6 +17,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavPath.h"
 #include "platform/nav/NavigationService.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
@@ -547,6 +548,17 @@ Platform::Result<> ScriptPlayer::TapDeal(const std::string& product) {
     return Press(&rect->Owner(), centre, "the deal of " + product, {}, 1);
 }
 
+// A finger going down moves the selection as the input module does: to the first object up from
+// where it lands that takes a selection (a text field takes the keyboard's focus), away from the
+// one selected before.
+void ScriptPlayer::Select(Platform::Engine::SceneObject* target) {
+    using namespace Platform::Ui;
+    EventSystem* events = _game.Events();
+    if (events == nullptr) return;
+    Platform::Engine::SceneObject* selected = ExecuteEvents::GetEventHandler<ISelectHandler>(target);
+    if (selected != events->CurrentSelectedGameObject()) events->SetSelectedGameObject(selected);
+}
+
 Platform::Result<> ScriptPlayer::Press(Platform::Engine::SceneObject* target, Platform::Vector2 centre,
                                        const std::string& what, const std::function<bool()>& hold,
                                        std::int64_t frames) {
@@ -561,6 +573,7 @@ Platform::Result<> ScriptPlayer::Press(Platform::Engine::SceneObject* target, Pl
     data->pointerCurrentRaycast.gameObject = target;
     data->pointerCurrentRaycast.screenPosition = centre;
     data->pointerPressRaycast = data->pointerCurrentRaycast;
+    Select(target);
     Platform::Engine::SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(*data); });
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
@@ -593,6 +606,7 @@ Platform::Result<> ScriptPlayer::PressElement(const std::string& element) {
     if (!TakesPress(target))
         if (Platform::Engine::SceneObject* inside = PressableInside(*target)) target = inside;
     const std::shared_ptr<PointerEventData> data = FingerAt(*target, spot->centre);
+    Select(target);
     Platform::Engine::SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(*data); });
     if (pressed == nullptr) return Platform::Fail("element " + element + " takes no press");

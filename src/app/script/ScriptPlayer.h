@@ -84,6 +84,8 @@ private:
     Platform::Result<> TapObject(const std::string& element, const std::string& object);
     // Presses the drawn deal button of the open shop's shelf entry of that product.
     Platform::Result<> TapDeal(const std::string& product);
+    // The selection moved to what takes it at the target, as a finger down there moves it.
+    void Select(Platform::Engine::SceneObject* target);
     // The finger down on the target at the centre, up a frame later (or while `hold` says so).
     Platform::Result<> Press(Platform::Engine::SceneObject* target, Platform::Vector2 centre, const std::string& what,
                              const std::function<bool()>& hold, std::int64_t frames);

@@ -335,11 +335,17 @@ void BuildMoveJoystickPanel(SceneObject& object, Platform::Tween::TweenManager& 
     view.Joystick = RefTo(base.AddBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>(std::move(fields)));
 }
 
+// The free screen area under every other panel: a drag on it turns the camera.
 void BuildTapToGoPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
-    object.AddBehaviour<Platform::Ui::RectTransform>();
+    const auto stretch = [](Platform::Ui::RectTransform& rect) {
+        rect.AnchorMin({0.0f, 0.0f});
+        rect.AnchorMax({1.0f, 1.0f});
+    };
+    stretch(object.AddBehaviour<Platform::Ui::RectTransform>());
     auto& view = object.AddBehaviour<TapToGoPanelView>(tweens, scheduler);
     SceneObject& surface = Child(object, "Surface");
+    stretch(surface.AddBehaviour<Platform::Ui::RectTransform>());
     view.Panel = RefTo(surface.AddBehaviour<Ui::Controls::DragBehaviour>(loop));
 }
 

@@ -23,7 +23,8 @@ DuderoEntity* TapToGoPanel::BuildHierarchy(DuderoContext& context, DuderoEntity*
                                   "Load the panel first, from an asset whose view is a TapToGoPanelView with a Panel");
     }
     surface->Subscribe([this](const TouchEvent& e) { OnTouch(e); });
-    return CreateOwnElement(context, parent);
+    // The element stands for the surface, so the free screen area has its rectangle.
+    return CreateOwnElement(context, parent, &surface->Owner());
 }
 
 void TapToGoPanel::OnTouch(const TouchEvent& e) {
