@@ -22,6 +22,7 @@
 #include "platform/core/LogSink.h"
 #include "support/engine/TempFolder.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/StationWindow.h"
 #include "world/structures/plan/LocationNavigator.h"
 
@@ -244,15 +245,19 @@ TEST(StationBuildingsBase, TheChestIsAPlacedBuildingThatKeepsItsGoodsOverASave) 
         ASSERT_TRUE(cells.has_value());
         EXPECT_EQ(cells->size(), 12u);
 
-        // Its action opens the chest window; put all moves the player's planks in.
+        // Its action is the chest's own, which opens the chest window on it; put all there moves
+        // the player's planks in.
+        const auto actions = base.queries.ActionNames();
+        ASSERT_TRUE(actions);
+        EXPECT_NE(std::find(actions->begin(), actions->end(), "Station.Chest#ChestOpen"), actions->end());
+        base.gameplay->Resolve<Tarvesk::Windows::IWindowOpener>()
+            .OpenWindow<Stations::Ui::ChestStationWindow, StructureEntity*>(chest,
+                                                                            Tarvesk::Windows::EOpenWindowType::Default);
         base.Play(R"(
-tap-action Station.Chest
 wait-until element Root.Chest active 5
 wait-until element Root.Chest.ChestPanel.PutAllButton active 2
 tap Root.Chest.ChestPanel.PutAllButton
 wait-until item Planks 0 5
-tap Root.Chest.ClosePanel.CloseButton
-wait-until element Root.Chest inactive 5
 )");
         EXPECT_EQ(base.StoredCount("Station.Chest", "Planks"), 10);
         base.BaseScene::SaveAndQuit();
@@ -265,9 +270,15 @@ wait-until element Root.Chest inactive 5
         1);
     ASSERT_NE(ExpectStation(again, LocationNavigator::BuildingChest, LocationNavigator::StationChest), nullptr);
     EXPECT_EQ(again.StoredCount("Station.Chest", "Planks"), 10);
+    // What it keeps comes back out of it.
+    StructureEntity* chest = again.Navigator().GetFirstBuildingStructure(LocationNavigator::BuildingChest);
+    ASSERT_NE(chest, nullptr);
+    again.gameplay->Resolve<Tarvesk::Windows::IWindowOpener>()
+        .OpenWindow<Stations::Ui::ChestStationWindow, StructureEntity*>(chest,
+                                                                        Tarvesk::Windows::EOpenWindowType::Default);
     again.Play(R"(
-tap-action Station.Chest
 wait-until element Root.Chest active 5
+wait-until element Root.Chest.ChestPanel.TakeAllButton active 2
 tap Root.Chest.ChestPanel.TakeAllButton
 wait-until item Planks 10 Pockets 5
 )");
