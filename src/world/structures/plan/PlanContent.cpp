@@ -486,6 +486,10 @@ public:
     void Object(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
                 const std::vector<PlanObjectContent>& siblings,
                 const std::vector<Platform::Engine::SceneObject*>& made) {
+        // Refused before any behaviour is added, so the object is left as it was.
+        if (content.Collider && _world == nullptr)
+            throw Platform::Exception("[PlanContent] \"" + content.Name +
+                                      "\" has a collider, and no physics world was given to put it in");
         std::vector<StructureChildRef> children;
         for (std::size_t slot = 0; slot < content.Children.size(); ++slot) {
             const auto& child = content.Children[slot];
@@ -505,9 +509,6 @@ public:
             }
         }
         if (content.Collider) {
-            if (_world == nullptr)
-                throw Platform::Exception("[PlanContent] \"" + content.Name +
-                                          "\" has a collider, and no physics world was given to put it in");
             auto& collider = Platform::Physics::AddCollider(object, *_world, *content.Collider, _fileName);
             // An exit takes its object's collider itself.
             if (content.Kind != EStructureType::Exit) {
