@@ -105,6 +105,19 @@ struct ScriptedBase final : Support::Startup::BaseScene, Ecs::Bootstrap::Script:
         return false;
     }
 
+    // Whether the location offers the action ("structure#action").
+    bool Offers(const std::string& action) const {
+        const auto names = queries.ActionNames();
+        return names && std::find(names->begin(), names->end(), action) != names->end();
+    }
+    // The structure's window opened as its action opens it: the player of the tests has no legs to
+    // walk into the action.
+    template <typename TWindow>
+    void OpenOn(StructureEntity& structure) {
+        gameplay->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow<TWindow, StructureEntity*>(
+            &structure, Tarvesk::Windows::EOpenWindowType::Default);
+    }
+
     LocationNavigator Navigator() {
         return LocationNavigator({gameplay->Resolve<BuildingContext>(), gameplay->Resolve<StructureContext>(),
                                   gameplay->Resolve<ActionsContext>(), gameplay->Resolve<GameContext>(),
@@ -184,16 +197,10 @@ TEST(StationBuildingsBase, ACampfireBuiltFromTheBuildingWindowGrillsMeatAndComes
         placed = base.queries.WhereIs(name).ValueOr(std::nullopt);
         ASSERT_TRUE(placed.has_value());
 
-        // Its action is the station's own, which opens the station window on it (the base of the
-        // tests has no legs to walk the player into it: the window is opened as that action opens
-        // it). The window offers the grilled meat, which the queue cooks from the raw meat; the
-        // result is taken from the queue.
-        const auto actions = base.queries.ActionNames();
-        ASSERT_TRUE(actions);
-        EXPECT_NE(std::find(actions->begin(), actions->end(), name + "#StationOpen"), actions->end());
-        base.gameplay->Resolve<Tarvesk::Windows::IWindowOpener>()
-            .OpenWindow<Stations::Ui::StationWindow, StructureEntity*>(campfire,
-                                                                       Tarvesk::Windows::EOpenWindowType::Default);
+        // Its action is the station's own, which opens the station window on it; the window offers
+        // the grilled meat, which the queue cooks from the raw meat, and the result is taken.
+        EXPECT_TRUE(base.Offers(name + "#StationOpen"));
+        base.OpenOn<Stations::Ui::StationWindow>(*campfire);
         base.Play(std::string(R"(
 wait-until element Root.Station active 5
 wait-until element StationBlueprint.Blueprint.GrilledMeat active 2
@@ -223,9 +230,7 @@ wait-until element Root.Station inactive 5
     const std::optional<Platform::Vector3> back = again.queries.WhereIs(name).ValueOr(std::nullopt);
     ASSERT_TRUE(back.has_value());
     EXPECT_LT((*back - *placed).Magnitude(), 0.01f);
-    const auto actions = again.queries.ActionNames();
-    ASSERT_TRUE(actions);
-    EXPECT_NE(std::find(actions->begin(), actions->end(), name + "#StationOpen"), actions->end());
+    EXPECT_TRUE(again.Offers(name + "#StationOpen"));
 }
 
 TEST(StationBuildingsBase, TheChestIsAPlacedBuildingThatKeepsItsGoodsOverASave) {
@@ -247,12 +252,8 @@ TEST(StationBuildingsBase, TheChestIsAPlacedBuildingThatKeepsItsGoodsOverASave) 
 
         // Its action is the chest's own, which opens the chest window on it; put all there moves
         // the player's planks in.
-        const auto actions = base.queries.ActionNames();
-        ASSERT_TRUE(actions);
-        EXPECT_NE(std::find(actions->begin(), actions->end(), "Station.Chest#ChestOpen"), actions->end());
-        base.gameplay->Resolve<Tarvesk::Windows::IWindowOpener>()
-            .OpenWindow<Stations::Ui::ChestStationWindow, StructureEntity*>(chest,
-                                                                            Tarvesk::Windows::EOpenWindowType::Default);
+        EXPECT_TRUE(base.Offers("Station.Chest#ChestOpen"));
+        base.OpenOn<Stations::Ui::ChestStationWindow>(*chest);
         base.Play(R"(
 wait-until element Root.Chest active 5
 wait-until element Root.Chest.ChestPanel.PutAllButton active 2
@@ -273,9 +274,7 @@ wait-until item Planks 0 5
     // What it keeps comes back out of it.
     StructureEntity* chest = again.Navigator().GetFirstBuildingStructure(LocationNavigator::BuildingChest);
     ASSERT_NE(chest, nullptr);
-    again.gameplay->Resolve<Tarvesk::Windows::IWindowOpener>()
-        .OpenWindow<Stations::Ui::ChestStationWindow, StructureEntity*>(chest,
-                                                                        Tarvesk::Windows::EOpenWindowType::Default);
+    again.OpenOn<Stations::Ui::ChestStationWindow>(*chest);
     again.Play(R"(
 wait-until element Root.Chest active 5
 wait-until element Root.Chest.ChestPanel.TakeAllButton active 2
