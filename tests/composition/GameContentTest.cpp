@@ -367,7 +367,7 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
              "which " + File("items/items.json") + items},
         {"locations/Base/Base.plan.json", R"("Destination": "Location.MapWorld")", R"("Destination": "Location.Moon")",
          File("locations/Base/Base.plan.json") +
-             R"(: row Outdoor.Objects[5] ("ToMap"), field "Destination": names the location "Location.Moon", )" +
+             R"(: row Outdoor.Objects[4] ("ToMap"), field "Destination": names the location "Location.Moon", )" +
              "which " + File("locations/locations.json") + items},
         // The creatures quests, loot, containers and plans name, the quests a chain names, and what a
         // trip is paid in.
@@ -393,12 +393,12 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
              File("npc/npcs.json") + items},
         {"locations/Base/Base.plan.json", R"("Npc": "Dider"})", R"("Npc": "Ghost"})",
          File("locations/Base/Base.plan.json") +
-             R"(: row Outdoor.Objects[3] ("Dider"), field "Settings.Npc": names the creature "Ghost", which )" +
+             R"(: row Outdoor.Objects[2] ("Dider"), field "Settings.Npc": names the creature "Ghost", which )" +
              File("npc/npcs.json") + items},
         {"locations/Base/Base.plan.json", R"("Settings": {"Unique": true, "Npc": "Dider"}})",
          R"("Children": [{"Kind": "Npc", "Id": "Ghost"}]})",
          File("locations/Base/Base.plan.json") +
-             R"(: row Outdoor.Objects[3] ("Dider"), field "Children[0].Id": names the creature "Ghost", which )" +
+             R"(: row Outdoor.Objects[2] ("Dider"), field "Children[0].Id": names the creature "Ghost", which )" +
              File("npc/npcs.json") + items},
         {"locations/City/City.plan.json", R"("NpcList": ["Walker"])", R"("NpcList": ["Ghost"])",
          File("locations/City/City.plan.json") +

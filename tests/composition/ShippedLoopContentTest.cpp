@@ -97,8 +97,7 @@ TEST(ShippedLoopContent, TheBasePlanHoldsTheStartTheShelfTheStationsDidersPointA
         const char* id;
         const char* action;
     };
-    for (const Station& s : {Station{"Workbench", "Station.Workbench", "Action.Station"},
-                             Station{"Chest", "Station.Chest", "Action.Chest"}}) {
+    for (const Station& s : {Station{"Workbench", "Station.Workbench", "Action.Station"}}) {
         SCOPED_TRACE(s.name);
         const PlanObjectContent* object = ObjectNamed(outdoor, s.name);
         ASSERT_NE(object, nullptr);
@@ -107,6 +106,15 @@ TEST(ShippedLoopContent, TheBasePlanHoldsTheStartTheShelfTheStationsDidersPointA
         ASSERT_TRUE(object->Action.has_value());
         EXPECT_EQ(object->Action->Id, s.action);
     }
+
+    // The chest is no object of the plan: the base's preset lays it out as a building.
+    EXPECT_EQ(ObjectNamed(outdoor, "Chest"), nullptr);
+    ASSERT_NE(plan.BuildingPreset, nullptr);
+    ASSERT_FALSE(plan.BuildingPreset->Presets.empty());
+    ASSERT_FALSE(plan.BuildingPreset->Presets.front().VersionBuildings.empty());
+    const auto chest = plan.BuildingPreset->Presets.front().VersionBuildings.back()->FindBuilding("Station.Chest");
+    EXPECT_EQ(chest.Id.Value(), "Station.Chest");
+    EXPECT_FALSE(chest.IsPosition) << "a real piece, not a default place";
 
     // "Shelf.Base" is the structure's full name: the building "Shelf" and its object "Base".
     const auto building =

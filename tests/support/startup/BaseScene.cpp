@@ -28,7 +28,7 @@ BasePlans::BasePlans()
     }
 }
 
-BaseScene::BaseScene(bool animatedPlayer)
+BaseScene::BaseScene(bool animatedPlayer, const std::filesystem::path& dataFolder)
     : BootedProject([](StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
                     [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
                         Ecs::Scenes::PlanPopulator(
@@ -36,7 +36,7 @@ BaseScene::BaseScene(bool animatedPlayer)
                                 return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
                             })(scene, loaded);
                     },
-                    animatedPlayer, {}, &world) {}
+                    animatedPlayer, dataFolder, &world) {}
 
 Platform::Di::Container* BaseScene::EnterBase() {
     if (!RunUntilCurrent(SceneOf("Location.City"))) return nullptr;

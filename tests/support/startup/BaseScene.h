@@ -9,6 +9,7 @@
 #include "support/startup/BootedProject.h"
 #include "world/structures/plan/PlanContent.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,8 +25,8 @@ struct BasePlans {
 };
 
 struct BaseScene : BasePlans, BootedProject {
-    // `animatedPlayer` as BootedProject's.
-    explicit BaseScene(bool animatedPlayer = true);
+    // `animatedPlayer` and `dataFolder` as BootedProject's.
+    explicit BaseScene(bool animatedPlayer = true, const std::filesystem::path& dataFolder = {});
 
     // The new player's City first; then, travelled to the base (the player's location says so), frames
     // until the base is current. The gameplay scene's container, or nullptr when a step failed.

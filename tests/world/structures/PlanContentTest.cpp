@@ -5,7 +5,9 @@
 
 #include "platform/core/Exception.h"
 #include "support/engine/TempFolder.h"
+#include "world/stations/behaviours/StationBehaviours.h"
 #include "world/stations/plan/StationPlanKinds.h"
+#include "world/structures/actions/ActionStructureBehaviour.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <algorithm>
@@ -110,6 +112,37 @@ TEST_F(PlanFile, ADamagableChildMarksItsStructureForABodyOfItsOwn) {
     EXPECT_TRUE(turret->isDamagable());
     EXPECT_EQ(turret->npc().Id, Ecs::Npc::NpcId("Npc.Turret"));
     EXPECT_FALSE(bench->isDamagable());
+}
+
+// One plan object made on an object that stands elsewhere (a building's piece): the object itself
+// gets the structure, its station child and its action placement, and no child is made for it. A
+// collider has no physics world to go in there, so it is refused before anything is added.
+TEST_F(PlanFile, AnObjectBuildsOnAnObjectMadeElsewhereAndRefusesACollider) {
+    const PlanContent plan = PlanContent::Parse(R"({"Outdoor": {"Objects": [
+        {"Kind": "Station", "Name": "Campfire", "Children": [{"Kind": "Station", "Id": "Station.Campfire", "Slots": 1}],
+         "Action": {"Id": "Action.Station", "Offset": [0, 0, 1], "ActionRadius": 1.5}},
+        {"Kind": "Station", "Name": "Fenced", "Children": [{"Kind": "Station", "Id": "Station.Campfire"}],
+         "Collider": {"shape": "Box", "size": [1, 1, 1], "trigger": true}}]}})",
+                                                "piece", world.Layers(), {&Stations::StationPlanKinds::Instance()});
+    Platform::Engine::SceneObject& piece = scene.CreateObject("Piece");
+    plan.BuildObject(piece, plan.OutdoorObjects[0], "piece");
+    EXPECT_EQ(piece.ChildCount(), 0u);
+    auto* structure = piece.GetBehaviour<IStructureBehaviour>();
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(structure->Structure(), EStructureType::Station);
+    EXPECT_EQ(structure->Children().size(), 2u) << "the station child and the action placement";
+    auto* station = piece.GetBehaviour<Stations::StationStructureBehaviour>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->StationId(), Stations::StationId("Station.Campfire"));
+    EXPECT_EQ(station->_slots, 1);
+    auto* action = piece.GetBehaviour<ActionStructureBehaviour>();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->_actionId, ActionId(std::string("Action.Station")));
+
+    Platform::Engine::SceneObject& fenced = scene.CreateObject("Fenced");
+    EXPECT_THROW(plan.BuildObject(fenced, plan.OutdoorObjects[1], "piece"), Platform::Exception);
+    EXPECT_EQ(fenced.GetBehaviour<IStructureBehaviour>(), nullptr);
+    EXPECT_EQ(fenced.GetBehaviour<Stations::StationStructureBehaviour>(), nullptr);
 }
 
 TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {

@@ -1,10 +1,14 @@
 #include "world/building/views/ShippedBuildingTemplates.h"
 
 #include "platform/math/Quaternion.h"
+#include "platform/physics/LayerTable.h"
 #include "platform/render/Renderers.h"
 #include "world/building/views/BuildingNavigationSystems.h"
+#include "world/stations/plan/StationPlanKinds.h"
+#include "world/structures/plan/PlanContent.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Ecs::Building {
@@ -67,6 +71,30 @@ Platform::Di::ObjectTemplate Door() {
     };
 }
 
+// A station piece: the piece's shape, and on its root the structure of a station as a location's
+// plan gives one (its "Station" child and the action the player opens it by), written as a plan
+// object (see PlanContent.h); built, the piece becomes that station. The text is read here, once,
+// so a fault in it stops the start.
+Platform::Di::ObjectTemplate StationPiece(PieceShape shape, std::string_view id, std::string_view object) {
+    const std::string fileName = "building template " + std::string(id);
+    auto plan = std::make_shared<const ::Ecs::Structures::PlanContent>(::Ecs::Structures::PlanContent::Parse(
+        R"({"Outdoor": {"Objects": [)" + std::string(object) + "]}}", fileName, Platform::Physics::LayerTable(),
+        {&::Stations::StationPlanKinds::Instance()}));
+    return [shape, plan, fileName](Platform::Engine::SceneObject& root) {
+        Piece(shape)(root);
+        plan->BuildObject(root, plan->OutdoorObjects.front(), fileName);
+    };
+}
+
+// Both stations stand on the ground, half a unit across, as the base's other stations do.
+const PieceShape GroundStationShape{{{0.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}},
+                                    EGroundMask::Station,
+                                    EGroundMask::Ground,
+                                    EMountType::Platform,
+                                    EGridSize::Small,
+                                    EGridSize::Normal,
+                                    EBuildingAtlas::Stations};
+
 } // namespace
 
 std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
@@ -88,6 +116,14 @@ std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
                                                  EGridSize::Small,
                                                  EGridSize::Normal,
                                                  EBuildingAtlas::Stations})},
+        {BuildingId("Station.Campfire"), StationPiece(GroundStationShape, "Station.Campfire",
+                                                      R"({"Kind": "Station", "Name": "Campfire",
+                          "Children": [{"Kind": "Station", "Id": "Station.Campfire", "Slots": 1}],
+                          "Action": {"Id": "Action.Station", "Offset": [0, 0, 1], "ActionRadius": 1.5}})")},
+        {BuildingId("Station.Chest"), StationPiece(GroundStationShape, "Station.Chest",
+                                                   R"({"Kind": "Station", "Name": "Chest",
+                          "Children": [{"Kind": "Station", "Id": "Station.Chest", "Slots": 1}],
+                          "Action": {"Id": "Action.Chest", "Offset": [0, 0, 1], "ActionRadius": 1.5}})")},
     };
     return database;
 }

@@ -7,7 +7,8 @@
 
 namespace Ecs::Building {
 
-// The templates of the pieces the game ships: a wooden floor, wall and door and the workbench.
+// The templates of the pieces the game ships: a wooden floor, wall and door, the workbench, and the
+// campfire and chest, which become their stations once built.
 std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates();
 
 // The selection frame's template: its corners stand a quarter of a unit outside the piece's box.

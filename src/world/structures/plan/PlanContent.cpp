@@ -452,7 +452,7 @@ Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, cons
 
 class Builder {
 public:
-    Builder(Platform::Physics::PhysicsWorld& world, std::string_view fileName, const PlanObjectServices& services,
+    Builder(Platform::Physics::PhysicsWorld* world, std::string_view fileName, const PlanObjectServices& services,
             const PlanKindsList& kinds)
         : _world(world), _fileName(fileName), _services(services), _kinds(kinds) {}
 
@@ -460,7 +460,7 @@ public:
         SceneObjectRefs refs;
         for (const PlanTriggerContent& trigger : triggers) {
             Platform::Engine::SceneObject& object = Child(area, trigger.Name, trigger.Position);
-            Platform::Physics::AddCollider(object, _world, trigger.Collider, _fileName);
+            Platform::Physics::AddCollider(object, *_world, trigger.Collider, _fileName);
             refs.push_back(object.GetRef());
         }
         return refs;
@@ -476,44 +476,54 @@ public:
             made.push_back(&object);
         }
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            const PlanObjectContent& content = objects[i];
-            Platform::Engine::SceneObject& object = *made[i];
-            std::vector<StructureChildRef> children;
-            for (std::size_t slot = 0; slot < content.Children.size(); ++slot) {
-                const auto& child = content.Children[slot];
-                if (!child) {
-                    children.emplace_back();
-                } else if (*child == SynchronizeRotation) {
-                    auto& behaviour = object.AddBehaviour<SynchronizeRotationStructureBehaviour>();
-                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
-                } else if (*child == ParentChanged) {
-                    auto& behaviour = object.AddBehaviour<ParentChangedBehaviour>();
-                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
-                } else if (*child == Damagable) {
-                    auto& behaviour = object.AddBehaviour<DamagableStructureBehaviour>();
-                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
-                } else {
-                    children.push_back(OtherChild(object, content, slot));
-                }
-            }
-            if (content.Collider) {
-                auto& collider = Platform::Physics::AddCollider(object, _world, *content.Collider, _fileName);
-                // An exit takes its object's collider itself.
-                if (content.Kind != EStructureType::Exit) {
-                    auto& trigger = object.AddBehaviour<TriggerStructureBehaviour>(collider.GetRef());
-                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(trigger));
-                }
-            }
-            AddSettings(object, content, children);
-            const bool other = std::any_of(_kinds.begin(), _kinds.end(), [&](const IPlanKinds* kinds) {
-                return kinds->MakesStructure(content.Kind) && kinds->AddStructure(object, content, children, _services);
-            });
-            if (!other && !AddPlanStructure(object, content, children, _services)) {
-                AddStructure(object, content, std::move(children), objects, made);
-            }
-            Objects(object, content.Objects);
-            object.SetActive(content.Active);
+            Object(*made[i], objects[i], objects, made);
+            made[i]->SetActive(objects[i].Active);
         }
+    }
+
+    // The object's behaviours, then its own objects under it; siblings and made are its list, which
+    // an emitter's targets are found in.
+    void Object(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                const std::vector<PlanObjectContent>& siblings,
+                const std::vector<Platform::Engine::SceneObject*>& made) {
+        // Refused before any behaviour is added, so the object is left as it was.
+        if (content.Collider && _world == nullptr)
+            throw Platform::Exception("[PlanContent] \"" + content.Name +
+                                      "\" has a collider, and no physics world was given to put it in");
+        std::vector<StructureChildRef> children;
+        for (std::size_t slot = 0; slot < content.Children.size(); ++slot) {
+            const auto& child = content.Children[slot];
+            if (!child) {
+                children.emplace_back();
+            } else if (*child == SynchronizeRotation) {
+                auto& behaviour = object.AddBehaviour<SynchronizeRotationStructureBehaviour>();
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else if (*child == ParentChanged) {
+                auto& behaviour = object.AddBehaviour<ParentChangedBehaviour>();
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else if (*child == Damagable) {
+                auto& behaviour = object.AddBehaviour<DamagableStructureBehaviour>();
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else {
+                children.push_back(OtherChild(object, content, slot));
+            }
+        }
+        if (content.Collider) {
+            auto& collider = Platform::Physics::AddCollider(object, *_world, *content.Collider, _fileName);
+            // An exit takes its object's collider itself.
+            if (content.Kind != EStructureType::Exit) {
+                auto& trigger = object.AddBehaviour<TriggerStructureBehaviour>(collider.GetRef());
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(trigger));
+            }
+        }
+        AddSettings(object, content, children);
+        const bool other = std::any_of(_kinds.begin(), _kinds.end(), [&](const IPlanKinds* kinds) {
+            return kinds->MakesStructure(content.Kind) && kinds->AddStructure(object, content, children, _services);
+        });
+        if (!other && !AddPlanStructure(object, content, children, _services)) {
+            AddStructure(object, content, std::move(children), siblings, made);
+        }
+        Objects(object, content.Objects);
     }
 
     StructureChildRef OtherChild(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
@@ -599,7 +609,8 @@ public:
     }
 
 private:
-    Platform::Physics::PhysicsWorld& _world;
+    // Null where the structures are made outside a plan: then nothing may need a collider.
+    Platform::Physics::PhysicsWorld* _world;
     std::string_view _fileName;
     const PlanObjectServices& _services;
     const PlanKindsList& _kinds;
@@ -639,7 +650,7 @@ PlanContent PlanContent::Parse(std::string_view text, const std::string& fileNam
 PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
                                   Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
                                   std::string_view fileName, const PlanObjectServices& services) const {
-    Builder builder(world, fileName, services, Kinds);
+    Builder builder(&world, fileName, services, Kinds);
     Platform::Engine::SceneObject& planObject = Child(root, "Plan");
     // The announcement starts once the plan is whole: the object is switched on last.
     planObject.SetActive(false);
@@ -672,6 +683,12 @@ PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform:
     }
     planObject.SetActive(true);
     return plan;
+}
+
+void PlanContent::BuildObject(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                              std::string_view fileName, const PlanObjectServices& services) const {
+    Builder builder(nullptr, fileName, services, Kinds);
+    builder.Object(object, content, {content}, {&object});
 }
 
 void PlanContent::LoadPresets(const std::filesystem::path& content, std::string_view scene,

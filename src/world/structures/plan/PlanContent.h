@@ -212,6 +212,14 @@ struct PlanContent {
     PlanBehaviour& Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
                          Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
                          std::string_view fileName, const PlanObjectServices& services = {}) const;
+
+    // One of the plan's objects made on an object that stands elsewhere (a building's view, say)
+    // rather than as a child the plan places: its children, action placement, operate bits and
+    // structure behaviour as Build gives them, its own objects under it. Its place, angle and
+    // active flag are the caller's. Throws Platform::Exception for an object with a collider, which
+    // has no physics world to go in here.
+    void BuildObject(Platform::Engine::SceneObject& object, const PlanObjectContent& content, std::string_view fileName,
+                     const PlanObjectServices& services = {}) const;
 };
 
 // Where a location scene's plan is kept in the content folder.
