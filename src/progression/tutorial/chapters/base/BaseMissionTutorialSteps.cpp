@@ -1,6 +1,7 @@
 #include "progression/tutorial/chapters/base/BaseMissionTutorialSteps.h"
 
 #include "core/strategies/OperateFlags.h"
+#include "creatures/GameContextExtensions.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -58,7 +59,9 @@ const std::string& BaseAcceptFirstMissionTutorialStep::OpenOrClosedPanel() const
 
 void BaseAcceptFirstMissionTutorialStep::Exit() {
     AClosePanelTutorialStep::Exit();
-    if (GameEntity* dider = GetEntityWithName(_game, Dider)) dider->ReplaceOperate(Games::EGameOperate::None);
+    // Only the quest mark goes: the rest of his flags (idle among them) keep his talk on offer.
+    if (GameEntity* dider = GetEntityWithName(_game, Dider))
+        Games::GameContextExtensions::SetOperate(*dider, Games::EGameOperate::Quest, false);
 }
 
 } // namespace Ecs::Duderos::Tutorial

@@ -29,18 +29,22 @@ const std::string Point3 = "Outdoor.TutorialSpawnPoint3";
 // --- 2010 ---
 
 TEST(BaseMissionSteps, AcceptingTheMissionWaitsForTheHudAndTakesDidersQuestMarkOnLeaving) {
+    using Ecs::Games::EGameOperate;
     MissionWorld world;
-    world.dider->AddOperate(Ecs::Games::EGameOperate::Quest);
+    world.dider->AddOperate(static_cast<EGameOperate>(static_cast<std::int32_t>(EGameOperate::Quest) |
+                                                      static_cast<std::int32_t>(EGameOperate::Idle)));
     DuderoEntity& hud = world.Element("Root.Hud", false);
 
     world.acceptMission.Enter();
     EXPECT_TRUE(world.UiPath().empty()) << "no close button to point at";
     EXPECT_EQ(world.acceptMission.Execute(), EPathProcessResult::InProgress);
-    EXPECT_EQ(world.dider->operate().Type, Ecs::Games::EGameOperate::Quest) << "the mark stays while waiting";
+    EXPECT_NE(static_cast<std::int32_t>(world.dider->operate().Type) & static_cast<std::int32_t>(EGameOperate::Quest), 0)
+        << "the mark stays while waiting";
     hud.isActive(true);
     EXPECT_EQ(world.acceptMission.Execute(), EPathProcessResult::Success);
     world.acceptMission.Exit();
-    EXPECT_EQ(world.dider->operate().Type, Ecs::Games::EGameOperate::None);
+    // The mark goes; he stays idle, so his talk is still offered.
+    EXPECT_EQ(world.dider->operate().Type, EGameOperate::Idle);
 
     // A Base without Dider leaves nothing to clear.
     world.RemoveDider();
