@@ -256,7 +256,7 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("tutorial/tutorial_steps.json") + R"(: field "LocationsToCompleteTutorial[1]": names the location )" +
              R"("Location.Moon", which )" + File("locations/locations.json") + items},
         {"tutorial/tutorial_steps.json", R"("Name": "Location.MapWorld")", R"("Name": "Location.Moon")",
-         File("tutorial/tutorial_steps.json") + R"(: field "Scenes[2].Name": names the location )" +
+         File("tutorial/tutorial_steps.json") + R"(: field "Scenes[3].Name": names the location )" +
              R"("Location.Moon", which )" + File("locations/locations.json") + items},
         {"tutorial/tutorial_data.json", R"("Item": "Stone")", R"("Item": "Ghost")",
          File("tutorial/tutorial_data.json") + R"(: field "SearchLists[0].Items[1].Item": names the item "Ghost", )" +

@@ -212,9 +212,80 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
         TutorialStepsData::Read(::Databases::Content::ReadFile(std::string(VARNHOLT_CONTENT_DIR) + "/tutorial/" +
                                                                std::string(TutorialStepsData::FileName)),
                                 "tutorial_steps.json");
-    // The base's chapter is still to come and no scene runs it yet: a chapter listed for it would
-    // stand never entered, keeping every gate of a finished chapter at the base shut.
-    EXPECT_FALSE(data->HasScene("Location.Base"));
+    // The base's first half: each shared Index plays both of its runs in turn (the chest, then
+    // Dider's start dialogue; Dider's words on the fire, then the walk to it), every other step after
+    // the one before, up to the first meal; then the closing step.
+    std::vector<std::string> base;
+    std::int32_t last = 0;
+    for (const auto& step : data->GetScene("Location.Base").GetSteps()) {
+        base.push_back(std::to_string(step.Index) + " " + step.Id);
+        EXPECT_TRUE(step.IsActive) << step.Id;
+        last = step.Index;
+    }
+    EXPECT_EQ(last, 2147483647);
+    const std::vector<std::string> firstHalf = {"900 BaseGiveFreeReviveKit",
+                                                "910 ResetCoinsOffer",
+                                                "1005 BaseOpenFirstDialogue",
+                                                "1007 BaseWaitRateUs",
+                                                "1008 BaseWaitRateUsComplete",
+                                                "1010 BaseHolderHoldJoystick",
+                                                "1020 BaseGoToHolder",
+                                                "1030 BaseOpenHolder",
+                                                "1040 BaseHolderPickUpAll",
+                                                "1029 BaseWaitHudStartDialogue",
+                                                "1030 BaseDiderStartDialogue",
+                                                "1040 BaseWaitOpenHud",
+                                                "1050 BaseHoldJoystickToMove",
+                                                "1060 BaseGoToWeapon",
+                                                "1070 BaseTakeWeapon",
+                                                "1080 BaseRotateCamera",
+                                                "1090 BaseGoToEnemy",
+                                                "1100 BaseKillFirstEnemy",
+                                                "1110 BaseOpenDiderDialogueAfterKillingFirst",
+                                                "1120 BaseSelectInputNameField",
+                                                "1130 BaseConfirmInputNameField",
+                                                "2010 BaseAcceptFirstMission",
+                                                "2010 UnlockSpawnMutants",
+                                                "2020 BaseWaitSpawnMutants",
+                                                "2030 BaseKillAllMutants",
+                                                "3010 BaseSearchFirstLoot",
+                                                "3010 BaseCraftBackpackOpenRecipes",
+                                                "3020 BaseChooseAllFilter",
+                                                "3030 BaseSelectBackpack",
+                                                "3040 BaseCraftBackpack",
+                                                "3050 BaseRemoveUnbreakableItemsAfterCraftBackpack",
+                                                "3055 BaseWaitBeforeCloseInventory",
+                                                "3060 BaseCloseInventoryAfterBackpackCraft",
+                                                "4010 BaseGoToDiderHoldJoystick",
+                                                "4020 BaseGoToDider",
+                                                "4029 BasePauseOpenDiderDialogue",
+                                                "4030 BaseOpenDiderDialogue",
+                                                "4040 BaseWaitCloseDialogue",
+                                                "4110 BaseBuildingOpen",
+                                                "4120 BaseBuildingSelectFilters",
+                                                "4130 BaseBuildingSelectCampfire",
+                                                "4140 BaseBuildingBuildCampfire",
+                                                "4150 BaseBuildingClose",
+                                                "4210 BaseGoToDiderHoldJoystick2",
+                                                "4220 BaseGoToDider2",
+                                                "4229 BasePauseOpenDiderDialogue2",
+                                                "4230 BaseOpenDiderDialogue2",
+                                                "4240 BaseWaitCloseDialogue2",
+                                                "5010 BaseOpenDiderDialogueAfterRepairCampfire",
+                                                "5020 BaseCloseTalkToDider",
+                                                "5010 BaseGoToCampfireHoldJoystick",
+                                                "5020 BaseGoToCampfire",
+                                                "5030 BaseOpenCampfire",
+                                                "5040 BaseSelectMeatRecipe",
+                                                "5050 BaseCraftMeatRecipe",
+                                                "5060 BaseTakeMeat",
+                                                "5070 BaseCloseCampfire",
+                                                "6010 BaseOpenInventoryWindow",
+                                                "6020 BaseSelectGrilledMeat",
+                                                "6030 BaseUseGrilledMeat",
+                                                "6040 BaseInventoryClose",
+                                                "2147483647 CompleteTutorial"};
+    EXPECT_EQ(base, firstHalf);
     for (const char* location : {"Location.Forest", "Location.MapWorld"})
         EXPECT_EQ(Ids(data->GetScene(location).GetSteps()), (std::vector<std::string>{"CompleteTutorial"})) << location;
     // The City's chapter: its 72 steps from the start's analytics to the starting items taken

@@ -346,8 +346,9 @@ TEST_F(MapScene, TheManagersHoldTheTutorialsStepsAndSearchLists) {
         EXPECT_EQ(city.front(), "CitySendStartTutorialAnalytics");
         EXPECT_EQ(city.back(), "CompleteTutorial");
         EXPECT_TRUE(database.Has("Location.MapWorld"));
-        // The base's chapter is still to come: no scene runs it, so the data holds none.
-        EXPECT_FALSE(database.Has("Location.Base"));
+        // The base's chapter starts with the free revive kit.
+        ASSERT_TRUE(database.Has("Location.Base"));
+        EXPECT_EQ(database.GetActiveSteps("Location.Base").front().Id, "BaseGiveFreeReviveKit");
         const auto& data = manager->Resolve<Ecs::Duderos::Tutorial::TutorialData>();
         EXPECT_FALSE(data.GetSearchList("BaseSearchLootTutorialStep").Items.empty());
     }

@@ -487,7 +487,8 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     std::vector<std::string> listed;
     for (const auto& entry : provider.Filtered.Value()) listed.push_back(entry->Blueprint->Id.Value());
     EXPECT_EQ(listed, (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete",
-                                                "Blueprint.Rope", "Blueprint.Dog.Bag.Civil"}));
+                                                "Blueprint.Rope", "Blueprint.Dog.Bag.Civil",
+                                                "Blueprint.Cloth.Backpack.Basic", "Blueprint.GrilledMeat"}));
     EXPECT_EQ(filter.Filters.Value().size(), 5u);
     panelModel.Open(BlueprintId("Blueprint.Rope"));
     ASSERT_NE(craft.Blueprint.Value(), nullptr);
@@ -572,7 +573,8 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     EXPECT_EQ(craft.Blueprint.Value(), panel.Selected.Value());
     EXPECT_EQ(Ids(provider.Filtered.Value()),
               (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope",
-                                        "Blueprint.Dog.Bag.Civil"}));
+                                        "Blueprint.Dog.Bag.Civil", "Blueprint.Cloth.Backpack.Basic",
+                                        "Blueprint.GrilledMeat"}));
     const std::string prefix = "Root.Blueprints.BlueprintsPanel.";
     for (const std::string& id : Ids(provider.Filtered.Value())) {
         SCOPED_TRACE(id);
@@ -684,7 +686,7 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     EXPECT_TRUE(Element(*gameplay, prefix + "Blueprint.Rope")->isSelected());
     EXPECT_FALSE(machete->isSelected());
     // The grid's cells were reused from the pool through the filtering: never more than it shows.
-    EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 5u);
+    EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 7u);
     EXPECT_NE(panel.View.Value(), nullptr);
 
     for (const auto& line : log.Lines())

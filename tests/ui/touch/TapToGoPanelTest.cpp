@@ -105,7 +105,9 @@ TEST_F(TapToGoPanelTouchTest, ItsElementIsThePanelsOwnUnderTheHud) {
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->name().Value, "Root.Hud.TapToGoPanel");
     EXPECT_EQ(element->uiType().Value, Ecs::Duderos::EUiType::Panel);
-    EXPECT_FALSE(element->hasRectTransform()) << "no transform";
+    // It stands for the touch surface, so the free screen area has a rectangle a finger can aim at.
+    ASSERT_TRUE(element->hasRectTransform());
+    EXPECT_EQ(&element->rectTransform().Reference.Get()->Owner(), &surface->Owner());
     EXPECT_EQ(s.TapToGo().BuildHierarchy(s.scene.dudero, s.hud), element);
 }
 

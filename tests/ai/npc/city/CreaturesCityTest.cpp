@@ -15,8 +15,11 @@
 #include "ecs/FsmState/FsmStateEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/engine/TempFolder.h"
 #include "support/startup/CityWalkers.h"
 
@@ -325,7 +328,13 @@ TEST(CreaturesCity, AfterASaveAndANewVisitOnlyTheSurvivorsComeBack) {
         if (order.Id == Walker) ordered += order.Maximum;
     }
     EXPECT_EQ(ordered, 1) << "the saved count, not the preset's";
-    // The alley's spawner adds its walker on its timer.
+    // The alley's spawner waits for its signal; switched on, it adds its walker on its timer.
+    StructureEntity* alley =
+        GetEntityWithName(second.gameplay->Resolve<StructureContext>(), std::string("Outdoor.Alley"));
+    ASSERT_NE(alley, nullptr);
+    second.engine.loop.RunFrames(60);
+    EXPECT_EQ(second.Walkers().size(), 1u) << "no walker from the alley while it waits";
+    alley->ReplaceSignal(1.0);
     second.WaitForWalkers(2);
     EXPECT_EQ(second.Walkers().size(), 2u);
     EXPECT_EQ(second.engine.loop.UnhandledErrorCount(), 0);

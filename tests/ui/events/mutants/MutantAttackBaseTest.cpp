@@ -212,6 +212,9 @@ TEST_F(MutantAttackBase, ALostAttackFailsAndCoolsDownWithoutResultType) {
 }
 
 TEST_F(MutantAttackBase, TheDefenceCountsTheKilledAttackersAndTheArrowFollowsThem) {
+    // A base past its chapter's first fight: the tutorial's first enemy no longer stands south of the
+    // yard, so the attack's are the only creatures against the player.
+    std::erase_if(plans.at("Base").OutdoorObjects, [](const auto& object) { return object.Name == "CrazyTutorial"; });
     ASSERT_TRUE(EnterBase());
     IncidentEntity& attack = RunningAttack();
     engine.loop.RunFrames(2);

@@ -38,7 +38,8 @@ TEST(BaseMissionSteps, AcceptingTheMissionWaitsForTheHudAndTakesDidersQuestMarkO
     world.acceptMission.Enter();
     EXPECT_TRUE(world.UiPath().empty()) << "no close button to point at";
     EXPECT_EQ(world.acceptMission.Execute(), EPathProcessResult::InProgress);
-    EXPECT_NE(static_cast<std::int32_t>(world.dider->operate().Type) & static_cast<std::int32_t>(EGameOperate::Quest), 0)
+    EXPECT_NE(static_cast<std::int32_t>(world.dider->operate().Type) & static_cast<std::int32_t>(EGameOperate::Quest),
+              0)
         << "the mark stays while waiting";
     hud.isActive(true);
     EXPECT_EQ(world.acceptMission.Execute(), EPathProcessResult::Success);
