@@ -1,0 +1,133 @@
+#pragma once
+
+// The Cafe chapter around Ellie's two quests, played only while the cafe's map entry carries the
+// "EllieQuest" preset: the barrier gate of the outdoor area opened, the first quest awaited and the
+// gate closed, the second quest awaited with Ellie's health bars shown and the gate opened again.
+// Without the preset the quest steps go back and the first step waits.
+
+#include "ai/npc/keys/NpcId.h"
+#include "platform/di/Injection.h"
+#include "progression/quests/keys/QuestId.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/DialogueTutorialSteps.h"
+
+#include <cstdint>
+#include <string>
+
+class GameContext;
+class MapContext;
+class StructureContext;
+class WorldCanvasContext;
+
+namespace Shared {
+class MapContextProvider;
+}
+
+namespace Ecs::Duderos::Tutorial::Cafe {
+
+// The names the chapter's steps share.
+struct CafeNames final {
+    CafeNames() = delete;
+
+    static inline const std::string Location = "Location.Cafe";
+    static inline const std::string Preset = "EllieQuest";
+    static inline const std::string BarrierGate = "Outdoor.BarrierGate";
+    static inline const Npc::NpcId Ellie{"Ellie"};
+};
+
+// Whether the cafe's map entry carries the chapter's preset; a map without the cafe reads as no.
+bool HasEllieQuestPreset(MapContext& map);
+// Sets the barrier gate's signal; false when the plan has no gate.
+bool SetBarrierGate(StructureContext& structures, double signal);
+
+// What the cafe's steps read of the world besides their family's needs.
+struct CafeGateNeeds {
+    ::Shared::MapContextProvider& _map;
+    StructureContext& _structures;
+};
+
+// Waits while the preset is missing; with it, opens the gate (when not open already) and succeeds.
+// A plan without the gate waits as well.
+class CafeOpenBarricadeTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<CafeGateNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1010;
+    static inline const std::string StepId = "CafeOpenBarricade";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override {}
+    EPathProcessResult Execute() override;
+};
+
+// A quest of Ellie's awaited: goes back while the preset is missing, and sets the gate's signal to
+// GateOnCompletion once the quest is completed (waiting while the plan has no gate).
+class ACafeQuestGateStep : public AWaitCompleteQuestTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    ACafeQuestGateStep(const AWaitCompleteQuestTutorialStepNeeds& needs, const CafeGateNeeds& gate)
+        : AWaitCompleteQuestTutorialStep(needs), _gate(gate) {}
+
+    EPathProcessResult ResultIfFail() const override { return EPathProcessResult::InProgress; }
+    EPathProcessResult Execute() override;
+
+    // The gate's signal once the quest is completed.
+    virtual double GateOnCompletion() const = 0;
+
+private:
+    CafeGateNeeds _gate;
+};
+
+// Ellie's first quest; its completion closes the gate.
+class CafeWaitCompleteQuest16TutorialStep final : public ACafeQuestGateStep {
+public:
+    static constexpr std::int32_t StepIndex = 1020;
+    static inline const std::string StepId = "CafeWaitCompleteQuest16";
+    static inline const ::Ecs::Quests::QuestId Quest{"Quest.16"};
+
+    using ACafeQuestGateStep::ACafeQuestGateStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const ::Ecs::Quests::QuestId& QuestId() const override { return Quest; }
+    double GateOnCompletion() const override { return 0.0; }
+};
+
+// What CafeWaitCompleteQuest17TutorialStep reads of Ellie and the player.
+struct CafeEllieNeeds {
+    GameContext& _game;
+    WorldCanvasContext& _worldCanvas;
+};
+
+// Ellie's second quest, fought with her health bars shown; its completion opens the gate. Leaving
+// the step either way clears Ellie's and the player's combat targets and hides her bars.
+class CafeWaitCompleteQuest17TutorialStep final : public ACafeQuestGateStep {
+public:
+    static constexpr std::int32_t StepIndex = 1030;
+    static inline const std::string StepId = "CafeWaitCompleteQuest17";
+    static inline const ::Ecs::Quests::QuestId Quest{"Quest.17"};
+
+    CafeWaitCompleteQuest17TutorialStep(const AWaitCompleteQuestTutorialStepNeeds& needs, const CafeGateNeeds& gate,
+                                        const CafeEllieNeeds& ellie)
+        : ACafeQuestGateStep(needs, gate), _ellie(ellie) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const ::Ecs::Quests::QuestId& QuestId() const override { return Quest; }
+    double GateOnCompletion() const override { return 1.0; }
+
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void SetEllieHealthBarsVisible(bool visible);
+
+    CafeEllieNeeds _ellie;
+};
+
+} // namespace Ecs::Duderos::Tutorial::Cafe
