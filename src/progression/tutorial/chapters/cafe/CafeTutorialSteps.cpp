@@ -37,10 +37,10 @@ EPathProcessResult CafeOpenBarricadeTutorialStep::Execute() {
 }
 
 EPathProcessResult ACafeQuestGateStep::Execute() {
-    if (!HasEllieQuestPreset(_gate._map.Context())) return EPathProcessResult::Failed;
+    if (!HasEllieQuestPreset(_map.Context())) return EPathProcessResult::Failed;
     const EPathProcessResult result = AWaitCompleteQuestTutorialStep::Execute();
     if (result != EPathProcessResult::Success) return result;
-    return SetBarrierGate(_gate._structures, GateOnCompletion()) ? EPathProcessResult::Success
+    return SetBarrierGate(_structures, GateOnCompletion()) ? EPathProcessResult::Success
                                                                  : EPathProcessResult::InProgress;
 }
 
@@ -51,20 +51,20 @@ void CafeWaitCompleteQuest17TutorialStep::Enter() {
 
 void CafeWaitCompleteQuest17TutorialStep::Exit() {
     ACafeQuestGateStep::Exit();
-    if (GameEntity* ellie = Games::GameContextExtensions::GetFirstNpc(_ellie._game, CafeNames::Ellie)) {
+    if (GameEntity* ellie = Games::GameContextExtensions::GetFirstNpc(_game, CafeNames::Ellie)) {
         if (ellie->hasVigilantTarget()) ellie->RemoveVigilantTarget();
         if (ellie->hasAttackTarget()) ellie->RemoveAttackTarget();
         if (ellie->hasAttackTargetsInRadius()) ellie->RemoveAttackTargetsInRadius();
     }
-    if (GameEntity* player = _ellie._game.playerEntity(); player != nullptr && player->hasAttackTarget())
+    if (GameEntity* player = _game.playerEntity(); player != nullptr && player->hasAttackTarget())
         player->RemoveAttackTarget();
     SetEllieHealthBarsVisible(false);
 }
 
 void CafeWaitCompleteQuest17TutorialStep::SetEllieHealthBarsVisible(bool visible) {
-    const GameEntity* ellie = Games::GameContextExtensions::GetFirstNpc(_ellie._game, CafeNames::Ellie);
+    const GameEntity* ellie = Games::GameContextExtensions::GetFirstNpc(_game, CafeNames::Ellie);
     if (ellie == nullptr || !ellie->hasId()) return;
-    for (WorldCanvasEntity* element : GetEntitiesWithOwner(_ellie._worldCanvas, ellie->id().Value)) {
+    for (WorldCanvasEntity* element : GetEntitiesWithOwner(_worldCanvas, ellie->id().Value)) {
         if (element->hasElementType() && element->elementType().Value == WorldCanvas::EWorldCanvasUiType::HealthBar)
             WorldCanvas::WorldCanvasExtensions::SetFlags(*element, WorldCanvas::EHealthBarFlag::Visible, visible);
     }

@@ -40,15 +40,15 @@ bool HasEllieQuestPreset(MapContext& map);
 // Sets the barrier gate's signal; false when the plan has no gate.
 bool SetBarrierGate(StructureContext& structures, double signal);
 
-// What the cafe's steps read of the world besides their family's needs.
-struct CafeGateNeeds {
+// What CafeOpenBarricadeTutorialStep keeps.
+struct CafeOpenBarricadeTutorialStepNeeds {
     ::Shared::MapContextProvider& _map;
     StructureContext& _structures;
 };
 
 // Waits while the preset is missing; with it, opens the gate (when not open already) and succeeds.
 // A plan without the gate waits as well.
-class CafeOpenBarricadeTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<CafeGateNeeds> {
+class CafeOpenBarricadeTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<CafeOpenBarricadeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -70,8 +70,9 @@ class ACafeQuestGateStep : public AWaitCompleteQuestTutorialStep {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    ACafeQuestGateStep(const AWaitCompleteQuestTutorialStepNeeds& needs, const CafeGateNeeds& gate)
-        : AWaitCompleteQuestTutorialStep(needs), _gate(gate) {}
+    ACafeQuestGateStep(const AWaitCompleteQuestTutorialStepNeeds& needs, ::Shared::MapContextProvider& map,
+                       StructureContext& structures)
+        : AWaitCompleteQuestTutorialStep(needs), _map(map), _structures(structures) {}
 
     EPathProcessResult ResultIfFail() const override { return EPathProcessResult::InProgress; }
     EPathProcessResult Execute() override;
@@ -80,7 +81,8 @@ public:
     virtual double GateOnCompletion() const = 0;
 
 private:
-    CafeGateNeeds _gate;
+    ::Shared::MapContextProvider& _map;
+    StructureContext& _structures;
 };
 
 // Ellie's first quest; its completion closes the gate.
@@ -98,12 +100,6 @@ public:
     double GateOnCompletion() const override { return 0.0; }
 };
 
-// What CafeWaitCompleteQuest17TutorialStep reads of Ellie and the player.
-struct CafeEllieNeeds {
-    GameContext& _game;
-    WorldCanvasContext& _worldCanvas;
-};
-
 // Ellie's second quest, fought with her health bars shown; its completion opens the gate. Leaving
 // the step either way clears Ellie's and the player's combat targets and hides her bars.
 class CafeWaitCompleteQuest17TutorialStep final : public ACafeQuestGateStep {
@@ -112,9 +108,10 @@ public:
     static inline const std::string StepId = "CafeWaitCompleteQuest17";
     static inline const ::Ecs::Quests::QuestId Quest{"Quest.17"};
 
-    CafeWaitCompleteQuest17TutorialStep(const AWaitCompleteQuestTutorialStepNeeds& needs, const CafeGateNeeds& gate,
-                                        const CafeEllieNeeds& ellie)
-        : ACafeQuestGateStep(needs, gate), _ellie(ellie) {}
+    CafeWaitCompleteQuest17TutorialStep(const AWaitCompleteQuestTutorialStepNeeds& needs,
+                                        ::Shared::MapContextProvider& map, StructureContext& structures,
+                                        GameContext& game, WorldCanvasContext& worldCanvas)
+        : ACafeQuestGateStep(needs, map, structures), _game(game), _worldCanvas(worldCanvas) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -127,7 +124,8 @@ public:
 private:
     void SetEllieHealthBarsVisible(bool visible);
 
-    CafeEllieNeeds _ellie;
+    GameContext& _game;
+    WorldCanvasContext& _worldCanvas;
 };
 
 } // namespace Ecs::Duderos::Tutorial::Cafe
