@@ -41,7 +41,7 @@ EPathProcessResult ACafeQuestGateStep::Execute() {
     const EPathProcessResult result = AWaitCompleteQuestTutorialStep::Execute();
     if (result != EPathProcessResult::Success) return result;
     return SetBarrierGate(_structures, GateOnCompletion()) ? EPathProcessResult::Success
-                                                                 : EPathProcessResult::InProgress;
+                                                           : EPathProcessResult::InProgress;
 }
 
 void CafeWaitCompleteQuest17TutorialStep::Enter() {

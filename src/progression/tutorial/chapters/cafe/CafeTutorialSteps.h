@@ -48,7 +48,8 @@ struct CafeOpenBarricadeTutorialStepNeeds {
 
 // Waits while the preset is missing; with it, opens the gate (when not open already) and succeeds.
 // A plan without the gate waits as well.
-class CafeOpenBarricadeTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<CafeOpenBarricadeTutorialStepNeeds> {
+class CafeOpenBarricadeTutorialStep final : public ITutorialStep,
+                                            private Platform::Di::Keeps<CafeOpenBarricadeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 

@@ -48,7 +48,8 @@ TEST_P(CafePresets, OnlyEllieQuestLetsTheChapterMoveAndWithoutItTheGateIsLeftAlo
     if (c.open != EPathProcessResult::Success) {
         EXPECT_DOUBLE_EQ(world.GateSignal(), before);
     }
-    for (ITutorialStep* step : {static_cast<ITutorialStep*>(&world.quest16), static_cast<ITutorialStep*>(&world.quest17)}) {
+    for (ITutorialStep* step :
+         {static_cast<ITutorialStep*>(&world.quest16), static_cast<ITutorialStep*>(&world.quest17)}) {
         const double now = world.GateSignal();
         EXPECT_EQ(world.Play(*step), c.quest) << step->Id();
         if (c.quest == EPathProcessResult::Failed) {
@@ -181,12 +182,12 @@ TEST_P(CafeQuest17Leaving, HidesEllieBarsAndClearsTheFightsTargets) {
     EXPECT_TRUE(world.mutant->hasAttackTarget()) << "only Ellie's and the player's targets go";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, CafeQuest17Leaving,
-    ::testing::Values(LeaveCase{"Completed", [](CafeWorld& w) { w.CompleteQuest("Quest.17"); },
-                                EPathProcessResult::Success},
-                      LeaveCase{"PresetGone", [](CafeWorld& w) { w.Preset(""); }, EPathProcessResult::Failed}),
-    [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, CafeQuest17Leaving,
+                         ::testing::Values(LeaveCase{"Completed", [](CafeWorld& w) { w.CompleteQuest("Quest.17"); },
+                                                     EPathProcessResult::Success},
+                                           LeaveCase{"PresetGone", [](CafeWorld& w) { w.Preset(""); },
+                                                     EPathProcessResult::Failed}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST(CafeQuest17, WithoutEllieOnlyThePlayersTargetGoes) {
     CafeWorld world;
