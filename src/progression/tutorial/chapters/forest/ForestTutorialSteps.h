@@ -8,6 +8,7 @@
 
 #include "progression/quests/keys/QuestId.h"
 #include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/LocationNavigators.h"
 #include "progression/tutorial/chapters/base/BaseSearchLootTutorialStep.h"
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
@@ -45,8 +46,8 @@ struct ForestNames final {
     static inline const ::Ecs::Quests::QuestId Quest7{std::string("Quest.7")};
     // The key of the quest's condition that counts the trees felled.
     static inline const std::string FellingTrees = "Forest.Action.FellingTrees";
-    static inline const std::string Tent = "Outdoor.tent_A";
-    static inline const std::string OpenTent = "Outdoor.tent_A#SearchShelf";
+    static inline const std::string Tent{ForestLocationNavigator::Tent};
+    static inline const std::string OpenTent{ForestLocationNavigator::OpenTent};
     static inline const std::string Crate = "Root.Crate";
     static inline const std::string ResultPanel = "Root.LocationResult.LocationResultPanel";
     static inline const std::string GoBaseButton = "Root.LocationResult.LocationResultPanel.GoBaseButton";
