@@ -1,0 +1,308 @@
+#pragma once
+
+// The Forest chapter, built around the story quest "Quest.7": the next regular offer and the
+// start-up offer on arrival, the search for the nearest tree to fell, the tent walked to, opened
+// and emptied, the wait for the quest to be ready, and the way home through the map button or the
+// walk to the exit and the result screen's base button. Once the quest is ready or handed in, the
+// steps that lead to it pass at once, so a chapter resumed late does not hold the player.
+
+#include "progression/quests/keys/QuestId.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/LocationNavigators.h"
+#include "progression/tutorial/chapters/base/BaseSearchLootTutorialStep.h"
+#include "progression/tutorial/families/DialogueTutorialSteps.h"
+#include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/LootTutorialSteps.h"
+#include "progression/tutorial/families/MapTutorialSteps.h"
+#include "progression/tutorial/families/RecipeTutorialSteps.h"
+#include "progression/tutorial/runner/TutorialUtilitySteps.h"
+
+#include <cstdint>
+#include <string>
+
+class DuderoContext;
+class GameContext;
+class StructureContext;
+
+namespace Ecs::Offers {
+class IOfferController;
+}
+namespace Ecs::Quests {
+class QuestContextProvider;
+}
+namespace Ui::Offers {
+class OfferStartupWindow;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Tutorial::Forest {
+
+// The names the chapter's steps share.
+struct ForestNames final {
+    ForestNames() = delete;
+
+    static inline const ::Ecs::Quests::QuestId Quest7{std::string("Quest.7")};
+    // The key of the quest's condition that counts the trees felled.
+    static inline const std::string FellingTrees = "Forest.Action.FellingTrees";
+    static inline const std::string Tent{ForestLocationNavigator::Tent};
+    static inline const std::string OpenTent{ForestLocationNavigator::OpenTent};
+    static inline const std::string Crate = "Root.Crate";
+    static inline const std::string ResultPanel = "Root.LocationResult.LocationResultPanel";
+    static inline const std::string GoBaseButton = "Root.LocationResult.LocationResultPanel.GoBaseButton";
+
+    // "Quest.Complete.Quest.7" counted at least once.
+    static bool IsQuest7Completed(const ::Zelk::Statistics::IStatistics& statistics);
+    // The quest waits to be handed in, or has been.
+    static bool IsQuest7Ready(::Ecs::Quests::QuestContextProvider& quests,
+                              const ::Zelk::Statistics::IStatistics& statistics);
+};
+
+} // namespace Ecs::Tutorial::Forest
+
+namespace Ecs::Duderos::Tutorial {
+
+// --- 375: the rope taken from the workbench's queue; bound by no chapter ---
+
+class TakeRopeTutorialStep final : public ATakeRecipeTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 375;
+    static inline const std::string StepId = "BaseTakeRope";
+    static inline const std::string CraftedKey = "Station.Crafted.Resource.Rope";
+
+    explicit TakeRopeTutorialStep(const ATakeRecipeTutorialStepNeeds& needs)
+        : ATakeRecipeTutorialStep(needs), _item(std::string("Resource.Rope")) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Zelk::Storekeeper::ItemId& Item() const override { return _item; }
+    const std::string& Key() const override { return CraftedKey; }
+    const Building::BuildingId& Station() const override;
+
+private:
+    Zelk::Storekeeper::ItemId _item;
+};
+
+// --- 1001: the next regular offer started and the start-up offer shown ---
+
+// What StartForestTutorialTutorialStep keeps.
+struct StartForestTutorialTutorialStepNeeds {
+    Offers::IOfferController& _offers;
+    ::Ui::Offers::OfferStartupWindow& _startupWindow;
+};
+
+class StartForestTutorialTutorialStep final : public AConstantTutorialStep<1001, EPathProcessResult::Success>,
+                                              private Platform::Di::Keeps<StartForestTutorialTutorialStepNeeds> {
+public:
+    static inline const std::string StepId = "StartForestTutorial";
+
+    using Keeps::Keeps;
+
+    const std::string& Id() const override { return StepId; }
+    // The regular group's next offer first, so that the start-up window sees it.
+    void Enter() override;
+};
+
+// --- 1003: the nearest tree searched for until one is felled ---
+
+class FindNearestTreeTutorialStep final : public ::Ecs::Tutorial::Base::BaseSearchLootTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1003;
+    static inline const std::string StepId = "FindNearestTree";
+
+    FindNearestTreeTutorialStep(const ::Ecs::Tutorial::Interfaces::ASearchLootTutorialStepNeeds& needs,
+                                ::Ecs::Quests::QuestContextProvider& quests)
+        : BaseSearchLootTutorialStep(needs), _quests(quests), _questId(::Ecs::Tutorial::Forest::ForestNames::Quest7) {}
+
+    const std::string& Id() const override { return StepId; }
+    std::int32_t Index() const override { return StepIndex; }
+    bool FailAtNotHud() const override { return false; }
+    // The quest's felling condition complete switches the arrow off and ends the search; otherwise
+    // the search goes on.
+    EPathProcessResult Execute() override;
+
+private:
+    ::Ecs::Quests::QuestContextProvider& _quests;
+    ::Ecs::Quests::QuestId _questId;
+};
+
+// A wait for "Quest.7" that never steps back.
+class AForestWaitQuest7Step : public AWaitReadyToCompleteQuestTutorialStep {
+public:
+    using AWaitReadyToCompleteQuestTutorialStep::AWaitReadyToCompleteQuestTutorialStep;
+
+    const ::Ecs::Quests::QuestId& QuestId() const override { return ::Ecs::Tutorial::Forest::ForestNames::Quest7; }
+    EPathProcessResult ResultIfFail() const override { return EPathProcessResult::InProgress; }
+};
+
+// --- 1004: the walk to the tent ---
+
+class ForestGoToTentTutorialStep final : public AForestWaitQuest7Step {
+public:
+    static constexpr std::int32_t StepIndex = 1004;
+    static inline const std::string StepId = "ForestGoToTent";
+    static constexpr float Radius = 2.5f;
+
+    ForestGoToTentTutorialStep(const AWaitReadyToCompleteQuestTutorialStepNeeds& needs, StructureContext& structures,
+                               GameContext& game)
+        : AForestWaitQuest7Step(needs), _structures(structures), _game(game) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    // The quest ready, or the player within 2.5 of the tent. A tent without a place or a scene
+    // without the player waits.
+    EPathProcessResult Execute() override;
+
+private:
+    StructureContext& _structures;
+    GameContext& _game;
+};
+
+// --- 1005: the tent opened; no path and no arrow ---
+
+class ForestOpenTentTutorialStep final : public AOpenTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1005;
+    static inline const std::string StepId = "ForestOpenTent";
+
+    ForestOpenTentTutorialStep(const AOpenTutorialStepNeeds& needs, ::Ecs::Quests::QuestContextProvider& quests,
+                               ::Zelk::Statistics::IStatistics& statistics)
+        : AOpenTutorialStep(needs), _quests(quests), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Name() const override { return ::Ecs::Tutorial::Forest::ForestNames::Tent; }
+    const std::string& ActionName() const override { return ::Ecs::Tutorial::Forest::ForestNames::OpenTent; }
+    const std::string& DuderoElementName() const override { return ::Ecs::Tutorial::Forest::ForestNames::Crate; }
+    bool IsLinkStructure() const override { return true; }
+
+    // The tent is found by the player alone: entering and leaving touch no guidance.
+    void Enter() override {}
+    void Exit() override {}
+    // The quest ready or handed in passes; otherwise the family's test.
+    EPathProcessResult Execute() override;
+
+private:
+    ::Ecs::Quests::QuestContextProvider& _quests;
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+// --- 1030: the tent emptied ---
+
+class ForestPickUpAllTentTutorialStep final : public ACratePickUpAllTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1030;
+    static inline const std::string StepId = "ForestPickUpAllTent";
+
+    using ACratePickUpAllTutorialStep::ACratePickUpAllTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Name() const override { return ::Ecs::Tutorial::Forest::ForestNames::Tent; }
+};
+
+// --- 1050 and 1060: leaving, by the walk to the exit or the map button ---
+
+class ForestPressAutoGotoMapTutorialStep final : public APressAutoGotoMapTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1050;
+    static inline const std::string StepId = "ForestPressAutoGotoMap";
+
+    using APressAutoGotoMapTutorialStep::APressAutoGotoMapTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+class ForestGotoMapTutorialStep final : public AGotoMapTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1060;
+    static inline const std::string StepId = "ForestGotoMap";
+
+    using AGotoMapTutorialStep::AGotoMapTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+} // namespace Ecs::Duderos::Tutorial
+
+namespace Ecs::Tutorial::Forest {
+
+using ::Ecs::Duderos::EPathProcessResult;
+
+// --- 1010: the quest ready to hand in ---
+
+class ForestWaitCompleteQuest7TutorialStep final : public Duderos::Tutorial::AForestWaitQuest7Step {
+public:
+    static constexpr std::int32_t StepIndex = 1010;
+    static inline const std::string StepId = "ForestWaitCompleteQuest7";
+
+    using AForestWaitQuest7Step::AForestWaitQuest7Step;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+// --- 1020: the location's result screen ---
+
+// What ForestGotoMapPressTutorialStep keeps.
+struct ForestGotoMapPressTutorialStepNeeds {
+    DuderoContext& _dudero;
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+class ForestGotoMapPressTutorialStep final : public Duderos::Tutorial::ITutorialStep,
+                                             private Platform::Di::Keeps<ForestGotoMapPressTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Duderos::Tutorial::ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 1020;
+    static inline const std::string StepId = "ForestGotoMapPress";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override {}
+    // The quest handed in, or the result panel shown.
+    EPathProcessResult Execute() override;
+};
+
+// --- 1030: home by the result screen's base button ---
+
+class ForestGoHomePressTutorialStep final : public Duderos::Tutorial::ASelectUiElementTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 1030;
+    static inline const std::string StepId = "ForestGoHomePress";
+
+    ForestGoHomePressTutorialStep(const Duderos::Tutorial::ASelectUiElementTutorialStepNeeds& needs,
+                                  ::Zelk::Statistics::IStatistics& statistics)
+        : ASelectUiElementTutorialStep(needs), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Target() const override { return ForestNames::GoBaseButton; }
+    const std::string* Window() const override { return &ForestNames::ResultPanel; }
+    // The quest handed in passes; otherwise the family's wait, failed once the panel closed.
+    EPathProcessResult Execute() override;
+
+private:
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+// --- 1040: nothing left to do ---
+
+class ForestPreCompleteTutorialStep final
+    : public Duderos::Tutorial::AConstantTutorialStep<1040, EPathProcessResult::Success> {
+public:
+    static inline const std::string StepId = "ForestPreComplete";
+
+    const std::string& Id() const override { return StepId; }
+};
+
+} // namespace Ecs::Tutorial::Forest
