@@ -1,0 +1,150 @@
+#pragma once
+
+// The House chapter's dog: to the injured dog with two planks and two cloths, its dialogue opened
+// and the heal chosen in it. Once the dog is healed ("DogHealing" counted) every step here passes.
+
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/WindowTutorialSteps.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace Ecs::Storekeeper {
+class IPlayerInventory;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Tutorial::House {
+
+using Duderos::EPathProcessResult;
+using Duderos::Tutorial::ITutorialStep;
+
+inline const std::string DogName = "Dog";
+inline const std::string DogHealAction = "Dog#Heal";
+inline const std::string DialogueWindow = "Root.Dialogue";
+
+// The dialogue after the dog was shown closed; no step list reaches it.
+class HouseCloseDialogueAfterShowDogTutorialStep final : public Duderos::Tutorial::AClosePanelTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 3020;
+    static inline const std::string StepId = "HouseCloseDialogueAfterShowDog";
+
+    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& OpenOrClosedPanel() const override { return DialogueWindow; }
+    const std::string* CloseButton() const override { return nullptr; }
+    bool IsWaitOpen() const override { return false; }
+};
+
+// To the dog, within 1.5 of it, carrying what healing it takes; too little of either goes back.
+// Entering shows the icons of the dog's actions.
+class HouseGoToDogTutorialStep final : public Duderos::Tutorial::AGotoGameTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 3060;
+    static inline const std::string StepId = "HouseGoToDog";
+    static constexpr float Radius = 1.5f;
+    // What healing the dog takes.
+    static inline const std::array<std::pair<std::string, std::int32_t>, 2> Ingredients{
+        {{"Resource.Plank", 2}, {"Resource.Cloth", 2}}};
+
+    HouseGoToDogTutorialStep(const Duderos::Tutorial::AGotoGameTutorialStepNeeds& needs,
+                             Zelk::Statistics::IStatistics& statistics, Storekeeper::IPlayerInventory& inventory)
+        : AGotoGameTutorialStep(needs), _statistics(statistics), _inventory(inventory) {
+        _actionRadius = Radius;
+    }
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Name() const override { return DogName; }
+    const std::string& ActionName() const override { return DogHealAction; }
+    const std::string& TargetWindow() const override { return DialogueWindow; }
+    EPathProcessResult ResultIfFail() const override { return EPathProcessResult::InProgress; }
+    void Enter() override;
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+    Storekeeper::IPlayerInventory& _inventory;
+};
+
+// The dog's dialogue opened with the action button.
+class HouseOpenDogDialogue2TutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 3070;
+    static inline const std::string StepId = "HouseOpenDogDialogue2";
+
+    HouseOpenDogDialogue2TutorialStep(const Duderos::Tutorial::AWaitOpenWindowTutorialStepNeeds& needs,
+                                      Zelk::Statistics::IStatistics& statistics)
+        : AWaitOpenWindowTutorialStep(needs), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Window() const override { return DialogueWindow; }
+    const std::string& Action() const override { return DogHealAction; }
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The dialogue closed after the heal.
+class HouseCloseDialogueAfterHealDogTutorialStep final : public Duderos::Tutorial::AClosePanelTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 3080;
+    static inline const std::string StepId = "HouseCloseDialogueAfterHealDog";
+
+    HouseCloseDialogueAfterHealDogTutorialStep(const Duderos::Tutorial::AClosePanelTutorialStepNeeds& needs,
+                                               Zelk::Statistics::IStatistics& statistics)
+        : AClosePanelTutorialStep(needs), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& OpenOrClosedPanel() const override { return DialogueWindow; }
+    const std::string* CloseButton() const override { return nullptr; }
+    bool IsWaitOpen() const override { return false; }
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// What HouseHealDogTutorialStep keeps.
+struct HouseHealDogTutorialStepNeeds {
+    DuderoContext& _dudero;
+    ActionsContext& _actions;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The heal chosen in the dog's dialogue; the dialogue closed without it goes back.
+class HouseHealDogTutorialStep final : public ITutorialStep,
+                                       private Platform::Di::Keeps<HouseHealDogTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 3090;
+    static inline const std::string StepId = "HouseHealDog";
+    static inline const std::string HealAction = "HouseOne.GroundFloor.Storage.DogInnerDialog#DialogueHeal";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override {}
+    EPathProcessResult Execute() override;
+};
+
+} // namespace Ecs::Tutorial::House
