@@ -152,13 +152,14 @@ struct MapWaitStartQuest7TutorialStepNeeds {
 };
 
 // Passes as soon as the quest exists, however far it has gone, or once it was handed in.
-class MapWaitStartQuest7TutorialStep final : public ITutorialStep {
+class MapWaitStartQuest7TutorialStep final : public ITutorialStep,
+                                             private Platform::Di::Keeps<MapWaitStartQuest7TutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
     static inline const std::string StepId = "MapWaitStartQuest7";
 
     explicit MapWaitStartQuest7TutorialStep(const MapWaitStartQuest7TutorialStepNeeds& needs)
-        : _forestQuest(needs._statistics, needs._quests) {}
+        : Keeps(needs), _forestQuest(_statistics, _quests) {}
 
     std::int32_t Index() const override { return 1010; }
     const std::string& Id() const override { return StepId; }
@@ -200,13 +201,14 @@ struct MapForestOpenHudTutorialStepNeeds {
 };
 
 // The path to the HUD while waiting for the map window to show.
-class MapForestOpenHudTutorialStep final : public ITutorialStep {
+class MapForestOpenHudTutorialStep final : public ITutorialStep,
+                                           private Platform::Di::Keeps<MapForestOpenHudTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
     static inline const std::string StepId = "MapForestOpenHud";
 
     explicit MapForestOpenHudTutorialStep(const MapForestOpenHudTutorialStepNeeds& needs)
-        : _dudero(needs._dudero), _forestQuest(needs._statistics, needs._quests) {}
+        : Keeps(needs), _forestQuest(_statistics, _quests) {}
 
     std::int32_t Index() const override { return 1035; }
     const std::string& Id() const override { return StepId; }
@@ -216,7 +218,6 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    DuderoContext& _dudero;
     ForestQuest _forestQuest;
 };
 
