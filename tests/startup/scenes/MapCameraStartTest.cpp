@@ -9,6 +9,7 @@
 #include "economy/store/keys/TradeKeys.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Map/MapContext.h"
@@ -17,6 +18,8 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Scene/SceneEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/di/SignalBus.h"
@@ -69,6 +72,9 @@ struct MapCameraStart : Support::Startup::BootedProject {
     // frame it exists, before the plan announces itself.
     Platform::Di::Container* Load(const std::function<void(Platform::Di::Container&)>& beforeStart = {}) {
         SceneEntity& entity = SceneOf("Location.MapWorld");
+        // As going to the map does: the player is on the map, still at the location left.
+        Project().Resolve<::Shared::SharedContextProvider>().Context().playerEntity()->ReplaceCurrentLocation(
+            Plan::LocationId("Location.MapWorld"));
         entity.isMarkToLoad(true);
         bool prepared = !beforeStart;
         const bool current = RunUntilCurrent(entity, [&] {

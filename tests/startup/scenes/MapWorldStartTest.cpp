@@ -78,6 +78,9 @@ struct MapWorldStart : Support::Startup::BootedProject {
     // The map's manager container once the map is current; nullptr when it did not load.
     Platform::Di::Container* Load() {
         SceneEntity& entity = SceneOf("Location.MapWorld");
+        // As going to the map does: the player is on the map, still at the location left.
+        Project().Resolve<::Shared::SharedContextProvider>().Context().playerEntity()->ReplaceCurrentLocation(
+            Plan::LocationId("Location.MapWorld"));
         entity.isMarkToLoad(true);
         if (!RunUntilCurrent(entity)) return nullptr;
         return ManagerContainer("MapManager");
