@@ -16,6 +16,7 @@
 #include "persistence/saves/ISaveBridge.h"
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
 #include "progression/tutorial/DuderoUiElements.h"
+#include "progression/tutorial/chapters/base/BaseGuidance.h"
 #include "progression/tutorial/families/GoingGuidance.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -37,11 +38,6 @@ StorekeeperEntity* OwnedContainer(StorekeeperContext& storekeeper, const Structu
     for (StorekeeperEntity* container : GetEntitiesWithOwner(storekeeper, structure.id().Value))
         if (container->hasContainer()) return container;
     return nullptr;
-}
-
-void ReplacePath(DuderoContext& dudero, const std::string& name) {
-    const std::array<std::string, 1> names{name};
-    Extensions::ReplaceUiPath(dudero, names);
 }
 
 } // namespace
@@ -115,7 +111,7 @@ EPathProcessResult BaseOpenHolderTutorialStep::Execute() {
     return AOpenBuildingStationTutorialStep::Execute();
 }
 
-void BaseHolderPickUpAllTutorialStep::Enter() { ReplacePath(_dudero, TakeAllButton); }
+void BaseHolderPickUpAllTutorialStep::Enter() { ::Ecs::Tutorial::Base::PathTo(_dudero, TakeAllButton); }
 
 void BaseHolderPickUpAllTutorialStep::Exit() { Extensions::ResetUiPath(_dudero); }
 
@@ -133,11 +129,11 @@ EPathProcessResult BaseHolderPickUpAllTutorialStep::Execute() {
     DuderoEntity* menu = Extensions::Find(_dudero, _contextMenu.PanelName.Value());
     if (menu != nullptr && menu->hasItemId() && menu->itemId().Id != ::Trade::ItemIdKeys::Empty &&
         menu->itemId().Id != ::Trade::ItemIdKeys::None) {
-        ReplacePath(_dudero, menu->name().Value + ".CloseButton");
+        ::Ecs::Tutorial::Base::PathTo(_dudero, menu->name().Value + ".CloseButton");
         return EPathProcessResult::InProgress;
     }
     if (!_dudero.hasUiPath() || _dudero.uiPath().Value.empty() || _dudero.uiPath().Value.front() != TakeAllButton)
-        ReplacePath(_dudero, TakeAllButton);
+        ::Ecs::Tutorial::Base::PathTo(_dudero, TakeAllButton);
     const DuderoEntity* hud = Extensions::Find(_dudero, Duderos::Tutorial::DuderoUiElements::Hud);
     return hud != nullptr && hud->isActive() ? EPathProcessResult::Failed : EPathProcessResult::InProgress;
 }

@@ -8,6 +8,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "progression/tutorial/DuderoUiElements.h"
+#include "progression/tutorial/chapters/base/BaseGuidance.h"
 #include "progression/tutorial/families/GoingGuidance.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
@@ -45,16 +46,6 @@ const std::string HudName = DuderoUiElements::Hud;
 
 } // namespace
 
-bool IsElementShown(DuderoContext& dudero, const std::string& name) {
-    const DuderoEntity* element = DuderoContextExtensions::Find(dudero, name);
-    return element != nullptr && element->isActive();
-}
-
-void KeepUiPathAt(DuderoContext& dudero, const std::string& element) {
-    const bool laid = dudero.hasUiPath() && !dudero.uiPath().Value.empty() && dudero.uiPath().Value.front() == element;
-    if (!laid) DuderoContextExtensions::ReplaceUiPath(dudero, std::span(&element, 1));
-}
-
 // --- 4110 ---
 
 void BaseBuildingOpenTutorialStep::Enter() {
@@ -69,9 +60,9 @@ void BaseBuildingOpenTutorialStep::Enter() {
 void BaseBuildingOpenTutorialStep::Exit() { DuderoContextExtensions::ResetUiPath(_dudero); }
 
 EPathProcessResult BaseBuildingOpenTutorialStep::Execute() {
-    if (IsElementShown(_dudero, Window)) return EPathProcessResult::Success;
+    if (DuderoContextExtensions::IsWindowActive(_dudero, Window)) return EPathProcessResult::Success;
     if (DuderoContextExtensions::Find(_dudero, Button) == nullptr) return EPathProcessResult::InProgress;
-    KeepUiPathAt(_dudero, Button);
+    ::Ecs::Tutorial::Base::KeepUiPathAt(_dudero, Button);
     return EPathProcessResult::InProgress;
 }
 
@@ -85,7 +76,7 @@ EPathProcessResult BaseBuildingCloseTutorialStep::Execute() {
     const DuderoEntity* hud = DuderoContextExtensions::Find(_dudero, HudName);
     if (hud == nullptr) return EPathProcessResult::InProgress;
     if (hud->isActive()) return EPathProcessResult::Success;
-    KeepUiPathAt(_dudero, HudName);
+    ::Ecs::Tutorial::Base::KeepUiPathAt(_dudero, HudName);
     return EPathProcessResult::InProgress;
 }
 

@@ -164,11 +164,6 @@ inline const std::string CraftedKey = "Station.Crafted.Food.GrilledMeat";
 inline const Zelk::Storekeeper::ItemId GrilledMeat{"Food.GrilledMeat"};
 } // namespace Campfire
 
-// Keeps the UI path starting at the element: laid again whenever it starts elsewhere or is gone.
-void KeepUiPathAt(DuderoContext& dudero, const std::string& element);
-// Whether the element exists and is active.
-bool IsElementShown(DuderoContext& dudero, const std::string& name);
-
 // What BaseBuildingOpenTutorialStep keeps.
 struct BaseBuildingOpenTutorialStepNeeds {
     DuderoContext& _dudero;

@@ -12,6 +12,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "progression/dialogues/runtime/window/DialoguePanels.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "progression/tutorial/chapters/base/BaseGuidance.h"
 #include "progression/tutorial/families/GoingGuidance.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -37,14 +38,8 @@ void KeepArrowOn(DuderoContext& dudero, TEntity* entity) {
     if (!Going::IsArrowAt(dudero, entity->position().Vector)) Going::AimAt(dudero, entity);
 }
 
-void ReplacePath(DuderoContext& dudero, const std::string& name) {
-    const std::array<std::string, 1> names{name};
-    Extensions::ReplaceUiPath(dudero, names);
-}
-
 bool IsDialogueShown(DuderoContext& dudero) {
-    const DuderoEntity* dialogue = Extensions::Find(dudero, Structures::LocationNavigator::Dialogue.data());
-    return dialogue != nullptr && dialogue->isActive();
+    return Extensions::IsWindowActive(dudero, std::string(Structures::LocationNavigator::Dialogue));
 }
 
 // The camera's forward direction; none without a camera or its rotation.
@@ -171,7 +166,7 @@ EPathProcessResult BaseSelectInputNameFieldTutorialStep::Execute() {
     if (_statistics.GetEntry(ChangeNameKey).Count > 0) return EPathProcessResult::Success;
     if (!IsDialogueShown(_dudero)) return EPathProcessResult::Failed;
     if (_enterName.IsShowNow() && !_isSelected) {
-        ReplacePath(_dudero, InputField);
+        ::Ecs::Tutorial::Base::PathTo(_dudero, InputField);
         _isSelected = true;
     }
     const DuderoEntity* field = Extensions::Find(_dudero, InputField);
@@ -179,7 +174,7 @@ EPathProcessResult BaseSelectInputNameFieldTutorialStep::Execute() {
 }
 
 void BaseConfirmInputNameFieldTutorialStep::Enter() {
-    ReplacePath(_dudero, AcceptButton);
+    ::Ecs::Tutorial::Base::PathTo(_dudero, AcceptButton);
     if (DuderoEntity* button = Extensions::Find(_dudero, ChangeNameButton)) button->isVisible(true);
 }
 

@@ -7,6 +7,7 @@
 #include "items/entities/inventory/PlayerInventories.h"
 #include "progression/tutorial/DuderoUiElements.h"
 #include "progression/tutorial/chapters/base/BaseCampfireTutorialSteps.h"
+#include "progression/tutorial/chapters/base/BaseGuidance.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -18,8 +19,6 @@
 namespace Ecs::Tutorial::Base {
 
 using Duderos::DuderoContextExtensions;
-using Duderos::Tutorial::IsElementShown;
-using Duderos::Tutorial::KeepUiPathAt;
 using Zelk::Storekeeper::ItemInstanceId;
 
 namespace {
@@ -47,7 +46,8 @@ void BaseOpenInventoryWindowTutorialStep::Exit() { DuderoContextExtensions::Rese
 EPathProcessResult BaseOpenInventoryWindowTutorialStep::Execute() {
     if (HasEaten(_statistics)) return EPathProcessResult::Success;
     const std::string& panel = _inventoryPanel.PanelName.Value();
-    if (!panel.empty() && IsElementShown(_dudero, panel)) return EPathProcessResult::Success;
+    if (!panel.empty() && Duderos::DuderoContextExtensions::IsWindowActive(_dudero, panel))
+        return EPathProcessResult::Success;
     if (DuderoContextExtensions::Find(_dudero, Button) == nullptr) return EPathProcessResult::InProgress;
     KeepUiPathAt(_dudero, Button);
     return EPathProcessResult::InProgress;
@@ -92,7 +92,8 @@ EPathProcessResult BaseUseGrilledMeatTutorialStep::Execute() {
     if (HasEaten(_statistics)) return EPathProcessResult::Success;
     const std::string& panel = _contextMenu.PanelName.Value();
     // The menu closed, or showing anything but the meat, sends the player back to choosing it.
-    if (panel.empty() || !IsElementShown(_dudero, panel)) return EPathProcessResult::Failed;
+    if (panel.empty() || !Duderos::DuderoContextExtensions::IsWindowActive(_dudero, panel))
+        return EPathProcessResult::Failed;
     const ItemInstanceId& current = _contextMenu.CurrentItem.Value();
     const bool showsMeat = !(current == ItemInstanceId::None()) && current.Target == Meal::GrilledMeat;
     return showsMeat ? EPathProcessResult::InProgress : EPathProcessResult::Failed;
@@ -111,7 +112,8 @@ void BaseInventoryCloseTutorialStep::Exit() {
 }
 
 EPathProcessResult BaseInventoryCloseTutorialStep::Execute() {
-    return IsElementShown(_dudero, HudName) ? EPathProcessResult::Success : EPathProcessResult::InProgress;
+    return Duderos::DuderoContextExtensions::IsWindowActive(_dudero, HudName) ? EPathProcessResult::Success
+                                                                              : EPathProcessResult::InProgress;
 }
 
 } // namespace Ecs::Tutorial::Base

@@ -16,6 +16,7 @@
 #include "items/storekeeper/IStackManipulators.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/tutorial/DuderoUiElements.h"
+#include "progression/tutorial/chapters/base/BaseGuidance.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/stations/BlueprintElement.h"
@@ -30,8 +31,6 @@ namespace {
 using Extensions = ::Ecs::Duderos::DuderoContextExtensions;
 
 const std::string Hud = ::Ecs::Duderos::Tutorial::DuderoUiElements::Hud;
-
-void PathTo(DuderoContext& dudero, const std::string& name) { Extensions::ReplaceUiPath(dudero, std::span(&name, 1)); }
 
 bool IsRecipesWindowOpen(DuderoContext& dudero) {
     return Extensions::IsWindowActive(dudero, BaseMission::RecipesWindow);
