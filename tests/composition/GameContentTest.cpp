@@ -256,7 +256,7 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
          File("tutorial/tutorial_steps.json") + R"(: field "LocationsToCompleteTutorial[1]": names the location )" +
              R"("Location.Moon", which )" + File("locations/locations.json") + items},
         {"tutorial/tutorial_steps.json", R"("Name": "Location.MapWorld")", R"("Name": "Location.Moon")",
-         File("tutorial/tutorial_steps.json") + R"(: field "Scenes[3].Name": names the location )" +
+         File("tutorial/tutorial_steps.json") + R"(: field "Scenes[5].Name": names the location )" +
              R"("Location.Moon", which )" + File("locations/locations.json") + items},
         {"tutorial/tutorial_data.json", R"("Item": "Stone")", R"("Item": "Ghost")",
          File("tutorial/tutorial_data.json") + R"(: field "SearchLists[0].Items[1].Item": names the item "Ghost", )" +
@@ -470,7 +470,7 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
              R"("Quest.Incident.Convoy.Walkers", whose quest has no conditions)"},
         {"locations/MapWorld/MapWorld.map.json", R"("Id": "Location.Mountain")", R"("Id": "Location.Moon")",
          File("locations/MapWorld/MapWorld.map.json") +
-             R"(, Locations: row [3] (id "Location.Moon"), field "Id": names the location "Location.Moon", which )" +
+             R"(, Locations: row [5] (id "Location.Moon"), field "Id": names the location "Location.Moon", which )" +
              File("locations/locations.json") + items},
         // A raid entry goes to a listed location whose scene installs the raid's systems.
         {"locations/raid_settings.json", R"("Location": "Raid.Camp")", R"("Location": "Raid.Moon")",
