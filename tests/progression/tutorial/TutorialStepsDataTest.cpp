@@ -286,8 +286,31 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
                                                 "6040 BaseInventoryClose",
                                                 "2147483647 CompleteTutorial"};
     EXPECT_EQ(base, firstHalf);
-    for (const char* location : {"Location.Forest", "Location.MapWorld"})
-        EXPECT_EQ(Ids(data->GetScene(location).GetSteps()), (std::vector<std::string>{"CompleteTutorial"})) << location;
+    // The map's and the Forest's chapters, record by record: the forest quest's wait, the way to the
+    // Forest, and the wait for the quest; the tree, the tent and the way home, where two records
+    // share 1030 (the tent's take-all, then the result screen's base button).
+    const struct {
+        const char* location;
+        std::vector<std::string> steps;
+    } chapters[] = {
+        {"Location.MapWorld",
+         {"1005 StartMapTutorial", "1010 MapWaitStartQuest7", "1020 MapPressForest", "1030 MapForestPressRun",
+          "1035 MapForestOpenHud", "1040 MapPressEnterForest", "1050 MapWaitCompleteQuest7", "2010 MapLastStep",
+          "2147483647 CompleteTutorial"}},
+        {"Location.Forest",
+         {"1001 StartForestTutorial", "1002 SaveOffersQueue", "1003 FindNearestTree", "1004 ForestGoToTent",
+          "1005 ForestOpenTent", "1030 ForestPickUpAllTent", "1010 ForestWaitCompleteQuest7",
+          "1050 ForestPressAutoGotoMap", "1020 ForestGotoMapPress", "1030 ForestGoHomePress", "1040 ForestPreComplete",
+          "2147483647 CompleteTutorial"}},
+    };
+    for (const auto& chapter : chapters) {
+        std::vector<std::string> steps;
+        for (const auto& step : data->GetScene(chapter.location).GetSteps()) {
+            steps.push_back(std::to_string(step.Index) + " " + step.Id);
+            EXPECT_TRUE(step.IsActive) << chapter.location << " " << step.Id;
+        }
+        EXPECT_EQ(steps, chapter.steps) << chapter.location;
+    }
     // The City's chapter: its 72 steps from the start's analytics to the starting items taken
     // back, each after the one before, then the closing step.
     const auto& city = data->GetScene("Location.City").GetSteps();

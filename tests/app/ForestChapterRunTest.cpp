@@ -1,0 +1,85 @@
+// The world map's and the Forest's tutorial chapters played end to end: the first loop plays from
+// home, then content/scripts/forest.script on its data folder takes Dider's forest quest, follows the
+// map chapter's finger to the Forest, fells a pine, empties the tent, goes home by the result
+// screen, hands the quest in and travels once more until both chapters are complete.
+
+#include "MainJob.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ecs::Bootstrap::GameApplication;
+using Tests::App::GameRun;
+using Tests::App::MainJob;
+using Tests::App::Step;
+
+class ForestChapterRun : public MainJob {
+protected:
+    // The script's lines as the run reported them, each checked to have passed.
+    static std::vector<std::string> PassedLines(const GameRun& run) {
+        std::vector<std::string> lines;
+        for (const Step& step : run.steps) {
+            if (!step.text.starts_with("line ")) continue;
+            EXPECT_NE(step.text.find(" ok: "), std::string::npos) << step.text;
+            lines.push_back(step.text);
+        }
+        return lines;
+    }
+
+    static bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
+        for (const std::string& line : lines)
+            if (line.ends_with(" ok: " + text)) return true;
+        return false;
+    }
+};
+
+TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplete) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    PlayTheCityChapter();
+    const GameRun loop = Play({"--script", (content / "scripts" / "loop.script").string()});
+    ASSERT_EQ(loop.exitCode, GameApplication::ExitPlayed);
+    PassedLines(loop);
+    ASSERT_TRUE(loop.Has("save written"));
+
+    const GameRun run = Play({"--script", (content / "scripts" / "forest.script").string()});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    const std::vector<std::string> lines = PassedLines(run);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(run.Has("save file loaded"));
+
+    // The Forest walks on its own mesh.
+    const Step mesh = run.Find("walkable mesh of \"Forest\": ");
+    EXPECT_NE(mesh.text.find("Forest.navcache.json"), std::string::npos) << mesh.text;
+
+    // Each chapter was seen at its steps, in the order the script plays them.
+    const std::vector<std::string> milestones{
+        "wait-until quest Quest.7 Active 5",
+        "wait-until tutorial Location.MapWorld index 1020 5",
+        "wait-until pointer Root.Map.Location.Forest 5",
+        "wait-until tutorial Location.MapWorld index 1040 5",
+        "wait-until tutorial Location.Forest index 1003 5",
+        "wait-until quest Quest.7 ReadyToComplete 5",
+        "wait-until tutorial Location.Forest index 1030 2",
+        "wait-until tutorial Location.Forest index 1050 5",
+        "wait-until quest Quest.7 absent 5",
+        "wait-until tutorial Location.MapWorld complete 5",
+        "wait-until tutorial Location.Forest complete 5",
+    };
+    std::size_t next = 0;
+    for (const std::string& line : lines)
+        if (next < milestones.size() && line.ends_with(" ok: " + milestones[next])) ++next;
+    EXPECT_EQ(next, milestones.size()) << "missing from the run, in order: "
+                                       << milestones[next < milestones.size() ? next : 0];
+    EXPECT_TRUE(HasLine(lines, "tap Root.LocationResult.LocationResultPanel.GoBaseButton"));
+    EXPECT_NE(lines.back().find("save-and-quit"), std::string::npos) << lines.back();
+    EXPECT_TRUE(run.Has("save written"));
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+}
+
+} // namespace
