@@ -147,7 +147,8 @@ TEST(SceneRegistration, TheShippedLocationsHaveTheirKindAndChapter) {
         {"City", {"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller"}},
         // The base plays no chapter until its chapter can reach its exit step.
         {"Base", {"BaseEcsInstaller", "BaseEcsPrefabsInstaller"}},
-        {"Forest", {"RegularEcsInstaller", "ForestTutorialEcsInstaller"}},
+        // The Forest's creatures and loot come from its own template records.
+        {"Forest", {"RegularEcsInstaller", "RemoteEcsPrefabsInstaller", "ForestTutorialEcsInstaller"}},
     };
     for (const auto& [address, installers] : expected) {
         const auto at = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.Address == address; });
