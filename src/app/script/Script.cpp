@@ -189,7 +189,7 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         if (words[2] != "shown" && words[2] != "hidden" && !gate) {
             return Bad("a structure is 'shown', 'hidden', 'open' or 'shut', got " + Quoted(words[2]));
         }
-        check.Kind = gate ? ECheck::StructureGate : ECheck::Structure;
+        check.Kind = gate ? ECheck::Gate : ECheck::Structure;
         check.Id = std::string(words[1]);
         check.Active = words[2] == "shown" || words[2] == "open";
         return check;
@@ -537,7 +537,7 @@ std::string Describe(const Check& check) {
         return "creature " + check.Id + " dead";
     case ECheck::Structure:
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
-    case ECheck::StructureGate:
+    case ECheck::Gate:
         return "structure " + check.Id + (check.Active ? " open" : " shut");
     case ECheck::CreatureBar:
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");

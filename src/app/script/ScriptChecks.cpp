@@ -59,8 +59,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CreatureNear(check);
     case ECheck::Structure:
         return Structure(check);
-    case ECheck::StructureGate:
-        return StructureGate(check);
+    case ECheck::Gate:
+        return Gate(check);
     case ECheck::Weapon:
         return Weapon(check);
     case ECheck::CameraTarget:
@@ -199,7 +199,7 @@ CheckResult ScriptChecks::Structure(const Check& check) {
     return Saw("structure " + check.Id + (**shown ? " shown" : " hidden"));
 }
 
-CheckResult ScriptChecks::StructureGate(const Check& check) {
+CheckResult ScriptChecks::Gate(const Check& check) {
     const auto open = _game.StructureOpen(check.Id);
     if (!open) return Saw(open.Error());
     if (!*open) return Saw("no structure " + check.Id + " with a signal");
