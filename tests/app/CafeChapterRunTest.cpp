@@ -1,11 +1,9 @@
 // The Cafe's tutorial chapter played end to end: a player who has just flown home from the City,
 // Ellie sent ahead to the Cafe, plays content/scripts/cafe.script from the base to the Cafe and
-// back. And the same trip on a copy of the content whose Cafe starts without Ellie's preset: the
-// chapter waits at its first step and leaves the barrier gate shut.
+// back. And the same trip on a copy of the content whose Cafe lacks Ellie's preset: the chapter
+// waits at its first step and leaves the barrier gate shut.
 
 #include "MainJob.h"
-
-#include "platform/engine/Files.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -21,58 +18,35 @@ namespace {
 using Ecs::Bootstrap::GameApplication;
 using Tests::App::GameRun;
 using Tests::App::MainJob;
-using Tests::App::Step;
 
 class CafeChapterRun : public MainJob {
 protected:
-    // Every script line passed, the game saved and nothing logged as an error.
-    void ExpectPlayedClean(const GameRun& run) {
-        EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
-        std::size_t lines = 0;
-        for (const Step& step : run.steps) {
-            if (!step.text.starts_with("line ")) continue;
-            ++lines;
-            EXPECT_NE(step.text.find(" ok: "), std::string::npos) << step.text;
-        }
-        EXPECT_GT(lines, 0u);
-        EXPECT_TRUE(run.Has("save written"));
-        EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
-        EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
-    }
-
     // The shipped content copied, the Cafe left with its regular preset only.
     std::filesystem::path ContentWithARegularCafe() {
-        const std::filesystem::path copy = content.Path() / "content";
-        std::filesystem::copy(VARNHOLT_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
-        const std::filesystem::path list = copy / "locations" / "locations.json";
-        std::ifstream in(list);
-        nlohmann::json locations = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-        in.close();
-        bool found = false;
-        for (nlohmann::json& location : locations) {
-            if (location.value("Id", std::string()) != "Location.Cafe") continue;
-            location["Presets"] = nlohmann::json::array({{{"Id", "Cafe.Regular"}, {"IsInitial", true}}});
-            found = true;
-        }
-        EXPECT_TRUE(found) << "the location list has no Cafe";
-        EXPECT_TRUE(Platform::Engine::Files::WriteAtomically(list, locations.dump(1)).Ok());
-        return copy;
+        return ContentWith("locations/locations.json", [](nlohmann::json& locations) {
+            bool found = false;
+            for (nlohmann::json& location : locations) {
+                if (location.value("Id", std::string()) != "Location.Cafe") continue;
+                location["Presets"] = nlohmann::json::array({{{"Id", "Cafe.Regular"}, {"IsInitial", true}}});
+                found = true;
+            }
+            EXPECT_TRUE(found) << "the location list has no Cafe";
+        });
     }
 
     std::string Script(const std::string& name, const std::string& text) {
-        const std::filesystem::path file = content.Path() / name;
+        const std::filesystem::path file = scripts.Path() / name;
         std::ofstream(file) << text;
         return file.string();
     }
 
-    Support::Engine::TempFolder content;
+    Support::Engine::TempFolder scripts;
 };
 
 TEST_F(CafeChapterRun, EllieQuestsPlayFromTheGateOpeningToTheWayHome) {
     PlayTheCityChapter();
     const std::filesystem::path shipped = VARNHOLT_CONTENT_DIR;
-    const GameRun run = Play({"--script", (shipped / "scripts" / "cafe.script").string()});
-    ExpectPlayedClean(run);
+    ExpectPlayedClean(Play({"--script", (shipped / "scripts" / "cafe.script").string()}));
 }
 
 // Without Ellie's preset the chapter runs but holds at the gate's step, and the gate stays shut.
@@ -100,8 +74,7 @@ TEST_F(CafeChapterRun, ACafeWithoutEllieQuestPresetHoldsTheChapterAtTheShutGate)
                                       "expect tutorial Location.Cafe index 1010\n"
                                       "expect structure Outdoor.BarrierGate shut\n"
                                       "save-and-quit\n");
-    const GameRun run = Play({"--script", script}, regular);
-    ExpectPlayedClean(run);
+    ExpectPlayedClean(Play({"--script", script}, regular));
 }
 
 } // namespace
