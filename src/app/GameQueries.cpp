@@ -525,6 +525,17 @@ Platform::Result<std::optional<bool>> GameQueries::StructureShown(std::string_vi
     return std::optional<bool>();
 }
 
+Platform::Result<std::optional<bool>> GameQueries::StructureOpen(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    for (StructureEntity* structure : gameplay->Resolve<StructureContext>().GetEntities()) {
+        if (!structure->hasName() || structure->name().Value != name) continue;
+        if (!structure->hasSignal()) return std::optional<bool>();
+        return std::optional(structure->signal().IsActive());
+    }
+    return std::optional<bool>();
+}
+
 Platform::Result<std::string> GameQueries::WeaponInHand() const {
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);

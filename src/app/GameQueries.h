@@ -40,6 +40,7 @@ public:
     Platform::Result<std::vector<bool>> CreatureBars(std::string_view id) const override;
     Platform::Result<std::vector<std::string>> CanvasTexts() const override;
     Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const override;
+    Platform::Result<std::optional<bool>> StructureOpen(std::string_view name) const override;
     Platform::Result<std::string> WeaponInHand() const override;
     Platform::Result<std::vector<Script::Station>> Stations() const override;
     Platform::Result<std::vector<Script::StoredContainer>> LocationContainers() const override;

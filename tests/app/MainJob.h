@@ -6,12 +6,18 @@
 #include "app/GameApplication.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/Files.h"
 #include "support/engine/TempFolder.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -64,7 +70,39 @@ protected:
         }
     }
 
+    // A script played to its end: every line passed, the game saved and nothing logged as an error.
+    void ExpectPlayedClean(const GameRun& run) {
+        EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+        std::size_t lines = 0;
+        for (const Step& step : run.steps) {
+            if (!step.text.starts_with("line ")) continue;
+            ++lines;
+            EXPECT_NE(step.text.find(" ok: "), std::string::npos) << step.text;
+        }
+        EXPECT_GT(lines, 0u);
+        EXPECT_TRUE(run.Has("save written"));
+        EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+        EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+    }
+
+    // The shipped content copied into a folder of this test's, one of its tables (a path under
+    // content/) changed by the edit.
+    std::filesystem::path ContentWith(const std::filesystem::path& table,
+                                      const std::function<void(nlohmann::json&)>& edit) {
+        const std::filesystem::path copy = copiedContent.Path() / "content";
+        if (!std::filesystem::exists(copy))
+            std::filesystem::copy(VARNHOLT_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = copy / table;
+        std::ifstream in(file);
+        nlohmann::json rows = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        in.close();
+        edit(rows);
+        EXPECT_TRUE(Platform::Engine::Files::WriteAtomically(file, rows.dump(1)).Ok());
+        return copy;
+    }
+
     Support::Engine::TempFolder folder;
+    Support::Engine::TempFolder copiedContent;
     Platform::LogCapture logs;
 
 private:

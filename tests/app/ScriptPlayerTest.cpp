@@ -113,6 +113,10 @@ TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
         {"weapon Weapon.Machete", "weapon Weapon.Fists", "saw weapon Weapon.Machete"},
         {"quest Quest.None absent", "cell Root.Dialogue empty", "saw element Root.Dialogue is no cell"},
         {"quest Quest.None absent", "cell Nowhere Weapon.Machete", "saw no element Nowhere"},
+        // The bar's door stands shut in a new game; a gate check needs a structure with a signal.
+        {"structure Bar.Ground.Entrance shut", "structure Bar.Ground.Entrance open",
+         "saw structure Bar.Ground.Entrance shut"},
+        {"quest Quest.None absent", "structure Outdoor.Nowhere open", "saw no structure Outdoor.Nowhere with a signal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fails);

@@ -169,6 +169,9 @@ public:
     // Whether the current location's structure of exactly that name has its object shown; none when
     // there is no such structure.
     virtual Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const = 0;
+    // Whether the signal of the current location's structure of exactly that name is active (a gate or
+    // a door open); none when there is no such structure or it carries no signal.
+    virtual Platform::Result<std::optional<bool>> StructureOpen(std::string_view name) const = 0;
     // The item id the interface cell element of that dotted name shows; empty for an empty cell.
     // Fails when there is no such element or it is no cell.
     virtual Platform::Result<std::string> CellItem(std::string_view name) const = 0;

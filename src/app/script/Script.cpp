@@ -184,13 +184,14 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         return check;
     }
     if (kind == "structure") {
-        if (auto ok = arity(2, 2, "structure NAME shown|hidden"); !ok) return Bad(ok.Error());
-        if (words[2] != "shown" && words[2] != "hidden") {
-            return Bad("a structure is 'shown' or 'hidden', got " + Quoted(words[2]));
+        if (auto ok = arity(2, 2, "structure NAME shown|hidden|open|shut"); !ok) return Bad(ok.Error());
+        const bool gate = words[2] == "open" || words[2] == "shut";
+        if (words[2] != "shown" && words[2] != "hidden" && !gate) {
+            return Bad("a structure is 'shown', 'hidden', 'open' or 'shut', got " + Quoted(words[2]));
         }
-        check.Kind = ECheck::Structure;
+        check.Kind = gate ? ECheck::Gate : ECheck::Structure;
         check.Id = std::string(words[1]);
-        check.Active = words[2] == "shown";
+        check.Active = words[2] == "shown" || words[2] == "open";
         return check;
     }
     if (kind == "weapon") {
@@ -536,6 +537,8 @@ std::string Describe(const Check& check) {
         return "creature " + check.Id + " dead";
     case ECheck::Structure:
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
+    case ECheck::Gate:
+        return "structure " + check.Id + (check.Active ? " open" : " shut");
     case ECheck::CreatureBar:
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
     case ECheck::CanvasText:

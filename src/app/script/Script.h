@@ -29,6 +29,7 @@ enum class ECheck : std::uint8_t {
     SoundHeard,   // sound CLIP heard
     CreatureNear, // creature ID near METRES
     Structure,    // structure NAME shown|hidden
+    Gate,         // structure NAME open|shut: the structure's signal active (open), or at rest
     Weapon,       // weapon ITEM: the item in the player's hands
     CameraTarget, // camera-target away METRES: what the camera follows, that far from the player or more
     Scenario,     // scenario ID running|stopped|completed
@@ -59,7 +60,7 @@ struct Check {
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none.
     // Element: active (true) or inactive; element hint: shown (true) or not; element shown, structure
-    // and creature bar: shown (true) or hidden.
+    // and creature bar: shown (true) or hidden; gate: open (true) or shut.
     bool Active = false;
 };
 

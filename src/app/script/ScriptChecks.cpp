@@ -59,6 +59,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CreatureNear(check);
     case ECheck::Structure:
         return Structure(check);
+    case ECheck::Gate:
+        return Gate(check);
     case ECheck::Weapon:
         return Weapon(check);
     case ECheck::CameraTarget:
@@ -195,6 +197,14 @@ CheckResult ScriptChecks::Structure(const Check& check) {
     if (!*shown) return Saw("no structure " + check.Id);
     if (**shown == check.Active) return Pass();
     return Saw("structure " + check.Id + (**shown ? " shown" : " hidden"));
+}
+
+CheckResult ScriptChecks::Gate(const Check& check) {
+    const auto open = _game.StructureOpen(check.Id);
+    if (!open) return Saw(open.Error());
+    if (!*open) return Saw("no structure " + check.Id + " with a signal");
+    if (**open == check.Active) return Pass();
+    return Saw("structure " + check.Id + (**open ? " open" : " shut"));
 }
 
 CheckResult ScriptChecks::Weapon(const Check& check) {

@@ -52,6 +52,7 @@ private:
     CheckResult CameraTarget(const Check& check);
     CheckResult Scenario(const Check& check);
     CheckResult Structure(const Check& check);
+    CheckResult Gate(const Check& check);
     CheckResult CellShows(const Check& check);
     CheckResult Weapon(const Check& check);
     CheckResult Progress(const Check& check);
