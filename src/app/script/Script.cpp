@@ -223,7 +223,7 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         if (words[3] != "shown" && words[3] != "hidden") {
             return Bad("a creature's icons are 'shown' or 'hidden', got " + Quoted(words[3]));
         }
-        check.Kind = ECheck::CreatureIcons;
+        check.Kind = ECheck::ActionIcons;
         check.Id = std::string(words[1]);
         check.Active = words[3] == "shown";
         return check;
@@ -552,7 +552,7 @@ std::string Describe(const Check& check) {
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::CreatureBar:
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
-    case ECheck::CreatureIcons:
+    case ECheck::ActionIcons:
         return "creature " + check.Id + " icons" + (check.Active ? " shown" : " hidden");
     case ECheck::CanvasText:
         return "canvas-text " + check.Id;

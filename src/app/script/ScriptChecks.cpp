@@ -67,7 +67,7 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Scenario(check);
     case ECheck::CreatureBar:
         return CreatureBar(check);
-    case ECheck::CreatureIcons:
+    case ECheck::ActionIcons:
         return CreatureIcons(check);
     case ECheck::Cell:
         return CellShows(check);

@@ -149,7 +149,8 @@ TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChap
                         "CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller", "BaseEcsInstaller",
                         "BaseEcsPrefabsInstaller", "RegularEcsInstaller", "ForestTutorialEcsInstaller",
                         "RaidEcsInstaller", "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller",
-                        "ArenaEcsPrefabsInstaller", "ConvoyEcsInstaller", "ConvoyEcsPrefabsInstaller"}));
+                        "ArenaEcsPrefabsInstaller", "ConvoyEcsInstaller", "ConvoyEcsPrefabsInstaller",
+                        "RegularEcsInstaller", "HouseEcsPrefabsInstaller", "HouseTutorialEcsInstaller"}));
 
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);
