@@ -208,22 +208,16 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Distance = *distance;
         return check;
     }
-    if (kind == "creature" && words.size() >= 3 && words[2] == "bar") {
-        if (auto ok = arity(3, 3, "creature ID bar shown|hidden"); !ok) return Bad(ok.Error());
+    // The health bar over the creature, or the icons of the actions aimed at it: shown or hidden.
+    if (kind == "creature" && words.size() >= 3 && (words[2] == "bar" || words[2] == "icons")) {
+        const bool bar = words[2] == "bar";
+        if (auto ok = arity(3, 3, bar ? "creature ID bar shown|hidden" : "creature ID icons shown|hidden"); !ok)
+            return Bad(ok.Error());
         if (words[3] != "shown" && words[3] != "hidden") {
-            return Bad("a creature's bar is 'shown' or 'hidden', got " + Quoted(words[3]));
+            return Bad(std::string(bar ? "a creature's bar is" : "a creature's icons are") +
+                       " 'shown' or 'hidden', got " + Quoted(words[3]));
         }
-        check.Kind = ECheck::CreatureBar;
-        check.Id = std::string(words[1]);
-        check.Active = words[3] == "shown";
-        return check;
-    }
-    if (kind == "creature" && words.size() >= 3 && words[2] == "icons") {
-        if (auto ok = arity(3, 3, "creature ID icons shown|hidden"); !ok) return Bad(ok.Error());
-        if (words[3] != "shown" && words[3] != "hidden") {
-            return Bad("a creature's icons are 'shown' or 'hidden', got " + Quoted(words[3]));
-        }
-        check.Kind = ECheck::ActionIcons;
+        check.Kind = bar ? ECheck::CreatureBar : ECheck::ActionIcons;
         check.Id = std::string(words[1]);
         check.Active = words[3] == "shown";
         return check;
