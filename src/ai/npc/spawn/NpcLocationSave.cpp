@@ -1,7 +1,6 @@
 #include "ai/npc/spawn/NpcLocationSave.h"
 
 #include "ai/npc/keys/ENpcState.h"
-
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
