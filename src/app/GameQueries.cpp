@@ -333,6 +333,19 @@ Platform::Result<std::vector<bool>> GameQueries::CreatureBars(std::string_view i
     return bars;
 }
 
+Platform::Result<std::vector<bool>> GameQueries::CreatureActionIcons(std::string_view id) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    ActionsContext& actions = gameplay->Resolve<ActionsContext>();
+    std::vector<bool> icons;
+    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
+        if (!IsCreature(*creature, id) || !creature->hasId()) continue;
+        for (const ActionsEntity* action : GetEntitiesWithActionTarget(actions, creature->id().Value))
+            icons.push_back(action->isVisibleActionIcon());
+    }
+    return icons;
+}
+
 Platform::Result<std::vector<std::string>> GameQueries::CanvasTexts() const {
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);

@@ -38,6 +38,7 @@ public:
     Platform::Result<std::string> CellItem(std::string_view name) const override;
     Platform::Result<Script::Creatures> CountCreatures(std::string_view id) const override;
     Platform::Result<std::vector<bool>> CreatureBars(std::string_view id) const override;
+    Platform::Result<std::vector<bool>> CreatureActionIcons(std::string_view id) const override;
     Platform::Result<std::vector<std::string>> CanvasTexts() const override;
     Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const override;
     Platform::Result<std::optional<bool>> StructureOpen(std::string_view name) const override;

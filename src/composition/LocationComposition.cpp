@@ -48,6 +48,7 @@ const std::vector<LocationInstallerKind>& Kinds() {
         RecordList<I::ConvoyEcsPrefabsInstaller>("ConvoyEcsPrefabsInstaller"),
         RecordList<I::ArenaEcsPrefabsInstaller>("ArenaEcsPrefabsInstaller"),
         RecordList<I::CafeEcsPrefabsInstaller>("CafeEcsPrefabsInstaller"),
+        RecordList<I::HouseEcsPrefabsInstaller>("HouseEcsPrefabsInstaller"),
         RecordList<I::RemoteEcsPrefabsInstaller>("RemoteEcsPrefabsInstaller"),
     };
     return kinds;

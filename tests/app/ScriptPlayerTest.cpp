@@ -7,6 +7,8 @@
 #include "character/entities/UmpireContextExtension.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "economy/store/keys/IInventory.h"
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -286,6 +288,33 @@ TEST_F(ScriptPlayerTest, TheBarCheckFollowsTheDrawingRuleOfTheCreaturesHealthBar
     afterFrame = nullptr;
     EXPECT_FALSE(Play("expect creature Npc.Nobody bar hidden"));
     EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Nobody bar hidden: saw no creature Npc.Nobody");
+}
+
+// The icons check reads the visible-icon flag of every action aimed at the creature.
+TEST_F(ScriptPlayerTest, TheIconsCheckReadsTheVisibleIconFlagOfEveryActionAimedAtTheCreature) {
+    GameEntity& dog = *Game().CreateEntity();
+    dog.AddId(Gaming::InstanceIdGenerator::GetNext());
+    dog.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Iconed")));
+    dog.AddPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(Play("expect creature Npc.Iconed icons hidden"));
+    EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Iconed icons hidden: saw no action aimed at a creature "
+                      "Npc.Iconed");
+
+    ActionsContext& actions = gameplay->Resolve<ActionsContext>();
+    ActionsEntity& heal = *actions.CreateEntity();
+    heal.AddActionTarget(dog.id().Value);
+    ActionsEntity& pet = *actions.CreateEntity();
+    pet.AddActionTarget(dog.id().Value);
+    EXPECT_TRUE(Play("expect creature Npc.Iconed icons hidden")) << Last();
+    heal.isVisibleActionIcon(true);
+    EXPECT_FALSE(Play("expect creature Npc.Iconed icons shown"));
+    EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Iconed icons shown: saw 1 of the 2 icons of Npc.Iconed's "
+                      "actions shown");
+    EXPECT_FALSE(Play("expect creature Npc.Iconed icons hidden"));
+    pet.isVisibleActionIcon(true);
+    EXPECT_TRUE(Play("expect creature Npc.Iconed icons shown")) << Last();
+    heal.Destroy();
+    pet.Destroy();
 }
 
 // A creature's first sheet makes its bar, whose template's view links to it on the HUD's world canvas.

@@ -162,6 +162,9 @@ public:
     // Whether the health bar of each creature (never the player) whose NPC id or name is that is drawn
     // now, by the bar's own drawing rule; a creature without a bar has no entry.
     virtual Platform::Result<std::vector<bool>> CreatureBars(std::string_view id) const = 0;
+    // Whether the icon of each action aimed at a creature (never the player) whose NPC id or name is
+    // that may show: the action's visible-icon flag.
+    virtual Platform::Result<std::vector<bool>> CreatureActionIcons(std::string_view id) const = 0;
     // The texts shown by the world canvas's elements now, as drawn (without their rich-text tags): of
     // each element with a label that is visible and not put aside for reuse (a message whose tween
     // has ended). Where on the screen an element stands does not count.

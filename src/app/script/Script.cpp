@@ -209,20 +209,28 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Distance = *distance;
         return check;
     }
-    if (kind == "creature" && words.size() >= 3 && words[2] == "bar") {
-        if (auto ok = arity(3, 3, "creature ID bar shown|hidden"); !ok) return Bad(ok.Error());
+    // The health bar over the creature, or the icons of the actions aimed at it: shown or hidden.
+    if (kind == "creature" && words.size() >= 3 && (words[2] == "bar" || words[2] == "icons")) {
+        const bool bar = words[2] == "bar";
+        if (auto ok = arity(3, 3, bar ? "creature ID bar shown|hidden" : "creature ID icons shown|hidden"); !ok)
+            return Bad(ok.Error());
         if (words[3] != "shown" && words[3] != "hidden") {
-            return Bad("a creature's bar is 'shown' or 'hidden', got " + Quoted(words[3]));
+            return Bad(std::string(bar ? "a creature's bar is" : "a creature's icons are") +
+                       " 'shown' or 'hidden', got " + Quoted(words[3]));
         }
-        check.Kind = ECheck::CreatureBar;
+        check.Kind = bar ? ECheck::CreatureBar : ECheck::ActionIcons;
         check.Id = std::string(words[1]);
         check.Active = words[3] == "shown";
         return check;
     }
     if (kind == "creature") {
-        if (auto ok = arity(2, 2, "creature ID dead, creature ID near METRES, or creature ID bar shown|hidden"); !ok)
+        if (auto ok = arity(2, 2,
+                            "creature ID dead, creature ID near METRES, creature ID bar shown|hidden, or creature ID "
+                            "icons shown|hidden");
+            !ok)
             return Bad(ok.Error());
-        if (words[2] != "dead") return Bad("a creature check is 'dead', 'near' or 'bar', got " + Quoted(words[2]));
+        if (words[2] != "dead")
+            return Bad("a creature check is 'dead', 'near', 'bar' or 'icons', got " + Quoted(words[2]));
         check.Kind = ECheck::CreatureDead;
         check.Id = std::string(words[1]);
         return check;
@@ -541,6 +549,8 @@ std::string Describe(const Check& check) {
         return "structure " + check.Id + (check.Active ? " open" : " shut");
     case ECheck::CreatureBar:
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
+    case ECheck::ActionIcons:
+        return "creature " + check.Id + " icons" + (check.Active ? " shown" : " hidden");
     case ECheck::CanvasText:
         return "canvas-text " + check.Id;
     case ECheck::Weapon:

@@ -69,6 +69,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Scenario(check);
     case ECheck::CreatureBar:
         return CreatureBar(check);
+    case ECheck::ActionIcons:
+        return CreatureIcons(check);
     case ECheck::Cell:
         return CellShows(check);
     case ECheck::CanvasText:
@@ -247,6 +249,16 @@ CheckResult ScriptChecks::CreatureBar(const Check& check) {
     if (creatures->Living + creatures->Dead == 0) return Saw("no creature " + check.Id);
     if (bars->empty()) return Saw(check.Id + " without a bar");
     return Saw(check.Id + "'s bar hidden");
+}
+
+CheckResult ScriptChecks::CreatureIcons(const Check& check) {
+    const auto icons = _game.CreatureActionIcons(check.Id);
+    if (!icons) return Saw(icons.Error());
+    if (icons->empty()) return Saw("no action aimed at a creature " + check.Id);
+    const auto shown = static_cast<std::size_t>(std::count(icons->begin(), icons->end(), true));
+    if (shown == (check.Active ? icons->size() : 0u)) return Pass();
+    return Saw(std::to_string(shown) + " of the " + std::to_string(icons->size()) + " icons of " + check.Id +
+               "'s actions shown");
 }
 
 CheckResult ScriptChecks::CanvasText(const Check& check) {

@@ -77,7 +77,8 @@ struct SceneFlow : Support::Startup::BootedProject {
 TEST_F(SceneFlow, EveryShippedLocationOfTheSceneListHasASceneEntity) {
     ASSERT_NE(containers.Project(), nullptr);
     auto& scene = Project().Resolve<SceneContext>();
-    EXPECT_EQ(scene.count(), 7); // Mountain's scene is not in the list
+    EXPECT_EQ(scene.count(), 9); // Mountain's scene is not in the list
+    EXPECT_EQ(SceneOf("Location.House").sceneEntry().Manager, "Main");
     EXPECT_EQ(SceneOf("Location.City").sceneEntry().Manager, "Main");
     EXPECT_EQ(SceneOf("Location.MapWorld").sceneEntry().Manager, "MapManager");
     // A location without a scene is refused by name, not read past the end of the empty set.

@@ -261,7 +261,7 @@ TEST(LocationsTable, TheShippedTableLoadsTheCitysContentAndPresets) {
         EXPECT_EQ(city->GetPreset(preset.Id)->Id, preset.Id);
     }
     // A location that ships no content of its own has none.
-    EXPECT_EQ(database.FindDatabase("Location.Forest"), nullptr);
+    EXPECT_EQ(database.FindDatabase("Location.Mountain"), nullptr);
     const LocationPresetFile presets = LocationPresetFile::Load(PresetsPath(content, "City"));
     ASSERT_NE(presets.Plan, nullptr);
     EXPECT_NE(presets.Plan->GetPreset("Outdoor", city->Presets.front().Id), nullptr);

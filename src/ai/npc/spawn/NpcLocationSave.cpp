@@ -1,5 +1,6 @@
 #include "ai/npc/spawn/NpcLocationSave.h"
 
+#include "ai/npc/keys/ENpcState.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
@@ -14,11 +15,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace Ecs::Npc {
 
 using ::Ecs::Games::CreatureSpawn;
 using ::Ecs::Umpire::ETeam;
+
+namespace {
+
+// The groups of the orders a character's own record gives: the load's and a move's.
+constexpr std::string_view RecordGroup = "Npc";
+constexpr std::string_view MovedGroup = "Unique";
+
+} // namespace
 
 // --- NpcLocationSaveProcessor ---
 
@@ -27,7 +37,7 @@ void NpcLocationSaveProcessor::Process(::Saves::LocationSave& save) {
     _game.GetGroup(GameMatcher::Npc()).GetEntities(_agents);
     for (GameEntity* agent : _agents) {
         // Named characters keep their own records; the dead come back no more.
-        if (!agent->hasSpawnGroup() || agent->isDead() || agent->hasName()) continue;
+        if (!agent->hasSpawnGroup() || agent->isDead() || ComesBackByItsRecord(*agent, save)) continue;
         Count(save, agent->spawnGroup().Value, agent->npc().Id, agent->hasTeam() ? agent->team().Value : ETeam::Any);
     }
     _agents.clear();
@@ -41,6 +51,16 @@ void NpcLocationSaveProcessor::Process(::Saves::LocationSave& save) {
         if (order.Available == 0 || order.Unique) continue;
         Count(save, order.Group, order.Id, order.Team);
     }
+}
+
+bool NpcLocationSaveProcessor::ComesBackByItsRecord(const GameEntity& agent, const ::Saves::LocationSave& save) {
+    if (!agent.hasName()) return false;
+    const NpcEntity* record = GetEntityWithNpcId(_records.Context(), NpcId(agent.name().Value));
+    if (record == nullptr || !record->hasNpcState() || record->npcState().Value != ENpcState::Injured) return true;
+    // Its own record's group, or its record's place here: the record brings it back.
+    const std::string& group = agent.spawnGroup().Value;
+    if (group == RecordGroup || group == MovedGroup) return true;
+    return !record->hasWhereabouts() || record->whereabouts().Name.ToString() == save.Id;
 }
 
 void NpcLocationSaveProcessor::Count(::Saves::LocationSave& save, const std::string& group, const NpcId& id,
@@ -92,7 +112,7 @@ void NpcOnLocationChangedSystem::React(std::vector<NpcEntity*>& entities) {
             continue;
 
         CreatureSpawn spawn;
-        spawn.Group = "Unique";
+        spawn.Group = std::string(MovedGroup);
         spawn.Id = id;
         spawn.Team = ETeam::Any;
         spawn.Maximum = 1;

@@ -34,10 +34,14 @@ private:
 // What NpcLocationSaveProcessor keeps.
 struct NpcLocationSaveProcessorNeeds {
     GameContext& _game;
+    NpcContextProvider& _records;
 };
 
 // Writes how many creatures of each spawn group and kind the location still holds: the living
 // ones of a group and the orders not placed yet, so that the next visit brings back only those.
+// A named character comes back by its own record, except one still injured where an order of
+// this location laid it while its record lives elsewhere (the House's dog before it is healed):
+// only the location's order brings that one back.
 class NpcLocationSaveProcessor final : public ::Saves::ILocationSaveProcessor,
                                        private Platform::Di::Keeps<NpcLocationSaveProcessorNeeds> {
 public:
@@ -55,6 +59,7 @@ public:
 
 private:
     void Count(::Saves::LocationSave& save, const std::string& group, const NpcId& id, ::Ecs::Umpire::ETeam team);
+    bool ComesBackByItsRecord(const GameEntity& agent, const ::Saves::LocationSave& save);
 
     std::vector<GameEntity*> _agents;
     std::vector<std::size_t> _capped;

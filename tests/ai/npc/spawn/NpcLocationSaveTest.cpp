@@ -16,6 +16,7 @@
 namespace SpawnTests {
 namespace {
 
+using Ecs::Npc::ENpcState;
 using Ecs::Npc::NpcLocationSaveProcessor;
 using Ecs::Npc::NpcOnLocationChangedSystem;
 using Saves::LocationSave;
@@ -37,7 +38,7 @@ struct SaveWorld : SpawnWorld {
         return save;
     }
 
-    NpcLocationSaveProcessor processor{{game}};
+    NpcLocationSaveProcessor processor{{game, records}};
 };
 
 bool Logged(const Platform::LogCapture& capture, const std::string& part) {
@@ -80,6 +81,43 @@ TEST(NpcLocationSaveProcessor, SkipsTheDeadTheNamedTheGrouplessAndUniqueOrEmptyO
     EXPECT_EQ(save.Npc[1].Available, 1);
     EXPECT_EQ(save.Npc[2].Group + "/" + save.Npc[2].Id, "Bridge/Bandit");
     EXPECT_EQ(save.Npc[2].Available, 1);
+}
+
+// A named character is left to its record, except one an order of this location laid here injured
+// while the record lives elsewhere: only the location's order brings that one back.
+TEST(NpcLocationSaveProcessor, ANamedCharacterIsCountedOnlyWhenLaidHereInjuredByTheLocationsOrder) {
+    struct Row {
+        const char* what;
+        const char* group;
+        bool record;
+        ENpcState state;
+        const char* whereabouts; // none when null
+        bool counted;
+    };
+    const Row rows[] = {
+        {"injured, living elsewhere", "HouseDog", true, ENpcState::Injured, "Location.Base", true},
+        {"injured, living here", "HouseDog", true, ENpcState::Injured, "Location.City", false},
+        {"injured, without a place", "HouseDog", true, ENpcState::Injured, nullptr, false},
+        {"healed, living elsewhere", "HouseDog", true, ENpcState::Stay, "Location.Base", false},
+        {"placed by its record", "Npc", true, ENpcState::Injured, "Location.Base", false},
+        {"moved here by its record", "Unique", true, ENpcState::Injured, "Location.Base", false},
+        {"without a record", "HouseDog", false, ENpcState::Injured, "Location.Base", false},
+    };
+    for (const Row& row : rows) {
+        SaveWorld world;
+        world.Creature("Dog", row.group, ETeam::Pet).AddName("Dog");
+        if (row.record) {
+            NpcEntity& record = world.Record("Dog");
+            record.AddNpcState(row.state);
+            if (row.whereabouts != nullptr) record.AddWhereabouts(Plan::LocationId(row.whereabouts), "PetDefault");
+        }
+        world.game.SetLocationCreatures({});
+        const LocationSave save = world.Save();
+        ASSERT_EQ(save.Npc.size(), row.counted ? 1u : 0u) << row.what;
+        if (!row.counted) continue;
+        EXPECT_EQ(save.Npc[0].Group + "/" + save.Npc[0].Id, std::string(row.group) + "/Dog") << row.what;
+        EXPECT_EQ(save.Npc[0].Available, 1) << row.what;
+    }
 }
 
 TEST(NpcLocationSaveProcessor, WithoutACreatureListTheLivingAreStillWrittenAndItSaysSo) {

@@ -1,0 +1,60 @@
+// The House's tutorial chapter played end to end on the shipped content: a player who has just flown
+// home from the City walks out to the world map, runs to the old house and plays its chapter with
+// content/scripts/house.script up to the walk to the injured dog, where the game saves and quits.
+// The next start resumes the chapter at that step in the house, the dog back where it lay with its
+// actions' icons shown, and content/scripts/house-after-restart.script plays it to its end: the dog
+// healed and the black fade home to the base.
+
+#include "MainJob.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Ecs::Bootstrap::GameApplication;
+using Tests::App::GameRun;
+using Tests::App::MainJob;
+using Tests::App::Step;
+
+class HouseChapterRun : public MainJob {
+protected:
+    // Every line of the run passed, down to its last one, and nothing was logged as an error.
+    void ExpectPlayedToTheEnd(const GameRun& run, const std::string& lastLine) {
+        EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+        std::string last;
+        for (const Step& step : run.steps) {
+            if (!step.text.starts_with("line ")) continue;
+            EXPECT_NE(step.text.find(" ok: "), std::string::npos) << step.text;
+            last = step.text;
+        }
+        EXPECT_TRUE(last.ends_with(" ok: " + lastLine)) << last;
+        EXPECT_TRUE(run.Has("save written"));
+        EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+        EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+    }
+};
+
+TEST_F(HouseChapterRun, TheChapterPlaysToTheDogAndAfterARestartFromThereToTheWayHome) {
+    PlayTheCityChapter();
+    const std::filesystem::path scripts = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts";
+
+    const GameRun toTheDog = Play({"--script", (scripts / "house.script").string()});
+    ExpectPlayedToTheEnd(toTheDog, "save-and-quit");
+    // The House walks on its own mesh, reached by the trip from the base.
+    const Step houseMesh = toTheDog.Find("walkable mesh of \"House\": ");
+    EXPECT_NE(houseMesh.text.find("House.navcache.json"), std::string::npos) << houseMesh.text;
+
+    const GameRun resumed = Play({"--script", (scripts / "house-after-restart.script").string()});
+    EXPECT_TRUE(resumed.Has("save file loaded"));
+    ExpectPlayedToTheEnd(resumed, "save-and-quit");
+    // The restart loads the house itself, and the fade of the chapter's last step the base.
+    const Step house = resumed.Find("walkable mesh of \"House\": ");
+    const Step base = resumed.Find("walkable mesh of \"Base\": ");
+    ASSERT_GE(house.frame, 0);
+    EXPECT_GT(base.frame, house.frame);
+}
+
+} // namespace
