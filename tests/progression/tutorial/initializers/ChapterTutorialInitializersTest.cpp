@@ -124,6 +124,33 @@ TEST(HouseTutorialInitializer, ACompleteHouseKeepsItsExitAndItsDog) {
     EXPECT_TRUE(world.contexts.tutorial().isCanExit());
 }
 
+struct ResumedHouseRow {
+    std::int32_t index;
+    bool dogLies;
+    bool iconsShown;
+};
+
+class ResumedHouseTest : public ::testing::TestWithParam<ResumedHouseRow> {};
+
+// A House saved part way: the dog lies until the chapter has passed 1169 and its actions show their
+// icons once it has passed 3059 (a save resumed at the walk to the dog, 3060, has both).
+TEST_P(ResumedHouseTest, TheDogStandsAndShowsItsIconsByTheSavedStep) {
+    const ResumedHouseRow row = GetParam();
+    HouseWorld world(row.index);
+    auto initializer = world.House();
+    initializer->Initialize();
+    world.Frames(2);
+    EXPECT_EQ(world.dog->hasAnimationClip() && world.dog->animationClip().Name == HouseTutorialInitializer::DeathClip,
+              row.dogLies);
+    for (ActionsEntity* icon : world.icons) EXPECT_EQ(icon->isVisibleActionIcon(), row.iconsShown);
+    EXPECT_TRUE(world.other->isVisibleActionIcon());
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedSteps, ResumedHouseTest,
+                         ::testing::Values(ResumedHouseRow{1010, true, false}, ResumedHouseRow{1169, true, false},
+                                           ResumedHouseRow{1170, false, false}, ResumedHouseRow{3059, false, false},
+                                           ResumedHouseRow{3060, false, true}));
+
 TEST(HouseTutorialInitializer, WithoutCameraTheSetUpIsTriedAgainASecondLater) {
     InitializerWorld world;
     world.Chapter(NeverEntered, "Location.House");
