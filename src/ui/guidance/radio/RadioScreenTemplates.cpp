@@ -219,7 +219,13 @@ void BuildQuestRewardNotificationPanelView(SceneObject& object, Platform::Tween:
 void BuildQuestRewardWidget(SceneObject& object) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& widget = object.AddBehaviour<QuestRewardWidget>();
-    widget.SetParts(ImageOn(object, "Icon"), LabelOn(object, "Count"));
+    // The notice only shows: it stands over the middle of the play screen, where the move stick is,
+    // so a finger on it goes through to what lies below.
+    Platform::Ui::Image& icon = ImageOn(object, "Icon");
+    Platform::Ui::Label& count = LabelOn(object, "Count");
+    icon.RaycastTarget(false);
+    count.RaycastTarget(false);
+    widget.SetParts(icon, count);
 }
 
 void RegisterRadioScreens(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,

@@ -9,6 +9,9 @@
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WorldPose.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "progression/dialogues/runtime/window/DialoguePanelPresenter.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/ui/framework/windows/PanelScene.h"
@@ -239,6 +242,30 @@ TEST_F(QuestRewardNotice, ANoticeArrivingWhileOneIsShownWaitsForItsTurn) {
     EXPECT_TRUE(presenter.IsActive);
     EXPECT_EQ(Widgets(), (Shown{"Bandage x2"}));
     EXPECT_FALSE(opener->Pending().has_value());
+}
+
+// The notice only shows what came in: a finger on it reaches whatever lies below (the HUD's move
+// stick sits under its middle), so a walk started while it shows still moves the player.
+TEST_F(QuestRewardNotice, TakesNoTouchWhileShown) {
+    opener->OnRewardReceived(Quest({Coins(50)}, {Item("Bandage", 2)}));
+    Frames(2);
+    ASSERT_TRUE(presenter.IsActive);
+    ASSERT_EQ(Widgets().size(), 2u);
+    auto& raycaster = scene.messageCanvas->AddBehaviour<Platform::Ui::GraphicRaycaster>();
+    Platform::Engine::SceneObject* shown = presenter.ElementsContainer.Get();
+    ASSERT_NE(shown, nullptr);
+    const std::vector<Platform::Ui::AGraphic*> graphics = shown->GetBehavioursInChildren<Platform::Ui::AGraphic>();
+    ASSERT_GE(graphics.size(), 4u) << "an icon and a count per reward";
+    for (const Platform::Ui::AGraphic* graphic : graphics) {
+        auto data = std::make_shared<Platform::Ui::PointerEventData>();
+        const Platform::Vector3 at = Platform::Engine::PoseOf(graphic->Owner()).position;
+        data->position = {at.x, at.y};
+        ASSERT_TRUE(graphic->Raycast(data->position, nullptr)) << graphic->Owner().Name() << " is off its own spot";
+        std::vector<Platform::Ui::RaycastResult> hits;
+        raycaster.Raycast(*data, hits);
+        for (const Platform::Ui::RaycastResult& hit : hits)
+            ADD_FAILURE() << "a finger on " << graphic->Owner().Name() << " lands on " << hit.gameObject->Name();
+    }
 }
 
 // Without its built panel no notice opens; the notice stays waiting.
