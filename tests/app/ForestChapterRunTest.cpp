@@ -13,24 +13,12 @@
 
 namespace {
 
-using Ecs::Bootstrap::GameApplication;
 using Tests::App::GameRun;
 using Tests::App::MainJob;
 using Tests::App::Step;
 
 class ForestChapterRun : public MainJob {
 protected:
-    // The script's lines as the run reported them, each checked to have passed.
-    static std::vector<std::string> PassedLines(const GameRun& run) {
-        std::vector<std::string> lines;
-        for (const Step& step : run.steps) {
-            if (!step.text.starts_with("line ")) continue;
-            EXPECT_NE(step.text.find(" ok: "), std::string::npos) << step.text;
-            lines.push_back(step.text);
-        }
-        return lines;
-    }
-
     static bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
         for (const std::string& line : lines)
             if (line.ends_with(" ok: " + text)) return true;
@@ -41,14 +29,10 @@ protected:
 TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplete) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     PlayTheCityChapter();
-    const GameRun loop = Play({"--script", (content / "scripts" / "loop.script").string()});
-    ASSERT_EQ(loop.exitCode, GameApplication::ExitPlayed);
-    PassedLines(loop);
-    ASSERT_TRUE(loop.Has("save written"));
+    ExpectPlayedClean(Play({"--script", (content / "scripts" / "loop.script").string()}));
 
     const GameRun run = Play({"--script", (content / "scripts" / "forest.script").string()});
-    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
-    const std::vector<std::string> lines = PassedLines(run);
+    const std::vector<std::string> lines = ExpectPlayedClean(run);
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(run.Has("save file loaded"));
 
@@ -77,9 +61,6 @@ TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplet
                                        << milestones[next < milestones.size() ? next : 0];
     EXPECT_TRUE(HasLine(lines, "tap Root.LocationResult.LocationResultPanel.GoBaseButton"));
     EXPECT_NE(lines.back().find("save-and-quit"), std::string::npos) << lines.back();
-    EXPECT_TRUE(run.Has("save written"));
-    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
-    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }
 
 } // namespace

@@ -11,10 +11,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
-using Ecs::Bootstrap::GameApplication;
 using Tests::App::GameRun;
 using Tests::App::MainJob;
 using Tests::App::Step;
@@ -23,17 +23,9 @@ class HouseChapterRun : public MainJob {
 protected:
     // Every line of the run passed, down to its last one, and nothing was logged as an error.
     void ExpectPlayedToTheEnd(const GameRun& run, const std::string& lastLine) {
-        EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
-        std::string last;
-        for (const Step& step : run.steps) {
-            if (!step.text.starts_with("line ")) continue;
-            EXPECT_NE(step.text.find(" ok: "), std::string::npos) << step.text;
-            last = step.text;
-        }
-        EXPECT_TRUE(last.ends_with(" ok: " + lastLine)) << last;
-        EXPECT_TRUE(run.Has("save written"));
-        EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
-        EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+        const std::vector<std::string> lines = ExpectPlayedClean(run);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines.back().ends_with(" ok: " + lastLine)) << lines.back();
     }
 };
 

@@ -71,18 +71,20 @@ protected:
     }
 
     // A script played to its end: every line passed, the game saved and nothing logged as an error.
-    void ExpectPlayedClean(const GameRun& run) {
+    // Gives the script's lines as the run reported them.
+    std::vector<std::string> ExpectPlayedClean(const GameRun& run) {
         EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
-        std::size_t lines = 0;
+        std::vector<std::string> lines;
         for (const Step& step : run.steps) {
             if (!step.text.starts_with("line ")) continue;
-            ++lines;
             EXPECT_NE(step.text.find(" ok: "), std::string::npos) << step.text;
+            lines.push_back(step.text);
         }
-        EXPECT_GT(lines, 0u);
+        EXPECT_FALSE(lines.empty());
         EXPECT_TRUE(run.Has("save written"));
         EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
         EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+        return lines;
     }
 
     // The shipped content copied into a folder of this test's, one of its tables (a path under
