@@ -10,40 +10,42 @@ MainThreadScheduler::~MainThreadScheduler() {
     for (Waiter& waiter : waiters) waiter.handle.destroy();
 }
 
-MainThreadScheduler::Awaiter MainThreadScheduler::WaitForFrames(int frames, CancellationToken token) {
+MainThreadScheduler::Awaiter MainThreadScheduler::WaitForFrames(int frames, const CancellationToken& token) {
     Waiter waiter;
     waiter.kind = EWait::Frames;
     waiter.frame = _time.FrameCount() + (frames > 0 ? frames : 0);
-    waiter.token = std::move(token);
+    waiter.token = token;
     return Awaiter(*this, std::move(waiter), frames <= 0);
 }
 
 MainThreadScheduler::Awaiter MainThreadScheduler::WaitMilliseconds(std::int64_t milliseconds, ETimeKind kind,
-                                                                   CancellationToken token) {
+                                                                   const CancellationToken& token) {
     Waiter waiter;
     waiter.kind = EWait::Time;
     waiter.clock = kind;
     waiter.time = Now(kind) + static_cast<double>(milliseconds) / 1000.0;
-    waiter.token = std::move(token);
+    waiter.token = token;
     return Awaiter(*this, std::move(waiter), milliseconds <= 0);
 }
 
-MainThreadScheduler::Awaiter MainThreadScheduler::Wait(const Engine::AsyncHandleBase& handle, CancellationToken token) {
+MainThreadScheduler::Awaiter MainThreadScheduler::Wait(const Engine::AsyncHandleBase& handle,
+                                                       const CancellationToken& token) {
     Waiter waiter;
     waiter.kind = EWait::Handle;
     waiter.awaited = handle;
-    waiter.token = std::move(token);
+    waiter.token = token;
     const bool ready = !handle.IsValid() || handle.IsDone();
     return Awaiter(*this, std::move(waiter), ready);
 }
 
-MainThreadScheduler::Awaiter MainThreadScheduler::WaitUntil(std::function<bool()> condition, CancellationToken token) {
+MainThreadScheduler::Awaiter MainThreadScheduler::WaitUntil(std::function<bool()> condition,
+                                                            const CancellationToken& token) {
     if (!condition) throw Exception("[MainThreadScheduler] WaitUntil needs a condition");
     const bool ready = condition();
     Waiter waiter;
     waiter.kind = EWait::Condition;
     waiter.condition = std::move(condition);
-    waiter.token = std::move(token);
+    waiter.token = token;
     return Awaiter(*this, std::move(waiter), ready);
 }
 

@@ -56,14 +56,20 @@ public:
         bool _ready;
     };
 
+    // The waits take their token by reference and copy it themselves. A token copied into a by-value
+    // argument inside a coroutine's loop is, under GCC 12's optimiser, built on a later pass from
+    // registers that held the local before the coroutine was suspended: the wait then reads a stale
+    // token (it crashes, or reads as cancelled and the coroutine silently stops).
+
     // Resumes after that many rendered frames; 0 or less does not wait.
-    Awaiter WaitForFrames(int frames, CancellationToken token = {});
+    Awaiter WaitForFrames(int frames, const CancellationToken& token = {});
     // Resumes once that much real (or scaled) time has passed; 0 or less does not wait.
-    Awaiter WaitMilliseconds(std::int64_t milliseconds, ETimeKind kind = ETimeKind::Real, CancellationToken token = {});
+    Awaiter WaitMilliseconds(std::int64_t milliseconds, ETimeKind kind = ETimeKind::Real,
+                             const CancellationToken& token = {});
     // Resumes when the handle is done (at once when it already is), or when it is released.
-    Awaiter Wait(const Engine::AsyncHandleBase& handle, CancellationToken token = {});
+    Awaiter Wait(const Engine::AsyncHandleBase& handle, const CancellationToken& token = {});
     // Resumes in the first frame in which the condition holds (checked once a frame).
-    Awaiter WaitUntil(std::function<bool()> condition, CancellationToken token = {});
+    Awaiter WaitUntil(std::function<bool()> condition, const CancellationToken& token = {});
 
     void Update();
     // Destroys the waits whose owner is cancelled now instead of at the next update, so what their

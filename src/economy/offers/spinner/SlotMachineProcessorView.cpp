@@ -45,7 +45,6 @@ void PlaceCell(const Ref<SlotMachineItem>& cell, float y) {
 // One reel, a step a frame: the strip eases down by whole cells, and each whole cell passed moves
 // the cell that left the bottom to the top, so the strip never needs more cells than the reel has.
 Platform::Tasks::Task<> SpinRoutine(AHolderSlotMachinePanelView& view, ReelSpin spin) {
-    const Platform::Tasks::CancellationToken lifetime = view.RoutineLifetime();
     const float duration = view.Duration + static_cast<float>(spin.container) * SlotMachineProcessorView::ReelDelay;
     const float step = view.CellSize + view.Offset;
     const auto count = static_cast<std::int32_t>(spin.cells.size());
@@ -80,7 +79,7 @@ Platform::Tasks::Task<> SpinRoutine(AHolderSlotMachinePanelView& view, ReelSpin 
         const float share = std::clamp(travelled, 0.0f, 1.0f);
         MoveStrip(spin.strip,
                   {start.x + (destination.x - start.x) * share, start.y + (destination.y - start.y) * share});
-        co_await view.RoutineScheduler().WaitForFrames(1, lifetime);
+        co_await view.RoutineScheduler().WaitForFrames(1, view.RoutineLifetime());
     }
     view.Refresh(true);
     if (spin.pickedIndex >= 0 && spin.pickedIndex < count) {

@@ -108,7 +108,6 @@ void AWindow::Back(bool, bool) {}
 Task<> AWindow::BuildPanels() {
     if (_state != EState::New) co_return;
     _state = EState::LoadingPanels;
-    const CancellationToken token = _lifetime.Token();
     // Every load starts before the first is awaited; a failed one is logged and does not block.
     const std::vector<Task<>> loads = StartEach(_builders, &IPanelBuilder::LoadPanel);
     std::size_t head = 0;
@@ -118,7 +117,7 @@ Task<> AWindow::BuildPanels() {
             ++head;
             continue;
         }
-        co_await Scheduler().WaitForFrames(1, token);
+        co_await Scheduler().WaitForFrames(1, _lifetime.Token());
     }
     _state = EState::Builded;
 }
@@ -130,11 +129,10 @@ Task<> AWindow::OnShow() {
 }
 
 Task<> AWindow::Showing() {
-    const CancellationToken token = _lifetime.Token();
     _isVisible = true;
     co_await BuildPanels();
     // A load started elsewhere (a prebuild) is still running.
-    while (_state != EState::Builded) co_await Scheduler().WaitForFrames(1, token);
+    while (_state != EState::Builded) co_await Scheduler().WaitForFrames(1, _lifetime.Token());
     if (!_isVisible) {
         D::Error("[AWindow]", Name(), " окно было выключено в момент инциализации");
         co_return;

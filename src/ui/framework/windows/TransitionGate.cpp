@@ -39,8 +39,8 @@ TransitionGate::Hold TransitionGate::Ask() {
 }
 
 Platform::Tasks::MainThreadScheduler::Awaiter TransitionGate::WaitFor(const Hold& hold,
-                                                                      Platform::Tasks::CancellationToken token) {
-    return _scheduler.WaitUntil([ticket = hold._ticket] { return ticket->granted; }, std::move(token));
+                                                                      const Platform::Tasks::CancellationToken& token) {
+    return _scheduler.WaitUntil([ticket = hold._ticket] { return ticket->granted; }, token);
 }
 
 std::size_t TransitionGate::WaitingCount() const {

@@ -53,8 +53,10 @@ public:
 
     // Takes a place in line; granted at once when the slot is free and nobody waits.
     Hold Ask();
-    // Waits (frame by frame, on the main thread) until the hold has the slot.
-    Platform::Tasks::MainThreadScheduler::Awaiter WaitFor(const Hold& hold, Platform::Tasks::CancellationToken token);
+    // Waits (frame by frame, on the main thread) until the hold has the slot. The token is taken by
+    // reference, as the scheduler's waits take theirs.
+    Platform::Tasks::MainThreadScheduler::Awaiter WaitFor(const Hold& hold,
+                                                          const Platform::Tasks::CancellationToken& token);
 
     bool IsBusy() const { return _state->busy; }
     std::size_t WaitingCount() const;

@@ -171,8 +171,8 @@ Task<> WindowsController::Open(Ui::WindowTypeKey type, EOpenWindowType openType,
     if (IsPopup(window) && current != nullptr && !IsPopup(*current)) {
         // A popup shows only over a window that finished loading.
         while (current->InProcessLoaded()) {
-            co_await _scheduler.WaitForFrames(1, token);
-            if (token.IsCancelled()) co_return;
+            co_await _scheduler.WaitForFrames(1, _lifetime.Token());
+            if (_lifetime.IsCancelled()) co_return;
         }
     }
     co_await Shown(window);

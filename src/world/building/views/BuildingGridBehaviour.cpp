@@ -33,7 +33,6 @@ void BuildingGridBehaviour::Hide(const Platform::Vector4& settings) {
 }
 
 Platform::Tasks::Task<> BuildingGridBehaviour::Fade() {
-    const Platform::Tasks::CancellationToken token = _lifetime.Token();
     _fading = true;
     const float start = _settings.w;
     float t = 0.0f;
@@ -41,7 +40,7 @@ Platform::Tasks::Task<> BuildingGridBehaviour::Fade() {
         _settings.w = start + (0.0f - start) * std::clamp(2.0f * t, 0.0f, 1.0f);
         t += _time->DeltaTime();
         _globals->SetVector(ParametersId, _settings);
-        co_await _scheduler->WaitForFrames(1, token);
+        co_await _scheduler->WaitForFrames(1, _lifetime.Token());
     }
     _fading = false;
     Owner().SetActive(_show);

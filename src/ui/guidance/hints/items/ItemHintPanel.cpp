@@ -48,9 +48,8 @@ void ItemHintPanelView::Show(DuderoEntity& element, RectTransform& body) {
 }
 
 Task<> ItemHintPanelView::Place(Ref<RectTransform> body) {
-    const Platform::Tasks::CancellationToken lifetime = Lifetime();
     for (int frame = 0; frame < PlacementFrames; ++frame) {
-        co_await Scheduler().WaitForFrames(1, lifetime);
+        co_await Scheduler().WaitForFrames(1, Lifetime());
         DuderoEntity* element = _target.Get();
         RectTransform* live = body.Get();
         // The element or the body went meanwhile: the panel stays where it is, unseen.

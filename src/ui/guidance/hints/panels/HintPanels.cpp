@@ -141,9 +141,8 @@ void HintPanel::Show(DuderoEntity& element, AUiDrawerBehaviour& drawer) {
 Task<> HintPanel::Place(Ref<AUiDrawerBehaviour> drawer, std::uint64_t showing) {
     auto* view = GetView<HintPanelView>();
     if (view == nullptr) co_return;
-    const Platform::Tasks::CancellationToken lifetime = view->Lifetime();
     for (int pass = 0; pass < 2; ++pass) {
-        co_await view->Scheduler().WaitForFrames(1, lifetime);
+        co_await view->Scheduler().WaitForFrames(1, view->Lifetime());
         if (showing != _showing) co_return;
         DuderoEntity* element = _element.Get();
         const AUiDrawerBehaviour* live = drawer.Get();
