@@ -142,8 +142,8 @@ void ContextBase::DestroyAllEntities() {
     if (_retained.Count() > 0) {
         std::string held;
         for (Entity* entity : _retained) {
-            if (!held.empty()) held += ", ";
-            held += entity->ToString();
+            if (!held.empty()) held += "; ";
+            held += entity->ToString() + " by " + entity->OwnerNames();
         }
         throw Exception("Context '" + _contextInfo.name + "' still has " + std::to_string(_retained.Count()) +
                             " retained entities after destroying all of them: " + held,

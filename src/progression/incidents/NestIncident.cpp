@@ -21,6 +21,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
@@ -37,7 +38,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Ecs::Incidents {
@@ -173,7 +174,10 @@ const char* SetIncidentNpcParametersSystem::ActionOf(EIncidentType type) {
     case EIncidentType::MutantAttack:
         return Action;
     }
-    throw std::invalid_argument("type");
+    // The incidents table refuses any other kind as it loads, so this is a caller's fault.
+    VARNHOLT_ASSERT(false, "[SetIncidentNpcParametersSystem] No incident type " +
+                               std::to_string(static_cast<std::int32_t>(type)));
+    return Action;
 }
 
 bool SetIncidentNpcParametersSystem::Filter(GameEntity* entity) { return entity->hasNpc(); }

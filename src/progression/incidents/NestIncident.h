@@ -104,7 +104,8 @@ public:
     SetIncidentNpcParametersSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
                                    ::Shared::IncidentContextProvider& incidents, ::Shared::MapContextProvider& map);
 
-    // The action of an incident's character; another kind throws an argument error naming "type".
+    // The action of an incident's character, the same for every kind. A value that is no kind is a
+    // broken precondition: the incidents table refuses it at load.
     static const char* ActionOf(EIncidentType type);
 
 protected:

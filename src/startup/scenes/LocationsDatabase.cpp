@@ -80,6 +80,14 @@ const LocationPresetData& LocationData::GetPreset(std::string_view presetId) con
     throw Platform::Exception("No preset [" + std::string(presetId) + "] for [" + Scene.ToString() + "] found!");
 }
 
+bool LocationData::HasPreset(std::string_view presetId) const {
+    if (Type == ::Ecs::Maps::EMapPointType::Raid) return !Presets.empty();
+    for (const LocationPresetData& preset : Presets) {
+        if (preset.Id == presetId) return true;
+    }
+    return false;
+}
+
 const LocationData* LocationsDatabase::GetLocation(const LocationId& id) const {
     for (const LocationData& location : Locations) {
         if (location.Id == id) return &location;

@@ -61,6 +61,8 @@ struct LocationData {
     // A raid's first preset whatever the id; otherwise the preset of that id. Throws "No preset
     // [{0}] for [{1}] found!" when there is none (a raid without presets too).
     const LocationPresetData& GetPreset(std::string_view presetId) const;
+    // Whether GetPreset finds a preset for that id; a reader of stored ids asks first.
+    bool HasPreset(std::string_view presetId) const;
 };
 
 class LocationsDatabase {

@@ -2,6 +2,11 @@
 
 #include "IncidentMapScene.h"
 
+#include "platform/core/Assert.h"
+#include "progression/incidents/keys/EIncidentType.h"
+
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -383,13 +388,24 @@ TEST(NestIncidentTest, TheIncidentsCreaturesCarryTheIncidentBitAndItsCharacterIt
     EXPECT_FALSE(walker.hasAction());
     ASSERT_TRUE(dider.hasAction());
     EXPECT_EQ(dider.action().Id.Value(), "Action.IncidentInProgress");
-    try {
-        SetIncidentNpcParametersSystem::ActionOf(static_cast<EIncidentType>(9));
-        ADD_FAILURE() << "no throw";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "type");
+    for (const auto& member : EIncidentTypeMembers) {
+        EXPECT_STREQ(SetIncidentNpcParametersSystem::ActionOf(static_cast<EIncidentType>(member.value)),
+                     "Action.IncidentInProgress");
     }
 }
+
+#if VARNHOLT_ASSERTS
+// A value that is no kind never comes from the incidents table (it refuses one at load, naming the
+// file and the row): handed in anyway, it is the caller's fault, not an argument error to catch.
+TEST(NestIncidentTest, AnIncidentTypeThatIsNoKindIsABrokenPrecondition) {
+    struct NoKind {};
+    const Platform::ScopedAssertHook hook([](std::string_view, std::string_view message, const char*, int) {
+        EXPECT_NE(message.find("No incident type 9"), std::string_view::npos) << message;
+        throw NoKind{};
+    });
+    EXPECT_THROW((void)SetIncidentNpcParametersSystem::ActionOf(static_cast<EIncidentType>(9)), NoKind);
+}
+#endif
 
 TEST(NestIncidentTest, TheNestsCharacterIsBusyAndStandsInTheLocationWhileTheSceneLives) {
     NestLocation location;

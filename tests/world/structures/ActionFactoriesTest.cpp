@@ -46,7 +46,7 @@ constexpr const char* Table = R"({
             {"Id": "SearchShelf", "Tool": "Picklock", "AnimationShort": 4, "AnimationLong": 2},
             {"Id": "Breaking"}],
   "GameActions": [{"Id": "Trader", "Actions": [{"Type": "Dialogue"}, {"Type": "Quest"}]}],
-  "GameTypes": [{"Id": "Dialogue"}, {"Id": "Quest"}]})";
+  "GameTypes": [{"Id": "Dialogue", "AnimationShort": 11}, {"Id": "Quest", "AnimationShort": 11}]})";
 
 // One run of a system, as the frame runs it.
 void React(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }

@@ -24,7 +24,8 @@ constexpr const char* SmallDatabase = R"({
   "Types": [{"Id": "SearchShelf", "Icon": "Search", "Tool": "Picklock", "AnimationShort": 4,
              "OperateAt": ["Closed"], "OperateNotAt": ["Locked", "Used"]}],
   "GameActions": [{"Id": "Action.Talk", "Actions": [{"Type": "Dialogue"}]}],
-  "GameTypes": [{"Id": "Dialogue", "Icon": "Dialogue", "OperateAt": ["Idle"], "OperateNotAt": ["Dead"]}],
+  "GameTypes": [{"Id": "Dialogue", "Icon": "Dialogue", "AnimationShort": 11, "OperateAt": ["Idle"],
+                 "OperateNotAt": ["Dead"]}],
   "ActionsSettings": {"DistanceType": "Use3D"}})";
 
 TEST(ActionsDatabase, ReadsSetsTypesAndSettings) {
@@ -90,6 +91,35 @@ TEST(ActionsDatabase, DamagedContentIsRefusedWithItsPlace) {
             EXPECT_NE(std::string(error.what()).find(row.expected), std::string::npos) << error.what();
         }
     }
+}
+
+// The plan of a talk, a quest, a task, a heal, the pet and an incident's talk opens with the row's
+// short animation: a row of such a kind without one is refused at load, naming the file and the row,
+// instead of a plan that throws each time the player takes the action.
+TEST(ActionsDatabase, AKindWhoseWorkOpensWithTheShortAnimationNeedsOne) {
+    for (const char* table : {"Types", "GameTypes"}) {
+        for (const char* kind : {"Dialogue", "Quest", "Task", "Heal", "Pet", "IncidentInProgress"}) {
+            for (const char* animation : {"", ", \"AnimationShort\": -1"}) {
+                const std::string text = std::string(R"({")") + table + R"(": [{"Id": "KickDoor"}, {"Id": ")" + kind +
+                                         "\"" + animation + "}]}";
+                SCOPED_TRACE(text);
+                try {
+                    (void)ActionsDatabase::Parse(text, "actions.json");
+                    ADD_FAILURE() << "accepted";
+                } catch (const Platform::DataException& error) {
+                    const std::string what = error.what();
+                    EXPECT_NE(what.find("actions.json"), std::string::npos) << what;
+                    EXPECT_NE(what.find(std::string(table) + "[1].AnimationShort"), std::string::npos) << what;
+                    EXPECT_NE(what.find(kind), std::string::npos) << what;
+                }
+            }
+        }
+    }
+    // Animation 0 is one; a kind whose work opens otherwise needs none.
+    const auto database = ActionsDatabase::Parse(
+        R"({"GameTypes": [{"Id": "Pet", "AnimationShort": 0}], "Types": [{"Id": "KickDoor"}]})", "actions.json");
+    EXPECT_EQ(static_cast<int>(database->GetGameActionType(Plan::EActionType::Pet).AnimationShort), 0);
+    EXPECT_EQ(static_cast<int>(database->GetActionType(Plan::EActionType::KickDoor).AnimationShort), -1);
 }
 
 TEST(ActionsDatabase, TheShippedTableLoadsAndEveryEntryHasItsTypeRow) {

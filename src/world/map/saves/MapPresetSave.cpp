@@ -9,6 +9,7 @@
 #include "persistence/saves/RecordBackup.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
+#include "startup/scenes/LocationsDatabase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,9 +82,22 @@ void MapPresetLoadProcessor::Initialize() {
     for (const MapPresetData& data : save.List) {
         MapEntity* location = GetEntityWithName(map, data.Location);
         if (location == nullptr) continue;
-        location->ReplacePreset(data.CurrentPreset);
-        location->ReplaceNextPreset(data.NextPreset);
+        const Plan::LocationData* row = _locations.GetLocation(data.Location);
+        location->ReplacePreset(KnownPreset(row, data.Location, data.CurrentPreset, "current"));
+        location->ReplaceNextPreset(KnownPreset(row, data.Location, data.NextPreset, "next"));
     }
+}
+
+// A preset the content has dropped since the save was written would stop every start where the
+// location's data is read; the location goes back to its first preset, as on a new game, and the
+// rest of the save stays.
+std::string MapPresetLoadProcessor::KnownPreset(const Plan::LocationData* row, const std::string& location,
+                                                const std::string& preset, std::string_view which) {
+    if (row == nullptr || row->Presets.empty() || row->HasPreset(preset)) return preset;
+    const std::string& fallback = row->Presets.front().Id;
+    D::Warning("[MapPresetLoadProcessor] The save names the " + std::string(which) + " preset [" + preset + "] of [" +
+               location + "], which the content no longer has: [" + fallback + "] is used instead");
+    return fallback;
 }
 
 } // namespace Saves

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Shared {
@@ -17,6 +18,11 @@ class MapContextProvider;
 namespace Zelk::DataService {
 class IDataService;
 }
+
+namespace Plan {
+class LocationsDatabase;
+struct LocationData;
+} // namespace Plan
 
 namespace Saves {
 
@@ -65,6 +71,7 @@ public:
 struct MapPresetLoadProcessorNeeds {
     Zelk::DataService::IDataService& _data;
     ::Shared::MapContextProvider& _map;
+    const Plan::LocationsDatabase& _locations;
 };
 
 // At scene start every location the record names gets its stored presets back.
@@ -76,8 +83,13 @@ public:
     using Keeps::Keeps;
 
     // Entries of locations the map does not know are skipped. A record that cannot be read is logged,
-    // kept once under its key with ".bak" and read as none.
+    // kept once under its key with ".bak" and read as none. A preset name the location's row no
+    // longer has is replaced by the row's first preset, with a warning.
     void Initialize() override;
+
+private:
+    static std::string KnownPreset(const Plan::LocationData* row, const std::string& location,
+                                   const std::string& preset, std::string_view which);
 };
 
 } // namespace Saves

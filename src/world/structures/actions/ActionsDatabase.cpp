@@ -25,6 +25,23 @@ constexpr ::Ecs::Keys::EnumMember DistanceTypes[] = {{0, "Use2D"}, {1, "Use3D"}}
     fields.Refuse(name, "unknown action kind \"" + text + "\"");
 }
 
+// The kinds whose plan opens with the short animation (a talk, a quest, a task, a heal, the pet, the
+// talk of an incident): the animation is played from the row, so a row without one would be a
+// plan that fails each time a player takes the action.
+bool OpensWithShortAnimation(::Plan::EActionType type) {
+    switch (type) {
+    case ::Plan::EActionType::Dialogue:
+    case ::Plan::EActionType::Quest:
+    case ::Plan::EActionType::Task:
+    case ::Plan::EActionType::Heal:
+    case ::Plan::EActionType::Pet:
+    case ::Plan::EActionType::IncidentInProgress:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ReadParameters(Fields& fields, std::string_view name, std::vector<::Storekeeper::ConsumableParameter>& out) {
     fields.Objects(name, [&out](Fields& row) {
         auto& parameter = out.emplace_back();
@@ -67,6 +84,10 @@ std::vector<AActionType<TOperate>> ReadTypes(Fields& fields, std::string_view na
         row.Enum("Tool", type.Tool, ::Storekeeper::Tools::EToolTypeMembers, "tool");
         std::int32_t animation = -1;
         row.Read("AnimationShort", animation);
+        if (animation == -1 && OpensWithShortAnimation(type.Id)) {
+            row.Refuse("AnimationShort", "missing: the work of a " + Texts::ActionTypeText(type.Id) +
+                                             " action opens with its short animation");
+        }
         type.AnimationShort = static_cast<::Ecs::Humans::Enums::EHumanAnimatorAction>(animation);
         animation = -1;
         row.Read("AnimationLong", animation);

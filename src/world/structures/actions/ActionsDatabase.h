@@ -97,6 +97,8 @@ public:
     //       "Rewards"?: [parameter], "Log"?, "Uninterruptible"?}]}, parameter: {"Type", "Amount"}
     // type: {"Id": action kind, "Icon"?, "Tool"?, "AnimationShort"?, "AnimationLong"? (numbers, -1
     //       for none), "OperateAt"?: [bit names], "OperateNotAt"?: [bit names]}
+    // A type of a kind whose work opens with the short animation (Dialogue, Quest, Task, Heal, Pet,
+    // IncidentInProgress) must give "AnimationShort"; a row without it is refused with its place.
     static std::shared_ptr<ActionsDatabase> Load(const std::filesystem::path& file);
     static std::shared_ptr<ActionsDatabase> Parse(std::string_view text, const std::string& fileName);
     static std::shared_ptr<ActionsDatabase> Read(const nlohmann::json& document, const std::string& fileName);

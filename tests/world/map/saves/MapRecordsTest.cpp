@@ -7,6 +7,8 @@
 #include "persistence/saves/location/LocationSave.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
 #include "persistence/saves/location/cycle/MapSaveProcessors.h"
+#include "platform/core/Exception.h"
+#include "startup/scenes/LocationsDatabase.h"
 #include "world/map/MapLocationSaveProcessor.h"
 #include "world/map/RunPathController.h"
 #include "world/map/saves/LocationMapSaveDataProcessor.h"
@@ -18,6 +20,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace MapSavesTests {
 namespace {
@@ -485,7 +489,7 @@ TEST_F(Movements, ADamagedRecordIsKeptUnderBakAndReadAsNoTrips) {
 
 struct Presets : ::testing::Test, MapWorld {
     Saves::MapPresetSaveProcessor save{{map, data}, facade};
-    Saves::MapPresetLoadProcessor load{data, map};
+    Saves::MapPresetLoadProcessor load{data, map, locations};
 };
 
 TEST_F(Presets, LocationsAndPointsAreListedAndAnEmptyListIsStillWritten) {
@@ -517,6 +521,56 @@ TEST_F(Presets, LoadGivesTheKnownLocationsTheirPresetsBack) {
         load.Initialize();
         EXPECT_EQ(forest.preset().Name, "F.1") << text;
     }
+}
+
+// A save written before the content dropped a preset: that name goes back to the location's first
+// preset with a warning naming it, every other name is kept, and nothing is refused.
+TEST_F(Presets, APresetTheContentNoLongerHasIsResetToTheFirstWithAWarning) {
+    struct Case {
+        const char* name;
+        const char* current;
+        const char* next;
+        const char* expectedCurrent;
+        const char* expectedNext;
+        std::vector<std::string> warned;
+    };
+    const Case cases[] = {
+        {"both known", "F.1", "F.2", "F.1", "F.2", {}},
+        {"the current one gone", "Forest.Gone", "F.2", "Location.Forest.A", "F.2", {"current preset [Forest.Gone]"}},
+        {"the next one gone", "F.1", "Forest.Gone", "F.1", "Location.Forest.A", {"next preset [Forest.Gone]"}},
+        {"both gone",
+         "Old.1",
+         "Old.2",
+         "Location.Forest.A",
+         "Location.Forest.A",
+         {"current preset [Old.1]", "next preset [Old.2]"}},
+        {"an empty name", "", "F.2", "Location.Forest.A", "F.2", {"current preset []"}},
+    };
+    MapEntity& forest = Location("Location.Forest");
+    MapEntity& camp = Location("Location.Camp", Ecs::Maps::EMapPointType::Point);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Saves::MapPresetSave save;
+        save.List.push_back({"Location.Forest", c.current, c.next});
+        save.List.push_back({"Location.Camp", "Location.Camp.A", "Location.Camp.A"});
+        data.SetObject(Saves::MapPresetSave::Key, save);
+        Platform::LogCapture capture;
+        load.Initialize();
+        EXPECT_EQ(forest.preset().Name, c.expectedCurrent);
+        EXPECT_EQ(forest.nextPreset().Name, c.expectedNext);
+        EXPECT_EQ(camp.preset().Name, "Location.Camp.A");
+        EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), c.warned.size());
+        EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 0u);
+        for (const std::string& warned : c.warned)
+            EXPECT_TRUE(Logged(capture, Platform::ELogLevel::Warning, warned + " of [Location.Forest]")) << warned;
+        // What the location's data is then read by finds both.
+        const Plan::LocationData& row = *locations.GetLocation("Location.Forest");
+        EXPECT_NO_THROW((void)row.GetPreset(forest.preset().Name));
+        EXPECT_NO_THROW((void)row.GetPreset(forest.nextPreset().Name));
+    }
+    // The table itself still refuses a name it does not have.
+    EXPECT_THROW((void)locations.GetLocation("Location.Forest")->GetPreset("Forest.Gone"), Platform::Exception);
+    EXPECT_FALSE(locations.GetLocation("Location.Forest")->HasPreset("Forest.Gone"));
 }
 
 TEST_F(Presets, ADamagedRecordIsKeptUnderBakAndChangesNothing) {

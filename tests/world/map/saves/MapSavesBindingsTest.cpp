@@ -34,6 +34,7 @@ TEST(MapSavesBindings, TheWorldMapSceneSavesEveryLocationAndStartsInBindingOrder
     Platform::Di::Container project("Project");
     project.BindInstance<Zelk::DataService::IDataService>(world.data);
     project.BindInstance(world.map);
+    project.BindInstance(world.locations);
     project.BindInstance(world.sharedProvider);
     project.BindInstance<Saves::ISaveFacade>(world.facade);
     project.BindInstance<Saves::ISaveBridge>(bridge);

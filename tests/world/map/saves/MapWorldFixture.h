@@ -14,6 +14,7 @@
 #include "persistence/saves/ISaveFacade.h"
 #include "persistence/saves/ISaveProcess.h"
 #include "platform/core/LogSink.h"
+#include "startup/scenes/LocationsDatabase.h"
 
 #include "support/persistence/MemoryDataService.h"
 
@@ -71,6 +72,15 @@ struct MapWorld {
         });
     }
 
+    // The rows the preset reader checks stored names against: the names Location() gives, and two
+    // more of the forest's.
+    Plan::LocationsDatabase locations = Plan::LocationsDatabase::Parse(R"([
+      {"Id": "Location.Base", "Scene": "Base", "Presets": [{"Id": "Location.Base.A"}]},
+      {"Id": "Location.Forest", "Scene": "Forest", "Presets": [{"Id": "Location.Forest.A"},
+       {"Id": "Location.Forest.B"}, {"Id": "F.1"}, {"Id": "F.2"}]},
+      {"Id": "Location.House", "Scene": "House", "Presets": [{"Id": "Location.House.A"}]},
+      {"Id": "Location.Camp", "Scene": "Camp", "Type": "Point", "Presets": [{"Id": "Location.Camp.A"}]}])",
+                                                                       "locations.json");
     MapContext project;
     MapContext scene;
     SharedContext shared;

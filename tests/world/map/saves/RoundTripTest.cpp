@@ -113,7 +113,7 @@ TEST(RoundTrip, AVisitedLocationAndATripUnderWaySurviveARestart) {
     Ecs::Maps::MapLocationSaveProcessor saves{{*data}};
     saves.Load(forest);
     saves.Load(house);
-    Saves::MapPresetLoadProcessor presets{*data, world.map};
+    Saves::MapPresetLoadProcessor presets{*data, world.map, world.locations};
     presets.Initialize();
 
     EXPECT_FALSE(forest.isAvailable());
