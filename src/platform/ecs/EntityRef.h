@@ -2,6 +2,7 @@
 
 #include "platform/ecs/EntityOwner.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -9,7 +10,10 @@ namespace Platform::Ecs {
 
 // Holds one entity retained under its own owner identity for as long as it holds it, so an entity
 // kept across frames or suspension points can be destroyed but never go back to its context and
-// come out again as someone else. A held entity that was destroyed reads as such (isEnabled()).
+// come out again as someone else. The moment the held entity is destroyed it is let go and the
+// reference reads as null: a holder that outlives its context's reset (a panel, a pool, a scene
+// behaviour) must not keep the context from being emptied. An entity given after it was destroyed
+// is held as it is (it reads as such, isEnabled()) until the reference lets go of it.
 template <typename TEntity>
 class EntityRef {
 public:
@@ -23,7 +27,14 @@ public:
     void Reset(TEntity* entity = nullptr) {
         if (entity == _entity) return;
         if (entity != nullptr) entity->Retain(&_owner);
-        if (TEntity* previous = std::exchange(_entity, entity)) previous->Release(&_owner);
+        TEntity* previous = std::exchange(_entity, entity);
+        const std::uint64_t previousToken = std::exchange(_destroyed, 0);
+        if (entity != nullptr && entity->isEnabled())
+            _destroyed = entity->OnDestroyEntity().Subscribe([this](auto*) { Reset(); });
+        if (previous != nullptr) {
+            if (previousToken != 0) previous->OnDestroyEntity().Unsubscribe(previousToken);
+            previous->Release(&_owner);
+        }
     }
     EntityRef& operator=(TEntity* entity) {
         Reset(entity);
@@ -41,6 +52,8 @@ public:
 private:
     EntityOwner _owner;
     TEntity* _entity = nullptr;
+    // The subscription to the held entity's destruction; 0 when none.
+    std::uint64_t _destroyed = 0;
 };
 
 } // namespace Platform::Ecs

@@ -80,7 +80,10 @@ TEST(Ownership, OwnersCountWhatTheyRetainAndAreNamed) {
     EXPECT_EQ(keeper.retainedEntities(), 0);
 }
 
-TEST(EntityRef, KeepsADestroyedEntityFromBeingReusedUntilItLetsGo) {
+// A holder that outlives its context's reset (a panel, a pool, a scene behaviour) must not keep the
+// context from being emptied: the reference lets go the moment its entity is destroyed, and the
+// object may be handed out again, never through the reference.
+TEST(EntityRef, LetsGoTheMomentItsEntityIsDestroyed) {
     TestContext context;
     EntityRef<TestEntity> held("loader");
     TestEntity* entity = context.CreateEntity();
@@ -88,8 +91,32 @@ TEST(EntityRef, KeepsADestroyedEntityFromBeingReusedUntilItLetsGo) {
     EXPECT_TRUE(entity->IsRetainedBy(&held.owner()));
 
     entity->Destroy();
+    EXPECT_FALSE(held);
+    EXPECT_EQ(held.owner().retainedEntities(), 0);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_NO_THROW(context.DestroyAllEntities());
+
+    // Held again later, the reused object is followed in its new life.
     TestEntity* next = context.CreateEntity();
-    EXPECT_NE(next, entity); // the held object is not handed out again
+    EXPECT_EQ(next, entity);
+    held.Reset(next);
+    context.DestroyAllEntities();
+    EXPECT_FALSE(held);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+}
+
+// Given one that was destroyed already, it holds it as it is until it lets go: the object is not
+// handed out again meanwhile, and a held entity it let go of is no longer followed.
+TEST(EntityRef, KeepsAnEntityGivenDestroyedFromBeingReusedUntilItLetsGo) {
+    TestContext context;
+    EntityOwner keeper("keeper");
+    TestEntity* entity = context.CreateEntity();
+    entity->Retain(&keeper);
+    entity->Destroy();
+    EntityRef<TestEntity> held("loader", entity);
+    entity->Release(&keeper);
+    TestEntity* next = context.CreateEntity();
+    EXPECT_NE(next, entity);
     EXPECT_FALSE(held->isEnabled());
     EXPECT_EQ(context.retainedEntitiesCount(), 1);
 
@@ -97,6 +124,12 @@ TEST(EntityRef, KeepsADestroyedEntityFromBeingReusedUntilItLetsGo) {
     EXPECT_FALSE(held);
     EXPECT_EQ(context.retainedEntitiesCount(), 0);
     EXPECT_EQ(context.CreateEntity(), entity); // now it may be
+
+    EntityRef<TestEntity> other("other", next);
+    other.Reset(entity);
+    next->Destroy(); // no longer followed: nothing to let go of twice
+    EXPECT_TRUE(other == entity);
+    EXPECT_EQ(entity->retainCount(), 2);
 }
 
 TEST(EntityRef, RetainsTheNewEntityBeforeLettingTheOldGoAndReleasesOnDestruction) {

@@ -249,8 +249,11 @@ TEST_F(Tree, APoolHandsOutTheLastReturnedElementRenamedAndShown) {
     // A second return fails: the parked element has no name left.
     pool.Return(*taken[1]);
     EXPECT_THROW(pool.Return(*taken[1]), Platform::Exception);
-    // A parked element destroyed meanwhile is skipped.
+    // A parked element destroyed meanwhile (its context emptied) leaves the pool at once: nothing
+    // keeps it from going back to its context.
     taken[0]->Destroy();
+    EXPECT_EQ(pool.ParkedCount(), 1u);
+    EXPECT_EQ(taken[0]->retainCount(), 0);
     DuderoEntity* fresh = pool.Get(list, *panel, "Fresh");
     EXPECT_EQ(fresh, taken[1]);
     pool.Dispose();
