@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test. Exits non-zero on any failure.
+# Installs what is missing; builds the Release game as users run it and plays every shipped script
+# on it; builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test. Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+
+# The game users run: an optimised build shows faults the sanitizer build hides.
+game=$(./scripts/build-release.sh)
+rm -rf build/play-all
+./scripts/play-all.sh "$game" build/play-all
 
 build=build/debug-asan
 # One job per core, as far as memory holds a sanitizer compiler per job.
