@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test. Exits non-zero on any failure.
+# Installs what is missing; builds the Release game as users run it, plays every shipped script on it
+# and runs the test programs marked OPTIMISED on it; builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+
+# The game users run: an optimised build shows faults the sanitizer build hides. Every shipped script
+# is played on it, and the test programs whose cases once failed only there run on it too.
+game=$(./scripts/build-release.sh varnholt optimised_tests)
+rm -rf build/play-all
+./scripts/play-all.sh "$game" build/play-all
+ctest --test-dir build/release -L optimised --output-on-failure -j "$(nproc)"
 
 build=build/debug-asan
 # One job per core, as far as memory holds a sanitizer compiler per job.

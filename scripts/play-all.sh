@@ -71,8 +71,9 @@ rows=$(awk '
 }
 
 declare -A state # a played script's data folder, or "failed"
-failures=0
-played=0
+passed=0
+failed=0
+skipped=0
 total_start=$(date +%s%N)
 while IFS='|' read -r _ script on options content _; do
   script=$(echo "$script" | tr -d '` ')
@@ -96,7 +97,7 @@ while IFS='|' read -r _ script on options content _; do
     if [ "$previous" = failed ]; then
       printf 'skipped  %-32s (%s failed)\n' "$script" "$on"
       state[$script]=failed
-      failures=$((failures + 1))
+      skipped=$((skipped + 1))
       continue
     fi
     cp -a "$previous" "$folder"
@@ -116,21 +117,21 @@ while IFS='|' read -r _ script on options content _; do
   code=$?
   set -e
   seconds=$(tenths "$start")
-  played=$((played + 1))
   if [ "$code" -eq 0 ]; then
     printf 'ok       %-32s %6s s\n' "$script" "$seconds"
     state[$script]=$folder
+    passed=$((passed + 1))
   else
     why="exit code $code"
     [ "$code" -gt 128 ] && why="signal $((code - 128))"
     printf 'FAILED   %-32s %6s s  (%s)\n' "$script" "$seconds" "$why"
     tail -n 25 "$log" | sed 's/^/    /'
     state[$script]=failed
-    failures=$((failures + 1))
+    failed=$((failed + 1))
   fi
 done <<<"$rows"
 
 total=$(tenths "$total_start")
-printf '%d scripts played in %s s, %d failed or skipped; logs and folders in %s\n' "$played" "$total" \
-  "$failures" "$work"
-[ "$failures" -eq 0 ]
+echo "played in $total s; logs and data folders in $work"
+echo "scripts: $passed passed, $failed failed, $skipped skipped"
+[ "$failed" -eq 0 ] && [ "$skipped" -eq 0 ]

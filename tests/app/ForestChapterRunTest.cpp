@@ -1,13 +1,15 @@
 // The world map's and the Forest's tutorial chapters played end to end: the first loop plays from
-// home, then content/scripts/forest.script on its data folder takes Dider's forest quest, follows the
-// map chapter's finger to the Forest, fells a pine, empties the tent, goes home by the result
-// screen, hands the quest in and travels once more until both chapters are complete.
+// home, then content/scripts/forest.script on its data folder hands the rope in to Dider and takes his
+// forest quest, follows the map chapter's finger to the Forest, fells a pine, empties the tent, goes
+// home by the result screen, hands the quest in and travels once more until both chapters are
+// complete; a restart after it keeps both rewards once.
 
 #include "MainJob.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplet
 
     // Each chapter was seen at its steps, in the order the script plays them.
     const std::vector<std::string> milestones{
+        "wait-until quest Quest.Dider.Rope absent 5",
+        "wait-until trade Currency.Coins 75 5",
         "wait-until quest Quest.7 Active 5",
         "wait-until tutorial Location.MapWorld index 1020 5",
         "wait-until pointer Root.Map.Location.Forest 5",
@@ -61,6 +65,20 @@ TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplet
                                        << milestones[next < milestones.size() ? next : 0];
     EXPECT_TRUE(HasLine(lines, "tap Root.LocationResult.LocationResultPanel.GoBaseButton"));
     EXPECT_NE(lines.back().find("save-and-quit"), std::string::npos) << lines.back();
+
+    // A restart keeps both hand-ins and pays neither again: the rope's 10 and the pine's 20 on the
+    // loop's 65, the rope still carried, and Dider has nothing left to take back.
+    const std::filesystem::path restart = folder.Path() / "restart.script";
+    std::ofstream(restart) << "expect location Location.Base\n"
+                              "wait 2\n"
+                              "expect trade Currency.Coins 95\n"
+                              "expect quest Quest.Dider.Rope absent\n"
+                              "expect quest Quest.7 absent\n"
+                              "expect item Resource.Rope 2\n"
+                              "save-and-quit\n";
+    const GameRun again = Play({"--script", restart.string()});
+    EXPECT_TRUE(again.Has("save file loaded"));
+    EXPECT_EQ(ExpectPlayedClean(again).size(), 7u);
 }
 
 } // namespace

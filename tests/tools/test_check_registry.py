@@ -2,15 +2,14 @@
 names the class and manifest line of a defined class with no entry, and the file of an entry that no
 row names."""
 
-import io
 import os
 import sys
 import tempfile
 import unittest
-from contextlib import redirect_stdout
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import check_registry  # noqa: E402
+from planted import run_check, write_tree  # noqa: E402
 
 MANIFEST = """\
 installer Scene
@@ -47,17 +46,8 @@ def check(files, drop=(), waiting=None):
         tree.update(files)
         if waiting is not None:
             tree["src/composition/manifests/waiting.txt"] = waiting
-        for path, text in tree.items():
-            if path in drop:
-                continue
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write(text)
-        out = io.StringIO()
-        with redirect_stdout(out):
-            status = check_registry.main(["--root", root])
-        return status, out.getvalue().splitlines()
+        write_tree(root, {path: text for path, text in tree.items() if path not in drop})
+        return run_check(check_registry.main, root)
 
 
 REGISTRY = "src/a/ARegistry.cpp"

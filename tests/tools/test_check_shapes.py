@@ -1,15 +1,14 @@
 """The shape check on small planted trees: it names file and line of each local cancellation token
 handed to a wait inside a coroutine's loop, and passes the shapes that are safe."""
 
-import io
 import os
 import sys
 import tempfile
 import unittest
-from contextlib import redirect_stdout
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import check_shapes  # noqa: E402
+from planted import run_check, write_tree  # noqa: E402
 
 LOCAL_THEN_LOOP = """\
 Task<> View::Place() {
@@ -79,15 +78,8 @@ Task<> View::Place() {
 class ShapeCheckTest(unittest.TestCase):
     def run_on(self, files):
         with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
-                full = os.path.join(root, path)
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8") as f:
-                    f.write(text)
-            out = io.StringIO()
-            with redirect_stdout(out):
-                status = check_shapes.main(["--root", root])
-            return status, out.getvalue().splitlines()
+            write_tree(root, files)
+            return run_check(check_shapes.main, root)
 
     def test_each_local_token_handed_to_a_wait_in_a_loop_is_named_with_its_line(self):
         status, lines = self.run_on(

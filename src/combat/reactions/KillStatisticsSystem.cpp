@@ -12,7 +12,6 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"
 
-#include <array>
 #include <string_view>
 
 namespace Ecs::Combat {
@@ -23,8 +22,7 @@ using ::Ecs::Games::ECharacterType;
 using ::Ecs::Games::GameContextExtensions;
 
 std::string_view CharacterTypeName(const GameEntity& target) {
-    static constexpr std::array<std::string_view, 6> names = {"Mutant", "Human",     "Animal",
-                                                              "Nest",   "Mechanism", "Turret"};
+    const auto& names = KillStatisticsAndAnalyticsSystem::CharacterTypeNames;
     const auto type =
         static_cast<std::size_t>(target.hasCharacterType() ? target.characterType().Type : ECharacterType::Mutant);
     return type < names.size() ? names[type] : std::string_view("Mutant");

@@ -11,7 +11,9 @@
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zelk::Analytics {
@@ -44,6 +46,9 @@ class KillStatisticsAndAnalyticsSystem final : public Ecs::AReactiveSystem<Umpir
                                                private Platform::Di::Keeps<KillStatisticsAndAnalyticsSystemNeeds> {
 public:
     static constexpr const char* PlayerHolder = "Player";
+    // The target's kind in the keys, by its ECharacterType; a kind beyond these counts as a mutant.
+    static constexpr std::array<std::string_view, 6> CharacterTypeNames = {"Mutant", "Human",     "Animal",
+                                                                           "Nest",   "Mechanism", "Turret"};
 
     explicit KillStatisticsAndAnalyticsSystem(const KillStatisticsAndAnalyticsSystemNeeds& needs);
 

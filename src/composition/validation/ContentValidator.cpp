@@ -3,6 +3,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "composition/GameContent.h"
 #include "composition/SceneRegistration.h"
+#include "composition/validation/RaisedStatistics.h"
 #include "composition/validation/ScriptFacts.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/TradeKeys.h"
@@ -13,6 +14,7 @@
 #include "progression/arena/ArenaDatabaseAsset.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
+#include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/databases/ContentTable.h"
 #include "services/localization/ResourceLocalizationData.h"
@@ -52,6 +54,7 @@ constexpr std::string_view LayersFile = "physics/layers.json";
 constexpr std::string_view DialoguesFile = "dialogues/dialogues.json";
 constexpr std::string_view TextsFile = "localization/texts.json";
 constexpr std::string_view ArenaFile = "arena/arena.json";
+constexpr std::string_view IncidentsFile = "incidents/incidents.json";
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -67,6 +70,18 @@ bool NamesCreature(std::string_view verb) {
     return verb.starts_with("Npc") || verb == "IsNpcExist" || verb == "IsNpcState" || verb == "GetNpcHealthPercent";
 }
 
+// The verbs that hand a quest in, named by their first argument.
+bool CompletesQuest(std::string_view verb) { return verb == "CompleteAndRewardQuest" || verb == "CompleteQuest"; }
+
+// The statistic a script's verb call raises, when its first argument names it; empty for none.
+std::string RaisedByCall(const ScriptCall& call) {
+    if (call.FirstText.empty()) return {};
+    if (call.Verb == "SetStatistic") return call.FirstText;
+    if (call.Verb == "NpcDefeatStatistics") return "Npc." + call.FirstText + ".Defeat";
+    if (call.Verb == "NpcTalkStatistics") return "Npc." + call.FirstText + ".Talk";
+    return {};
+}
+
 using Ids = std::set<std::string, std::less<>>;
 
 class Checker {
@@ -76,6 +91,8 @@ public:
 
     std::vector<ContentProblem> Run() {
         Load();
+        ReadScripts();
+        CollectRaisedStatistics();
         CheckStartingInventory();
         CheckBlueprints();
         CheckStations();
@@ -173,6 +190,78 @@ private:
             return Ui::Arena::ArenaDatabaseAsset::Read(::Databases::Content::ReadFile(file), file.generic_string());
         }));
         _layers = Try(LayersFile, [&] { return Platform::Physics::LoadLayerTableFile(PathOf(LayersFile).string()); });
+        _incidents =
+            Shared(Try(IncidentsFile, [&] { return Ecs::Incidents::IncidentsDatabase::Load(PathOf(IncidentsFile)); }));
+    }
+
+    // The compiled scripts' facts, each with its file; the quests' checks read them too.
+    void ReadScripts() {
+        const std::string list = PathOf(DialoguesFile).generic_string();
+        std::vector<std::string> names;
+        if (auto read = Try(DialoguesFile, [&] {
+                Platform::Result<std::string> text = Platform::Engine::Files::ReadWhole(PathOf(DialoguesFile));
+                if (!text) throw Platform::DataException(list + ": can't be read: " + text.Error());
+                return Dialogs::DialogsDatabase::ReadScriptNames(text.Value(), list);
+            }))
+            names = std::move(*read);
+        else
+            return;
+        _dialogues = Shared(Try(DialoguesFile, [&] {
+            return Dialogs::DialogsDatabase::Load(PathOf(DialoguesFile), Platform::Engine::FolderResources(_resources));
+        }));
+        if (!_dialogues) return;
+        Dialogs::TalmisDialogueCompiler compiler;
+        for (std::size_t i = 0; i < _dialogues->Dialogs.size() && i < names.size(); ++i) {
+            const std::string file = "dialogues/" + names[i] + ".talmis";
+            std::shared_ptr<Dialogs::CompiledTalmisScript> script;
+            try {
+                script = compiler.Load(std::span<const std::uint8_t>(_dialogues->Dialogs[i].Data));
+            } catch (const std::exception& failure) {
+                Report(file, {}, {}, std::string("its compiled bytes do not load: ") + failure.what());
+                continue;
+            }
+            if (!script) {
+                Report(file, {}, {}, "its compiled bytes do not load");
+                continue;
+            }
+            ScriptFacts facts = ScriptFacts::Of(*script);
+            if (facts.Scope.empty()) {
+                Report(file, {}, {}, "does not begin with its scope, so the game leaves it out");
+                continue;
+            }
+            // A talk with a creature runs the script whose scope is the creature's id.
+            for (const ScriptCall& call : facts.Calls)
+                if (CompletesQuest(call.Verb) && !call.FirstText.empty())
+                    _completedBy[facts.Scope].insert(call.FirstText);
+            _scripts.push_back({file, std::move(facts)});
+        }
+        _scriptsRead = true;
+    }
+
+    // Only with every table the shapes range over loaded: a missing one is reported already, and
+    // the keys over it would all read as never raised.
+    void CollectRaisedStatistics() {
+        if (!_npcs || !_inventory || !_quests || !_scenesLoaded || !_scriptsRead) return;
+        RaisedStatistics::Content names{_npcIds, {}, _items, _blueprints, _questIds};
+        for (const auto& scene : _scenes) {
+            names.Scenes.insert(scene.Address);
+            if (!scene.Name.empty()) names.Scenes.insert(scene.Name);
+        }
+        _raised.emplace(names);
+        for (const auto& [file, facts] : _scripts)
+            for (const ScriptCall& call : facts.Calls)
+                if (std::string key = RaisedByCall(call); !key.empty()) _raised->AddKey(std::move(key));
+    }
+
+    // An incident's own window hands in the quests of the incident to the creature it names.
+    bool IncidentHandsIn(const std::string& quest, const std::string& npc) const {
+        if (!_incidents) return true;
+        for (const auto& incident : _incidents->Incidents) {
+            if (incident.Npc.Value() != npc) continue;
+            for (const auto& task : incident.Quests)
+                if (task.Id.Value() == quest) return true;
+        }
+        return false;
     }
 
     // An item of the item tables; a table that did not load names none, and its problem is reported.
@@ -340,6 +429,20 @@ private:
         }
     }
 
+    // A quest taken back to a creature is handed in by a dialogue of that creature, or by the
+    // window of an incident of that creature whose quest it is; otherwise it stays ready for ever.
+    void CheckHandIn(const Ecs::Quests::Quest& quest, const std::string& at) {
+        const std::string& id = quest.Id.Value();
+        if (!_npcs || !_npcIds.contains(quest.Claimer) || !_scriptsRead) return;
+        const auto completed = _completedBy.find(quest.Claimer);
+        if (completed != _completedBy.end() && completed->second.contains(id)) return;
+        if (IncidentHandsIn(id, quest.Claimer)) return;
+        Report(QuestsFile, id, at + "Claimer",
+               "the quest " + Quoted(id) + " is handed in to " + Quoted(quest.Claimer) + ", but no dialogue of " +
+                   Quoted(quest.Claimer) + " completes it (CompleteAndRewardQuest or CompleteQuest with " + Quoted(id) +
+                   ")");
+    }
+
     void CheckQuestRows(const std::vector<Ecs::Quests::Quest>& quests, std::string_view table) {
         for (const auto& quest : quests) CheckQuest(quest, table);
     }
@@ -368,6 +471,11 @@ private:
                                 "the condition's caption");
                 if (condition.HasArrow && !condition.ArrowLocation.ToString().empty())
                     RequireLocation(QuestsFile, id, field + ".ArrowLocation", condition.ArrowLocation.ToString());
+                if (condition.Type == Ecs::Quests::EQuestCondition::Statistics && _raised &&
+                    !_raised->IsRaised(condition.Key))
+                    Report(QuestsFile, id, field + ".Key",
+                           "the quest " + Quoted(id) + " counts the statistic " + Quoted(condition.Key) +
+                               ", which nothing in the game raises, so the condition never moves");
             }
         };
         conditions(quest.Conditions, "Conditions");
@@ -376,6 +484,7 @@ private:
             RequireNpc(QuestsFile, id, at + "Claimer", quest.Claimer);
             RequireText(QuestsFile, id, at + "Claimer", "Ui.Tasks.ReturnTo.Npc." + quest.Claimer,
                         "the label that sends the player back to the claimer");
+            CheckHandIn(quest, at);
         }
         for (std::size_t i = 0; i < quest.Next.size(); ++i) {
             if (_questIds.contains(quest.Next[i].Value())) continue;
@@ -526,41 +635,10 @@ private:
     }
 
     void CheckDialogues() {
-        const std::string list = PathOf(DialoguesFile).generic_string();
-        std::vector<std::string> names;
-        if (auto read = Try(DialoguesFile, [&] {
-                Platform::Result<std::string> text = Platform::Engine::Files::ReadWhole(PathOf(DialoguesFile));
-                if (!text) throw Platform::DataException(list + ": can't be read: " + text.Error());
-                return Dialogs::DialogsDatabase::ReadScriptNames(text.Value(), list);
-            }))
-            names = std::move(*read);
-        else
-            return;
-        const auto database = Shared(Try(DialoguesFile, [&] {
-            return Dialogs::DialogsDatabase::Load(PathOf(DialoguesFile), Platform::Engine::FolderResources(_resources));
-        }));
-        if (!database) return;
+        if (!_dialogues) return;
         // The nodes of each scope: the scripts of one scope add up, as the game merges them.
         std::map<std::string, Ids, std::less<>> nodes;
-        Dialogs::TalmisDialogueCompiler compiler;
-        for (std::size_t i = 0; i < database->Dialogs.size() && i < names.size(); ++i) {
-            const std::string file = "dialogues/" + names[i] + ".talmis";
-            std::shared_ptr<Dialogs::CompiledTalmisScript> script;
-            try {
-                script = compiler.Load(std::span<const std::uint8_t>(database->Dialogs[i].Data));
-            } catch (const std::exception& failure) {
-                Report(file, {}, {}, std::string("its compiled bytes do not load: ") + failure.what());
-                continue;
-            }
-            if (!script) {
-                Report(file, {}, {}, "its compiled bytes do not load");
-                continue;
-            }
-            const ScriptFacts facts = ScriptFacts::Of(*script);
-            if (facts.Scope.empty()) {
-                Report(file, {}, {}, "does not begin with its scope, so the game leaves it out");
-                continue;
-            }
+        for (const auto& [file, facts] : _scripts) {
             nodes[facts.Scope].insert(facts.Nodes.begin(), facts.Nodes.end());
             for (const ScriptCall& call : facts.Calls) {
                 if (!_verbs.contains(call.Verb))
@@ -572,8 +650,8 @@ private:
             }
             for (const ScriptText& text : facts.Texts) RequireText(file, text.Node, "Text", text.Key, "a line's text");
         }
-        for (std::size_t row = 0; row < database->OpenDialogList.size(); ++row) {
-            const Dialogs::OpenDialogEntry& entry = database->OpenDialogList[row];
+        for (std::size_t row = 0; row < _dialogues->OpenDialogList.size(); ++row) {
+            const Dialogs::OpenDialogEntry& entry = _dialogues->OpenDialogList[row];
             const std::string id = entry.Name.empty() ? Index(row) : entry.Name;
             const auto scope = nodes.find(entry.Script);
             if (scope == nodes.end()) {
@@ -650,6 +728,17 @@ private:
     std::vector<Scenes::SceneDescription> _scenes;
     bool _scenesLoaded = false;
     std::optional<Platform::Physics::LayerTable> _layers;
+    std::shared_ptr<Ecs::Incidents::IncidentsDatabase> _incidents;
+    struct Script {
+        std::string File;
+        ScriptFacts Facts;
+    };
+    std::shared_ptr<Dialogs::DialogsDatabase> _dialogues;
+    std::vector<Script> _scripts;
+    bool _scriptsRead = false;
+    // The quests each scope's scripts hand in.
+    std::map<std::string, Ids, std::less<>> _completedBy;
+    std::optional<RaisedStatistics> _raised;
     bool _textsTried = false;
     std::unique_ptr<Zelk::Localization::ResourceLocalizationData> _texts;
 };

@@ -134,6 +134,28 @@ void AddQuest(const ContentCopy& copy, const Json& quest) {
     copy.Edit("quests/quests.json", [&](Json& table) { table["Quests"].push_back(quest); });
 }
 
+Json J(const char* text) { return Json::parse(text); }
+
+// A script of the creature whose one node hands the quest in.
+void AddHandIn(const ContentCopy& copy, const std::string& npc, const std::string& quest) {
+    copy.AddScript(npc + "Fixture", "## " + npc + "\n== FixtureHandIn ==\n~{CompleteAndRewardQuest(\"" + quest +
+                                        "\")}\nThanks.\n-> Bye. | End\n-> Later. | End\n===\n");
+}
+
+Json ClaimedQuest(const std::string& npc) {
+    Json quest = Quest("Quest.Fixture");
+    quest["Type"] = "Npc";
+    quest["Claimer"] = npc;
+    return quest;
+}
+
+Json CountingQuest(const std::string& id, const std::string& statistic) {
+    Json quest = Quest(id);
+    quest["Conditions"].push_back(J(R"({"Type": "Statistics", "Demand": 1, "IsBaseStep": true})"));
+    quest["Conditions"][0]["Key"] = statistic;
+    return quest;
+}
+
 struct BrokenReference {
     const char* name;
     std::function<void(const ContentCopy&)> breakIt;
@@ -147,8 +169,6 @@ struct BrokenReference {
 std::function<std::string(const ContentCopy&)> Fixed(const char* file) {
     return [file](const ContentCopy&) { return std::string(file); };
 }
-
-Json J(const char* text) { return Json::parse(text); }
 
 const std::vector<BrokenReference>& BrokenReferences() {
     static const std::vector<BrokenReference> cases{
@@ -224,7 +244,7 @@ const std::vector<BrokenReference>& BrokenReferences() {
         {"arrow location",
          [](const ContentCopy& copy) {
              Json quest = Quest("Quest.Fixture");
-             quest["Conditions"].push_back(J(R"({"Key": "Kill.Walker", "Type": "Statistics", "Demand": 1,
+             quest["Conditions"].push_back(J(R"({"Key": "Player.Kill.Walker", "Type": "Statistics", "Demand": 1,
                  "HasArrow": true, "ArrowLocation": "Location.Nowhere"})"));
              AddQuest(copy, quest);
          },
@@ -238,14 +258,15 @@ const std::vector<BrokenReference>& BrokenReferences() {
          [](const ContentCopy& copy) {
              copy.AddText("Quest.Fixture.Name");
              Json quest = Quest("Quest.Fixture");
-             quest["Conditions"].push_back(
-                 J(R"({"Key": "Kill.Walker", "Type": "Statistics", "Demand": 1, "Localization": "Fixture.Caption"})"));
+             quest["Conditions"].push_back(J(
+                 R"({"Key": "Player.Kill.Walker", "Type": "Statistics", "Demand": 1, "Localization": "Fixture.Caption"})"));
              copy.Edit("quests/quests.json", [&](Json& table) { table["Quests"].push_back(quest); });
          },
          Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Conditions[0].Localization", "Fixture.Caption"},
         {"label back to the claimer",
          [](const ContentCopy& copy) {
              const std::string npc = copy.Read("npc/npcs.json").at("List").at(0).at("Id");
+             AddHandIn(copy, npc, "Quest.Fixture");
              copy.AddText("Quest.Fixture.Name");
              Json quest = Quest("Quest.Fixture");
              quest["Type"] = "Npc";
@@ -253,6 +274,32 @@ const std::vector<BrokenReference>& BrokenReferences() {
              copy.Edit("quests/quests.json", [&](Json& table) { table["Quests"].push_back(quest); });
          },
          Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Claimer", "Ui.Tasks.ReturnTo.Npc."},
+        {"claimer whose dialogues never hand the quest in",
+         [](const ContentCopy& copy) { AddQuest(copy, ClaimedQuest("Dider")); }, Fixed("quests/quests.json"),
+         "Quest.Fixture", "Quests.Claimer", R"("Quest.Fixture" is handed in to "Dider", but no dialogue of "Dider")"},
+        {"claimer whose dialogue only starts the quest",
+         [](const ContentCopy& copy) {
+             copy.AddScript("DiderFixture", "## Dider\n== FixtureOffer ==\n~{StartQuest(\"Quest.Fixture\")}\nGo."
+                                            "\n-> Yes. | End\n-> No. | End\n===\n");
+             AddQuest(copy, ClaimedQuest("Dider"));
+         },
+         Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Claimer", R"("Quest.Fixture" is handed in to "Dider")"},
+        {"quest handed in by another creature than its claimer",
+         [](const ContentCopy& copy) {
+             AddHandIn(copy, "Ellie", "Quest.Fixture");
+             AddQuest(copy, ClaimedQuest("Dider"));
+         },
+         Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Claimer", R"(no dialogue of "Dider")"},
+        {"statistic nothing raises",
+         [](const ContentCopy& copy) { AddQuest(copy, CountingQuest("Quest.Fixture", "Kill.Walker")); },
+         Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Conditions[0].Key",
+         R"("Quest.Fixture" counts the statistic "Kill.Walker", which nothing in the game raises)"},
+        {"kill of a creature no table lists",
+         [](const ContentCopy& copy) { AddQuest(copy, CountingQuest("Quest.Fixture", "Player.Kill.Nobody")); },
+         Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Conditions[0].Key", "Player.Kill.Nobody"},
+        {"action in a scene no table lists",
+         [](const ContentCopy& copy) { AddQuest(copy, CountingQuest("Quest.Fixture", "Nowhere.Action.FellingTrees")); },
+         Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Conditions[0].Key", "Nowhere.Action.FellingTrees"},
         {"daily reward item",
          [](const ContentCopy& copy) {
              copy.Edit("store/products.json",
@@ -490,6 +537,36 @@ TEST_F(ContentValidatorTest, EachBrokenReferenceIsReportedWithItsFileRowAndField
         }
         EXPECT_NE(problem.Message.find(broken.named), std::string::npos) << problem.ToString();
     }
+}
+
+// What the game raises passes: a kill by creature, by scene, kind and weapon type, a led
+// creature's kill, a capture, a completed quest, a visit, a structure's action bare and by scene, a
+// craft, the dog's heal and a key a dialogue script raises; and a quest its claimer's dialogue hands in.
+TEST_F(ContentValidatorTest, StatisticsTheGameRaisesAndQuestsTheClaimerHandsInPass) {
+    ContentCopy copy;
+    copy.AddScript("Fixture", "## Fixture\n== Start ==\n~{SetStatistic(\"Fixture.Counter\")}\nHi.\n-> Bye. | End"
+                              "\n-> Later. | End\n===\n");
+    const std::vector<std::string> raised{"Player.Kill.Walker",
+                                          "Player.Kill.Walker.Weak",
+                                          "Player.Kill.City.Walker",
+                                          "Player.Kill.TargetType.Mutant",
+                                          "Player.Kill.TargetType.City.Nest",
+                                          "Player.Kill.Type.City.Melee",
+                                          "Dog.Kill.Wolf",
+                                          "Player.Capture.Walker.Weak",
+                                          "Quest.Complete.Quest.7",
+                                          "Location.Visited.Base",
+                                          "Action.FellingTrees",
+                                          "Forest.Action.FellingTrees",
+                                          "Crafted.Blueprint.Rope",
+                                          "DogHealing",
+                                          "Fixture.Counter"};
+    for (std::size_t i = 0; i < raised.size(); ++i)
+        AddQuest(copy, CountingQuest("Quest.Fixture." + std::to_string(i), raised[i]));
+    AddHandIn(copy, "Dider", "Quest.Fixture");
+    AddQuest(copy, ClaimedQuest("Dider"));
+    const std::vector<ContentProblem> added = Added(copy.Check(), ShippedProblems());
+    EXPECT_TRUE(added.empty()) << "added:" << Describe(added);
 }
 
 // A table that does not load is a problem of that file, and the other tables are still checked.
