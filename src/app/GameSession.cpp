@@ -108,6 +108,16 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
     if (TryPreviousSave()) return ExitFailed;
     bool played = started && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
     if (_stopping) played = StopOnSignal();
+    // Everything the run built goes inside the run: an entity still held when its container goes,
+    // or an error logged on the way, fails the run rather than a destructor after the exit code.
+    const std::string loggedBefore = _loggedError;
+    if (const Platform::Result<> released = _containers.Release(); !released) {
+        Step(released.Error());
+        played = false;
+    } else if (loggedBefore.empty() && !_loggedError.empty()) {
+        Step("letting go of the game logged an error: " + FirstLine(_loggedError));
+        played = false;
+    }
     const std::int64_t errors = _engine.loop.UnhandledErrorCount();
     Step(std::to_string(errors) + (errors == 1 ? " unhandled error" : " unhandled errors"));
     return played ? ExitPlayed : ExitFailed;

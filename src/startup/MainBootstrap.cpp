@@ -2,6 +2,8 @@
 
 #include "platform/core/Exception.h"
 
+#include <exception>
+
 namespace Ecs::Bootstrap {
 
 MainBootstrap::MainBootstrap(const MainBootstrapNeeds& needs)
@@ -82,13 +84,17 @@ void MainBootstrap::Dispose() {
     for (std::size_t i = 0; i < _disposables.size(); ++i) _disposables[i]->Dispose();
     _feature.DeactivateReactiveSystems();
     _feature.ClearReactiveSystems();
+    // One context's failure must not keep the others from being emptied; the first is passed on
+    // once all are, so an entity still held when the container goes fails its owner's run.
+    std::exception_ptr first;
     for (Platform::Ecs::IContext* context : _contexts) {
         try {
             context->Reset();
         } catch (...) {
-            // One context's failure must not keep the others from being emptied.
+            if (!first) first = std::current_exception();
         }
     }
+    if (first) std::rethrow_exception(first);
 }
 
 } // namespace Ecs::Bootstrap

@@ -70,6 +70,9 @@ protected:
         }
     }
 
+    // The steps of the City's chapter as PlayTheCityChapter played them, from a new game.
+    const GameRun& TheCityChapterRun() { return TheCityChapter().run; }
+
     // A script played to its end: every line passed, the game saved and nothing logged as an error.
     // Gives the script's lines as the run reported them.
     std::vector<std::string> ExpectPlayedClean(const GameRun& run) {
@@ -115,6 +118,7 @@ private:
         // The first failed line's report, and the errors the chapter logged, one a line.
         std::string failed;
         std::string errors;
+        GameRun run;
     };
 
     // Played by the first test that asks for it; its log lines are not that test's.
@@ -133,6 +137,7 @@ private:
             if (chapter.failed.empty() && step.text.find(" failed: ") != std::string::npos) chapter.failed = step.text;
         for (const Platform::LogCapture::Line& line : chapterLog.Lines())
             if (line.level >= Platform::ELogLevel::Error) chapter.errors += line.text + "\n";
+        chapter.run = city;
         return chapter;
     }
 

@@ -86,6 +86,22 @@ TEST_F(QuitAndStaleSave, AQuitInTheFrameAfterAKillReleasesEverythingAndExitsZero
     EXPECT_LE(run.Find("quit").frame, lastLine.frame + 1);
 }
 
+// The City's chapter played whole from a new game: its quit lets go of everything it built inside
+// the run, so an entity some panel, pool or view still held would fail it here, naming the holder.
+TEST_F(QuitAndStaleSave, AWholeChapterQuitsWithNothingRetained) {
+    PlayTheCityChapter();
+    const GameRun& city = TheCityChapterRun();
+    EXPECT_EQ(city.exitCode, GameApplication::ExitPlayed);
+    EXPECT_TRUE(city.Has("save written"));
+    EXPECT_TRUE(city.Has("quit"));
+    for (const Step& step : city.steps) {
+        EXPECT_EQ(step.text.find("letting go of the game"), std::string::npos) << step.text;
+        EXPECT_EQ(step.text.find("retained"), std::string::npos) << step.text;
+    }
+    ASSERT_FALSE(city.steps.empty());
+    EXPECT_EQ(city.steps.back().text, "0 unhandled errors");
+}
+
 // A save that names a preset of the City that the content has since dropped: the City goes back to
 // its first preset with a warning, the rest of the save is kept, and the start after the next save
 // has nothing to warn about.

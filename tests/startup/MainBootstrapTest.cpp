@@ -175,21 +175,36 @@ TEST(MainBootstrap, AFailingResetStillResumesAndPassesTheFailureOn) {
     EXPECT_FLOAT_EQ(world.time.TimeScale(), 1.0f);
 }
 
-TEST(MainBootstrap, DisposeResetsEveryContextEvenWhenOneFails) {
+// An entity still held when its container goes is the holder's fault, and the run must hear of it:
+// every context is emptied first, then the first failure goes on, naming who holds what.
+TEST(MainBootstrap, DisposeEmptiesEveryContextThenPassesOnTheFirstFailureNamingTheHolder) {
     World world;
     ItemsContext items;
     GameEntity* held = world.game.CreateEntity();
-    Platform::Ecs::EntityOwner owner("test");
+    Platform::Ecs::EntityOwner owner("LeftBehindPanel");
+    Platform::Ecs::EntityOwner second("SecondHolder");
     held->Retain(&owner);
+    ItemsEntity* heldItem = items.CreateEntity();
+    heldItem->Retain(&second);
     items.CreateEntity();
     Probe a("a");
     auto runner = world.Runner({&a}, {}, {}, {&world.game, &items});
     runner->Initialize();
     g_log.clear();
-    runner->Dispose();
+    std::string failure;
+    try {
+        runner->Dispose();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    EXPECT_NE(failure.find("Context 'Game' still has 1 retained entities"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("by LeftBehindPanel"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("SecondHolder"), std::string::npos) << "the first failure, not the last: " << failure;
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.dispose"}));
-    EXPECT_EQ(items.count(), 0); // after the failing Game context
+    EXPECT_EQ(items.count(), 0); // emptied after the failing Game context
+    EXPECT_FALSE(heldItem->isEnabled());
     held->Release(&owner);
+    heldItem->Release(&second);
 }
 
 // A system as the containers bind them: listed under the framework's system marker.

@@ -26,6 +26,29 @@ ContainerHost::~ContainerHost() {
     _project.reset(); // its scene containers go first
 }
 
+Platform::Result<> ContainerHost::Release() {
+    _failed = true; // nothing is driven or started any more
+    std::string first;
+    const auto dispose = [&first](Platform::Di::Container& container) {
+        try {
+            container.Kernel().Dispose();
+        } catch (const std::exception& error) {
+            if (first.empty()) first = "container \"" + container.Name() + "\": " + error.what();
+        }
+    };
+    for (std::size_t i = _scenes.size(); i-- > 0;) {
+        Platform::Di::Container* container = _scenes[i].container;
+        if (container == nullptr) continue;
+        dispose(*container);
+        _project->DestroyChild(*container);
+    }
+    _scenes.clear();
+    if (_project) dispose(*_project);
+    _project.reset();
+    if (!first.empty()) return Platform::Fail("letting go of the game failed in " + first);
+    return {};
+}
+
 void ContainerHost::SetProjectTemplate(std::shared_ptr<const Platform::Di::ProjectTemplate> projectTemplate) {
     _template = std::move(projectTemplate);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Result.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
 #include "platform/di/ProjectTemplate.h"
@@ -40,6 +41,12 @@ public:
 
     // Matches the containers to the loaded scenes; runs at every frame begin, after scene loads.
     void Sync();
+
+    // Disposes and destroys every container, the scenes' first (the latest first), then the
+    // project's, so that the run hears of what their going left behind before its exit code is
+    // decided. Fails with the first failure; every container goes anyway. Afterwards the host
+    // drives nothing.
+    [[nodiscard]] Platform::Result<> Release();
 
     // Logs the failure and stops the run; the main job exits with ExitCode.
     void Fail(const std::string& message);
