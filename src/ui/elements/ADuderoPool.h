@@ -2,14 +2,12 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "platform/ecs/EntityOwner.h"
+#include "platform/ecs/EntityRefList.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/ABehaviourFactory.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +29,9 @@ public:
 
     // A ready element named parent's name + "." + name, visible, not selected, active.
     DuderoEntity* Get(Platform::Engine::SceneObject& container, DuderoEntity& parent, std::string_view name) {
-        while (!_pool.empty()) {
-            const Parked parked = _pool.back();
-            _pool.pop_back();
-            DuderoEntity* element = parked.element;
-            const bool alive = element->isEnabled();
-            Forget(parked);
+        while (!_pool.Empty()) {
+            const bool alive = _pool.Entities().back()->isEnabled();
+            DuderoEntity* element = _pool.PopBack();
             if (!alive) continue;
             if (element->hasRectTransform()) {
                 if (Platform::Ui::RectTransform* rect = element->rectTransform().Reference.Get()) {
@@ -56,29 +51,13 @@ public:
         element.RemoveName();
         element.isVisible(false);
         element.isActive(false);
-        element.Retain(&_owner);
-        std::uint64_t token = 0;
-        if (element.isEnabled()) {
-            token = element.OnDestroyEntity().Subscribe([this](Platform::Ecs::Entity* destroyed) {
-                const auto it = std::find_if(_pool.begin(), _pool.end(),
-                                             [&](const Parked& parked) { return parked.element == destroyed; });
-                if (it == _pool.end()) return;
-                const Parked parked = *it;
-                _pool.erase(it);
-                Forget(parked);
-            });
-        }
-        _pool.push_back({&element, token});
+        _pool.Add(element);
     }
 
     // Forgets the parked elements.
-    virtual void Dispose() {
-        std::vector<Parked> parked;
-        parked.swap(_pool);
-        for (const Parked& one : parked) Forget(one);
-    }
+    virtual void Dispose() { _pool.Clear(); }
 
-    std::size_t ParkedCount() const { return _pool.size(); }
+    std::size_t ParkedCount() const { return _pool.Count(); }
 
 protected:
     virtual DuderoEntity* Create(T& item, DuderoEntity& parent, std::string_view name) {
@@ -91,16 +70,6 @@ protected:
     DuderoContext& _dudero;
 
 private:
-    struct Parked {
-        DuderoEntity* element = nullptr;
-        std::uint64_t destroyed = 0; // the subscription to its destruction; 0 when none
-    };
-
-    void Forget(const Parked& parked) {
-        if (parked.destroyed != 0) parked.element->OnDestroyEntity().Unsubscribe(parked.destroyed);
-        parked.element->Release(&_owner);
-    }
-
     static void Show(DuderoEntity& element) {
         element.isVisible(true);
         element.isSelected(false);
@@ -108,8 +77,7 @@ private:
     }
 
     IBehaviourFactory<T>& _factory;
-    Platform::Ecs::EntityOwner _owner{"ADuderoPool"};
-    std::vector<Parked> _pool;
+    Platform::Ecs::EntityRefList<DuderoEntity> _pool{"ADuderoPool"};
 };
 
 } // namespace Dudero

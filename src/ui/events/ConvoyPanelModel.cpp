@@ -33,18 +33,15 @@ using Ecs::Incidents::EIncidentResult;
 using Ecs::Incidents::EIncidentResultType;
 using Ecs::Incidents::EIncidentState;
 
-ConvoyPanelModel::~ConvoyPanelModel() {
-    for (DuderoEntity* task : _tasks) task->Release(&_owner);
-    _tasks.clear();
-}
+ConvoyPanelModel::~ConvoyPanelModel() = default;
 
 void ConvoyPanelModel::ReturnTasks() {
-    for (DuderoEntity* task : _tasks) {
-        // One destroyed meanwhile (the scene's interface went) is only let go.
+    // A copy: the list lets go of each as it goes back.
+    const std::vector<DuderoEntity*> tasks = _tasks.Entities();
+    for (DuderoEntity* task : tasks) {
         if (task->isEnabled() && task->hasName()) _pool.Return(*task);
-        task->Release(&_owner);
     }
-    _tasks.clear();
+    _tasks.Clear();
 }
 
 void ConvoyPanelModel::OnInitialize() {
@@ -65,8 +62,7 @@ void ConvoyPanelModel::OnInitialize() {
     const EConvoyPanelUiState state = _presenter.State.Value();
     std::vector<DuderoEntity*> tasks = _tasksInitializer.CreateTasks(
         *incident, state, _questsDatabase, _currentTaskIndex, [this](std::int32_t index) { OnNewTaskSelected(index); });
-    for (DuderoEntity* task : tasks) task->Retain(&_owner);
-    _tasks = std::move(tasks);
+    for (DuderoEntity* task : tasks) _tasks.Add(*task);
 
     _presenter.Icon.Value(ConvoyPanelKeys::Icon);
     _presenter.ButtonName.Value(state == EConvoyPanelUiState::Reward ? ConvoyPanelKeys::RewardButton
@@ -137,7 +133,7 @@ void ConvoyPanelModel::OnNewTaskSelected(std::int32_t index) {
     }
     _currentTaskIndex = index;
     SetTaskData(*incident);
-    for (DuderoEntity* task : _tasks) {
+    for (DuderoEntity* task : _tasks.Entities()) {
         if (task->isEnabled() && task->hasIndex()) ConvoyTaskLook::Apply(*task, task->index().Value == index, _style);
     }
 }

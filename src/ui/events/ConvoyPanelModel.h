@@ -8,7 +8,7 @@
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Incident/IncidentFwd.h"
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityOwner.h"
+#include "platform/ecs/EntityRefList.h"
 #include "progression/incidents/keys/IncidentId.h"
 
 #include <cstdint>
@@ -91,7 +91,7 @@ public:
     void OnNewTaskSelected(std::int32_t index);
 
     std::int32_t CurrentTaskIndex() const { return _currentTaskIndex; }
-    const std::vector<DuderoEntity*>& Tasks() const { return _tasks; }
+    const std::vector<DuderoEntity*>& Tasks() const { return _tasks.Entities(); }
 
 private:
     // Recomputes the task's data only when the index differs from the kept one, or the escort does.
@@ -105,9 +105,9 @@ private:
     std::int32_t _currentTaskIndex = NoTask;
     // The escort the kept task belongs to: another escort's task data is never shown.
     std::optional<Ecs::Incidents::IncidentId> _taskIncident;
-    // The task elements of the current opening, retained until they go back to the pool.
-    std::vector<DuderoEntity*> _tasks;
-    Platform::Ecs::EntityOwner _owner{"ConvoyPanelModel"};
+    // The task elements of the current opening, retained until they go back to the pool or are
+    // destroyed (the interface's context emptied at a quit).
+    Platform::Ecs::EntityRefList<DuderoEntity> _tasks{"ConvoyPanelModel"};
 };
 
 } // namespace Ui::Convoy

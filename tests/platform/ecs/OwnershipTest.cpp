@@ -2,17 +2,20 @@
 
 #include "platform/core/Assert.h"
 #include "platform/ecs/EntityRef.h"
+#include "platform/ecs/EntityRefList.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
 using namespace TestEcs;
 using Platform::Ecs::EntityOwner;
 using Platform::Ecs::EntityRef;
+using Platform::Ecs::EntityRefList;
 
 class OwnershipDeath : public testing::Test {
 protected:
@@ -146,6 +149,51 @@ TEST(EntityRef, RetainsTheNewEntityBeforeLettingTheOldGoAndReleasesOnDestruction
         EXPECT_TRUE(held == second);
     }
     EXPECT_EQ(second->retainCount(), 1);
+}
+
+// A list of held entities keeps their order, lets each go the moment it is destroyed (so the context
+// can be emptied while the list outlives it), and gives the last back on a pop.
+TEST(EntityRefList, KeepsOrderAndLetsEachGoWhenItIsDestroyed) {
+    TestContext context;
+    EntityRefList<TestEntity> list("pool");
+    TestEntity* a = context.CreateEntity();
+    TestEntity* b = context.CreateEntity();
+    TestEntity* c = context.CreateEntity();
+    list.Add(*a);
+    list.Add(*b);
+    list.Add(*c);
+    EXPECT_EQ(list.Entities(), (std::vector<TestEntity*>{a, b, c}));
+    EXPECT_EQ(b->retainCount(), 2);
+
+    b->Destroy();
+    EXPECT_EQ(list.Entities(), (std::vector<TestEntity*>{a, c}));
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+
+    EXPECT_EQ(list.PopBack(), c);
+    EXPECT_EQ(c->retainCount(), 1); // the context's own
+    c->Destroy();                   // no longer followed: nothing is let go twice
+    EXPECT_EQ(list.Count(), 1u);
+
+    EXPECT_NO_THROW(context.DestroyAllEntities());
+    EXPECT_TRUE(list.Empty());
+    EXPECT_EQ(list.PopBack(), nullptr);
+}
+
+// One added after it was destroyed is held as it is, so it is not handed out again meanwhile.
+TEST(EntityRefList, HoldsAnEntityAddedDestroyedUntilCleared) {
+    TestContext context;
+    EntityOwner keeper("keeper");
+    TestEntity* entity = context.CreateEntity();
+    entity->Retain(&keeper);
+    entity->Destroy();
+    EntityRefList<TestEntity> list("pool");
+    list.Add(*entity);
+    entity->Release(&keeper);
+    EXPECT_NE(context.CreateEntity(), entity);
+    EXPECT_EQ(context.retainedEntitiesCount(), 1);
+    list.Clear();
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(context.CreateEntity(), entity);
 }
 
 } // namespace
