@@ -126,11 +126,13 @@ TEST(FeatureJsonSaves, ANewGameStartsFromTheDefaults) {
     EXPECT_EQ(run.shared.dailyReward().Coins, 0);
     EXPECT_TRUE(run.shared.shownHelpMessages().List.empty());
     EXPECT_TRUE(run.shared.GetGroup(SharedMatcher::Tutorial()).count() == 0);
-    ASSERT_NE(run.Named("FreeRevive"), nullptr);
-    EXPECT_EQ(run.Named("FreeRevive")->timestamp().Value, 0.0);
+    const auto* freeRevive = run.Named("FreeRevive");
+    ASSERT_NE(freeRevive, nullptr);
+    EXPECT_EQ(freeRevive->timestamp().Value, 0.0);
     EXPECT_EQ(run.Named("FreeReviveBuffCooldown"), nullptr);
-    ASSERT_NE(run.Named("AdContainer"), nullptr);
-    EXPECT_EQ(run.Named("AdContainer")->timestamp().Value, 0.0);
+    const auto* adContainer = run.Named("AdContainer");
+    ASSERT_NE(adContainer, nullptr);
+    EXPECT_EQ(adContainer->timestamp().Value, 0.0);
     ASSERT_TRUE(run.shared.hasSubscriptions());
     EXPECT_TRUE(run.shared.subscriptions().List.empty());
     EXPECT_TRUE(run.shared.subscriptionsEntity()->hasAdditionalBuildings());
@@ -174,8 +176,9 @@ TEST(FeatureJsonSaves, TheStateComesBackAfterARestart) {
     EXPECT_FALSE(tutorial->tutorial().IsNewRecord);
     EXPECT_EQ(second.Named("FreeRevive")->timestamp().Value, 1700086400.0);
     EXPECT_EQ(second.Named("AdContainer")->timestamp().Value, now + 60);
-    ASSERT_NE(second.Named("FreeReviveBuffCooldown"), nullptr);
-    EXPECT_EQ(second.Named("FreeReviveBuffCooldown")->timestamp().Value, 1700007200.0);
+    const auto* freeReviveBuffCooldown = second.Named("FreeReviveBuffCooldown");
+    ASSERT_NE(freeReviveBuffCooldown, nullptr);
+    EXPECT_EQ(freeReviveBuffCooldown->timestamp().Value, 1700007200.0);
 }
 
 TEST(FeatureJsonSaves, NoBuffCooldownIsStoredAsZeroAndLeavesNoTimer) {

@@ -2,6 +2,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -236,7 +237,7 @@ TEST(FeatureSaves, OverlongOpenedBuildingsAreCut) {
     EXPECT_EQ(read.Dictionary.Count(), 255u);
     EXPECT_FALSE(read.Dictionary.Contains(Ecs::Building::BuildingId("W255")));
     ASSERT_NE(read.Updated.Find(EBuildingType::Raid), nullptr);
-    EXPECT_TRUE(*read.Updated.Find(EBuildingType::Raid));
+    EXPECT_THAT(read.Updated.Find(EBuildingType::Raid), ::testing::Pointee(true));
 }
 
 TEST(FeatureSaves, TutorialProgressBytes) {

@@ -54,11 +54,11 @@ TEST_F(SceneObjectTest, BehavioursAreFoundByTheirTypeOrByAnInterface) {
     object.AddBehaviour<CreatureView>(7, log);
 
     ASSERT_NE(object.GetBehaviour<ILinkedView>(), nullptr);
-    EXPECT_EQ(object.GetBehaviour<ILinkedView>()->Entity(), 7);
+    EXPECT_EQ(object.GetBehaviourRef<ILinkedView>()->Entity(), 7);
     EXPECT_NE(object.GetBehaviour<CreatureView>(), nullptr);
     EXPECT_EQ(object.GetBehaviours<ABehaviour>().size(), 2u);
     EXPECT_EQ(scene.CreateObject("Empty").GetBehaviour<ILinkedView>(), nullptr);
-    EXPECT_EQ(&object.GetBehaviour<Marker>()->Owner(), &object);
+    EXPECT_EQ(&object.GetBehaviourRef<Marker>()->Owner(), &object);
 }
 
 TEST_F(SceneObjectTest, DestroyTellsTheBehavioursOfTheObjectAndItsChildrenAndHandlesReadAsGone) {
@@ -365,7 +365,7 @@ TEST_F(SceneObjectTest, ListenersHearActivationsMovesAndDestructions) {
         {"parented", [&] { b.SetParent(&a); }, {"moved B"}},
         {"unparented", [&] { b.SetParent(nullptr); }, {"moved B from A"}},
         {"moved to another scene", [&] { b.DontDestroyOnLoad(); }, {"moved B"}},
-        {"disabled", [&] { b.GetBehaviour<Marker>()->Enabled(false); }, {"off B"}},
+        {"disabled", [&] { b.GetBehaviourRef<Marker>()->Enabled(false); }, {"off B"}},
         {"destroyed",
          [&] {
              b.SetParent(&a);

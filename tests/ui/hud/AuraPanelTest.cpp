@@ -73,7 +73,7 @@ protected:
     std::vector<std::string> DrawnOrder() const {
         std::vector<std::string> ids;
         auto* view = panel->GetView<Ui::Hud::AuraPanelView>();
-        Platform::Engine::SceneObject& container = view->Container.Get()->Owner();
+        Platform::Engine::SceneObject& container = view->Container->Owner();
         for (std::size_t i = 0; i < container.ChildCount(); ++i) {
             Platform::Engine::SceneObject& child = container.Child(i);
             if (!child.ActiveSelf()) continue;

@@ -259,9 +259,10 @@ TEST_F(SharedWidgets, AComicsPageFinishesAtOnceAtItsBoostSpeed) {
     page.PageKey = "Comics.Intro.1";
     EXPECT_EQ(page.Key(), "Comics.Intro.1");
     page.Run();
-    ASSERT_NE(player.CurrentState(), nullptr);
-    EXPECT_EQ(player.CurrentState()->Clip(), clip);
-    EXPECT_EQ(player.CurrentState()->Speed(), 1.0f);
+    const auto* currentState = player.CurrentState();
+    ASSERT_NE(currentState, nullptr);
+    EXPECT_EQ(currentState->Clip(), clip);
+    EXPECT_EQ(currentState->Speed(), 1.0f);
     page.SetAnimationComplete();
     EXPECT_EQ(player.CurrentState()->Speed(), 1000.0f);
 }

@@ -107,7 +107,7 @@ TEST_F(StatusWidgets, TheGroupGivesEveryBlockTheLookOfHealthAndNamesThemButFood)
         EXPECT_EQ(value.Owner().LocalScale(), (Platform::Vector3{2.0f, 2.0f, 1.0f}));
         EXPECT_EQ(value.Owner().GetBehaviour<Platform::Ui::RectTransform>()->AnchoredPosition(),
                   (Platform::Vector2{12.0f, -7.0f}));
-        EXPECT_EQ(ChildNamed(block->Owner(), "Icon").GetBehaviour<Platform::Ui::Image>()->GetColor(),
+        EXPECT_EQ(ChildNamed(block->Owner(), "Icon").GetBehaviourRef<Platform::Ui::Image>()->GetColor(),
                   (Platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
     }
     group.SetAll({"100", "80", "60", "", "", "", "", ""});

@@ -135,7 +135,7 @@ protected:
     TutorialMessagePanel& Panel() { return scene.container.Resolve<TutorialMessagePanel>(); }
     TutorialMessagePanelView& View() { return *Panel().GetView<TutorialMessagePanelView>(); }
     MessageBehaviour& Message() { return *View().Message.Get(); }
-    float Alpha() { return Message()._group.Get()->Alpha(); }
+    float Alpha() { return Message()._group->Alpha(); }
     // The line's writer, as the scene's localization set-up constructs it.
     KeyWriter& Writer() {
         if (!writers.last) Message()._message.Get()->Construct(writers);
@@ -205,7 +205,7 @@ TEST_F(TutorialMessageLine, AKeyWithoutTextHidesTheLineButKeepsItsIcon) {
         Presenter().Message.Value(row.key);
         scene.Frames(10);
         EXPECT_FLOAT_EQ(Alpha(), 0.0f);
-        EXPECT_EQ(View().Icon.Get()->Owner().ActiveSelf(), row.icon);
+        EXPECT_EQ(View().Icon->Owner().ActiveSelf(), row.icon);
         if (row.icon) {
             EXPECT_EQ(View().Icon.Get()->GetSprite(), chest);
         }

@@ -238,7 +238,7 @@ TEST_F(StashPanel, ThirteenPossibleItemsInEightCellsShowSevenAndAPlusSixCell) {
     EXPECT_EQ(cells[7], "+6");
     EXPECT_EQ(Buttons(panel), "spin close ");
     EXPECT_EQ(Texts(panel), "Ui.LootBox.CanBeFound | Ui.LootBox.Spin.Barn.Description");
-    EXPECT_EQ(View(panel).Icon.Get()->GetSprite(), icons.Find(std::string("Icon.Barn")));
+    EXPECT_EQ(View(panel).Icon->GetSprite(), icons.Find(std::string("Icon.Barn")));
 }
 
 TEST_F(StashPanel, ExactlyAsManyItemsAsCellsShowsNoLabelCell) {

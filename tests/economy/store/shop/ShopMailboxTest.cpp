@@ -274,7 +274,7 @@ protected:
         drawn.caption = TextOf(object, "Caption");
         drawn.description = TextOf(object, "Description");
         SceneObject& cell = object.Child(1);
-        drawn.checked = cell.GetBehaviour<Ui::Hud::IconCountableViewBehaviour>()->Checkmark()->Owner().ActiveSelf();
+        drawn.checked = cell.GetBehaviourRef<Ui::Hud::IconCountableViewBehaviour>()->Checkmark()->Owner().ActiveSelf();
         return drawn;
     }
 
@@ -332,7 +332,7 @@ TEST_F(MailTab, ABoosterIsNotClaimableAndListedAfterTheClaimableNewestFirst) {
     EXPECT_EQ(Gameplay().refreshes, 1);
     EXPECT_TRUE(View().NonEmptyContainer->ActiveSelf());
     EXPECT_FALSE(View().EmptyContainer->ActiveSelf());
-    EXPECT_EQ(View().CategoryLabels.at(0)->Owner().GetBehaviour<Platform::Ui::Label>()->Text(),
+    EXPECT_EQ(View().CategoryLabels.at(0)->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text(),
               "Ui.Shop.Category.Mail");
     EXPECT_TRUE(Presenter().IsViewed.Value());
 }

@@ -116,7 +116,7 @@ protected:
             if (container.Type == type) return container.Container.Get()->ActiveSelf();
         return false;
     }
-    std::string Label() { return View().Labels.front().Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text(); }
+    std::string Label() { return View().Labels.front()->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text(); }
     float Section(EProductCategory category) { return presenter.ScrollPositions.at(category); }
 
     Support::Localization::LabelKeyWriters labels;

@@ -49,7 +49,7 @@ bool Shown(const Platform::Engine::Ref<T>& target) {
         return target.Get()->Owner().ActiveSelf();
 }
 
-std::string TextOf(const Platform::Engine::Ref<Platform::Ui::Label>& label) { return label.Get()->Text(); }
+std::string TextOf(const Platform::Engine::Ref<Platform::Ui::Label>& label) { return label->Text(); }
 
 std::string SpriteOf(const Platform::Engine::Ref<Platform::Ui::Image>& image) {
     const auto& sprite = image.Get()->GetSprite();
@@ -242,7 +242,7 @@ TEST_F(PopupPartsBeforeTheCloseTest, AButtonPressedTwiceActsOnceAndLaterPressesO
     auto* button = generic.buttons->Button.Get();
     EXPECT_TRUE(button->Owner().ActiveSelf());
     // A single button is drawn at double width.
-    EXPECT_FLOAT_EQ(button->Owner().GetBehaviour<Platform::Ui::RectTransform>()->SizeDelta().x,
+    EXPECT_FLOAT_EQ(button->Owner().GetBehaviourRef<Platform::Ui::RectTransform>()->SizeDelta().x,
                     Ui::Styles::UiButtonBehaviour::DoubleWidth);
     Click(button->Button.Get());
     Click(button->Button.Get());

@@ -150,12 +150,12 @@ TEST_F(GameOverlay, TheArrowIsSizedByScaleAndTurnedOnItsQuadrant) {
     arrow._defaultSize = {100.0f, 60.0f};
     Presenter().PointAt.Value(HeldElement(&target));
     scene.Frames(2);
-    EXPECT_EQ(arrow._icon.Get()->SizeDelta(), (Platform::Vector2{150.0f, 90.0f}));
+    EXPECT_EQ(arrow._icon->SizeDelta(), (Platform::Vector2{150.0f, 90.0f}));
     const Platform::Rect rect = HintHelper::GetElementRect(target);
-    const Platform::Vector3& at = arrow._arrowTransform.Get()->Owner().LocalPosition();
+    const Platform::Vector3& at = arrow._arrowTransform->Owner().LocalPosition();
     EXPECT_FLOAT_EQ(at.x, rect.x + rect.width / 2.0f) << "the middle of the top edge";
     EXPECT_FLOAT_EQ(at.y, rect.y + rect.height);
-    const Platform::Quaternion turn = arrow._arrowTransform.Get()->Owner().LocalRotation();
+    const Platform::Quaternion turn = arrow._arrowTransform->Owner().LocalRotation();
     const Platform::Quaternion expected = Platform::Quaternion::AngleAxis(-90.0f, {0.0f, 0.0f, 1.0f});
     EXPECT_NEAR(turn.z, expected.z, 1e-5f);
     EXPECT_NEAR(turn.w, expected.w, 1e-5f);
@@ -228,7 +228,7 @@ TEST_F(GameOverlay, ATemporaryMessageFadesInStaysAndGoes) {
     message._message = object.GetBehaviourRefTo(object.AddBehaviour<Platform::Ui::Label>());
     Platform::Ui::CanvasGroup& group = *message._group.Get();
     message.Show("Saved");
-    EXPECT_EQ(message._message.Get()->Text(), "Saved");
+    EXPECT_EQ(message._message->Text(), "Saved");
     EXPECT_EQ(group.Alpha(), 0.0f);
     scene.Frames(30);
     EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
@@ -252,7 +252,7 @@ TEST_F(GameOverlay, TheLabelledArrowNamesItsElementAndStandsAboveIt) {
     arrow.Enabled(true);
     EXPECT_EQ(rect.Pivot(), (Platform::Vector2{0.0f, 0.0f}));
     arrow.SetTarget(target);
-    EXPECT_EQ(arrow._message.Get()->Text(), "Root.Button");
+    EXPECT_EQ(arrow._message->Text(), "Root.Button");
     const Platform::Rect box = HintHelper::GetElementRect(target);
     EXPECT_FLOAT_EQ(object.LocalPosition().x, box.x + box.width / 2.0f);
     EXPECT_FLOAT_EQ(object.LocalPosition().y, box.y + box.height + Ui::Hints::ShowMeBehaviour::Raise);
@@ -267,7 +267,7 @@ TEST_F(MapOverlay, TheMapsPointersClearEachOther) {
     EXPECT_EQ(Panel().CurrentPoint(), "Root.First");
     Presenter().TapAt.Value(HeldElement(&second));
     EXPECT_FALSE(Presenter().PointAt.Value());
-    EXPECT_EQ(View().PointAt.Get()->_target.Get(), nullptr);
+    EXPECT_EQ(View().PointAt->_target.Get(), nullptr);
     EXPECT_EQ(View().TapAt.Get()->_target.Get(), &second);
     Presenter().OnStop();
     EXPECT_EQ(Panel().CurrentPoint(), "");

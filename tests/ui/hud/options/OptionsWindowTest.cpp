@@ -241,7 +241,7 @@ TEST_F(OptionsScreen, OpensWithItsTitleAndTheStoredChoices) {
     Open();
     ASSERT_EQ(common.Top(), "Options");
     ASSERT_NE(common.titleView, nullptr);
-    EXPECT_EQ(common.titleView->Label.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text(), "Ui.Options.Caption");
+    EXPECT_EQ(common.titleView->Label->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text(), "Ui.Options.Caption");
     EXPECT_FALSE(View().Music.Mark.Get()->ActiveSelf());
     EXPECT_TRUE(View().Sound.Mark.Get()->ActiveSelf());
     EXPECT_EQ(View().CurrentLanguage.Get()->Text(), "English");

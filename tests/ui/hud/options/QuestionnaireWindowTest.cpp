@@ -169,7 +169,7 @@ protected:
     }
     QuestionnairePanelView& View() { return *Panel().GetView<QuestionnairePanelView>(); }
     void Choose(std::size_t question, std::size_t choice) {
-        View().QuestionSelectors.at(question).Get()->Elements().at(choice).Get()->GetButton()->Click();
+        View().QuestionSelectors.at(question)->Elements().at(choice)->GetButton()->Click();
     }
     std::string Title() const { return title->Text.Get()->Text(); }
     bool SendShown() { return View().Send.Button.Get()->Owner().ActiveSelf(); }
@@ -209,8 +209,8 @@ TEST_F(QuestionnaireScreen, TwoOfThreeAnsweredCountInTheTitleAndKeepSendHidden) 
         return text.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text();
     };
     EXPECT_EQ(keyOf(View().QuestionCaptions[1]), "Questionnaire.Q1.Caption");
-    const auto* element = View().QuestionSelectors[2].Get()->Elements()[1].Get();
-    EXPECT_EQ(element->Owner().Child(0).GetBehaviour<Platform::Ui::Label>()->Text(), "Questionnaire.Q2.Element1");
+    const auto* element = View().QuestionSelectors[2]->Elements()[1].Get();
+    EXPECT_EQ(element->Owner().Child(0).GetBehaviourRef<Platform::Ui::Label>()->Text(), "Questionnaire.Q2.Element1");
     EXPECT_EQ(View().Send.Count.Get()->Text(), "100");
 }
 

@@ -361,7 +361,7 @@ Ui::Organizers::CorpseLootPanelView& CrateScreen::CorpseView() {
 }
 
 std::string CrateScreen::TitleKey() const {
-    return titleView->Label.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text();
+    return titleView->Label->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text();
 }
 
 int CrateScreen::NoFreeSpaceMessages() {

@@ -4,6 +4,7 @@
 #include "progression/dialogues/language/talmis/Value.h"
 #include "progression/dialogues/language/talmis/Errors.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,7 +123,7 @@ TEST(ValueTest, ConversionsRefuseOtherKinds) {
         }
     }
     EXPECT_FALSE(Value::Null().AsObject());
-    EXPECT_EQ(*object.AsObject().As<int>(), 4);
+    EXPECT_THAT(object.AsObject().As<int>(), ::testing::Pointee(4));
     EXPECT_FALSE(object.AsObject().As<double>());
 }
 

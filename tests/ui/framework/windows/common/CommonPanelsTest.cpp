@@ -100,7 +100,7 @@ TEST_F(CommonPanelsTest, ATitleSetWhileHiddenShowsOnTheNextShow) {
     title.Set("UiIcons.Later", "Ui.Later");
     EXPECT_EQ(Title(), "Ui.Later"); // the view hears the change, hidden or not
 
-    titleView->Label->Owner().GetBehaviour<Platform::Ui::Label>()->Text("stale");
+    titleView->Label->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text("stale");
     scene.container.Resolve<TestWindow>().openKey.clear();
     Open<TestWindow>();
     EXPECT_EQ(Title(), "Ui.Later");

@@ -93,7 +93,7 @@ TEST_F(HintPanelTest, TheBoxIsPlacedTwoFramesOnWithTheArrowTowardsTheElementThen
         DuderoEntity& element = Element(100, c.y);
         Panel().Show(element, drawer);
         EXPECT_FLOAT_EQ(View().Alpha(), 0.0f);
-        EXPECT_EQ(drawer.Owner().Parent(), &View()._container.Get()->Owner());
+        EXPECT_EQ(drawer.Owner().Parent(), &View()._container->Owner());
         scene.Frames(3);
         EXPECT_NEAR(PanelCorner().x, c.corner.x, 1e-3);
         EXPECT_NEAR(PanelCorner().y, c.corner.y, 1e-3);

@@ -117,10 +117,10 @@ TEST_F(LabelHintPanelTest, TheElementsActiveFlagShowsAndHidesTheView) {
 
 TEST_F(LabelHintPanelTest, AnEmptyKeyHidesTheLabelAndAKeyShowsIt) {
     LabelHintPanelView& view = *Horizontal().GetView<LabelHintPanelView>();
-    Platform::Engine::SceneObject& label = view._text.Get()->Owner();
+    Platform::Engine::SceneObject& label = view._text->Owner();
     Horizontal().SetLabel("Hints.Craft", Ui::Styles::ETextType::GrayDBDBDB);
     EXPECT_TRUE(label.ActiveSelf());
-    EXPECT_EQ(view._colored.Get()->Type, Ui::Styles::ETextType::GrayDBDBDB);
+    EXPECT_EQ(view._colored->Type, Ui::Styles::ETextType::GrayDBDBDB);
     Horizontal().SetLabel("", Ui::Styles::ETextType::White);
     EXPECT_FALSE(label.ActiveSelf());
 }
@@ -223,7 +223,7 @@ TEST_F(LabelHintPanelTest, ThePanelBlocksPointersOnlyWhenOpaqueEnoughAndInteract
         Horizontal().IsInteractable(c.interactable);
         EXPECT_EQ(Horizontal().IsInteractable(), c.interactable);
         scene.Frames(1);
-        EXPECT_EQ(view._group.Get()->BlocksRaycasts(), c.blocks);
+        EXPECT_EQ(view._group->BlocksRaycasts(), c.blocks);
     }
 }
 
