@@ -153,7 +153,7 @@ TEST(FeatureSaves, OtherRecordsRoundTrip) {
 TEST(FeatureSaves, BlueprintLevelsUseASixteenBitCount) {
     BlueprintLevelSave save;
     for (std::int32_t i = 0; i < 300; ++i)
-        save.Opened.Insert(::Blueprints::BlueprintId("B" + std::to_string(i)), i % 256);
+        save.Opened.Insert(::Blueprints::BlueprintId(std::string("B").append(std::to_string(i))), i % 256);
     const Bytes bytes = Write(save);
     EXPECT_EQ(bytes[0], 0x00);
     EXPECT_EQ(bytes[1] | (bytes[2] << 8), 300);
@@ -227,7 +227,8 @@ TEST(FeatureSaves, DuplicateKeysAreRefused) {
 TEST(FeatureSaves, OverlongOpenedBuildingsAreCut) {
     OpenedBuildingsSave save;
     for (std::int32_t i = 0; i < 256; ++i)
-        save.Dictionary.Insert(Ecs::Building::BuildingId("W" + std::to_string(i)), EOpenedState::Viewed);
+        save.Dictionary.Insert(Ecs::Building::BuildingId(std::string("W").append(std::to_string(i))),
+                               EOpenedState::Viewed);
     save.Updated.Insert(EBuildingType::Raid, true);
     Platform::LogCapture capture;
     const Bytes bytes = Write(save);

@@ -221,7 +221,8 @@ TEST(FeatureStateProcessors, AnOverlongMapDoesNotStopTheOtherRecords) {
     OpenedBuildingsLoadProcessor(project.data, shared).Initialize();
     Ecs::Shared::OpenedBuildingStates buildings;
     for (std::int32_t i = 0; i < 256; ++i)
-        buildings.Insert(Ecs::Building::BuildingId("W" + std::to_string(i)), Ecs::Shared::EOpenedState::Opened);
+        buildings.Insert(Ecs::Building::BuildingId(std::string("W").append(std::to_string(i))),
+                         Ecs::Shared::EOpenedState::Opened);
     shared.ReplaceOpenedBuildings(buildings, {});
     OpenedBuildingsSaveProcessor openedBuildings(project.facade, project.data, shared);
     PlayTimeRewardsSaveProcessor rewards(project.facade, project.data, shared);

@@ -147,7 +147,7 @@ TEST_F(StationBlueprintListTest, WhatDoesNotFitIsLeftOutWithAnErrorNamingTheStat
     std::vector<Blueprints::BlueprintRef> sixLevels;
     for (int level = 0; level < 6; ++level) sixLevels.push_back(AtLevel("L" + std::to_string(level), level));
     std::vector<Blueprints::BlueprintRef> manyTiles;
-    for (int i = 0; i < 41; ++i) manyTiles.push_back(AtLevel("T" + std::to_string(i), 0));
+    for (int i = 0; i < 41; ++i) manyTiles.push_back(AtLevel(std::string("T").append(std::to_string(i)), 0));
     for (const Case& test :
          {Case{"six levels", sixLevels, 5, "Station.Tall"}, Case{"41 tiles", manyTiles, 40, "Station.Wide"}}) {
         SCOPED_TRACE(test.name);

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(StationTemplatesTest, TheScenesFactoriesMakeEachRowAndHeaderOnceFromItsOwnCopy) {
     std::vector<Blueprints::BlueprintRef> recipes;
-    for (int i = 0; i < 6; ++i) recipes.push_back(Recipe("R" + std::to_string(i), {"Axe"}));
+    for (int i = 0; i < 6; ++i) recipes.push_back(Recipe(std::string("R").append(std::to_string(i)), {"Axe"}));
     recipes.push_back(Recipe("Up", {"Saw"}));
     recipes.back()->StationLevel = 2;
     StructureEntity& station = Station(Definition("Station.Workbench", recipes), 3, 1);

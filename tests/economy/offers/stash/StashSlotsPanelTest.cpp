@@ -69,7 +69,7 @@ public:
     void SetContainers(InstanceId owner, std::span<const EContainerType> types,
                        Zelk::Storekeeper::ContainerId other) override {
         std::string line = "Set " + owner.ToString();
-        for (EContainerType type : types) line += " " + std::to_string(static_cast<int>(type));
+        for (EContainerType type : types) line += std::string(" ").append(std::to_string(static_cast<int>(type)));
         calls.push_back(line + " <- " + std::to_string(other.Value()));
     }
     void Clear() override { calls.push_back("Clear"); }
