@@ -398,7 +398,9 @@ TEST_F(SceneObjectTest, TheRootViewSurvivesRootsComingAndGoingDuringAWalk) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Root0", "Root1", "Root2", "Root3"}));
     const auto roots = scene.RootObjects();
     EXPECT_EQ(roots.size(), 5u);
-    EXPECT_EQ(roots.front()->Name(), "Root0");
+    const SceneObject* first = roots.front();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "Root0");
     const auto scenes = host.Scenes();
     EXPECT_EQ(std::vector<Platform::Engine::Scene*>(scenes.begin(), scenes.end()),
               std::vector<Platform::Engine::Scene*>{&scene});
