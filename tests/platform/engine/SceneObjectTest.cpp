@@ -1,11 +1,13 @@
 #include "platform/engine/SceneHost.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -80,6 +82,24 @@ TEST_F(SceneObjectTest, DestroyTellsTheBehavioursOfTheObjectAndItsChildrenAndHan
     EXPECT_EQ(log.size(), 2u);
     host.CollectDestroyed();
     EXPECT_EQ(parentRef.Get(), nullptr);
+}
+
+// Reading through a handle is checked in every build, Release too: a target that is gone fails the
+// check instead of being read through a null pointer.
+TEST_F(SceneObjectTest, ReadingThroughAHandleWhoseTargetIsGoneFailsTheCheck) {
+    struct GoneRead {};
+    SceneObject& object = scene.CreateObject("Wolf");
+    object.AddBehaviour<CreatureView>(7, log);
+    const Ref<ILinkedView> linked = object.GetBehaviourRef<ILinkedView>();
+    const Ref<ILinkedView> empty;
+    EXPECT_EQ(linked->Entity(), 7);
+    EXPECT_EQ((*linked).Entity(), 7);
+
+    object.Destroy();
+    Platform::ScopedAssertHook hook([](std::string_view, std::string_view, const char*, int) { throw GoneRead{}; });
+    EXPECT_THROW((void)linked->Entity(), GoneRead);
+    EXPECT_THROW((void)*linked, GoneRead);
+    EXPECT_THROW((void)empty->Entity(), GoneRead);
 }
 
 TEST_F(SceneObjectTest, AHandleSeenAsAnotherOfItsClassesSharesItsLifetimeAndIsEmptyForAStranger) {
