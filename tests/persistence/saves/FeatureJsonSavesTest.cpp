@@ -358,8 +358,11 @@ TEST(OfferSaves, AnUnknownOfferIsSkippedAndTheOthersLoad) {
     EXPECT_EQ(run.Offer("Offer.Starter").showCount().Count, 3);
     const auto& queues = run.contexts.offers().offerQueues().Dictionary;
     ASSERT_EQ(queues.Count(), 2u);
-    EXPECT_EQ(queues.Find(EOfferGroup::Backpack)->at(0).Value(), "Offer.C");
-    EXPECT_EQ(queues.Find(EOfferGroup::Regular)->at(0).Value(), "Offer.B");
+    const auto* backpackQueue = queues.Find(EOfferGroup::Backpack);
+    const auto* regularQueue = queues.Find(EOfferGroup::Regular);
+    ASSERT_TRUE(backpackQueue != nullptr && regularQueue != nullptr);
+    EXPECT_EQ(backpackQueue->at(0).Value(), "Offer.C");
+    EXPECT_EQ(regularQueue->at(0).Value(), "Offer.B");
 
     // Written back: the offers in the context's order, the queues by group, "IsNeedChange" false.
     run.Save();
@@ -388,7 +391,9 @@ TEST(OfferSaves, QueuesWithoutAnOffersArrayAreTakenAsNoRecord) {
     OfferRun second(withEmptyOffers);
     second.Start();
     ASSERT_EQ(second.contexts.offers().offerQueues().Dictionary.Count(), 1u);
-    EXPECT_EQ(second.contexts.offers().offerQueues().Dictionary.Find(EOfferGroup::Backpack)->at(0).Value(), "Offer.A");
+    const auto* kept = second.contexts.offers().offerQueues().Dictionary.Find(EOfferGroup::Backpack);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->at(0).Value(), "Offer.A");
 }
 
 TEST(OfferSaves, ADamagedRecordIsKeptAndNoOfferChanges) {

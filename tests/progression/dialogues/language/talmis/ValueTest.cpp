@@ -237,7 +237,7 @@ TEST(ValueTest, ConstructorsTakeTheKindFirst) {
     EXPECT_EQ(Value("2", EType::String).Type(), EType::String);
     EXPECT_FALSE(Value(3, EType::String).StringValue().has_value());
     EXPECT_EQ(ToString(static_cast<EType>(9)), "9");
-    EXPECT_EQ(*Value("held", EType::Object).ObjectValue().As<std::string>(), "held");
+    EXPECT_THAT(Value("held", EType::Object).ObjectValue().As<std::string>(), ::testing::Pointee(std::string("held")));
     EXPECT_FALSE(Value(nullptr, EType::Object).ObjectValue());
 }
 
