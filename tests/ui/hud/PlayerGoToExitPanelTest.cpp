@@ -55,7 +55,7 @@ TEST_F(PlayerGoToExitButton, TheButtonsElementIsPointedAtFromTheRightAndForward)
 }
 
 TEST_F(PlayerGoToExitButton, APressWalksToTheExitAndTheButtonIsOrangeWhileTheWalkLasts) {
-    EXPECT_EQ(View().Colored.Get()->Type, Ui::Styles::ETextType::GrayDBDBDB);
+    EXPECT_EQ(View().Colored->Type, Ui::Styles::ETextType::GrayDBDBDB);
     // The engine button's click reaches the element's subscribers.
     View().Button->Click();
     hud.clicks.Execute();
@@ -66,11 +66,11 @@ TEST_F(PlayerGoToExitButton, APressWalksToTheExitAndTheButtonIsOrangeWhileTheWal
 
     auto& presenter = hud.Get<Ui::Hud::PlayerGoToExitPresenter>();
     presenter.IsMoving.Value(true);
-    EXPECT_EQ(View().Colored.Get()->Type, Ui::Styles::ETextType::Orange);
+    EXPECT_EQ(View().Colored->Type, Ui::Styles::ETextType::Orange);
     hud.Click(Button);
     EXPECT_EQ(Commands(), 1) << "a press while walking does nothing";
     presenter.IsMoving.Value(false);
-    EXPECT_EQ(View().Colored.Get()->Type, Ui::Styles::ETextType::GrayDBDBDB);
+    EXPECT_EQ(View().Colored->Type, Ui::Styles::ETextType::GrayDBDBDB);
 }
 
 TEST_F(PlayerGoToExitButton, TheButtonShowsOnlyWhileItsElementIsActiveWithBooleanTrue) {

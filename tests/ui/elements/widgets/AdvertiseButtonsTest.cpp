@@ -113,7 +113,7 @@ struct AdvertButtons : Tests::WidgetPanel {
         return advert;
     }
 
-    static Platform::Ui::Button& ButtonOf(const AdvertiseButtonBehaviour& advert) { return *advert.Button.Get(); }
+    static Platform::Ui::Button& ButtonOf(const AdvertiseButtonBehaviour& advert) { return *advert.Button; }
     static Platform::Ui::Label& CaptionOf(const AdvertiseButtonBehaviour& advert) {
         return *advert.UiButton()->ButtonText();
     }

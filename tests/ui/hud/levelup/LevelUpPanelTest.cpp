@@ -106,7 +106,7 @@ protected:
     Strings Row() {
         Strings shown;
         for (const auto& ref : view->Icons) {
-            Ui::Hud::IconCountableViewBehaviour& icon = *ref.Get();
+            Ui::Hud::IconCountableViewBehaviour& icon = *ref;
             SceneObject& owner = icon.Owner();
             if (!owner.ActiveSelf()) {
                 shown.push_back("hidden");
@@ -114,14 +114,14 @@ protected:
             }
             std::string text = icon.Image() ? icon.Image()->Name() : "no picture";
             SceneObject& count = *FindBelow(owner, "Count");
-            if (count.ActiveSelf()) text += " x" + count.GetBehaviour<Platform::Ui::Label>()->Text();
+            if (count.ActiveSelf()) text += " x" + count.GetBehaviourRef<Platform::Ui::Label>()->Text();
             if (FindBelow(owner, "Background")->ActiveSelf()) text += " background";
             shown.push_back(text);
         }
         return shown;
     }
 
-    std::string Level() const { return view->Level.Get()->Text(); }
+    std::string Level() const { return view->Level->Text(); }
 
     Support::Engine::HeadlessEngine engine{0.5};
     Platform::Tween::TweenManager tweens{engine.time};

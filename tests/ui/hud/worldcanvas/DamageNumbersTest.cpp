@@ -287,7 +287,7 @@ TEST_F(DamageView, LinkListensShowsTheTextOnAWiderBackgroundAndPlays) {
     view->Link(element);
     EXPECT_TRUE(element.onLabelChangedListener().Reference.Is(view));
     EXPECT_TRUE(element.onNumbersChangedListener().Reference.Is(view));
-    const Platform::Ui::Label& text = *view->_text.Get();
+    const Platform::Ui::Label& text = *view->_text;
     EXPECT_EQ(text.Text(), "[DamageEnemy]13[/DamageEnemy]");
     EXPECT_FLOAT_EQ(view->_background->SizeDelta().x, text.PreferredSize().x + 20.0f);
     EXPECT_FALSE(view->_tween->IsComplete());

@@ -58,7 +58,7 @@ TEST_F(MessageViews, ALineWithoutADurationTakesItsTemplatesAndShowsWhatWasSetBef
     EXPECT_FLOAT_EQ(element.float_().Value, Ecs::WorldCanvas::SpeakMessageDuration);
     EXPECT_TRUE(element.hasOnLabelChangedListener());
     EXPECT_TRUE(element.hasOnFloatChangedListener());
-    const Platform::Ui::Label& text = *view._text.Get();
+    const Platform::Ui::Label& text = *view._text;
     EXPECT_EQ(text.Text(), "Wood +5");
     EXPECT_FLOAT_EQ(view._background->SizeDelta().x, text.PreferredSize().x + 50.0f);
     EXPECT_FALSE(view._tween->IsComplete()) << "the label played the tween";
@@ -139,7 +139,7 @@ TEST_F(MessageViews, AnIconFliesFromTheScreensMiddleToItsButtonOrToTheCanvasTarg
     button.AddRectTransform(buttonObject.GetBehaviourRefTo(buttonRect));
 
     view.OnDuderoTargetChanged(element, button);
-    const auto& tween = *view._tween.Get();
+    const auto& tween = *view._tween;
     EXPECT_EQ(tween.GetValue("A").Vector, (Platform::Vector3{640.0f, 360.0f, 0.0f}));
     EXPECT_EQ(tween.GetValue("B").Vector, (Platform::Vector3{1200.0f, 40.0f, 0.0f}));
 

@@ -31,7 +31,7 @@ protected:
     HintPanelTest() {
         HintHelper::ResetCache();
         // A 1920 by 1080 canvas with its origin at the lower-left corner.
-        auto& canvas = *scene.mainCanvas->GetBehaviour<RectTransform>();
+        auto& canvas = *scene.mainCanvas->GetBehaviourRef<RectTransform>();
         canvas.Pivot({0, 0});
         canvas.SizeDelta({1920, 1080});
         scene.engine.assets.RegisterTemplate(std::string(Ui::Hints::HintPanelAddress), [this](SceneObject& object) {
@@ -69,11 +69,11 @@ protected:
         return object.AddBehaviour<Drawer>();
     }
     Platform::Vector2 PanelCorner() {
-        const auto corners = View().Owner().GetBehaviour<RectTransform>()->GetWorldCorners();
+        const auto corners = View().Owner().GetBehaviourRef<RectTransform>()->GetWorldCorners();
         return {corners[0].x, corners[0].y};
     }
     float ArrowAngle() {
-        const Platform::Quaternion rotation = View()._arrow.Get()->Owner().LocalRotation();
+        const Platform::Quaternion rotation = View()._arrow->Owner().LocalRotation();
         return std::abs(rotation.z) > 0.5f ? 180.0f : 0.0f;
     }
 

@@ -168,7 +168,7 @@ TEST_F(LabelHintPanelTest, TheTrackingHideCutsRunningFadesOnlyForAShortPause) {
 
 TEST_F(LabelHintPanelTest, AShownHintIsPlacedBesideItsElementSixFramesLaterWithTheOffsets) {
     Platform::Engine::SceneObject& canvasObject = *scene.mainCanvas;
-    auto& canvasRect = *canvasObject.GetBehaviour<Platform::Ui::RectTransform>();
+    auto& canvasRect = *canvasObject.GetBehaviourRef<Platform::Ui::RectTransform>();
     canvasRect.Pivot({0, 0});
     canvasRect.SizeDelta({1920, 1080});
     Ui::Hints::HintHelper::ResetCache();
@@ -192,7 +192,7 @@ TEST_F(LabelHintPanelTest, AShownHintIsPlacedBesideItsElementSixFramesLaterWithT
     EXPECT_FLOAT_EQ(view.Alpha(), 0.0f);
     scene.Frames(2);
     // Right of the element, the arrow gap and the panel offset (0, 10) added; shown at once.
-    const auto corners = view.Owner().GetBehaviour<Platform::Ui::RectTransform>()->GetWorldCorners();
+    const auto corners = view.Owner().GetBehaviourRef<Platform::Ui::RectTransform>()->GetWorldCorners();
     EXPECT_NEAR(corners[0].x, 210.0f, 1e-3);
     EXPECT_NEAR(corners[0].y, 450.0f, 1e-3);
     EXPECT_FLOAT_EQ(view.Alpha(), 1.0f);
