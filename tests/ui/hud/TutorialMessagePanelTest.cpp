@@ -133,7 +133,11 @@ protected:
     }
     TutorialMessagePanelPresenter& Presenter() { return scene.container.Resolve<TutorialMessagePanelPresenter>(); }
     TutorialMessagePanel& Panel() { return scene.container.Resolve<TutorialMessagePanel>(); }
-    TutorialMessagePanelView& View() { return *Panel().GetView<TutorialMessagePanelView>(); }
+    TutorialMessagePanelView& View() {
+        auto* view = Panel().GetView<TutorialMessagePanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     MessageBehaviour& Message() { return *View().Message; }
     float Alpha() { return Message()._group->Alpha(); }
     // The line's writer, as the scene's localization set-up constructs it.

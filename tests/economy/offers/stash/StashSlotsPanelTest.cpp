@@ -12,6 +12,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/entities/transfer/TakeAll.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
@@ -168,7 +169,11 @@ struct StashPanel : ::testing::Test {
         EXPECT_TRUE(show.IsDone());
         return panel;
     }
-    StashSlotsPanelView& View(StashSlotsPanel& panel) { return *panel.GetView<StashSlotsPanelView>(); }
+    StashSlotsPanelView& View(StashSlotsPanel& panel) {
+        auto* view = panel.GetView<StashSlotsPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
 
     // Each cell: "-" hidden, its label text, or its picture's name and count.
     std::vector<std::string> Cells(StashSlotsPanel& panel) {

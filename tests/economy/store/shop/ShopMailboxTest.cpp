@@ -16,6 +16,7 @@
 #include "items/entities/storage/StorageEcsController.h"
 #include "items/entities/storage/StorageEntryClaimProcessors.h"
 #include "platform/core/CompositeDisposable.h"
+#include "platform/core/Exception.h"
 #include "platform/di/Container.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/Time.h"
@@ -241,7 +242,11 @@ protected:
     Ui::Store::ShopMailboxCategoryChangedListener& Listener() {
         return scene.container.Resolve<Ui::Store::ShopMailboxCategoryChangedListener>();
     }
-    Ui::Store::ShopMailboxPanelView& View() { return *Panel().GetView<Ui::Store::ShopMailboxPanelView>(); }
+    Ui::Store::ShopMailboxPanelView& View() {
+        auto* view = Panel().GetView<Ui::Store::ShopMailboxPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     GameplayClaim& Gameplay() { return static_cast<GameplayClaim&>(*claim); }
 
     // The listed items, in display order.

@@ -9,6 +9,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Controls.h"
@@ -167,7 +168,11 @@ protected:
     Ui::Windows::QuestionnairePanel& Panel() {
         return common.scene.container.Resolve<Ui::Windows::QuestionnairePanel>();
     }
-    QuestionnairePanelView& View() { return *Panel().GetView<QuestionnairePanelView>(); }
+    QuestionnairePanelView& View() {
+        auto* view = Panel().GetView<QuestionnairePanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     void Choose(std::size_t question, std::size_t choice) {
         View().QuestionSelectors.at(question)->Elements().at(choice)->GetButton()->Click();
     }

@@ -5,6 +5,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/math/Quaternion.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/guidance/hints/panels/HintPanelTemplates.h"
@@ -48,7 +49,11 @@ protected:
     }
 
     HintPanel& Panel() { return scene.container.Resolve<HintPanel>(); }
-    HintPanelView& View() { return *Panel().GetView<HintPanelView>(); }
+    HintPanelView& View() {
+        auto* view = Panel().GetView<HintPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
 
     // An element of 80 by 80 with its lower-left corner at (x, y) of the canvas.
     DuderoEntity& Element(float x, float y) {

@@ -6,6 +6,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/Exception.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -77,7 +78,11 @@ protected:
 
     HorizontalHintPanel& Horizontal() { return scene.container.Resolve<HorizontalHintPanel>(); }
     TrackingHorizontalHintPanel& Tracking() { return scene.container.Resolve<TrackingHorizontalHintPanel>(); }
-    TrackingHorizontalHintPanelView& TrackingView() { return *Tracking().GetView<TrackingHorizontalHintPanelView>(); }
+    TrackingHorizontalHintPanelView& TrackingView() {
+        auto* view = Tracking().GetView<TrackingHorizontalHintPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     DuderoEntity* Find(const std::string& name) {
         return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
     }
