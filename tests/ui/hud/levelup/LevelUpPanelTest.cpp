@@ -85,6 +85,13 @@ SceneObject* FindBelow(SceneObject& root, const std::string& name) {
     return nullptr;
 }
 
+// The part the panel must have below root; a missing one fails the case.
+SceneObject& PartBelow(SceneObject& root, const std::string& name) {
+    SceneObject* found = FindBelow(root, name);
+    if (found == nullptr) throw Platform::Exception("no \"" + name + "\" below " + root.Name());
+    return *found;
+}
+
 class LevelUpPanelTest : public ::testing::Test {
 protected:
     LevelUpPanelTest() {
@@ -113,9 +120,9 @@ protected:
                 continue;
             }
             std::string text = icon.Image() ? icon.Image()->Name() : "no picture";
-            SceneObject& count = *FindBelow(owner, "Count");
+            SceneObject& count = PartBelow(owner, "Count");
             if (count.ActiveSelf()) text += " x" + count.GetBehaviourRef<Platform::Ui::Label>()->Text();
-            if (FindBelow(owner, "Background")->ActiveSelf()) text += " background";
+            if (PartBelow(owner, "Background").ActiveSelf()) text += " background";
             shown.push_back(text);
         }
         return shown;

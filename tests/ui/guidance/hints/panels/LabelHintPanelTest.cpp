@@ -121,7 +121,9 @@ TEST_F(LabelHintPanelTest, TheElementsActiveFlagShowsAndHidesTheView) {
 }
 
 TEST_F(LabelHintPanelTest, AnEmptyKeyHidesTheLabelAndAKeyShowsIt) {
-    LabelHintPanelView& view = *Horizontal().GetView<LabelHintPanelView>();
+    LabelHintPanelView* horizontal = Horizontal().GetView<LabelHintPanelView>();
+    ASSERT_NE(horizontal, nullptr);
+    LabelHintPanelView& view = *horizontal;
     Platform::Engine::SceneObject& label = view._text->Owner();
     Horizontal().SetLabel("Hints.Craft", Ui::Styles::ETextType::GrayDBDBDB);
     EXPECT_TRUE(label.ActiveSelf());
@@ -215,7 +217,9 @@ TEST_F(LabelHintPanelTest, AShowStopsTheTrackingHide) {
 }
 
 TEST_F(LabelHintPanelTest, ThePanelBlocksPointersOnlyWhenOpaqueEnoughAndInteractable) {
-    LabelHintPanelView& view = *Horizontal().GetView<LabelHintPanelView>();
+    LabelHintPanelView* horizontal = Horizontal().GetView<LabelHintPanelView>();
+    ASSERT_NE(horizontal, nullptr);
+    LabelHintPanelView& view = *horizontal;
     view.SetActive(true);
     const struct {
         float alpha;
