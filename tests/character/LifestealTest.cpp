@@ -26,7 +26,7 @@ using Support::Character::Sheet;
 // Shows what it was given, so the test reads the markup the rule wrote.
 class EchoFormatter final : public Zelk::BbCode::IBbCodeFormatter {
 public:
-    std::string Parse(std::string_view value) override { return "<" + std::string(value) + ">"; }
+    std::string Parse(std::string_view value) override { return std::string("<").append(value).append(">"); }
     std::string Localize(std::string_view key) override { return std::string(key); }
     std::string Localize(std::string_view, std::string_view key) override { return std::string(key); }
 };

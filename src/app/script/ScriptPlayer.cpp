@@ -533,10 +533,11 @@ Platform::Result<> ScriptPlayer::TapDeal(const std::string& product) {
         for (auto* drawer : shop->ActiveElements()) {
             const Ui::Store::ShopShelfEntry* entry = shop->EntryOf(*drawer);
             auto* deal = dynamic_cast<Ui::Store::ADealButton*>(drawer);
-            if (entry == nullptr || entry->Id.Value() != product || deal == nullptr || deal->View() == nullptr)
-                continue;
-            Platform::Ui::Button* button = deal->View()->_button.Get();
-            Platform::Engine::SceneObject& object = button != nullptr ? button->Owner() : deal->View()->Owner();
+            if (entry == nullptr || entry->Id.Value() != product || deal == nullptr) continue;
+            Ui::Store::ADealButtonBehaviour* view = deal->View();
+            if (view == nullptr) continue;
+            Platform::Ui::Button* button = view->_button.Get();
+            Platform::Engine::SceneObject& object = button != nullptr ? button->Owner() : view->Owner();
             if (!object.ActiveInHierarchy()) continue;
             rect = object.GetBehaviour<Platform::Ui::RectTransform>();
             if (rect != nullptr) break;

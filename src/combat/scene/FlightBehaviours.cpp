@@ -261,7 +261,8 @@ void MissileWithCountdownCombatBehaviour::Despawn(CombatEntity& entity) {
 Platform::Tasks::Task<> MissileWithCountdownCombatBehaviour::SpawnAfterDelay(CombatEntity& entity,
                                                                              Platform::Tasks::CancellationToken token) {
     if (MissileCombatBehaviour* missile = _missile.Get()) missile->Owner().SetActive(false);
-    const float delay = _countdown.Get() != nullptr ? _countdown.Get()->Duration() : 0.0f;
+    const RectCountdownBehaviour* countdown = _countdown.Get();
+    const float delay = countdown != nullptr ? countdown->Duration() : 0.0f;
     if (_services.Scheduler != nullptr) {
         co_await _services.Scheduler->WaitMilliseconds(static_cast<std::int64_t>(std::lround(delay * 1000.0f)),
                                                        Platform::Tasks::ETimeKind::Scaled, token);

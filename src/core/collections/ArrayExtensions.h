@@ -33,11 +33,14 @@ template <typename R>
 using Element = std::ranges::range_value_t<R>;
 
 // The list's own index check: C++ would read past the end instead.
+[[noreturn]] inline void OutOfRange(std::ptrdiff_t index, std::size_t count) {
+    throw Platform::Exception("Index " + std::to_string(index) + " is out of range of a list of " +
+                              std::to_string(count) + " elements");
+}
+
+// Small enough to inline, so the compiler sees that a read past the check is in range.
 inline void CheckIndex(std::ptrdiff_t index, std::size_t count) {
-    if (index < 0 || static_cast<std::size_t>(index) >= count) {
-        throw Platform::Exception("Index " + std::to_string(index) + " is out of range of a list of " +
-                                  std::to_string(count) + " elements");
-    }
+    if (index < 0 || static_cast<std::size_t>(index) >= count) OutOfRange(index, count);
 }
 
 template <typename TDictionary, typename TKey>

@@ -17,7 +17,12 @@ public:
     constexpr operator std::int32_t() const { return _value; }
     operator std::string() const { return ToString(); }
 
-    std::string ToString() const { return "#" + std::to_string(_value); }
+    // Appended rather than prefixed: GCC 12 reads the prefixing concatenation as an overflow.
+    std::string ToString() const {
+        std::string text(1, '#');
+        text += std::to_string(_value);
+        return text;
+    }
     std::size_t Hash() const { return static_cast<std::size_t>(static_cast<std::uint32_t>(_value)); }
 
     friend constexpr bool operator==(const InstanceId&, const InstanceId&) = default;

@@ -96,7 +96,7 @@ void AudioEngine::Step() {
     std::erase_if(_listeners, [](const Engine::Ref<AudioListener>& listener) { return !listener.IsAlive(); });
     const float seconds = _time.UnscaledDeltaTime();
     for (const auto& ref : _sources) {
-        AudioSource& source = *ref.Get();
+        AudioSource& source = *ref;
         const std::shared_ptr<const AudioClip> clip = source.Clip;
         const AudioSource::Step step = source.Advance(seconds);
         const std::int32_t id = source.Owner().InstanceId();
@@ -111,7 +111,7 @@ void AudioEngine::Step() {
     // The listener is found and placed once a step, not once a source.
     const Vector3 heardFrom = Engine::PoseOf(listener->Owner()).position;
     for (const auto& ref : _sources) {
-        const AudioSource& source = *ref.Get();
+        const AudioSource& source = *ref;
         const float gain = GainAt(source, heardFrom);
         if (gain <= 0.0f) continue;
         _audible.push_back(

@@ -74,7 +74,7 @@ VirtualCamera* CameraBrain::ChooseLive() {
 
 void CameraBrain::UpdateBrain(std::int64_t frame, float deltaTime) {
     std::erase_if(_carts, [](const Engine::Ref<DollyCart>& cart) { return !cart.IsAlive(); });
-    for (const auto& cart : _carts) cart.Get()->Step(deltaTime);
+    for (const auto& cart : _carts) cart->Step(deltaTime);
 
     VirtualCamera* live = ChooseLive();
     // A live camera that was destroyed is a change too, even when none takes its place.

@@ -72,10 +72,11 @@ bool FieldReader::Flag(const Json& object, const char* key) const {
 Vector3 FieldReader::Vector(const Json& object, const char* key) const {
     const auto it = object.find(key);
     if (it == object.end()) return {};
-    if (!it->is_array() || it->size() != 3) Fail(std::string("\"") + key + "\" is not a list of 3 numbers");
+    const Json& list = *it;
+    if (!list.is_array() || list.size() != 3) Fail(std::string("\"") + key + "\" is not a list of 3 numbers");
     float v[3];
     for (std::size_t i = 0; i < 3; ++i) {
-        const Json wrapped = {{"value", (*it)[i]}};
+        const Json wrapped = {{"value", list[i]}};
         v[i] = Number(wrapped, "value");
     }
     return {v[0], v[1], v[2]};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -79,7 +80,10 @@ public:
     T* Get() const;
     bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
-    T* operator->() const { return Get(); }
+    // The target, which must be alive. Checked in every build: reading through a handle whose target
+    // is gone would be a null read, and the check is one branch beside the reads Get makes.
+    T& operator*() const;
+    T* operator->() const { return &**this; }
     // The same target seen as another of its classes or interfaces; empty when it is none of them.
     template <typename U>
     Ref<U> As() const {
@@ -224,8 +228,18 @@ template <typename T>
 T* Ref<T>::Get() const {
     // Scene objects live and die on the main thread, where handles are read: a handle that has not
     // expired points at a live object, so the reads take no lock (a lock is two atomic updates).
-    if (_object.expired() || _objectPointer->IsDestroyed() || _target.expired()) return nullptr;
+    if (_objectPointer == nullptr || _object.expired() || _objectPointer->IsDestroyed() || _target.expired()) {
+        return nullptr;
+    }
     return _targetPointer;
+}
+
+template <typename T>
+T& Ref<T>::operator*() const {
+    T* target = Get();
+    if (target == nullptr)
+        AssertFailed("IsAlive()", "A handle is read after its target was destroyed", __FILE__, __LINE__);
+    return *target;
 }
 
 template <typename T, typename... Args>

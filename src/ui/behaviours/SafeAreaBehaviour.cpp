@@ -47,7 +47,7 @@ void SafeAreaBehaviour::OnRectTransformDimensionsChange() {
 void SafeAreaBehaviour::UpdateSizeToSafeArea() {
     const auto area = GetSafeArea(_input);
     const auto pixels = _canvas->PixelRect();
-    auto& rect = *_safeAreaRect.Get();
+    auto& rect = *_safeAreaRect;
     rect.AnchorMin({area.x / pixels.width, area.y / pixels.height});
     rect.AnchorMax(
         {std::min((area.x + area.width) / pixels.width, MaxAnchorX), (area.y + area.height) / pixels.height});

@@ -128,7 +128,7 @@ public:
     ~StationBlueprintTilePanel();
 
     StationBlueprintTilePanelView& View() const { return *_view.Get(); }
-    Platform::Engine::SceneObject& Object() const { return _view.Get()->Owner(); }
+    Platform::Engine::SceneObject& Object() const { return _view->Owner(); }
     // Buttons of the row, those still alive.
     std::vector<BlueprintButtonBehaviour*> Buttons() const;
     bool HasFreeButton() const;
@@ -171,7 +171,7 @@ public:
     StationBlueprintLevelPanel(const StationBlueprintLevelPanelNeeds& needs, StationBlueprintLevelPanelView& view);
 
     StationBlueprintLevelPanelView& View() const { return *_view.Get(); }
-    Platform::Engine::SceneObject& Object() const { return _view.Get()->Owner(); }
+    Platform::Engine::SceneObject& Object() const { return _view->Owner(); }
     void Build(std::int32_t level, bool blocked);
     void Clear();
 

@@ -262,7 +262,7 @@ UniqueStationPanelView& BuildUniqueStationPanel(SceneObject& object, Platform::T
     StationBlueprintQueuePanelView& queue = BuildQueue(Child(object, "BlueprintQueue"), tweens);
     view.BlueprintQueuePanel = RefTo(queue);
     // The craft button shows the station's product with a "+".
-    ::Ui::Styles::UiButtonBehaviour& craft = *queue.Craft.Get();
+    ::Ui::Styles::UiButtonBehaviour& craft = *queue.Craft;
     craft._image = RefTo(Part<Platform::Ui::Image>(craft.Owner(), "Icon"));
     craft._countText = RefTo(Part<Platform::Ui::Label>(craft.Owner(), "Count"));
     SceneObject& close = Child(object, "CloseButton");

@@ -374,8 +374,9 @@ TEST(StandardDecorators, ConditionsOverEntries) {
         auto nodes = PreOrder(Node(root), Node(compare), Node(differ), Node(set), Node(typed));
         root->SetChildren({compare, differ, set, typed});
         for (CompareEntries* node : {compare, differ}) {
-            node->key1 = "a";
-            node->key2 = "b";
+            // Strings rather than literals: GCC 12 takes a literal's copy here for an overflow.
+            node->key1 = std::string("a");
+            node->key2 = std::string("b");
         }
         differ->compareInequality = true;
         set->key = "a";

@@ -314,14 +314,18 @@ TEST(StandardTasks, StandardKindsReadTheirParameters) {
     EXPECT_TRUE(second->returnSuccessOnSkip);
     EXPECT_EQ(dynamic_cast<Repeater*>(tree->GetNode(2))->loopCount, 3);
     auto* limit = dynamic_cast<TimeLimit*>(tree->GetNode(4));
+    ASSERT_NE(limit, nullptr);
     EXPECT_EQ(limit->abortType, Arbolet::Core::AbortType::Self); // whatever the file says
     EXPECT_FLOAT_EQ(limit->Timer.Interval, 2.5f);
     auto* utility = dynamic_cast<UtilitySelector*>(tree->GetNode(5));
+    ASSERT_NE(utility, nullptr);
     EXPECT_EQ(utility->evaluation, UtilitySelector::Evaluation::Max);
     auto* typed = dynamic_cast<IsValueOfType*>(tree->GetNode(6));
+    ASSERT_NE(typed, nullptr);
     ASSERT_TRUE(typed->type.has_value());
     EXPECT_EQ(typed->type->Name, "GameEntity");
     auto* print = dynamic_cast<Print*>(tree->GetNode(7));
+    ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->logType, Print::LogType::Error);
     EXPECT_EQ(print->message, "hello");
 }

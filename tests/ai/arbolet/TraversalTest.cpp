@@ -251,7 +251,9 @@ TEST(BehaviourTreeTraversal, CloneRelinksIntoTheCopy) {
     EXPECT_EQ(copy->GetNode(2)->Parent, copyWrap);
     EXPECT_EQ(copyRoot->GetChildAt(1)->ChildOrder(), 1);
     EXPECT_EQ(copy->GetNode(3)->Tree(), copy.get());
-    EXPECT_EQ(dynamic_cast<ScriptedTask*>(copy->GetNode(3))->Script, (std::vector{Status::Failure}));
+    const auto* scripted = dynamic_cast<ScriptedTask*>(copy->GetNode(3));
+    ASSERT_NE(scripted, nullptr);
+    EXPECT_EQ(scripted->Script, (std::vector{Status::Failure}));
     EXPECT_EQ(copy->GetBlackboard()->Get<float>("Speed"), 2.5f);
 
     // The copy runs on its own; the asset's nodes are never touched.
@@ -261,7 +263,9 @@ TEST(BehaviourTreeTraversal, CloneRelinksIntoTheCopy) {
     f.Frame(*copy);
     EXPECT_EQ(copy->LastStatus(), Status::Failure);
     EXPECT_EQ(a->Runs, 0u);
-    EXPECT_EQ(dynamic_cast<ScriptedTask*>(copy->GetNode(2))->Runs, 1u);
+    const auto* ran = dynamic_cast<ScriptedTask*>(copy->GetNode(2));
+    ASSERT_NE(ran, nullptr);
+    EXPECT_EQ(ran->Runs, 1u);
 }
 
 TEST(BehaviourTreeTraversal, InstanceVersionOfANodeOutsideTheCopyIsNone) {

@@ -56,7 +56,9 @@ TEST(TreeAssets, ATreeFromAFileIsClonedStartedAndRunToSuccess) {
     EXPECT_EQ(awake->abortType, Arbolet::Core::AbortType::Self);
     // The asset itself never ran.
     EXPECT_FALSE(asset->IsInitialized());
-    EXPECT_EQ(dynamic_cast<ScriptedTask*>(asset->GetNode(2))->Runs, 0u);
+    const auto* task = dynamic_cast<ScriptedTask*>(asset->GetNode(2));
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->Runs, 0u);
 }
 
 std::string Refusal(const char* document) {

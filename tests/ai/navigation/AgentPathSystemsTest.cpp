@@ -75,7 +75,9 @@ TEST_F(AgentPathSystems, RequestIsAppliedNoEarlierThanTheNextFrame) {
     Systems();
     ASSERT_TRUE(walker.hasPath());
     EXPECT_TRUE(Interpolator(walker).Valid());
-    EXPECT_EQ(walker.path().Points.List()->front(), (Vector3{1, 0, 1}));
+    const auto* points = walker.path().Points.List();
+    ASSERT_TRUE(points != nullptr && !points->empty());
+    EXPECT_EQ(points->front(), (Vector3{1, 0, 1}));
     EXPECT_GT(walker.movementDesire().Direction.Magnitude(), 0.99f);
     EXPECT_EQ(createPath.PendingCount(), 0u);
     EXPECT_TRUE(AllPathsBack());
@@ -93,7 +95,9 @@ TEST_F(AgentPathSystems, OfTwoDestinationsTheLastAppliedStays) {
     service->Step();
     Systems();
     ASSERT_TRUE(walker.hasPath());
-    const Vector3 end = walker.path().Points.List()->back();
+    const auto* points = walker.path().Points.List();
+    ASSERT_TRUE(points != nullptr && !points->empty());
+    const Vector3 end = points->back();
     EXPECT_NEAR(end.x, 2.0f, 0.1f);
     EXPECT_NEAR(end.z, 8.0f, 0.1f);
     // The first path's list went back when the second replaced it; both requests were released.
@@ -112,7 +116,9 @@ TEST_F(AgentPathSystems, AOneNodeSearchStillWalksFromTheStartToTheGoal) {
     Systems();
     ASSERT_TRUE(walker.hasPath());
     EXPECT_FALSE(walker.isDestinationReached());
-    EXPECT_EQ(walker.path().Points.List()->front(), (Vector3{3.0f, 0, 3.0f}));
+    const auto* points = walker.path().Points.List();
+    ASSERT_TRUE(points != nullptr && !points->empty());
+    EXPECT_EQ(points->front(), (Vector3{3.0f, 0, 3.0f}));
     int frames = 0;
     while (!walker.isDestinationReached()) {
         Move(walker);

@@ -141,12 +141,17 @@ TEST_F(NpcContextTest, SettersReplaceVariablesForItsCollectorsAndSetVariableDoes
     EXPECT_EQ(collector->count(), 0);
 
     const auto& variables = record.variables().Dictionary;
-    EXPECT_EQ(variables.Find("Trust")->Number, 7);
-    EXPECT_EQ(variables.Find("Trust")->String, "");
-    EXPECT_TRUE(variables.Find("Met")->Boolean);
-    EXPECT_EQ(variables.Find("Mood")->String, "calm");
-    EXPECT_EQ(variables.Find("Unset")->Type, ValueType::Null);
-    EXPECT_EQ(variables.Find("Unset")->Number, 0);
+    const auto* trust = variables.Find("Trust");
+    const auto* met = variables.Find("Met");
+    const auto* mood = variables.Find("Mood");
+    const auto* unset = variables.Find("Unset");
+    ASSERT_TRUE(trust != nullptr && met != nullptr && mood != nullptr && unset != nullptr);
+    EXPECT_EQ(trust->Number, 7);
+    EXPECT_EQ(trust->String, "");
+    EXPECT_TRUE(met->Boolean);
+    EXPECT_EQ(mood->String, "calm");
+    EXPECT_EQ(unset->Type, ValueType::Null);
+    EXPECT_EQ(unset->Number, 0);
 }
 
 TEST_F(NpcContextTest, ReturnPetNpcToBaseSendsThePetToItsDefaultPoint) {

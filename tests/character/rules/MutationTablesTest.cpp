@@ -35,12 +35,13 @@ TEST(MutationTables, LevelsNeedNotStartAtOneNorFollowEachOther) {
     EXPECT_TRUE(claws->ContainsLevel(2));
     EXPECT_FALSE(claws->ContainsLevel(3));
     EXPECT_FALSE(claws->ContainsLevel(1));
-    ASSERT_NE(claws->GetEntry(2), nullptr);
-    EXPECT_EQ(claws->GetEntry(2)->ProductId.Value(), "P.2"); // the first of a repeated level
-    ASSERT_EQ(claws->GetEntry(2)->Effects.size(), 1u);
-    EXPECT_EQ(claws->GetEntry(2)->Effects[0].Parameter(), Storekeeper::EConsumableParameter::Attack);
-    EXPECT_FLOAT_EQ(claws->GetEntry(2)->Effects[0].Multiplier(), 0.5f);
-    EXPECT_FLOAT_EQ(claws->GetEntry(2)->Effects[0].Add(), 3.0f);
+    const auto* entry2 = claws->GetEntry(2);
+    ASSERT_NE(entry2, nullptr);
+    EXPECT_EQ(entry2->ProductId.Value(), "P.2"); // the first of a repeated level
+    ASSERT_EQ(entry2->Effects.size(), 1u);
+    EXPECT_EQ(entry2->Effects[0].Parameter(), Storekeeper::EConsumableParameter::Attack);
+    EXPECT_FLOAT_EQ(entry2->Effects[0].Multiplier(), 0.5f);
+    EXPECT_FLOAT_EQ(entry2->Effects[0].Add(), 3.0f);
     EXPECT_EQ(table.Get(MutationId("Bare"))->MaxLevel(), 0);
     // Enumerated in the file's order.
     std::vector<std::string> order;

@@ -156,7 +156,7 @@ GameEntity& SwitchWorld::Armed() {
 }
 
 Platform::Engine::SceneObject& SwitchWorld::ObjectOf(const GameEntity& agent) {
-    return agent.behaviour().Component.Get()->Owner();
+    return agent.behaviour().Component->Owner();
 }
 
 ItemsEntity& SwitchWorld::Put(GameEntity& agent, EContainerType type, const std::string& id) {

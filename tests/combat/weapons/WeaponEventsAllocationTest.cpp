@@ -9,6 +9,8 @@
 #include "platform/engine/Time.h"
 #include "support/core/CountingAllocator.h"
 
+#include <gmock/gmock.h>
+
 namespace WeaponsTests {
 namespace {
 
@@ -68,7 +70,7 @@ TEST_F(WeaponsWorld, AFrameOfEventDeliveryForFiftyAgentsAllocatesNothingAfterWar
     for (GameEntity* agent : agents) {
         EXPECT_TRUE(agent->isWeaponEquippedState());
         EXPECT_TRUE(agent->isActiveIK());
-        EXPECT_TRUE(*agent->animationTriggerEvents().Dictionary.Find("Contact"));
+        EXPECT_THAT(agent->animationTriggerEvents().Dictionary.Find("Contact"), ::testing::Pointee(true));
     }
     EXPECT_TRUE(Made(ECombatEffectType::Projectile).empty());
     EXPECT_EQ(models.front()->calls, (std::vector<std::string>{"Trail.On", "Hit", "Gather"}));

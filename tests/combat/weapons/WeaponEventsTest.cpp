@@ -24,6 +24,8 @@
 #include "platform/engine/Time.h"
 #include "support/sound/SoundRequests.h"
 
+#include <gmock/gmock.h>
+
 namespace WeaponsTests {
 namespace {
 
@@ -331,7 +333,7 @@ TEST_F(Changes, TriggersAreRaisedOnlyForRegisteredNamesAndAlsoWithoutAWeaponInHa
     agent.AddAnimationTriggerEvents({});
     agent.animationTriggerEvents().Dictionary.Insert("Gather.End", false);
     Fire(agent, {"Gather.End", "Nobody.Listens"});
-    EXPECT_TRUE(*agent.animationTriggerEvents().Dictionary.Find("Gather.End"));
+    EXPECT_THAT(agent.animationTriggerEvents().Dictionary.Find("Gather.End"), ::testing::Pointee(true));
     EXPECT_EQ(agent.animationTriggerEvents().Dictionary.Find("Nobody.Listens"), nullptr);
 }
 

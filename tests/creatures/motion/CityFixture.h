@@ -54,7 +54,7 @@ public:
         Ecs::Views::AddPlayerModel(object, animation);
         agent.AddBehaviour(view.Handle());
         view.Link(agent);
-        for (const auto& child : view.Children()) child.Get()->Link(agent);
+        for (const auto& child : view.Children()) child->Link(agent);
         return agent;
     }
 

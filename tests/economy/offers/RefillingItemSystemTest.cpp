@@ -10,6 +10,7 @@
 #include "support/persistence/MemoryDataService.h"
 #include "support/services/notifications/local/NotificationStack.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -219,7 +220,7 @@ TEST(RefillingItemSystem, TheFillAtStartCountsWholePeriodsUpToTheMaximum) {
         EXPECT_EQ(refills.data.saves, changed ? 1 : 0);
         if (changed) {
             EXPECT_EQ(refills.StoredRecord().Timestamp, now);
-            EXPECT_EQ(*refills.StoredRecord().Entries.Find("Currency.Energy"), now);
+            EXPECT_THAT(refills.StoredRecord().Entries.Find("Currency.Energy"), ::testing::Pointee(now));
         }
     }
 }
@@ -255,7 +256,7 @@ TEST(RefillingItemSystem, AUnitSpentAfterAFullPeriodAtTheMaximumComesBackAtTheNe
     EXPECT_EQ(refills.inventory.Count(Energy), 16);
     EXPECT_EQ(refills.EntryOf(Energy).Timestamp, start + 701);
     EXPECT_EQ(refills.EntryOf(Energy).Remain, 600);
-    EXPECT_EQ(*refills.StoredRecord().Entries.Find("Currency.Energy"), start + 701);
+    EXPECT_THAT(refills.StoredRecord().Entries.Find("Currency.Energy"), ::testing::Pointee(start + 701));
 }
 
 TEST(RefillingItemSystem, FillsAtMostOncePerClockSecond) {
@@ -376,7 +377,7 @@ TEST(RefillingItemSystem, AStoredRecordThatCannotBeReadStopsTheStartAndStaysAsIt
         } catch (const Platform::DataException& error) {
             EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos) << error.what();
         }
-        EXPECT_EQ(*refills.data.RecordBytes(RefillingItemTimestampSave::Key), row.bytes);
+        EXPECT_EQ(refills.data.HeldBytes(RefillingItemTimestampSave::Key), row.bytes);
         EXPECT_EQ(refills.data.saves, 0);
         EXPECT_EQ(refills.inventory.Count(Energy), 0);
         // The frames after a failed start leave everything as it was.

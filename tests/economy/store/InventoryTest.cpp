@@ -171,13 +171,13 @@ TEST_F(InventoryTest, AnUnreadableRecordIsKeptAsideAndTheInventoryStartsEmpty) {
         fresh.inventory.Load();
         EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
         ASSERT_NE(store.RecordBytes("Inventory.bak"), nullptr);
-        EXPECT_EQ(*store.RecordBytes("Inventory.bak"), c.bytes);
+        EXPECT_EQ(store.HeldBytes("Inventory.bak"), c.bytes);
         EXPECT_TRUE(fresh.inventory.Items().empty());
         EXPECT_EQ(fresh.storage.count(), 0);
         fresh.inventory.Add(Coins, 1);
         fresh.Frame();
-        EXPECT_EQ(*store.RecordBytes("Inventory"), Record({{Coins, 1}}));
-        EXPECT_EQ(*store.RecordBytes("Inventory.bak"), c.bytes);
+        EXPECT_EQ(store.HeldBytes("Inventory"), Record({{Coins, 1}}));
+        EXPECT_EQ(store.HeldBytes("Inventory.bak"), c.bytes);
     }
 }
 

@@ -592,7 +592,9 @@ TEST_F(GameContextTest, SingleListenerComponentsHoldOneListener) {
     GameEntity* wolf = game.CreateEntity();
     wolf->AddOnRagdollChangedListener(&body);
     wolf->ReplaceOnRagdollChangedListener(&other);
-    wolf->onRagdollChangedListener().Reference->OnRagdollChanged(*wolf);
+    auto* listening = wolf->onRagdollChangedListener().Reference.Get();
+    ASSERT_NE(listening, nullptr);
+    listening->OnRagdollChanged(*wolf);
     EXPECT_TRUE(body.ragdoll.empty());
     EXPECT_EQ(other.ragdoll, std::vector<GameEntity*>{wolf});
 
@@ -614,7 +616,11 @@ TEST_F(GameContextTest, SkinListenersAreAListInSubscriptionOrder) {
     std::erase(list, Listener(&hair));
     hunter->ReplaceOnSkinChangedListeners(list);
 
-    for (const Listener& listener : hunter->onSkinChangedListeners().List) listener->OnSkinChanged(*hunter);
+    for (const Listener& listener : hunter->onSkinChangedListeners().List) {
+        auto* listening = listener.Get();
+        ASSERT_NE(listening, nullptr);
+        listening->OnSkinChanged(*hunter);
+    }
     EXPECT_EQ(body.skin.size(), 1u);
     EXPECT_TRUE(hair.skin.empty());
     EXPECT_EQ(beard.skin.size(), 1u);

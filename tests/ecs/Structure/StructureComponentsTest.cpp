@@ -602,8 +602,9 @@ TEST(StructureHelpers, SlotsIconsAndParameterLookUps) {
                                                             {EConsumableParameter::Thirst, -1.0f},
                                                             {EConsumableParameter::Stamina, -9.0f}});
     });
-    ASSERT_NE(costs->FindByType(EConsumableParameter::Stamina), nullptr);
-    EXPECT_EQ(costs->FindByType(EConsumableParameter::Stamina)->Amount, -5.0f);
+    const auto* byType = costs->FindByType(EConsumableParameter::Stamina);
+    ASSERT_NE(byType, nullptr);
+    EXPECT_EQ(byType->Amount, -5.0f);
     EXPECT_EQ(costs->FindByType(EConsumableParameter::Health), nullptr);
     costs->Array = ListOf<Storekeeper::ConsumableParameter>({});
     EXPECT_EQ(costs->FindByType(EConsumableParameter::Stamina), nullptr);

@@ -234,7 +234,9 @@ TEST(IconsByTheirNameDatabase, InstallsItsOwnArray) {
     icons->InstallBindings(scene);
     scene.Build();
     EXPECT_EQ(&scene.Resolve<Ui::IconRecords>(), &icons->Icons);
-    EXPECT_EQ(icons->Icons[0].Sprite.lock()->Name(), "bonus_a");
+    const auto sprite = icons->Icons[0].Sprite.lock();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "bonus_a");
     EXPECT_THROW(Storekeeper::IconsByTheirNameDatabase::Read(nlohmann::json::parse(R"({"Icons": [{}]})"), "icons.json"),
                  Platform::DataException);
 }

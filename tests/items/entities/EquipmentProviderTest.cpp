@@ -25,7 +25,11 @@ protected:
     Trade::EquipmentProvider equipment{scene.world.storekeeper, scene.world.items, scene.game};
 
     static std::string MissingMessage(const char* container, InstanceId owner) {
-        return std::string("Container \"") + container + "\" for owner \"" + owner.ToString() + "\" was not found!";
+        return std::string("Container \"")
+            .append(container)
+            .append("\" for owner \"")
+            .append(owner.ToString())
+            .append("\" was not found!");
     }
 };
 

@@ -126,11 +126,13 @@ TEST(FeatureJsonSaves, ANewGameStartsFromTheDefaults) {
     EXPECT_EQ(run.shared.dailyReward().Coins, 0);
     EXPECT_TRUE(run.shared.shownHelpMessages().List.empty());
     EXPECT_TRUE(run.shared.GetGroup(SharedMatcher::Tutorial()).count() == 0);
-    ASSERT_NE(run.Named("FreeRevive"), nullptr);
-    EXPECT_EQ(run.Named("FreeRevive")->timestamp().Value, 0.0);
+    const auto* freeRevive = run.Named("FreeRevive");
+    ASSERT_NE(freeRevive, nullptr);
+    EXPECT_EQ(freeRevive->timestamp().Value, 0.0);
     EXPECT_EQ(run.Named("FreeReviveBuffCooldown"), nullptr);
-    ASSERT_NE(run.Named("AdContainer"), nullptr);
-    EXPECT_EQ(run.Named("AdContainer")->timestamp().Value, 0.0);
+    const auto* adContainer = run.Named("AdContainer");
+    ASSERT_NE(adContainer, nullptr);
+    EXPECT_EQ(adContainer->timestamp().Value, 0.0);
     ASSERT_TRUE(run.shared.hasSubscriptions());
     EXPECT_TRUE(run.shared.subscriptions().List.empty());
     EXPECT_TRUE(run.shared.subscriptionsEntity()->hasAdditionalBuildings());
@@ -174,8 +176,9 @@ TEST(FeatureJsonSaves, TheStateComesBackAfterARestart) {
     EXPECT_FALSE(tutorial->tutorial().IsNewRecord);
     EXPECT_EQ(second.Named("FreeRevive")->timestamp().Value, 1700086400.0);
     EXPECT_EQ(second.Named("AdContainer")->timestamp().Value, now + 60);
-    ASSERT_NE(second.Named("FreeReviveBuffCooldown"), nullptr);
-    EXPECT_EQ(second.Named("FreeReviveBuffCooldown")->timestamp().Value, 1700007200.0);
+    const auto* freeReviveBuffCooldown = second.Named("FreeReviveBuffCooldown");
+    ASSERT_NE(freeReviveBuffCooldown, nullptr);
+    EXPECT_EQ(freeReviveBuffCooldown->timestamp().Value, 1700007200.0);
 }
 
 TEST(FeatureJsonSaves, NoBuffCooldownIsStoredAsZeroAndLeavesNoTimer) {
@@ -355,8 +358,11 @@ TEST(OfferSaves, AnUnknownOfferIsSkippedAndTheOthersLoad) {
     EXPECT_EQ(run.Offer("Offer.Starter").showCount().Count, 3);
     const auto& queues = run.contexts.offers().offerQueues().Dictionary;
     ASSERT_EQ(queues.Count(), 2u);
-    EXPECT_EQ(queues.Find(EOfferGroup::Backpack)->at(0).Value(), "Offer.C");
-    EXPECT_EQ(queues.Find(EOfferGroup::Regular)->at(0).Value(), "Offer.B");
+    const auto* backpackQueue = queues.Find(EOfferGroup::Backpack);
+    const auto* regularQueue = queues.Find(EOfferGroup::Regular);
+    ASSERT_TRUE(backpackQueue != nullptr && regularQueue != nullptr);
+    EXPECT_EQ(backpackQueue->at(0).Value(), "Offer.C");
+    EXPECT_EQ(regularQueue->at(0).Value(), "Offer.B");
 
     // Written back: the offers in the context's order, the queues by group, "IsNeedChange" false.
     run.Save();
@@ -385,7 +391,9 @@ TEST(OfferSaves, QueuesWithoutAnOffersArrayAreTakenAsNoRecord) {
     OfferRun second(withEmptyOffers);
     second.Start();
     ASSERT_EQ(second.contexts.offers().offerQueues().Dictionary.Count(), 1u);
-    EXPECT_EQ(second.contexts.offers().offerQueues().Dictionary.Find(EOfferGroup::Backpack)->at(0).Value(), "Offer.A");
+    const auto* kept = second.contexts.offers().offerQueues().Dictionary.Find(EOfferGroup::Backpack);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->at(0).Value(), "Offer.A");
 }
 
 TEST(OfferSaves, ADamagedRecordIsKeptAndNoOfferChanges) {

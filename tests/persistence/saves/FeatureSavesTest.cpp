@@ -2,6 +2,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -152,7 +153,7 @@ TEST(FeatureSaves, OtherRecordsRoundTrip) {
 TEST(FeatureSaves, BlueprintLevelsUseASixteenBitCount) {
     BlueprintLevelSave save;
     for (std::int32_t i = 0; i < 300; ++i)
-        save.Opened.Insert(::Blueprints::BlueprintId("B" + std::to_string(i)), i % 256);
+        save.Opened.Insert(::Blueprints::BlueprintId(std::string("B").append(std::to_string(i))), i % 256);
     const Bytes bytes = Write(save);
     EXPECT_EQ(bytes[0], 0x00);
     EXPECT_EQ(bytes[1] | (bytes[2] << 8), 300);
@@ -226,7 +227,8 @@ TEST(FeatureSaves, DuplicateKeysAreRefused) {
 TEST(FeatureSaves, OverlongOpenedBuildingsAreCut) {
     OpenedBuildingsSave save;
     for (std::int32_t i = 0; i < 256; ++i)
-        save.Dictionary.Insert(Ecs::Building::BuildingId("W" + std::to_string(i)), EOpenedState::Viewed);
+        save.Dictionary.Insert(Ecs::Building::BuildingId(std::string("W").append(std::to_string(i))),
+                               EOpenedState::Viewed);
     save.Updated.Insert(EBuildingType::Raid, true);
     Platform::LogCapture capture;
     const Bytes bytes = Write(save);
@@ -236,7 +238,7 @@ TEST(FeatureSaves, OverlongOpenedBuildingsAreCut) {
     EXPECT_EQ(read.Dictionary.Count(), 255u);
     EXPECT_FALSE(read.Dictionary.Contains(Ecs::Building::BuildingId("W255")));
     ASSERT_NE(read.Updated.Find(EBuildingType::Raid), nullptr);
-    EXPECT_TRUE(*read.Updated.Find(EBuildingType::Raid));
+    EXPECT_THAT(read.Updated.Find(EBuildingType::Raid), ::testing::Pointee(true));
 }
 
 TEST(FeatureSaves, TutorialProgressBytes) {

@@ -14,6 +14,7 @@
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/SaveFileFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -150,8 +151,8 @@ TEST(FeatureStateProcessors, SavedStateComesBackThroughTheStore) {
     const auto& progress = next.tutorialCompleteStatusEntity()->tutorialLocationsProgress().Dictionary;
     ASSERT_EQ(progress.Count(), 2u);
     EXPECT_EQ(progress.Entries().begin()->first, Plan::LocationId("Location.Forest"));
-    EXPECT_TRUE(*progress.Find(Plan::LocationId("Location.Forest")));
-    EXPECT_EQ(*next.blueprintsLevels().Opened.Find(Blueprints::BlueprintId("Forge")), 3);
+    EXPECT_THAT(progress.Find(Plan::LocationId("Location.Forest")), ::testing::Pointee(true));
+    EXPECT_THAT(next.blueprintsLevels().Opened.Find(Blueprints::BlueprintId("Forge")), ::testing::Pointee(3));
     EXPECT_EQ(next.blueprintsLevelsEntity(), next.playerEntity());
     EXPECT_EQ(next.motorcycleEntity()->inventory().Items, std::vector<ItemSaveEntry>{wheel});
     EXPECT_FALSE(next.motorcycle().Value);
@@ -180,7 +181,7 @@ TEST(FeatureStateProcessors, ALaterDuplicateTutorialLocationWins) {
     TutorialProgressLoadProcessor({*Steps}, project.data, shared).Initialize();
     const auto& progress = shared.tutorialCompleteStatusEntity()->tutorialLocationsProgress().Dictionary;
     ASSERT_EQ(progress.Count(), 2u);
-    EXPECT_FALSE(*progress.Find(Plan::LocationId("Location.Base")));
+    EXPECT_THAT(progress.Find(Plan::LocationId("Location.Base")), ::testing::Pointee(false));
 }
 
 TEST(FeatureStateProcessors, NoRewardsWriteNoRecord) {
@@ -220,7 +221,8 @@ TEST(FeatureStateProcessors, AnOverlongMapDoesNotStopTheOtherRecords) {
     OpenedBuildingsLoadProcessor(project.data, shared).Initialize();
     Ecs::Shared::OpenedBuildingStates buildings;
     for (std::int32_t i = 0; i < 256; ++i)
-        buildings.Insert(Ecs::Building::BuildingId("W" + std::to_string(i)), Ecs::Shared::EOpenedState::Opened);
+        buildings.Insert(Ecs::Building::BuildingId(std::string("W").append(std::to_string(i))),
+                         Ecs::Shared::EOpenedState::Opened);
     shared.ReplaceOpenedBuildings(buildings, {});
     OpenedBuildingsSaveProcessor openedBuildings(project.facade, project.data, shared);
     PlayTimeRewardsSaveProcessor rewards(project.facade, project.data, shared);

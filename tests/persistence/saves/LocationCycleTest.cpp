@@ -88,7 +88,7 @@ TEST_F(Cycle, LeavingForcesASaveAndOtherStatesDoNothing) {
 // visit's half-restored scene replace it, not even by the forced save of leaving.
 TEST_F(Cycle, AThrowingLoadProcessorLeavesTheRecordAsItWas) {
     data.SetBinaryObject(Location, Stored());
-    const std::vector<std::uint8_t> before = *data.RecordBytes(Location);
+    const std::vector<std::uint8_t> before = data.HeldBytes(Location);
     Loader broken{calls, "Broken", true};
     SaveLocationSystem system = MakeSystem({&loadA, &broken, &loadB});
     system.OnPlanInitialized();
@@ -96,11 +96,11 @@ TEST_F(Cycle, AThrowingLoadProcessorLeavesTheRecordAsItWas) {
     EXPECT_THROW(system.Execute(), Platform::Exception);
     EXPECT_EQ(calls.log, (std::vector<std::string>{"load A Location.Shore", "load Broken Location.Shore"}));
     ASSERT_NE(data.RecordBytes(std::string(Location) + ".bak"), nullptr);
-    EXPECT_EQ(*data.RecordBytes(std::string(Location) + ".bak"), before);
+    EXPECT_EQ(data.HeldBytes(std::string(Location) + ".bak"), before);
     Frames(system, 1);
     EXPECT_FALSE(shared.isSaveEnable());
     SavePass();
-    EXPECT_EQ(*data.RecordBytes(Location), before);
+    EXPECT_EQ(data.HeldBytes(Location), before);
     EXPECT_FALSE(data.Has(std::string(Location) + ".Map"));
 }
 
@@ -118,11 +118,11 @@ TEST_F(Cycle, ARecordThatCannotBeReadIsKeptAndTheLocationBuiltAfresh) {
     Frames(system, 10);
     EXPECT_EQ(calls.log, (std::vector<std::string>{"build A", "build B", "loaded"}));
     ASSERT_NE(data.RecordBytes(std::string(Location) + ".bak"), nullptr);
-    EXPECT_EQ(*data.RecordBytes(std::string(Location) + ".bak"), bytes);
+    EXPECT_EQ(data.HeldBytes(std::string(Location) + ".bak"), bytes);
     EXPECT_GE(logs.Count(Platform::ELogLevel::Error), 1u);
     // The next pass replaces the damaged record with the scene.
     SavePass();
-    EXPECT_NE(*data.RecordBytes(Location), bytes);
+    EXPECT_NE(data.HeldBytes(Location), bytes);
 }
 
 TEST_F(Cycle, WithoutAMapPointTheSavePassStoresNothing) {

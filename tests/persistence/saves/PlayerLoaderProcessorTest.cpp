@@ -11,6 +11,7 @@
 #include "support/economy/ThreeCohorts.h"
 #include "support/persistence/SaveFileFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,8 +63,9 @@ struct PlayerLoader : ::testing::Test {
         EXPECT_EQ(sheet.Experience, 0.0f);
         EXPECT_TRUE(sheet.Mutations.empty());
         ASSERT_TRUE(player.hasMutations());
-        ASSERT_NE(player.mutations().List, nullptr);
-        EXPECT_TRUE(player.mutations().List->empty());
+        const auto& mutations = player.mutations().List;
+        ASSERT_NE(mutations, nullptr);
+        EXPECT_TRUE(mutations->empty());
         ASSERT_TRUE(shared.hasArenaState());
         EXPECT_EQ(shared.arenaState().Value, Ecs::Shared::EArenaState::None);
     }
@@ -158,7 +160,7 @@ TEST_F(PlayerLoader, DropboxRewardsGoBothWaysAndALaterDuplicateWins) {
     SharedEntity& player = loader.LoadPlayer(save);
     const auto& guaranteed = player.guaranteedDropboxRewards().Dictionary;
     ASSERT_EQ(guaranteed.Count(), 2u);
-    EXPECT_EQ(*guaranteed.Find(Ui::Dropboxes::DropboxId("A")), (std::vector<std::int32_t>{9}));
+    EXPECT_THAT(guaranteed.Find(Ui::Dropboxes::DropboxId("A")), ::testing::Pointee((std::vector<std::int32_t>{9})));
     const auto& counts = player.countDropboxRewards().Dictionary;
     ASSERT_EQ(counts.Count(), 2u);
     EXPECT_EQ(*counts.Find(Ui::Dropboxes::DropboxId("A")), 5);

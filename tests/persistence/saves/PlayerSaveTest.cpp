@@ -413,7 +413,7 @@ TEST_F(PlayerRecord, ACutRecordOrAnUnknownCohortStopsTheStart) {
             EXPECT_NE(std::string(error.what()).find("Player.SaveData"), std::string::npos) << error.what();
         }
         EXPECT_EQ(fresh.count(), 0);
-        EXPECT_EQ(*data.RecordBytes(PlayerSave::Key), stored);
+        EXPECT_EQ(data.HeldBytes(PlayerSave::Key), stored);
     }
 }
 

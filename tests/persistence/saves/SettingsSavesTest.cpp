@@ -162,7 +162,7 @@ TEST_F(Settings, AnUnreadableRecordKeepsTheDefaultsAndABackup) {
     EXPECT_EQ(Entity().graphicSetting().Value, EGraphicSetting::Medium);
     EXPECT_TRUE(Entity().gameSettings().Music);
     ASSERT_NE(data.RecordBytes("ApplicationSettings.bak"), nullptr);
-    EXPECT_EQ(*data.RecordBytes("ApplicationSettings.bak"), damaged);
+    EXPECT_EQ(data.HeldBytes("ApplicationSettings.bak"), damaged);
     EXPECT_GE(log.Count(Platform::ELogLevel::Error), 1u);
 
     SharedContext next;
@@ -243,7 +243,7 @@ TEST_F(Clock, AnUnreadableRecordStartsAtNoonAndKeepsABackup) {
     Platform::LogCapture log;
     loader.Initialize();
     EXPECT_EQ(shared.globalTime().Timestamp, 43200.0f);
-    EXPECT_EQ(*data.RecordBytes("GlobalTime.bak"), (Bytes{1, 2}));
+    EXPECT_EQ(data.HeldBytes("GlobalTime.bak"), (Bytes{1, 2}));
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
 }
 

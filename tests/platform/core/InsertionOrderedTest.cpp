@@ -1,6 +1,7 @@
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/core/InsertionOrderedSet.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,14 +18,15 @@ std::vector<std::string> Keys(const Range& range) {
 
 TEST(InsertionOrderedMap, EnumeratesInInsertionOrderAcrossRemovalsAndSqueezes) {
     Platform::InsertionOrderedMap<std::string, int> map;
-    for (int i = 0; i < 10; ++i) map.Insert("k" + std::to_string(i), i);
-    for (int i = 0; i < 8; ++i) map.Erase("k" + std::to_string(i)); // enough removals to squeeze
-    map.Insert("k0", 100);                                          // a re-added key goes to the end
-    map.Set("k8", 80);                                              // setting an existing key keeps its place
+    const auto key = [](int i) { return std::string("k").append(std::to_string(i)); };
+    for (int i = 0; i < 10; ++i) map.Insert(key(i), i);
+    for (int i = 0; i < 8; ++i) map.Erase(key(i)); // enough removals to squeeze
+    map.Insert("k0", 100);                         // a re-added key goes to the end
+    map.Set("k8", 80);                             // setting an existing key keeps its place
     EXPECT_EQ(Keys(map.Entries()), (std::vector<std::string>{"k8", "k9", "k0"}));
-    EXPECT_EQ(*map.Find("k8"), 80);
+    EXPECT_THAT(map.Find("k8"), ::testing::Pointee(80));
     EXPECT_FALSE(map.Insert("k9", 1)); // a present key is refused
-    EXPECT_EQ(*map.Find("k9"), 9);
+    EXPECT_THAT(map.Find("k9"), ::testing::Pointee(9));
     EXPECT_EQ(map.Find("k1"), nullptr);
 }
 
@@ -53,7 +55,7 @@ TEST(InsertionOrderedMap, CopiesAndAssignsLikeAValue) {
     Platform::InsertionOrderedMap<std::string, int> b;
     b = a;
     a.Set("x", 10);
-    EXPECT_EQ(*b.Find("x"), 1);
+    EXPECT_THAT(b.Find("x"), ::testing::Pointee(1));
     EXPECT_EQ(Keys(b.Entries()), (std::vector<std::string>{"x", "y"}));
     Platform::InsertionOrderedSet<int> s;
     s.Add(4);
@@ -76,7 +78,7 @@ TEST(InsertionOrderedMap, AnAssignmentOverTheSameKeysTakesTheValuesAndOtherwiseT
     Map target = source;
     source.Set("Currency.PetFood.Long", 7);
     target = source;
-    EXPECT_EQ(*target.Find("Currency.PetFood.Long"), 7);
+    EXPECT_THAT(target.Find("Currency.PetFood.Long"), ::testing::Pointee(7));
     EXPECT_EQ(Keys(target.Entries()), (std::vector<std::string>{"Currency.PetFood.Long", "Currency.Energy.Long"}));
 
     struct Case {
@@ -95,7 +97,8 @@ TEST(InsertionOrderedMap, AnAssignmentOverTheSameKeysTakesTheValuesAndOtherwiseT
         Map copy = source;
         copy = other;
         EXPECT_EQ(Keys(copy.Entries()), c.keys) << c.name;
-        for (const std::string& key : c.keys) EXPECT_EQ(*copy.Find(key), *other.Find(key)) << c.name;
+        int expected = 10;
+        for (const std::string& key : c.keys) EXPECT_THAT(copy.Find(key), ::testing::Pointee(expected++)) << c.name;
     }
 
     // A removed slot on one side only: the slots differ, so the whole map is taken.
@@ -105,10 +108,10 @@ TEST(InsertionOrderedMap, AnAssignmentOverTheSameKeysTakesTheValuesAndOtherwiseT
     Map copy = source;
     copy = removed;
     EXPECT_EQ(Keys(copy.Entries()), (std::vector<std::string>{"Currency.PetFood.Long", "Currency.Energy.Long"}));
-    EXPECT_EQ(*copy.Find("Currency.Energy.Long"), 3);
+    EXPECT_THAT(copy.Find("Currency.Energy.Long"), ::testing::Pointee(3));
     copy.Erase("Currency.PetFood.Long");
     EXPECT_EQ(copy.Find("Currency.PetFood.Long"), nullptr);
-    EXPECT_EQ(*copy.Find("Currency.Energy.Long"), 3);
+    EXPECT_THAT(copy.Find("Currency.Energy.Long"), ::testing::Pointee(3));
 }
 
 } // namespace

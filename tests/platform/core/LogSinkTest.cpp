@@ -66,7 +66,9 @@ protected:
     }
     std::string Read(const std::filesystem::path& path) const {
         std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
 
     std::filesystem::path folder;

@@ -73,7 +73,9 @@ TEST_F(SceneBindings, SceneLevelObjectGoesIntoTheActiveSceneUnderTheGivenName) {
     child.Build();
 
     ASSERT_EQ(scene.RootCount(), 1u);
-    EXPECT_EQ(scene.RootObjects().front()->Name(), "Callbacks");
+    const Platform::Engine::SceneObject* root = scene.RootObjects().front();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Name(), "Callbacks");
     EXPECT_EQ(&child.Resolve<Receiver>().Bus(), &child.Bus());
 }
 

@@ -108,7 +108,7 @@ TEST(Layout, ManyOwnersKeepTheirOrder) {
     TestEntity* e = context.CreateEntity();
     std::vector<std::unique_ptr<EntityOwner>> owners;
     for (int i = 0; i < 6; ++i) {
-        owners.push_back(std::make_unique<EntityOwner>("o" + std::to_string(i)));
+        owners.push_back(std::make_unique<EntityOwner>(std::string("o").append(std::to_string(i))));
         e->Retain(owners.back().get());
     }
     EXPECT_EQ(e->retainCount(), 7);

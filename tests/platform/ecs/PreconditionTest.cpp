@@ -4,6 +4,7 @@
 #include "platform/ecs/EntityList.h"
 #include "platform/ecs/FlatHashMap.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(Precondition, FlatHashMapRefusesADuplicateKey) {
     EXPECT_DEATH(map.Insert(17, 0), "Inserting a key that the flat hash map holds already");
     ASSERT_TRUE(map.Erase(17));
     map.Insert(17, 1);
-    EXPECT_EQ(*map.Find(17), 1);
+    EXPECT_THAT(map.Find(17), ::testing::Pointee(1));
 }
 
 TEST_F(Precondition, UncheckedComponentSlotReadsStayInRange) {

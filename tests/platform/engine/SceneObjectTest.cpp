@@ -1,11 +1,13 @@
 #include "platform/engine/SceneHost.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -54,11 +56,11 @@ TEST_F(SceneObjectTest, BehavioursAreFoundByTheirTypeOrByAnInterface) {
     object.AddBehaviour<CreatureView>(7, log);
 
     ASSERT_NE(object.GetBehaviour<ILinkedView>(), nullptr);
-    EXPECT_EQ(object.GetBehaviour<ILinkedView>()->Entity(), 7);
+    EXPECT_EQ(object.GetBehaviourRef<ILinkedView>()->Entity(), 7);
     EXPECT_NE(object.GetBehaviour<CreatureView>(), nullptr);
     EXPECT_EQ(object.GetBehaviours<ABehaviour>().size(), 2u);
     EXPECT_EQ(scene.CreateObject("Empty").GetBehaviour<ILinkedView>(), nullptr);
-    EXPECT_EQ(&object.GetBehaviour<Marker>()->Owner(), &object);
+    EXPECT_EQ(&object.GetBehaviourRef<Marker>()->Owner(), &object);
 }
 
 TEST_F(SceneObjectTest, DestroyTellsTheBehavioursOfTheObjectAndItsChildrenAndHandlesReadAsGone) {
@@ -80,6 +82,24 @@ TEST_F(SceneObjectTest, DestroyTellsTheBehavioursOfTheObjectAndItsChildrenAndHan
     EXPECT_EQ(log.size(), 2u);
     host.CollectDestroyed();
     EXPECT_EQ(parentRef.Get(), nullptr);
+}
+
+// Reading through a handle is checked in every build, Release too: a target that is gone fails the
+// check instead of being read through a null pointer.
+TEST_F(SceneObjectTest, ReadingThroughAHandleWhoseTargetIsGoneFailsTheCheck) {
+    struct GoneRead {};
+    SceneObject& object = scene.CreateObject("Wolf");
+    object.AddBehaviour<CreatureView>(7, log);
+    const Ref<ILinkedView> linked = object.GetBehaviourRef<ILinkedView>();
+    const Ref<ILinkedView> empty;
+    EXPECT_EQ(linked->Entity(), 7);
+    EXPECT_EQ((*linked).Entity(), 7);
+
+    object.Destroy();
+    Platform::ScopedAssertHook hook([](std::string_view, std::string_view, const char*, int) { throw GoneRead{}; });
+    EXPECT_THROW((void)linked->Entity(), GoneRead);
+    EXPECT_THROW((void)*linked, GoneRead);
+    EXPECT_THROW((void)empty->Entity(), GoneRead);
 }
 
 TEST_F(SceneObjectTest, AHandleSeenAsAnotherOfItsClassesSharesItsLifetimeAndIsEmptyForAStranger) {
@@ -365,7 +385,7 @@ TEST_F(SceneObjectTest, ListenersHearActivationsMovesAndDestructions) {
         {"parented", [&] { b.SetParent(&a); }, {"moved B"}},
         {"unparented", [&] { b.SetParent(nullptr); }, {"moved B from A"}},
         {"moved to another scene", [&] { b.DontDestroyOnLoad(); }, {"moved B"}},
-        {"disabled", [&] { b.GetBehaviour<Marker>()->Enabled(false); }, {"off B"}},
+        {"disabled", [&] { b.GetBehaviourRef<Marker>()->Enabled(false); }, {"off B"}},
         {"destroyed",
          [&] {
              b.SetParent(&a);
@@ -398,7 +418,9 @@ TEST_F(SceneObjectTest, TheRootViewSurvivesRootsComingAndGoingDuringAWalk) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Root0", "Root1", "Root2", "Root3"}));
     const auto roots = scene.RootObjects();
     EXPECT_EQ(roots.size(), 5u);
-    EXPECT_EQ(roots.front()->Name(), "Root0");
+    const SceneObject* first = roots.front();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "Root0");
     const auto scenes = host.Scenes();
     EXPECT_EQ(std::vector<Platform::Engine::Scene*>(scenes.begin(), scenes.end()),
               std::vector<Platform::Engine::Scene*>{&scene});

@@ -203,8 +203,12 @@ TEST(NavCacheTest, KeysGivenTwiceDeepNestingAndUnboundedWorkAreRefused) {
                  const std::string x = std::to_string(20 * i);
                  const std::string x1 = std::to_string(20 * i + 1);
                  vertices += (i == 0 ? "" : ", ") + x + ",0,0, " + x1 + ",0,0, " + x1 + ",0,1";
-                 triangles += (i == 0 ? "" : ", ") + std::to_string(3 * i) + "," + std::to_string(3 * i + 2) + "," +
-                              std::to_string(3 * i + 1);
+                 triangles.append(i == 0 ? "" : ", ")
+                     .append(std::to_string(3 * i))
+                     .append(",")
+                     .append(std::to_string(3 * i + 2))
+                     .append(",")
+                     .append(std::to_string(3 * i + 1));
              }
              return Cache(vertices, triangles, 30, 10, R"("maxTiles": 16, "maxPolysPerTile": 1024)");
          }(),

@@ -268,7 +268,7 @@ TEST_F(RecorderTest, LightsAndShapesKeepTheirState) {
     auto& rectangle = object.AddBehaviour<Platform::Render::Rectangle>();
     rectangle.Width = 2.0f;
     rectangle.ShapeColor = {1.0f, 0.0f, 0.0f, 0.5f};
-    EXPECT_FALSE(object.GetBehaviour<Platform::Render::Light>()->IsEnabled());
+    EXPECT_FALSE(object.GetBehaviourRef<Platform::Render::Light>()->IsEnabled());
     EXPECT_EQ(object.GetBehaviours<Platform::Render::AShape>().size(), 2u);
     EXPECT_FLOAT_EQ(object.GetBehaviour<Platform::Render::Disc>()->AngleRadiansEnd, 0.5f);
 }

@@ -11,6 +11,7 @@
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/saves/NullSaveFacade.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -115,8 +116,8 @@ TEST_F(MutantAttackSaveTest, EveryCreatureKeepsItsCountInTheOrderItWasFirstCount
     auto again = Start();
     const Killed& back = again->Attack().mutantAttackEnemiesKilled().Value;
     ASSERT_EQ(back.Count(), 2u);
-    EXPECT_EQ(*back.Find(Ecs::Npc::NpcId("Npc.Walker")), 4);
-    EXPECT_EQ(*back.Find(Ecs::Npc::NpcId("Npc.Brute")), 1);
+    EXPECT_THAT(back.Find(Ecs::Npc::NpcId("Npc.Walker")), ::testing::Pointee(4));
+    EXPECT_THAT(back.Find(Ecs::Npc::NpcId("Npc.Brute")), ::testing::Pointee(1));
 }
 
 TEST_F(MutantAttackSaveTest, MalformedCountsPairUpToTheShorterListAndKeepTheFirstOfARepeat) {

@@ -15,6 +15,7 @@
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/saves/NullSaveFacade.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -223,8 +224,8 @@ TEST_F(RaidRotationTest, TheSaveWritesTodaysIndexTheWholeSecondAndTheFlagsOfToda
     EXPECT_EQ(save.CurrentRaid, 0);
     EXPECT_EQ(save.Timestamp, 1'800'000'123);
     ASSERT_EQ(save.Raids.Count(), 2u);
-    EXPECT_FALSE(*save.Raids.Find("A.Easy"));
-    EXPECT_TRUE(*save.Raids.Find("A.Hard"));
+    EXPECT_THAT(save.Raids.Find("A.Easy"), ::testing::Pointee(false));
+    EXPECT_THAT(save.Raids.Find("A.Hard"), ::testing::Pointee(true));
     EXPECT_EQ(save.Raids.Find("B.Easy"), nullptr);
 
     // And the next start reads it back.

@@ -6,6 +6,7 @@
 #include "services/analytics/DebugAnalyticsController.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -194,8 +195,9 @@ TEST(DebugAnalyticsController, RendersEveryFlushForTheDebugScreensBeforeSendingI
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Timestamp, 3.0f);
     EXPECT_EQ(sent[0].Name, "A.B.C");
-    ASSERT_NE(sent[0].Parameters.Find("p"), nullptr);
-    EXPECT_EQ(*sent[0].Parameters.Find("p")->Text(), "5"); // a copy: the builder's own map was emptied
+    const auto* p2 = sent[0].Parameters.Find("p");
+    ASSERT_NE(p2, nullptr);
+    EXPECT_THAT(p2->Text(), ::testing::Pointee("5")); // a copy: the builder's own map was emptied
     EXPECT_NE(sent[0].Stacktrace.find("AnalyticsControllerTest.cpp"), std::string::npos) << sent[0].Stacktrace;
     EXPECT_EQ(b.provider.calls.size(), 2u);
 

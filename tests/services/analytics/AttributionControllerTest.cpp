@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/services/AttributionSdk.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,7 +85,7 @@ TEST_F(Attribution, FlushWithNothingPendingAndAMissingStoredValueAreRefusedWithT
     // The forgiving form leaves the parameters as they were.
     attribution.SetParameter("p", "1").TryRetrieveValue("Missing", "p", true).TryRetrieveValue("Missing", "q", true);
     EXPECT_EQ(attribution.Parameters().Count(), 1u);
-    EXPECT_EQ(*attribution.Parameters().Find("p"), "1");
+    EXPECT_THAT(attribution.Parameters().Find("p"), ::testing::Pointee("1"));
 }
 
 TEST_F(Attribution, CreatingOverAPendingEventIsLoggedByNameAndRefusedWithATable) {

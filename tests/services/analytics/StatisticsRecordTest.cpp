@@ -148,7 +148,7 @@ TEST(StatisticsRecord, DamagedRecordsAreRefusedAndChangeNothing) {
         }
         EXPECT_EQ(layers.database.GlobalEntries().Count(), 0u);
         ASSERT_NE(store.RecordBytes(Global), nullptr);
-        EXPECT_EQ(*store.RecordBytes(Global), c.bytes);
+        EXPECT_EQ(store.HeldBytes(Global), c.bytes);
     }
 }
 

@@ -63,10 +63,10 @@ struct World {
     }
 
     static std::string TextOf(const Platform::Engine::SceneObject& object) {
-        return object.GetBehaviour<Platform::Ui::Label>()->Text();
+        return object.GetBehaviourRef<Platform::Ui::Label>()->Text();
     }
     static std::string FontOf(const Platform::Engine::SceneObject& object) {
-        const auto& font = object.GetBehaviour<Platform::Ui::Label>()->GetFont();
+        const auto& font = object.GetBehaviourRef<Platform::Ui::Label>()->GetFont();
         return font ? font->Name : std::string("none");
     }
 
@@ -169,9 +169,9 @@ TEST(LocalizedLabels, DrawnOnCreationOnlyWithAnId) {
     EXPECT_EQ(World::TextOf(withKey), "");
     EXPECT_EQ(World::FontOf(withKey), "A");
     // The placed key counts as given: only another key draws.
-    withKey.GetBehaviour<LocalizationBehaviour>()->SetKey("Ui.Title");
+    withKey.GetBehaviourRef<LocalizationBehaviour>()->SetKey("Ui.Title");
     EXPECT_EQ(World::TextOf(withKey), "");
-    withKey.GetBehaviour<LocalizationBehaviour>()->SetKey("Ui.Ok");
+    withKey.GetBehaviourRef<LocalizationBehaviour>()->SetKey("Ui.Ok");
     EXPECT_EQ(World::TextOf(withKey), "OK");
 }
 
@@ -190,8 +190,8 @@ TEST(LocalizedLabels, TheSameKeyTwiceRedrawsOnce) {
     World world;
     world.Change(Language::English);
     auto& object = world.Label("", "");
-    auto& behaviour = *object.GetBehaviour<LocalizationBehaviour>();
-    auto& label = *object.GetBehaviour<Platform::Ui::Label>();
+    auto& behaviour = *object.GetBehaviourRef<LocalizationBehaviour>();
+    auto& label = *object.GetBehaviourRef<Platform::Ui::Label>();
     const struct {
         const char* name;
         std::function<void()> set;

@@ -201,7 +201,7 @@ TEST_F(InstancePoolTest, AReturnedViewIsUnlinkedWhileItsEntityLivesOn) {
     EXPECT_EQ(view.LinkedEntity(), nullptr);
     EXPECT_TRUE(entity->isEnabled());
     EXPECT_EQ(entity->retainCount(), 1);
-    EXPECT_EQ(zombie.GetBehaviour<Ecs::EntityLink>()->entity(), nullptr);
+    EXPECT_EQ(zombie.GetBehaviourRef<Ecs::EntityLink>()->entity(), nullptr);
 }
 
 TEST_F(InstancePoolTest, AReturnedObjectWithOnlyALinkIsUnlinked) {

@@ -81,7 +81,7 @@ struct StartupFlow : ::testing::Test {
         engine.loop.RunFrames(2);
         // The cloud-save step of the start scene calls it (at once without internet).
         auto* start = engine.host.FindLoadedScene("Start");
-        start->RootObjects().front()->GetBehaviour<Zelk::LoadSceneBehaviour>()->LoadScene();
+        start->RootObjects().front()->GetBehaviourRef<Zelk::LoadSceneBehaviour>()->LoadScene();
         for (int i = 0; i < 200 && !SceneStarted(); ++i) engine.loop.RunFrames(1);
     }
 

@@ -221,8 +221,9 @@ class CameraAngle : public GameInitialize, public ::testing::WithParamInterface<
 TEST_P(CameraAngle, TheCameraTakesTheStartAngleRoundedDownToAQuarterTurn) {
     sharedPlayer->ReplaceRotation(GetParam().start);
     Announce(ESceneState::Loaded);
-    ASSERT_NE(Camera(), nullptr);
-    EXPECT_EQ(Camera()->rotation().Angle, GetParam().camera);
+    const auto* camera2 = Camera();
+    ASSERT_NE(camera2, nullptr);
+    EXPECT_EQ(camera2->rotation().Angle, GetParam().camera);
     EXPECT_EQ(Player()->rotation().Angle, GetParam().start);
 }
 
@@ -271,8 +272,9 @@ TEST_F(GameInitialize, WithoutASharedSkinThePlayerIsMadeWithoutOneAndItIsLogged)
     sharedPlayer->RemoveSkin();
     Platform::LogCapture log;
     Announce(ESceneState::Loaded);
-    ASSERT_NE(Player(), nullptr);
-    EXPECT_FALSE(Player()->hasSkin());
+    const auto* player2 = Player();
+    ASSERT_NE(player2, nullptr);
+    EXPECT_FALSE(player2->hasSkin());
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
 }
 
@@ -280,9 +282,10 @@ TEST_F(GameInitialize, WithoutASharedPlayerTheStartIsAtTheOrigin) {
     sharedPlayer->Destroy();
     Platform::LogCapture log;
     Announce(ESceneState::Loaded);
-    ASSERT_NE(Camera(), nullptr);
-    EXPECT_EQ(Camera()->position().Vector, (Platform::Vector3{0.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(Camera()->rotation().Angle, 0.0f);
+    const auto* camera3 = Camera();
+    ASSERT_NE(camera3, nullptr);
+    EXPECT_EQ(camera3->position().Vector, (Platform::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(camera3->rotation().Angle, 0.0f);
     RunAt(3.0);                                           // nothing to re-announce for, and nothing fails
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u); // the missing skin only
 }

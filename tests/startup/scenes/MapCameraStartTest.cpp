@@ -264,8 +264,9 @@ TEST_F(MapTaps, ThePlayersLocationShowsItsCoverFliesTheCameraThereAndIsAskedForH
     ASSERT_NE(cover.Parts().LocationLoading.Get(), nullptr);
     Zelk::LocationLoadingScreenBehaviour& loading = *cover.Parts().LocationLoading.Get();
     ASSERT_NE(loading.LocationBackground.Get(), nullptr);
-    ASSERT_NE(loading.LocationBackground->GetSprite(), nullptr);
-    EXPECT_EQ(loading.LocationBackground->GetSprite()->Name(), "Location.City.Preview");
+    const auto* sprite = loading.LocationBackground->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "Location.City.Preview");
     ASSERT_NE(cover.Parts().LoadingContainer.Get(), nullptr);
     EXPECT_TRUE(cover.Parts().LoadingContainer->ActiveSelf());
 

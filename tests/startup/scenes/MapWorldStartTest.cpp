@@ -251,9 +251,7 @@ TEST_F(MapWorldStart, ThePointsViewsFollowTheScreenAsTheWorldCanvasPlacesThem) {
         }
         return nullptr;
     };
-    auto scale = [](const WorldCanvasEntity& point) {
-        return point.iconBehaviour().Component.Get()->Owner().LocalScale().x;
-    };
+    auto scale = [](const WorldCanvasEntity& point) { return point.iconBehaviour().Component->Owner().LocalScale().x; };
     WorldCanvasEntity* baseHome = find("MapHomePoint", "Location.Base");
     WorldCanvasEntity* cityHome = find("MapHomePoint", "Location.City");
     WorldCanvasEntity* traveller = find(Ecs::Maps::CreatePlayerPointSystem::Prefab, "");

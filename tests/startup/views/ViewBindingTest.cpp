@@ -294,8 +294,9 @@ TEST_F(ViewBindingTest, TheGameTemplatesAreRegisteredUnderTheirRecords) {
     GameEntity* player = Shown("Player");
     GameEntity* gameplayCamera = Shown("Camera");
     GameEntity* inventoryCamera = Made("InventoryCamera");
-    ASSERT_NE(ObjectOf(*player), nullptr);
-    EXPECT_NE(ObjectOf(*player)->GetBehaviour<Ecs::Games::Behaviours::PlayerBehaviour>(), nullptr);
+    const auto* objectOf = ObjectOf(*player);
+    ASSERT_NE(objectOf, nullptr);
+    EXPECT_NE(objectOf->GetBehaviour<Ecs::Games::Behaviours::PlayerBehaviour>(), nullptr);
     EXPECT_TRUE(gameplayCamera->hasBehaviour());
     ASSERT_TRUE(inventoryCamera->hasBehaviour());
     EXPECT_FALSE(game.hasActualCamera()); // only the main camera's view adds it

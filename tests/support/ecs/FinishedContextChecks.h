@@ -25,8 +25,16 @@ inline std::string DottedName(const std::type_info& type) {
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string text = status == 0 ? demangled : type.name();
     std::free(demangled);
-    for (std::size_t at = text.find("::"); at != std::string::npos; at = text.find("::", at)) text.replace(at, 2, ".");
-    return text;
+    std::string dotted;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 2, "::") == 0) {
+            dotted += '.';
+            at += 2;
+        } else {
+            dotted += text[at++];
+        }
+    }
+    return dotted;
 }
 
 // The index order: full class names compared character by character after folding to lower case.

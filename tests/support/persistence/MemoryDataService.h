@@ -64,6 +64,12 @@ public:
         return it == _records.end() ? nullptr : &it->second;
     }
     void SetRecordBytes(const std::string& key, std::vector<std::uint8_t> bytes) { _records[key] = std::move(bytes); }
+    // The bytes of a record the test expects to be held; one that is not fails the test.
+    const std::vector<std::uint8_t>& HeldBytes(const std::string& key) const {
+        const std::vector<std::uint8_t>* bytes = RecordBytes(key);
+        if (bytes == nullptr) throw Platform::Exception("no record \"" + key + "\" is held");
+        return *bytes;
+    }
 
     void Clear() override {
         _strings.clear();

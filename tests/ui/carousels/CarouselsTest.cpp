@@ -219,7 +219,7 @@ TEST_F(Carousels, UnlistedItemsGoPastTheEndAndStayStillAndSilent) {
                  {18.0f, 78.0f, 138.0f, 198.0f, 258.0f});
     for (const auto& item : widget.Items()) {
         if (!item.IsActive) {
-            EXPECT_FLOAT_EQ(item.Item.Get()->Owner().LocalScale().x, 0.0f) << item.Name();
+            EXPECT_FLOAT_EQ(item.Item->Owner().LocalScale().x, 0.0f) << item.Name();
         }
     }
     element->isChanged(false);

@@ -160,7 +160,7 @@ TEST_F(GuidanceScene, TheLineLeadsToTheExitAndTheArrowPoints) {
     // The walkable path comes back: the line runs from the player towards the exit.
     ReturnAll({{2, 0, 1}, {2, 0, 20}, {0, 0, 40}});
     Frame();
-    const auto drawn = line->_line.Get()->Positions();
+    const auto drawn = line->_line->Positions();
     ASSERT_EQ(drawn.size(), 20u);
     ExpectNear(drawn.front(), {2, 0.2f, 1});
     ExpectNear(drawn.back(), {0, 0.2f, 40});

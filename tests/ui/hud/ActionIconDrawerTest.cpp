@@ -298,7 +298,7 @@ TEST_F(ActionIconDrawer, ATapMarksTheActionInteractedAndPunchesTheIconsScaleBack
 
 TEST_F(ActionIconDrawer, TheHighlightFadesInAndOutOver200Milliseconds) {
     drawer->Link(action);
-    Platform::Ui::Image& active = *drawer->_active.Get();
+    Platform::Ui::Image& active = *drawer->_active;
     drawer->SetHighlight(true);
     Frames(2); // 0.1 s
     EXPECT_GT(active.GetColor().a, 0.0f);
@@ -345,7 +345,7 @@ TEST_F(ActionIconDrawer, TheTimerShowsTheTimeAndFadesOnlyWhenItsVisibilityChange
     drawer->SetTime(75.0, Zelk::Extensions::ETimeFormat::Digital);
     EXPECT_EQ(drawer->_timer->Text(),
               Zelk::Extensions::TimeFormatExtensions::AsTimeString(75, Zelk::Extensions::ETimeFormat::Digital));
-    Platform::Ui::CanvasGroup& group = *drawer->_timerGroup.Get();
+    Platform::Ui::CanvasGroup& group = *drawer->_timerGroup;
     drawer->SetTimerVisibility(false);
     EXPECT_FALSE(tweens.IsTweening(&group)) << "already hidden";
     drawer->SetTimerVisibility(true);

@@ -66,14 +66,14 @@ protected:
     }
     Ui::Hud::AuraIcon& IconOf(const std::string& id) const {
         for (const auto& [shown, icon] : panel->Icons())
-            if (shown == id) return *icon.Get();
+            if (shown == id) return *icon;
         throw std::runtime_error("no icon for " + id);
     }
     // The icons' objects under the row's container, in drawing order, the shown ones only.
     std::vector<std::string> DrawnOrder() const {
         std::vector<std::string> ids;
         auto* view = panel->GetView<Ui::Hud::AuraPanelView>();
-        Platform::Engine::SceneObject& container = view->Container.Get()->Owner();
+        Platform::Engine::SceneObject& container = view->Container->Owner();
         for (std::size_t i = 0; i < container.ChildCount(); ++i) {
             Platform::Engine::SceneObject& child = container.Child(i);
             if (!child.ActiveSelf()) continue;
@@ -100,8 +100,8 @@ TEST_F(AuraRow, IconsFollowThePlayersAurasInTheirOrder) {
     EXPECT_EQ(hud.Find("Root.Hud.AuraPanel.AuraAura.Bleeding")->uiType().Value, Ecs::Duderos::EUiType::Aura);
     // The style's colours.
     auto* view = IconOf("Aura.Bleeding").View();
-    EXPECT_EQ(view->_icon.Get()->GetColor(), (Platform::Color{0.8f, 0.25f, 0.2f, 1.0f}));
-    EXPECT_EQ(view->_background.Get()->GetColor(), (Platform::Color{0.2f, 0.2f, 0.2f, 1.0f}));
+    EXPECT_EQ(view->_icon->GetColor(), (Platform::Color{0.8f, 0.25f, 0.2f, 1.0f}));
+    EXPECT_EQ(view->_background->GetColor(), (Platform::Color{0.2f, 0.2f, 0.2f, 1.0f}));
 
     // A new aura goes to the end of the row, even when the row's first one ended and its icon is
     // reused.
@@ -111,7 +111,7 @@ TEST_F(AuraRow, IconsFollowThePlayersAurasInTheirOrder) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Aura.Poison", "Aura.Thirst"}));
     EXPECT_EQ(DrawnOrder(), (std::vector<std::string>{"Aura.Poison", "Aura.Thirst"}));
     // An aura the style table lacks shows plain white instead of failing.
-    EXPECT_EQ(IconOf("Aura.Thirst").View()->_icon.Get()->GetColor(), (Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(IconOf("Aura.Thirst").View()->_icon->GetColor(), (Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(AuraRow, ThreeEndedAurasLeaveOverThreeFrames) {
@@ -184,13 +184,13 @@ TEST_F(AuraRow, ATapAfterReuseShowsTheNewAuraAndTheOldElementIsRepointed) {
     Aura("Aura.Bleeding");
     panel->Tick();
     Ui::Hud::AuraIcon* icon = &IconOf("Aura.Bleeding");
-    icon->View()->Button.Get()->Click();
+    icon->View()->Button->Click();
     Remove("Aura.Bleeding");
     panel->Tick();
     Aura("Aura.Poison");
     panel->Tick();
     ASSERT_EQ(&IconOf("Aura.Poison"), icon);
-    icon->View()->Button.Get()->Click();
+    icon->View()->Button->Click();
     EXPECT_EQ(popup.Shown(), (std::vector<AuraId>{AuraId("Aura.Bleeding"), AuraId("Aura.Poison")}));
 
     // The bleeding comes back on a new icon; its kept element now points at that icon.

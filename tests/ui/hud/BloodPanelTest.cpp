@@ -44,7 +44,7 @@ protected:
         element = hud.Find("Root.Hud.BloodPanel");
     }
 
-    float Alpha() const { return view->Group.Get()->Alpha(); }
+    float Alpha() const { return view->Group->Alpha(); }
     // The scene's frames are 0.05 s of game time each.
     void Seconds(double seconds) { hud.scene.Frames(static_cast<int>(seconds * 20.0 + 0.5)); }
 

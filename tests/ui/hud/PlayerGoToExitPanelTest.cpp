@@ -55,9 +55,9 @@ TEST_F(PlayerGoToExitButton, TheButtonsElementIsPointedAtFromTheRightAndForward)
 }
 
 TEST_F(PlayerGoToExitButton, APressWalksToTheExitAndTheButtonIsOrangeWhileTheWalkLasts) {
-    EXPECT_EQ(View().Colored.Get()->Type, Ui::Styles::ETextType::GrayDBDBDB);
+    EXPECT_EQ(View().Colored->Type, Ui::Styles::ETextType::GrayDBDBDB);
     // The engine button's click reaches the element's subscribers.
-    View().Button.Get()->Click();
+    View().Button->Click();
     hud.clicks.Execute();
     ASSERT_EQ(Commands(), 1);
     CommandEntity& command = *hud.contexts.command().GetEntities().front();
@@ -66,16 +66,16 @@ TEST_F(PlayerGoToExitButton, APressWalksToTheExitAndTheButtonIsOrangeWhileTheWal
 
     auto& presenter = hud.Get<Ui::Hud::PlayerGoToExitPresenter>();
     presenter.IsMoving.Value(true);
-    EXPECT_EQ(View().Colored.Get()->Type, Ui::Styles::ETextType::Orange);
+    EXPECT_EQ(View().Colored->Type, Ui::Styles::ETextType::Orange);
     hud.Click(Button);
     EXPECT_EQ(Commands(), 1) << "a press while walking does nothing";
     presenter.IsMoving.Value(false);
-    EXPECT_EQ(View().Colored.Get()->Type, Ui::Styles::ETextType::GrayDBDBDB);
+    EXPECT_EQ(View().Colored->Type, Ui::Styles::ETextType::GrayDBDBDB);
 }
 
 TEST_F(PlayerGoToExitButton, TheButtonShowsOnlyWhileItsElementIsActiveWithBooleanTrue) {
     DuderoEntity& button = *hud.Find(Button);
-    Platform::Engine::SceneObject& object = View().ButtonElement.Get()->Owner();
+    Platform::Engine::SceneObject& object = View().ButtonElement->Owner();
     auto& panel = hud.Get<Ui::Hud::PlayerGoToExitPanel>();
     struct Case {
         bool active, boolean, shown;
@@ -91,7 +91,7 @@ TEST_F(PlayerGoToExitButton, TheButtonShowsOnlyWhileItsElementIsActiveWithBoolea
 
 TEST_F(PlayerGoToExitButton, AButtonHiddenWhileItsWindowWasAwayShowsWhenItsElementIsActiveAgain) {
     DuderoEntity& button = *hud.Find(Button);
-    Platform::Engine::SceneObject& object = View().ButtonElement.Get()->Owner();
+    Platform::Engine::SceneObject& object = View().ButtonElement->Owner();
     auto& panel = hud.Get<Ui::Hud::PlayerGoToExitPanel>();
     // The Boolean is told while another window is the current one: the button hides.
     button.isActive(false);

@@ -68,10 +68,10 @@ protected:
     static std::string Shown(const IconCountableViewBehaviour& icon) {
         if (!icon.Owner().ActiveSelf()) return "hidden";
         const Platform::Engine::SceneObject& label = icon.Owner().Child(2);
-        if (label.ActiveSelf()) return "label " + label.GetBehaviour<Platform::Ui::Label>()->Text();
+        if (label.ActiveSelf()) return "label " + label.GetBehaviourRef<Platform::Ui::Label>()->Text();
         const Platform::Engine::SceneObject& count = icon.Owner().Child(1);
         const std::string picture = icon.Image() != nullptr ? icon.Image()->Name() : "none";
-        return picture + (count.ActiveSelf() ? " x" + count.GetBehaviour<Platform::Ui::Label>()->Text() : "");
+        return picture + (count.ActiveSelf() ? " x" + count.GetBehaviourRef<Platform::Ui::Label>()->Text() : "");
     }
 
     Support::Engine::HeadlessEngine engine{0.5};
@@ -109,7 +109,7 @@ TEST_F(SharedWidgets, FillLaysTheItemsIntoTheIconsAndTheLastIconStandsForTheRest
         filler.Fill(row, five, true);
         filler.Fill(row, std::span(five).first(c.items), c.available);
         std::vector<std::string> shown;
-        for (const auto& icon : row) shown.push_back(Shown(*icon.Get()));
+        for (const auto& icon : row) shown.push_back(Shown(*icon));
         EXPECT_EQ(shown, c.shown);
     }
 }
@@ -259,9 +259,10 @@ TEST_F(SharedWidgets, AComicsPageFinishesAtOnceAtItsBoostSpeed) {
     page.PageKey = "Comics.Intro.1";
     EXPECT_EQ(page.Key(), "Comics.Intro.1");
     page.Run();
-    ASSERT_NE(player.CurrentState(), nullptr);
-    EXPECT_EQ(player.CurrentState()->Clip(), clip);
-    EXPECT_EQ(player.CurrentState()->Speed(), 1.0f);
+    const auto* currentState = player.CurrentState();
+    ASSERT_NE(currentState, nullptr);
+    EXPECT_EQ(currentState->Clip(), clip);
+    EXPECT_EQ(currentState->Speed(), 1.0f);
     page.SetAnimationComplete();
     EXPECT_EQ(player.CurrentState()->Speed(), 1000.0f);
 }

@@ -97,17 +97,17 @@ TEST_F(StatusWidgets, TheGroupGivesEveryBlockTheLookOfHealthAndNamesThemButFood)
     sample.FontSize(41);
     sample.SetColor({0.1f, 0.2f, 0.3f, 1.0f});
     sample.Owner().LocalScale({2.0f, 2.0f, 1.0f});
-    sample.Owner().GetBehaviour<Platform::Ui::RectTransform>()->AnchoredPosition({12.0f, -7.0f});
-    ChildNamed(health.Owner(), "Icon").GetBehaviour<Platform::Ui::Image>()->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+    sample.Owner().GetBehaviourRef<Platform::Ui::RectTransform>()->AnchoredPosition({12.0f, -7.0f});
+    ChildNamed(health.Owner(), "Icon").GetBehaviourRef<Platform::Ui::Image>()->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
     group.ApplyForAll();
     for (StatusIconDeltaViewBehaviour* block : {&food, &water}) {
         Platform::Ui::Label& value = *ChildNamed(block->Owner(), "Value").GetBehaviour<Platform::Ui::Label>();
         EXPECT_EQ(value.FontSize(), 41);
         EXPECT_EQ(value.GetColor(), (Platform::Color{0.1f, 0.2f, 0.3f, 1.0f}));
         EXPECT_EQ(value.Owner().LocalScale(), (Platform::Vector3{2.0f, 2.0f, 1.0f}));
-        EXPECT_EQ(value.Owner().GetBehaviour<Platform::Ui::RectTransform>()->AnchoredPosition(),
+        EXPECT_EQ(value.Owner().GetBehaviourRef<Platform::Ui::RectTransform>()->AnchoredPosition(),
                   (Platform::Vector2{12.0f, -7.0f}));
-        EXPECT_EQ(ChildNamed(block->Owner(), "Icon").GetBehaviour<Platform::Ui::Image>()->GetColor(),
+        EXPECT_EQ(ChildNamed(block->Owner(), "Icon").GetBehaviourRef<Platform::Ui::Image>()->GetColor(),
                   (Platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
     }
     group.SetAll({"100", "80", "60", "", "", "", "", ""});

@@ -133,12 +133,16 @@ protected:
     }
     TutorialMessagePanelPresenter& Presenter() { return scene.container.Resolve<TutorialMessagePanelPresenter>(); }
     TutorialMessagePanel& Panel() { return scene.container.Resolve<TutorialMessagePanel>(); }
-    TutorialMessagePanelView& View() { return *Panel().GetView<TutorialMessagePanelView>(); }
-    MessageBehaviour& Message() { return *View().Message.Get(); }
-    float Alpha() { return Message()._group.Get()->Alpha(); }
+    TutorialMessagePanelView& View() {
+        auto* view = Panel().GetView<TutorialMessagePanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
+    MessageBehaviour& Message() { return *View().Message; }
+    float Alpha() { return Message()._group->Alpha(); }
     // The line's writer, as the scene's localization set-up constructs it.
     KeyWriter& Writer() {
-        if (!writers.last) Message()._message.Get()->Construct(writers);
+        if (!writers.last) Message()._message->Construct(writers);
         return *writers.last;
     }
     DuderoEntity* Find(const std::string& name) {
@@ -192,7 +196,7 @@ TEST_F(TutorialMessageLine, AKeyWithoutTextHidesTheLineButKeepsItsIcon) {
     Presenter().Message.Value("Tutorial.Step1");
     scene.Frames(10);
     ASSERT_FLOAT_EQ(Alpha(), 1.0f);
-    EXPECT_FALSE(View().Icon.Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(View().Icon->Owner().ActiveSelf());
 
     const struct {
         const char* key;
@@ -205,9 +209,9 @@ TEST_F(TutorialMessageLine, AKeyWithoutTextHidesTheLineButKeepsItsIcon) {
         Presenter().Message.Value(row.key);
         scene.Frames(10);
         EXPECT_FLOAT_EQ(Alpha(), 0.0f);
-        EXPECT_EQ(View().Icon.Get()->Owner().ActiveSelf(), row.icon);
+        EXPECT_EQ(View().Icon->Owner().ActiveSelf(), row.icon);
         if (row.icon) {
-            EXPECT_EQ(View().Icon.Get()->GetSprite(), chest);
+            EXPECT_EQ(View().Icon->GetSprite(), chest);
         }
     }
 }
@@ -215,15 +219,15 @@ TEST_F(TutorialMessageLine, AKeyWithoutTextHidesTheLineButKeepsItsIcon) {
 TEST_F(TutorialMessageLine, ATapReachesTheStepOnlyWhileTheLineTakesOne) {
     Open<HudLine>();
     int taps = 0;
-    Platform::Ui::CanvasGroup& group = *View().Group.Get();
+    Platform::Ui::CanvasGroup& group = *View().Group;
     EXPECT_FALSE(group.Interactable());
     EXPECT_FALSE(group.BlocksRaycasts());
-    View().Button.Get()->Click(); // no callback yet: nothing happens
+    View().Button->Click(); // no callback yet: nothing happens
     Presenter().Callback.Value([&taps] { ++taps; });
     Presenter().Clickable.Value(true);
     EXPECT_TRUE(group.Interactable());
     EXPECT_TRUE(group.BlocksRaycasts());
-    View().Button.Get()->Click();
+    View().Button->Click();
     EXPECT_EQ(taps, 1);
     Presenter().Clickable.Value(false);
     EXPECT_FALSE(group.Interactable());
@@ -231,7 +235,7 @@ TEST_F(TutorialMessageLine, ATapReachesTheStepOnlyWhileTheLineTakesOne) {
 
     // Disposed, the button no longer reaches the step.
     Panel().Dispose();
-    View().Button.Get()->Click();
+    View().Button->Click();
     EXPECT_EQ(taps, 1);
 }
 

@@ -134,7 +134,7 @@ protected:
         scene.engine.assets.RegisterTemplate(
             std::string(Stations::Ui::ScoutStationPanelAddress), [this](Platform::Engine::SceneObject& object) {
                 view = &Stations::Ui::BuildScoutStationPanelView(object, scene.tweens, scene.scheduler, style);
-                for (const auto& slot : view->Queue.Get()->Slots) slot.Get()->_buttonLabel.Get()->Construct(writers);
+                for (const auto& slot : view->Queue->Slots) slot->_buttonLabel->Construct(writers);
             });
         auto& container = scene.container;
         container.BindInstance<Tarvesk::Windows::IWindowsController>(controller);
@@ -237,7 +237,7 @@ TEST_F(ScoutPanel, SelectionsTheAcceptButtonAndSlotTapsGoToTheCurrentStateOnly) 
     bone.AddLevel(9);
     Panel().OnSelect(bone);
     Panel().OnDeselect();
-    view->AcceptButton.Get()->Button.Get()->Click();
+    view->AcceptButton->Button->Click();
     Slot(2).Button()->Click();
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"first Select 9", "first Accept", "first Click 2"}));
     // With no state applying, the same actions reach nobody.
@@ -245,7 +245,7 @@ TEST_F(ScoutPanel, SelectionsTheAcceptButtonAndSlotTapsGoToTheCurrentStateOnly) 
     Panel().Tick();
     TakeLog();
     Panel().OnSelect(bone);
-    view->AcceptButton.Get()->Button.Get()->Click();
+    view->AcceptButton->Button->Click();
     Slot(0).Button()->Click();
     EXPECT_TRUE(TakeLog().empty());
 }
@@ -298,7 +298,7 @@ TEST_F(ScoutPanel, OnlyAFinishedAdvertBoostsTheFirstSearchNotComplete) {
         queue.push_back({Blueprints::BlueprintId("Search.Rope"), 0.0, 0.0, false});
         Open();
         parts.sent.calls.clear();
-        view->AdButton.Get()->Button.Get()->Click();
+        view->AdButton->Button->Click();
         ASSERT_TRUE(advert.pending);
         advert.pending(c.result);
         EXPECT_EQ(parts.Queue(*scout)[0].BoostedDuration, 0.0);
@@ -343,11 +343,11 @@ TEST_F(ScoutPanel, TheSlotEditorRefusesAnEditBegunWhileAnotherIsOpen) {
     EXPECT_EQ(Slot(2).CountLabel()->Text(), "3");
     queue.SetSlot(3, EScoutSlotState::InProgressNow).SetIcon("Stick").SetProgress(0.25f).Apply();
     EXPECT_EQ(Slot(3).CountLabel()->Text(), "?");
-    EXPECT_FLOAT_EQ(Slot(3)._progress.Get()->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(Slot(3)._progress->Value(), 0.25f);
     // An item's icon takes the place of the slot's own picture.
-    EXPECT_EQ(Slot(1)._icon.Get()->GetSprite(), parts.icons.Find(std::string("Bone")));
-    EXPECT_TRUE(Slot(1)._icon.Get()->Owner().ActiveSelf());
-    EXPECT_FALSE(Slot(1)._slotIcon.Get()->Owner().ActiveSelf());
+    EXPECT_EQ(Slot(1)._icon->GetSprite(), parts.icons.Find(std::string("Bone")));
+    EXPECT_TRUE(Slot(1)._icon->Owner().ActiveSelf());
+    EXPECT_FALSE(Slot(1)._slotIcon->Owner().ActiveSelf());
     // Steps outside an edit and slots the queue lacks are faults of the state that draws.
     EXPECT_THROW(queue.SetIcon("Bone"), Platform::Exception);
     EXPECT_THROW(queue.SetProgress(1.0f), Platform::Exception);
@@ -406,10 +406,10 @@ TEST_F(ScoutPanel, EachStateGivesTheSlotItsLook) {
         writer(0)->key = "before";
         slot.SetState(row.state);
         EXPECT_EQ(slot.State(), row.state);
-        EXPECT_EQ(slot._countLabel.Get()->Owner().ActiveSelf(), row.count);
+        EXPECT_EQ(slot._countLabel->Owner().ActiveSelf(), row.count);
         EXPECT_EQ(slot._buttonImage.Get()->Owner().ActiveSelf(), row.buttonImage);
-        EXPECT_EQ(slot._progress.Get()->Owner().ActiveSelf(), row.progress);
-        EXPECT_EQ(slot._label.Get()->Type, row.label);
+        EXPECT_EQ(slot._progress->Owner().ActiveSelf(), row.progress);
+        EXPECT_EQ(slot._label->Type, row.label);
         EXPECT_EQ(writer(0)->key, row.key != nullptr ? row.key : "before");
         const bool question =
             row.state == EScoutSlotState::InProgressWait || row.state == EScoutSlotState::InProgressNow;
@@ -425,7 +425,7 @@ TEST_F(ScoutPanel, EachStateGivesTheSlotItsLook) {
         EXPECT_EQ(slot._slotIcon.Get()->GetSprite(), sprite);
         EXPECT_TRUE(slot._slotIcon.Get()->Owner().ActiveSelf());
         EXPECT_FALSE(slot._icon.Get()->Owner().ActiveSelf());
-        EXPECT_EQ(slot._slotIconColor.Get()->Type, row.imageColor);
+        EXPECT_EQ(slot._slotIconColor->Type, row.imageColor);
     }
     try {
         slot.SetState(static_cast<EScoutSlotState>(12));

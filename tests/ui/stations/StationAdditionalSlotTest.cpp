@@ -403,7 +403,7 @@ TEST_F(SlotOffer, TheLastProductDecidesTheCoinButtonsSize) {
         EXPECT_TRUE(Shows(view->AdvertiseButton));
         EXPECT_TRUE(CoinsShown());
         EXPECT_FLOAT_EQ(CoinsWidth(), c.width);
-        EXPECT_EQ(view->CoinsCount.Get()->Text(), "25");
+        EXPECT_EQ(view->CoinsCount->Text(), "25");
         opener.BackWindow();
         Frames();
     }
@@ -495,8 +495,8 @@ TEST_F(SlotOffer, EachOfferTakesTheNextLockedSlotAndItsIcon) {
     Product("Slot.Coins", EPurchaseMethod::Currency, 50, {Record("Station.Slot.Additional", 1)});
     workbench->lockedSlots().Slots->at(1).Id = Trade::ProductAliasId("Other.Alias");
     OpenOn(*workbench);
-    ASSERT_TRUE(view->Icon.Get()->GetSprite());
-    EXPECT_EQ(view->Icon.Get()->GetSprite()->Name(), "Station.Workbench3");
+    ASSERT_TRUE(view->Icon->GetSprite());
+    EXPECT_EQ(view->Icon->GetSprite()->Name(), "Station.Workbench3");
     auto& panel = scene.container.Resolve<Stations::Ui::StationAdditionalSlotPanel>();
     ASSERT_TRUE(panel.Offered());
     EXPECT_EQ(panel.Offered()->Id.Value(), Alias);

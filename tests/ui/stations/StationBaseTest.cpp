@@ -57,6 +57,7 @@
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -302,13 +303,15 @@ TEST_F(StationBase, TheTrackedAxeCountsItsPlanksAndEndsWhenTheyAreAllThereOrTheA
             if (condition->key().Value == "Planks") return condition;
         return nullptr;
     };
-    ASSERT_NE(planksCondition(), nullptr);
-    EXPECT_EQ(planksCondition()->value().Value, 0);
+    const auto* planksCondition2 = planksCondition();
+    ASSERT_NE(planksCondition2, nullptr);
+    EXPECT_EQ(planksCondition2->value().Value, 0);
 
     ASSERT_TRUE(inventory.Add(ItemId("Planks"), 3).Fits());
     engine.loop.RunFrames(2);
-    ASSERT_NE(planksCondition(), nullptr);
-    EXPECT_EQ(planksCondition()->value().Value, 3) << "the quest counts the planks as they come";
+    const auto* planksCondition3 = planksCondition();
+    ASSERT_NE(planksCondition3, nullptr);
+    EXPECT_EQ(planksCondition3->value().Value, 3) << "the quest counts the planks as they come";
 
     // Every ingredient held: the quest machinery completes the blueprint quest and takes it away.
     for (int i = 0; i < 20 && GetEntityWithQuestId(quests, id) != nullptr; ++i) engine.loop.RunFrames(1);
@@ -491,11 +494,12 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
                                                 "Blueprint.Cloth.Backpack.Basic", "Blueprint.GrilledMeat"}));
     EXPECT_EQ(filter.Filters.Value().size(), 5u);
     panelModel.Open(BlueprintId("Blueprint.Rope"));
-    ASSERT_NE(craft.Blueprint.Value(), nullptr);
-    EXPECT_EQ(craft.Blueprint.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
-    EXPECT_FALSE(craft.Blueprint.Value()->IsNew);
+    const auto* value2 = craft.Blueprint.Value();
+    ASSERT_NE(value2, nullptr);
+    EXPECT_EQ(value2->Blueprint->Id.Value(), "Blueprint.Rope");
+    EXPECT_FALSE(value2->IsNew);
     ASSERT_NE(opened.Find(BlueprintId("Blueprint.Rope")), nullptr);
-    EXPECT_EQ(*opened.Find(BlueprintId("Blueprint.Rope")), Ecs::Shared::EOpenedState::Viewed);
+    EXPECT_THAT(opened.Find(BlueprintId("Blueprint.Rope")), ::testing::Pointee(Ecs::Shared::EOpenedState::Viewed));
 
     auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
     const std::int32_t ropes = inventory.Count(ItemId("Resource.Rope"));
@@ -568,8 +572,9 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
     auto& filter = gameplay->Resolve<Stations::Ui::FilterPanelPresenter>();
     auto& craft = gameplay->Resolve<Stations::Ui::BlueprintCraftPresenter>();
-    ASSERT_NE(panel.Selected.Value(), nullptr);
-    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+    const auto* value3 = panel.Selected.Value();
+    ASSERT_NE(value3, nullptr);
+    EXPECT_EQ(value3->Blueprint->Id.Value(), "Blueprint.Rope");
     EXPECT_EQ(craft.Blueprint.Value(), panel.Selected.Value());
     EXPECT_EQ(Ids(provider.Filtered.Value()),
               (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope",
@@ -682,8 +687,9 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     engine.loop.RunFrames(2);
     EXPECT_EQ(filter.Selected.Value(), 0);
     EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
-    ASSERT_NE(Element(*gameplay, prefix + "Blueprint.Rope"), nullptr);
-    EXPECT_TRUE(Element(*gameplay, prefix + "Blueprint.Rope")->isSelected());
+    const auto* rope2 = Element(*gameplay, prefix + "Blueprint.Rope");
+    ASSERT_NE(rope2, nullptr);
+    EXPECT_TRUE(rope2->isSelected());
     EXPECT_FALSE(machete->isSelected());
     // The grid's cells were reused from the pool through the filtering: never more than it shows.
     EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 7u);
@@ -715,8 +721,9 @@ TEST_F(StationBase, APopupsBlueprintLinkOpensTheBlueprintsWindowAtTheItemsRecipe
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isActive());
     auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
-    ASSERT_NE(panel.Selected.Value(), nullptr);
-    EXPECT_EQ(panel.Selected.Value()->Blueprint->Id.Value(), "Blueprint.Rope");
+    const auto* value4 = panel.Selected.Value();
+    ASSERT_NE(value4, nullptr);
+    EXPECT_EQ(value4->Blueprint->Id.Value(), "Blueprint.Rope");
 }
 
 // The level-up row, which lists its drawings from the location's own container, finds the table.

@@ -47,7 +47,7 @@ Blueprints::BlueprintRef AtLevel(const std::string& id, std::int32_t level) {
 }
 
 bool Active(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object) {
-    return object.Get() != nullptr && object.Get()->ActiveSelf();
+    return object.Get() != nullptr && object->ActiveSelf();
 }
 
 class StationBlueprintListTest : public ::testing::Test, public StationUiWorld {
@@ -88,10 +88,10 @@ TEST_F(StationBlueprintListTest, ANewLevelStartsAHeaderAndARow) {
     EXPECT_TRUE(headers[0]->Owner().ActiveSelf());
     EXPECT_EQ(headers[0]->LevelText.Get()->Text(), "Level 1");
     EXPECT_FALSE(headers[0]->BlockIcon.Get()->ActiveSelf());
-    EXPECT_EQ(headers[0]->Colored.Get()->Type, Ui::Styles::ETextType::GrayB7B7B7);
+    EXPECT_EQ(headers[0]->Colored->Type, Ui::Styles::ETextType::GrayB7B7B7);
     EXPECT_EQ(headers[1]->LevelText.Get()->Text(), "Level 2");
     EXPECT_TRUE(headers[1]->BlockIcon.Get()->ActiveSelf());
-    EXPECT_EQ(headers[1]->Colored.Get()->Type, Ui::Styles::ETextType::Red);
+    EXPECT_EQ(headers[1]->Colored->Type, Ui::Styles::ETextType::Red);
     EXPECT_FALSE(headers[2]->Owner().ActiveSelf());
     EXPECT_TRUE(Tile("Axe")->IsAvailable());
     EXPECT_FALSE(Tile("Drill")->IsAvailable());
@@ -147,7 +147,7 @@ TEST_F(StationBlueprintListTest, WhatDoesNotFitIsLeftOutWithAnErrorNamingTheStat
     std::vector<Blueprints::BlueprintRef> sixLevels;
     for (int level = 0; level < 6; ++level) sixLevels.push_back(AtLevel("L" + std::to_string(level), level));
     std::vector<Blueprints::BlueprintRef> manyTiles;
-    for (int i = 0; i < 41; ++i) manyTiles.push_back(AtLevel("T" + std::to_string(i), 0));
+    for (int i = 0; i < 41; ++i) manyTiles.push_back(AtLevel(std::string("T").append(std::to_string(i)), 0));
     for (const Case& test :
          {Case{"six levels", sixLevels, 5, "Station.Tall"}, Case{"41 tiles", manyTiles, 40, "Station.Wide"}}) {
         SCOPED_TRACE(test.name);
@@ -256,7 +256,7 @@ TEST_F(StationQueuePanelTest, AnElementOfAnUnknownBlueprintShowsAnInUseSlotAndIs
     queue.Refresh();
 
     EXPECT_TRUE(Active(Slot(0)._inUse));
-    EXPECT_EQ(Slot(0)._image.Get()->GetSprite(), nullptr);
+    EXPECT_EQ(Slot(0)._image->GetSprite(), nullptr);
     EXPECT_FALSE(Slot(0)._timeRemain.Get()->Owner().ActiveSelf());
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
 }
@@ -325,7 +325,7 @@ TEST_F(StationQueuePanelTest, SelectFillsTheRecipeSide) {
     EXPECT_EQ(queueView->Timer.Get()->Text(),
               "Time: " + Zelk::Extensions::TimeFormatExtensions::AsTimeString(
                              100, Zelk::Extensions::ETimeFormat::DigitalMinutesRequired));
-    EXPECT_EQ(queueView->IngredientIcon.Get()->GetSprite(), icons.Find(ItemId("Axe")));
+    EXPECT_EQ(queueView->IngredientIcon->GetSprite(), icons.Find(ItemId("Axe")));
 }
 
 TEST_F(StationQueuePanelTest, TheTrackButtonShowsBothFaces) {

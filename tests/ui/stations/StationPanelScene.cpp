@@ -170,18 +170,18 @@ void StationPanelScene::Back() {
 Stations::Ui::StationPanel& StationPanelScene::Panel() { return scene.container.Resolve<Stations::Ui::StationPanel>(); }
 
 bool StationPanelScene::Shown(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object) const {
-    return object.Get() != nullptr && object.Get()->ActiveSelf();
+    return object.Get() != nullptr && object->ActiveSelf();
 }
 
 std::vector<std::string> StationPanelScene::UpgradeObjects() const {
     std::vector<std::string> shown;
-    if (panelView->UpgradeButton.Get()->Owner().ActiveSelf()) shown.push_back("UpgradeButton");
+    if (panelView->UpgradeButton->Owner().ActiveSelf()) shown.push_back("UpgradeButton");
     if (Shown(panelView->UpgradeUnavailable)) shown.push_back("UpgradeUnavailable");
     if (Shown(panelView->StationMaxLevel)) shown.push_back("StationMaxLevel");
     if (Shown(panelView->StationCompleteTutorial)) shown.push_back("StationCompleteTutorial");
     return shown;
 }
 
-bool StationPanelScene::CraftShown() const { return parts.queueView->Craft.Get()->Owner().ActiveSelf(); }
+bool StationPanelScene::CraftShown() const { return parts.queueView->Craft->Owner().ActiveSelf(); }
 
 } // namespace StationUiTests

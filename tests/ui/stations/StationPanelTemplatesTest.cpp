@@ -63,7 +63,7 @@ protected:
 
 TEST_F(StationTemplatesTest, TheScenesFactoriesMakeEachRowAndHeaderOnceFromItsOwnCopy) {
     std::vector<Blueprints::BlueprintRef> recipes;
-    for (int i = 0; i < 6; ++i) recipes.push_back(Recipe("R" + std::to_string(i), {"Axe"}));
+    for (int i = 0; i < 6; ++i) recipes.push_back(Recipe(std::string("R").append(std::to_string(i)), {"Axe"}));
     recipes.push_back(Recipe("Up", {"Saw"}));
     recipes.back()->StationLevel = 2;
     StructureEntity& station = Station(Definition("Station.Workbench", recipes), 3, 1);
@@ -95,10 +95,10 @@ TEST_F(StationTemplatesTest, TheScenesFactoriesMakeEachRowAndHeaderOnceFromItsOw
     EXPECT_EQ(shown(*panel.Rows()[1]), 2u);
     EXPECT_EQ(shown(*panel.Rows()[2]), 1u);
     EXPECT_FALSE(panel.Rows()[3]->Object().ActiveSelf());
-    EXPECT_EQ(panel.Headers()[0]->View().LevelText.Get()->Text(), "Level 0");
-    EXPECT_EQ(panel.Headers()[1]->View().LevelText.Get()->Text(), "Level 2");
-    EXPECT_TRUE(panel.Headers()[1]->View().BlockIcon.Get()->ActiveSelf());
-    EXPECT_EQ(panel.Headers()[1]->View().Colored.Get()->Type, Ui::Styles::ETextType::Red);
+    EXPECT_EQ(panel.Headers()[0]->View().LevelText->Text(), "Level 0");
+    EXPECT_EQ(panel.Headers()[1]->View().LevelText->Text(), "Level 2");
+    EXPECT_TRUE(panel.Headers()[1]->View().BlockIcon->ActiveSelf());
+    EXPECT_EQ(panel.Headers()[1]->View().Colored->Type, Ui::Styles::ETextType::Red);
 
     // A second opening reuses what the first made.
     panel.Initialize(tiles, [](const Blueprints::BlueprintId&) {});
@@ -111,14 +111,15 @@ TEST_F(StationTemplatesTest, TheStationPanelTemplateHoldsTheListAndAQueueOfFiveS
     auto* view = object.GetBehaviour<Stations::Ui::StationPanelView>();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->BlueprintListPanel.Get(), nullptr);
-    EXPECT_NE(view->BlueprintListPanel.Get()->BlueprintContainer.Get(), nullptr);
+    EXPECT_NE(view->BlueprintListPanel->BlueprintContainer.Get(), nullptr);
     Stations::Ui::StationBlueprintQueuePanelView* shownQueue = view->BlueprintQueuePanel.Get();
     ASSERT_NE(shownQueue, nullptr);
     ASSERT_EQ(shownQueue->BlueprintQueueElements.size(), Stations::Ui::StationQueueSlots);
     for (const auto& slot : shownQueue->BlueprintQueueElements) {
-        ASSERT_NE(slot.Get(), nullptr);
-        ASSERT_NE(slot.Get()->ClaimButton(), nullptr);
-        ASSERT_NE(slot.Get()->UnlockButton(), nullptr);
+        const auto* found = slot.Get();
+        ASSERT_NE(found, nullptr);
+        ASSERT_NE(found->ClaimButton(), nullptr);
+        ASSERT_NE(found->UnlockButton(), nullptr);
     }
     // Only the face a slot shows takes a touch: the unlock of a locked slot, the claim of a used one.
     Stations::Ui::BlueprintQueueElementBehaviour& first = *shownQueue->BlueprintQueueElements.front().Get();
@@ -129,10 +130,12 @@ TEST_F(StationTemplatesTest, TheStationPanelTemplateHoldsTheListAndAQueueOfFiveS
     EXPECT_TRUE(first.ClaimButton()->Owner().ActiveInHierarchy());
     EXPECT_FALSE(first.UnlockButton()->Owner().ActiveInHierarchy());
     // The craft and track widgets build the elements the panel's state names.
-    ASSERT_NE(shownQueue->CraftWidget.Get(), nullptr);
-    EXPECT_EQ(shownQueue->CraftWidget.Get()->Name(), "CraftButton");
-    ASSERT_NE(shownQueue->TrackWidget.Get(), nullptr);
-    EXPECT_EQ(shownQueue->TrackWidget.Get()->Name(), "TrackButton");
+    const auto* found2 = shownQueue->CraftWidget.Get();
+    ASSERT_NE(found2, nullptr);
+    EXPECT_EQ(found2->Name(), "CraftButton");
+    const auto* found3 = shownQueue->TrackWidget.Get();
+    ASSERT_NE(found3, nullptr);
+    EXPECT_EQ(found3->Name(), "TrackButton");
     EXPECT_NE(view->StationName.Get(), nullptr);
     EXPECT_NE(view->UpgradeButton.Get(), nullptr);
     object.Destroy();

@@ -108,7 +108,7 @@ TEST_F(StationPanelTest, TheRecipeIsKeptAcrossOpeningsAndStations) {
     Back();
     Open(second);
     EXPECT_EQ(listener.SelectedBlueprint(), BlueprintId("Saw"));
-    EXPECT_EQ(parts.queueView->RecipeName.Get()->Text(), "Saw.Name");
+    EXPECT_EQ(parts.queueView->RecipeName->Text(), "Saw.Name");
     Back();
     Open(third);
     EXPECT_EQ(listener.SelectedBlueprint(), BlueprintId("Net"));
@@ -163,7 +163,7 @@ TEST_F(StationPanelTest, ACraftShortOfResourcesThrowsAfterTheReselection) {
         EXPECT_STREQ(failure.what(), "Окно ResourcePurchasingWindow удалено!");
     }
     EXPECT_FALSE(CraftShown());
-    EXPECT_TRUE(parts.queueView->NotEnoughResources.Get()->Owner().ActiveSelf());
+    EXPECT_TRUE(parts.queueView->NotEnoughResources->Owner().ActiveSelf());
     EXPECT_TRUE(parts.Queue(station).empty());
 
     parts.inventory.held["Planks"] = 2;

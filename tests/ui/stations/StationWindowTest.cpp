@@ -48,7 +48,7 @@ TEST_F(StationWindowTest, ThePlayerCraftsWaitsAndClaimsThroughTheWindow) {
                                                                        Tarvesk::Windows::EOpenWindowType::Default);
     Frame(20);
     ASSERT_EQ(Top(), "Station");
-    EXPECT_EQ(titleView->Label.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text(), "Ui.TopPanel.Station");
+    EXPECT_EQ(titleView->Label->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text(), "Ui.TopPanel.Station");
     DuderoEntity* window = Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.Station");
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->hasLinkStructure());
@@ -68,8 +68,8 @@ TEST_F(StationWindowTest, ThePlayerCraftsWaitsAndClaimsThroughTheWindow) {
     parts.clock.now += 10;
     Frame();
     EXPECT_TRUE(parts.Slot(0)._progressBarRoot.Get()->ActiveSelf());
-    EXPECT_EQ(parts.Slot(0)._timeRemain.Get()->Text(), Zelk::Extensions::TimeFormatExtensions::AsTimeString(
-                                                           20, Zelk::Extensions::ETimeFormat::DigitalMinutesRequired));
+    EXPECT_EQ(parts.Slot(0)._timeRemain->Text(), Zelk::Extensions::TimeFormatExtensions::AsTimeString(
+                                                     20, Zelk::Extensions::ETimeFormat::DigitalMinutesRequired));
 
     parts.clock.now += 21;
     parts.realTime.SetRealtimeSinceStartup(1.0);

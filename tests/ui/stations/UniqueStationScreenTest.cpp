@@ -163,8 +163,7 @@ TEST_F(UniqueScreen, ItsElementsStandUnderTheWindowLinkedToTheStation) {
     EXPECT_EQ(close->pointerType().Value, Ecs::Duderos::EPointerType::Arrow);
     for (std::size_t i = 0; i < Stations::Ui::StationQueueSlots; ++i)
         EXPECT_NE(Element(".Panel.BlueprintQueueContainer." + std::to_string(i)), nullptr) << i;
-    EXPECT_EQ(view->Description.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text(),
-              "Station.Still.Description");
+    EXPECT_EQ(view->Description->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text(), "Station.Still.Description");
     EXPECT_TRUE(presenter.IsActive.Value());
 }
 
@@ -176,7 +175,7 @@ TEST_F(UniqueScreen, BothTheCloseAndTheQueueIsBusyButtonsGoToTheRootWindow) {
         Frames();
         Open(still);
         ASSERT_EQ(Top(), "UniqueStation");
-        Platform::Ui::Button* button = busy ? view->QueueIsBusyButton.Get()->Button.Get() : view->CloseButton.Get();
+        Platform::Ui::Button* button = busy ? view->QueueIsBusyButton->Button.Get() : view->CloseButton.Get();
         button->Click();
         Frames();
         EXPECT_EQ(Top(), "Main");
@@ -205,7 +204,7 @@ TEST_F(UniqueScreen, EachOpeningSelectsTheFirstActiveItemRecipeWithTheAddLook) {
         ASSERT_NE(craft, nullptr);
         ASSERT_NE(craft->_countText.Get(), nullptr);
         EXPECT_EQ(craft->_countText.Get()->Text(), "+");
-        ASSERT_TRUE(craft->_image.Get()->GetSprite());
+        ASSERT_TRUE(craft->_image->GetSprite());
         EXPECT_EQ(craft->_image.Get()->GetSprite()->Name(), std::string(opening.selected) == "Station.Kettle.Water"
                                                                 ? "Item:Station.Kettle.Bottle"
                                                                 : "Item:Station.Still.Bottle");

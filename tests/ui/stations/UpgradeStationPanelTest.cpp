@@ -149,7 +149,7 @@ TEST_F(UpgradeScreen, TheLevelsReadCurrentOverHighestAndTheNextLevel) {
     EXPECT_EQ(view->MinMaxLevel.Get()->Text(), "2/5");
     EXPECT_EQ(view->CurrentLevel.Get()->Text(), "2 lvl");
     EXPECT_EQ(view->NextLevel.Get()->Text(), "3 lvl");
-    EXPECT_EQ(view->BigIcon.Get()->GetSprite(), parts.icons.Find(Zelk::Storekeeper::ItemId("Forge.Icon")));
+    EXPECT_EQ(view->BigIcon->GetSprite(), parts.icons.Find(Zelk::Storekeeper::ItemId("Forge.Icon")));
 }
 
 TEST_F(UpgradeScreen, TheNextLevelsItemBlueprintsFillTheSlotsInOrderAndTheRestHide) {
@@ -173,7 +173,7 @@ TEST_F(UpgradeScreen, TheNextLevelsItemBlueprintsFillTheSlotsInOrderAndTheRestHi
         }
         EXPECT_EQ(shown, c.shown);
         // The first slot shows the first next-level recipe in list order.
-        EXPECT_EQ(view->NewItemBlueprints[0].Get()->GetSprite(), parts.icons.Find(Zelk::Storekeeper::ItemId("Item0")));
+        EXPECT_EQ(view->NewItemBlueprints[0]->GetSprite(), parts.icons.Find(Zelk::Storekeeper::ItemId("Item0")));
         opener.RootWindow();
         scene.Frames(20);
         forge.Destroy();

@@ -29,7 +29,7 @@ TEST(MoveJoystickPanelTest, BuildsItsElementAndTheJoysticksOnce) {
     EXPECT_TRUE(element->boolean().Value);
     EXPECT_FALSE(element->hasCompositeDisposable()) << "the usual panel build does not run";
     ASSERT_TRUE(element->hasRectTransform()) << "bound to the view's transform";
-    EXPECT_EQ(&element->rectTransform().Reference.Get()->Owner(), &panel.View()->GetTransform());
+    EXPECT_EQ(&element->rectTransform().Reference->Owner(), &panel.View()->GetTransform());
     DuderoEntity* joystick =
         Ecs::Duderos::DuderoContextExtensions::Find(s.scene.dudero, "Root.Hud.MoveJoystickPanel.Joystick");
     ASSERT_NE(joystick, nullptr);

@@ -107,7 +107,7 @@ TEST_F(TapToGoPanelTouchTest, ItsElementIsThePanelsOwnUnderTheHud) {
     EXPECT_EQ(element->uiType().Value, Ecs::Duderos::EUiType::Panel);
     // It stands for the touch surface, so the free screen area has a rectangle a finger can aim at.
     ASSERT_TRUE(element->hasRectTransform());
-    EXPECT_EQ(&element->rectTransform().Reference.Get()->Owner(), &surface->Owner());
+    EXPECT_EQ(&element->rectTransform().Reference->Owner(), &surface->Owner());
     EXPECT_EQ(s.TapToGo().BuildHierarchy(s.scene.dudero, s.hud), element);
 }
 

@@ -3,6 +3,7 @@
 // buttons, row and line, the fading messages, the coins and the exit button.
 
 #include "BuildingPanels.h"
+#include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,11 @@ TEST_F(Panels, ThePanelPublishesItsViewAndContainerAndTheWholeCatalogueByOrder) 
 // The messages' lines with the template's three lines and a Duration of 2 s of real time.
 struct Messages : Panels {
     BuildingMessagePanel& Panel() { return scene.container.Resolve<BuildingMessagePanel>(); }
-    BuildingMessagePanelView& View() { return *Panel().GetView<BuildingMessagePanelView>(); }
+    BuildingMessagePanelView& View() {
+        auto* view = Panel().GetView<BuildingMessagePanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     void TickAt(double seconds) {
         time.SetRealtimeSinceStartup(seconds);
         Panel().Tick();

@@ -68,8 +68,9 @@ TEST(BlueprintEntry, FirstRowOfAKindOrNone) {
     entry.Rewards = {{EConsumableParameter::Hunger, 5}};
     entry.Products = {{Trade::ProductAliasId("Buy.Axe"), Blueprints::EBlueprintProductType::Buy}};
 
-    ASSERT_NE(entry.GetConsumable(EConsumableParameter::Health), nullptr);
-    EXPECT_EQ(entry.GetConsumable(EConsumableParameter::Health)->Amount, 1);
+    const auto* consumable = entry.GetConsumable(EConsumableParameter::Health);
+    ASSERT_NE(consumable, nullptr);
+    EXPECT_EQ(consumable->Amount, 1);
     EXPECT_EQ(entry.GetConsumable(EConsumableParameter::Hunger), nullptr);
     EXPECT_EQ(entry.GetReward(EConsumableParameter::Hunger)->Amount, 5);
     EXPECT_EQ(entry.GetProduct(Blueprints::EBlueprintProductType::Buy)->Id.Value(), "Buy.Axe");

@@ -324,7 +324,8 @@ TEST(DrawingTubePick, TheFirstItemWhoseRunningSumReachesTheValue) {
 // Weights that do not add up exactly in floating point still reach the last item at r = total.
 TEST(DrawingTubePick, TheTotalReachesTheLastItemWhateverTheRounding) {
     std::vector<LootBoxItem> items;
-    for (int i = 0; i < 10; ++i) items.push_back({Trade::TradeItemId("D" + std::to_string(i)), 1, 0.1f});
+    for (int i = 0; i < 10; ++i)
+        items.push_back({Trade::TradeItemId(std::string("D").append(std::to_string(i))), 1, 0.1f});
     const LootBoxItem* picked = Ui::Drawings::PickByWeight(items, Ui::Drawings::TotalWeight(items));
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->Item.Value(), "D9");

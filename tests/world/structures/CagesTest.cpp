@@ -110,14 +110,17 @@ TEST_F(Cages, AReloadBringsBackTheShownCageItsKindAndItsShutSignal) {
         entity.Destroy();
         emptyEntity.Destroy();
     }
-    ASSERT_NE(save.GetStructure("Outdoor.Cage1"), nullptr);
-    EXPECT_EQ(save.GetStructure("Outdoor.Cage1")->Signal, 1.0);
-    ASSERT_NE(save.GetCage("Outdoor.Cage1"), nullptr);
-    EXPECT_TRUE(save.GetCage("Outdoor.Cage1")->IsVisible);
-    EXPECT_EQ(save.GetCage("Outdoor.Cage1")->CapturedNpc, "Mutant.Runner");
-    ASSERT_NE(save.GetCage("Outdoor.Cage2"), nullptr);
-    EXPECT_FALSE(save.GetCage("Outdoor.Cage2")->IsVisible);
-    EXPECT_EQ(save.GetCage("Outdoor.Cage2")->CapturedNpc, "");
+    const auto* cage1 = save.GetStructure("Outdoor.Cage1");
+    ASSERT_NE(cage1, nullptr);
+    EXPECT_EQ(cage1->Signal, 1.0);
+    const auto* cage12 = save.GetCage("Outdoor.Cage1");
+    ASSERT_NE(cage12, nullptr);
+    EXPECT_TRUE(cage12->IsVisible);
+    EXPECT_EQ(cage12->CapturedNpc, "Mutant.Runner");
+    const auto* cage2 = save.GetCage("Outdoor.Cage2");
+    ASSERT_NE(cage2, nullptr);
+    EXPECT_FALSE(cage2->IsVisible);
+    EXPECT_EQ(cage2->CapturedNpc, "");
 
     CageBehaviour& cage = Make("Cage1");
     StructureEntity& entity = Link(cage);

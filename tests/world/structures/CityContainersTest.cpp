@@ -75,7 +75,7 @@ TEST_F(CityContainers, ThePlansShelvesItemAndCorpseGetTheirContainersAndLinkComp
     EXPECT_EQ(loot.containerType().Value, EContainerType::Loot);
     EXPECT_EQ(loot.cells().Array->size(), 1U);
     EXPECT_TRUE(can.isIgnoreRotation());
-    EXPECT_TRUE(can.behaviour().Component.Get()->Owner().ActiveSelf());
+    EXPECT_TRUE(can.behaviour().Component->Owner().ActiveSelf());
 
     StructureEntity& raider = Structure("Outdoor.Raider");
     EXPECT_EQ(raider.structure().Type, Ecs::Structures::EStructureType::Container);

@@ -235,7 +235,7 @@ TEST_F(CityLoad, ADestroyedStructureIsGoneWithItsActionsAndContainersByTheFrames
     storekeeper.CreateEntity()->AddOwner(id);
     if (!dumpster.hasContainer()) dumpster.AddContainer(Zelk::Storekeeper::ContainerId{});
     ASSERT_TRUE(dumpster.hasBehaviour());
-    const auto ref = dumpster.behaviour().Component.Get()->Owner().GetRef();
+    const auto ref = dumpster.behaviour().Component->Owner().GetRef();
     const std::size_t before = built->count();
     dumpster.isDestroyed(true);
     engine.loop.RunFrames(1);

@@ -100,8 +100,9 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
         auto& data = first.Get<Zelk::DataService::IDataService>();
         ASSERT_TRUE(data.Has(City));
         const auto written = data.GetBinaryObject<Saves::LocationSave>(City, Saves::LocationSave{});
-        ASSERT_NE(written.GetContainer("Outdoor.Dumpster"), nullptr);
-        EXPECT_EQ(written.GetContainer("Outdoor.Dumpster")->Items.size(), dumpster.size());
+        const auto* dumpster2 = written.GetContainer("Outdoor.Dumpster");
+        ASSERT_NE(dumpster2, nullptr);
+        EXPECT_EQ(dumpster2->Items.size(), dumpster.size());
         EXPECT_TRUE(data.Has(std::string(City) + ".Map"));
 
         // The visit: the bar's door opened, the counter emptied, the can picked up.
@@ -127,8 +128,9 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
     const Saves::LocationSave* record = next.Get<Saves::LocationSaveDataProvider>().GetSave();
     ASSERT_NE(record, nullptr);
     // The record left by the leaving save: the counter's entry is there, with nothing in it.
-    ASSERT_NE(record->GetContainer("Bar.Ground.Counter"), nullptr);
-    EXPECT_TRUE(record->GetContainer("Bar.Ground.Counter")->Items.empty());
+    const auto* counter2 = record->GetContainer("Bar.Ground.Counter");
+    ASSERT_NE(counter2, nullptr);
+    EXPECT_TRUE(counter2->Items.empty());
 
     StructureEntity& entrance = next.Structure("Bar.Ground.Entrance");
     EXPECT_DOUBLE_EQ(entrance.signal().Value, 1.0);

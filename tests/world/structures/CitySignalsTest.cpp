@@ -158,7 +158,7 @@ TEST_F(CitySignals, SteppingIntoTheExitCountsItAndWithTheCitysMapEntityRunsTheSt
     EXPECT_EQ(title.LocalizationKey.Value(), "Map.Location.City");
     // The City has no preview picture.
     Ui::LocationResult::LocationResultPanel& panel = *result.Panel();
-    EXPECT_FALSE(panel.View().PanelBackground.Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(panel.View().PanelBackground->Owner().ActiveSelf());
 }
 
 } // namespace

@@ -81,8 +81,9 @@ TEST_F(LootboxChests, AReloadKeepsTheGradeOnlyOfAChestWithoutOperateBits) {
             entity.Destroy();
         }
         ASSERT_NE(save.GetStructure("Outdoor." + name), nullptr);
-        ASSERT_NE(save.GetLootbox("Outdoor." + name), nullptr);
-        EXPECT_EQ(save.GetLootbox("Outdoor." + name)->IsPickedUp, row.locked);
+        const auto* outdoor2 = save.GetLootbox("Outdoor." + name);
+        ASSERT_NE(outdoor2, nullptr);
+        EXPECT_EQ(outdoor2->IsPickedUp, row.locked);
 
         LootboxChestBehaviour& chest = Make(name);
         StructureEntity& entity = Link(chest);

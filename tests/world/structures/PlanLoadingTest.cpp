@@ -88,7 +88,7 @@ TEST_F(PlanLoading, TheFacadeSkipsAnAreaWithoutAnActiveRoot) {
     RecordingObjectInitializer first, second;
     PlanObjectInitializerFacade both({{&first, &second}});
     PlanBehaviour& plan = Plan(R"({"Outdoor": {}, "Buildings": [{"Name": "Shed"}, {"Name": "Barn"}]})");
-    plan.Buildings[0].Get()->Active(nullptr);
+    plan.Buildings[0]->Active(nullptr);
     StructureEntity& outdoor = StructureContextExtension::CreateOutdoor(structures, *plan.Outdoor.Get());
     both.Initialize(*plan.Buildings[0].Get(), outdoor);
     both.Initialize(*plan.Buildings[1].Get(), outdoor);

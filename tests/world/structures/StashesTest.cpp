@@ -214,8 +214,9 @@ TEST_F(Stashes, AReloadBringsBackTheUnlockedMarkAndTheUsedUpState) {
         stash.Destroy();
     }
     ASSERT_NE(save.GetStructure("Outdoor.Crate"), nullptr);
-    ASSERT_NE(save.GetStash("Outdoor.Crate"), nullptr);
-    EXPECT_TRUE(save.GetStash("Outdoor.Crate")->IsStashUnlocked);
+    const auto* crate2 = save.GetStash("Outdoor.Crate");
+    ASSERT_NE(crate2, nullptr);
+    EXPECT_TRUE(crate2->IsStashUnlocked);
 
     StashSlotsBehaviour& crate = Make<StashSlotsBehaviour>("Crate");
     StructureEntity& stash = Link(crate);

@@ -101,9 +101,10 @@ TEST_F(StructureTree, ObjectsOfAStructureCarryItsPoseBehaviourAndPersistence) {
         {"Kind": "Item", "Name": "Cup"}]}})"));
     StructureEntity& crate = Named("Outdoor.Crate");
     ASSERT_TRUE(crate.hasBehaviour());
-    ASSERT_NE(crate.behaviour().Component.Get(), nullptr);
-    EXPECT_EQ(crate.behaviour().Component.Get()->Owner().Name(), "Crate");
-    EXPECT_EQ(crate.instanceId().Value, crate.behaviour().Component.Get()->Owner().InstanceId());
+    const auto* found = crate.behaviour().Component.Get();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Owner().Name(), "Crate");
+    EXPECT_EQ(crate.instanceId().Value, found->Owner().InstanceId());
     EXPECT_EQ(crate.position().Vector, (Platform::Vector3{1.0f, 0.0f, 2.0f}));
     EXPECT_NEAR(crate.rotation().Angle, 90.0f, 1e-3f);
     EXPECT_NEAR(crate.matrix().Value(0, 3), 1.0f, 1e-5f);
@@ -118,7 +119,7 @@ TEST_F(StructureTree, ObjectsOfAStructureCarryItsPoseBehaviourAndPersistence) {
 // floor, and its name starts with the floor's full name.
 TEST_F(StructureTree, AStructureInARoomsHierarchyIsNamedUnderTheFloor) {
     PlanBehaviour& plan = Plan(HousePlan);
-    FloorBehaviour& floor = *plan.Buildings[0].Get()->Floors[0].Get();
+    FloorBehaviour& floor = *plan.Buildings[0]->Floors[0].Get();
     Platform::Engine::SceneObject& pantry = floor.Active()->CreateChild("Pantry");
     pantry.CreateChild("Shelf").AddBehaviour<StructureBehaviour>(EStructureType::Container);
     Initialize(plan);
@@ -130,7 +131,7 @@ TEST_F(StructureTree, AStructureInARoomsHierarchyIsNamedUnderTheFloor) {
 TEST_F(StructureTree, SwitchedOffObjectsAndAreasWithoutAnActiveRootAddNothing) {
     PlanBehaviour& plan = Plan(R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "Hidden", "Active": false}]},
         "Buildings": [{"Name": "Shed", "Objects": [{"Kind": "Item", "Name": "Rake"}]}]})");
-    plan.Buildings[0].Get()->Active(nullptr);
+    plan.Buildings[0]->Active(nullptr);
     Initialize(plan);
     EXPECT_EQ(GetEntityWithName(structures, "Outdoor.Hidden"), nullptr);
     EXPECT_EQ(GetEntityWithName(structures, "Shed.Rake"), nullptr);

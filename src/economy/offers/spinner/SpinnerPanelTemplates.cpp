@@ -122,8 +122,9 @@ FullscreenSlotMachinePanelView& BuildFullscreenSlotMachinePanelView(SceneObject&
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<FullscreenSlotMachinePanelView>(tweens, scheduler, time);
     AddReels(view, object);
-    view.CaseNameLabel = Localized(object, "CaseNameLabel");
-    view.CaseNameText = RefTo(*view.CaseNameLabel.Get()->Owner().GetBehaviour<Platform::Ui::Label>());
+    SceneObject& caseName = Child(object, "CaseNameLabel");
+    view.CaseNameText = RefTo(caseName.AddBehaviour<Platform::Ui::Label>());
+    view.CaseNameLabel = RefTo(caseName.AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
     SceneObject& search = Child(object, "SearchText");
     search.AddBehaviour<Platform::Ui::Label>();
     search.SetActive(false);

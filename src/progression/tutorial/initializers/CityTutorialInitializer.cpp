@@ -98,7 +98,7 @@ Platform::Tasks::Task<> CityTutorialInitializer::Rain(Platform::Tasks::Cancellat
         co_await _scheduler.WaitForFrames(RainFrames, token);
     }
     if (!held->isEnabled()) co_return;
-    Platform::Engine::SceneObject& parent = _game.playerEntity()->behaviour().Component.Get()->Owner();
+    Platform::Engine::SceneObject& parent = _game.playerEntity()->behaviour().Component->Owner();
     RainBehaviour& made = _rainPool.Get(&parent);
     held->ReplaceBehaviour(made.Owner().GetBehaviourRef(static_cast<Platform::Engine::ABehaviour&>(made)));
 }

@@ -236,7 +236,7 @@ void AdvertiseButtonWithIcon(SceneObject& object, const PopupWidgetServices& ser
     auto& widget =
         StyledButton<Ecs::Duderos::AdvertiseButtonWithIconWidget>(object, services, "AdvertiseButtonWithIconWidget");
     // The caption is the styled button's own text.
-    widget._text = widget._uiButton.Get()->_buttonText;
+    widget._text = widget._uiButton->_buttonText;
     widget._icon = RefTo(Part<Image>(object, "Icon"));
     widget._countLabel = RefTo(Part<Label>(object, "Count"));
 }

@@ -109,8 +109,9 @@ CellHintDrawerView& BuildItemView(SceneObject& object, Platform::Tween::TweenMan
         row.CountItems = RefTo(Text(rowObject, "CountItems"));
         row.Label = RefTo(Text(rowObject, "Label"));
         row.Icon = RefTo(Picture(rowObject, "Icon"));
-        row.ActiveLocalization = RefTo(LocalizedText(rowObject, "Active"));
-        row.ActiveLabel = RefTo(*row.ActiveLocalization.Get()->Owner().GetBehaviour<Label>());
+        Label& active = Text(rowObject, "Active");
+        row.ActiveLabel = RefTo(active);
+        row.ActiveLocalization = RefTo(active.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
         setView.Buffs.push_back(RefTo(row));
     }
     sets.SetActive(false);

@@ -31,7 +31,10 @@ void RadioProgressBarPanel::BindViews(DuderoContext& context) {
     DuderoEntity* panel = UiElement();
     if (!bar->hasCompositeDisposable() && panel != nullptr && panel->hasCompositeDisposable())
         bar->AddCompositeDisposable(panel->compositeDisposable().Reference, false);
-    Platform::Engine::SceneObject& transform = View()->GetTransform();
+    Tarvesk::Windows::IElementsPanelView* view = View();
+    if (view == nullptr)
+        throw Platform::Exception("[RadioProgressBarPanel] The panel's views are bound before it loaded");
+    Platform::Engine::SceneObject& transform = view->GetTransform();
     std::vector<RadioChestPresenter*> chests = _presenter.Chests.Value();
     for (std::int32_t i = 0; i < ChestCount; ++i) {
         RadioChestWidget& widget = _chests.Create(&transform);

@@ -26,8 +26,9 @@ using Platform::Ui::TemplateParts::RefTo;
 
 constexpr float Height = 28.0f;
 
-// Placed from the canvas's lower-left corner, as the element positions are measured.
-void Root(SceneObject& object, float width, float alpha) {
+// Placed from the canvas's lower-left corner, as the element positions are measured; handed back as
+// its group.
+Platform::Ui::CanvasGroup& Root(SceneObject& object, float width, float alpha) {
     auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
     rect.AnchorMin({0.0f, 0.0f});
     rect.AnchorMax({0.0f, 0.0f});
@@ -36,6 +37,7 @@ void Root(SceneObject& object, float width, float alpha) {
     group.Alpha(alpha);
     group.Interactable(false);
     group.BlocksRaycasts(false);
+    return group;
 }
 
 Platform::Ui::RectTransform& Background(SceneObject& object, float width) {
@@ -91,9 +93,9 @@ DamageLogBehaviour& BuildDamageMessage(SceneObject& object, Platform::Engine::Fr
 }
 
 StationNameEntryBehaviour& BuildStationNameEntry(SceneObject& object, Platform::Engine::FrameLoop& loop) {
-    Root(object, 120.0f, 0.0f);
+    Platform::Ui::CanvasGroup& group = Root(object, 120.0f, 0.0f);
     auto& view = object.AddBehaviour<StationNameEntryBehaviour>(loop);
-    view._group = RefTo(*object.GetBehaviour<Platform::Ui::CanvasGroup>());
+    view._group = RefTo(group);
     view._background = RefTo(Background(object, 120.0f));
     view._text = RefTo(Text(object, 120.0f, 18));
     return view;

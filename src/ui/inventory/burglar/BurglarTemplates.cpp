@@ -57,19 +57,22 @@ void CaseCell(Tarvesk::Windows::PanelView& view, SceneObject& parent, int index,
     cell.SetName("CaseCell." + std::to_string(index));
     SceneObject& object = cell.Owner();
     cell._cellStatus = RefTo(LabelOn(object, "Status"));
-    cell._timerIcon = RefTo(ImageOn(object, "Timer"));
-    Platform::Ui::Image& icon = ImageOn(object, "Icon");
+    Platform::Ui::Image& timer = ImageOn(object, "Timer");
+    cell._timerIcon = RefTo(timer);
+    Platform::Ui::RectTransform& iconRect = ChildRect(object, "Icon");
+    Platform::Ui::Image& icon = iconRect.Owner().AddBehaviour<Platform::Ui::Image>();
     cell._icon = RefTo(icon);
-    cell._iconTransform = RefTo(*icon.Owner().GetBehaviour<Platform::Ui::RectTransform>());
-    cell._auraIcon = RefTo(ChildRect(object, "Aura"));
+    cell._iconTransform = RefTo(iconRect);
+    Platform::Ui::RectTransform& aura = ChildRect(object, "Aura");
+    cell._auraIcon = RefTo(aura);
     cell._selectedImage = RefTo(ImageOn(object, "Selection"));
     cell._selectedColor = {1.0f, 0.8f, 0.2f, 1.0f};
     cell._unselectedColor = {1.0f, 1.0f, 1.0f, 0.4f};
     cell._selectedSize = 150;
     cell._unselectedSize = 120;
     cell._emptyImage = RefTo(ImageOn(object, "Empty"));
-    cell._timerIcon.Get()->Owner().SetActive(false);
-    cell._auraIcon.Get()->Owner().SetActive(false);
+    timer.Owner().SetActive(false);
+    aura.Owner().SetActive(false);
 }
 
 } // namespace

@@ -70,9 +70,9 @@ Platform::Engine::Ref<AmmoContainerBehaviour> AmmoBox(SceneObject& parent, const
     box._ammoLabel = ChildRect(object, "AmmoLabel").Owner().GetRef();
     const auto counter = [&](std::string_view name, Platform::Engine::Ref<Platform::Ui::Label>& label,
                              Platform::Engine::Ref<::Ui::Styles::UiColoredBehaviour>& color) {
-        label = Text(block, name);
+        Platform::Ui::Label& text = Part<Platform::Ui::Label>(block, name);
+        label = RefTo(text);
         if (styles == nullptr) return;
-        Platform::Ui::Label& text = *label.Get();
         auto& colored = text.Owner().AddBehaviour<::Ui::Styles::UiColoredBehaviour>();
         colored.Target = text.Owner().GetBehaviourRefTo<Platform::Ui::AGraphic>(text);
         colored.Set(*styles);

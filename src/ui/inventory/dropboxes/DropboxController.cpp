@@ -53,13 +53,11 @@ void DropboxController::UpdateReceivedGuaranteedRewards(const DropboxId& id, std
     SharedEntity& player = PlayerOf(_shared);
     Ecs::Shared::DropboxRewardIndices rewards;
     if (player.hasGuaranteedDropboxRewards()) rewards = player.guaranteedDropboxRewards().Dictionary;
-    std::vector<std::int32_t>* received = rewards.Find(id);
-    if (received == nullptr) {
-        rewards.Set(id, {});
-        received = rewards.Find(id);
-    }
-    received->push_back(currentIndex);
-    if (static_cast<std::int64_t>(received->size()) >= static_cast<std::int64_t>(totalCount)) received->clear();
+    std::vector<std::int32_t> received;
+    if (const std::vector<std::int32_t>* stored = rewards.Find(id)) received = *stored;
+    received.push_back(currentIndex);
+    if (static_cast<std::int64_t>(received.size()) >= static_cast<std::int64_t>(totalCount)) received.clear();
+    rewards.Set(id, std::move(received));
     player.ReplaceGuaranteedDropboxRewards(rewards);
 }
 

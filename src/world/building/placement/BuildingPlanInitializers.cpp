@@ -40,7 +40,7 @@ void BuildingInitializer::OnPlanLoaded(::Ecs::Structures::PlanBehaviour& plan) {
     const ::Ecs::Structures::BuildingSettings& settings = plan.Settings;
     CameraLimit limit{};
     if (settings.Enabled && settings.CameraLimit.IsAlive()) {
-        const Platform::Engine::SceneObject& box = *settings.CameraLimit.Get();
+        const Platform::Engine::SceneObject& box = *settings.CameraLimit;
         const Platform::Vector3 at = Platform::Engine::PoseOf(box).position;
         const Platform::Vector3 scale = box.LocalScale();
         limit = {{at.x - scale.x / 2.0f, at.z - scale.z / 2.0f}, {at.x + scale.x / 2.0f, at.z + scale.z / 2.0f}};

@@ -142,14 +142,18 @@ void BuildingConstructionPanelModel::Play(const char* sound) {
 
 void BuildingConstructionPanelModel::OnFilterChanged(EBuildingType type) {
     SetRepresentation(_building, type);
-    std::vector<const BuildingItemEntry*> filtered;
+    // Hidden pieces the player owns come first, the last found first.
+    std::vector<const BuildingItemEntry*> owned;
+    std::vector<const BuildingItemEntry*> visible;
     for (const BuildingItemEntry* entry : _presenter.All.Value()) {
         if (entry->Type != type) continue;
         if (entry->Visibility == EBuildingVisibility::Visible)
-            filtered.push_back(entry);
+            visible.push_back(entry);
         else if (entry->Visibility == EBuildingVisibility::Hidden && _trade.Has(TradeItemOf(entry->Id)))
-            filtered.insert(filtered.begin(), entry);
+            owned.push_back(entry);
     }
+    std::vector<const BuildingItemEntry*> filtered(owned.rbegin(), owned.rend());
+    filtered.insert(filtered.end(), visible.begin(), visible.end());
     _presenter.Filtered.Value(std::move(filtered));
     _presenter.Selected.Value(nullptr);
     Play(ListSound);

@@ -7,8 +7,10 @@
 #include "persistence/saves/RecordBackup.h"
 #include "services/logging/D.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace Ecs::Building {
 
@@ -41,7 +43,9 @@ void RemoveStructureBuildingCommand::Remove(BuildingEntity& piece) {
         entry.Id = piece.buildingId().Value;
         entry.Structure = ::Saves::StructureSave(*structure);
         entry.Station = ::Saves::StationSave(*structure);
-        removed.List.insert(removed.List.begin(), std::move(entry));
+        // The newest removal first.
+        removed.List.push_back(std::move(entry));
+        std::rotate(removed.List.begin(), removed.List.end() - 1, removed.List.end());
         _dataService.SetObject(SaveKey, removed);
         if (auto written = _dataService.Save(); !written)
             D::Error("[RemoveStructureBuildingCommand]", "The removed station was not written:", written.Error());

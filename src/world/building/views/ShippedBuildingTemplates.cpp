@@ -27,24 +27,25 @@ struct PieceShape {
 
 // A root with the template behaviour, a "Visual" child that is lifted while the piece is edited
 // and holds its mesh, and one rule: the body's foot must stand on the kind it rests on.
+BuildingPrefabBehaviour& BuildPiece(Platform::Engine::SceneObject& root, const PieceShape& shape) {
+    auto& prefab = root.AddBehaviour<BuildingPrefabBehaviour>();
+    prefab._body = {shape.body, shape.offers, {}};
+    prefab._mountType = shape.mount;
+    prefab._horizontalGrid = shape.horizontal;
+    prefab._verticalGrid = shape.vertical;
+    prefab._atlas = shape.atlas;
+    const Platform::Vector3 foot{shape.body.center.x, shape.body.Min().y, shape.body.center.z};
+    prefab._mask->push_back(
+        {false, true, {BoundsMask{{foot, {shape.body.extents.x, 0.05f, shape.body.extents.z}}, shape.restsOn, {}}}});
+    Platform::Engine::SceneObject& visual = root.CreateChild("Visual");
+    auto& mesh = visual.AddBehaviour<Platform::Render::MeshRenderer>();
+    prefab._meshes.push_back(visual.GetBehaviourRefTo<Platform::Render::Renderer>(mesh));
+    prefab._visualRoot = visual.GetRef();
+    return prefab;
+}
+
 Platform::Di::ObjectTemplate Piece(PieceShape shape) {
-    return [shape](Platform::Engine::SceneObject& root) {
-        auto& prefab = root.AddBehaviour<BuildingPrefabBehaviour>();
-        prefab._body = {shape.body, shape.offers, {}};
-        prefab._mountType = shape.mount;
-        prefab._horizontalGrid = shape.horizontal;
-        prefab._verticalGrid = shape.vertical;
-        prefab._atlas = shape.atlas;
-        const Platform::Vector3 foot{shape.body.center.x, shape.body.Min().y, shape.body.center.z};
-        prefab._mask->push_back(
-            {false,
-             true,
-             {BoundsMask{{foot, {shape.body.extents.x, 0.05f, shape.body.extents.z}}, shape.restsOn, {}}}});
-        Platform::Engine::SceneObject& visual = root.CreateChild("Visual");
-        auto& mesh = visual.AddBehaviour<Platform::Render::MeshRenderer>();
-        prefab._meshes.push_back(visual.GetBehaviourRefTo<Platform::Render::Renderer>(mesh));
-        prefab._visualRoot = visual.GetRef();
-    };
+    return [shape](Platform::Engine::SceneObject& root) { BuildPiece(root, shape); };
 }
 
 // A wall and a door stand alike: on a platform, a wall cell wide.
@@ -59,15 +60,14 @@ const PieceShape WallShape{{{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}},
 // A door: the wall's shape with a leaf hinged at its -x end, lying along the wall when closed.
 Platform::Di::ObjectTemplate Door() {
     return [](Platform::Engine::SceneObject& root) {
-        Piece(WallShape)(root);
+        BuildingPrefabBehaviour& prefab = BuildPiece(root, WallShape);
         Platform::Engine::SceneObject& pivot = root.CreateChild("Pivot");
         pivot.LocalPosition({-0.5f, 0.0f, 0.0f});
         pivot.LocalRotation(Platform::Quaternion::AngleAxis(90.0f, {0.0f, 1.0f, 0.0f}));
         Platform::Engine::SceneObject& hinge = pivot.CreateChild("Leaf");
         auto& leaf = hinge.AddBehaviour<DoorColliderBehaviour>();
         leaf._door = hinge.GetRef();
-        root.GetBehaviour<BuildingPrefabBehaviour>()->_additionalSettings.push_back(
-            hinge.GetBehaviourRefTo<AEcsBuildingBehaviour>(leaf));
+        prefab._additionalSettings.push_back(hinge.GetBehaviourRefTo<AEcsBuildingBehaviour>(leaf));
     };
 }
 

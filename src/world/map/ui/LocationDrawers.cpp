@@ -130,7 +130,8 @@ std::int32_t MinutesLeft(double seconds) { return std::max(CeilToInt(seconds / 6
 
 void FitButtons(LocationPanelView& view) {
     const auto shown = std::count_if(view.buttons.begin(), view.buttons.end(), [](const auto& button) {
-        return button.Get() != nullptr && button.Get()->Owner().ActiveSelf();
+        const auto* found = button.Get();
+        return found != nullptr && found->Owner().ActiveSelf();
     });
     for (const auto& button : view.buttons) {
         if (auto* found = button.Get()) {

@@ -22,11 +22,15 @@ using Platform::Ui::TemplateParts::Part;
 using Platform::Ui::TemplateParts::RefTo;
 
 // A tappable picture; the button draws with it.
-Platform::Ui::Button& ButtonPart(SceneObject& parent, const char* name) {
-    auto& image = Part<Platform::Ui::Image>(parent, name);
+// A button over the image, which it tints.
+Platform::Ui::Button& ButtonOn(Platform::Ui::Image& image) {
     auto& button = image.Owner().AddBehaviour<Platform::Ui::Button>();
     button.TargetGraphic(&image);
     return button;
+}
+
+Platform::Ui::Button& ButtonPart(SceneObject& parent, const char* name) {
+    return ButtonOn(Part<Platform::Ui::Image>(parent, name));
 }
 
 MapPointBehaviour& PositionPoint(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -47,9 +51,10 @@ void BuildMapHomePoint(SceneObject& object, Platform::Engine::FrameLoop& loop) {
     Ecs::WorldCanvas::BuildWorldCanvasElement(object);
     auto& view = object.AddBehaviour<HomePointBehaviour>(loop.Time(), &loop);
     view._root = object.GetRef();
-    Platform::Ui::Button& disc = ButtonPart(object, "Point");
+    Platform::Ui::Image& point = Part<Platform::Ui::Image>(object, "Point");
+    Platform::Ui::Button& disc = ButtonOn(point);
     view._button = RefTo(disc);
-    view._point = RefTo(*disc.Owner().GetBehaviour<Platform::Ui::Image>());
+    view._point = RefTo(point);
     SceneObject& upright = Child(object, "NonRotatable");
     view._nonRotatable = upright.GetRef();
     view._icon = RefTo(Part<Platform::Ui::Image>(upright, "Icon"));

@@ -30,7 +30,7 @@ using Ecs::Shared::EWeaponType;
 
 std::string Teams(const std::vector<ETeam>& teams) {
     std::string out;
-    for (ETeam team : teams) out += (out.empty() ? "" : ",") + Ecs::Umpire::ToString(team);
+    for (ETeam team : teams) out.append(out.empty() ? "" : ",").append(Ecs::Umpire::ToString(team));
     return out;
 }
 

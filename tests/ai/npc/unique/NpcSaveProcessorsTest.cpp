@@ -147,8 +147,11 @@ TEST(NpcContextLoadProcessor, ANewGameStartsEveryNamedCharacterFromTheTable) {
     std::vector<std::string> names;
     for (const auto& entry : ann->variables().Dictionary.Entries()) names.push_back(entry.first);
     EXPECT_EQ(names, (std::vector<std::string>{"met", "count"}));
-    EXPECT_TRUE(ann->variables().Dictionary.Find("met")->Boolean);
-    EXPECT_EQ(ann->variables().Dictionary.Find("count")->Number, 2);
+    const auto* met = ann->variables().Dictionary.Find("met");
+    const auto* count = ann->variables().Dictionary.Find("count");
+    ASSERT_TRUE(met != nullptr && count != nullptr);
+    EXPECT_TRUE(met->Boolean);
+    EXPECT_EQ(count->Number, 2);
 }
 
 // A saved character keeps its place, state, items and sheet; its start state only fills a None state,
@@ -276,9 +279,10 @@ TEST(NpcContextLoadProcessor, AnUnreadableRecordIsKeptAsABackupAndTheCharactersS
         Game run(data);
         run.Start();
         EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
-        ASSERT_NE(run.Record("Dog"), nullptr);
-        EXPECT_EQ(run.Record("Dog")->whereabouts().Point, "Kennel");
-        EXPECT_EQ(run.Record("Dog")->inventory().Items.size(), 1u);
+        const auto* dog2 = run.Record("Dog");
+        ASSERT_NE(dog2, nullptr);
+        EXPECT_EQ(dog2->whereabouts().Point, "Kennel");
+        EXPECT_EQ(dog2->inventory().Items.size(), 1u);
         EXPECT_TRUE(data.Has(std::string(UniqueNpcSave::Key) + ".bak"));
     }
 }
@@ -293,8 +297,9 @@ TEST(NpcContextLoadProcessor, ACharacterSavedTwiceIsMadeOnce) {
     Platform::LogCapture log;
     Game run(data);
     run.Start();
-    ASSERT_NE(run.Record("Dog"), nullptr);
-    EXPECT_EQ(run.Record("Dog")->whereabouts().Point, "Hut");
+    const auto* dog3 = run.Record("Dog");
+    ASSERT_NE(dog3, nullptr);
+    EXPECT_EQ(dog3->whereabouts().Point, "Hut");
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
 }
 
@@ -361,8 +366,9 @@ TEST(NpcSaveProcessors, OneSavePassWritesTheSheetsAndItemsTakenInThatPass) {
     EXPECT_EQ(dog->Character->Level, 4);
     EXPECT_EQ(dog->Character->Health, 33.0f);
     EXPECT_TRUE(dog->Inventory.empty());
-    ASSERT_NE(stored.Find("Ann"), nullptr);
-    EXPECT_EQ(stored.Find("Ann")->Character->Health, 60.0f);
+    const auto* ann2 = stored.Find("Ann");
+    ASSERT_NE(ann2, nullptr);
+    EXPECT_EQ(ann2->Character->Health, 60.0f);
     for (Saves::ASaveProcess* process : std::initializer_list<Saves::ASaveProcess*>{&snapshot, &items, &write})
         process->Dispose();
 }
@@ -397,10 +403,11 @@ TEST(NpcContextSaveProcessor, ASaveAndARestartGiveTheSameRecords) {
     EXPECT_EQ(ann->saveCharacter().Level, 2);
     EXPECT_EQ(ann->saveCharacter().Thirst, 80.0f);
     EXPECT_EQ(ann->petStateDuringMutantAttack().Value, EPetStateDuringMutantAttack::Dead);
-    ASSERT_NE(run.Record("Dog"), nullptr);
-    EXPECT_EQ(run.Record("Dog")->inventory().Items.size(), 1u);
-    EXPECT_EQ(run.Record("Dog")->inventory().Items[0].Quantity, 2);
-    EXPECT_FALSE(run.Record("Dog")->hasPetStateDuringMutantAttack());
+    const auto* dog4 = run.Record("Dog");
+    ASSERT_NE(dog4, nullptr);
+    EXPECT_EQ(dog4->inventory().Items.size(), 1u);
+    EXPECT_EQ(dog4->inventory().Items[0].Quantity, 2);
+    EXPECT_FALSE(dog4->hasPetStateDuringMutantAttack());
 }
 
 // A record made elsewhere without every saved component is still written, with a warning naming it.

@@ -145,8 +145,11 @@ TEST(UniqueNpcSave, TwoCharactersWriteTheGoldenBytesAndReadThemBack) {
     EXPECT_EQ(dog.State, ENpcState::Follow);
     ASSERT_TRUE(dog.Values.has_value());
     ASSERT_EQ(dog.Values->Count(), 2u);
-    EXPECT_EQ(dog.Values->Find("n")->Number, 1.5);
-    EXPECT_EQ(dog.Values->Find("s")->String, "hi");
+    const auto* number = dog.Values->Find("n");
+    const auto* text = dog.Values->Find("s");
+    ASSERT_TRUE(number != nullptr && text != nullptr);
+    EXPECT_EQ(number->Number, 1.5);
+    EXPECT_EQ(text->String, "hi");
     ASSERT_NE(dog.Character, nullptr);
     EXPECT_EQ(dog.Character->Level, 2);
     EXPECT_EQ(dog.Character->Health, 50.0f);
@@ -155,9 +158,13 @@ TEST(UniqueNpcSave, TwoCharactersWriteTheGoldenBytesAndReadThemBack) {
 
     const UniqueNpcEntry& ann = read.Entries[1];
     EXPECT_EQ(ann.LastWeaponType, EWeaponType::Ranged);
-    EXPECT_EQ(ann.Values->Find("b")->Type, ValueType::Bool);
-    EXPECT_TRUE(ann.Values->Find("b")->Boolean);
-    EXPECT_EQ(ann.Values->Find("z")->Type, ValueType::Null);
+    ASSERT_TRUE(ann.Values.has_value());
+    const auto* flag = ann.Values->Find("b");
+    const auto* none = ann.Values->Find("z");
+    ASSERT_TRUE(flag != nullptr && none != nullptr);
+    EXPECT_EQ(flag->Type, ValueType::Bool);
+    EXPECT_TRUE(flag->Boolean);
+    EXPECT_EQ(none->Type, ValueType::Null);
     EXPECT_EQ(ann.Character, nullptr);
     EXPECT_EQ(ann.TakeCount, -1);
 }

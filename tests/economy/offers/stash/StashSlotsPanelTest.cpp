@@ -12,6 +12,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/entities/transfer/TakeAll.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
@@ -69,7 +70,7 @@ public:
     void SetContainers(InstanceId owner, std::span<const EContainerType> types,
                        Zelk::Storekeeper::ContainerId other) override {
         std::string line = "Set " + owner.ToString();
-        for (EContainerType type : types) line += " " + std::to_string(static_cast<int>(type));
+        for (EContainerType type : types) line += std::string(" ").append(std::to_string(static_cast<int>(type)));
         calls.push_back(line + " <- " + std::to_string(other.Value()));
     }
     void Clear() override { calls.push_back("Clear"); }
@@ -168,7 +169,11 @@ struct StashPanel : ::testing::Test {
         EXPECT_TRUE(show.IsDone());
         return panel;
     }
-    StashSlotsPanelView& View(StashSlotsPanel& panel) { return *panel.GetView<StashSlotsPanelView>(); }
+    StashSlotsPanelView& View(StashSlotsPanel& panel) {
+        auto* view = panel.GetView<StashSlotsPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
 
     // Each cell: "-" hidden, its label text, or its picture's name and count.
     std::vector<std::string> Cells(StashSlotsPanel& panel) {
@@ -238,7 +243,7 @@ TEST_F(StashPanel, ThirteenPossibleItemsInEightCellsShowSevenAndAPlusSixCell) {
     EXPECT_EQ(cells[7], "+6");
     EXPECT_EQ(Buttons(panel), "spin close ");
     EXPECT_EQ(Texts(panel), "Ui.LootBox.CanBeFound | Ui.LootBox.Spin.Barn.Description");
-    EXPECT_EQ(View(panel).Icon.Get()->GetSprite(), icons.Find(std::string("Icon.Barn")));
+    EXPECT_EQ(View(panel).Icon->GetSprite(), icons.Find(std::string("Icon.Barn")));
 }
 
 TEST_F(StashPanel, ExactlyAsManyItemsAsCellsShowsNoLabelCell) {

@@ -194,7 +194,7 @@ protected:
             day.Icon = RefTo(object.CreateChild("Icon").AddBehaviour<Platform::Ui::Image>());
             day.Label = RefTo(Text(object, "Label"));
             day.Claimed = object.CreateChild("Claimed").GetRef();
-            day.Day = day.Label.Get()->Owner().GetRef();
+            day.Day = day.Label->Owner().GetRef();
             view.Deals.push_back(RefTo(day));
         }
         return view;

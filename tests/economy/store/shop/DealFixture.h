@@ -185,9 +185,9 @@ protected:
         return shown;
     }
 
-    static std::string TextOf(const Platform::Engine::Ref<Platform::Ui::Label>& label) { return label.Get()->Text(); }
+    static std::string TextOf(const Platform::Engine::Ref<Platform::Ui::Label>& label) { return label->Text(); }
     static std::string KeyOf(const Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour>& text) {
-        return text.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text();
+        return text->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text();
     }
 
     static Trade::ItemRecord Record(const std::string& id, std::int32_t quantity) {

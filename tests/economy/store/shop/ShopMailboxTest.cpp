@@ -16,6 +16,7 @@
 #include "items/entities/storage/StorageEcsController.h"
 #include "items/entities/storage/StorageEntryClaimProcessors.h"
 #include "platform/core/CompositeDisposable.h"
+#include "platform/core/Exception.h"
 #include "platform/di/Container.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/Time.h"
@@ -241,7 +242,11 @@ protected:
     Ui::Store::ShopMailboxCategoryChangedListener& Listener() {
         return scene.container.Resolve<Ui::Store::ShopMailboxCategoryChangedListener>();
     }
-    Ui::Store::ShopMailboxPanelView& View() { return *Panel().GetView<Ui::Store::ShopMailboxPanelView>(); }
+    Ui::Store::ShopMailboxPanelView& View() {
+        auto* view = Panel().GetView<Ui::Store::ShopMailboxPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     GameplayClaim& Gameplay() { return static_cast<GameplayClaim&>(*claim); }
 
     // The listed items, in display order.
@@ -274,7 +279,7 @@ protected:
         drawn.caption = TextOf(object, "Caption");
         drawn.description = TextOf(object, "Description");
         SceneObject& cell = object.Child(1);
-        drawn.checked = cell.GetBehaviour<Ui::Hud::IconCountableViewBehaviour>()->Checkmark()->Owner().ActiveSelf();
+        drawn.checked = cell.GetBehaviourRef<Ui::Hud::IconCountableViewBehaviour>()->Checkmark()->Owner().ActiveSelf();
         return drawn;
     }
 
@@ -332,7 +337,7 @@ TEST_F(MailTab, ABoosterIsNotClaimableAndListedAfterTheClaimableNewestFirst) {
     EXPECT_EQ(Gameplay().refreshes, 1);
     EXPECT_TRUE(View().NonEmptyContainer->ActiveSelf());
     EXPECT_FALSE(View().EmptyContainer->ActiveSelf());
-    EXPECT_EQ(View().CategoryLabels.at(0)->Owner().GetBehaviour<Platform::Ui::Label>()->Text(),
+    EXPECT_EQ(View().CategoryLabels.at(0)->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text(),
               "Ui.Shop.Category.Mail");
     EXPECT_TRUE(Presenter().IsViewed.Value());
 }

@@ -25,6 +25,7 @@
 #include "ui/stations/FilterPanelPresenter.h"
 
 #include "ShopFakes.h"
+#include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,11 @@ protected:
     }
 
     ShopPanel& Panel() { return scene.container.Resolve<ShopPanel>(); }
-    ShopPanelView& View() { return *Panel().GetView<ShopPanelView>(); }
+    ShopPanelView& View() {
+        auto* view = Panel().GetView<ShopPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     Platform::Ui::ScrollRect& Scroll() { return *View().Scroll.Get(); }
     float Position() { return Scroll().VerticalNormalizedPosition(); }
 
@@ -116,7 +121,7 @@ protected:
             if (container.Type == type) return container.Container.Get()->ActiveSelf();
         return false;
     }
-    std::string Label() { return View().Labels.front().Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text(); }
+    std::string Label() { return View().Labels.front()->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text(); }
     float Section(EProductCategory category) { return presenter.ScrollPositions.at(category); }
 
     Support::Localization::LabelKeyWriters labels;

@@ -295,7 +295,7 @@ TEST(SyntaxTest, SyntaxErrorPrintsWhereAndWhy) {
 TEST(SyntaxTest, ListingAroundTheMarkAndFormattedMessages) {
     Common::TokenList<Kind> tokens;
     for (int32_t i = 0; i < 100; ++i) {
-        Common::Token<Kind> token("t" + std::to_string(i), Kind::Word, i, 1, i, "Any");
+        Common::Token<Kind> token(std::string("t").append(std::to_string(i)), Kind::Word, i, 1, i, "Any");
         token.Depth = 1;
         tokens.Add(std::move(token));
     }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +23,9 @@ TEST(TalmisInstallerTest, BindsItsEightRowsInOrderTheRunnersForEachUser) {
     EXPECT_EQ(manifest.installer, "TalmisInstaller");
     std::vector<std::string> rows;
     for (const auto& row : manifest.rows) {
-        rows.push_back(std::string(row.className) + (row.detail.empty() ? "" : " " + std::string(row.detail)));
+        std::string shown(row.className);
+        if (!row.detail.empty()) shown.append(" ").append(row.detail);
+        rows.push_back(std::move(shown));
         EXPECT_NE(row.bound, nullptr) << row.className;
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"TalmisInterpreter transient", "TalmisDialogue transient",
@@ -34,7 +37,7 @@ TEST(TalmisInstallerTest, BindsItsEightRowsInOrderTheRunnersForEachUser) {
 class KeyLocalization : public Zelk::Localization::ILocalization {
 public:
     Zelk::Localization::LocalizedText Find(std::string_view domainKey) const override {
-        return Zelk::Localization::LocalizedText::Missing("<" + std::string(domainKey) + ">");
+        return Zelk::Localization::LocalizedText::Missing(std::string("<").append(domainKey).append(">"));
     }
     Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
         return Find(std::string(domain) + "." + std::string(key));

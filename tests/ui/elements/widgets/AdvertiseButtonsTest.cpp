@@ -62,7 +62,7 @@ class KeyWriters final : public Zelk::Localization::ILocalizedBehaviourFactory {
 public:
     std::shared_ptr<Zelk::Localization::ILocalizedBehaviour>
     Create(Zelk::Localization::LocalizationBehaviour& component, std::string, std::string) override {
-        return std::make_shared<KeyWriter>(*component.Owner().GetBehaviour<Platform::Ui::Label>());
+        return std::make_shared<KeyWriter>(*component.Owner().GetBehaviourRef<Platform::Ui::Label>());
     }
 };
 
@@ -113,7 +113,7 @@ struct AdvertButtons : Tests::WidgetPanel {
         return advert;
     }
 
-    static Platform::Ui::Button& ButtonOf(const AdvertiseButtonBehaviour& advert) { return *advert.Button.Get(); }
+    static Platform::Ui::Button& ButtonOf(const AdvertiseButtonBehaviour& advert) { return *advert.Button; }
     static Platform::Ui::Label& CaptionOf(const AdvertiseButtonBehaviour& advert) {
         return *advert.UiButton()->ButtonText();
     }
@@ -412,7 +412,7 @@ struct LocalizedAdvertWidgets : AdvertButtons {
         return RefTo(localized);
     }
     static const std::string& KeyOf(const Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour>& text) {
-        return text->Owner().GetBehaviour<Platform::Ui::Label>()->Text();
+        return text->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text();
     }
     Ui::Styles::StyledButtonBehaviour& Styled(SceneObject& object) {
         auto& made = object.AddBehaviour<Ui::Styles::StyledButtonBehaviour>();

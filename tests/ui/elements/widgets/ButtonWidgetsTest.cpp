@@ -38,7 +38,7 @@ struct Buttons : Tests::WidgetPanel {
     }
 
     static Platform::Ui::Button& EngineButton(const Dudero::AWidget& widget) {
-        return *widget.Owner().GetBehaviour<Platform::Ui::Button>();
+        return *widget.Owner().GetBehaviourRef<Platform::Ui::Button>();
     }
 
     // Counts the click subscriber's calls on the element.

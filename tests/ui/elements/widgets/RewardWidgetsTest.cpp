@@ -218,7 +218,7 @@ TEST_F(Rewards, AnItemMapFillsItsSlotsInInsertionOrderAndHidesTheSpare) {
 
 TEST_F(Rewards, ARewardItemCountsOnlyWhileNotCheckedAndTurnsItsRing) {
     SceneObject& object = NextBox("Choice");
-    Image& item = *object.GetBehaviour<Image>();
+    Image& item = *object.GetBehaviourRef<Image>();
     Label& count = Text(object, "Count");
     Image& check = Child(object, "Check").AddBehaviour<Image>();
     Image& outline = Child(object, "Outline").AddBehaviour<Image>();
@@ -257,7 +257,7 @@ TEST_F(Rewards, AnIngredientStartsHiddenAndShowsOnlyAQuantityAboveZero) {
     SceneObject& object = NextBox("Nails");
     Label& quantity = Text(object, "Quantity");
     auto& ingredient = object.AddBehaviour<Dudero::ItemIngredientBehaviour>();
-    ingredient.SetParts(*object.GetBehaviour<Image>(), quantity);
+    ingredient.SetParts(*object.GetBehaviourRef<Image>(), quantity);
     DuderoEntity* element = ingredient.BuildHierarchy(dudero, panel);
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_FALSE(element->isVisible());
@@ -364,7 +364,7 @@ struct Pools : Rewards {
     }
 
     static Label& ValueText(DuderoEntity& element) {
-        return *element.rectTransform().Reference.Get()->Owner().Child(1).GetBehaviour<Label>();
+        return *element.rectTransform().Reference->Owner().Child(1).GetBehaviourRef<Label>();
     }
 
     Platform::Di::Container container{"Pools"};
@@ -384,7 +384,7 @@ TEST_F(Pools, ANewRepairButtonLeavesThePoolUnselectedAndShowsLast) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->isActive());
     EXPECT_EQ(first->uiType().Value, EUiType::Button);
-    SceneObject& knife = first->rectTransform().Reference.Get()->Owner();
+    SceneObject& knife = first->rectTransform().Reference->Owner();
     EXPECT_EQ(knife.Parent(), &list);
     first->isVisible(false);
     Systems();
@@ -404,13 +404,13 @@ TEST_F(Pools, TheLastReturnedComesBackFirstRenamedAndParkedOnesAreNotFound) {
     EXPECT_FALSE(axe->isVisible());
     EXPECT_FALSE(axe->isActive());
     EXPECT_TRUE(axe->onClickedSubscribers().List.empty());
-    EXPECT_EQ(axe->rectTransform().Reference.Get()->Owner().Parent(), canvasObject);
+    EXPECT_EQ(axe->rectTransform().Reference->Owner().Parent(), canvasObject);
     EXPECT_EQ(repairs.ParkedCount(), 2u);
 
     DuderoEntity* saw = repairs.Get("Saw", *panel, list);
     EXPECT_EQ(saw, axe);
     EXPECT_EQ(saw->name().Value, "Root.Panel.Saw");
-    EXPECT_EQ(saw->rectTransform().Reference.Get()->Owner().Parent(), &list);
+    EXPECT_EQ(saw->rectTransform().Reference->Owner().Parent(), &list);
     EXPECT_EQ(repairs.Get("Hammer", *panel, list), knife);
 }
 

@@ -43,7 +43,7 @@ struct Visibility : Tests::WidgetPanel {
     }
 
     static Platform::Ui::CanvasGroup& Group(const Dudero::AWidget& widget) {
-        return *widget.Owner().GetBehaviour<Platform::Ui::CanvasGroup>();
+        return *widget.Owner().GetBehaviourRef<Platform::Ui::CanvasGroup>();
     }
 };
 

@@ -33,7 +33,7 @@ struct LineList : ScrollView {
     }
 
     Platform::Ui::LayoutElement& Spacer() const {
-        return *contentObject->Child(0).GetBehaviour<Platform::Ui::LayoutElement>();
+        return *contentObject->Child(0).GetBehaviourRef<Platform::Ui::LayoutElement>();
     }
 };
 

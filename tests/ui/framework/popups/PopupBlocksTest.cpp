@@ -169,7 +169,7 @@ TEST_F(PopupBlocks, AnIconWritesItsValues) {
     EXPECT_EQ(icon.level().Value, 3);
     EXPECT_EQ(icon.color().Value, (Platform::Color{0.0f, 0.0f, 0.0f, 0.0f}));
     EXPECT_NEAR(PopupTests::Rect(s.icon->Owner()).Size().x, 341.333f, 0.01f);
-    EXPECT_NEAR(PopupTests::Rect(*s.icon->Container.Get()).Size().y, 512.0f, 0.01f);
+    EXPECT_NEAR(PopupTests::Rect(*s.icon->Container).Size().y, 512.0f, 0.01f);
     EXPECT_EQ(PooledPopupScene::Object(icon).Parent(), s.icon->Container.Get())
         << "the widget goes into the inner square";
 }

@@ -44,15 +44,15 @@ std::shared_ptr<PopupFillData> Record(const std::function<void(PopupFillData&)>&
 template <typename T>
 bool Shown(const Platform::Engine::Ref<T>& target) {
     if constexpr (std::is_same_v<T, Platform::Engine::SceneObject>)
-        return target.Get()->ActiveSelf();
+        return target->ActiveSelf();
     else
-        return target.Get()->Owner().ActiveSelf();
+        return target->Owner().ActiveSelf();
 }
 
-std::string TextOf(const Platform::Engine::Ref<Platform::Ui::Label>& label) { return label.Get()->Text(); }
+std::string TextOf(const Platform::Engine::Ref<Platform::Ui::Label>& label) { return label->Text(); }
 
 std::string SpriteOf(const Platform::Engine::Ref<Platform::Ui::Image>& image) {
-    const auto& sprite = image.Get()->GetSprite();
+    const auto& sprite = image->GetSprite();
     return sprite ? sprite->Name() : std::string("none");
 }
 
@@ -242,7 +242,7 @@ TEST_F(PopupPartsBeforeTheCloseTest, AButtonPressedTwiceActsOnceAndLaterPressesO
     auto* button = generic.buttons->Button.Get();
     EXPECT_TRUE(button->Owner().ActiveSelf());
     // A single button is drawn at double width.
-    EXPECT_FLOAT_EQ(button->Owner().GetBehaviour<Platform::Ui::RectTransform>()->SizeDelta().x,
+    EXPECT_FLOAT_EQ(button->Owner().GetBehaviourRef<Platform::Ui::RectTransform>()->SizeDelta().x,
                     Ui::Styles::UiButtonBehaviour::DoubleWidth);
     Click(button->Button.Get());
     Click(button->Button.Get());
@@ -322,7 +322,7 @@ TEST_F(PopupPartsTest, AReturnablePopupStaysOpenAndEachButtonActsOnce) {
     EXPECT_EQ(Top(), "PopupItem");
     EXPECT_EQ(acts, (std::vector<std::string>{"regular", "price"}));
     // Two buttons: single width.
-    EXPECT_FLOAT_EQ(generic.buttons->Button->Owner().GetBehaviour<Platform::Ui::RectTransform>()->SizeDelta().x,
+    EXPECT_FLOAT_EQ(generic.buttons->Button->Owner().GetBehaviourRef<Platform::Ui::RectTransform>()->SizeDelta().x,
                     Ui::Styles::UiButtonBehaviour::SingleWidth);
 }
 

@@ -92,7 +92,9 @@ protected:
         }
         throw std::runtime_error(std::string("no view ") + name);
     }
-    float Alpha(const char* name) const { return ViewObject(name).GetBehaviour<Platform::Ui::CanvasGroup>()->Alpha(); }
+    float Alpha(const char* name) const {
+        return ViewObject(name).GetBehaviourRef<Platform::Ui::CanvasGroup>()->Alpha();
+    }
 
     PanelScene scene{0.01};
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};

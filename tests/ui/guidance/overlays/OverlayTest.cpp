@@ -105,8 +105,8 @@ using MapOverlay = Overlay<Ui::Hints::MapTutorialPanel, false>;
 
 TEST_F(GameOverlay, TheOverlayNeverCatchesTouchesAndWaitsHidden) {
     TutorialPanelView& view = View();
-    EXPECT_FALSE(view._group.Get()->BlocksRaycasts());
-    for (float alpha : {view.TapAt.Get()->Alpha(), view.PointAt.Get()->Alpha(), view.MoveJoystickAt.Get()->Alpha()})
+    EXPECT_FALSE(view._group->BlocksRaycasts());
+    for (float alpha : {view.TapAt->Alpha(), view.PointAt->Alpha(), view.MoveJoystickAt->Alpha()})
         EXPECT_EQ(alpha, 0.0f);
     EXPECT_EQ(Panel().CurrentPoint(), "");
 }
@@ -115,7 +115,7 @@ TEST_F(GameOverlay, TheOverlayNeverCatchesTouchesAndWaitsHidden) {
 TEST_F(GameOverlay, TheSameElementKeepsItsFadeAnotherRestartsIt) {
     DuderoEntity& first = Target("First", 100.0f, 100.0f);
     DuderoEntity& second = Target("Second", 400.0f, 100.0f);
-    Ui::Hints::TapAtBehaviour& tap = *View().TapAt.Get();
+    Ui::Hints::TapAtBehaviour& tap = *View().TapAt;
     Presenter().TapAt.Value(HeldElement(&first));
     EXPECT_EQ(Panel().CurrentPoint(), "Root.First");
     EXPECT_EQ(tap.Alpha(), 0.0f);
@@ -146,16 +146,16 @@ TEST_F(GameOverlay, TheArrowIsSizedByScaleAndTurnedOnItsQuadrant) {
     DuderoEntity& target = Target("Target", 100.0f, 200.0f);
     target.AddScale(1.5f);
     target.AddQuadrant(EQuadrant::Forward, -90.0f);
-    Ui::Hints::PointAtBehaviour& arrow = *View().PointAt.Get();
+    Ui::Hints::PointAtBehaviour& arrow = *View().PointAt;
     arrow._defaultSize = {100.0f, 60.0f};
     Presenter().PointAt.Value(HeldElement(&target));
     scene.Frames(2);
-    EXPECT_EQ(arrow._icon.Get()->SizeDelta(), (Platform::Vector2{150.0f, 90.0f}));
+    EXPECT_EQ(arrow._icon->SizeDelta(), (Platform::Vector2{150.0f, 90.0f}));
     const Platform::Rect rect = HintHelper::GetElementRect(target);
-    const Platform::Vector3& at = arrow._arrowTransform.Get()->Owner().LocalPosition();
+    const Platform::Vector3& at = arrow._arrowTransform->Owner().LocalPosition();
     EXPECT_FLOAT_EQ(at.x, rect.x + rect.width / 2.0f) << "the middle of the top edge";
     EXPECT_FLOAT_EQ(at.y, rect.y + rect.height);
-    const Platform::Quaternion turn = arrow._arrowTransform.Get()->Owner().LocalRotation();
+    const Platform::Quaternion turn = arrow._arrowTransform->Owner().LocalRotation();
     const Platform::Quaternion expected = Platform::Quaternion::AngleAxis(-90.0f, {0.0f, 0.0f, 1.0f});
     EXPECT_NEAR(turn.z, expected.z, 1e-5f);
     EXPECT_NEAR(turn.w, expected.w, 1e-5f);
@@ -184,7 +184,7 @@ TEST_F(GameOverlay, TheJoystickIsToldWhileItsFingerShows) {
 // A target that goes away is dropped, not read: the pointer hides once it is fully shown.
 TEST_F(GameOverlay, AGoneTargetIsForgottenAndThePointerHides) {
     DuderoEntity& target = Target("Doomed", 100.0f, 100.0f);
-    Ui::Hints::TapAtBehaviour& tap = *View().TapAt.Get();
+    Ui::Hints::TapAtBehaviour& tap = *View().TapAt;
     Presenter().TapAt.Value(HeldElement(&target));
     scene.Frames(60);
     ASSERT_FLOAT_EQ(tap.Alpha(), 1.0f);
@@ -198,14 +198,14 @@ TEST_F(GameOverlay, TheDragLoopsForeverAtTwoSecondsSeventeen) {
     DuderoEntity& from = Target("From", 100.0f, 100.0f);
     DuderoEntity& to = Target("To", 500.0f, 300.0f);
     Panel().DragAndDrop(from, to);
-    Ui::Hints::DndAnimationBehaviour& drag = *View().DragAndDrop.Get();
+    Ui::Hints::DndAnimationBehaviour& drag = *View().DragAndDrop;
     EXPECT_NEAR(drag._sequence.Duration(false), 0.5f + 0.75f + 0.42f + 0.5f, 1e-4f);
     scene.Frames(1000);
     EXPECT_TRUE(drag._sequence.IsActive()) << "ten seconds on it still runs";
-    EXPECT_FLOAT_EQ(drag._group.Get()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(drag._group->Alpha(), 1.0f);
     Panel().StopDragAndDrop();
     EXPECT_FALSE(drag._sequence.IsActive());
-    EXPECT_EQ(drag._group.Get()->Alpha(), 0.0f);
+    EXPECT_EQ(drag._group->Alpha(), 0.0f);
 }
 
 TEST_F(GameOverlay, APicturePanelShowsByItsName) {
@@ -226,9 +226,9 @@ TEST_F(GameOverlay, ATemporaryMessageFadesInStaysAndGoes) {
     auto& message = object.AddBehaviour<Ui::Hints::TemporaryMessageBehaviour>(scene.tweens);
     message._group = object.GetBehaviourRefTo(object.AddBehaviour<Platform::Ui::CanvasGroup>());
     message._message = object.GetBehaviourRefTo(object.AddBehaviour<Platform::Ui::Label>());
-    Platform::Ui::CanvasGroup& group = *message._group.Get();
+    Platform::Ui::CanvasGroup& group = *message._group;
     message.Show("Saved");
-    EXPECT_EQ(message._message.Get()->Text(), "Saved");
+    EXPECT_EQ(message._message->Text(), "Saved");
     EXPECT_EQ(group.Alpha(), 0.0f);
     scene.Frames(30);
     EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
@@ -252,7 +252,7 @@ TEST_F(GameOverlay, TheLabelledArrowNamesItsElementAndStandsAboveIt) {
     arrow.Enabled(true);
     EXPECT_EQ(rect.Pivot(), (Platform::Vector2{0.0f, 0.0f}));
     arrow.SetTarget(target);
-    EXPECT_EQ(arrow._message.Get()->Text(), "Root.Button");
+    EXPECT_EQ(arrow._message->Text(), "Root.Button");
     const Platform::Rect box = HintHelper::GetElementRect(target);
     EXPECT_FLOAT_EQ(object.LocalPosition().x, box.x + box.width / 2.0f);
     EXPECT_FLOAT_EQ(object.LocalPosition().y, box.y + box.height + Ui::Hints::ShowMeBehaviour::Raise);
@@ -267,8 +267,8 @@ TEST_F(MapOverlay, TheMapsPointersClearEachOther) {
     EXPECT_EQ(Panel().CurrentPoint(), "Root.First");
     Presenter().TapAt.Value(HeldElement(&second));
     EXPECT_FALSE(Presenter().PointAt.Value());
-    EXPECT_EQ(View().PointAt.Get()->_target.Get(), nullptr);
-    EXPECT_EQ(View().TapAt.Get()->_target.Get(), &second);
+    EXPECT_EQ(View().PointAt->_target.Get(), nullptr);
+    EXPECT_EQ(View().TapAt->_target.Get(), &second);
     Presenter().OnStop();
     EXPECT_EQ(Panel().CurrentPoint(), "");
     EXPECT_FALSE(Presenter().TapAt.Value());

@@ -85,6 +85,13 @@ SceneObject* FindBelow(SceneObject& root, const std::string& name) {
     return nullptr;
 }
 
+// The part the panel must have below root; a missing one fails the case.
+SceneObject& PartBelow(SceneObject& root, const std::string& name) {
+    SceneObject* found = FindBelow(root, name);
+    if (found == nullptr) throw Platform::Exception("no \"" + name + "\" below " + root.Name());
+    return *found;
+}
+
 class LevelUpPanelTest : public ::testing::Test {
 protected:
     LevelUpPanelTest() {
@@ -106,22 +113,22 @@ protected:
     Strings Row() {
         Strings shown;
         for (const auto& ref : view->Icons) {
-            Ui::Hud::IconCountableViewBehaviour& icon = *ref.Get();
+            Ui::Hud::IconCountableViewBehaviour& icon = *ref;
             SceneObject& owner = icon.Owner();
             if (!owner.ActiveSelf()) {
                 shown.push_back("hidden");
                 continue;
             }
             std::string text = icon.Image() ? icon.Image()->Name() : "no picture";
-            SceneObject& count = *FindBelow(owner, "Count");
-            if (count.ActiveSelf()) text += " x" + count.GetBehaviour<Platform::Ui::Label>()->Text();
-            if (FindBelow(owner, "Background")->ActiveSelf()) text += " background";
+            SceneObject& count = PartBelow(owner, "Count");
+            if (count.ActiveSelf()) text += " x" + count.GetBehaviourRef<Platform::Ui::Label>()->Text();
+            if (PartBelow(owner, "Background").ActiveSelf()) text += " background";
             shown.push_back(text);
         }
         return shown;
     }
 
-    std::string Level() const { return view->Level.Get()->Text(); }
+    std::string Level() const { return view->Level->Text(); }
 
     Support::Engine::HeadlessEngine engine{0.5};
     Platform::Tween::TweenManager tweens{engine.time};

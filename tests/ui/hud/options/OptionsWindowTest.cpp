@@ -10,6 +10,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/saves/settings/GameSettingsSave.h"
 #include "persistence/saves/settings/SettingsProcessors.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SignalBus.h"
 #include "platform/ecs/Systems.h"
@@ -179,7 +180,11 @@ protected:
         }
     }
     Ui::Windows::OptionsPanel& Panel() { return common.scene.container.Resolve<Ui::Windows::OptionsPanel>(); }
-    OptionsPanelView& View() { return *Panel().GetView<OptionsPanelView>(); }
+    OptionsPanelView& View() {
+        auto* view = Panel().GetView<OptionsPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     DuderoEntity& Element(const std::string& name) {
         DuderoEntity* element =
             Ecs::Duderos::DuderoContextExtensions::Find(common.scene.dudero, "Root.Options.OptionsPanel." + name);
@@ -241,7 +246,7 @@ TEST_F(OptionsScreen, OpensWithItsTitleAndTheStoredChoices) {
     Open();
     ASSERT_EQ(common.Top(), "Options");
     ASSERT_NE(common.titleView, nullptr);
-    EXPECT_EQ(common.titleView->Label.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text(), "Ui.Options.Caption");
+    EXPECT_EQ(common.titleView->Label->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text(), "Ui.Options.Caption");
     EXPECT_FALSE(View().Music.Mark.Get()->ActiveSelf());
     EXPECT_TRUE(View().Sound.Mark.Get()->ActiveSelf());
     EXPECT_EQ(View().CurrentLanguage.Get()->Text(), "English");

@@ -9,6 +9,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Controls.h"
@@ -167,12 +168,16 @@ protected:
     Ui::Windows::QuestionnairePanel& Panel() {
         return common.scene.container.Resolve<Ui::Windows::QuestionnairePanel>();
     }
-    QuestionnairePanelView& View() { return *Panel().GetView<QuestionnairePanelView>(); }
-    void Choose(std::size_t question, std::size_t choice) {
-        View().QuestionSelectors.at(question).Get()->Elements().at(choice).Get()->GetButton()->Click();
+    QuestionnairePanelView& View() {
+        auto* view = Panel().GetView<QuestionnairePanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
     }
-    std::string Title() const { return title->Text.Get()->Text(); }
-    bool SendShown() { return View().Send.Button.Get()->Owner().ActiveSelf(); }
+    void Choose(std::size_t question, std::size_t choice) {
+        View().QuestionSelectors.at(question)->Elements().at(choice)->GetButton()->Click();
+    }
+    std::string Title() const { return title->Text->Text(); }
+    bool SendShown() { return View().Send.Button->Owner().ActiveSelf(); }
     EQuestionnaireRewardState State() { return shared.gameSettingsEntity()->questionnaireReward().State; }
 
     // Declared before the scene, which refers to them until it ends.
@@ -206,12 +211,12 @@ TEST_F(QuestionnaireScreen, TwoOfThreeAnsweredCountInTheTitleAndKeepSendHidden) 
     EXPECT_TRUE(SendShown());
     // The texts of the questions, their choices and the reward on the button.
     const auto keyOf = [](const Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour>& text) {
-        return text.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text();
+        return text->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text();
     };
     EXPECT_EQ(keyOf(View().QuestionCaptions[1]), "Questionnaire.Q1.Caption");
-    const auto* element = View().QuestionSelectors[2].Get()->Elements()[1].Get();
-    EXPECT_EQ(element->Owner().Child(0).GetBehaviour<Platform::Ui::Label>()->Text(), "Questionnaire.Q2.Element1");
-    EXPECT_EQ(View().Send.Count.Get()->Text(), "100");
+    const auto* element = View().QuestionSelectors[2]->Elements()[1].Get();
+    EXPECT_EQ(element->Owner().Child(0).GetBehaviourRef<Platform::Ui::Label>()->Text(), "Questionnaire.Q2.Element1");
+    EXPECT_EQ(View().Send.Count->Text(), "100");
 }
 
 TEST_F(QuestionnaireScreen, ADisposedPanelIgnoresTheChoicesItsViewStillTakes) {
@@ -229,8 +234,8 @@ TEST_F(QuestionnaireScreen, SendingPaysOnceGoesBackAndShowsTheRewardPopup) {
     Open();
     for (std::size_t i = 0; i < 3; ++i) Choose(i, 0);
     const std::int32_t before = common.inventory.counts["Currency.Coins"];
-    View().Send.Button.Get()->Click();
-    View().Send.Button.Get()->Click(); // a second tap before the window has gone
+    View().Send.Button->Click();
+    View().Send.Button->Click(); // a second tap before the window has gone
     common.scene.Frames(60);
     EXPECT_EQ(common.inventory.counts["Currency.Coins"], before + RewardCoins);
     EXPECT_EQ(coins.gains,
@@ -268,7 +273,7 @@ TEST_F(QuestionnaireScreen, SendingPaysOnceGoesBackAndShowsTheRewardPopup) {
 
     // Opened again, it pays nothing more.
     Open();
-    View().Send.Button.Get()->Click();
+    View().Send.Button->Click();
     EXPECT_EQ(common.inventory.counts["Currency.Coins"], before + RewardCoins);
     EXPECT_EQ(popups.flushed.size(), 1u);
 }

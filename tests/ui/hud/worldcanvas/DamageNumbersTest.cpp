@@ -287,10 +287,10 @@ TEST_F(DamageView, LinkListensShowsTheTextOnAWiderBackgroundAndPlays) {
     view->Link(element);
     EXPECT_TRUE(element.onLabelChangedListener().Reference.Is(view));
     EXPECT_TRUE(element.onNumbersChangedListener().Reference.Is(view));
-    const Platform::Ui::Label& text = *view->_text.Get();
+    const Platform::Ui::Label& text = *view->_text;
     EXPECT_EQ(text.Text(), "[DamageEnemy]13[/DamageEnemy]");
-    EXPECT_FLOAT_EQ(view->_background.Get()->SizeDelta().x, text.PreferredSize().x + 20.0f);
-    EXPECT_FALSE(view->_tween.Get()->IsComplete());
+    EXPECT_FLOAT_EQ(view->_background->SizeDelta().x, text.PreferredSize().x + 20.0f);
+    EXPECT_FALSE(view->_tween->IsComplete());
     // r, then one factor per axis, then the gravity.
     EXPECT_EQ(random.ranges,
               (std::vector<std::pair<float, float>>{{0.5f, 0.9f}, {0.9f, 1.1f}, {0.9f, 1.1f}, {2.5f, 4.0f}}));
@@ -301,7 +301,7 @@ TEST_F(DamageView, LinkListensShowsTheTextOnAWiderBackgroundAndPlays) {
     // A longer text widens the background again.
     element.ReplaceLabel("[DamageEnemy]12345[/DamageEnemy]");
     view->OnLabelChanged(element);
-    EXPECT_FLOAT_EQ(view->_background.Get()->SizeDelta().x, text.PreferredSize().x + 20.0f);
+    EXPECT_FLOAT_EQ(view->_background->SizeDelta().x, text.PreferredSize().x + 20.0f);
 }
 
 TEST_F(DamageView, TheNumberDriftsAwayRisesAndFallsUnderAGravityThatStopsAtTen) {

@@ -58,10 +58,10 @@ TEST_F(MessageViews, ALineWithoutADurationTakesItsTemplatesAndShowsWhatWasSetBef
     EXPECT_FLOAT_EQ(element.float_().Value, Ecs::WorldCanvas::SpeakMessageDuration);
     EXPECT_TRUE(element.hasOnLabelChangedListener());
     EXPECT_TRUE(element.hasOnFloatChangedListener());
-    const Platform::Ui::Label& text = *view._text.Get();
+    const Platform::Ui::Label& text = *view._text;
     EXPECT_EQ(text.Text(), "Wood +5");
-    EXPECT_FLOAT_EQ(view._background.Get()->SizeDelta().x, text.PreferredSize().x + 50.0f);
-    EXPECT_FALSE(view._tween.Get()->IsComplete()) << "the label played the tween";
+    EXPECT_FLOAT_EQ(view._background->SizeDelta().x, text.PreferredSize().x + 50.0f);
+    EXPECT_FALSE(view._tween->IsComplete()) << "the label played the tween";
 }
 
 TEST_F(MessageViews, ALineShowsAfterItsDelayLivesItsDurationAndIsThenFreed) {
@@ -73,13 +73,13 @@ TEST_F(MessageViews, ALineShowsAfterItsDelayLivesItsDurationAndIsThenFreed) {
     element.AddLabel("Short");
     view.Link(element);
     EXPECT_FLOAT_EQ(element.float_().Value, 1.0f) << "a duration given is kept";
-    EXPECT_FLOAT_EQ(view._tween.Get()->Duration(), 1.0f);
-    const float shortWidth = view._background.Get()->SizeDelta().x;
+    EXPECT_FLOAT_EQ(view._tween->Duration(), 1.0f);
+    const float shortWidth = view._background->SizeDelta().x;
 
     Run(0.3);
-    EXPECT_FLOAT_EQ(object.GetBehaviour<Platform::Ui::CanvasGroup>()->Alpha(), 0.0f) << "still waiting";
+    EXPECT_FLOAT_EQ(object.GetBehaviourRef<Platform::Ui::CanvasGroup>()->Alpha(), 0.0f) << "still waiting";
     Run(0.6);
-    EXPECT_GT(object.GetBehaviour<Platform::Ui::CanvasGroup>()->Alpha(), 0.5f) << "showing";
+    EXPECT_GT(object.GetBehaviourRef<Platform::Ui::CanvasGroup>()->Alpha(), 0.5f) << "showing";
     EXPECT_FALSE(element.isRecycle());
     Run(1.0);
     EXPECT_TRUE(element.isRecycle()) << "free for the next line";
@@ -91,7 +91,7 @@ TEST_F(MessageViews, ALineShowsAfterItsDelayLivesItsDurationAndIsThenFreed) {
     element.ReplaceDelay(0.0f);
     element.ReplaceLabel("A much longer line than before");
     view.OnLabelChanged(element);
-    EXPECT_GT(view._background.Get()->SizeDelta().x, shortWidth);
+    EXPECT_GT(view._background->SizeDelta().x, shortWidth);
     Run(2.0);
     EXPECT_FALSE(element.isRecycle());
     Run(1.5);
@@ -113,8 +113,8 @@ TEST_F(MessageViews, AnIconIsOffWithoutAPictureAndFliesOnceItHasOne) {
     element.ReplaceDelay(0.25f);
     view.OnIconChanged(element);
     EXPECT_TRUE(object.ActiveSelf());
-    EXPECT_EQ(view._image.Get()->GetSprite(), wood);
-    EXPECT_FALSE(view._tween.Get()->IsComplete());
+    EXPECT_EQ(view._image->GetSprite(), wood);
+    EXPECT_FALSE(view._tween->IsComplete());
 
     Run(Ecs::WorldCanvas::LootMessageFlight + 0.5);
     EXPECT_TRUE(element.isRecycle());
@@ -139,7 +139,7 @@ TEST_F(MessageViews, AnIconFliesFromTheScreensMiddleToItsButtonOrToTheCanvasTarg
     button.AddRectTransform(buttonObject.GetBehaviourRefTo(buttonRect));
 
     view.OnDuderoTargetChanged(element, button);
-    const auto& tween = *view._tween.Get();
+    const auto& tween = *view._tween;
     EXPECT_EQ(tween.GetValue("A").Vector, (Platform::Vector3{640.0f, 360.0f, 0.0f}));
     EXPECT_EQ(tween.GetValue("B").Vector, (Platform::Vector3{1200.0f, 40.0f, 0.0f}));
 

@@ -116,7 +116,7 @@ protected:
         WorldCanvasExtensions::SetFlags(element, EAliasVisibleFlag::NotNullAlias, true);
         view->Link(element);
     }
-    float Opacity() const { return view->_group.Get()->Alpha(); }
+    float Opacity() const { return view->_group->Alpha(); }
     // What the on-screen pass and the action-radius system write, heard as the listeners tell it.
     void Screen(bool on) {
         element.isOnScreen(on);
@@ -138,14 +138,14 @@ TEST_F(NameLabel, LinkListensAndShowsTheNameOnABackgroundFiftyWider) {
     EXPECT_TRUE(element.onLabelChangedListener().Reference.Is(view));
     EXPECT_TRUE(element.onFlagsChangedListener().Reference.Is(view));
     EXPECT_TRUE(element.onScreenChangedListener().Reference.Is(view));
-    const Platform::Ui::Label& text = *view->_text.Get();
+    const Platform::Ui::Label& text = *view->_text;
     EXPECT_EQ(text.Text(), "Tools");
-    const float narrow = view->_background.Get()->SizeDelta().x;
+    const float narrow = view->_background->SizeDelta().x;
     EXPECT_FLOAT_EQ(narrow, text.PreferredSize().x + 50.0f);
     element.ReplaceLabel("A much longer name");
     view->OnLabelChanged(element);
-    EXPECT_GT(view->_background.Get()->SizeDelta().x, narrow);
-    EXPECT_FLOAT_EQ(view->_background.Get()->SizeDelta().x, text.PreferredSize().x + 50.0f);
+    EXPECT_GT(view->_background->SizeDelta().x, narrow);
+    EXPECT_FLOAT_EQ(view->_background->SizeDelta().x, text.PreferredSize().x + 50.0f);
     EXPECT_FLOAT_EQ(view->Fade().Duration(), 0.2f);
     EXPECT_EQ(Opacity(), 0.0f) << "not on screen, not in the radius: hidden";
 }

@@ -69,7 +69,7 @@ protected:
         return element;
     }
     static Platform::Ui::RectTransform& RectOf(WorldCanvasEntity& element) {
-        return *element.iconBehaviour().Transform.Get();
+        return *element.iconBehaviour().Transform;
     }
 
     // One camera update, the listeners in their binding order.

@@ -179,8 +179,9 @@ TEST_F(CanvasScene, WithoutALayerThereIsNoViewUntilANewPrefab) {
     element.ReplacePrefab("SpeakMessage"); // a new Prefab does
     Frames(3);
     EXPECT_EQ(instances.requests, 1);
-    ASSERT_NE(ObjectOf(element), nullptr);
-    EXPECT_EQ(ObjectOf(element)->Parent(), &third);
+    const auto* objectOf = ObjectOf(element);
+    ASSERT_NE(objectOf, nullptr);
+    EXPECT_EQ(objectOf->Parent(), &third);
     EXPECT_FALSE(element.iconBehaviour().Transform); // no rectangle on that template
 
     // Another template for an element that has its view: the new object becomes its view.
@@ -213,10 +214,11 @@ TEST_F(CanvasScene, AnElementDestroyedOrRetemplatedWhileLoadingSendsItsObjectBac
     Frames(4);
     // Each object went back under the name it was fetched for; the new template came instead.
     EXPECT_EQ(instances.returned, (std::vector<std::string>{"HealthBar", "HealthBar"}));
-    ASSERT_NE(ObjectOf(changed), nullptr);
-    EXPECT_EQ(ObjectOf(changed)->Name(), "SpeakMessage");
+    const auto* objectOf2 = ObjectOf(changed);
+    ASSERT_NE(objectOf2, nullptr);
+    EXPECT_EQ(objectOf2->Name(), "SpeakMessage");
     EXPECT_EQ(second.ChildCount(), 1u); // the new template's object only
-    EXPECT_EQ(ObjectOf(changed)->GetBehaviour<RecordingView>()->links, 1);
+    EXPECT_EQ(ObjectOf(changed)->GetBehaviourRef<RecordingView>()->links, 1);
     EXPECT_EQ(instantiate.PendingCount(), 0u);
 
     // Destroyed while waiting for the layers: back too.

@@ -153,8 +153,8 @@ TEST_F(CellDrawersTest, DurabilityShowsTheBarAndTheBrokenBackgroundOnTheItemCell
     for (const auto& row : rows) {
         view.SetDurability(row.fraction);
         slotView.SetDurability(row.fraction);
-        EXPECT_EQ(view.Bar.Get()->Owner().ActiveSelf(), row.bar) << row.fraction;
-        EXPECT_EQ(slotView.Bar.Get()->Owner().ActiveSelf(), row.bar) << row.fraction;
+        EXPECT_EQ(view.Bar->Owner().ActiveSelf(), row.bar) << row.fraction;
+        EXPECT_EQ(slotView.Bar->Owner().ActiveSelf(), row.bar) << row.fraction;
         EXPECT_EQ(view.BrokenBackground.Get()->ActiveSelf(), row.broken) << row.fraction;
         if (row.bar) {
             EXPECT_FLOAT_EQ(view.Bar.Get()->Value(), row.fraction);
@@ -207,7 +207,7 @@ TEST_F(CellDrawersTest, QuantityBorderAndBackgroundFollowStackingAndSelection) {
         EXPECT_TRUE(view.IsActive());
         EXPECT_EQ(view.QuantityText.Get()->Enabled(), row.stackable);
         EXPECT_EQ(view.QuantityText.Get()->Text(), row.text);
-        EXPECT_EQ(view.BorderColor.Get()->Type, row.border);
+        EXPECT_EQ(view.BorderColor->Type, row.border);
         EXPECT_EQ(view.Background.Get()->GetColor(), row.orange ? view.Orange : view.Black);
         EXPECT_EQ(element->isSelected(), row.selected);
         EXPECT_EQ(view.Icon.Get()->GetSprite(), sprite);
@@ -216,7 +216,7 @@ TEST_F(CellDrawersTest, QuantityBorderAndBackgroundFollowStackingAndSelection) {
     view.Clear();
     EXPECT_FALSE(view.IsActive());
     EXPECT_FALSE(view.QuantityText.Get()->Enabled());
-    EXPECT_EQ(view.BorderColor.Get()->Type, ETextType::Gray727272);
+    EXPECT_EQ(view.BorderColor->Type, ETextType::Gray727272);
     EXPECT_EQ(view.Background.Get()->GetColor(), view.Black);
     EXPECT_FALSE(element->isSelected());
     EXPECT_EQ(view.Icon.Get()->GetSprite(), nullptr);
@@ -250,7 +250,7 @@ TEST_F(CellDrawersTest, ALabelSlotKeepsItsIconHiddenUntilCleared) {
 TEST_F(CellDrawersTest, LevelStarsAndTheUpgradeMark) {
     CellDrawerView& view = ViewOf(Drawer());
     view.Refresh(icons.Find("Axe"), false, false, 1, 2);
-    auto& stars = view.Stars.Get()->Owner();
+    auto& stars = view.Stars->Owner();
     EXPECT_TRUE(stars.Child(0).ActiveSelf());
     EXPECT_TRUE(stars.Child(1).ActiveSelf());
     EXPECT_FALSE(stars.Child(2).ActiveSelf());
@@ -286,7 +286,7 @@ TEST_F(CellDrawersTest, AnItemCellDrawsTheItemTheCellHolds) {
     EXPECT_EQ(ViewOf(first).Icon.Get()->GetSprite(), icons.Find("Axe"));
     EXPECT_FALSE(ViewOf(first).QuantityText.Get()->Enabled());
     EXPECT_FLOAT_EQ(ViewOf(first).Bar.Get()->Value(), 0.75f);
-    EXPECT_TRUE(ViewOf(first).Stars.Get()->Owner().Child(2).ActiveSelf());
+    EXPECT_TRUE(ViewOf(first).Stars->Owner().Child(2).ActiveSelf());
     EXPECT_TRUE(ViewOf(second).IsSelected());
     EXPECT_EQ(ViewOf(second).QuantityText.Get()->Text(), "5");
     EXPECT_FALSE(ViewOf(second).Bar.Get()->Owner().ActiveSelf()) << "no durability, no bar";
@@ -302,10 +302,11 @@ TEST_F(CellDrawersTest, AnItemCellDrawsTheItemTheCellHolds) {
 // ---- Pools
 
 TEST_F(CellDrawersTest, PoolsMakeOnDemandAndHandOutTheLastReturnedFirst) {
-    ASSERT_NE(pool->Holder(), nullptr);
-    EXPECT_EQ(pool->Holder()->Name(), "CellDrawerPool");
-    EXPECT_FALSE(pool->Holder()->ActiveSelf());
-    EXPECT_EQ(pool->Holder()->GetScene(), host.FindLoadedScene("Main"));
+    const auto* holder = pool->Holder();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->Name(), "CellDrawerPool");
+    EXPECT_FALSE(holder->ActiveSelf());
+    EXPECT_EQ(holder->GetScene(), host.FindLoadedScene("Main"));
 
     CellDrawer& a = Drawer();
     CellDrawer& b = Drawer();

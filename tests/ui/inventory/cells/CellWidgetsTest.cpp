@@ -133,11 +133,11 @@ TEST_F(CellWidgetsTest, DurabilityShowsTheBarAndTheBrokenMarks) {
     for (const auto& row : rows) {
         element->ReplaceFloat(row.value);
         Run();
-        EXPECT_EQ(widget->Bar.Get()->Owner().ActiveSelf(), row.bar) << row.value;
+        EXPECT_EQ(widget->Bar->Owner().ActiveSelf(), row.bar) << row.value;
         EXPECT_EQ(Shown(widget->BrokenBackground), row.broken) << row.value;
         EXPECT_EQ(Shown(widget->BrokenIcon), row.broken) << row.value;
         if (row.bar) {
-            EXPECT_FLOAT_EQ(widget->Bar.Get()->Value(), row.value);
+            EXPECT_FLOAT_EQ(widget->Bar->Value(), row.value);
             EXPECT_EQ(widget->BarFill.Get()->GetColor(), widget->Gradient.Evaluate(row.value));
         }
     }
@@ -151,13 +151,13 @@ TEST_F(CellWidgetsTest, SelectionQuantityStackingBrokenCellLevelAndMark) {
     element->ReplaceLevel(2);
     element->ReplaceMark(true);
     Run();
-    EXPECT_EQ(widget->BorderColor.Get()->Type, ETextType::Orange);
+    EXPECT_EQ(widget->BorderColor->Type, ETextType::Orange);
     EXPECT_EQ(widget->Background.Get()->GetColor(), widget->Orange);
     EXPECT_EQ(widget->QuantityText.Get()->Text(), "7");
     EXPECT_TRUE(widget->QuantityText.Get()->Enabled());
     EXPECT_TRUE(widget->BrokenCellBackground.Get()->Enabled());
     EXPECT_FALSE(widget->Background.Get()->Enabled());
-    auto& stars = widget->Stars.Get()->Owner();
+    auto& stars = widget->Stars->Owner();
     EXPECT_TRUE(stars.Child(1).ActiveSelf());
     EXPECT_FALSE(stars.Child(2).ActiveSelf());
     EXPECT_TRUE(Shown(widget->CanUpgradeIcon));
@@ -167,7 +167,7 @@ TEST_F(CellWidgetsTest, SelectionQuantityStackingBrokenCellLevelAndMark) {
     element->ReplaceFlag(false);
     element->ReplaceMark(false);
     Run();
-    EXPECT_EQ(widget->BorderColor.Get()->Type, ETextType::Gray727272);
+    EXPECT_EQ(widget->BorderColor->Type, ETextType::Gray727272);
     EXPECT_EQ(widget->Background.Get()->GetColor(), widget->Black);
     EXPECT_FALSE(widget->QuantityText.Get()->Enabled());
     EXPECT_FALSE(widget->BrokenCellBackground.Get()->Enabled());

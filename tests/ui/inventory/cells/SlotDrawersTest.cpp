@@ -126,7 +126,7 @@ TEST_F(SlotDrawersTest, BrokenDurabilityShowsOnTheEquipmentViewOnly) {
     ClothCellDrawerView& cloth = ClothView();
     equipment.SetDurability(0.005f);
     cloth.SetDurability(0.005f);
-    EXPECT_TRUE(equipment.BrokenBackground.Get()->ActiveSelf());
+    EXPECT_TRUE(equipment.BrokenBackground->ActiveSelf());
     EXPECT_TRUE(cloth.Bar.Get()->Owner().ActiveSelf());
     EXPECT_FLOAT_EQ(cloth.Bar.Get()->Value(), 0.005f);
 }

@@ -74,7 +74,7 @@ TEST_F(CellsPoolTest, TakesAWidgetUnderItsParentAndParksItBehindTheScreen) {
     EXPECT_EQ(cell->parent().Id, panel->id().Value);
     EXPECT_TRUE(cell->isVisible());
     EXPECT_EQ(cell->uiType().Value, EUiType::InventoryCell);
-    Platform::Engine::SceneObject& object = cell->rectTransform().Reference.Get()->Owner();
+    Platform::Engine::SceneObject& object = cell->rectTransform().Reference->Owner();
     EXPECT_EQ(object.Parent(), &grid.Owner()) << "in the parent element's transform";
 
     cell->ReplaceCellId(Zelk::Storekeeper::CellId(4));

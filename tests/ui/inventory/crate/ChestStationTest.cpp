@@ -64,7 +64,7 @@ public:
         std::string call;
         for (StorekeeperEntity* from : containers) call += Name(*from) + " ";
         call += ">";
-        for (StorekeeperEntity* to : otherContainers) call += " " + Name(*to);
+        for (StorekeeperEntity* to : otherContainers) call.append(" ").append(Name(*to));
         calls.push_back(call);
         return {};
     }

@@ -118,7 +118,7 @@ protected:
         for (ICellDrawer* drawer : panel.Drawers()) {
             auto& slot = static_cast<CellSlotDrawer&>(*drawer);
             auto& view = *static_cast<CellSlotDrawerView*>(slot.View());
-            shown.push_back(view.IsLabel() ? view.QuantityOther.Get()->Text() + "/" + slot.ItemId().Value()
+            shown.push_back(view.IsLabel() ? view.QuantityOther->Text() + "/" + slot.ItemId().Value()
                                            : slot.ItemId().Value());
         }
         return shown;

@@ -21,6 +21,7 @@
 #include "items/entities/containers/ContainerRefreshSignalHandler.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/CellFilters.h"
+#include "platform/core/Exception.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/ui/Label.h"
@@ -350,18 +351,24 @@ DuderoEntity* CrateScreen::Element(const std::string& name) {
 
 Ui::Organizers::CratePanel& CrateScreen::Crate() { return scene.container.Resolve<Ui::Organizers::CratePanel>(); }
 
-Ui::Organizers::CratePanelView& CrateScreen::CrateView() { return *Crate().GetView<Ui::Organizers::CratePanelView>(); }
+Ui::Organizers::CratePanelView& CrateScreen::CrateView() {
+    auto* view = Crate().GetView<Ui::Organizers::CratePanelView>();
+    if (view == nullptr) throw Platform::Exception("the panel has no view");
+    return *view;
+}
 
 Ui::Organizers::CorpseLootPanel& CrateScreen::Corpse() {
     return scene.container.Resolve<Ui::Organizers::CorpseLootPanel>();
 }
 
 Ui::Organizers::CorpseLootPanelView& CrateScreen::CorpseView() {
-    return *Corpse().GetView<Ui::Organizers::CorpseLootPanelView>();
+    auto* view = Corpse().GetView<Ui::Organizers::CorpseLootPanelView>();
+    if (view == nullptr) throw Platform::Exception("the panel has no view");
+    return *view;
 }
 
 std::string CrateScreen::TitleKey() const {
-    return titleView->Label.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text();
+    return titleView->Label->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text();
 }
 
 int CrateScreen::NoFreeSpaceMessages() {

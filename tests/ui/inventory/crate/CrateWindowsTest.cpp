@@ -136,8 +136,8 @@ TEST_F(CrateWindowsTest, ACrateWithoutBonusShowsNoBonusBlock) {
     StructureEntity& crate = Structure(300, "Shelf.Base");
     OpenOn<Stations::Ui::CrateWindow>(crate);
     EXPECT_FALSE(Crate().HasAdvertiseContainer());
-    EXPECT_FALSE(CrateView().AdvertiseTitle.Get()->Owner().ActiveSelf());
-    EXPECT_FALSE(CrateView().AdvertiseControls.Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(CrateView().AdvertiseTitle->Owner().ActiveSelf());
+    EXPECT_FALSE(CrateView().AdvertiseControls->Owner().ActiveSelf());
     EXPECT_EQ(Crate().AdvertiseContainer().Container(), nullptr);
     EXPECT_EQ(Crate().LootBoxContainer().Container(), nullptr);
 }
@@ -260,7 +260,7 @@ TEST_F(CrateWindowsTest, ATakenBonusShowsUntilItIsEmptied) {
     EXPECT_FALSE(Crate().AdvertiseActive());
     EXPECT_TRUE(bonus.isTossOther());
     EXPECT_TRUE(CrateView().FoundText.Get()->Owner().ActiveSelf());
-    EXPECT_FALSE(CrateView().AdvertiseUIElements.front().Get()->ActiveSelf());
+    EXPECT_FALSE(CrateView().AdvertiseUIElements.front()->ActiveSelf());
     Close();
 
     for (const auto& cell : *bonus.cells().Array) cell->Reset();

@@ -236,7 +236,7 @@ TEST_F(InventoryWindowTest, TheCharacterPanelShowsThePlayersFiguresWhenItOpens) 
     EXPECT_EQ(view->AttackRanged.Get()->Text(), "0") << "no ranged weapon";
     EXPECT_EQ(view->Power.Get()->Text(), "33") << "(5 + 90 + 2.5) / 3 rounded up";
     EXPECT_EQ(view->Defense.Get()->Text(), "3");
-    EXPECT_EQ(view->CharacteristicPanel.Get()->Stealth.Get()->_value.Get()->Text(), "100%");
+    EXPECT_EQ(view->CharacteristicPanel->Stealth->_value->Text(), "100%");
     const std::string level = view->Level.Get()->Text();
     EXPECT_TRUE(level.front() == '(' && level.size() > 3 && level.substr(level.size() - 3) == " 3)") << level;
     EXPECT_EQ(view->Health.Get()->Current.Get()->Text(), "45");

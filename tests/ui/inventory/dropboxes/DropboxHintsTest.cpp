@@ -120,8 +120,16 @@ protected:
         return *element;
     }
 
-    DropboxHintDrawerView& InfoView() const { return *info->GetView<DropboxHintDrawerView>(); }
-    DropboxInfoDrawerView& ContentsView() const { return *contents->GetView<DropboxInfoDrawerView>(); }
+    DropboxHintDrawerView& InfoView() const {
+        auto* view = info->GetView<DropboxHintDrawerView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
+    DropboxInfoDrawerView& ContentsView() const {
+        auto* view = contents->GetView<DropboxInfoDrawerView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
 
     // The info hint drawn for the test box: each grade's line, "-" while its container is hidden.
     Strings Lines() {

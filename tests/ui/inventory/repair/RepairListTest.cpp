@@ -78,7 +78,7 @@ protected:
     }
     static SceneObject* TransformOf(DuderoContext& context, InstanceId id) {
         DuderoEntity* element = GetEntityWithId(context, id);
-        return &element->rectTransform().Reference.Get()->Owner();
+        return &element->rectTransform().Reference->Owner();
     }
     static SceneObject& ButtonObject(const Ui::Repair::RepairElementPresenter& presenter, DuderoContext& context) {
         for (DuderoEntity* element : context.GetEntities()) {

@@ -100,7 +100,7 @@ protected:
         return entity;
     }
     static Platform::Engine::SceneObject& ObjectOf(MapEntity& entity) {
-        return entity.iconBehaviour().Component.Get()->Owner();
+        return entity.iconBehaviour().Component->Owner();
     }
     static Platform::Vector2 Anchored(MapEntity& entity) {
         return entity.iconBehaviour().Transform.Get()->AnchoredPosition();

@@ -195,8 +195,9 @@ TEST_F(Markers, TheIncidentSignShowsTheIncidentsIconAndKeepsItsPictureWithoutOne
     world.Incident("Incident.Nest", "Incident.Nest.Icon");
     forest.AddIncident(Ecs::Incidents::IncidentId("Incident.Nest"));
     marker.OnRefresh(forest, scene);
-    ASSERT_NE(view.IncidentIcon->GetSprite(), nullptr);
-    EXPECT_EQ(view.IncidentIcon->GetSprite()->Name(), "Incident.Nest.Icon");
+    const auto* sprite = view.IncidentIcon->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "Incident.Nest.Icon");
 
     // A stored incident the incident table does not make: the sign, the old picture, an error.
     forest.ReplaceIncident(Ecs::Incidents::IncidentId("Incident.Gone"));
@@ -289,9 +290,10 @@ TEST(MarkerFactory, ThePoolHandsOutMarkersMadeFromTheTemplate) {
     auto& pool = container.Resolve<Ecs::Maps::BuildingMapElement::Pool>();
     Platform::Engine::SceneObject& icons = world.host.CreateObject("MapIcon");
     Ecs::Maps::BuildingMapElement& first = pool.Get(&icons);
-    ASSERT_NE(first.View(), nullptr);
-    EXPECT_EQ(&first.Owner(), &first.View()->Owner()) << "the marker rides on its view";
-    EXPECT_EQ(first.View()->Owner().Parent(), &icons);
+    const auto* view2 = first.View();
+    ASSERT_NE(view2, nullptr);
+    EXPECT_EQ(&first.Owner(), &view2->Owner()) << "the marker rides on its view";
+    EXPECT_EQ(view2->Owner().Parent(), &icons);
     Ecs::Maps::BuildingMapElement& second = pool.Get(&icons);
     EXPECT_NE(&second, &first);
 

@@ -201,8 +201,8 @@ bool LocationWindowWorld::WindowShows() {
 }
 
 void LocationWindowWorld::Click(const Platform::Engine::Ref<Ui::Styles::UiButtonBehaviour>& button) {
-    button.Get()->Owner().SetActive(true);
-    button.Get()->Button->Click();
+    button->Owner().SetActive(true);
+    button->Button->Click();
 }
 
 void LocationWindowWorld::BindHeaders(Platform::Di::Container& c) {

@@ -366,8 +366,9 @@ TEST_F(LocationWindowTest, EnteringShowsTheCoverWithTheLocationAndThePlayersNeed
     Location("Location.Forest").ReplaceDanger(3);
     Start();
     Enter().Open("Location.Forest");
-    ASSERT_NE(loadingScreen->LocationBackground->GetSprite(), nullptr);
-    EXPECT_EQ(loadingScreen->LocationBackground->GetSprite()->Name(), "Location.Forest.Preview");
+    const auto* sprite = loadingScreen->LocationBackground->GetSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "Location.Forest.Preview");
     EXPECT_FLOAT_EQ(loadingScreen->LocationBackground->GetRectTransform().AnchoredPosition().y, 12.5f);
     EXPECT_EQ(loadingScreen->SceneName->Key(), "Map.Location.Forest");
     EXPECT_EQ(loadingScreen->SceneDescription->Key(), "Map.Location.Forest.Description");

@@ -182,14 +182,14 @@ TEST_F(PointScene, TheHomePointShowsItsIconSizeAndColourAndHandsItsColourIdOnOnc
     view.Link(point);
 
     auto* icon = FindChild(*FindChild(view.Owner(), "NonRotatable"), "Icon");
-    EXPECT_EQ(icon->GetBehaviour<Platform::Ui::Image>()->GetSprite().get(), sprite.get());
+    EXPECT_EQ(icon->GetBehaviourRef<Platform::Ui::Image>()->GetSprite().get(), sprite.get());
     EXPECT_FLOAT_EQ(icon->LocalScale().x, 2.0f);
     EXPECT_EQ(collector->count(), 1); // replaced with the same id, for the colour-id system
 
     const Platform::Color orange{1.0f, 0.5f, 0.0f, 1.0f};
     point.AddColor(orange);
     view.OnColorChanged(point);
-    EXPECT_EQ(FindChild(view.Owner(), "Point")->GetBehaviour<Platform::Ui::Image>()->GetColor(), orange);
+    EXPECT_EQ(FindChild(view.Owner(), "Point")->GetBehaviourRef<Platform::Ui::Image>()->GetColor(), orange);
 }
 
 TEST_F(PointScene, ATapOnTheHomePointFlagsItClickedUntilTheViewIsDisposed) {

@@ -288,7 +288,7 @@ TEST_F(MapWindowScene, TheWorldCanvasLayersReachThePresenterWhenTheWindowBuilds)
     auto* view =
         scene.container.Resolve<Ecs::WorldCanvas::WorldCanvasPanel>().GetView<Ecs::WorldCanvas::WorldCanvasPanelView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(layers[static_cast<int>(Ecs::WorldCanvas::ELayer::Third)].Get()->Parent(), &view->Owner());
+    EXPECT_EQ(layers[static_cast<int>(Ecs::WorldCanvas::ELayer::Third)]->Parent(), &view->Owner());
     ASSERT_NE(Find("Root.Map.WorldCanvasPanel"), nullptr);
 }
 

@@ -282,8 +282,9 @@ TEST_F(SpawnerFixture, TheRoundsDoneAreKeptUnderTheFullName) {
     Saves::LocationSave save;
     auto& spawner = dynamic_cast<SpawnNpcFromStructureBehaviour&>(*Behaviour("Den").Children().front().Get());
     spawner.Save(save);
-    ASSERT_NE(save.GetSpawnPoint("Outdoor.Den"), nullptr);
-    EXPECT_EQ(save.GetSpawnPoint("Outdoor.Den")->CurrentCount, 2);
+    const auto* den2 = save.GetSpawnPoint("Outdoor.Den");
+    ASSERT_NE(den2, nullptr);
+    EXPECT_EQ(den2->CurrentCount, 2);
     EXPECT_EQ(save.SpawnPoints.Count(), 1u);
 
     // The location is entered again: the finished spawner stays silent.
@@ -312,8 +313,9 @@ TEST_F(SpawnerFixture, TheSavePassReachesASpawnPointsSpawner) {
     Saves::LocationSave save;
     auto& point = dynamic_cast<IPersistentStructure&>(Behaviour("Den"));
     PersistentExtensions::Save(point, den, save);
-    ASSERT_NE(save.GetSpawnPoint("Outdoor.Den"), nullptr);
-    EXPECT_EQ(save.GetSpawnPoint("Outdoor.Den")->CurrentCount, 1);
+    const auto* den3 = save.GetSpawnPoint("Outdoor.Den");
+    ASSERT_NE(den3, nullptr);
+    EXPECT_EQ(den3->CurrentCount, 1);
     EXPECT_NE(save.GetStructure("Outdoor.Den"), nullptr);
 
     den.ReplaceSpawnLoopIndex(0);

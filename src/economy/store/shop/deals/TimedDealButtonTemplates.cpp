@@ -17,6 +17,7 @@ using Platform::Engine::SceneObject;
 using Platform::Ui::Image;
 using Platform::Ui::Label;
 using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::Part;
 using Platform::Ui::TemplateParts::RefTo;
 
@@ -49,8 +50,9 @@ Ui::Hud::IconCountableViewBehaviour& Cell(SceneObject& parent, int index) {
 void DealParts(SceneObject& object, ADealButtonBehaviour& view, const Ui::Styles::StyleConfig& style, int cells) {
     view._button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
     view._offerImage = RefTo(Part<Image>(object, "Image"));
-    SceneObject& names = Child(object, "NameContainer");
-    view._offerNameContainer = RefTo(*names.GetBehaviour<Platform::Ui::RectTransform>());
+    Platform::Ui::RectTransform& namesRect = ChildRect(object, "NameContainer");
+    view._offerNameContainer = RefTo(namesRect);
+    SceneObject& names = namesRect.Owner();
     view._offerName = LocalizedText(names, "Name");
     view._offerNameText = RefTo(Part<Label>(names, "NameText"));
     Image& line = Part<Image>(object, "Line");
@@ -140,8 +142,9 @@ void BuildFreeDealButtonView(SceneObject& object, Platform::Engine::FrameLoop& l
     SceneObject& timer = Child(object, "Timer");
     view._timer = timer.GetRef();
     view.TimerText = RefTo(Part<Label>(timer, "Text"));
-    view.ButtonImage = RefTo(Part<Image>(object, "ButtonImage"));
-    view.ClaimText = LocalizedText(view.ButtonImage.Get()->Owner(), "Claim");
+    Image& buttonImage = Part<Image>(object, "ButtonImage");
+    view.ButtonImage = RefTo(buttonImage);
+    view.ClaimText = LocalizedText(buttonImage.Owner(), "Claim");
     DealParts(object, view, style, TimedDealCellCount);
 }
 

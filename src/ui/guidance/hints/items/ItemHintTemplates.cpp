@@ -52,8 +52,7 @@ ItemHintPanelView& BuildItemHintPanel(SceneObject& object, Platform::Tween::Twee
     view._contentSizeFitter = RefTo(fitter);
     // A touch beside the body lets the hint go as the close button does.
     view._backgroundCloseButton = RefTo(CloseButton(AnchoredChild(object, "Background", {0.0f, 0.0f}, {1.0f, 1.0f})));
-    SceneObject& container = Child(object, "Container");
-    auto& containerRect = *container.GetBehaviour<RectTransform>();
+    auto& containerRect = ChildRect(object, "Container");
     containerRect.AnchorMin({0.0f, 0.0f});
     containerRect.AnchorMax({0.0f, 0.0f});
     containerRect.Pivot({0.0f, 0.0f});

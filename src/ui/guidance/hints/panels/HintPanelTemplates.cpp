@@ -15,6 +15,7 @@ namespace {
 
 using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::RefTo;
 
 // The parts both views share: a transparent group that blocks nothing, the fitter, the container
@@ -33,15 +34,14 @@ void BuildParts(SceneObject& object, AHintPanelView& view) {
     fitter.HorizontalFit(Platform::Ui::EFitMode::PreferredSize);
     fitter.VerticalFit(Platform::Ui::EFitMode::PreferredSize);
     view._contentSizeFitter = RefTo(fitter);
-    SceneObject& container = Child(object, "Container");
-    auto& containerRect = *container.GetBehaviour<Platform::Ui::RectTransform>();
+    auto& containerRect = ChildRect(object, "Container");
     containerRect.AnchorMin({0.0f, 0.0f});
     containerRect.AnchorMax({0.0f, 0.0f});
     containerRect.Pivot({0.0f, 0.0f});
     view._container = RefTo(containerRect);
-    SceneObject& arrow = Child(object, "Arrow");
-    arrow.AddBehaviour<Platform::Ui::Image>().RaycastTarget(false);
-    view._arrow = RefTo(*arrow.GetBehaviour<Platform::Ui::RectTransform>());
+    Platform::Ui::RectTransform& arrow = ChildRect(object, "Arrow");
+    arrow.Owner().AddBehaviour<Platform::Ui::Image>().RaycastTarget(false);
+    view._arrow = RefTo(arrow);
     object.SetActive(false);
 }
 

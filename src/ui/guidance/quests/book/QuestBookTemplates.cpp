@@ -58,7 +58,7 @@ Hud::IconCountableMarkedViewBehaviour& RewardIcon(SceneObject& parent, std::stri
     return icon;
 }
 
-void BuildDetails(SceneObject& object) {
+QuestsDetailsOrganizerPanelView& BuildDetails(SceneObject& object) {
     auto& view = object.AddBehaviour<QuestsDetailsOrganizerPanelView>();
     SceneObject& container = Child(object, "Container");
     view.Container = container.GetRef();
@@ -97,6 +97,7 @@ void BuildDetails(SceneObject& object) {
     view.CompleteQuestLabel = RefTo(Text(related, "CompleteQuestLabel"));
     view.RelatedQuestLabel = RefTo(Text(related, "RelatedQuestLabel"));
     container.SetActive(false);
+    return view;
 }
 
 } // namespace
@@ -112,8 +113,7 @@ void BuildQuestsOrganizerPanel(SceneObject& object, Platform::Tween::TweenManage
     listView.TasksContainer = tasks.GetRef();
     view.List = RefTo(listView);
     SceneObject& details = Child(object, "QuestDetails");
-    BuildDetails(details);
-    view.QuestDetails = RefTo(*details.GetBehaviour<QuestsDetailsOrganizerPanelView>());
+    view.QuestDetails = RefTo(BuildDetails(details));
     SceneObject& none = Child(object, "NoQuests");
     auto& noQuests = none.AddBehaviour<NoQuestsPanelView>();
     noQuests.Icon = RefTo(Picture(none, "Icon"));

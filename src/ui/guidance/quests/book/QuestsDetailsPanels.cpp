@@ -235,15 +235,15 @@ void QuestsDetailsOrganizerPanel::SetUnavailableQuestViewed(const Ecs::Quests::Q
 }
 
 Hud::QuestConditionLineBehaviour* QuestsDetailsOrganizerPanel::NextLine() {
-    QuestsDetailsOrganizerPanelView& view = *_view.Get();
+    QuestsDetailsOrganizerPanelView* view = _view.Get();
     // A view without lines draws none: there is no first line to reuse.
-    if (view.ConditionLineBehaviours.empty()) return nullptr;
-    for (const auto& ref : view.ConditionLineBehaviours)
+    if (view == nullptr || view->ConditionLineBehaviours.empty()) return nullptr;
+    for (const auto& ref : view->ConditionLineBehaviours)
         if (Hud::QuestConditionLineBehaviour* line = ref.Get(); line != nullptr && !line->Owner().ActiveSelf()) {
             line->Owner().SetActive(true);
             return line;
         }
-    Hud::QuestConditionLineBehaviour* first = view.ConditionLineBehaviours.front().Get();
+    Hud::QuestConditionLineBehaviour* first = view->ConditionLineBehaviours.front().Get();
     if (first != nullptr) first->Owner().SetActive(true);
     return first;
 }

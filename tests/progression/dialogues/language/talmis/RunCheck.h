@@ -24,7 +24,7 @@ class RecordingLibrary : public Talmis::ITalmisLibrary {
 public:
     Talmis::Value Execute(const std::string& name, const std::vector<Talmis::Value>& values) override {
         std::string call = name + "(";
-        for (std::size_t i = 0; i < values.size(); ++i) call += (i ? "," : "") + values[i].ToString();
+        for (std::size_t i = 0; i < values.size(); ++i) call.append(i ? "," : "").append(values[i].ToString());
         Calls.push_back(call + ")");
         return Talmis::Value(name + std::to_string(values.size()));
     }

@@ -21,7 +21,7 @@ public:
     std::string Of(const Talmis::SyntaxToken* token) { return token ? token->Value : "_"; }
     std::string Of(const Talmis::Statements& statements) {
         std::string text = "[";
-        for (std::size_t i = 0; i < statements.size(); ++i) text += (i ? ";" : "") + Of(statements[i].get());
+        for (std::size_t i = 0; i < statements.size(); ++i) text.append(i ? ";" : "").append(Of(statements[i].get()));
         return text + "]";
     }
 
@@ -33,7 +33,7 @@ public:
     }
     std::string Visit(const Expression::Call& e) override {
         std::string text = "Call(" + Of(e.Callee.get()) + ",[";
-        for (std::size_t i = 0; i < e.Arguments.size(); ++i) text += (i ? "," : "") + Of(e.Arguments[i].get());
+        for (std::size_t i = 0; i < e.Arguments.size(); ++i) text.append(i ? "," : "").append(Of(e.Arguments[i].get()));
         return text + "])";
     }
     std::string Visit(const Expression::Get& e) override {

@@ -4,6 +4,7 @@
 #include "progression/dialogues/language/talmis/Value.h"
 #include "progression/dialogues/language/talmis/Errors.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -122,7 +123,7 @@ TEST(ValueTest, ConversionsRefuseOtherKinds) {
         }
     }
     EXPECT_FALSE(Value::Null().AsObject());
-    EXPECT_EQ(*object.AsObject().As<int>(), 4);
+    EXPECT_THAT(object.AsObject().As<int>(), ::testing::Pointee(4));
     EXPECT_FALSE(object.AsObject().As<double>());
 }
 
@@ -236,7 +237,7 @@ TEST(ValueTest, ConstructorsTakeTheKindFirst) {
     EXPECT_EQ(Value("2", EType::String).Type(), EType::String);
     EXPECT_FALSE(Value(3, EType::String).StringValue().has_value());
     EXPECT_EQ(ToString(static_cast<EType>(9)), "9");
-    EXPECT_EQ(*Value("held", EType::Object).ObjectValue().As<std::string>(), "held");
+    EXPECT_THAT(Value("held", EType::Object).ObjectValue().As<std::string>(), ::testing::Pointee(std::string("held")));
     EXPECT_FALSE(Value(nullptr, EType::Object).ObjectValue());
 }
 

@@ -186,7 +186,7 @@ TEST(DialogueItemsTest, TheWindowBuildsWithBothListsAndShowsNothingUntilAScriptA
     EXPECT_TRUE(items.Rewards().empty());
     EXPECT_FALSE(items.AnyCellShown());
     EXPECT_FALSE(items.Experience().IsShown());
-    EXPECT_FALSE(items.View().RewardContainer.Get()->ActiveSelf());
+    EXPECT_FALSE(items.View().RewardContainer->ActiveSelf());
 }
 
 TEST(DialogueItemsTest, RewardsTakeTheIconsInOrderAndExperienceItsOwnWithWhatThePlayerGets) {
@@ -274,7 +274,7 @@ TEST(DialogueItemsTest, TheHeadingShowsTheLocalizedKeyInTheSignalsColourAndHides
     ItemsScene items;
     items.ShowItems({Item("Wood", 1)}, false);
     ASSERT_TRUE(items.Heading().ActiveSelf());
-    EXPECT_EQ(items.Heading().GetBehaviour<Platform::Ui::Label>()->Text(), "Your reward");
+    EXPECT_EQ(items.Heading().GetBehaviourRef<Platform::Ui::Label>()->Text(), "Your reward");
     EXPECT_EQ(items.Heading().GetBehaviour<Platform::Ui::Label>()->GetColor(), (Platform::Color{1, 0.5f, 0, 1}));
     items.ShowItems({Item("Wood", 1)}, true, "");
     EXPECT_FALSE(items.Heading().ActiveSelf());

@@ -89,7 +89,7 @@ DialogueWindowScene::DialogueWindowScene(std::vector<std::string> scripts,
         .Initialize();
     scene.Frames(10);
     view = scene.mainCanvas->GetBehaviourInChildren<Dialogs::DialoguePanelView>(true);
-    if (view != nullptr) input = view->EnterName.Get()->Input();
+    if (view != nullptr) input = view->EnterName->Input();
     if (view == nullptr || Element("Root.Dialogue.Dialogue") == nullptr) {
         std::string log;
         for (const auto& line : scene.capture.Lines()) log += "\n" + line.text;

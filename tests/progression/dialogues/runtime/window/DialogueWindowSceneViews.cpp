@@ -97,7 +97,7 @@ std::string DialogueWindowScene::Top() const {
 DuderoEntity* DialogueWindowScene::Element(const std::string& name) {
     return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
 }
-std::string DialogueWindowScene::Shown() const { return view->Message.Get()->Text(); }
+std::string DialogueWindowScene::Shown() const { return view->Message->Text(); }
 
 void DialogueWindowScene::Tap(const std::string& elementName) {
     DuderoEntity* element = Element(elementName);
@@ -121,8 +121,8 @@ std::vector<DialogueWindowScene::Drawn> DialogueWindowScene::Buttons() const {
     return drawn;
 }
 std::optional<std::string> DialogueWindowScene::FullScreen() const {
-    if (!view->FullScreenContainer.Get()->ActiveSelf()) return std::nullopt;
-    return view->FullScreenText.Get()->Text();
+    if (!view->FullScreenContainer->ActiveSelf()) return std::nullopt;
+    return view->FullScreenText->Text();
 }
 
 } // namespace DialogueWindowTests

@@ -368,7 +368,7 @@ TEST(DialogueWindowTest, TheNamePromptShowsForOneRedrawAndAcceptingTakesTheFirst
 
     scene.input->Text("Ann");
     EXPECT_EQ(prompt.GetValue(), "Ann");
-    behaviour.Accept.Get()->Button.Get()->Click();
+    behaviour.Accept->Button->Click();
     scene.Frame();
     EXPECT_EQ(scene.Shown(), "Third node.");
     EXPECT_FALSE(prompt.IsShowNow());
@@ -385,7 +385,7 @@ TEST(DialogueWindowTest, ANameWithAProhibitedCharacterCannotBeAcceptedAndAnEmpty
     prompt.Show("h", "s", "Ui.Ok", "Ui.Blocked", "Ui.Default");
     scene.State().NeedRedraw = true;
     scene.Frame();
-    Ui::Styles::UiButtonBehaviour& accept = *scene.view->EnterName.Get()->Accept.Get();
+    Ui::Styles::UiButtonBehaviour& accept = *scene.view->EnterName->Accept.Get();
 
     struct Case {
         const char* typed;
@@ -422,7 +422,7 @@ TEST(DialogueWindowTest, ThePromptsCloseButtonClosesTheDialogue) {
     prompt.VisibleCloseButton(true);
     scene.State().NeedRedraw = true;
     scene.Frame();
-    scene.view->EnterName.Get()->Close.Get()->Button.Get()->Click();
+    scene.view->EnterName->Close->Button->Click();
     scene.Settle();
     EXPECT_EQ(scene.Top(), "Main");
 }

@@ -17,6 +17,7 @@
 #include "ecs/Offers/OffersEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
+#include "platform/core/Exception.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Task.h"
 #include "services/analytics/AnalyticsController.h"
@@ -212,7 +213,11 @@ public:
     }
 
     Ui::Hud::HudPaidButtonsPanel& Panel() { return scene.container.Resolve<Ui::Hud::HudPaidButtonsPanel>(); }
-    Ui::Hud::HudPaidButtonsPanelView& View() { return *Panel().GetView<Ui::Hud::HudPaidButtonsPanelView>(); }
+    Ui::Hud::HudPaidButtonsPanelView& View() {
+        auto* view = Panel().GetView<Ui::Hud::HudPaidButtonsPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
 
     Support::Windows::PanelScene scene{0.05};
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};

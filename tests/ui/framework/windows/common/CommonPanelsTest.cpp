@@ -34,7 +34,9 @@ protected:
         icons.sprites["UiIcons.Test"] = std::make_shared<Platform::Ui::Sprite>("icon_test", 32.0f, 32.0f);
         icons.sprites["UiIcons.Later"] = std::make_shared<Platform::Ui::Sprite>("icon_later", 32.0f, 32.0f);
     }
-    const std::string& Title() const { return titleView->Label->Owner().GetBehaviour<Platform::Ui::Label>()->Text(); }
+    const std::string& Title() const {
+        return titleView->Label->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text();
+    }
     std::string TitleIcon() const {
         const auto& sprite = titleView->Icon->GetSprite();
         return sprite != nullptr ? sprite->Name() : std::string();
@@ -100,7 +102,7 @@ TEST_F(CommonPanelsTest, ATitleSetWhileHiddenShowsOnTheNextShow) {
     title.Set("UiIcons.Later", "Ui.Later");
     EXPECT_EQ(Title(), "Ui.Later"); // the view hears the change, hidden or not
 
-    titleView->Label->Owner().GetBehaviour<Platform::Ui::Label>()->Text("stale");
+    titleView->Label->Owner().GetBehaviourRef<Platform::Ui::Label>()->Text("stale");
     scene.container.Resolve<TestWindow>().openKey.clear();
     Open<TestWindow>();
     EXPECT_EQ(Title(), "Ui.Later");

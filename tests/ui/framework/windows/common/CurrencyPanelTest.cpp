@@ -168,7 +168,7 @@ TEST_F(CurrencyPanelTest, AMissingRefillEntryFailsWithTheItsId) {
 
 TEST_F(CurrencyPanelTest, AddCoinsSwitchesTheShopsFilterWhileTheShopShowsAndOpensTheShopOtherwise) {
     Open<TestWindow>();
-    Platform::Ui::Button& add = *currencyView->AddCoinsButton.Get();
+    Platform::Ui::Button& add = *currencyView->AddCoinsButton;
     add.Click();
     EXPECT_EQ(shop.calls, (std::vector<std::string>{"Open Coins"}));
 
@@ -186,7 +186,7 @@ TEST_F(CurrencyPanelTest, AddCoinsSwitchesTheShopsFilterWhileTheShopShowsAndOpen
 TEST_F(CurrencyPanelTest, BlockingTakesEffectAtOnceButAValueSetBeforeTheFirstBuildOnlyAtTheNextChange) {
     currencyPresenter.CurrencyButtonBlocked.Value(true); // before the panel exists
     Open<TestWindow>();
-    Platform::Ui::Button& add = *currencyView->AddCoinsButton.Get();
+    Platform::Ui::Button& add = *currencyView->AddCoinsButton;
     EXPECT_TRUE(add.Interactable());
     currencyPresenter.CurrencyButtonBlocked.Value(true);
     EXPECT_FALSE(add.Interactable());

@@ -6,6 +6,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
@@ -63,7 +64,11 @@ protected:
     ~ItemHintDrawerTest() override { scene.EndScene(); }
 
     ItemHintDrawer& Drawer() { return scene.container.Resolve<ItemHintDrawer>(); }
-    ItemHintDrawerView& View() { return *Drawer().GetView<ItemHintDrawerView>(); }
+    ItemHintDrawerView& View() {
+        auto* view = Drawer().GetView<ItemHintDrawerView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
 
     DuderoEntity& Element(std::optional<std::string> item = "Nails", EUiType type = EUiType::Hint,
                           std::optional<EHintType> hint = EHintType::ResourceInfo) {

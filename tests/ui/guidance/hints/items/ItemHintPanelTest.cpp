@@ -7,6 +7,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/core/CompositeDisposable.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
@@ -74,7 +75,11 @@ protected:
     }
 
     ItemHintPanel& Panel() { return scene.container.Resolve<ItemHintPanel>(); }
-    ItemHintPanelView& View() { return *Panel().GetView<ItemHintPanelView>(); }
+    ItemHintPanelView& View() {
+        auto* view = Panel().GetView<ItemHintPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
 
     // An item element of 80 by 80 with its lower-left corner at (100, 100) of the canvas, in the window.
     DuderoEntity& Element(const std::string& name, EUiType type = EUiType::Hint) {

@@ -5,6 +5,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/math/Quaternion.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/guidance/hints/panels/HintPanelTemplates.h"
@@ -31,7 +32,7 @@ protected:
     HintPanelTest() {
         HintHelper::ResetCache();
         // A 1920 by 1080 canvas with its origin at the lower-left corner.
-        auto& canvas = *scene.mainCanvas->GetBehaviour<RectTransform>();
+        auto& canvas = *scene.mainCanvas->GetBehaviourRef<RectTransform>();
         canvas.Pivot({0, 0});
         canvas.SizeDelta({1920, 1080});
         scene.engine.assets.RegisterTemplate(std::string(Ui::Hints::HintPanelAddress), [this](SceneObject& object) {
@@ -48,7 +49,11 @@ protected:
     }
 
     HintPanel& Panel() { return scene.container.Resolve<HintPanel>(); }
-    HintPanelView& View() { return *Panel().GetView<HintPanelView>(); }
+    HintPanelView& View() {
+        auto* view = Panel().GetView<HintPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
 
     // An element of 80 by 80 with its lower-left corner at (x, y) of the canvas.
     DuderoEntity& Element(float x, float y) {
@@ -69,11 +74,11 @@ protected:
         return object.AddBehaviour<Drawer>();
     }
     Platform::Vector2 PanelCorner() {
-        const auto corners = View().Owner().GetBehaviour<RectTransform>()->GetWorldCorners();
+        const auto corners = View().Owner().GetBehaviourRef<RectTransform>()->GetWorldCorners();
         return {corners[0].x, corners[0].y};
     }
     float ArrowAngle() {
-        const Platform::Quaternion rotation = View()._arrow.Get()->Owner().LocalRotation();
+        const Platform::Quaternion rotation = View()._arrow->Owner().LocalRotation();
         return std::abs(rotation.z) > 0.5f ? 180.0f : 0.0f;
     }
 
@@ -93,7 +98,7 @@ TEST_F(HintPanelTest, TheBoxIsPlacedTwoFramesOnWithTheArrowTowardsTheElementThen
         DuderoEntity& element = Element(100, c.y);
         Panel().Show(element, drawer);
         EXPECT_FLOAT_EQ(View().Alpha(), 0.0f);
-        EXPECT_EQ(drawer.Owner().Parent(), &View()._container.Get()->Owner());
+        EXPECT_EQ(drawer.Owner().Parent(), &View()._container->Owner());
         scene.Frames(3);
         EXPECT_NEAR(PanelCorner().x, c.corner.x, 1e-3);
         EXPECT_NEAR(PanelCorner().y, c.corner.y, 1e-3);

@@ -6,6 +6,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/Exception.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -77,7 +78,11 @@ protected:
 
     HorizontalHintPanel& Horizontal() { return scene.container.Resolve<HorizontalHintPanel>(); }
     TrackingHorizontalHintPanel& Tracking() { return scene.container.Resolve<TrackingHorizontalHintPanel>(); }
-    TrackingHorizontalHintPanelView& TrackingView() { return *Tracking().GetView<TrackingHorizontalHintPanelView>(); }
+    TrackingHorizontalHintPanelView& TrackingView() {
+        auto* view = Tracking().GetView<TrackingHorizontalHintPanelView>();
+        if (view == nullptr) throw Platform::Exception("the panel has no view");
+        return *view;
+    }
     DuderoEntity* Find(const std::string& name) {
         return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
     }
@@ -116,11 +121,13 @@ TEST_F(LabelHintPanelTest, TheElementsActiveFlagShowsAndHidesTheView) {
 }
 
 TEST_F(LabelHintPanelTest, AnEmptyKeyHidesTheLabelAndAKeyShowsIt) {
-    LabelHintPanelView& view = *Horizontal().GetView<LabelHintPanelView>();
-    Platform::Engine::SceneObject& label = view._text.Get()->Owner();
+    LabelHintPanelView* horizontal = Horizontal().GetView<LabelHintPanelView>();
+    ASSERT_NE(horizontal, nullptr);
+    LabelHintPanelView& view = *horizontal;
+    Platform::Engine::SceneObject& label = view._text->Owner();
     Horizontal().SetLabel("Hints.Craft", Ui::Styles::ETextType::GrayDBDBDB);
     EXPECT_TRUE(label.ActiveSelf());
-    EXPECT_EQ(view._colored.Get()->Type, Ui::Styles::ETextType::GrayDBDBDB);
+    EXPECT_EQ(view._colored->Type, Ui::Styles::ETextType::GrayDBDBDB);
     Horizontal().SetLabel("", Ui::Styles::ETextType::White);
     EXPECT_FALSE(label.ActiveSelf());
 }
@@ -168,7 +175,7 @@ TEST_F(LabelHintPanelTest, TheTrackingHideCutsRunningFadesOnlyForAShortPause) {
 
 TEST_F(LabelHintPanelTest, AShownHintIsPlacedBesideItsElementSixFramesLaterWithTheOffsets) {
     Platform::Engine::SceneObject& canvasObject = *scene.mainCanvas;
-    auto& canvasRect = *canvasObject.GetBehaviour<Platform::Ui::RectTransform>();
+    auto& canvasRect = *canvasObject.GetBehaviourRef<Platform::Ui::RectTransform>();
     canvasRect.Pivot({0, 0});
     canvasRect.SizeDelta({1920, 1080});
     Ui::Hints::HintHelper::ResetCache();
@@ -192,7 +199,7 @@ TEST_F(LabelHintPanelTest, AShownHintIsPlacedBesideItsElementSixFramesLaterWithT
     EXPECT_FLOAT_EQ(view.Alpha(), 0.0f);
     scene.Frames(2);
     // Right of the element, the arrow gap and the panel offset (0, 10) added; shown at once.
-    const auto corners = view.Owner().GetBehaviour<Platform::Ui::RectTransform>()->GetWorldCorners();
+    const auto corners = view.Owner().GetBehaviourRef<Platform::Ui::RectTransform>()->GetWorldCorners();
     EXPECT_NEAR(corners[0].x, 210.0f, 1e-3);
     EXPECT_NEAR(corners[0].y, 450.0f, 1e-3);
     EXPECT_FLOAT_EQ(view.Alpha(), 1.0f);
@@ -210,7 +217,9 @@ TEST_F(LabelHintPanelTest, AShowStopsTheTrackingHide) {
 }
 
 TEST_F(LabelHintPanelTest, ThePanelBlocksPointersOnlyWhenOpaqueEnoughAndInteractable) {
-    LabelHintPanelView& view = *Horizontal().GetView<LabelHintPanelView>();
+    LabelHintPanelView* horizontal = Horizontal().GetView<LabelHintPanelView>();
+    ASSERT_NE(horizontal, nullptr);
+    LabelHintPanelView& view = *horizontal;
     view.SetActive(true);
     const struct {
         float alpha;
@@ -223,7 +232,7 @@ TEST_F(LabelHintPanelTest, ThePanelBlocksPointersOnlyWhenOpaqueEnoughAndInteract
         Horizontal().IsInteractable(c.interactable);
         EXPECT_EQ(Horizontal().IsInteractable(), c.interactable);
         scene.Frames(1);
-        EXPECT_EQ(view._group.Get()->BlocksRaycasts(), c.blocks);
+        EXPECT_EQ(view._group->BlocksRaycasts(), c.blocks);
     }
 }
 

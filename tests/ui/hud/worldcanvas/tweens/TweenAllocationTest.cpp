@@ -34,8 +34,9 @@ TEST(TweenAllocation, FourRunningTracksAllocateNothingPerFrame) {
         auto& track = tween._curves.emplace_back();
         track._gameObject = part.GetRef();
         track._target = target;
-        track._valueStart = "a";
-        track._valueDestination = "b";
+        // Strings rather than literals: GCC 12 takes a literal's copy here for an overflow.
+        track._valueStart = std::string("a");
+        track._valueDestination = std::string("b");
     }
     int ends = 0;
     tween.Subscribe([&ends] { ++ends; });

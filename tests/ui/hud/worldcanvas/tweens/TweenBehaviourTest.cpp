@@ -45,7 +45,7 @@ struct TweenScene : ::testing::Test {
         return track;
     }
     Platform::Engine::SceneObject& ObjectOf(std::size_t track) { return *tween._curves[track]._gameObject.Get(); }
-    float AlphaOf(std::size_t track) { return ObjectOf(track).GetBehaviour<Platform::Ui::CanvasGroup>()->Alpha(); }
+    float AlphaOf(std::size_t track) { return ObjectOf(track).GetBehaviourRef<Platform::Ui::CanvasGroup>()->Alpha(); }
 
     Platform::Engine::EngineTime time;
     Platform::Engine::SceneHost host;
@@ -145,7 +145,7 @@ TEST_F(TweenScene, VectorTracksBlendTheirNamedValues) {
     EXPECT_FLOAT_EQ(at.z, 0.0f);
     EXPECT_FLOAT_EQ(ObjectOf(1).LocalScale().x, 50.0f);
     EXPECT_FLOAT_EQ(ObjectOf(1).LocalScale().z, 2.0f);
-    const Platform::Color color = ObjectOf(2).GetBehaviour<Platform::Ui::Image>()->GetColor();
+    const Platform::Color color = ObjectOf(2).GetBehaviourRef<Platform::Ui::Image>()->GetColor();
     EXPECT_FLOAT_EQ(color.a, 0.5f);
     EXPECT_FLOAT_EQ(color.r, 1.0f); // red, green and blue stay
 }

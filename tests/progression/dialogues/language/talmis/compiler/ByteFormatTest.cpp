@@ -105,7 +105,8 @@ TEST(TalmisByteFormatTest, ATextReadManyTimesComesBackWholeEveryTime) {
     const std::string name = "a_name_longer_than_sixteen";
     for (const int fillers : {0, 300}) {
         Kinds tokens;
-        for (int i = 0; i < fillers; ++i) tokens.push_back({Token::Identifier, "w" + std::to_string(i)});
+        for (int i = 0; i < fillers; ++i)
+            tokens.push_back({Token::Identifier, std::string("w").append(std::to_string(i))});
         for (int i = 0; i < 4; ++i) {
             tokens.push_back({Token::Text, line});
             tokens.push_back({Token::Identifier, name});

@@ -20,6 +20,7 @@
 #include "services/analytics/statistics/IStatistics.h"
 #include "world/stations/databases/FreeBoostDatabase.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -214,7 +215,7 @@ TEST_F(SceneVerbs, EveryVerbRunsFromADialogueScript) {
     EXPECT_EQ(Counter("Npc.Ellie.Talk") - talks, 1.0);
     const auto& boosts = containers.Project()->Resolve<Stations::IFreeBoostDatabase>().All();
     ASSERT_NE(boosts.Find(Blueprints::BlueprintId("Blueprint.Campfire")), nullptr);
-    EXPECT_EQ(*boosts.Find(Blueprints::BlueprintId("Blueprint.Campfire")), 1);
+    EXPECT_THAT(boosts.Find(Blueprints::BlueprintId("Blueprint.Campfire")), ::testing::Pointee(1));
 }
 
 // The City's library holds every verb whose row binds, under its script name; the general verbs and
