@@ -15,9 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -98,9 +96,9 @@ protected:
         if (!std::filesystem::exists(copy))
             std::filesystem::copy(VARNHOLT_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
         const std::filesystem::path file = copy / table;
-        std::ifstream in(file);
-        nlohmann::json rows = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-        in.close();
+        const Platform::Result<std::string> text = Platform::Engine::Files::ReadWhole(file);
+        EXPECT_TRUE(text.Ok()) << file;
+        nlohmann::json rows = nlohmann::json::parse(text.Ok() ? text.Value() : std::string("null"));
         edit(rows);
         EXPECT_TRUE(Platform::Engine::Files::WriteAtomically(file, rows.dump(1)).Ok());
         return copy;

@@ -672,7 +672,7 @@ TEST_F(ScriptPlayerTest, TheLevelUpWindowShowsTheLevelAndItsOkLeadsToTheMutation
         << Last();
     const auto* view = gameplay->Resolve<Ui::Hud::LevelUpPanel>().GetView<Ui::Hud::LevelUpPanelView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->Level.Get()->Text(), "2");
+    EXPECT_EQ(view->Level->Text(), "2");
     EXPECT_TRUE(Play("tap Root.LevelUp.LevelUpPanel.OkButton\nwait-until element Root.LevelUp inactive 5\n"
                      "wait-until element Root.PlayerMutation active 5"))
         << Last();

@@ -139,8 +139,7 @@ protected:
         DuderoEntity* button = Element(AttackButton);
         EXPECT_NE(button, nullptr);
         if (button == nullptr) return nullptr;
-        auto* widget =
-            button->rectTransform().Reference.Get()->Owner().GetBehaviour<Dudero::DraggableWithSelectableWidget>();
+        auto* widget = button->rectTransform().Reference->Owner().GetBehaviour<Dudero::DraggableWithSelectableWidget>();
         EXPECT_NE(widget, nullptr);
         return widget;
     }
@@ -363,9 +362,9 @@ TEST_F(TurretCity, TheCloseButtonEndsTheTurretCommandAndHandsThePlayScreenBack) 
     EXPECT_EQ(std::find(states.begin(), states.end(), EHumanState::Turret), states.end())
         << "the turret command is over";
     // The player's body is its own again, and the joystick moves it.
-    Platform::Engine::SceneObject* body = &player->behaviour().Component.Get()->Owner();
+    Platform::Engine::SceneObject* body = &player->behaviour().Component->Owner();
     if (structure->hasBehaviour() && structure->behaviour().Component.Get() != nullptr) {
-        EXPECT_NE(body->Parent(), &structure->behaviour().Component.Get()->Owner());
+        EXPECT_NE(body->Parent(), &structure->behaviour().Component->Owner());
     }
     // The play screen's joystick shows again, and the player's next tap on the turret mans it again.
     ASSERT_TRUE(Play("wait-until element Root.Hud.MoveJoystickPanel.Joystick active 2\n")) << Last();

@@ -78,9 +78,9 @@ protected:
         if (item) element.AddItemId(Zelk::Storekeeper::ItemId(*item));
         return element;
     }
-    static std::string Text(const Platform::Engine::Ref<Platform::Ui::Label>& label) { return label.Get()->Text(); }
+    static std::string Text(const Platform::Engine::Ref<Platform::Ui::Label>& label) { return label->Text(); }
     static bool Shown(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object) {
-        return object.Get()->ActiveSelf();
+        return object->ActiveSelf();
     }
 
     Support::Windows::PanelScene scene;

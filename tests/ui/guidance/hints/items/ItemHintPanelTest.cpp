@@ -103,7 +103,7 @@ protected:
         const auto corners = View().Owner().GetBehaviour<RectTransform>()->GetWorldCorners();
         return {corners[0].x, corners[0].y};
     }
-    bool BlocksTouches() { return View()._group.Get()->BlocksRaycasts(); }
+    bool BlocksTouches() { return View()._group->BlocksRaycasts(); }
 
     Support::Windows::PanelScene scene{0.05};
     DuderoEntity* window = nullptr;
@@ -128,7 +128,7 @@ TEST_F(ItemHintPanelTest, AHintInAnInactiveWindowIsLetGoAndNothingShows) {
     EXPECT_FALSE(element.isHint());
     EXPECT_EQ(Panel().Target(), InstanceId::None());
     EXPECT_FALSE(View().Owner().ActiveSelf());
-    EXPECT_NE(body->Owner().Parent(), &View()._container.Get()->Owner());
+    EXPECT_NE(body->Owner().Parent(), &View()._container->Owner());
 }
 
 TEST_F(ItemHintPanelTest, TheBodyIsPlacedOverTwoFramesWhileInvisibleThenFadesIn) {
@@ -136,7 +136,7 @@ TEST_F(ItemHintPanelTest, TheBodyIsPlacedOverTwoFramesWhileInvisibleThenFadesIn)
     Panel().Show(element, *body);
     EXPECT_EQ(Panel().Target(), element.id().Value);
     EXPECT_TRUE(View().Owner().ActiveSelf());
-    EXPECT_EQ(body->Owner().Parent(), &View()._container.Get()->Owner());
+    EXPECT_EQ(body->Owner().Parent(), &View()._container->Owner());
     EXPECT_TRUE(BlocksTouches());
     scene.Frames(1);
     EXPECT_FLOAT_EQ(View().Alpha(), 0.0f);
@@ -144,7 +144,7 @@ TEST_F(ItemHintPanelTest, TheBodyIsPlacedOverTwoFramesWhileInvisibleThenFadesIn)
     // Above the element, the arrow's room between, kept off the canvas's left edge.
     EXPECT_NEAR(PanelCorner().x, 30.0f, 1e-3);
     EXPECT_NEAR(PanelCorner().y, 210.0f, 1e-3);
-    EXPECT_EQ(View()._container.Get()->Size(), (Platform::Vector2{300, 200}));
+    EXPECT_EQ(View()._container->Size(), (Platform::Vector2{300, 200}));
     scene.Frames(2); // 0.1 s into the fade
     EXPECT_GT(View().Alpha(), 0.0f);
     EXPECT_LT(View().Alpha(), 1.0f);
@@ -203,7 +203,7 @@ TEST_F(ItemHintPanelTest, EitherCloseButtonLetsTheShownHintGo) {
     DuderoEntity& element = Element("Rags");
     element.isHint(true);
     (void)Panel().Hide();
-    View()._closeButton.Get()->Click();
+    View()._closeButton->Click();
     EXPECT_TRUE(element.isHint());
 }
 
