@@ -197,7 +197,7 @@ TEST(DebugAnalyticsController, RendersEveryFlushForTheDebugScreensBeforeSendingI
     EXPECT_EQ(sent[0].Name, "A.B.C");
     const auto* p2 = sent[0].Parameters.Find("p");
     ASSERT_NE(p2, nullptr);
-    EXPECT_THAT(p2->Text(), ::testing::Pointee("5")); // a copy: the builder's own map was emptied
+    EXPECT_THAT(p2->Text(), ::testing::Pointee(std::string("5"))); // a copy: the builder's own map was emptied
     EXPECT_NE(sent[0].Stacktrace.find("AnalyticsControllerTest.cpp"), std::string::npos) << sent[0].Stacktrace;
     EXPECT_EQ(b.provider.calls.size(), 2u);
 

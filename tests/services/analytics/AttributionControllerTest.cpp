@@ -85,7 +85,7 @@ TEST_F(Attribution, FlushWithNothingPendingAndAMissingStoredValueAreRefusedWithT
     // The forgiving form leaves the parameters as they were.
     attribution.SetParameter("p", "1").TryRetrieveValue("Missing", "p", true).TryRetrieveValue("Missing", "q", true);
     EXPECT_EQ(attribution.Parameters().Count(), 1u);
-    EXPECT_THAT(attribution.Parameters().Find("p"), ::testing::Pointee("1"));
+    EXPECT_THAT(attribution.Parameters().Find("p"), ::testing::Pointee(std::string("1")));
 }
 
 TEST_F(Attribution, CreatingOverAPendingEventIsLoggedByNameAndRefusedWithATable) {

@@ -264,7 +264,7 @@ TEST_F(MapTaps, ThePlayersLocationShowsItsCoverFliesTheCameraThereAndIsAskedForH
     ASSERT_NE(cover.Parts().LocationLoading.Get(), nullptr);
     Zelk::LocationLoadingScreenBehaviour& loading = *cover.Parts().LocationLoading.Get();
     ASSERT_NE(loading.LocationBackground.Get(), nullptr);
-    const auto* sprite = loading.LocationBackground->GetSprite();
+    const auto sprite = loading.LocationBackground->GetSprite();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->Name(), "Location.City.Preview");
     ASSERT_NE(cover.Parts().LoadingContainer.Get(), nullptr);

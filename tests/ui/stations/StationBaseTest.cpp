@@ -494,7 +494,7 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
                                                 "Blueprint.Cloth.Backpack.Basic", "Blueprint.GrilledMeat"}));
     EXPECT_EQ(filter.Filters.Value().size(), 5u);
     panelModel.Open(BlueprintId("Blueprint.Rope"));
-    const auto* value2 = craft.Blueprint.Value();
+    const auto value2 = craft.Blueprint.Value();
     ASSERT_NE(value2, nullptr);
     EXPECT_EQ(value2->Blueprint->Id.Value(), "Blueprint.Rope");
     EXPECT_FALSE(value2->IsNew);
@@ -572,7 +572,7 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
     auto& filter = gameplay->Resolve<Stations::Ui::FilterPanelPresenter>();
     auto& craft = gameplay->Resolve<Stations::Ui::BlueprintCraftPresenter>();
-    const auto* value3 = panel.Selected.Value();
+    const auto value3 = panel.Selected.Value();
     ASSERT_NE(value3, nullptr);
     EXPECT_EQ(value3->Blueprint->Id.Value(), "Blueprint.Rope");
     EXPECT_EQ(craft.Blueprint.Value(), panel.Selected.Value());
@@ -721,7 +721,7 @@ TEST_F(StationBase, APopupsBlueprintLinkOpensTheBlueprintsWindowAtTheItemsRecipe
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isActive());
     auto& panel = gameplay->Resolve<Stations::Ui::BlueprintsPanelPresenter>();
-    const auto* value4 = panel.Selected.Value();
+    const auto value4 = panel.Selected.Value();
     ASSERT_NE(value4, nullptr);
     EXPECT_EQ(value4->Blueprint->Id.Value(), "Blueprint.Rope");
 }

@@ -195,7 +195,7 @@ TEST_F(Markers, TheIncidentSignShowsTheIncidentsIconAndKeepsItsPictureWithoutOne
     world.Incident("Incident.Nest", "Incident.Nest.Icon");
     forest.AddIncident(Ecs::Incidents::IncidentId("Incident.Nest"));
     marker.OnRefresh(forest, scene);
-    const auto* sprite = view.IncidentIcon->GetSprite();
+    const auto sprite = view.IncidentIcon->GetSprite();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->Name(), "Incident.Nest.Icon");
 

@@ -550,10 +550,10 @@ TEST_F(Presets, APresetTheContentNoLongerHasIsResetToTheFirstWithAWarning) {
     MapEntity& camp = Location("Location.Camp", Ecs::Maps::EMapPointType::Point);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Saves::MapPresetSave save;
-        save.List.push_back({"Location.Forest", c.current, c.next});
-        save.List.push_back({"Location.Camp", "Location.Camp.A", "Location.Camp.A"});
-        data.SetObject(Saves::MapPresetSave::Key, save);
+        Saves::MapPresetSave record;
+        record.List.push_back({"Location.Forest", c.current, c.next});
+        record.List.push_back({"Location.Camp", "Location.Camp.A", "Location.Camp.A"});
+        data.SetObject(Saves::MapPresetSave::Key, record);
         Platform::LogCapture capture;
         load.Initialize();
         EXPECT_EQ(forest.preset().Name, c.expectedCurrent);

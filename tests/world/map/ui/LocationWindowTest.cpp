@@ -366,7 +366,7 @@ TEST_F(LocationWindowTest, EnteringShowsTheCoverWithTheLocationAndThePlayersNeed
     Location("Location.Forest").ReplaceDanger(3);
     Start();
     Enter().Open("Location.Forest");
-    const auto* sprite = loadingScreen->LocationBackground->GetSprite();
+    const auto sprite = loadingScreen->LocationBackground->GetSprite();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->Name(), "Location.Forest.Preview");
     EXPECT_FLOAT_EQ(loadingScreen->LocationBackground->GetRectTransform().AnchoredPosition().y, 12.5f);
