@@ -99,7 +99,7 @@ private:
     Platform::Tasks::MainThreadScheduler* _scheduler = nullptr;
     const Platform::Engine::ITime* _time = nullptr;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _visual;
-    Platform::Ecs::EntityRef<StructureEntity> _structure{"LootAnimatorBehaviour"};
+    Platform::Ecs::EntityRef<StructureEntity> _structure{"LootAnimatorBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     std::uint64_t _destroyToken = 0;
     Platform::Tasks::CancellationSource _lifetime;
     std::uint32_t _flight = 0; // a new spawn ends the flight before it

@@ -8,16 +8,25 @@
 
 namespace Platform::Ecs {
 
+// What a reference does when the entity it holds is destroyed.
+enum class EOnDestroyed : unsigned char {
+    // It keeps holding it: the destroyed entity reads as such (isEnabled()) until it is let go.
+    Keep,
+    // It lets it go at once and reads as null: for a holder that outlives its context's reset (a
+    // panel, a scene behaviour), which must not keep the context from being emptied.
+    LetGo,
+};
+
 // Holds one entity retained under its own owner identity for as long as it holds it, so an entity
 // kept across frames or suspension points can be destroyed but never go back to its context and
-// come out again as someone else. The moment the held entity is destroyed it is let go and the
-// reference reads as null: a holder that outlives its context's reset (a panel, a pool, a scene
-// behaviour) must not keep the context from being emptied. An entity given after it was destroyed
-// is held as it is (it reads as such, isEnabled()) until the reference lets go of it.
+// come out again as someone else. A held entity that was destroyed reads as such (isEnabled()),
+// unless the reference was made to let go of it then (EOnDestroyed::LetGo). An entity given after it
+// was destroyed is held as it is until the reference lets go of it.
 template <typename TEntity>
 class EntityRef {
 public:
-    explicit EntityRef(std::string ownerName) : _owner(std::move(ownerName)) {}
+    explicit EntityRef(std::string ownerName, EOnDestroyed onDestroyed = EOnDestroyed::Keep)
+        : _owner(std::move(ownerName)), _letGo(onDestroyed == EOnDestroyed::LetGo) {}
     EntityRef(std::string ownerName, TEntity* entity) : _owner(std::move(ownerName)) { Reset(entity); }
     EntityRef(const EntityRef&) = delete;
     EntityRef& operator=(const EntityRef&) = delete;
@@ -29,7 +38,7 @@ public:
         if (entity != nullptr) entity->Retain(&_owner);
         TEntity* previous = std::exchange(_entity, entity);
         const std::uint64_t previousToken = std::exchange(_destroyed, 0);
-        if (entity != nullptr && entity->isEnabled())
+        if (_letGo && entity != nullptr && entity->isEnabled())
             _destroyed = entity->OnDestroyEntity().Subscribe([this](auto*) { Reset(); });
         if (previous != nullptr) {
             if (previousToken != 0) previous->OnDestroyEntity().Unsubscribe(previousToken);
@@ -51,6 +60,7 @@ public:
 
 private:
     EntityOwner _owner;
+    bool _letGo = false;
     TEntity* _entity = nullptr;
     // The subscription to the held entity's destruction; 0 when none.
     std::uint64_t _destroyed = 0;

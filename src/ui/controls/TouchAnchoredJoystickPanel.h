@@ -165,7 +165,7 @@ private:
     void Move(const Platform::Ui::PointerEventData& data);
     void Selected(bool value);
 
-    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"Joystick panel"};
+    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"Joystick panel", Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Vector2 _position;
     bool _isDrag = false;
     bool _isBlocked = false;

@@ -83,12 +83,27 @@ TEST(Ownership, OwnersCountWhatTheyRetainAndAreNamed) {
     EXPECT_EQ(keeper.retainedEntities(), 0);
 }
 
-// A holder that outlives its context's reset (a panel, a pool, a scene behaviour) must not keep the
-// context from being emptied: the reference lets go the moment its entity is destroyed, and the
-// object may be handed out again, never through the reference.
-TEST(EntityRef, LetsGoTheMomentItsEntityIsDestroyed) {
+TEST(EntityRef, KeepsADestroyedEntityFromBeingReusedUntilItLetsGo) {
     TestContext context;
     EntityRef<TestEntity> held("loader");
+    TestEntity* entity = context.CreateEntity();
+    held = entity;
+    entity->Destroy();
+    TestEntity* next = context.CreateEntity();
+    EXPECT_NE(next, entity); // the held object is not handed out again
+    EXPECT_FALSE(held->isEnabled());
+    EXPECT_EQ(context.retainedEntitiesCount(), 1);
+    held.Reset();
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(context.CreateEntity(), entity); // now it may be
+}
+
+// A holder that outlives its context's reset (a panel, a scene behaviour) must not keep the context
+// from being emptied: made so, the reference lets go the moment its entity is destroyed, and the
+// object may be handed out again, never through the reference.
+TEST(EntityRef, MadeToLetGoItLetsGoTheMomentItsEntityIsDestroyed) {
+    TestContext context;
+    EntityRef<TestEntity> held("loader", Platform::Ecs::EOnDestroyed::LetGo);
     TestEntity* entity = context.CreateEntity();
     held.Reset(entity);
     EXPECT_TRUE(entity->IsRetainedBy(&held.owner()));

@@ -107,8 +107,8 @@ protected:
 
 private:
     ICellDrawerPool& _cellDrawerPool;
-    Platform::Ecs::EntityRef<StorekeeperEntity> _container{"ContainerDrawerPanel"};
-    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"ContainerDrawerPanel"};
+    Platform::Ecs::EntityRef<StorekeeperEntity> _container{"ContainerDrawerPanel", Platform::Ecs::EOnDestroyed::LetGo};
+    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"ContainerDrawerPanel", Platform::Ecs::EOnDestroyed::LetGo};
     std::function<void()> _onRefresh;
     Zelk::Storekeeper::ContainerRefreshSignalHandler* _refreshes = nullptr;
     // Lets the panel's element tell that this panel is gone.

@@ -94,7 +94,7 @@ private:
     std::string _dialogue;
     std::string _node;
     bool _use = false;
-    Platform::Ecs::EntityRef<DeferredMessageEntity> _deferred{"DialoguePanel"};
+    Platform::Ecs::EntityRef<DeferredMessageEntity> _deferred{"DialoguePanel", Platform::Ecs::EOnDestroyed::LetGo};
     bool _initialized = false;
 };
 

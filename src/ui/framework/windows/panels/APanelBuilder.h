@@ -80,7 +80,7 @@ private:
     Platform::Tasks::Task<> Hiding();
     IElementsPanelView& LoadedView() const;
 
-    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"Panel builder"};
+    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"Panel builder", Platform::Ecs::EOnDestroyed::LetGo};
     bool _isVisible = false;
     Platform::Engine::Ref<IElementsPanelView> _view;
     bool _loading = false;
