@@ -1,8 +1,10 @@
 #include "startup/MainBootstrap.h"
 
 #include "platform/core/Exception.h"
+#include "services/logging/D.h"
 
 #include <exception>
+#include <string>
 
 namespace Ecs::Bootstrap {
 
@@ -84,17 +86,18 @@ void MainBootstrap::Dispose() {
     for (std::size_t i = 0; i < _disposables.size(); ++i) _disposables[i]->Dispose();
     _feature.DeactivateReactiveSystems();
     _feature.ClearReactiveSystems();
-    // One context's failure must not keep the others from being emptied; the first is passed on
-    // once all are, so an entity still held when the container goes fails its owner's run.
-    std::exception_ptr first;
+    // One context's failure must not keep the others from being emptied. An entity something still
+    // holds (a view or a tree of a scene that outlives its context) is named with its holder as a
+    // warning; it does not stop the scene change or the quit.
+    std::string failures;
     for (Platform::Ecs::IContext* context : _contexts) {
         try {
             context->Reset();
-        } catch (...) {
-            if (!first) first = std::current_exception();
+        } catch (const std::exception& error) {
+            failures += failures.empty() ? error.what() : std::string("; ") + error.what();
         }
     }
-    if (first) std::rethrow_exception(first);
+    if (!failures.empty()) D::Warning("[MainBootstrap] Contexts left with held entities: " + failures);
 }
 
 } // namespace Ecs::Bootstrap

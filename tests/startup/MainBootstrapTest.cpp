@@ -5,6 +5,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Shared/SharedContext.h"
+#include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/engine/Application.h"
@@ -175,9 +176,9 @@ TEST(MainBootstrap, AFailingResetStillResumesAndPassesTheFailureOn) {
     EXPECT_FLOAT_EQ(world.time.TimeScale(), 1.0f);
 }
 
-// An entity still held when its container goes is the holder's fault, and the run must hear of it:
-// every context is emptied first, then the first failure goes on, naming who holds what.
-TEST(MainBootstrap, DisposeEmptiesEveryContextThenPassesOnTheFirstFailureNamingTheHolder) {
+// An entity still held when its container goes is named with its holder, never swallowed: every
+// context is emptied first, then one warning names what each still holds.
+TEST(MainBootstrap, DisposeEmptiesEveryContextThenWarnsNamingEachHolder) {
     World world;
     ItemsContext items;
     GameEntity* held = world.game.CreateEntity();
@@ -191,15 +192,15 @@ TEST(MainBootstrap, DisposeEmptiesEveryContextThenPassesOnTheFirstFailureNamingT
     auto runner = world.Runner({&a}, {}, {}, {&world.game, &items});
     runner->Initialize();
     g_log.clear();
-    std::string failure;
-    try {
-        runner->Dispose();
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    EXPECT_NE(failure.find("Context 'Game' still has 1 retained entities"), std::string::npos) << failure;
-    EXPECT_NE(failure.find("by LeftBehindPanel"), std::string::npos) << failure;
-    EXPECT_EQ(failure.find("SecondHolder"), std::string::npos) << "the first failure, not the last: " << failure;
+    Platform::LogCapture capture;
+    EXPECT_NO_THROW(runner->Dispose());
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Warning), 1u);
+    std::string warning;
+    for (const auto& line : capture.Lines())
+        if (line.level == Platform::ELogLevel::Warning) warning = line.text;
+    EXPECT_NE(warning.find("Context 'Game' still has 1 retained entities"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("by LeftBehindPanel"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("by SecondHolder"), std::string::npos) << warning;
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.dispose"}));
     EXPECT_EQ(items.count(), 0); // emptied after the failing Game context
     EXPECT_FALSE(heldItem->isEnabled());

@@ -27,7 +27,10 @@ class EntityRef {
 public:
     explicit EntityRef(std::string ownerName, EOnDestroyed onDestroyed = EOnDestroyed::Keep)
         : _owner(std::move(ownerName)), _letGo(onDestroyed == EOnDestroyed::LetGo) {}
-    EntityRef(std::string ownerName, TEntity* entity) : _owner(std::move(ownerName)) { Reset(entity); }
+    EntityRef(std::string ownerName, TEntity* entity, EOnDestroyed onDestroyed = EOnDestroyed::Keep)
+        : _owner(std::move(ownerName)), _letGo(onDestroyed == EOnDestroyed::LetGo) {
+        Reset(entity);
+    }
     EntityRef(const EntityRef&) = delete;
     EntityRef& operator=(const EntityRef&) = delete;
     ~EntityRef() { Reset(); }

@@ -53,10 +53,11 @@ public:
 private:
     struct Row {
         std::unique_ptr<ArenaRewardPresenter> Presenter;
-        Platform::Ecs::EntityRef<DuderoEntity> Element{"ArenaRewardPresenterFactory"};
+        Platform::Ecs::EntityRef<DuderoEntity> Element{"ArenaRewardPresenterFactory",
+                                                       Platform::Ecs::EOnDestroyed::LetGo};
     };
 
-    Platform::Ecs::EntityRef<DuderoEntity> _parent{"ArenaRewardPresenterFactory"};
+    Platform::Ecs::EntityRef<DuderoEntity> _parent{"ArenaRewardPresenterFactory", Platform::Ecs::EOnDestroyed::LetGo};
     std::vector<std::unique_ptr<Row>> _rows;
 };
 

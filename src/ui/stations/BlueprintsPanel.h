@@ -120,7 +120,7 @@ public:
 
 private:
     std::string _parentName;
-    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"BlueprintCraftButtonDrawer"};
+    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"BlueprintCraftButtonDrawer", Platform::Ecs::EOnDestroyed::LetGo};
     BlueprintElementPtr _blueprint;
     Dudero::MutableProperty<BlueprintElementPtr>* _onSelect = nullptr;
     Platform::Engine::Ref<BlueprintCraftButtonView> _view;
@@ -193,7 +193,7 @@ private:
     std::stack<BlueprintCraftButtonDrawer*, std::vector<BlueprintCraftButtonDrawer*>> _pool;
     std::vector<Zelk::PooledScrollList::IElementDrawer<BlueprintElement>*> _active;
     std::shared_ptr<Platform::CompositeDisposable> _disposable;
-    Platform::Ecs::EntityRef<DuderoEntity> _parent{"BlueprintsScrollRectMediator"};
+    Platform::Ecs::EntityRef<DuderoEntity> _parent{"BlueprintsScrollRectMediator", Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Engine::SceneObject* _container = nullptr;
     Platform::Engine::Ref<BlueprintPooledScrollRectBehaviour> _list;
 };

@@ -92,7 +92,7 @@ private:
 
     EState _state = EState::New;
     bool _isVisible = false;
-    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"Window"};
+    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"Window", Platform::Ecs::EOnDestroyed::LetGo};
     std::vector<IPanelBuilder*> _builders;
     Platform::Di::Container* _container = nullptr;
     DuderoContext* _dudero = nullptr;

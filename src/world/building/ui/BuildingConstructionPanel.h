@@ -197,7 +197,8 @@ private:
     const BuildingItem& Row(std::int32_t index) const;
 
     std::vector<Zelk::PooledScrollList::IElementDrawer<BuildingItem>*> _active;
-    Platform::Ecs::EntityRef<DuderoEntity> _parent{"BuildingConstructionScrollRectMediator"};
+    Platform::Ecs::EntityRef<DuderoEntity> _parent{"BuildingConstructionScrollRectMediator",
+                                                   Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Engine::SceneObject* _container = nullptr;
     Platform::Engine::Ref<BuildingConstructionPooledScrollRectBehaviour> _list;
 };

@@ -113,7 +113,7 @@ public:
     std::string Id;
 
 private:
-    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"BuildingRecipeItem"};
+    Platform::Ecs::EntityRef<DuderoEntity> _uiElement{"BuildingRecipeItem", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A new card, with a new copy of the card template, under the parent.

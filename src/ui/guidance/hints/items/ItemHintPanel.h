@@ -63,7 +63,7 @@ private:
     // The panel beside the element, on the vertical axis.
     void ShowHorizontal(const DuderoEntity& element);
 
-    Platform::Ecs::EntityRef<DuderoEntity> _target{"ItemHintPanelView"};
+    Platform::Ecs::EntityRef<DuderoEntity> _target{"ItemHintPanelView", Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Tasks::Task<> _placing;
     // Cancelled when the placement stops; a new one per show.
     std::unique_ptr<Platform::Tasks::CancellationSource> _placement;

@@ -111,7 +111,7 @@ private:
     Platform::Tasks::Task<> Place(Platform::Engine::Ref<Ui::Inventory::AUiDrawerBehaviour> drawer,
                                   std::uint64_t showing);
 
-    Platform::Ecs::EntityRef<DuderoEntity> _element{"HintPanel"};
+    Platform::Ecs::EntityRef<DuderoEntity> _element{"HintPanel", Platform::Ecs::EOnDestroyed::LetGo};
     // Grows with each show, so a placement under way for an earlier one stops.
     std::uint64_t _showing = 0;
     Platform::Tasks::Task<> _placing;
@@ -199,7 +199,7 @@ private:
     Platform::Tasks::Task<> Place(Platform::Engine::Ref<Ui::Inventory::AUiDrawerBehaviour> drawer,
                                   Platform::Tasks::CancellationToken token, std::uint64_t showing);
 
-    Platform::Ecs::EntityRef<DuderoEntity> _element{"LabelHintPanel"};
+    Platform::Ecs::EntityRef<DuderoEntity> _element{"LabelHintPanel", Platform::Ecs::EOnDestroyed::LetGo};
     std::uint64_t _showing = 0;
     Platform::Tasks::Task<> _placing;
     Platform::Tasks::CancellationSource _placement;
