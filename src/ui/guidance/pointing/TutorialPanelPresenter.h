@@ -22,8 +22,7 @@ class HeldElement {
 public:
     HeldElement() = default;
     explicit HeldElement(DuderoEntity* element)
-        : _ref(element != nullptr ? std::make_shared<Platform::Ecs::EntityRef<DuderoEntity>>(
-                                        "HeldElement", element, Platform::Ecs::EOnDestroyed::LetGo)
+        : _ref(element != nullptr ? std::make_shared<Platform::Ecs::EntityRef<DuderoEntity>>("HeldElement", element)
                                   : nullptr) {}
 
     // The element while it is alive, else null.
