@@ -108,8 +108,8 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
     if (TryPreviousSave()) return ExitFailed;
     bool played = started && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
     if (_stopping) played = StopOnSignal();
-    // Everything the run built goes inside the run: an entity still held when its container goes,
-    // or an error logged on the way, fails the run rather than a destructor after the exit code.
+    // Everything the run built goes inside the run: a container whose going fails, or an error logged
+    // on the way, fails the run rather than a destructor after the exit code.
     const std::string loggedBefore = _loggedError;
     if (const Platform::Result<> released = _containers.Release(); !released) {
         Step(released.Error());
