@@ -70,6 +70,15 @@ rows=$(awk '
   exit 2
 }
 
+# Every shipped script has its row.
+for shipped in content/scripts/*.script; do
+  name=$(basename "$shipped")
+  grep -q "^| \`$name\` |" <<<"$rows" || {
+    echo "play-all: $name has no row in the table of $table" >&2
+    exit 2
+  }
+done
+
 declare -A state # a played script's data folder, or "failed"
 passed=0
 failed=0
