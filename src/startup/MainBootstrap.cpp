@@ -86,9 +86,18 @@ void MainBootstrap::Dispose() {
     for (std::size_t i = 0; i < _disposables.size(); ++i) _disposables[i]->Dispose();
     _feature.DeactivateReactiveSystems();
     _feature.ClearReactiveSystems();
-    // One context's failure must not keep the others from being emptied. An entity something still
-    // holds (a view or a tree of a scene that outlives its context) is named with its holder as a
-    // warning; it does not stop the scene change or the quit.
+    // Every context is emptied before any is checked: an entity of one context may be held by a
+    // component of another (a tree's blackboard in the state machines' context holding its creature),
+    // which lets go only once its own entity is destroyed. An entity still held after that is a
+    // holder that outlives the scene's contexts: named with its holder as an error (the quit's run
+    // fails on it), while the scene change or the quit goes on.
+    for (Platform::Ecs::IContext* context : _contexts) {
+        try {
+            context->DestroyAllEntities();
+        } catch (const std::exception&) {
+            // Checked below, once every context is empty.
+        }
+    }
     std::string failures;
     for (Platform::Ecs::IContext* context : _contexts) {
         try {
@@ -97,7 +106,7 @@ void MainBootstrap::Dispose() {
             failures += failures.empty() ? error.what() : std::string("; ") + error.what();
         }
     }
-    if (!failures.empty()) D::Warning("[MainBootstrap] Contexts left with held entities: " + failures);
+    if (!failures.empty()) D::Error("[MainBootstrap] Contexts left with held entities: " + failures);
 }
 
 } // namespace Ecs::Bootstrap

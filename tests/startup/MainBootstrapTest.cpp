@@ -177,8 +177,8 @@ TEST(MainBootstrap, AFailingResetStillResumesAndPassesTheFailureOn) {
 }
 
 // An entity still held when its container goes is named with its holder, never swallowed: every
-// context is emptied first, then one warning names what each still holds.
-TEST(MainBootstrap, DisposeEmptiesEveryContextThenWarnsNamingEachHolder) {
+// context is emptied first, then one error names what each still holds.
+TEST(MainBootstrap, DisposeEmptiesEveryContextThenLogsAnErrorNamingEachHolder) {
     World world;
     ItemsContext items;
     GameEntity* held = world.game.CreateEntity();
@@ -194,10 +194,11 @@ TEST(MainBootstrap, DisposeEmptiesEveryContextThenWarnsNamingEachHolder) {
     g_log.clear();
     Platform::LogCapture capture;
     EXPECT_NO_THROW(runner->Dispose());
-    ASSERT_EQ(capture.Count(Platform::ELogLevel::Warning), 1u);
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 0u);
     std::string warning;
     for (const auto& line : capture.Lines())
-        if (line.level == Platform::ELogLevel::Warning) warning = line.text;
+        if (line.level == Platform::ELogLevel::Error) warning = line.text;
     EXPECT_NE(warning.find("Context 'Game' still has 1 retained entities"), std::string::npos) << warning;
     EXPECT_NE(warning.find("by LeftBehindPanel"), std::string::npos) << warning;
     EXPECT_NE(warning.find("by SecondHolder"), std::string::npos) << warning;
@@ -206,6 +207,28 @@ TEST(MainBootstrap, DisposeEmptiesEveryContextThenWarnsNamingEachHolder) {
     EXPECT_FALSE(heldItem->isEnabled());
     held->Release(&owner);
     heldItem->Release(&second);
+}
+
+// An entity held by an entity of a context emptied after its own (a tree's blackboard in another
+// context holding its creature) is let go as that one is destroyed: no context is checked before
+// every one is empty.
+TEST(MainBootstrap, DisposeChecksNoContextBeforeEveryContextIsEmpty) {
+    World world;
+    ItemsContext items;
+    GameEntity* creature = world.game.CreateEntity();
+    Platform::Ecs::EntityOwner board("Blackboard");
+    creature->Retain(&board);
+    ItemsEntity* holder = items.CreateEntity();
+    holder->OnDestroyEntity().Subscribe([&](auto*) { creature->Release(&board); });
+    auto runner = world.Runner({}, {}, {}, {&world.game, &items});
+    runner->Initialize();
+    Platform::LogCapture capture;
+    runner->Dispose();
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 0u);
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 0u);
+    EXPECT_EQ(world.game.retainedEntitiesCount(), 0);
+    EXPECT_EQ(world.game.count(), 0);
+    EXPECT_EQ(items.count(), 0);
 }
 
 // A system as the containers bind them: listed under the framework's system marker.

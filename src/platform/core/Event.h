@@ -2,6 +2,7 @@
 
 #include "platform/core/Assert.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,9 +14,9 @@ namespace Platform {
 
 // A list of callbacks. Subscribing or unsubscribing while the event fires is safe: a callback
 // added during a fire is first called by the next fire, one removed during a fire is not called
-// again (not even later in the same fire). Firing allocates nothing, and a subscription made after
-// one was dropped reuses the dropped one's slot, so subscribing and unsubscribing in turn (a pooled
-// object enabled and disabled) allocates nothing either once warm.
+// again (not even later in the same fire). Firing and unsubscribing allocate nothing, and a
+// subscription made after one was dropped reuses the dropped one's slot, so subscribing and
+// unsubscribing in turn (a pooled object enabled and disabled) allocates nothing either once warm.
 template <typename... Args>
 class Event {
 public:
@@ -32,6 +33,8 @@ public:
         Token token = _nextToken++;
         if (_spare.empty()) {
             _slots.push_back(std::make_unique<Slot>(Slot{token, std::move(handler)}));
+            // Room for every slot made so far, so a slot dropped later never grows the spare list.
+            if (_spare.capacity() < _slots.size()) _spare.reserve(std::max(_slots.size(), 2 * _spare.capacity()));
         } else {
             std::unique_ptr<Slot> slot = std::move(_spare.back());
             _spare.pop_back();

@@ -13,7 +13,9 @@ namespace Ecs::Views {
 InstantiateGameSystem::InstantiateGameSystem(const InstantiateGameSystemNeeds& needs, GameContext& game)
     : AReactiveSystem(game.CreateCollector(GameMatcher::Prefab())), Keeps(needs) {}
 
-InstantiateGameSystem::~InstantiateGameSystem() {
+InstantiateGameSystem::~InstantiateGameSystem() { Dispose(); }
+
+void InstantiateGameSystem::Dispose() {
     _lifetime.Cancel();
     _requests.clear();
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
+#include "startup/SystemPhases.h"
 #include "startup/pools/IInstancePool.h"
 
 #include <memory>
@@ -30,8 +31,10 @@ struct InstantiateGameSystemNeeds {
 //
 // An entity destroyed, or given another Prefab, while its object is being fetched gets nothing: the
 // object goes back to the pool under the name it was fetched for. The entity is retained meanwhile,
-// so it is never one its context has reused.
+// so it is never one its context has reused. The runner's dispose drops the requests still waiting,
+// so the scene's contexts can be emptied at a scene change or a quit.
 class InstantiateGameSystem final : public Ecs::AReactiveSystem<GameEntity>,
+                                    public virtual ::Ecs::Bootstrap::IDisposeSystem,
                                     private Platform::Di::Keeps<InstantiateGameSystemNeeds> {
 public:
     InstantiateGameSystem(const InstantiateGameSystemNeeds& needs, GameContext& game);
@@ -41,6 +44,9 @@ public:
 
     // Requests still waiting for their object.
     std::size_t PendingCount() const { return _requests.size(); }
+
+    // Ends every request still waiting: none is resumed, and each lets its entity go.
+    void Dispose() override;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasPrefab(); }

@@ -77,8 +77,9 @@ private:
     std::string _name;
     DuderoContext* _dudero = nullptr;
     bool _disposed = false;
-    // Held while the presenter names it, so the message stays valid until the window closes.
-    Platform::Ecs::EntityRef<DeferredMessageEntity> _message{"DeathPanel"};
+    // Held while the presenter names it, so the message stays valid until the window closes; let go
+    // once it is destroyed (its context emptied at a scene change), as the panel outlives it.
+    Platform::Ecs::EntityRef<DeferredMessageEntity> _message{"DeathPanel", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 inline constexpr std::string_view DeathPanelAddress = "Ui/DeathPanel";

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(EventAllocation, SubscribingAgainAfterAnUnsubscribeAllocatesNothing) {
@@ -30,6 +32,18 @@ TEST(EventAllocation, SubscribingAgainAfterAnUnsubscribeAllocatesNothing) {
     EXPECT_EQ(calls, 101);
     EXPECT_TRUE(event.Unsubscribe(kept));
     EXPECT_FALSE(event.Unsubscribe(token));
+}
+
+// The first unsubscribe of a subscriber that came while no slot was spare (a held element let go
+// as the step aims at the next one) allocates nothing either.
+TEST(EventAllocation, UnsubscribingAllocatesNothing) {
+    Platform::Event<> event;
+    std::vector<Platform::Event<>::Token> tokens;
+    for (int i = 0; i < 5; ++i) tokens.push_back(event.Subscribe([] {}));
+    const Support::Counting::Scope counted;
+    for (const Platform::Event<>::Token token : tokens) EXPECT_TRUE(event.Unsubscribe(token));
+    EXPECT_EQ(counted.Count(), 0u);
+    EXPECT_TRUE(event.Empty());
 }
 
 // A slot dropped while the event fires is taken again only after the fire, and a cleared event

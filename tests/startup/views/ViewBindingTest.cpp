@@ -222,6 +222,22 @@ TEST_F(ViewBindingTest, ASystemThatGoesWithItsSceneLetsItsWaitingEntitiesGo) {
     EXPECT_EQ(entity->retainCount(), 2);
 }
 
+// The runner disposes its systems before it empties the scene's contexts: a request still waiting
+// lets its entity go then, so the context empties, and is never resumed.
+TEST_F(ViewBindingTest, DisposeEndsTheWaitingRequestsSoTheContextEmpties) {
+    SlowZombie();
+    GameEntity* entity = Shown("Zombie");
+    Frame(); // the request has started
+    ASSERT_EQ(instantiate.PendingCount(), 1u);
+    instantiate.Dispose();
+    EXPECT_EQ(instantiate.PendingCount(), 0u);
+    EXPECT_NO_THROW(game.Reset());
+    EXPECT_EQ(game.retainedEntitiesCount(), 0);
+    Frames(4); // the fetch ends; nothing is bound to the gone entity
+    EXPECT_FALSE(entity->isEnabled());
+    EXPECT_EQ(InstantiateRequests(), 1);
+}
+
 TEST_F(ViewBindingTest, TheMainCameraViewHoldsItsCameraOnItsEntityWhileLinked) {
     GameEntity* camera = Made("CameraMain");
     SceneObject* object = ObjectOf(*camera);

@@ -22,7 +22,8 @@ class HeldElement {
 public:
     HeldElement() = default;
     explicit HeldElement(DuderoEntity* element)
-        : _ref(element != nullptr ? std::make_shared<Platform::Ecs::EntityRef<DuderoEntity>>("HeldElement", element)
+        : _ref(element != nullptr ? std::make_shared<Platform::Ecs::EntityRef<DuderoEntity>>(
+                                        "HeldElement", element, Platform::Ecs::EOnDestroyed::LetGo)
                                   : nullptr) {}
 
     // The element while it is alive, else null.

@@ -92,7 +92,7 @@ private:
     std::function<void()> _callback;
     std::string _textKey;
     bool _isCloseWindow = false;
-    Platform::Ecs::EntityRef<DeferredMessageEntity> _entity{"BlackFadePanel"};
+    Platform::Ecs::EntityRef<DeferredMessageEntity> _entity{"BlackFadePanel", Platform::Ecs::EOnDestroyed::LetGo};
     // The running steps, stopped by the next show so one request's action never runs twice or
     // under another's; they also stop with the panel.
     Platform::Tween::SequenceHandle _sequence;
