@@ -127,7 +127,17 @@ void ComicsEcsInstaller::InstallSystems(Platform::Di::Container& container, bool
     container.Bind<Sound::GameplaySoundProvider>();
 }
 
-void CharacterInstaller::InstallSystems(Platform::Di::Container& container, bool) { TurnOffVerticalSync(container); }
+void CharacterInstaller::InstallSystems(Platform::Di::Container& container, bool) {
+    TurnOffVerticalSync(container);
+    // As the comic scene: the theme, then the request chain over the project's Sound context.
+    container.Bind<Sound::SceneSounds>();
+    container.Bind<Sound::PlaySceneThemeSystem>();
+    container.Bind<Sound::CreateClipSystem>();
+    container.Bind<Sound::SoundPlaySystem>();
+    container.Bind<Sound::SoundPlayFacade>();
+    container.Bind<Sound::MusicSoundProvider>();
+    container.Bind<Sound::GameplaySoundProvider>();
+}
 
 void UiInstaller::InstallBindings(Platform::Di::Container& container) {
     Imra::SimpleUi::UiBindExtensions::BindUiSignals(container, Imra::SimpleUi::EWindowLayer::Local);
