@@ -9,6 +9,7 @@
 #include "commands/states/interaction/SleepConfig.h"
 #include "core/time/Clock.h"
 #include "economy/store/IProductPurchaser.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -122,7 +123,7 @@ struct HeldPurchaser final : TradeImplementation::IProductPurchaserWithRemoveIte
 
 struct SleepScene : ::testing::Test {
     SleepScene()
-        : controller(save, deferred, config, clock, umpire, shared),
+        : controller(save, deferred, config, clock, umpire, sharedProvider),
           filler(popup, controller, clock, structures, cohorts, aliases, purchaser) {
         structures.InitializeEntityIndices();
         config.Delay = 240.0f;
@@ -186,6 +187,7 @@ struct SleepScene : ::testing::Test {
     SetClock clock;
     UmpireContext umpire;
     SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     StructureContext structures;
     PopupTests::RecordingPopupBuilder popup;
     Support::Analytics::RecordingCohortAnalytics cohorts;
