@@ -245,8 +245,10 @@ TEST_F(SleepScene, AFreeBedOffersTheSleepAndItsButtonSleepsOnIt) {
     EXPECT_TRUE(popup.flushed[0].showImmediate);
     EXPECT_FALSE(popup.flushed[0].isSingle);
     EXPECT_EQ(filler.CurrentStation(), bed.id().Value);
-    ASSERT_EQ(Of<IconPopupBlock>().size(), 1u);
-    EXPECT_EQ(Of<IconPopupBlock>()[0]->IconId, "Station.Sleep");
+    const std::vector<IconPopupBlock*> icons = Of<IconPopupBlock>();
+    ASSERT_EQ(icons.size(), 1u);
+    ASSERT_NE(icons.front(), nullptr);
+    EXPECT_EQ(icons.front()->IconId, "Station.Sleep");
     std::vector<std::string> labels;
     for (TextPopupBlock* label : Of<TextPopupBlock>()) labels.push_back(label->Label.Text);
     EXPECT_EQ(labels, (std::vector<std::string>{"Station.Sleep.Name", "Station.Sleep.Description"}));
