@@ -283,12 +283,17 @@ TEST_F(BurglarWorld, ThePlanBuildsASpotPerPositionWithAHiddenCrateOfEachGradeAnd
         Ecs::Lootbox::BurglarPositionBehaviour* spot = positions->_positions[index].Get();
         ASSERT_NE(spot, nullptr);
         EXPECT_EQ(spot->Owner().LocalPosition(), expected[index]);
-        ASSERT_EQ(spot->_chests.size(), 2u);
-        EXPECT_EQ(spot->_chests[0].Grade, EGrade::Common);
-        EXPECT_EQ(spot->_chests[1].Grade, EGrade::Rare);
-        for (const Ecs::Lootbox::BurglarChest& chest : spot->_chests) EXPECT_FALSE(chest.Link.Get()->ActiveSelf());
-        ASSERT_NE(spot->_cut.Get(), nullptr);
-        EXPECT_FALSE(spot->_cut.Get()->enabled());
+        std::vector<EGrade> grades;
+        for (const Ecs::Lootbox::BurglarChest& chest : spot->_chests) {
+            grades.push_back(chest.Grade);
+            const SceneObject* model = chest.Link.Get();
+            ASSERT_NE(model, nullptr);
+            EXPECT_FALSE(model->ActiveSelf());
+        }
+        EXPECT_EQ(grades, (std::vector<EGrade>{EGrade::Common, EGrade::Rare}));
+        const Platform::Nav::NavCutBehaviour* cut = spot->_cut.Get();
+        ASSERT_NE(cut, nullptr);
+        EXPECT_FALSE(cut->enabled());
     }
 }
 
