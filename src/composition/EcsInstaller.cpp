@@ -58,6 +58,16 @@ void EcsInstaller::BindHelpers(Platform::Di::Container& container) {
 
 void EcsInstaller::BindComicsHelpers(Platform::Di::Container& container) { BindParent(container, false); }
 
+void EcsInstaller::BindSceneSounds(Platform::Di::Container& container) {
+    container.Bind<Sound::SceneSounds>();
+    container.Bind<Sound::PlaySceneThemeSystem>();
+    container.Bind<Sound::CreateClipSystem>();
+    container.Bind<Sound::SoundPlaySystem>();
+    container.Bind<Sound::SoundPlayFacade>();
+    container.Bind<Sound::MusicSoundProvider>();
+    container.Bind<Sound::GameplaySoundProvider>();
+}
+
 } // namespace Ecs::Bootstrap
 
 namespace Ecs::Installers {
@@ -117,17 +127,13 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
 
 void ComicsEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindComicsHelpers(container);
-    // The scene's theme, then its request chain over the project's Sound context; no stop of sounds.
-    container.Bind<Sound::SceneSounds>();
-    container.Bind<Sound::PlaySceneThemeSystem>();
-    container.Bind<Sound::CreateClipSystem>();
-    container.Bind<Sound::SoundPlaySystem>();
-    container.Bind<Sound::SoundPlayFacade>();
-    container.Bind<Sound::MusicSoundProvider>();
-    container.Bind<Sound::GameplaySoundProvider>();
+    BindSceneSounds(container);
 }
 
-void CharacterInstaller::InstallSystems(Platform::Di::Container& container, bool) { TurnOffVerticalSync(container); }
+void CharacterInstaller::InstallSystems(Platform::Di::Container& container, bool) {
+    TurnOffVerticalSync(container);
+    BindSceneSounds(container);
+}
 
 void UiInstaller::InstallBindings(Platform::Di::Container& container) {
     Imra::SimpleUi::UiBindExtensions::BindUiSignals(container, Imra::SimpleUi::EWindowLayer::Local);

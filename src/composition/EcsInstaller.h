@@ -29,6 +29,9 @@ protected:
     // Comics scenes: the same without moving the parent and without a camera.
     void BindComicsHelpers(Platform::Di::Container& container);
     static void TurnOffVerticalSync(Platform::Di::Container& container);
+    // Comics and character scenes: the scene's theme, then the request chain over the project's
+    // Sound context; these scenes stop no sounds.
+    static void BindSceneSounds(Platform::Di::Container& container);
 
 private:
     void BindParent(Platform::Di::Container& container, bool moveToMainScene);

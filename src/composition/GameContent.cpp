@@ -33,6 +33,7 @@
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/containers/StashPlanKinds.h"
 #include "world/structures/creatures/CagePlanKinds.h"
+#include "world/structures/lootbox/BurglarPlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <exception>
@@ -80,8 +81,8 @@ void CheckTextTables(const Zelk::Localization::LocalizationData& languages, cons
 
 Structures::PlanKindsList GameContent::PlanKinds() {
     return {&Structures::SpawnPlanKinds::Instance(), &::Stations::StationPlanKinds::Instance(),
-            &Raids::RaidPlanKinds::Instance(), &Structures::StashPlanKinds::Instance(),
-            &Structures::CagePlanKinds::Instance()};
+            &Raids::RaidPlanKinds::Instance(),       &Structures::StashPlanKinds::Instance(),
+            &Structures::CagePlanKinds::Instance(),  &Lootbox::BurglarPlanKinds::Instance()};
 }
 
 std::map<std::string, Structures::PlanContent, std::less<>>
@@ -97,8 +98,8 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
         }
         const std::filesystem::path path = Structures::PlanPath(folder, scene.Address);
         if (!Platform::Engine::Files::Exists(path)) continue;
-        // The spawn structures, the stations, the raid chests and the stashes sit above the plan's own kinds, so the
-        // plan is read with them.
+        // The spawn structures, the stations, the raid chests, the stashes, the cages and the burglar's crate
+        // spots sit above the plan's own kinds, so the plan is read with them.
         Structures::PlanContent plan = Structures::PlanContent::Load(path, layers, PlanKinds());
         plan.LoadPresets(folder, scene.Address, locations);
         plans.emplace(scene.Address, std::move(plan));

@@ -7,6 +7,7 @@
 #include "ecs/Attack/AttackContext.h"
 #include "ecs/Attack/AttackEntity.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Sound/SoundContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -37,7 +38,8 @@ struct Trap : ::testing::Test {
     CombatWorld world;
     StructureContext structures;
     SoundContext sound;
-    Ecs::Combat::TrapDamageHandler handler{{world.attacks, sound, world.umpire}};
+    ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
+    Ecs::Combat::TrapDamageHandler handler{{world.attacks, soundProvider, world.umpire}};
     StructureEntity& trap = *structures.CreateEntity();
     GameEntity& victim = world.Creature(2, {1, 0, 2});
 };

@@ -2,6 +2,7 @@
 
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
 #include "ecs/Umpire/UmpireEntity.h"
@@ -22,8 +23,8 @@ void TrapDamageHandler::OnTrigger(StructureEntity& trap, GameEntity& creature, S
                                               " has no character sheet and deals no damage");
     }
     const Platform::Vector3 position = trap.hasPosition() ? trap.position().Vector : Platform::Vector3{};
-    Sound::SoundContextExtensions::Play(_sound, Sound::EActionSoundName::Destroy, Sound::ESoundType::Sound, position,
-                                        0.0f);
+    Sound::SoundContextExtensions::Play(_sound.Context(), Sound::EActionSoundName::Destroy, Sound::ESoundType::Sound,
+                                        position, 0.0f);
     trap.isActive(false);
     trap.ReplaceSignal(1.0);
 }

@@ -13,12 +13,15 @@
 
 #include <vector>
 
+namespace Shared {
+class SoundContextProvider;
+}
 namespace Ecs::Combat {
 
 // What TrapDamageHandler keeps.
 struct TrapDamageHandlerNeeds {
     AttackHelper& _attacks;
-    SoundContext& _sound;
+    ::Shared::SoundContextProvider& _sound;
     UmpireContext& _umpire;
 };
 

@@ -24,16 +24,20 @@ namespace Ecs::Loot {
 
 class LootAnimatorBehaviour;
 
-// A loot pile: a structure of kind Loot with the pile's action and a one-cell container, never saved
-// by name (the loot save keeps it), and whose additional behaviours are the animators on its object.
+// A loot pile: a persistent structure of kind Loot with the pile's action and a one-cell container,
+// whose additional behaviours are the animators on its object. Its save is its structure record
+// only: the loot save keeps the stack and lays the pile down again, so nothing is loaded into it.
 class LootBehaviour final : public Structures::StructureBehaviour, public Structures::IPickUpBehaviour {
 public:
-    LootBehaviour() : StructureBehaviour(Structures::EStructureType::Loot, {}, false) {}
+    LootBehaviour() : StructureBehaviour(Structures::EStructureType::Loot, {}, true) {}
 
     void Link(StructureEntity& entity) override;
     using StructureBehaviour::Link;
+    // A pile comes back from the loot records, new; an old record under its name is not its own.
+    void Load(const ::Saves::LocationSave&) override {}
     // Every animator of the pile hands back the visual it still holds.
     void OnPickUp() override;
+    void SetActive(bool on) { Owner().SetActive(on); }
 
     Structures::InteractionPlacement _placement = Structures::InteractionPlacement::WithoutPointOfInterest();
     float _backlightRadius = 1.0f;

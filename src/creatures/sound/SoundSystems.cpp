@@ -16,8 +16,10 @@ void SoundController::Play(SoundEntity& request) {
     start.clip = request.hasClipReference() ? request.clipReference().Id : SoundClipId(request.clip().Value.Value());
     if (!_clips.CanPlay(start.clip)) return;
     if (request.hasPosition()) start.position = request.position().Vector;
-    if (request.hasRandomizeVolume()) start.volume = request.randomizeVolume().Generate(_random);
-    if (request.hasRandomizePitch()) start.pitch = request.randomizePitch().Generate(_random);
+    if (request.hasRandomizeVolume())
+        start.volume = Start::Range{request.randomizeVolume().Minimum, request.randomizeVolume().Maximum};
+    if (request.hasRandomizePitch())
+        start.pitch = Start::Range{request.randomizePitch().Minimum, request.randomizePitch().Maximum};
     if (request.hasMaxDistance()) start.maxDistance = request.maxDistance().Value;
     if (request.hasAudioMixerType()) {
         if (SoundEntity* listener = _context.audioMixersEntity()) {
@@ -34,8 +36,9 @@ Platform::Tasks::Task<> SoundController::PlayRoutine(Start start) {
     if (source == nullptr) co_return;
     Platform::Audio::AudioSource& engine = source->Source();
     if (start.position) Platform::Engine::SetWorldPosition(source->Object(), *start.position);
-    engine.Volume(start.volume);
-    engine.Pitch = start.pitch;
+    // Volume first, then pitch, as the ranges are drawn from one seeded source.
+    engine.Volume(start.volume ? _random.Range(start.volume->minimum, start.volume->maximum) : 1.0f);
+    engine.Pitch = start.pitch ? _random.Range(start.pitch->minimum, start.pitch->maximum) : 1.0f;
     engine.SpatialBlend(start.position ? 1.0f : 0.0f);
     if (start.maxDistance) engine.MaxDistance = *start.maxDistance;
     engine.OutputAudioMixerGroup = start.group;

@@ -58,8 +58,13 @@ private:
     struct Start {
         SoundClipId clip;
         std::optional<Platform::Vector3> position;
-        float volume = 1.0f;
-        float pitch = 1.0f;
+        // The request's ranges, drawn only once a source is free: a full pool takes no draw.
+        struct Range {
+            float minimum;
+            float maximum;
+        };
+        std::optional<Range> volume;
+        std::optional<Range> pitch;
         std::optional<float> maxDistance;
         AudioMixerGroupRef group;
         float delay = 0.0f;

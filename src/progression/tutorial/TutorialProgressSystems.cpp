@@ -6,8 +6,8 @@
 
 namespace Ecs::Tutorial {
 
-TutorialStepChangedUpdateActiveSystem::TutorialStepChangedUpdateActiveSystem(SharedContext& shared)
-    : AReactiveSystem(shared.CreateCollector(SharedMatcher::Tutorial())), _shared(shared) {}
+TutorialStepChangedUpdateActiveSystem::TutorialStepChangedUpdateActiveSystem(::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Tutorial())), _shared(shared.Context()) {}
 
 bool TutorialStepChangedUpdateActiveSystem::Filter(SharedEntity* entity) { return entity->hasTutorial(); }
 
@@ -24,8 +24,8 @@ void TutorialStepChangedUpdateActiveSystem::React(std::vector<SharedEntity*>&) {
     status->ReplaceTutorialLocationsProgress(progress);
 }
 
-TutorialLocationsProgressUpdatedSystem::TutorialLocationsProgressUpdatedSystem(SharedContext& shared)
-    : AReactiveSystem(shared.CreateCollector(SharedMatcher::TutorialLocationsProgress())) {}
+TutorialLocationsProgressUpdatedSystem::TutorialLocationsProgressUpdatedSystem(::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::TutorialLocationsProgress())) {}
 
 bool TutorialLocationsProgressUpdatedSystem::Filter(SharedEntity* entity) {
     return entity->hasTutorialLocationsProgress();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Systems.h"
 
@@ -10,10 +11,10 @@ namespace Ecs::Tutorial {
 // Each change of a chapter's step checks, once per batch, whether the chapter of the player's
 // location is now complete, and marks its entry of the tutorial progress when it is. Nothing
 // changes once the whole tutorial is complete, for a location the progress does not track, or for
-// one already marked.
+// one already marked. Over the project's Shared context, where the chapters' progress lives.
 class TutorialStepChangedUpdateActiveSystem final : public ::Ecs::AReactiveSystem<SharedEntity> {
 public:
-    explicit TutorialStepChangedUpdateActiveSystem(SharedContext& shared);
+    explicit TutorialStepChangedUpdateActiveSystem(::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override;
@@ -28,7 +29,7 @@ private:
 // chapter's entry.
 class TutorialLocationsProgressUpdatedSystem final : public ::Ecs::AReactiveSystem<SharedEntity> {
 public:
-    explicit TutorialLocationsProgressUpdatedSystem(SharedContext& shared);
+    explicit TutorialLocationsProgressUpdatedSystem(::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override;

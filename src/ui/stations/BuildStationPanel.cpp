@@ -12,8 +12,10 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
+#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/stations/BuildStationPanelModel.h"
 
@@ -214,6 +216,8 @@ void BuildStationWindow::AddControllers() {
     _topLabelPanel = &AddController<::Ui::Hud::TopLabelPanel>();
     AddController<::Ui::Organizers::InventoryPanel>();
     _panel = &AddController<BuildStationPanel>();
+    AddController<::Ui::Organizers::OrganizerContextMenuPanel>();
+    AddController<::Ui::InventoryUi::DraggablePanel>();
     AddController<::Ui::Hud::CurrencyPanel>();
     AddController<::Ui::Hud::StorageButtonPanel>();
     AddController<::Ui::Organizers::RootButtonPanel>();

@@ -22,8 +22,10 @@
 #include "economy/store/ProductAliasTable.h"
 #include "economy/store/PurchaseHolds.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Offers/OffersContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Umpire/UmpireContext.h"
@@ -248,8 +250,10 @@ public:
     Indexed<UmpireContext> umpire;
     Indexed<StorekeeperContext> storekeeper;
     Indexed<OffersContext> offers;
+    ::Shared::OffersContextProvider offersProvider{Platform::Di::byHand, offers};
     Indexed<DeferredMessageContext> deferred;
     Indexed<SharedContext> shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     Trade::IInventory& Inventory() { return links.inventory ? *links.inventory : inventory; }
 
     StoreLinks links;
@@ -268,23 +272,23 @@ public:
     TradeImplementation::ProductAliasTable aliases;
     Ui::Windows::RefusingBlueprintWindowOpener blueprints;
     NullCurrencyAnalytics currencyAnalytics;
-    Ui::Windows::PopupFillerProcessor popupProcessor{shop,   store,  products, blueprints, currencyAnalytics,
-                                                     offers, aliases};
+    Ui::Windows::PopupFillerProcessor popupProcessor{shop,           store,  products, blueprints, currencyAnalytics,
+                                                     offersProvider, aliases};
     PlainBbCode bbCode;
     SilentOpener opener;
     StillClock clock;
     CommonPanels::FakeLocalization localization;
-    Ui::Windows::PopupFiller popups{deferred,       bbCode, opener,       products, paid,
-                                    popupProcessor, clock,  localization, shared};
+    Ui::Windows::PopupFiller popups{deferred,       bbCode, opener,       products,      paid,
+                                    popupProcessor, clock,  localization, sharedProvider};
     CommonPanels::FakeTime time;
     Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
     Zelk::Analytics::AnalyticsController analyticsController{analyticsProvider, time};
     Support::Analytics::NullStatistics statistics;
     RecordingMutationAnalytics analytics{analyticsController, statistics};
     Ecs::Umpire::MutationUpgradePanelPresenter presenter;
-    Ecs::Umpire::MutationUpgradeProcessor upgrades{{table, links.store ? *links.store : store, shop, Inventory(),
-                                                    links.products ? *links.products : products, tree, offers, popups,
-                                                    analytics, umpire, grants, links.holds ? *links.holds : store}};
+    Ecs::Umpire::MutationUpgradeProcessor upgrades{
+        {table, links.store ? *links.store : store, shop, Inventory(), links.products ? *links.products : products,
+         tree, offersProvider, popups, analytics, umpire, grants, links.holds ? *links.holds : store}};
 
     Platform::Ecs::Systems systems;
     std::vector<std::unique_ptr<Platform::Ecs::ISystem>> owned;

@@ -48,8 +48,8 @@ TEST_F(FactoryTest, APileCarriesItsStackItsSoundAndANameWithItsId) {
     EXPECT_EQ(pile->storedItems().Items->front().Quantity, 4);
     EXPECT_EQ(pile->actionSoundType().Type, Ecs::Sound::EActionSoundType::FreeLoot);
     EXPECT_EQ(pile->position().Vector, (Vector3{1.0f, 0.0f, 2.0f}));
-    // Loot piles go into the location save as loot, never by name.
-    EXPECT_FALSE(pile->isPersistent());
+    // Saved by name as a structure; its stack goes into the location save as loot.
+    EXPECT_TRUE(pile->isPersistent());
 }
 
 TEST_F(FactoryTest, TheVisualIsTheItemsOwnElseTheDefaultOneUnderThePile) {
@@ -282,7 +282,7 @@ TEST_F(FactoryTest, TheLootTemplatesMakeAPileWithItsAnimatorAndAPlainVisual) {
     EXPECT_TRUE(entity.hasActionRadius());
     EXPECT_TRUE(entity.isIgnoreRotation());
     EXPECT_FALSE(entity.isVisibleActionIcon());
-    EXPECT_FALSE(entity.isPersistent()) << "the loot save keeps piles, not the structure save";
+    EXPECT_TRUE(entity.isPersistent()) << "its structure record is saved; the loot save keeps its stack";
 
     auto visual = assets.InstantiateAsync(records[1].Reference.Key);
     ASSERT_TRUE(visual.IsDone());

@@ -5,6 +5,8 @@
 #include "persistence/binary/NetDataReader.h"
 #include "persistence/binary/NetDataWriter.h"
 #include "persistence/saves/location/LocationSave.h"
+#include "persistence/saves/location/StructureSaves.h"
+#include "persistence/saves/location/cycle/StructureLocationProcessors.h"
 #include "support/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +157,45 @@ TEST_F(SavesTest, SavedLootComesBackWhereItLayAfterAReturnToTheLocation) {
     EXPECT_EQ(piles, (std::vector<Record>{{"Item.Bolt", 32767, {1.0f, 0.0f, 2.0f}},
                                           {"Item.Bolt", 7233, {1.0f, 0.0f, 2.0f}},
                                           {"Item.Rope", 2, {-3.0f, 0.25f, 5.0f}}}));
+}
+
+// A pile is saved as its structure record and its loot record; its stack is not saved a second
+// time as a container, and a record under its name is not loaded into the pile laid down again.
+TEST_F(SavesTest, APileKeepsItsStructureRecordAndOneCopyOfItsStackAcrossASave) {
+    StructureEntity& pile = *world.factory.Create(ItemId("Item.Bolt"), 3, {1.0f, 0.0f, 2.0f}).Result();
+    // Its container as the loot builder makes it: named after the pile, and the pile's own.
+    StorekeeperEntity& container = *world.storekeeper.CreateEntity();
+    container.AddContainer(Zelk::Storekeeper::ContainerId(41));
+    container.AddContainerType(EContainerType::EnemyLoot);
+    container.AddOwner(pile.id().Value);
+    container.AddName(pile.name().Value);
+    pile.ReplaceContainer(container.container().Id);
+    pile.isLocked(true);
+    EXPECT_TRUE(pile.isPersistent());
+    EXPECT_TRUE(pile.isIgnoreRotation());
+    Saves::LocationSave save;
+    Saves::PersistentStructureLocationSaveProcessor structures{{world.structures, world.storekeeper}};
+    structures.Process(save);
+    saver.Process(save);
+    const Saves::StructureSave* record = save.GetStructure(pile.name().Value);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsLocked);
+    EXPECT_EQ(save.Containers.Find(pile.name().Value), nullptr);
+    EXPECT_EQ(Records(save), (std::vector<Record>{{"Item.Bolt", 3, {1.0f, 0.0f, 2.0f}}}));
+
+    // Back in the location the loot record lays the pile down again; the record of the old pile,
+    // even under the new pile's name, changes nothing.
+    LootWorld back;
+    Ecs::Loot::LootLoadProcessor load{back.factory};
+    load.Load(save);
+    for (int frame = 0; frame < 3; ++frame) back.Frame();
+    std::vector<StructureEntity*> piles;
+    for (StructureEntity* entity : back.structures.GetEntities())
+        if (entity->hasStoredItems()) piles.push_back(entity);
+    ASSERT_EQ(piles.size(), 1u);
+    save.Structures.Set(piles.front()->name().Value, *record);
+    Saves::StructuresLocationLoadProcessor{{back.structures}}.Load(save);
+    EXPECT_FALSE(piles.front()->isLocked());
 }
 
 TEST_F(SavesTest, ARecordOfNothingIsNotPutBackOnTheGround) {

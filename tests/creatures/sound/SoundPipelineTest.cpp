@@ -215,3 +215,46 @@ TEST(SoundPipeline, TheFacadeAContainerBuildsAsksEveryProviderBoundBesideItInBin
 }
 
 } // namespace
+
+namespace {
+
+// Counts the draws taken, answering from a seeded source.
+class CountingRandom final : public Platform::IRandom {
+public:
+    explicit CountingRandom(Platform::IRandom& inner) : _inner(inner) {}
+    int Range(int min, int max) override { return ++draws, _inner.Range(min, max); }
+    float Range(float min, float max) override { return ++draws, _inner.Range(min, max); }
+    float Value() override { return ++draws, _inner.Value(); }
+    int draws = 0;
+
+private:
+    Platform::IRandom& _inner;
+};
+
+// A pool every source of which is busy.
+class FullPool final : public Audio::IGameplaySoundsPool {
+public:
+    Audio::IAudioSourceBehaviour* Get() override { return nullptr; }
+    void Return(Audio::IAudioSourceBehaviour&) override {}
+    void Stop() override {}
+};
+
+// The pool is asked before volume and pitch are drawn: with no free source nothing is drawn.
+TEST(SoundPipeline, AFullPoolTakesNoDrawOfVolumeOrPitch) {
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free ? "a free source" : "a full pool");
+        SoundWorld world;
+        CountingRandom random{world.random};
+        FullPool full;
+        Audio::IGameplaySoundsPool& pool = free ? static_cast<Audio::IGameplaySoundsPool&>(world.gameplayPool) : full;
+        Audio::SoundController controller{{pool, world.sounds, world.clips, random}, world.soundProvider};
+        SoundEntity& request = world.Request("Ui.Click");
+        request.AddRandomizeVolume(0.5f, 1.0f);
+        request.AddRandomizePitch(0.9f, 1.1f);
+        controller.Play(request);
+        world.Frames(2);
+        EXPECT_EQ(random.draws, free ? 2 : 0);
+    }
+}
+
+} // namespace

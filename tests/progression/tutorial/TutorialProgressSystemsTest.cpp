@@ -56,9 +56,10 @@ protected:
     bool Complete() { return shared.tutorialCompleteStatusEntity()->tutorialCompleteStatus().Complete; }
 
     SharedContext shared;
+    ::Shared::SharedContextProvider provider{shared};
     SharedEntity* player = nullptr;
-    Ecs::Tutorial::TutorialLocationsProgressUpdatedSystem completion{shared};
-    Ecs::Tutorial::TutorialStepChangedUpdateActiveSystem steps{shared};
+    Ecs::Tutorial::TutorialLocationsProgressUpdatedSystem completion{provider};
+    Ecs::Tutorial::TutorialStepChangedUpdateActiveSystem steps{provider};
 };
 
 TEST_F(TutorialProgress, TheLastMissingChapterTurnsItsEntryAtOnceAndCompletesTheNextFrame) {

@@ -192,7 +192,7 @@ TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
          false,
          false,
          true},
-        {"CharacterCreation", {std::make_shared<CharacterInstaller>("Character")}, false, false, false},
+        {"CharacterCreation", {std::make_shared<CharacterInstaller>("Character")}, false, false, true},
     };
     SoundContext& sound = Project().Resolve<Shared::SoundContextProvider>().Context();
     const auto clicksHeard = [this] {

@@ -42,6 +42,7 @@
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BlueprintsPanelModels.h"
 #include "ui/stations/BonusSetDrawer.h"
+#include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/FilterPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
@@ -457,6 +458,30 @@ TEST_F(StationBase, TheUpgradeScreenOpensOnTheWorkbenchWithItsPanels) {
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The repair screen of a station not yet built, as the base composes it: its panels in their
+// drawing order, the inventory's context menu and drag panel among them.
+TEST_F(StationBase, TheRepairScreenHoldsItsPanelsInOrder) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    StructureEntity& station = Workbench(*gameplay);
+    station.isBuilt(false);
+    engine.loop.RunFrames(2);
+    gameplay->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow<Stations::Ui::BuildStationWindow, StructureEntity*>(
+        &station, Tarvesk::Windows::EOpenWindowType::Default);
+    engine.loop.RunFrames(20);
+    std::vector<std::string> panels;
+    for (auto* builder : gameplay->Resolve<Stations::Ui::BuildStationWindow>().Builders())
+        panels.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
+    EXPECT_EQ(panels,
+              (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "TopBorderPanel", "TopLabelPanel",
+                                        "InventoryPanel", "Panel", "ContextMenu", "DraggablePanel", "CurrencyPanel",
+                                        "StorageButtonPanel", "ClosePanel"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Sound/SoundContext.h"
 #include "ecs/Sound/SoundEntity.h"
 #include "persistence/saves/ISaveBridge.h"
@@ -90,6 +91,7 @@ struct Menu : ::testing::Test, BuildingWorld {
     DuderoEntity& menuElement = *dudero.CreateEntity();
     DuderoEntity& message = *dudero.CreateEntity();
     SoundContext sound;
+    ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
     ApplyBuildingProvider provider{{{}}};
     BuildingFilterPresenter filter;
     Upgrades upgrades;
@@ -100,7 +102,7 @@ struct Menu : ::testing::Test, BuildingWorld {
     BuildingContextMenuPresenter presenter;
     BuildingListPresenter list;
     Verdicts verdicts;
-    BuildingContextMenuModel model{{building, sound, dudero, presenter, mode, list, verdicts}};
+    BuildingContextMenuModel model{{building, soundProvider, dudero, presenter, mode, list, verdicts}};
     int recounts = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Sound/SoundContext.h"
@@ -360,6 +361,7 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
     ::Shared::SharedContextProvider sharedProvider{shared};
     UmpireContext umpire;
     SoundContext sound;
+    ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
     Support::Economy::CountingInventory trade;
     Testing::TextTable texts;
     Support::Analytics::EntryStatistics statistics;
@@ -376,17 +378,17 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
     BuildingConstructionItemsDataBuilder builder{
         {umpire, trade, building, amount, sharedProvider, visible, texts, statistics, list}};
     BuildingConstructionPanelModel panel{
-        {building, list, factory, model, amount, builder, sound, trade, sharedProvider, time}};
+        {building, list, factory, model, amount, builder, soundProvider, trade, sharedProvider, time}};
     BuildingConstructionPanelPresenter published;
     NoAnchors anchors;
-    BuildingTouchPanelModel touch{{building, sound, camera, model, filter, anchors}};
+    BuildingTouchPanelModel touch{{building, soundProvider, camera, model, filter, anchors}};
     NoneBuildingTouchState none{{building, touch}};
     MoveConstructionBuildingTouchState moving{{building, touch}};
     MoveCameraBuildingTouchState panning{{camera}};
     BuildingTouchFsm fsm{{{&none, &moving, &panning}}};
     BuildingContextMenuPresenter menu;
     Support::Windows::PanelScene scene;
-    BuildingContextMenuModel menuModel{{building, sound, scene.dudero, menu, model, list, resources}};
+    BuildingContextMenuModel menuModel{{building, soundProvider, scene.dudero, menu, model, list, resources}};
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     std::vector<std::unique_ptr<Platform::Ecs::IExecuteSystem>> systems;
     BuildingMessagePanelPresenter messages;

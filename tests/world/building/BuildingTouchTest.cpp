@@ -8,6 +8,7 @@
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Sound/SoundContext.h"
 #include "ecs/Sound/SoundEntity.h"
 #include "persistence/saves/ISaveBridge.h"
@@ -65,8 +66,9 @@ struct Anchors final : ::Ui::Controls::ATouchController {
 
 // The touch model with its three states and their machine, fresh.
 struct Gestures {
-    Gestures(BuildingContext& building, SoundContext& sound, Ecs::Building::Ui::BuildingCameraModel& camera,
-             BuildingModeModel& mode, Ecs::Building::Ui::BuildingFilterPresenter& filter)
+    Gestures(BuildingContext& building, ::Shared::SoundContextProvider& sound,
+             Ecs::Building::Ui::BuildingCameraModel& camera, BuildingModeModel& mode,
+             Ecs::Building::Ui::BuildingFilterPresenter& filter)
         : model({building, sound, camera, mode, filter, anchors}), none({building, model}), moving({building, model}),
           panning({camera}), fsm({{&none, &moving, &panning}}) {}
 
@@ -130,6 +132,7 @@ struct Touch : ::testing::Test, Support::Building::BuildingWorld {
     }
 
     SoundContext sound;
+    ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
     ApplyBuildingProvider provider{{{}}};
     Ecs::Building::Ui::BuildingFilterPresenter filter;
     Ecs::Building::Ui::BuildingUpgradeController upgrades{{*database, prefabs, meshes, {}}};
@@ -137,7 +140,7 @@ struct Touch : ::testing::Test, Support::Building::BuildingWorld {
     NoSaves saves;
     Platform::Nav::ActiveNavigation navigation;
     BuildingModeModel mode{{building, provider, filter, upgrades, description, saves, navigation, layers}};
-    Gestures gestures{building, sound, camera, mode, filter};
+    Gestures gestures{building, soundProvider, camera, mode, filter};
     BuildingTouchPanelModel& model = gestures.model;
     Ecs::Building::Ui::BuildingTouchFsm& fsm = gestures.fsm;
 };
@@ -182,7 +185,7 @@ TEST_F(Touch, TheTransitionTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "state " << static_cast<int>(row.state) << " event "
                                         << static_cast<int>(row.event) << " mode " << static_cast<int>(row.mode));
-        Gestures fresh{building, sound, camera, mode, filter};
+        Gestures fresh{building, soundProvider, camera, mode, filter};
         piece.ReplacePosition(Vector3{});
         piece.ReplaceCursor(Vector3{});
         camera.Stop();
@@ -209,7 +212,7 @@ TEST_F(Touch, ADragBegunOnTheCursorPieceMovesItAndInEditMovesNothingUntilItEnds)
     BuildingEntity& piece = Cursor("Floor", {});
     for (EBuildingMode m : {EBuildingMode::Create, EBuildingMode::Edit}) {
         SCOPED_TRACE(static_cast<int>(m));
-        Gestures fresh{building, sound, camera, mode, filter};
+        Gestures fresh{building, soundProvider, camera, mode, filter};
         piece.ReplacePosition(Vector3{});
         building.ReplaceBuildingMode(m);
         fresh.fsm.OnTouch(At(ETouchState::BeginDrag, {}));

@@ -7,6 +7,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Sound/SoundContext.h"
@@ -146,6 +147,7 @@ struct Catalogue : ::testing::Test, BuildingWorld {
     UmpireContext umpire;
     DuderoContext dudero;
     SoundContext sound;
+    ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
     std::shared_ptr<Ecs::Umpire::Character> sheet;
     Support::Economy::CountingInventory trade;
     Testing::TextTable texts;
@@ -163,7 +165,7 @@ struct Catalogue : ::testing::Test, BuildingWorld {
     BuildingConstructionItemsDataBuilder builder{
         {umpire, trade, building, amount, sharedProvider, visible, texts, statistics, list}};
     BuildingConstructionPanelModel panel{
-        {building, list, factory, model, amount, builder, sound, trade, sharedProvider, time}};
+        {building, list, factory, model, amount, builder, soundProvider, trade, sharedProvider, time}};
 };
 
 TEST_F(Catalogue, LimitsCountEveryPieceOfTheId) {

@@ -6,9 +6,11 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Offers/OffersContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Structure/StructureContext.h"
@@ -226,6 +228,8 @@ protected:
     Indexed<DeferredMessageContext> deferred;
     Indexed<SharedContext> deferredShared;
     Indexed<OffersContext> offers;
+    ::Shared::SharedContextProvider sharedProvider{deferredShared};
+    ::Shared::OffersContextProvider offersProvider{Platform::Di::byHand, offers};
     HeldStore store;
     Stations::FreeBoostDatabase freeBoosts;
     TradeImplementation::ProductDatabase products;
@@ -235,13 +239,13 @@ protected:
     ShopCalls shop;
     Ui::Windows::RefusingBlueprintWindowOpener blueprints;
     NullCurrencyAnalytics currencyAnalytics;
-    Ui::Windows::PopupFillerProcessor popupProcessor{shop,   store,  products, blueprints, currencyAnalytics,
-                                                     offers, aliases};
+    Ui::Windows::PopupFillerProcessor popupProcessor{shop,           store,  products, blueprints, currencyAnalytics,
+                                                     offersProvider, aliases};
     PlainBbCode bbCode;
     SilentOpener opener;
     KeyLocalization localization;
     Ui::Windows::PopupFiller popups{deferred,       bbCode, opener,       products,      paid,
-                                    popupProcessor, clock,  localization, deferredShared};
+                                    popupProcessor, clock,  localization, sharedProvider};
     Stations::BoostStationBlueprintProcessor boost{Stations::BoostStationBlueprintProcessorNeeds{
         store, freeBoosts, products, trade, clock, aliases, popups, shop, analytics, structures}};
     std::vector<Result> results;

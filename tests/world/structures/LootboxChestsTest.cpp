@@ -5,6 +5,7 @@
 
 #include "ecs/Lootbox/LootboxContext.h"
 #include "ecs/Lootbox/LootboxEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/structures/containers/LootboxChests.h"
@@ -110,8 +111,9 @@ struct CountingFiller final : Ecs::Lootbox::ILootboxFiller {
 
 TEST(LootCrateSlots, ASlotSetToEmptyAsksTheFillerEachTime) {
     LootboxContext lootbox;
+    ::Shared::LootboxContextProvider provider{Platform::Di::byHand, lootbox};
     CountingFiller filler;
-    Ecs::Lootbox::LootboxCreatedSystem system{{filler}, lootbox};
+    Ecs::Lootbox::LootboxCreatedSystem system{{filler}, provider};
     system.Activate();
     LootboxEntity& slot = *lootbox.CreateEntity();
     LootboxEntity& other = *lootbox.CreateEntity();

@@ -6,6 +6,7 @@
 #include "SignalFixture.h"
 
 #include "creatures/sound/ActionSounds.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Sound/SoundContext.h"
 #include "ecs/Sound/SoundEntity.h"
 #include "platform/anim/AnimationClock.h"
@@ -99,7 +100,7 @@ struct Resources : SignalFixture {
         tree.isVisible(true);
     }
 
-    Ecs::Structures::ResourceStateNeeds Needs() { return {sounds, sound}; }
+    Ecs::Structures::ResourceStateNeeds Needs() { return {sounds, soundProvider}; }
 
     void Events(std::vector<std::string> keys) {
         tree.ReplaceAnimationExecuteEvent(std::move(keys));
@@ -116,6 +117,7 @@ struct Resources : SignalFixture {
 
     Ecs::Sound::ActionSounds sounds;
     SoundContext sound;
+    ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
     std::vector<std::unique_ptr<Ecs::Structures::IResourceState>> states;
     std::unique_ptr<Ecs::Structures::ResourceFsm> fsm;
     std::vector<std::string> calls;

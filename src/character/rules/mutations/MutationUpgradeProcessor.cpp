@@ -11,6 +11,7 @@
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/Offers/OffersEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/ecs/EntityOwner.h"
@@ -195,7 +196,8 @@ void MutationUpgradeProcessor::OnBuy(const std::shared_ptr<Purchase>& purchase, 
 }
 
 void MutationUpgradeProcessor::OnNotEnoughCurrency() {
-    OffersEntity* offer = Offers::OffersContextExtensions::FindCurrentOffer(_offers, Offers::EOfferType::Coins);
+    OffersEntity* offer =
+        Offers::OffersContextExtensions::FindCurrentOffer(_offers.Context(), Offers::EOfferType::Coins);
     if (offer && offer->hasOfferState() && offer->offerState().State == Offers::EOfferState::Available) {
         _popupFiller.Send(_popupFiller.CreateOffer(*offer));
         return;

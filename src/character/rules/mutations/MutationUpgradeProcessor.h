@@ -18,6 +18,9 @@
 #include <optional>
 #include <vector>
 
+namespace Shared {
+class OffersContextProvider;
+}
 namespace Trade {
 class IInventory;
 class IPurchaseHolds;
@@ -53,7 +56,7 @@ struct MutationUpgradeProcessorNeeds {
     Trade::IInventory& _inventory;
     const TradeImplementation::IProductDatabase& _productDatabase;
     const IMutationsBranches& _branches;
-    OffersContext& _offers;
+    ::Shared::OffersContextProvider& _offers;
     Ui::Windows::PopupFiller& _popupFiller;
     MutationAnalytics& _analytics;
     UmpireContext& _umpire;

@@ -7,6 +7,7 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
 #include "economy/store/analytics/CohortAnalytics.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
@@ -59,9 +60,9 @@ void SleepController::Sleep(StructureEntity& bed) {
     bed.isClock(true);
     _save.Save(false);
 
-    SharedEntity* globalTime = _shared.globalTimeEntity();
+    SharedEntity* globalTime = _shared.Context().globalTimeEntity();
     if (globalTime == nullptr || !globalTime->isActive()) return;
-    Ecs::Shared::SharedContextExtensions::UpdateGlobalTime(_shared, MorningSeconds);
+    Ecs::Shared::SharedContextExtensions::UpdateGlobalTime(_shared.Context(), MorningSeconds);
     // Not single: every sleep fades on its own.
     ::Ui::EnqueueBlackFade(_deferred, CompleteKey);
 }

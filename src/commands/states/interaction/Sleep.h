@@ -16,6 +16,9 @@
 
 #include <cstdint>
 
+namespace Shared {
+class SharedContextProvider;
+}
 namespace Ecs {
 class IClock;
 }
@@ -55,7 +58,7 @@ struct SleepControllerNeeds {
     const SleepConfig& _config;
     Ecs::IClock& _clock;
     UmpireContext& _umpire;
-    SharedContext& _shared;
+    ::Shared::SharedContextProvider& _shared;
 };
 
 class SleepController final : private Platform::Di::Keeps<SleepControllerNeeds> {

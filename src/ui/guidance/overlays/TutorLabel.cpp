@@ -1,5 +1,6 @@
 #include "ui/guidance/overlays/TutorLabel.h"
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContextExtensions.h"
@@ -38,7 +39,7 @@ std::string TutorLabelModel::Body(bool hasTutor, int index, std::string_view ste
 }
 
 void TutorLabelModel::OnRefresh() {
-    _presenter.ActiveTutor.Value(Ecs::Shared::SharedContextExtensions::IsTutorialActive(_shared));
+    _presenter.ActiveTutor.Value(Ecs::Shared::SharedContextExtensions::IsTutorialActive(_shared.Context()));
     std::string text(Prefix);
     text += Body(_presenter.HasTutor.Value(), _presenter.Index.Value(), _presenter.StepName.Value(),
                  _presenter.ArrayIndex.Value());

@@ -18,8 +18,9 @@
 #include <string>
 #include <string_view>
 
-class SharedContext;
-
+namespace Shared {
+class SharedContextProvider;
+}
 namespace Platform::Engine {
 class SceneObject;
 }
@@ -57,7 +58,7 @@ protected:
 // What TutorLabelModel keeps.
 struct TutorLabelModelNeeds {
     TutorLabelPresenter& _presenter;
-    SharedContext& _shared;
+    ::Shared::SharedContextProvider& _shared;
 };
 
 class TutorLabelModel final : private Platform::Di::Keeps<TutorLabelModelNeeds> {

@@ -84,10 +84,7 @@ void APointerBehaviour::StopPrevious() {
 }
 
 void APointerBehaviour::Step() {
-    if (DuderoEntity* target = _target.Get()) {
-        Follow(*target);
-        return;
-    }
+    if (DuderoEntity* target = _target.Get(); target != nullptr && Follow(*target)) return;
     if (_group.Get() != nullptr && Alpha() >= ShownAlpha) {
         KillGroupTweens();
         SetAlpha(_group, 0.0f);
@@ -115,10 +112,11 @@ void PointAtBehaviour::AttachTo(DuderoEntity& element) {
     if (RectTransform* icon = _icon.Get()) icon->SizeDelta(_defaultSize * scale);
 }
 
-void PointAtBehaviour::Follow(DuderoEntity& target) {
-    if (!target.hasRectTransform()) return;
+bool PointAtBehaviour::Follow(DuderoEntity& target) {
+    if (!target.hasRectTransform()) return false;
     const Platform::Rect rect = HintHelper::GetElementRect(target);
     Place(_arrowTransform.Get(), RectExtension::GetQuadrantPosition(rect, _quadrant), _angle);
+    return true;
 }
 
 const std::int32_t TapAtBehaviour::Cycle = Platform::Anim::Animator::StringToHash("Cycle");
@@ -129,10 +127,11 @@ void TapAtBehaviour::AttachTo(DuderoEntity& element) {
     if (Platform::Anim::Animator* finger = _finger.Get()) finger->SetBool(Cycle, true);
 }
 
-void TapAtBehaviour::Follow(DuderoEntity& target) {
+bool TapAtBehaviour::Follow(DuderoEntity& target) {
     const Platform::Rect rect = HintHelper::GetElementRect(target);
     if (RectTransform* finger = _fingerTransform.Get())
         SetPosition(*finger, RectExtension::GetQuadrantPosition(rect, _quadrant));
+    return true;
 }
 
 void MoveJoystickBehaviour::AttachTo(DuderoEntity& element) {
@@ -146,9 +145,10 @@ void MoveJoystickBehaviour::StopPrevious() {
     if (Platform::Anim::AnimationPlayer* player = _player.Get()) player->Stop();
 }
 
-void MoveJoystickBehaviour::Follow(DuderoEntity& target) {
+bool MoveJoystickBehaviour::Follow(DuderoEntity& target) {
     const Platform::Rect rect = HintHelper::GetElementRect(target);
     Place(_fingerTransform.Get(), RectExtension::GetQuadrantPosition(rect, _quadrant), _angle);
+    return true;
 }
 
 const std::int32_t DndAnimationBehaviour::Pressed = Platform::Anim::Animator::StringToHash("Pressed");

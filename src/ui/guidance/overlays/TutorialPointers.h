@@ -71,8 +71,9 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Moves the pointer onto the living target.
-    virtual void Follow(DuderoEntity& target) = 0;
+    // Moves the pointer onto the living target; false when it cannot be followed, and the pointer
+    // then hides as one without a target.
+    virtual bool Follow(DuderoEntity& target) = 0;
     // Places a pointer's object at a point of the overlay, turned by degrees.
     static void Place(Platform::Ui::RectTransform* pointer, Platform::Vector2 point, float degrees);
     // Stops every tween on the group.
@@ -100,7 +101,7 @@ public:
 
 protected:
     // Only while the target keeps its rectangle; the arrow turns by the angle.
-    void Follow(DuderoEntity& target) override;
+    bool Follow(DuderoEntity& target) override;
 };
 
 class TapAtBehaviour final : public APointerBehaviour {
@@ -117,7 +118,7 @@ public:
 
 protected:
     // The finger is never turned.
-    void Follow(DuderoEntity& target) override;
+    bool Follow(DuderoEntity& target) override;
 };
 
 class MoveJoystickBehaviour final : public APointerBehaviour {
@@ -135,7 +136,7 @@ public:
     void StopPrevious() override;
 
 protected:
-    void Follow(DuderoEntity& target) override;
+    bool Follow(DuderoEntity& target) override;
 };
 
 // The finger that drags from one rectangle to another, pressing at the start and letting go at the

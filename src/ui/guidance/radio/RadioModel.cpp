@@ -4,6 +4,7 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
@@ -105,7 +106,7 @@ void RadioModel::OnSwap(const QuestId& quest, RadioSelection& selection) {
     QuestEntity& radio = *_quests.radioQueueEntity();
     const RadioQueueState& state = radio.radioState().FindQuestState(quest);
     const QuestElement& element = radio.radioQueue().FindQuest(quest);
-    const bool payer = ::Ecs::Shared::SharedContextExtensions::IsPayer(_shared);
+    const bool payer = ::Ecs::Shared::SharedContextExtensions::IsPayer(_shared.Context());
     const bool showAd = radio.timestamp().Value - state.FreeSwapAvailable > 1;
     const Trade::ProductId coins = element.SwapProduct;
     _quest = quest;
@@ -126,7 +127,7 @@ void RadioModel::OnUnlock(const QuestId& quest, RadioSelection& selection) {
     QuestEntity& radio = *_quests.radioQueueEntity();
     const RadioQueueState& state = radio.radioState().FindQuestState(quest);
     const QuestElement& element = radio.radioQueue().FindQuest(quest);
-    const bool payer = ::Ecs::Shared::SharedContextExtensions::IsPayer(_shared);
+    const bool payer = ::Ecs::Shared::SharedContextExtensions::IsPayer(_shared.Context());
     const bool showAd = radio.timestamp().Value - state.FreeSkipAvailable > 1 && !payer;
     const Trade::ProductId coins = element.UnlockProduct;
     const double left = radio.timestamp().Value - static_cast<double>(_clock.Timestamp());

@@ -12,8 +12,10 @@
 #include <string>
 
 class DeferredMessageContext;
-class SharedContext;
 
+namespace Shared {
+class SharedContextProvider;
+}
 namespace Ecs {
 class IClock;
 }
@@ -33,7 +35,7 @@ struct RadioModelNeeds {
     DeferredMessageContext& _deferredMessage;
     ::TradeImplementation::IProductPurchaserWithRemoveItems& _purchaser;
     ::TradeImplementation::IProductDatabase& _products;
-    SharedContext& _shared;
+    ::Shared::SharedContextProvider& _shared;
     const Ecs::IClock& _clock;
     RadioAnalytics& _analytics;
     const ::Ecs::Quests::QuestsDatabase& _database;

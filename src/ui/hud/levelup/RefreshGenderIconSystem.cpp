@@ -5,8 +5,9 @@
 
 namespace Ui::Hud {
 
-RefreshGenderIconSystem::RefreshGenderIconSystem(const RefreshGenderIconSystemNeeds& needs, SharedContext& shared)
-    : AReactiveSystem(shared.CreateCollector(SharedMatcher::Skin())), Keeps(needs) {}
+RefreshGenderIconSystem::RefreshGenderIconSystem(const RefreshGenderIconSystemNeeds& needs,
+                                                 ::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Skin())), Keeps(needs) {}
 
 bool RefreshGenderIconSystem::Filter(SharedEntity* entity) { return entity->hasSkin(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Systems.h"
 #include "platform/di/Injection.h"
@@ -27,7 +28,8 @@ struct RefreshGenderIconSystemNeeds {
 class RefreshGenderIconSystem final : public Ecs::AReactiveSystem<SharedEntity>,
                                       private Platform::Di::Keeps<RefreshGenderIconSystemNeeds> {
 public:
-    RefreshGenderIconSystem(const RefreshGenderIconSystemNeeds& needs, SharedContext& shared);
+    // Over the project's Shared context, where the player's skin is.
+    RefreshGenderIconSystem(const RefreshGenderIconSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override;

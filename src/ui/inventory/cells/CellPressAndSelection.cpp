@@ -4,6 +4,7 @@
 #include "ecs/Dudero/DuderoMatcher.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Items/ItemsMatcher.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -95,7 +96,7 @@ void ResourceInfoDraggableSystem::Replay(DuderoEntity& element, const Ui::Hud::T
     case ETouchState::Exit:
         return;
     }
-    throw Platform::Exception("State " + std::to_string(static_cast<std::int32_t>(touch.State)) + " does not exits");
+    VARNHOLT_ASSERT(false, "State " + std::to_string(static_cast<std::int32_t>(touch.State)) + " does not exits");
 }
 
 // --- Selection routing ---

@@ -74,7 +74,7 @@ bool ChestVipOfferOpenProcessor::TryShow(bool filled, const InstanceId& station)
     if (chest == nullptr || !chest->hasStation() || chest->station().Id.Value() != PlayerChest) return false;
     if (_isShowed || !filled || OfferShowCount(*chest) != 0) return false;
     if (chest->hasStage() && chest->stage().Value == EStructureStage::Vip) return false;
-    if (!Ecs::Shared::SharedContextExtensions::IsCurrentLocationTutorialComplete(_shared)) return false;
+    if (!Ecs::Shared::SharedContextExtensions::IsCurrentLocationTutorialComplete(_shared.Context())) return false;
     _isShowed = true;
     _statistics.IncrementValue(ShowCount, 1.0);
     _analytics.StoreValue(OfferKey, std::string("AutoOpen"));

@@ -5,6 +5,7 @@
 // queue once per visit and once per chest.
 
 #include "core/ids/InstanceId.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Shared/SharedContext.h"
@@ -100,7 +101,8 @@ public:
 
 // What ChestVipOfferOpenProcessor keeps.
 struct ChestVipOfferOpenProcessorNeeds {
-    SharedContext& _shared;
+    // The project's: the player and the tutorials live there, not in the scene's copy.
+    ::Shared::SharedContextProvider& _shared;
     DeferredMessageContext& _deferredMessage;
     StructureContext& _structure;
     Zelk::Analytics::IAnalytics& _analytics;

@@ -7,6 +7,7 @@
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
@@ -137,7 +138,8 @@ BuildingConstructionPanelModel::BuildingConstructionPanelModel(const BuildingCon
     : Keeps(needs), _onBuildingClicked([this](DuderoEntity& element) { OnBuildingClicked(element); }) {}
 
 void BuildingConstructionPanelModel::Play(const char* sound) {
-    Ecs::Sound::SoundContextExtensions::Play(_sound, ::Audio::SoundId(sound), Ecs::Sound::ESoundType::Sound, 0.0f);
+    Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), ::Audio::SoundId(sound), Ecs::Sound::ESoundType::Sound,
+                                             0.0f);
 }
 
 void BuildingConstructionPanelModel::OnFilterChanged(EBuildingType type) {

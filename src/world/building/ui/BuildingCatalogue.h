@@ -19,8 +19,6 @@
 #include <utility>
 #include <vector>
 
-class SoundContext;
-
 namespace Zelk::Localization {
 class ILocalization;
 }
@@ -29,7 +27,8 @@ class ITime;
 }
 namespace Shared {
 class SharedContextProvider;
-}
+class SoundContextProvider;
+} // namespace Shared
 namespace Trade {
 class IInventory;
 }
@@ -145,7 +144,7 @@ struct BuildingConstructionPanelModelNeeds {
     BuildingModeModel& _mode;
     IBuildingAmountController& _amount;
     BuildingConstructionItemsDataBuilder& _builder;
-    SoundContext& _sound;
+    ::Shared::SoundContextProvider& _sound;
     ::Trade::IInventory& _trade;
     ::Shared::SharedContextProvider& _shared;
     const Platform::Engine::ITime& _time;

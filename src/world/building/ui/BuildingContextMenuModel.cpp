@@ -5,6 +5,7 @@
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "platform/ecs/EntityIndex.h"
 #include "world/building/keys/EBuildingMode.h"
 #include "world/building/keys/EGroundMask.h"
@@ -23,7 +24,8 @@ std::string BuildingContextMenuModel::ReasonKey(EBuildingFailingReason reason) {
 BuildingEntity* BuildingContextMenuModel::Cursor() { return _building.cursorEntity(); }
 
 void BuildingContextMenuModel::Play(const char* sound) {
-    Ecs::Sound::SoundContextExtensions::Play(_sound, ::Audio::SoundId(sound), Ecs::Sound::ESoundType::Sound, 0.0f);
+    Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), ::Audio::SoundId(sound), Ecs::Sound::ESoundType::Sound,
+                                             0.0f);
 }
 
 void BuildingContextMenuModel::Show(const std::string& key) { ShowBuildingMessageLocalized(_dudero, key); }

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-class SoundContext;
-
+namespace Shared {
+class SoundContextProvider;
+}
 namespace Ecs::Building {
 
 class BuildingModeModel;
@@ -27,7 +28,7 @@ class BuildingListPresenter;
 // What BuildingContextMenuModel keeps.
 struct BuildingContextMenuModelNeeds {
     BuildingContext& _building;
-    SoundContext& _sound;
+    ::Shared::SoundContextProvider& _sound;
     DuderoContext& _dudero;
     BuildingContextMenuPresenter& _presenter;
     BuildingModeModel& _mode;

@@ -3,6 +3,7 @@
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "platform/math/Mathf.h"
 #include "services/logging/D.h"
 #include "ui/controls/TouchController.h"
@@ -28,7 +29,8 @@ BuildingTouchPanelModel::BuildingTouchPanelModel(const BuildingTouchPanelModelNe
 }
 
 void BuildingTouchPanelModel::Play(const char* sound) {
-    Ecs::Sound::SoundContextExtensions::Play(_sound, ::Audio::SoundId(sound), Ecs::Sound::ESoundType::Sound, 0.0f);
+    Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), ::Audio::SoundId(sound), Ecs::Sound::ESoundType::Sound,
+                                             0.0f);
 }
 
 bool BuildingTouchPanelModel::IsCursorUnderTouch(const TouchEvent& touch) {

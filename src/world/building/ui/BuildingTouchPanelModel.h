@@ -12,8 +12,9 @@
 
 #include <vector>
 
-class SoundContext;
-
+namespace Shared {
+class SoundContextProvider;
+}
 namespace Ui::Controls {
 class ITouchController;
 }
@@ -31,7 +32,7 @@ class BuildingFilterPresenter;
 // What BuildingTouchPanelModel keeps.
 struct BuildingTouchPanelModelNeeds {
     BuildingContext& _building;
-    SoundContext& _sound;
+    ::Shared::SoundContextProvider& _sound;
     BuildingCameraModel& _camera;
     BuildingModeModel& _mode;
     BuildingFilterPresenter& _filter;

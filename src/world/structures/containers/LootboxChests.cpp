@@ -10,8 +10,9 @@
 
 namespace Ecs::Lootbox {
 
-LootboxCreatedSystem::LootboxCreatedSystem(const LootboxCreatedSystemNeeds& needs, LootboxContext& context)
-    : AReactiveSystem(context.CreateCollector(LootboxMatcher::LootCrateState())), Keeps(needs) {}
+LootboxCreatedSystem::LootboxCreatedSystem(const LootboxCreatedSystemNeeds& needs,
+                                           ::Shared::LootboxContextProvider& context)
+    : AReactiveSystem(context.Context().CreateCollector(LootboxMatcher::LootCrateState())), Keeps(needs) {}
 
 bool LootboxCreatedSystem::Filter(LootboxEntity* entity) {
     return entity->hasLootCrateState() && entity->lootCrateState().Value == Ui::Styles::ELootCrateState::Empty;

@@ -5,6 +5,7 @@
 
 #include "ecs/Lootbox/LootboxContext.h"
 #include "ecs/Lootbox/LootboxEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
@@ -35,7 +36,8 @@ struct LootboxCreatedSystemNeeds {
 class LootboxCreatedSystem final : public Ecs::AReactiveSystem<LootboxEntity>,
                                    private Platform::Di::Keeps<LootboxCreatedSystemNeeds> {
 public:
-    LootboxCreatedSystem(const LootboxCreatedSystemNeeds& needs, LootboxContext& context);
+    // Over the project's Lootbox context, which holds the player's crate slots.
+    LootboxCreatedSystem(const LootboxCreatedSystemNeeds& needs, ::Shared::LootboxContextProvider& context);
 
 protected:
     bool Filter(LootboxEntity* entity) override;

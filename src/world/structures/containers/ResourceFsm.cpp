@@ -1,6 +1,7 @@
 #include "world/structures/containers/ResourceFsm.h"
 
 #include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureComponentsLookup.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
@@ -53,7 +54,7 @@ void ResourceState::PlaySound(StructureEntity& structure, Sound::EActionSoundNam
     const Sound::ActionSoundsEntry& entry = _sounds.Get(type);
     if (!entry.Has(name)) return;
     const Platform::Vector3 position = structure.hasPosition() ? structure.position().Vector : Platform::Vector3{};
-    Sound::SoundContextExtensions::Play(_sound, entry.Get(name), Sound::ESoundType::Sound, position, 0.0f);
+    Sound::SoundContextExtensions::Play(_sound.Context(), entry.Get(name), Sound::ESoundType::Sound, position, 0.0f);
 }
 
 void ResourceState::Enter(StructureEntity& structure) { structure.isChangeAnimationState(true); }

@@ -19,8 +19,9 @@
 #include <string_view>
 #include <vector>
 
-class SoundContext;
-
+namespace Shared {
+class SoundContextProvider;
+}
 namespace Ecs::Structures {
 
 // What a state answers when asked whether its structure is still busy.
@@ -45,7 +46,7 @@ using ResourceStateInterfaces = Platform::Di::Interfaces<IResourceState>;
 // What ResourceState keeps.
 struct ResourceStateNeeds {
     const Sound::IActionSounds& _sounds;
-    SoundContext& _sound;
+    ::Shared::SoundContextProvider& _sound;
 };
 
 // A stone vein's state; the other families differ only in their type.

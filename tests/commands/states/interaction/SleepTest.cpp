@@ -9,6 +9,7 @@
 #include "commands/states/interaction/SleepConfig.h"
 #include "core/time/Clock.h"
 #include "economy/store/IProductPurchaser.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -122,7 +123,7 @@ struct HeldPurchaser final : TradeImplementation::IProductPurchaserWithRemoveIte
 
 struct SleepScene : ::testing::Test {
     SleepScene()
-        : controller(save, deferred, config, clock, umpire, shared),
+        : controller(save, deferred, config, clock, umpire, sharedProvider),
           filler(popup, controller, clock, structures, cohorts, aliases, purchaser) {
         structures.InitializeEntityIndices();
         config.Delay = 240.0f;
@@ -186,6 +187,7 @@ struct SleepScene : ::testing::Test {
     SetClock clock;
     UmpireContext umpire;
     SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     StructureContext structures;
     PopupTests::RecordingPopupBuilder popup;
     Support::Analytics::RecordingCohortAnalytics cohorts;
@@ -243,8 +245,10 @@ TEST_F(SleepScene, AFreeBedOffersTheSleepAndItsButtonSleepsOnIt) {
     EXPECT_TRUE(popup.flushed[0].showImmediate);
     EXPECT_FALSE(popup.flushed[0].isSingle);
     EXPECT_EQ(filler.CurrentStation(), bed.id().Value);
-    ASSERT_EQ(Of<IconPopupBlock>().size(), 1u);
-    EXPECT_EQ(Of<IconPopupBlock>()[0]->IconId, "Station.Sleep");
+    const std::vector<IconPopupBlock*> icons = Of<IconPopupBlock>();
+    ASSERT_EQ(icons.size(), 1u);
+    ASSERT_NE(icons.front(), nullptr);
+    EXPECT_EQ(icons.front()->IconId, "Station.Sleep");
     std::vector<std::string> labels;
     for (TextPopupBlock* label : Of<TextPopupBlock>()) labels.push_back(label->Label.Text);
     EXPECT_EQ(labels, (std::vector<std::string>{"Station.Sleep.Name", "Station.Sleep.Description"}));

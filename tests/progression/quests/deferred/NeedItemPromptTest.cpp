@@ -198,8 +198,7 @@ protected:
     Crafts crafts;
     NullCurrencyAnalytics currencyAnalytics;
     TradeImplementation::ProductAliasTable aliases;
-    Ui::Windows::PopupFillerProcessor filler{shop,   store, products, crafts, currencyAnalytics, contexts.offers(),
-                                             aliases};
+    Ui::Windows::PopupFillerProcessor filler{shop, store, products, crafts, currencyAnalytics, offers, aliases};
     Support::Analytics::EntryStatistics statistics;
     Support::Analytics::RecordingAnalyticsProvider provider;
     Platform::Engine::EngineTime time;

@@ -7,12 +7,14 @@
 #include "economy/store/products/Prices.h"
 #include "economy/store/products/Product.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/Offers/OffersEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/ecs/EntityIndex.h"
@@ -156,6 +158,7 @@ protected:
     Platform::LogCapture capture;
     IndexedDeferred deferred;
     IndexedShared shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     MapContext maps;
     MapEntity* location = nullptr;
     CommonPanels::FakeLocalization localization;
@@ -169,9 +172,10 @@ protected:
     TradeImplementation::ProductDatabase products;
     TradeImplementation::ProductAliasTable aliases;
     IndexedOffers offers;
+    ::Shared::OffersContextProvider offersProvider{Platform::Di::byHand, offers};
     TradeImplementation::PaidProductsDatabase paid;
-    PopupFillerProcessor processor{shop, store, products, blueprints, analytics, offers, aliases};
-    PopupFiller filler{deferred, bbCode, opener, products, paid, processor, clock, localization, shared};
+    PopupFillerProcessor processor{shop, store, products, blueprints, analytics, offersProvider, aliases};
+    PopupFiller filler{deferred, bbCode, opener, products, paid, processor, clock, localization, sharedProvider};
 };
 
 TEST_F(PopupFillerTest, RecordsQueueByTheirWindowAndOneMessageOfAKindWaitsAtATime) {

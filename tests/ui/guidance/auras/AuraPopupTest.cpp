@@ -4,6 +4,7 @@
 #include "economy/store/ProductAliasTable.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -11,6 +12,7 @@
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Offers/OffersContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/configuration/ConsumableItem.h"
 #include "items/entities/builders/ItemCreateCommands.h"
@@ -328,6 +330,8 @@ protected:
     Indexed<DeferredMessageContext> deferred;
     Indexed<SharedContext> shared;
     Indexed<OffersContext> offers;
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    ::Shared::OffersContextProvider offersProvider{Platform::Di::byHand, offers};
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;
     TradeImplementation::ProductAliasTable aliases;
@@ -336,12 +340,13 @@ protected:
     ShopCalls shop;
     Ui::Windows::RefusingBlueprintWindowOpener blueprints;
     Support::Analytics::NullPurchaseCurrencyAnalytics currency;
-    Ui::Windows::PopupFillerProcessor processor{shop, store, products, blueprints, currency, offers, aliases};
+    Ui::Windows::PopupFillerProcessor processor{shop, store, products, blueprints, currency, offersProvider, aliases};
     MarkingBbCode bbCode;
     Support::Windows::RecordingWindowOpener opener;
     KeyLocalization localization;
     CoreTests::StillClock clock;
-    Ui::Windows::PopupFiller filler{deferred, bbCode, opener, products, paid, processor, clock, localization, shared};
+    Ui::Windows::PopupFiller filler{deferred,  bbCode, opener,       products,      paid,
+                                    processor, clock,  localization, sharedProvider};
     Ecs::Analytics::AuraAnalytics auraAnalytics;
     Support::Analytics::RecordingCohortAnalytics cohort;
     Ui::Auras::PenaltyInfoPanelFiller offer{

@@ -194,6 +194,18 @@ TEST_F(GameOverlay, AGoneTargetIsForgottenAndThePointerHides) {
     EXPECT_EQ(tap.Alpha(), 0.0f);
 }
 
+// An arrow whose target lost its rectangle stays where it was and hides once fully shown.
+TEST_F(GameOverlay, AnArrowWhoseTargetLostItsRectangleHides) {
+    DuderoEntity& target = Target("Moved", 100.0f, 100.0f);
+    Ui::Hints::PointAtBehaviour& arrow = *View().PointAt;
+    Presenter().PointAt.Value(HeldElement(&target));
+    scene.Frames(60);
+    ASSERT_FLOAT_EQ(arrow.Alpha(), 1.0f);
+    target.RemoveRectTransform();
+    scene.Frames(2);
+    EXPECT_EQ(arrow.Alpha(), 0.0f);
+}
+
 TEST_F(GameOverlay, TheDragLoopsForeverAtTwoSecondsSeventeen) {
     DuderoEntity& from = Target("From", 100.0f, 100.0f);
     DuderoEntity& to = Target("To", 500.0f, 300.0f);

@@ -3,6 +3,7 @@
 
 #include "ui/guidance/overlays/TutorLabel.h"
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -64,6 +65,7 @@ protected:
             });
         auto& container = scene.container;
         container.BindInstance<SharedContext>(shared);
+        container.BindInstance(sharedProvider);
         container.Bind<TutorLabelPresenter>();
         container.Bind<TutorLabelModel>();
         scene.BindPanel<TutorLabelPanel>(std::string(Ui::TutorLabel::TutorLabelPanelAddress), true);
@@ -107,6 +109,7 @@ protected:
     }
 
     SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     int shows = 0;
     Support::Windows::PanelScene scene;
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};

@@ -6,6 +6,7 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/IProductPurchaser.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Quest/QuestContext.h"
@@ -151,6 +152,7 @@ struct RadioTasks : ::testing::Test {
     Ecs::Quests::QuestContextProvider provider{Platform::Di::ByHand{}, quests};
     DeferredMessageContext deferred;
     SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     SharedEntity* player = nullptr;
     TradeImplementation::ProductDatabase products;
     Purchases purchases;
@@ -161,7 +163,7 @@ struct RadioTasks : ::testing::Test {
     Support::Analytics::NullPurchaseCurrencyAnalytics purchaseAnalytics;
     Support::Analytics::EntryStatistics statistics;
     Ui::Radio::RadioAnalytics analytics{{events, funnel, purchaseAnalytics, statistics}, provider};
-    Ui::Radio::RadioModel model{{deferred, purchases, products, shared, clock, analytics, database}, provider};
+    Ui::Radio::RadioModel model{{deferred, purchases, products, sharedProvider, clock, analytics, database}, provider};
     Dudero::MutableProperty<QuestId> selection;
 };
 

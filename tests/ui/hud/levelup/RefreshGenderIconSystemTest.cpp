@@ -17,8 +17,9 @@ struct Portrait final : Ui::Hud::IPlayerIconUpdater {
 
 TEST(RefreshGenderIcon, AnAddedOrReplacedSkinTellsEveryUpdater) {
     SharedContext shared;
+    ::Shared::SharedContextProvider provider{shared};
     Portrait first, second;
-    Ui::Hud::RefreshGenderIconSystem system{{{&first, &second}}, shared};
+    Ui::Hud::RefreshGenderIconSystem system{{{&first, &second}}, provider};
     SharedEntity* entity = shared.CreateEntity();
     entity->AddSkin(true, 1, 0, {}, {});
     system.Execute();

@@ -6,6 +6,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Controls.h"
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -153,13 +155,24 @@ TEST_F(HintWidgetTest, OnlyHintWidgetsAreHeardAndAnUnknownStateFails) {
     system.Execute();
     EXPECT_FALSE(cell->hasPointerDown());
 
+    // A state outside the enumeration is a broken precondition: an assert where asserts are on,
+    // and otherwise no exception of its own.
     hint->ReplaceTouchEvents(std::vector<TouchEvent>{Of(static_cast<ETouchState>(7))});
+#if VARNHOLT_ASSERTS
+    struct Broken {
+        std::string message;
+    };
+    Platform::ScopedAssertHook hook(
+        [](std::string_view, std::string_view message, const char*, int) { throw Broken{std::string(message)}; });
     try {
         system.Execute();
         FAIL() << "no failure";
-    } catch (const Platform::Exception& error) {
-        EXPECT_STREQ(error.what(), "State 7 does not exits");
+    } catch (const Broken& broken) {
+        EXPECT_EQ(broken.message, "State 7 does not exits");
     }
+#else
+    EXPECT_NO_THROW(system.Execute());
+#endif
 }
 
 // --- Selection routing ---

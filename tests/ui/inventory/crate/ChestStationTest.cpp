@@ -85,6 +85,7 @@ struct ChestWorld {
     IndexedStructures structures;
     IndexedDeferred deferred;
     SharedContext shared;
+    ::Shared::SharedContextProvider sharedProvider{shared};
     Support::Analytics::RecordingAnalyticsProvider provider;
     CommonPanels::FakeTime time;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
@@ -97,7 +98,7 @@ struct ChestWorld {
     Ui::Organizers::ChestStationPresenter station;
     Ui::Organizers::ChestDescriptionPresenter description;
     Ui::Organizers::ChestItemsPresenter items;
-    ChestVipOfferOpenProcessor offer{{shared, deferred, structures, analytics, statistics}};
+    ChestVipOfferOpenProcessor offer{{sharedProvider, deferred, structures, analytics, statistics}};
     Ui::Organizers::ChestStationModel model{
         {world.storekeeper, structures, station, takeAll, offer, settings, description, items}};
     Ui::Organizers::ChestDescriptionModel descriptionModel{{windows, structures, description, station, analytics}};

@@ -15,6 +15,9 @@
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Lootbox/LootboxContext.h"
+#include "ecs/Lootbox/LootboxEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
@@ -24,6 +27,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/StationWindow.h"
+#include "world/structures/lootbox/BurglarPositions.h"
 #include "world/structures/plan/LocationNavigator.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +285,37 @@ wait-until element Root.Chest.ChestPanel.TakeAllButton active 2
 tap Root.Chest.ChestPanel.TakeAllButton
 wait-until item Planks 10 Pockets 5
 )");
+}
+
+// The burglar station as the base's plan lays it out: a spot beside it for each crate slot, and a
+// slot's crate shows on its own spot in the slot's grade.
+TEST(StationBuildingsBase, TheBurglarsCratesStandOnTheirSpotsBesideItsStation) {
+    ScriptedBase base;
+    ASSERT_NE(base.gameplay, nullptr);
+    StructureEntity* burglar = nullptr;
+    for (StructureEntity* structure : base.gameplay->Resolve<StructureContext>().GetEntities())
+        if (structure->hasStation() && structure->station().Id.Value() == "Station.Burglar") burglar = structure;
+    ASSERT_NE(burglar, nullptr);
+    ASSERT_TRUE(burglar->hasBurglarPositions());
+    const auto& spots = *burglar->burglarPositions().Array;
+    ASSERT_EQ(spots.size(), 4u);
+    LootboxEntity* second = nullptr;
+    for (LootboxEntity* slot : base.gameplay->Resolve<Shared::LootboxContextProvider>().Context().GetEntities())
+        if (slot->hasIndex() && slot->index().Value == 1) second = slot;
+    ASSERT_NE(second, nullptr);
+    second->ReplaceGrade(Zelk::Storekeeper::EGrade::Rare);
+    second->ReplaceLootCrateState(Ui::Styles::ELootCrateState::New);
+    base.engine.loop.RunFrames(2);
+    for (std::size_t index = 0; index < spots.size(); ++index) {
+        SCOPED_TRACE(index);
+        Ecs::Lootbox::BurglarPositionBehaviour* spot = spots[index].Get();
+        ASSERT_NE(spot, nullptr);
+        for (const Ecs::Lootbox::BurglarChest& chest : spot->_chests) {
+            ASSERT_NE(chest.Link.Get(), nullptr);
+            EXPECT_EQ(chest.Link.Get()->ActiveSelf(), index == 1 && chest.Grade == Zelk::Storekeeper::EGrade::Rare)
+                << Zelk::Storekeeper::ToString(chest.Grade);
+        }
+    }
 }
 
 } // namespace

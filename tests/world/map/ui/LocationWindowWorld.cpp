@@ -141,9 +141,10 @@ struct LocationWindowWorld::Impl {
         : analytics{analyticsProvider, w.scene.engine.time}, soundProvider{w.world.contexts},
           questProvider{w.world.contexts}, cameraModel{{w.scene.engine.host, w.scene.engine.time, keys}},
           mapCamera{game, cameraModel, w.scene.engine.time},
-          popupProcessor{shop, w.store, w.catalogue.products, blueprints, currencyAnalytics, offers, w.catalogue},
-          popupFiller{deferred,       bbCode,        popupWindows,   w.catalogue.products, paid,
-                      popupProcessor, w.world.clock, w.localization, w.world.shared},
+          popupProcessor{shop,           w.store,    w.catalogue.products, blueprints, currencyAnalytics,
+                         offersProvider, w.catalogue},
+          popupFiller{deferred,       bbCode,        popupWindows,   w.catalogue.products,  paid,
+                      popupProcessor, w.world.clock, w.localization, w.world.sharedProvider},
           incidentProvider(w.world.incidents), notifications(w.world.shared) {}
 
     MapTests::RecordingShopOpener shop;
@@ -168,6 +169,7 @@ struct LocationWindowWorld::Impl {
                                                      "previews.json");
     IndexedDeferred deferred;
     IndexedOffers offers;
+    ::Shared::OffersContextProvider offersProvider{Platform::Di::byHand, offers};
     PlainBbCode bbCode;
     NullCurrencyAnalytics currencyAnalytics;
     NullBlueprints blueprints;

@@ -14,6 +14,7 @@
 #include "support/engine/HeadlessEngine.h"
 #include "world/stations/keys/EStationType.h"
 #include "world/structures/keys/EStructureType.h"
+#include "world/structures/lootbox/BurglarPlanKinds.h"
 #include "world/structures/lootbox/BurglarWorldSystems.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,86 @@ TEST_F(BurglarWorld, ThePropellerTurnsBySpeedAndJitterTimesTheFrame) {
     EXPECT_GT(degrees, 0.0f);
     EXPECT_NEAR(prop.LocalRotation().y, expected.y, 1e-5f) << "turned once, in the frame's update";
     EXPECT_NEAR(prop.LocalRotation().w, expected.w, 1e-5f);
+}
+
+// A plan's station object with a "BurglarPositions" child of these settings.
+Ecs::Structures::PlanObjectContent
+PositionsObject(const std::string& settings,
+                Ecs::Structures::EStructureType kind = Ecs::Structures::EStructureType::Station) {
+    Ecs::Structures::PlanObjectContent object;
+    object.Kind = kind;
+    object.Name = "Burglar";
+    object.Children = {std::string("BurglarPositions")};
+    object.ChildSettings = {settings};
+    return object;
+}
+
+TEST(BurglarPlanKinds, ThePlansSpotsAreCheckedBeforeTheyAreBuilt) {
+    struct Case {
+        const char* name;
+        std::string settings;
+        Ecs::Structures::EStructureType kind;
+        bool valid;
+    };
+    const std::string seventeen = [] {
+        std::string list;
+        for (int i = 0; i < 17; ++i) list += std::string(i > 0 ? ", " : "") + "[0, 0, 0]";
+        return list;
+    }();
+    using Ecs::Structures::EStructureType;
+    const Case cases[] = {
+        {"two spots of two grades", R"({"Positions": [[1, 0, 0], [2, 0, 0]], "Grades": ["Common", "Rare"]})",
+         EStructureType::Station, true},
+        {"not on a station", R"({"Positions": [[1, 0, 0]], "Grades": ["Common"]})", EStructureType::Container, false},
+        {"no settings", "", EStructureType::Station, false},
+        {"no grades", R"({"Positions": [[1, 0, 0]]})", EStructureType::Station, false},
+        {"the grade None", R"({"Positions": [[1, 0, 0]], "Grades": ["None"]})", EStructureType::Station, false},
+        {"a grade twice", R"({"Positions": [[1, 0, 0]], "Grades": ["Rare", "Rare"]})", EStructureType::Station, false},
+        {"an unknown grade", R"({"Positions": [[1, 0, 0]], "Grades": ["Shiny"]})", EStructureType::Station, false},
+        {"no positions", R"({"Positions": [], "Grades": ["Common"]})", EStructureType::Station, false},
+        {"seventeen positions", R"({"Positions": [)" + seventeen + R"(], "Grades": ["Common"]})",
+         EStructureType::Station, false},
+        {"a position of two axes", R"({"Positions": [[1, 0]], "Grades": ["Common"]})", EStructureType::Station, false},
+        {"an unknown key", R"({"Positions": [[1, 0, 0]], "Grades": ["Common"], "Size": 2})", EStructureType::Station,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(
+            static_cast<bool>(Ecs::Lootbox::BurglarPlanKinds::Instance().Check(PositionsObject(c.settings, c.kind))),
+            c.valid);
+    }
+}
+
+TEST_F(BurglarWorld, ThePlanBuildsASpotPerPositionWithAHiddenCrateOfEachGradeAndAnOpenCut) {
+    SceneObject& station = engine.host.CreateObject("Burglar");
+    const Ecs::Structures::PlanObjectContent content =
+        PositionsObject(R"({"Positions": [[1, 0, 0], [2, 0, 1]], "Grades": ["Common", "Rare"]})");
+    Ecs::Structures::PlanObjectServices services;
+    services.Cuts = &cuts;
+    Ecs::Structures::StructureChildRef child =
+        Ecs::Lootbox::BurglarPlanKinds::Instance().AddChild(station, content, 0, services);
+    auto* positions = dynamic_cast<Ecs::Lootbox::BurglarPositionsBehaviour*>(child.Get());
+    ASSERT_NE(positions, nullptr);
+    ASSERT_EQ(positions->_positions.size(), 2u);
+    const Platform::Vector3 expected[] = {{1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 1.0f}};
+    for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        Ecs::Lootbox::BurglarPositionBehaviour* spot = positions->_positions[index].Get();
+        ASSERT_NE(spot, nullptr);
+        EXPECT_EQ(spot->Owner().LocalPosition(), expected[index]);
+        std::vector<EGrade> grades;
+        for (const Ecs::Lootbox::BurglarChest& chest : spot->_chests) {
+            grades.push_back(chest.Grade);
+            const SceneObject* model = chest.Link.Get();
+            ASSERT_NE(model, nullptr);
+            EXPECT_FALSE(model->ActiveSelf());
+        }
+        EXPECT_EQ(grades, (std::vector<EGrade>{EGrade::Common, EGrade::Rare}));
+        const Platform::Nav::NavCutBehaviour* cut = spot->_cut.Get();
+        ASSERT_NE(cut, nullptr);
+        EXPECT_FALSE(cut->enabled());
+    }
 }
 
 } // namespace

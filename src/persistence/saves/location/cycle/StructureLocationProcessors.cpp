@@ -9,6 +9,7 @@
 #include "ecs/Structure/StructureMatcher.h"
 #include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/storekeeper/EContainerType.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
 #include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
@@ -51,6 +52,11 @@ void PersistentStructureLocationSaveProcessor::Process(LocationSave& save) {
         if (!entity->hasContainer() || !entity->hasId()) continue;
         for (StorekeeperEntity* container : GetEntitiesWithOwner(_storekeeper, entity->id().Value)) {
             if (!container->hasName()) continue;
+            // A loot pile's stack is kept by the loot records, which lay the pile down again; a
+            // second copy here would fill the next pile of that name.
+            if (container->hasContainerType() &&
+                container->containerType().Value == Ecs::Storekeeper::EContainerType::EnemyLoot)
+                continue;
             save.Containers.Set(container->name().Value,
                                 Ecs::Storekeeper::StorekeeperContextExtension::CreateSave(*container));
         }

@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "economy/store/IProduct.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Offers/OffersEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -110,7 +111,7 @@ void PopupFiller::AddProductButtons(PopupFillData& data, const Trade::ProductAli
 
 std::shared_ptr<PopupFillData> PopupFiller::CreateBoostPanel(const std::string& item, std::int32_t timeRemain,
                                                              std::int32_t count) const {
-    SharedEntity* player = _shared.playerEntity();
+    SharedEntity* player = _shared.Context().playerEntity();
     if (player == nullptr || !player->hasCohort())
         throw Platform::Exception("[PopupFiller] No player cohort to describe the boost with");
     const TradeImplementation::ECohortType type = Ecs::Shared::ValueOf(player->cohort());

@@ -14,8 +14,10 @@
 class DeferredMessageContext;
 class MapEntity;
 class OffersEntity;
-class SharedContext;
 
+namespace Shared {
+class SharedContextProvider;
+}
 namespace Ecs {
 class IClock;
 }
@@ -44,7 +46,7 @@ struct PopupFillerNeeds {
     PopupFillerProcessor& _popupFillerProcessor;
     const Ecs::IClock& _clock;
     const Zelk::Localization::ILocalization& _localization;
-    SharedContext& _shared;
+    ::Shared::SharedContextProvider& _shared;
 };
 
 // Sends fill records and builds the ready-made ones. A preset returns a new record and sends

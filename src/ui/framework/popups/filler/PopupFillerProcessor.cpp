@@ -6,6 +6,7 @@
 #include "ecs/Offers/OffersContext.h"
 #include "ecs/Offers/OffersEntity.h"
 #include "ecs/Offers/OffersMatcher.h"
+#include "ecs/ProjectContextProviders.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
 #include "ui/framework/popups/PopupFillDataExtension.h"
@@ -56,7 +57,7 @@ void PopupFillerProcessor::BuyCoins(const Trade::ProductId& productId) {
 
 void PopupFillerProcessor::OnBuyCoins(const Trade::ProductId& productId, Trade::EPurchaseResult result) {
     OffersEntity* offer = nullptr;
-    for (OffersEntity* entity : _offers.GetGroup(OffersMatcher::DiscountProductId())) {
+    for (OffersEntity* entity : _offers.Context().GetGroup(OffersMatcher::DiscountProductId())) {
         if (entity->discountProductId().Value == productId) {
             offer = entity;
             break;

@@ -7,8 +7,9 @@
 
 #include <string>
 
-class OffersContext;
-
+namespace Shared {
+class OffersContextProvider;
+}
 namespace TradeImplementation {
 class IProductAliasController;
 class IProductDatabase;
@@ -31,7 +32,7 @@ struct PopupFillerProcessorNeeds {
     TradeImplementation::IProductDatabase& _productDatabase;
     IBlueprintWindowOpener& _blueprint;
     Ecs::Analytics::IPurchaseCurrencyAnalytics& _analytics;
-    OffersContext& _offers;
+    ::Shared::OffersContextProvider& _offers;
     TradeImplementation::IProductAliasController& _aliasController;
 };
 
