@@ -233,8 +233,9 @@ TEST_F(SceneFlow, AFailedChangeIsAnUnhandledErrorAndTheGameGoesOn) {
     EXPECT_FALSE(SceneOf("Location.City").isMarkToLoad());
 }
 
-// The game quits while it leaves the City: the project's dispose, which comes before its objects
-// go, finds the change under way let go of its scene entities, so the Scene context empties.
+// The game quits while it leaves the City, letting go of its containers as a quit does (the scenes'
+// newest first, then the project): the project's dispose finds the change under way let go of its
+// scene entities, so the Scene context empties, and no context is left holding anything.
 TEST_F(SceneFlow, TheProjectsDisposeWhileAChangeRunsEmptiesTheSceneContext) {
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);
@@ -245,10 +246,14 @@ TEST_F(SceneFlow, TheProjectsDisposeWhileAChangeRunsEmptiesTheSceneContext) {
 
     SceneContext& scenes = Project().Resolve<SceneContext>();
     Platform::LogCapture capture;
+    for (std::size_t i = engine.host.SceneCount(); i-- > 0;) {
+        if (Platform::Di::Container* scene = containers.SceneContainer(engine.host.SceneAt(i)))
+            scene->Kernel().Dispose();
+    }
     Project().Kernel().Dispose();
     EXPECT_EQ(scenes.retainedEntitiesCount(), 0);
     EXPECT_EQ(scenes.count(), 0);
-    EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 0u);
+    for (const auto& line : capture.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
 }
 
 } // namespace
