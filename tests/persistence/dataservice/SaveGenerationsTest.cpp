@@ -119,9 +119,10 @@ TEST_F(SaveGenerations, WithoutAGoodDigestTheSaveStillLoads) {
 }
 
 // A sum is evidence, not a verdict: whatever it says that no generation on disk matches (nothing, a
-// sum that does not parse, another save's, random digests, a line changed), each generation is
+// sum that does not parse, another save's, random digests, every line changed), each generation is
 // checked on its own and the newest whole one loads; nothing whole is set aside, no new game starts,
-// and once the load proves clean the sum is written anew, so the next start checks again.
+// and once the load proves clean the sum is written anew, so the next start checks again. A sum with
+// one line changed still vouches for the generation it lists, which loads.
 TEST_F(SaveGenerations, ASumThatListsNoGenerationNeverThrowsAGameAway) {
     // Another store's whole, well-formed save, at level 42.
     const auto stranger = [](const std::string& name) {
@@ -134,6 +135,8 @@ TEST_F(SaveGenerations, ASumThatListsNoGenerationNeverThrowsAGameAway) {
     const struct {
         const char* name;
         std::function<std::optional<std::string>(const std::string& sum)> lie; // nothing: no sum
+        // The sum still vouches for the previous generation alone: the save is set aside for it.
+        bool previousListed = false;
     } cases[] = {
         {"missing", [](const std::string&) { return std::nullopt; }},
         {"unreadable", [](const std::string&) { return "zz not a digest\n"; }},
@@ -148,6 +151,12 @@ TEST_F(SaveGenerations, ASumThatListsNoGenerationNeverThrowsAGameAway) {
                  sum[at] = sum[at] == '0' ? '1' : '0';
              return sum;
          }},
+        {"the save's line changed",
+         [](std::string sum) {
+             sum[0] = sum[0] == '0' ? '1' : '0';
+             return sum;
+         },
+         true},
     };
     for (const auto& c : cases) {
         for (const bool saveCut : {false, true}) {
@@ -176,11 +185,12 @@ TEST_F(SaveGenerations, ASumThatListsNoGenerationNeverThrowsAGameAway) {
                         << capture.Lines()[0].text;
                 }
             }
-            EXPECT_EQ(store->GetInt("level"), saveCut ? 6 : 7);
-            EXPECT_EQ(store->LoadedFrom(), saveCut ? ESource::PreviousSave : ESource::Save);
+            const bool previous = saveCut || c.previousListed;
+            EXPECT_EQ(store->GetInt("level"), previous ? 6 : 7);
+            EXPECT_EQ(store->LoadedFrom(), previous ? ESource::PreviousSave : ESource::Save);
             EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good) << "the previous generation is never touched";
-            EXPECT_EQ(std::filesystem::exists(Path(FileDataService::DamagedFileName)), saveCut)
-                << "only a generation that fails on its own is set aside";
+            EXPECT_EQ(std::filesystem::exists(Path(FileDataService::DamagedFileName)), previous)
+                << "only a generation that fails on its own, or against a sum that vouches for the other, is set aside";
             ASSERT_TRUE(store->ConfirmCleanLoad());
             // The sum written anew lists the previous generation: a stranger's save at the save's
             // name is found, and the previous generation loads.
