@@ -105,9 +105,17 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
     _acceptConsent =
         script == nullptr || (!script->empty() && script->front().Step.Kind == Script::ECommand::AcceptConsent);
     const bool started = Start();
-    if (TryPreviousSave()) return ExitFailed;
+    if (TryPreviousSave(started)) return ExitFailed;
+    if (started) ConfirmCleanLoad();
     bool played = started && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
-    if (_stopping) played = StopOnSignal();
+    if (_stopping) {
+        played = StopOnSignal();
+        // The game was kept, but a script cut short did not play what it says: the run fails.
+        if (script != nullptr) {
+            Step("script cut short by a signal");
+            played = false;
+        }
+    }
     // Everything the run built goes inside the run: a container whose going fails, or an error logged
     // on the way, fails the run rather than a destructor after the exit code.
     const std::string loggedBefore = _loggedError;
@@ -370,28 +378,41 @@ bool GameApplication::Session::PlayFrames() {
     return true;
 }
 
-// A save whose records failed to read while the game started is set aside, when a previous
-// generation is there to start from instead.
-bool GameApplication::Session::TryPreviousSave() {
+// A save whose records failed to read while the game started, or whose start failed (no location
+// shown, an unhandled error on the way), is set aside when a previous generation is there to start
+// from instead: a save that stops every start must not hide the good one beside it.
+bool GameApplication::Session::TryPreviousSave(bool started) {
     Platform::Di::Container* project = _containers.Project();
-    if (project == nullptr) return false;
+    if (project == nullptr || _stopping) return false;
     auto* store =
         dynamic_cast<Zelk::DataService::FileDataService*>(&project->Resolve<Zelk::DataService::IDataService>());
-    if (store == nullptr || !store->DamagedLoad() ||
+    const bool failed = !started || _engine.loop.UnhandledErrorCount() > 0;
+    if (store == nullptr || !(store->DamagedLoad() || failed) ||
         store->LoadedFrom() != Zelk::DataService::FileDataService::ESource::Save || !store->HasPreviousSave()) {
         return false;
     }
-    std::string records;
-    for (const std::string& key : store->UnreadableRecords()) records += (records.empty() ? "" : ", ") + key;
+    std::string why;
+    for (const std::string& key : store->UnreadableRecords()) why += (why.empty() ? "" : ", ") + key;
+    why = why.empty() ? std::string("the start failed on it") : why + " can't be read";
     const auto moved = store->SetAsideDamagedSave();
     if (!moved) {
-        Step("save file damaged (" + records + " can't be read), and it can't be set aside: " + moved.Error());
+        Step("save file damaged (" + why + "), and it can't be set aside: " + moved.Error());
         return false;
     }
-    Step("save file damaged (" + records + " can't be read): kept as " + moved->string() +
+    Step("save file damaged (" + why + "): kept as " + moved->string() +
          "; the game starts again from the previous save");
     _restart = true;
     return true;
+}
+
+// The game has read every record of what loaded: a load that had no sum to check against and read
+// clean writes one now, so the next start checks again.
+void GameApplication::Session::ConfirmCleanLoad() {
+    auto* store = dynamic_cast<Zelk::DataService::FileDataService*>(
+        &_containers.Project()->Resolve<Zelk::DataService::IDataService>());
+    if (store == nullptr) return;
+    if (const Platform::Result<> confirmed = store->ConfirmCleanLoad(); !confirmed)
+        Step("the save's digest file was not written: " + confirmed.Error());
 }
 
 // A signal ends the game as a pause on a phone does: one save, then a quit. Before the game has
@@ -450,9 +471,11 @@ Platform::Result<> GameApplication::Session::RunFrame(std::string_view failure) 
     }
     (void)LoggedErrorFrame();
     if (_containers.ExitCode() != 0) {
-        // The code alone says nothing: the error that ended the game says why, here as in the log.
+        // The code alone says nothing: the error that ended the game says why, here as in the log; a
+        // teardown it set off may have logged before it, so the host's own failure comes first.
         std::string why = " (exit code " + std::to_string(_containers.ExitCode()) + ")";
-        if (!_loggedError.empty()) why += ": " + FirstLine(_loggedError);
+        const std::string& cause = _containers.Failure().empty() ? _loggedError : _containers.Failure();
+        if (!cause.empty()) why += ": " + FirstLine(cause);
         if (_hasLog) why += " (see the log)";
         return Stopped(failure, why);
     }

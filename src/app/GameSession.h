@@ -93,7 +93,8 @@ private:
     static bool HasMainCamera(GameContext& game);
     static bool HasInterfaceTree(DuderoContext& dudero);
     bool PlayFrames();
-    bool TryPreviousSave();
+    void ConfirmCleanLoad();
+    bool TryPreviousSave(bool started);
     bool StopOnSignal();
     bool Save();
     bool Quit();

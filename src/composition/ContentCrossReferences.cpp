@@ -4,22 +4,27 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/states/NpcStateSettings.h"
 #include "ai/npc/trees/TreeTable.h"
+#include "economy/offers/keys/Stash/StashDatabaseAsset.h"
 #include "economy/offers/rewards/PlayTimeRewardsDatabase.h"
+#include "economy/offers/stash/StashTableFile.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
+#include "progression/arena/ArenaDatabaseAsset.h"
 #include "progression/dialogues/language/talmis/SyntaxTree.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
+#include "progression/dialogues/scenario/ScenarioDatabase.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "progression/tutorial/TutorialData.h"
 #include "progression/tutorial/keys/TutorialStepsData.h"
 #include "services/databases/ContentTable.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "startup/scenes/SceneNames.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/views/BuildingPrefabBehaviour.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -30,12 +35,47 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
 
 namespace Ecs::Bootstrap::ContentChecks {
+
+namespace {
+
+// Every object of a plan, nested ones after their parent, with its row as the plan's reader names it.
+void EachObject(const Structures::PlanObjectContent& object, const std::string& row,
+                const std::function<void(const Structures::PlanObjectContent&, const std::string&)>& each) {
+    each(object, row);
+    for (std::size_t i = 0; i < object.Objects.size(); ++i)
+        EachObject(object.Objects[i], row + Indexed(".Objects", i), each);
+}
+
+void EachObject(const Structures::PlanContent& plan,
+                const std::function<void(const Structures::PlanObjectContent&, const std::string&)>& each) {
+    for (std::size_t i = 0; i < plan.OutdoorObjects.size(); ++i)
+        EachObject(plan.OutdoorObjects[i], "Outdoor" + Indexed(".Objects", i), each);
+    for (std::size_t b = 0; b < plan.Buildings.size(); ++b) {
+        const std::string building = Indexed("Buildings", b);
+        for (std::size_t i = 0; i < plan.Buildings[b].Objects.size(); ++i)
+            EachObject(plan.Buildings[b].Objects[i], building + Indexed(".Objects", i), each);
+        const auto& floors = plan.Buildings[b].Floors;
+        for (std::size_t f = 0; f < floors.size(); ++f)
+            for (std::size_t i = 0; i < floors[f].Objects.size(); ++i)
+                EachObject(floors[f].Objects[i], building + Indexed(".Floors", f) + Indexed(".Objects", i), each);
+    }
+}
+
+// A settings text's field that holds a text that is not empty; null otherwise.
+const nlohmann::json* TextField(const nlohmann::json& settings, std::string_view key) {
+    const auto found = settings.find(key);
+    return found != settings.end() && found->is_string() && !found->get_ref<const std::string&>().empty() ? &*found
+                                                                                                          : nullptr;
+}
+
+} // namespace
 
 void References::CheckNamedLocations() const {
     const auto require = [&](const std::string& where, const std::string& id) { RequireLocation(where, id); };
@@ -59,6 +99,15 @@ void References::CheckNamedLocations() const {
         const auto& scenes = _content.Project.TutorialSteps->Scenes;
         for (std::size_t i = 0; i < scenes.size(); ++i)
             require(file + ": field \"Scenes[" + std::to_string(i) + "].Name\": ", scenes[i].Name);
+    }
+    if (_content.Project.Scenarios != nullptr) {
+        const auto& scenarios = _content.Project.Scenarios->Scenarios;
+        const std::string file = File("scenarios/" + std::string(Ecs::Scenario::ScenarioDatabase::FileName));
+        for (std::size_t row = 0; row < scenarios.size(); ++row)
+            for (std::size_t i = 0; i < scenarios[row].Locations.size(); ++i)
+                require(file + ": field \"" + Indexed("Scenarios", row) + Indexed(".Locations", i) + "\" (id " +
+                            Quoted(scenarios[row].Id.Value()) + "): ",
+                        scenarios[row].Locations[i].ToString());
     }
     if (_content.Project.LocationPreviews != nullptr) {
         const auto& previews = _content.Project.LocationPreviews->PreviewData;
@@ -426,18 +475,9 @@ void References::CheckContainers() const {
 void References::CheckPlans() const {
     for (const auto& [scene, plan] : _content.Plans) {
         const std::string file = Structures::PlanPath(_content.Folder, scene).generic_string();
-        for (std::size_t i = 0; i < plan.OutdoorObjects.size(); ++i)
-            CheckPlanObject(file, plan.OutdoorObjects[i], "Outdoor" + Indexed(".Objects", i));
-        for (std::size_t b = 0; b < plan.Buildings.size(); ++b) {
-            const std::string building = Indexed("Buildings", b);
-            for (std::size_t i = 0; i < plan.Buildings[b].Objects.size(); ++i)
-                CheckPlanObject(file, plan.Buildings[b].Objects[i], building + Indexed(".Objects", i));
-            const auto& floors = plan.Buildings[b].Floors;
-            for (std::size_t f = 0; f < floors.size(); ++f)
-                for (std::size_t i = 0; i < floors[f].Objects.size(); ++i)
-                    CheckPlanObject(file, floors[f].Objects[i],
-                                    building + Indexed(".Floors", f) + Indexed(".Objects", i));
-        }
+        EachObject(plan, [&](const Structures::PlanObjectContent& object, const std::string& row) {
+            CheckPlanObject(file, object, row);
+        });
     }
 }
 
@@ -447,33 +487,91 @@ void References::CheckPlanObject(const std::string& file, const Structures::Plan
         return file + ": row " + row + " (" + Quoted(object.Name) + "), field " + Quoted(field) + ": ";
     };
     if (!object.Destination.empty()) RequireLocation(where("Destination"), object.Destination);
-    const auto text = [](const nlohmann::json& settings, std::string_view key) -> const nlohmann::json* {
-        const auto found = settings.find(key);
-        return found != settings.end() && found->is_string() && !found->get_ref<const std::string&>().empty() ? &*found
-                                                                                                              : nullptr;
-    };
     if (!object.Settings.empty()) {
         const nlohmann::json settings = nlohmann::json::parse(object.Settings, nullptr, false);
-        if (settings.is_object())
-            if (const nlohmann::json* npc = text(settings, "Npc"))
+        if (settings.is_object()) {
+            if (const nlohmann::json* npc = TextField(settings, "Npc"))
                 RequireNpc(where("Settings.Npc"), npc->get<std::string>());
+            // A stash the table lacks has no slots to show: its panel would fail on every frame.
+            if (const nlohmann::json* stash = TextField(settings, "Stash");
+                stash != nullptr && _content.Project.Stashes != nullptr) {
+                const auto& stashes = _content.Project.Stashes->Stashes;
+                const bool listed = std::any_of(stashes.begin(), stashes.end(), [&](const ::Stash::StashEntry& entry) {
+                    return entry.Id.Value() == stash->get_ref<const std::string&>();
+                });
+                if (!listed)
+                    throw Platform::DataException(
+                        where("Settings.Stash") + "names the stash " + Quoted(stash->get<std::string>()) + ", which " +
+                        File("offers/" + std::string(::Stash::StashTableFileName)) + " does not list");
+            }
+        }
     }
     for (std::size_t slot = 0; slot < object.ChildSettings.size(); ++slot) {
         if (object.ChildSettings[slot].empty()) continue;
         const nlohmann::json child = nlohmann::json::parse(object.ChildSettings[slot], nullptr, false);
-        const nlohmann::json* kind = child.is_object() ? text(child, "Kind") : nullptr;
+        const nlohmann::json* kind = child.is_object() ? TextField(child, "Kind") : nullptr;
         if (kind == nullptr) continue;
         const std::string field = Indexed("Children", slot);
         if (*kind == "Npc")
-            if (const nlohmann::json* npc = text(child, "Id"))
+            if (const nlohmann::json* npc = TextField(child, "Id"))
                 RequireNpc(where(field + ".Id"), npc->get<std::string>());
         const auto list = child.find("NpcList");
         if (*kind == "SpawnNpcFromStructure" && list != child.end() && list->is_array())
             for (std::size_t i = 0; i < list->size(); ++i)
                 RequireNpc(where(field + "." + Indexed("NpcList", i)), (*list)[i].get<std::string>());
     }
-    for (std::size_t i = 0; i < object.Objects.size(); ++i)
-        CheckPlanObject(file, object.Objects[i], row + Indexed(".Objects", i));
+}
+
+void References::CheckStashes() const {
+    if (_content.Project.Stashes == nullptr || _content.Project.Products == nullptr) return;
+    const auto& boxes = _content.Project.Products->LootBoxEntries;
+    const std::string file = File("offers/" + std::string(::Stash::StashTableFileName)) + ": Stashes";
+    const auto& stashes = _content.Project.Stashes->Stashes;
+    for (std::size_t row = 0; row < stashes.size(); ++row) {
+        for (std::size_t i = 0; i < stashes[row].Slots.size(); ++i) {
+            const std::string& id = stashes[row].Slots[i].Id.Value();
+            const bool listed = std::any_of(boxes.begin(), boxes.end(),
+                                            [&id](const Trade::LootBoxEntry& box) { return box.Id.Value() == id; });
+            if (listed) continue;
+            throw Platform::DataException(
+                ::Databases::Content::Where(file, row, Quoted(stashes[row].Id.Value()), Indexed("Slots", i)) +
+                "names the loot box " + Quoted(id) + ", which " + File(ProductsFile) +
+                " does not list in its \"LootBoxEntries\"");
+        }
+    }
+}
+
+// Each entrance of a wave is a spawn group of the arena's plan: the wave's creatures spawn at that
+// group, so one the plan lacks spawns nothing and the wave never ends.
+void References::CheckArenaEntrances() const {
+    if (_content.Project.Arena == nullptr || _content.Project.Locations == nullptr) return;
+    const Plan::LocationData* arena = _content.Project.Locations->GetLocation(Ecs::Databases::LocationName::Arena);
+    if (arena == nullptr) return;
+    const auto plan = _content.Plans.find(arena->Scene.ToString());
+    if (plan == _content.Plans.end()) return;
+    std::set<std::string, std::less<>> groups;
+    EachObject(plan->second, [&groups](const Structures::PlanObjectContent& object, const std::string&) {
+        for (const std::string& text : object.ChildSettings) {
+            if (text.empty()) continue;
+            const nlohmann::json child = nlohmann::json::parse(text, nullptr, false);
+            const nlohmann::json* kind = child.is_object() ? TextField(child, "Kind") : nullptr;
+            if (kind == nullptr || *kind != "SpawnGroup") continue;
+            if (const nlohmann::json* group = TextField(child, "Group")) groups.insert(group->get<std::string>());
+        }
+    });
+    const std::string file = File("arena/" + std::string(Ui::Arena::ArenaDatabaseAsset::FileName)) + ": Batches";
+    const auto& batches = _content.Project.Arena->Batches;
+    for (std::size_t b = 0; b < batches.size(); ++b)
+        for (std::size_t w = 0; w < batches[b].Waves.size(); ++w)
+            for (std::size_t e = 0; e < batches[b].Waves[w].Entrances.size(); ++e) {
+                const std::string& name = batches[b].Waves[w].Entrances[e].Name;
+                if (groups.contains(name)) continue;
+                throw Platform::DataException(
+                    ::Databases::Content::Where(file, b, Quoted(batches[b].Id.Value()),
+                                                Indexed("Waves", w) + Indexed(".Entrances", e) + ".Name") +
+                    "names the spawn group " + Quoted(name) + ", which the arena's plan " +
+                    Structures::PlanPath(_content.Folder, plan->first).generic_string() + " does not have");
+            }
 }
 
 void References::CheckOpenDialogues() const {
@@ -527,7 +625,18 @@ void References::CheckMaps() const {
         const std::string file = Maps::MapPlanContent::Path(_content.Folder, scene).generic_string() + ", Locations";
         for (std::size_t row = 0; row < map.Locations.size(); ++row) {
             const std::string id = map.Locations[row].Id.ToString();
-            RequireLocation(::Databases::Content::Where(file, row, Quoted(id), "Id"), id);
+            const std::string where = ::Databases::Content::Where(file, row, Quoted(id), "Id");
+            RequireLocation(where, id);
+            // A place the map offers whose scene loads as a location is played from its plan: without
+            // it the trip would fail only once taken.
+            const Plan::LocationData* location = _content.Project.Locations->GetLocation(id);
+            const std::string scene = location != nullptr ? location->Scene.ToString() : std::string();
+            if (location == nullptr || !location->IsReachable() || !LoadsAsLocation(scene) ||
+                _content.Plans.contains(scene))
+                continue;
+            throw Platform::DataException(
+                where + "the location's scene " + Quoted(scene) +
+                " has no plan: " + Structures::PlanPath(_content.Folder, scene).generic_string() + " is missing");
         }
     }
 }

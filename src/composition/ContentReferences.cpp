@@ -67,6 +67,8 @@ void References::Check(std::string_view firstScene) const {
     CheckLoot();
     CheckContainers();
     CheckPlans();
+    CheckStashes();
+    CheckArenaEntrances();
     CheckMaps();
     CheckOpenDialogues();
     CheckAbilityTrees();
@@ -148,6 +150,15 @@ void References::CheckSceneList() const {
         RequireScene(::Databases::Content::Where(_sceneList, i, id, "Scene"), rows[i].Scene.ToString(), false);
         RequireScene(::Databases::Content::Where(_sceneList, i, id, "Manager"), rows[i].Manager, true);
     }
+}
+
+bool References::LoadsAsLocation(std::string_view scene) const {
+    for (const auto& row : _content.SceneList->List) {
+        if (row.Scene.ToString() != scene) continue;
+        const Scenes::SceneDescription* manager = Scene(row.Manager);
+        return manager == nullptr || manager->Kind != "Map";
+    }
+    return false;
 }
 
 void References::CheckLocationFiles() const {

@@ -39,7 +39,7 @@ inline constexpr std::string_view RaidSceneInstaller = "RaidEcsInstaller";
 
 inline bool IsManagerKind(std::string_view kind) { return kind == "Gameplay" || kind == "Map"; }
 
-inline std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+inline std::string Quoted(std::string_view text) { return "\"" + ::Databases::Content::Shown(text) + "\""; }
 
 inline std::string Indexed(std::string_view field, std::size_t index) {
     return std::string(field) + "[" + std::to_string(index) + "]";
@@ -107,8 +107,14 @@ private:
     // one, a node of it; without a node it starts at the scope's first. The scripts of one scope add
     // up, as the game merges them. Without the build's scripts (no resources) there is nothing to check.
     void CheckOpenDialogues() const;
-    // The places the world map shows.
+    // The places the world map shows, and that each one played as a location has its plan.
     void CheckMaps() const;
+    // Whether the scene list lists the scene under a gameplay manager: it loads as a location.
+    bool LoadsAsLocation(std::string_view scene) const;
+    // Every slot of a stash is a loot box the store lists.
+    void CheckStashes() const;
+    // Every entrance of an arena wave is a spawn group of the arena's plan.
+    void CheckArenaEntrances() const;
     // Every ability state names a tree the trees folder ships; the trees themselves are read when the
     // project container is built, over the engine's time.
     void CheckAbilityTrees() const;

@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace Ecs::Bootstrap {
@@ -141,6 +142,10 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
     // Said first: every table of a folder that is not there would be "no such table file".
     if (!Platform::Engine::Files::Exists(folder) || Platform::Engine::Files::IsFile(folder))
         throw Platform::DataException("the content folder " + folder.generic_string() + " is not there or no folder");
+    // An empty one too: a folder named by mistake is told as such, not as its first missing table.
+    std::error_code unlisted;
+    if (std::filesystem::is_empty(folder, unlisted) && !unlisted)
+        throw Platform::DataException("the content folder " + folder.generic_string() + " is empty");
     GameContent content;
     content.Folder = folder;
     content.Project = ProjectContent::Load(folder, resources);

@@ -258,7 +258,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Dropboxes =
         record("offers", Ui::Dropboxes::DropboxSettings::FileName, &Ui::Dropboxes::DropboxSettings::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
-    loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"));
+    loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"),
+                              (content / "locations").generic_string());
     loaded.Arena = record("arena", Ui::Arena::ArenaDatabaseAsset::FileName, &Ui::Arena::ArenaDatabaseAsset::Read);
     loaded.Radar = record("ui", SettingsRecords::RadarFile, &SettingsRecords::ReadRadar);
     loaded.ScaleAnimation = record("ui", SettingsRecords::ScaleAnimationFile, &SettingsRecords::ReadScaleAnimation);

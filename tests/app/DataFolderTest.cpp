@@ -4,6 +4,7 @@
 #include "app/GameApplication.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
+#include "persistence/saves/PlayerSave.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Files.h"
 #include "support/engine/PlantedFiles.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -84,9 +86,9 @@ TEST_F(DataFolder, ASecondGameOnTheFolderStopsAtOnceAndTouchesNothing) {
 // Each kind planted at every name the game writes at once: the game starts (a new game), plays,
 // saves and starts again from that save, and nothing outside the folder is written.
 TEST_F(DataFolder, WhatIsPlantedAtTheGamesNamesIsMovedAsideAndNeverWritten) {
-    const std::vector<std::string> names = {"varnholt.log",        "varnholt.lock",       "save.sqlite",
-                                            "save.sqlite.bak",     "save.sqlite.sum",     "save.sqlite.tmp",
-                                            "save.sqlite.bak.tmp", "save.sqlite.sum.tmp", "preferences.dat"};
+    const std::vector<std::string> names = {
+        "varnholt.log",    "varnholt.lock",       "save.sqlite",         "save.sqlite.bak", "save.sqlite.sum",
+        "save.sqlite.tmp", "save.sqlite.bak.tmp", "save.sqlite.sum.tmp", "preferences.dat", "notifications.bin"};
     for (const auto& planted : Support::Engine::PlantedKinds()) {
         SCOPED_TRACE(planted.name);
         Support::Engine::TempFolder data;
@@ -109,37 +111,62 @@ TEST_F(DataFolder, WhatIsPlantedAtTheGamesNamesIsMovedAsideAndNeverWritten) {
     }
 }
 
-// A record that fails to read at the start (here the player's) sets the save aside and starts again
-// from the previous generation; the damaged one never becomes a previous generation.
-TEST_F(DataFolder, AStartWithAnUnreadableRecordGoesOnFromThePreviousSave) {
-    ASSERT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed);
-    {
-        Zelk::DataService::BuiltinJsonProvider json;
-        FileDataService store(Platform::Di::byHand, {json}, folder.Path());
-        store.Load();
-        ASSERT_TRUE(store.Has("Player.SaveData"));
-        struct Garbage : Zelk::DataService::IBinarySerializableObject {
-            void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override { writer.Put(std::uint8_t{200}); }
-            void Deserialize(QuorvelLib::Utils::NetDataReader&) override {}
-        };
-        store.SetBinaryObject("Player.SaveData", Garbage{});
-        ASSERT_TRUE(store.Save());
+// A save that stops the start sets it aside once and the start goes on from the previous generation;
+// the damaged one never becomes a previous generation. One case a way the save can stop it: a record
+// that fails to read (the player's), and a save that reads whole but leaves no location to show (the
+// player stands in one no table lists).
+TEST_F(DataFolder, AStartThatFailsOnTheSaveGoesOnFromThePreviousSave) {
+    struct Garbage : Zelk::DataService::IBinarySerializableObject {
+        void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override { writer.Put(std::uint8_t{200}); }
+        void Deserialize(QuorvelLib::Utils::NetDataReader&) override {}
+    };
+    const struct {
+        const char* name;
+        std::function<void(FileDataService&)> damage;
+        std::string why;
+    } cases[] = {
+        {"an unreadable record", [](FileDataService& store) { store.SetBinaryObject("Player.SaveData", Garbage{}); },
+         "Player.SaveData can't be read"},
+        {"a location no table lists",
+         [](FileDataService& store) {
+             auto player = store.GetBinaryObject<Saves::PlayerSave>("Player.SaveData", Saves::PlayerSave{});
+             player.Location = Plan::LocationId(std::string("Location.Nowhere"));
+             player.LastLocation = player.Location;
+             store.SetBinaryObject("Player.SaveData", player);
+         },
+         "the start failed on it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Support::Engine::TempFolder data;
+        const auto path = [&](std::string_view name) { return data.Path() / name; };
+        ASSERT_EQ(Play({"--frames", "2"}, data.Path()).exitCode, GameApplication::ExitPlayed);
+        const std::string good = Read(path(FileDataService::FileName));
+        {
+            Zelk::DataService::BuiltinJsonProvider json;
+            FileDataService store(Platform::Di::byHand, {json}, data.Path());
+            store.Load();
+            ASSERT_TRUE(store.Has("Player.SaveData"));
+            c.damage(store);
+            ASSERT_TRUE(store.Save());
+        }
+        const std::string damaged = Read(path(FileDataService::FileName));
+        ASSERT_EQ(Read(path(FileDataService::BackupFileName)), good);
+        const Outcome run = Play({"--frames", "2"}, data.Path());
+        EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << run.out;
+        EXPECT_NE(run.out.find("save file damaged (" + c.why + "): kept as " +
+                               path(FileDataService::DamagedFileName).string() +
+                               "; the game starts again from the previous save"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("] save written: "), std::string::npos) << run.out;
+        EXPECT_EQ(Read(path(FileDataService::DamagedFileName)), damaged);
+        // The previous generation now is a save of the run that loaded the good one clean.
+        EXPECT_NE(Read(path(FileDataService::BackupFileName)), damaged) << run.out;
+        const Outcome next = Play({"--frames", "2"}, data.Path());
+        EXPECT_EQ(next.exitCode, GameApplication::ExitPlayed) << next.out;
+        EXPECT_EQ(next.out.find("save file damaged"), std::string::npos) << next.out;
     }
-    const std::string damaged = Read(Path(FileDataService::FileName));
-    const Outcome run = Play({"--frames", "2"}, folder.Path());
-    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << run.out;
-    EXPECT_NE(run.out.find("save file damaged (Player.SaveData can't be read): kept as " +
-                           Path(FileDataService::DamagedFileName).string() +
-                           "; the game starts again from the previous save"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("] save written: "), std::string::npos) << run.out;
-    EXPECT_EQ(Read(Path(FileDataService::DamagedFileName)), damaged);
-    // The previous generation now is a save of the run that loaded the good one clean.
-    EXPECT_TRUE(Read(Path(FileDataService::BackupFileName)) != damaged) << run.out;
-    const Outcome next = Play({"--frames", "2"}, folder.Path());
-    EXPECT_EQ(next.exitCode, GameApplication::ExitPlayed) << next.out;
-    EXPECT_EQ(next.out.find("save file damaged"), std::string::npos) << next.out;
 }
 
 // One byte of the loop's save changed at every offset, each over a fresh copy of the folder: the

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -347,6 +348,38 @@ TEST(MainJobStartFailure, NamesTheFirstLoggedErrorAndTheLogOnlyWhenThereIsOne) {
         EXPECT_NE(failed.find("Localization/keys"), std::string::npos) << failed;
         EXPECT_EQ(failed.ends_with(" (see the log)"), withLog) << failed;
         EXPECT_FALSE(std::filesystem::exists(data / Zelk::DataService::FileDataService::FileName));
+    }
+}
+
+// A signal saves and quits as a phone's pause does. A run of frames so ends well; a script cut short
+// did not play what it says, so its run fails, the game still saved.
+TEST(MainJobSignal, AScriptCutShortFailsAndARunOfFramesDoesNot) {
+    for (const bool scripted : {true, false}) {
+        SCOPED_TRACE(scripted ? "a script" : "frames");
+        Support::Engine::TempFolder folder;
+        const std::filesystem::path data = folder.Path() / "data";
+        const std::filesystem::path script = folder.Path() / "long.script";
+        std::ofstream(script) << "accept-consent\nwait 1000\n";
+        volatile std::sig_atomic_t stop = 0;
+        WatchedOutput watched([&](const std::string& text) {
+            if (text.find("] splash hidden") != std::string::npos) stop = 1;
+        });
+        std::ostream out(&watched);
+        std::ostringstream err;
+        const std::string dataText = data.string();
+        const std::string scriptText = script.string();
+        std::vector<std::string_view> arguments = {"--data-dir", dataText};
+        if (scripted) {
+            arguments.insert(arguments.end(), {"--script", scriptText});
+        } else {
+            arguments.insert(arguments.end(), {"--frames", "1000000"});
+        }
+        GameApplication::Settings settings{"0.1.0", VARNHOLT_CONTENT_DIR, false, VARNHOLT_RESOURCES_DIR};
+        settings.StopRequested = &stop;
+        const int code = GameApplication::Main(arguments, settings, out, err);
+        EXPECT_EQ(code, scripted ? GameApplication::ExitFailed : GameApplication::ExitPlayed) << watched.str();
+        EXPECT_NE(watched.str().find("] save written: "), std::string::npos) << watched.str();
+        EXPECT_EQ(watched.str().find("] script cut short by a signal") != std::string::npos, scripted);
     }
 }
 

@@ -43,6 +43,26 @@ protected:
         std::ofstream(Folder() / relative, std::ios::binary | std::ios::trunc) << text;
     }
 
+    // A fresh copy of the shipped content.
+    void Reset() const {
+        std::filesystem::remove_all(Folder());
+        std::filesystem::copy(VARNHOLT_CONTENT_DIR, Folder(), std::filesystem::copy_options::recursive);
+    }
+    // The first from in the file made to; fails the test when the file has no from.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) const {
+        std::ifstream shipped(Folder() / file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        shipped.close();
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        text.replace(at, from.size(), to);
+        Write(file, text);
+    }
+    void Replace(const std::string& file, const std::string& from, const std::string& to) const {
+        Reset();
+        Edit(file, from, to);
+    }
+
     std::string LoadError(const std::filesystem::path& resources = {}) const {
         try {
             (void)GameContent::Load(Folder(), FirstScene, resources);
@@ -485,18 +505,124 @@ TEST_F(GameContentTest, AnUnknownIdOrADurationOutOfRangeStopsTheLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + ": " + c.to);
-        std::filesystem::remove_all(Folder());
-        std::filesystem::copy(VARNHOLT_CONTENT_DIR, Folder(), std::filesystem::copy_options::recursive);
-        std::ifstream shipped(Folder() / c.file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
-        shipped.close();
-        const std::size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, c.from.size(), c.to);
-        Write(c.file, text);
+        Replace(c.file, c.from, c.to);
         // With the build's resources, so the dialogue list is read too.
         EXPECT_EQ(LoadError(VARNHOLT_RESOURCES_DIR), c.message);
     }
+}
+
+// A value that breaks its feature is refused at load with its file, row and field, before the game
+// plays with it: counts, amounts, prices and rewards below 0, durations of no time, ids given twice
+// in one table, ids that name nothing in the table they point into, and a place the map offers
+// without its plan.
+TEST_F(GameContentTest, AValueThatBreaksItsFeatureStopsTheLoad) {
+    struct Case {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string message;
+    };
+    const Case cases[] = {
+        // Never negative.
+        {"quests/quests.json", R"({"Item": "Currency.Coins", "Quantity": 50})",
+         R"({"Item": "Currency.Coins", "Quantity": -50})",
+         File("quests/quests.json") +
+             R"(, Quests: row [0] (id "Quest.Dider.Meat"), field "Rewards[0].Quantity": expected at least 0, found -50)"},
+        {"store/products.json", R"({"Item": "Currency.Coins", "Quantity": 500})",
+         R"({"Item": "Currency.Coins", "Quantity": -100})",
+         File("store/products.json") +
+             R"(: ProductEntries: row [0] (id "Pack.Coins.Small"), field "Items[0].Quantity": expected at least 0, )"
+             "found -100"},
+        {"store/products.json", R"("Amount": 50, "Coins": 10)", R"("Amount": 50, "Coins": -10)",
+         File("store/products.json") + R"(: DailyRewards: row [0], field "Coins": expected at least 0, found -10)"},
+        {"quests/quests.json", R"("Grade": "Common", "Price": 1)", R"("Grade": "Common", "Price": -5)",
+         File("quests/quests.json") +
+             R"(, RadioQuestQueues: row [0] (id "Radio.Queue.1"), field "Chests[0].Price": expected at least 0, )"
+             "found -5"},
+        {"incidents/incidents.json", R"("CagesCount": 1)", R"("CagesCount": -1)",
+         File("incidents/incidents.json") +
+             R"(, ConvoyIncidents: row [0] (id "Incident.Convoy"), field "SpawnData[0].CagesCount": expected at )"
+             "least 0, found -1"},
+        {"incidents/incidents.json", R"("MutantsCount": 2)", R"("MutantsCount": -1)",
+         File("incidents/incidents.json") +
+             R"(, ConvoyIncidents: row [0] (id "Incident.Convoy"), field "SpawnData[0].MutantsCount": expected at )"
+             "least 0, found -1"},
+        {"building/buildings.json", R"("Amount": 50)", R"("Amount": -1)",
+         File("building/buildings.json") +
+             R"(: Buildings: row [0] (id "Platform.Wood"), field "Amount": expected at least 0, found -1)"},
+        // Lasting.
+        {"stations/sleep_config.json", R"("Delay": 240)", R"("Delay": 0)",
+         File("stations/sleep_config.json") + R"(, field "Delay": expected more than 0, found 0.0)"},
+        {"incidents/incidents.json", R"("Time": 86400)", R"("Time": 0)",
+         File("incidents/incidents.json") +
+             R"(, Incidents: row [0] (id "Incident.Nest.City"), field "Time": expected more than 0, found 0)"},
+        // Given once.
+        {"scenarios/scenarios.json", R"("Id": "Tutorial.Base.Arrival")", R"("Id": "Tutorial.Inventory")",
+         File("scenarios/scenarios.json") + R"(, field "Scenarios[1].Id": duplicate id, first in row [0])"},
+        {"tutorial/tutorial_data.json", R"("Id": "BaseSearchFirstLoot")", R"("Id": "BaseSearchLootTutorialStep")",
+         File("tutorial/tutorial_data.json") + R"(, field "SearchLists[1].Id": duplicate id, first in row [0])"},
+        {"store/products.json", R"("Id": "Pack.Coins.Advertise")", R"("Id": "Pack.Coins.Small")",
+         File("store/products.json") +
+             R"(: ProductEntries: row [1] (id "Pack.Coins.Small"), field "Id": duplicate id, first in row [0])"},
+        // Naming a row elsewhere.
+        {"quests/quests.json", R"({"Id": "Radio.Mining.Stone", "SwapProduct")",
+         R"({"Id": "Quest.Dider.Meat", "SwapProduct")",
+         File("quests/quests.json") +
+             R"(, RadioQuestQueues: row [0] (id "Radio.Queue.1"), field "Quests[0].Id": names the quest )"
+             R"("Quest.Dider.Meat", which the "RadioQuests" do not list)"},
+        {"arena/arena.json", R"({"Name": "Arena.Spawn.North")", R"({"Name": "Arena.Spawn.Nowhere")",
+         File("arena/arena.json") +
+             R"(: Batches: row [0] (id "Arena.Batch.Walkers"), field "Waves[0].Entrances[0].Name": names the spawn )"
+             R"(group "Arena.Spawn.Nowhere", which the arena's plan )" +
+             File("locations/Arena/Arena.plan.json") + " does not have"},
+        {"offers/stashes.json", R"("LootBox.Stash.Base.Stone")", R"("LootBox.Stash.Nothing")",
+         File("offers/stashes.json") +
+             R"(: Stashes: row [0] (id "Stash.Base"), field "Slots[0]": names the loot box "LootBox.Stash.Nothing", )"
+             "which " +
+             File("store/products.json") + R"( does not list in its "LootBoxEntries")"},
+        {"locations/Base/Base.plan.json", R"({"Stash": "Stash.Base"})", R"({"Stash": "Stash.Nowhere"})",
+         File("locations/Base/Base.plan.json") +
+             R"(: row Outdoor.Objects[9] ("Stash"), field "Settings.Stash": names the stash "Stash.Nowhere", which )" +
+             File("offers/stashes.json") + " does not list"},
+        {"scenarios/scenarios.json", R"("Locations": ["Location.Base", "Location.MapWorld"])",
+         R"("Locations": ["Location.Base", "Location.Moon"])",
+         File("scenarios/scenarios.json") +
+             R"(: field "Scenarios[0].Locations[1]" (id "Tutorial.Inventory"): )"
+             R"(names the location "Location.Moon", which )" +
+             File("locations/locations.json") + " does not list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.to);
+        Replace(c.file, c.from, c.to);
+        EXPECT_EQ(LoadError(VARNHOLT_RESOURCES_DIR), c.message);
+    }
+    // Each list of play-time rewards is given once.
+    Replace("rewards/play_time_rewards.json", R"("PlayTimeRewards": [)",
+            R"("PlayTimeRewards": [{"ListId": "PlayTime.First", "Rewards": []},)");
+    EXPECT_EQ(LoadError(), File("rewards/play_time_rewards.json") +
+                               R"(: list [1], field "ListId": duplicate id "PlayTime.First", first in list [0])");
+    // A place the map offers that loads as a location is played from its plan.
+    Reset();
+    std::filesystem::remove(Folder() / "locations" / "Forest" / "Forest.plan.json");
+    EXPECT_EQ(LoadError(),
+              File("locations/MapWorld/MapWorld.map.json") +
+                  R"(, Locations: row [2] (id "Location.Forest"), field "Id": the location's scene "Forest" )"
+                  "has no plan: " +
+                  File("locations/Forest/Forest.plan.json") + " is missing");
+    // A long value is cut in the message.
+    const std::string longId(100000, 'x');
+    Replace("quests/quests.json", R"("Id": "Quest.Dider.Meat")", "\"Id\": \"" + longId + "\"");
+    Edit("quests/quests.json", R"("Quantity": 50})", R"("Quantity": -50})");
+    const std::string cut = LoadError();
+    EXPECT_LT(cut.size(), 1000u) << cut.substr(0, 1000);
+    EXPECT_NE(cut.find("more bytes)"), std::string::npos) << cut.substr(0, 1000);
+}
+
+// An empty content folder is named as such, not by the first table it lacks.
+TEST_F(GameContentTest, AnEmptyContentFolderIsNamed) {
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directories(Folder());
+    EXPECT_EQ(LoadError(), "the content folder " + Folder().generic_string() + " is empty");
 }
 
 // The text tables the build wrote are read at load as the game reads them: a table missing, or a

@@ -1,6 +1,8 @@
 #include "composition/validation/ContentValidator.h"
 
+#include "ai/fsm/FsmDependencies.h"
 #include "ai/npc/NpcDatabase.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "composition/GameContent.h"
 #include "composition/SceneRegistration.h"
 #include "composition/validation/RaisedStatistics.h"
@@ -10,6 +12,8 @@
 #include "items/configuration/InventoryDatabase.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SeededRandom.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/LayerTable.h"
 #include "progression/arena/ArenaDatabaseAsset.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
@@ -56,7 +60,7 @@ constexpr std::string_view TextsFile = "localization/texts.json";
 constexpr std::string_view ArenaFile = "arena/arena.json";
 constexpr std::string_view IncidentsFile = "incidents/incidents.json";
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + ::Databases::Content::Shown(text) + "\""; }
 
 std::string Indexed(std::string_view field, std::size_t index) {
     return std::string(field) + "[" + std::to_string(index) + "]";
@@ -192,6 +196,32 @@ private:
         _layers = Try(LayersFile, [&] { return Platform::Physics::LoadLayerTableFile(PathOf(LayersFile).string()); });
         _incidents =
             Shared(Try(IncidentsFile, [&] { return Ecs::Incidents::IncidentsDatabase::Load(PathOf(IncidentsFile)); }));
+        ReadTrees();
+    }
+
+    // The behaviour trees are read as the project container reads them, over a clock and a random
+    // source of their own: a broken tree file is then a problem of its file, not a start that fails
+    // once the container is built.
+    void ReadTrees() {
+        namespace Trees = Ecs::Npc::Ai::BehaviourTrees;
+        const std::string folder = Trees::TreeTable::Folder;
+        try {
+            const Trees::TreeFolder trees{PathOf(folder)};
+            const Platform::Engine::EngineTime time;
+            Platform::Engine::SeededRandom random;
+            Ecs::Fsm::FsmDependencies scene;
+            const Trees::TreeTable table({trees, time, random, scene});
+        } catch (const std::exception& failure) {
+            // The trees' reader names the file by its name alone: the one it names is reported.
+            std::string file = folder;
+            const auto listed = Platform::Engine::Files::ListFiles(PathOf(folder), ".json");
+            for (const std::filesystem::path& path : listed ? *listed : std::vector<std::filesystem::path>{}) {
+                if (std::string_view(failure.what()).find(path.filename().string()) == std::string_view::npos) continue;
+                file = folder + "/" + path.filename().string();
+                break;
+            }
+            Report(file, {}, {}, std::string("does not load: ") + failure.what());
+        }
     }
 
     // The compiled scripts' facts, each with its file; the quests' checks read them too.

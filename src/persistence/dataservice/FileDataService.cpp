@@ -199,6 +199,7 @@ Platform::Result<> FileDataService::Save() {
             if (!moved) return NotSaved("the damaged save can't be kept: " + moved.Error());
             D::Warning("[FileDataService] The save " + Quoted(_path) + " held unreadable records; it is kept as " +
                        Quoted(*moved));
+            _damagedKeptAt = *moved;
         }
         _damagedKept = true;
         _saveDigest.reset();
@@ -207,19 +208,32 @@ Platform::Result<> FileDataService::Save() {
     const std::string digest = Platform::Engine::Files::Sha256Hex(text);
     // The sum goes first and names every generation that may be on disk after this save, so an
     // interrupted save leaves files that all check.
-    std::string sums = digest + "  " + std::string(FileName) + "\n";
-    for (const std::optional<std::string>* known : {&_saveDigest, &_backupDigest}) {
-        if (*known && **known != digest) sums += **known + "  " + std::string(BackupFileName) + "\n";
-    }
-    if (auto summed = Platform::Engine::Files::WriteAtomically(Sibling(DigestFileName), sums); !summed)
-        return NotSaved(summed.Error());
+    if (auto summed = WriteSum(digest); !summed) return NotSaved(summed.Error());
     const auto written = damaged ? Platform::Engine::Files::WriteAtomically(_path, text)
                                  : Platform::Engine::Files::WriteKeepingPrevious(_path, Sibling(BackupFileName), text);
     if (!written) return NotSaved(written.Error());
     if (!damaged && _saveDigest) _backupDigest = _saveDigest;
     _saveDigest = digest;
+    _sumOwed = false;
     _lastSavedBytes = bytes.size();
     ++_savesWritten;
+    return {};
+}
+
+Platform::Result<> FileDataService::WriteSum(const std::string& newest) {
+    std::string sums = newest + "  " + std::string(FileName) + "\n";
+    for (const std::optional<std::string>* known : {&_saveDigest, &_backupDigest}) {
+        if (*known && **known != newest) sums += **known + "  " + std::string(BackupFileName) + "\n";
+    }
+    return Platform::Engine::Files::WriteAtomically(Sibling(DigestFileName), sums);
+}
+
+Platform::Result<> FileDataService::ConfirmCleanLoad() {
+    if (!_sumOwed || DamagedLoad() || _setAside || _unreadable) return {};
+    const std::optional<std::string>& newest = _source == ESource::Save ? _saveDigest : _backupDigest;
+    if (!newest) return {};
+    if (auto summed = WriteSum(*newest); !summed) return Platform::Fail(summed.Error());
+    _sumOwed = false;
     return {};
 }
 
@@ -266,6 +280,36 @@ void FileDataService::ReadDigests() {
     _listedDigests = std::move(listed);
 }
 
+bool FileDataService::Listed(const std::string& digest) const {
+    return _listedDigests.empty() ||
+           std::find(_listedDigests.begin(), _listedDigests.end(), digest) != _listedDigests.end();
+}
+
+// A sum is evidence, not a verdict: one that lists no generation on disk (another save's, or one
+// damaged in a way that still parses) would throw away files that may well be whole, so each is
+// then checked on its own, as a save without a sum is.
+void FileDataService::DistrustSumListingNoGeneration() {
+    if (_listedDigests.empty()) return;
+    bool present = false;
+    for (const std::filesystem::path& path : {_path, Sibling(BackupFileName)}) {
+        if (!Platform::Engine::Files::Exists(path)) continue;
+        const auto bytes = Platform::Engine::Files::ReadWhole(path);
+        // A file out of reach says nothing here; its load throws.
+        if (!bytes) return;
+        present = true;
+        if (Listed(Platform::Engine::Files::Sha256Hex(*bytes))) return;
+    }
+    if (!present) return;
+    _listedDigests.clear();
+    _sumPassedOver = true;
+}
+
+std::string FileDataService::SumPassedOver() const {
+    if (!_sumPassedOver) return {};
+    return " (the digest file " + Quoted(Sibling(DigestFileName)) +
+           " lists neither generation on disk, so each was checked on its own)";
+}
+
 bool FileDataService::HasPreviousSave() const { return Platform::Engine::Files::IsFile(Sibling(BackupFileName)); }
 
 Platform::Result<std::filesystem::path> FileDataService::SetAsideDamagedSave() {
@@ -273,7 +317,12 @@ Platform::Result<std::filesystem::path> FileDataService::SetAsideDamagedSave() {
     auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
     if (!moved) return Platform::Fail(moved.Error());
     _setAside = true;
-    return *moved;
+    if (!_damagedKeptAt) return *moved;
+    // A save of this run kept the damaged file already and wrote its reset records in its place:
+    // the file the player lost records from is the one kept first.
+    D::Warning("[FileDataService] This run's save of the damaged load, its unreadable records reset, is kept as " +
+               Quoted(*moved));
+    return *_damagedKeptAt;
 }
 
 void FileDataService::OnRecordUnreadable(const std::string& key, const std::string& why) {
@@ -382,7 +431,11 @@ void FileDataService::Load() {
         _unreadable = cleared.Error();
         throw Platform::Exception("[FileDataService] Can't read the save file: " + cleared.Error());
     }
+    _sumPassedOver = false;
     ReadDigests();
+    DistrustSumListingNoGeneration();
+    // Without a sum to check against, the first clean load writes one.
+    _sumOwed = _listedDigests.empty();
     _saveDigest.reset();
     _backupDigest.reset();
     if (Platform::Engine::Files::Exists(_path)) {
@@ -390,13 +443,13 @@ void FileDataService::Load() {
         if (loaded) {
             _source = ESource::Save;
             _saveDigest = _readDigest;
-            // The previous generation is named in the next sum only when it checks now.
+            if (_sumPassedOver)
+                D::Warning("[FileDataService] The save " + Quoted(_path) + " is loaded" + SumPassedOver());
+            // The previous generation is named in the next sum only when it checks now: listed, or
+            // without a sum whole in its structure, so a sum never vouches for a file nobody read.
             if (const auto previous = Platform::Engine::Files::ReadWhole(backup); previous) {
                 const std::string digest = Platform::Engine::Files::Sha256Hex(*previous);
-                if (_listedDigests.empty() ||
-                    std::find(_listedDigests.begin(), _listedDigests.end(), digest) != _listedDigests.end()) {
-                    _backupDigest = digest;
-                }
+                if (_listedDigests.empty() ? Parses(*previous) : Listed(digest)) _backupDigest = digest;
             }
             return;
         }
@@ -411,13 +464,13 @@ void FileDataService::Load() {
             _source = ESource::PreviousSave;
             _backupDigest = _readDigest;
             D::Warning((line.empty() ? "[FileDataService] No save file" : line) + "; the previous save " +
-                       Quoted(backup) + " is loaded");
+                       Quoted(backup) + " is loaded" + SumPassedOver());
             return;
         }
         line += line.empty() ? "[FileDataService] " : "; ";
         line += "the previous save " + Quoted(backup) + " is damaged (" + loaded.Error() + "): " + SetAside(backup);
     }
-    if (!line.empty()) D::Warning(line + "; a new game starts");
+    if (!line.empty()) D::Warning(line + "; a new game starts" + SumPassedOver());
 }
 
 Platform::Result<> FileDataService::TryLoad(const std::filesystem::path& path) {
@@ -428,10 +481,7 @@ Platform::Result<> FileDataService::TryLoad(const std::filesystem::path& path) {
         throw Platform::Exception("[FileDataService] Can't read the save file: " + file.Error());
     }
     _readDigest = Platform::Engine::Files::Sha256Hex(*file);
-    if (!_listedDigests.empty() &&
-        std::find(_listedDigests.begin(), _listedDigests.end(), _readDigest) == _listedDigests.end()) {
-        return Platform::Fail("its digest is not in " + Quoted(Sibling(DigestFileName)));
-    }
+    if (!Listed(_readDigest)) return Platform::Fail("its digest is not in " + Quoted(Sibling(DigestFileName)));
     _staged.Clear();
     try {
         ParseFile(std::span(reinterpret_cast<const std::uint8_t*>(file->data()), file->size()), _staged);
@@ -450,6 +500,19 @@ Platform::Result<> FileDataService::TryLoad(const std::filesystem::path& path) {
     _staged.Clear();
     _unreadable.reset();
     return {};
+}
+
+bool FileDataService::Parses(std::string_view file) {
+    Staged scratch;
+    try {
+        ParseFile(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()), scratch);
+    } catch (const Platform::Exception&) {
+        // Only whether it parses is asked here: the file is read for its own load elsewhere.
+        _reader.Clear();
+        return false;
+    }
+    _reader.Clear();
+    return true;
 }
 
 // Leftover bytes of an older, longer save may follow the end chunk and are never read; but whole

@@ -101,7 +101,8 @@ public:
 
     // Adds the file's entries to the dictionaries (replacing equal keys). A missing file is no error.
     // A damaged file (also one whose digest the sum file does not list) is moved aside with one
-    // logged line and the previous generation is loaded in its place, if it loads; only whole files
+    // logged line and the previous generation is loaded in its place, if it loads. A sum that lists
+    // neither generation is passed over with a warning: each is then checked on its own. Only whole files
     // are taken, so a damaged one changes nothing in memory. A file that can't be read throws and is
     // left as it is; no save replaces it in this run.
     void Load();
@@ -116,8 +117,13 @@ public:
     // Whether a previous generation is there to load instead of the save.
     bool HasPreviousSave() const;
     // After a damaged load of the save: keeps it as "save.sqlite.damaged" so that the next load takes
-    // the previous generation; gives the name it took. This store saves nothing afterwards.
+    // the previous generation; gives the name the damaged file has (where a save of this run kept it,
+    // when one did). This store saves nothing afterwards.
     Platform::Result<std::filesystem::path> SetAsideDamagedSave();
+    // After the game has read every record of what loaded: a load that checked against no sum (none,
+    // one that could not be read, or one that listed no generation) and read clean writes the sum
+    // anew, so the next start checks again. Nothing to do otherwise.
+    Platform::Result<> ConfirmCleanLoad();
     // The bytes the last successful Save wrote; nothing before one.
     std::optional<std::size_t> LastSavedBytes() const { return _lastSavedBytes; }
     // How many saves this store has written.
@@ -172,6 +178,16 @@ private:
     Platform::Result<> ClearNames();
     // Reads the digests the sum file lists; none when it is missing (an older save) or unreadable.
     void ReadDigests();
+    // Forgets a sum that lists no generation on disk; the load's logged line then says so.
+    void DistrustSumListingNoGeneration();
+    // What a logged line of the load adds when the sum was passed over; empty otherwise.
+    std::string SumPassedOver() const;
+    // Whether the sum lists the digest; everything is, when there is no sum to check against.
+    bool Listed(const std::string& digest) const;
+    // Whether the file is whole in its structure; memory stays as it was.
+    bool Parses(std::string_view file);
+    // Writes the sum: newest as the save's digest, and the good generations known besides.
+    Platform::Result<> WriteSum(const std::string& newest);
     std::filesystem::path Sibling(std::string_view name) const { return _path.parent_path() / name; }
     // Logs why and gives it back as the save's failure.
     static Platform::Result<> NotSaved(const std::string& reason);
@@ -202,12 +218,17 @@ private:
     std::vector<std::string> _unreadableRecords;
     // The damaged save is kept under its own name before a save of this run takes its place.
     bool _damagedKept = false;
+    std::optional<std::filesystem::path> _damagedKeptAt;
     bool _setAside = false;
     // The digests the sum file listed at load; empty when there was none to check against.
     std::vector<std::string> _listedDigests;
     // Digests of the good files at the save's name and at the previous generation's, when known.
     std::optional<std::string> _saveDigest;
     std::optional<std::string> _backupDigest;
+    // The load checked against no sum: the first clean load or save writes one.
+    bool _sumOwed = false;
+    // The sum listed neither generation on disk, so it was not checked against.
+    bool _sumPassedOver = false;
     // The digest of the file TryLoad read last.
     std::string _readDigest;
     std::optional<std::size_t> _lastSavedBytes;

@@ -33,8 +33,8 @@ void ReadIncident(Fields& fields, Incident& row) {
         item.Read("LocationId", location.LocationId);
         if (location.IsPoint && location.PointId.empty()) item.Refuse("PointId", "a point needs its name");
     });
-    fields.Read("Time", row.Time);
-    if (row.Time < 0) fields.Refuse("Time", "a negative duration");
+    // The incident's window: one of no time is over before it shows.
+    fields.Read("Time", row.Time, ::Databases::Content::AboveZero{});
     fields.Objects("Conditions", [&row](Fields& item) {
         IncidentCondition& condition = row.Conditions.emplace_back();
         item.Required("Key", condition.Key);
@@ -59,7 +59,7 @@ void ReadNest(Fields& fields, NestIncidentEntry& row) {
     fields.Objects("Npcs", [&row](Fields& item) {
         NestEntrySettings& npc = row.Npcs.emplace_back();
         item.Required("Id", npc.Id);
-        item.Read("Count", npc.Count);
+        item.Read("Count", npc.Count, ::Databases::Content::NotNegative{});
         item.Read("Group", npc.Group);
     });
 }
@@ -70,7 +70,7 @@ void ReadMutantAttack(Fields& fields, MutantAttackEntry& row) {
     fields.Objects("Enemies", [&row](Fields& item) {
         MutantAttackEnemySettings& enemy = row.Enemies.emplace_back();
         item.Required("Id", enemy.Id);
-        item.Read("Count", enemy.Count);
+        item.Read("Count", enemy.Count, ::Databases::Content::NotNegative{});
         item.Read("Group", enemy.Group);
     });
     fields.Read("Hostility", row.Hostility);
@@ -80,8 +80,9 @@ void ReadConvoy(Fields& fields, ConvoyIncidentEntry& row) {
     fields.Objects("SpawnData", [&row](Fields& item) {
         SpawnData& spawn = row.SpawnData.emplace_back();
         item.Required("Id", spawn.Id);
-        item.Read("CagesCount", spawn.CagesCount);
-        item.Read("MutantsCount", spawn.MutantsCount);
+        // The convoy completes once every cage and mutant is dealt with: a count below 0 is never reached.
+        item.Read("CagesCount", spawn.CagesCount, ::Databases::Content::NotNegative{});
+        item.Read("MutantsCount", spawn.MutantsCount, ::Databases::Content::NotNegative{});
         item.Read("Group", spawn.Group);
     });
 }

@@ -77,7 +77,7 @@ void ReadQuest(Fields& fields, Quest& row) {
         item.Read("Item", id);
         if (id.empty()) item.Refuse("Item", "missing");
         reward.Item = ::Zelk::Storekeeper::ItemId(id);
-        item.Read("Quantity", reward.Quantity);
+        item.Read("Quantity", reward.Quantity, ::Databases::Content::NotNegative{});
         // A second one would add the experience component twice, which the entity refuses.
         if (id == "Experience") {
             if (hasExperience) item.Refuse("Item", "a second \"Experience\" reward");
@@ -112,7 +112,7 @@ void ReadQueueEntry(Fields& fields, RadioQueueEntry& row) {
         ChestElement& element = row.Chests.emplace_back();
         item.Read("Id", element.Id);
         item.Enum("Grade", element.Grade, ::Zelk::Storekeeper::EGradeMembers);
-        item.Read("Price", element.Price);
+        item.Read("Price", element.Price, ::Databases::Content::NotNegative{});
     });
 }
 
@@ -156,6 +156,26 @@ void CheckRadioChain(const std::vector<RadioQueueEntry>& chain, const std::strin
     }
 }
 
+// A queue's slot offers a radio quest: one of another table, or none at all, leaves the slot with
+// nothing to take once the queue reaches it.
+void CheckQueuedQuests(const std::vector<RadioQueueEntry>& chain, const std::vector<RadioQuest>& radioQuests,
+                       const std::string& fileName) {
+    const std::string table = fileName + ", RadioQuestQueues";
+    for (std::size_t row = 0; row < chain.size(); ++row) {
+        const RadioQueueEntry& entry = chain[row];
+        for (std::size_t i = 0; i < entry.Quests.size(); ++i) {
+            const QuestId& id = entry.Quests[i].Id;
+            const bool listed = std::any_of(radioQuests.begin(), radioQuests.end(),
+                                            [&id](const RadioQuest& quest) { return quest.Id == id; });
+            if (listed) continue;
+            throw Platform::DataException(::Databases::Content::Where(table, row, Json(entry.Id.Value()).dump(),
+                                                                      "Quests[" + std::to_string(i) + "].Id") +
+                                          "names the quest " + ::Databases::Content::Quoted(id.Value()) +
+                                          ", which the \"RadioQuests\" do not list");
+        }
+    }
+}
+
 } // namespace
 
 const Quest* QuestsDatabase::Find(const QuestId& id) const {
@@ -185,6 +205,7 @@ std::unique_ptr<QuestsDatabase> QuestsDatabase::Read(const Json& document, const
     database->RadioQuests = ReadRows<RadioQuest>(document, fileName, "RadioQuests", ReadRadioQuest);
     database->RadioQuestQueues = ReadRows<RadioQueueEntry>(document, fileName, "RadioQuestQueues", ReadQueueEntry);
     CheckRadioChain(database->RadioQuestQueues, fileName);
+    CheckQueuedQuests(database->RadioQuestQueues, database->RadioQuests, fileName);
     database->IncidentQuests = ReadRows<Quest>(document, fileName, "IncidentQuests", ReadQuest);
     return database;
 }

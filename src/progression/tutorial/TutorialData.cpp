@@ -18,10 +18,12 @@ std::shared_ptr<TutorialData> TutorialData::Read(const nlohmann::json& document,
     auto data = std::make_shared<TutorialData>();
     ::Databases::Content::Fields fields(document, fileName);
     fields.RequiredArray("SearchLists");
-    fields.Objects("SearchLists", [&data](::Databases::Content::Fields& listFields) {
+    ::Databases::Content::UniqueIds ids;
+    fields.Objects("SearchLists", [&data, &ids](::Databases::Content::Fields& listFields) {
         LootSearchList& list = data->SearchLists.emplace_back();
         listFields.Required("Id", list.Id);
         if (list.Id.empty()) listFields.Refuse("Id", "expected a step id, found an empty text");
+        ids.Add(listFields, "Id", list.Id);
         listFields.Required("Types", list.Types);
         listFields.RequiredArray("Items");
         listFields.Objects("Items", [&list](::Databases::Content::Fields& itemFields) {

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@
 namespace Databases::Content {
 
 // A row's own text in a message, as the table author wrote it.
-inline std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+inline std::string Quoted(std::string_view text) { return "\"" + Shown(text) + "\""; }
 
 // One object of a table whose rows nest objects and arrays. Every field it holds must be read, so
 // a misspelt field is refused rather than ignored; the first fault throws a data error naming the
@@ -52,11 +53,30 @@ public:
         out = Checked(name, ReadValue<T>(*value));
     }
 
+    // A field the row may leave out whose value, when given, must also keep the rule ("expected at
+    // least 0, found -1"): a value that breaks its feature is refused here, not found in play.
+    template <class T>
+    void Read(std::string_view name, T& out, const std::type_identity_t<Rule<T>>& rule) {
+        const nlohmann::json* value = Take(name);
+        if (value == nullptr) return;
+        T read = Checked(name, ReadValue<T>(*value));
+        if (rule) {
+            if (Platform::Result<> kept = rule(read); !kept) Refuse(name, kept.Error());
+        }
+        out = std::move(read);
+    }
+
     // A field every row must give.
     template <class T>
     void Required(std::string_view name, T& out) {
         if (!Has(name)) Refuse(name, "missing");
         Read(name, out);
+    }
+
+    template <class T>
+    void Required(std::string_view name, T& out, const std::type_identity_t<Rule<T>>& rule) {
+        if (!Has(name)) Refuse(name, "missing");
+        Read(name, out, rule);
     }
 
     // An enumeration by the name of one of its members (a table of {value, name}). kind names the
@@ -144,7 +164,7 @@ private:
         for (const TMember& member : members) {
             if (member.name == value.get_ref<const std::string&>()) return static_cast<E>(member.value);
         }
-        return Platform::Fail("unknown " + what + " " + value.dump());
+        return Platform::Fail("unknown " + what + " " + Shown(value.dump()));
     }
 
     template <class T>
@@ -164,6 +184,22 @@ private:
     std::string _where;
     std::string _prefix;
     std::set<std::string, std::less<>> _read;
+};
+
+// The ids of a table read row by row with Fields::Objects: each given once, as ReadRows holds its
+// rows, since a look-up takes the first row of an id and a second would never be reached.
+class UniqueIds {
+public:
+    // The next row of the table gives id in its field; a row giving one again is refused.
+    void Add(const Fields& row, std::string_view field, const std::string& id) {
+        const auto [first, added] = _firstRow.try_emplace(id, _rows);
+        ++_rows;
+        if (!added) row.Refuse(field, "duplicate id, first in row [" + std::to_string(first->second) + "]");
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> _firstRow;
+    std::size_t _rows = 0;
 };
 
 // "file: row [2] (id "q")", the fields' messages follow it.

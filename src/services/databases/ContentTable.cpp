@@ -21,6 +21,14 @@ std::string Found(const nlohmann::json& value) {
     return value.type_name();
 }
 
+std::string Shown(std::string_view text) {
+    if (text.size() <= MaxShownBytes) return std::string(text);
+    std::size_t end = MaxShownBytes;
+    // Back to the first byte of a UTF-8 sequence, so the cut leaves whole characters.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+    return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size() - end) + " more bytes)";
+}
+
 std::string Where(std::string_view fileName, std::size_t row, const std::string& idText, std::string_view field) {
     std::string text(fileName);
     text += ": row [";
@@ -28,7 +36,7 @@ std::string Where(std::string_view fileName, std::size_t row, const std::string&
     text += ']';
     if (!idText.empty()) {
         text += " (id ";
-        text += idText;
+        text += Shown(idText);
         text += ')';
     }
     if (!field.empty()) {

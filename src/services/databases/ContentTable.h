@@ -33,6 +33,11 @@ namespace Content {
 nlohmann::json ReadFile(const std::filesystem::path& file);
 nlohmann::json ParseText(std::string_view text, std::string_view fileName);
 
+// A value as a message shows it: whole up to MaxShownBytes, else cut at the start of a character
+// with the count of bytes left out, so one long value can't flood the log or the output.
+inline constexpr std::size_t MaxShownBytes = 120;
+std::string Shown(std::string_view text);
+
 // "file: row [2] (id "door"), field "volume": expected number, found string"
 std::string Where(std::string_view fileName, std::size_t row, const std::string& idText, std::string_view field);
 std::string Found(const nlohmann::json& value);
@@ -91,7 +96,7 @@ Platform::Result<T> ReadValue(const nlohmann::json& json) {
     } else if constexpr (NamedEnum<T>) {
         if (!json.is_string()) return Fail("expected name, found " + Found(json));
         T value{};
-        if (!TryParse(json.get_ref<const std::string&>(), value)) return Fail("unknown name " + json.dump());
+        if (!TryParse(json.get_ref<const std::string&>(), value)) return Fail("unknown name " + Shown(json.dump()));
         return value;
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) return Fail("expected array, found " + Found(json));
@@ -148,6 +153,22 @@ Rule<T> Positive() {
         return Platform::Fail("expected more than 0, found " + NumberText(value));
     };
 }
+
+// The two rules most numbers of a feature keep, for a field of any number type: counts, amounts,
+// prices and rewards are never negative (the player would end below nothing, a count would never be
+// reached); durations and delays last (0 would show no time, or never pass).
+struct NotNegative {
+    template <class T>
+    Platform::Result<> operator()(const T& value) const {
+        return AtLeast<T>(T{})(value);
+    }
+};
+struct AboveZero {
+    template <class T>
+    Platform::Result<> operator()(const T& value) const {
+        return Positive<T>()(value);
+    }
+};
 
 // A text that is not empty.
 inline Platform::Result<> NotEmpty(const std::string& value) {

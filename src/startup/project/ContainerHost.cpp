@@ -110,6 +110,7 @@ void ContainerHost::BuildProject() {
 
 void ContainerHost::Fail(const std::string& message) {
     D::Error(message);
+    if (_failure.empty()) _failure = message;
     _failed = true;
     _exitCode = 1;
     _loop.App().Quit();

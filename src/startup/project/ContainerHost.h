@@ -51,6 +51,9 @@ public:
     // Logs the failure and stops the run; the main job exits with ExitCode.
     void Fail(const std::string& message);
     int ExitCode() const { return _exitCode; }
+    // What failed the run, as Fail logged it; empty while nothing has. A failing start may log
+    // other errors first (a half-built container letting go), so this names the cause.
+    const std::string& Failure() const { return _failure; }
 
     void FixedTick() override;
     void Tick() override;
@@ -79,6 +82,7 @@ private:
     std::vector<SceneEntry> _scenes;
     bool _failed = false;
     int _exitCode = 0;
+    std::string _failure;
 };
 
 } // namespace Ecs::Bootstrap

@@ -602,6 +602,36 @@ TEST_F(ContentValidatorTest, ALoaderReadingSeveralFilesReportsTheOneThatStoppedI
     EXPECT_NE(found.front().Message.find("does not load"), std::string::npos);
 }
 
+// The behaviour trees and the store's rows are read as every table: a broken tree file or a store row
+// given twice is a problem of its file, found before the game builds anything over them.
+TEST_F(ContentValidatorTest, TheTreesAndTheStoreAreCheckedAsEveryTable) {
+    const struct {
+        const char* file;
+        std::string text; // empty: a row of the file's first array given twice
+    } cases[] = {
+        {"trees/Ability.Roar.json", "{\"nodes\": [{\"kind\": \"NoSuchKind\"}]}"},
+        {"trees/Ability.Ambush.json", "[{]"},
+        {"store/products.json", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ContentCopy copy;
+        if (c.text.empty()) {
+            copy.Edit(c.file, [](Json& document) {
+                Json& rows = document["ProductEntries"];
+                rows.push_back(rows[0]);
+            });
+        } else {
+            copy.Write(c.file, c.text);
+        }
+        const std::vector<ContentProblem> found = Added(copy.Check(), ShippedProblems());
+        ASSERT_FALSE(found.empty());
+        EXPECT_EQ(found.front().File, c.file) << Describe(found);
+        EXPECT_NE(found.front().Message.find("does not load"), std::string::npos) << Describe(found);
+        if (c.text.empty()) EXPECT_NE(found.front().Message.find("duplicate id"), std::string::npos) << Describe(found);
+    }
+}
+
 // Missing compiled scripts or text tables are reported, not thrown.
 TEST_F(ContentValidatorTest, MissingResourcesAreProblemsOfTheirTables) {
     Support::Engine::TempFolder empty;

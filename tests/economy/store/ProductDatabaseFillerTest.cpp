@@ -139,21 +139,24 @@ TEST_F(ProductDatabaseFillerTest, RowsNamingWhatTheTablesLackStopTheCompositionN
     }
 }
 
-// Damaged content: one data error naming the file and the key, whichever table repeats it.
+// Damaged content: one data error naming the file and the key, whichever table repeats it. The tables
+// whose ids the store files by are refused at load already, naming the row and the field.
 TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNamingTheFileAndTheKey) {
     const struct {
         const char* text;
         const char* key;
+        const char* refusedAtLoad = nullptr;
     } cases[] = {
         {R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Free"}}, {"Id": "P", "Price": {"Currency": "Free"}}]})",
-         "P"},
+         "P", R"(products.json: ProductEntries: row [1] (id "P"), field "Id": duplicate id, first in row [0])"},
         {R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Paid", "Sku": "S"}},
                                 {"Id": "P", "Price": {"Currency": "Paid", "Sku": "S"}}],
              "SkuEntries": [{"Id": "S", "Android": "a", "RealPrice": 1}]})",
-         "P"},
+         "P", R"(products.json: ProductEntries: row [1] (id "P"), field "Id": duplicate id, first in row [0])"},
         {R"({"SkuEntries": [{"Id": "S", "Android": "a", "RealPrice": 1}, {"Id": "S", "Android": "b", "RealPrice": 2}]})",
-         "S"},
-        {R"({"TradeItemEntries": [{"Id": "T", "Type": "Item"}, {"Id": "T", "Type": "Booster"}]})", "T"},
+         "S", R"(products.json: SkuEntries: row [1] (id "S"), field "Id": duplicate id, first in row [0])"},
+        {R"({"TradeItemEntries": [{"Id": "T", "Type": "Item"}, {"Id": "T", "Type": "Booster"}]})", "T",
+         R"(products.json: TradeItemEntries: row [1] (id "T"), field "Id": duplicate id, first in row [0])"},
         {R"({"ShopCohortEntries": [{"Id": "DE"}, {"Id": "DE"}]})", "DE"},
         {R"({"ProductSettings": [{"Id": "Pack.Starter"}, {"Id": "Pack.Starter", "SetId": "Set.B"}]})", "Pack.Starter"},
         {R"({"DrawingTubeLootBoxEntries": [{"Id": "A", "DrawingTubeId": "Tube.1", "Items": []},
@@ -169,7 +172,10 @@ TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNami
             ADD_FAILURE() << "filled";
         } catch (const Platform::DataException& error) {
             EXPECT_EQ(std::string(error.what()),
-                      "products.json: An item with the same key has already been added. Key: " + std::string(c.key));
+                      c.refusedAtLoad != nullptr
+                          ? std::string(c.refusedAtLoad)
+                          : "products.json: An item with the same key has already been added. Key: " +
+                                std::string(c.key));
         }
     }
 }

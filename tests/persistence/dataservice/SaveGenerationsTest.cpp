@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,116 @@ TEST_F(SaveGenerations, WithoutAGoodDigestTheSaveStillLoads) {
     }
 }
 
+// A sum is evidence, not a verdict: whatever it says that no generation on disk matches (nothing, a
+// sum that does not parse, another save's, random digests, every line changed), each generation is
+// checked on its own and the newest whole one loads; nothing whole is set aside, no new game starts,
+// and once the load proves clean the sum is written anew, so the next start checks again. A sum with
+// one line changed still vouches for the generation it lists, which loads.
+TEST_F(SaveGenerations, ASumThatListsNoGenerationNeverThrowsAGameAway) {
+    // Another store's whole, well-formed save, at level 42.
+    const auto stranger = [](const std::string& name) {
+        Support::Persistence::SaveFileFixture other;
+        auto store = other.Make();
+        store->SetInt("level", 42);
+        if (!store->Save() || !store->Save()) return std::string();
+        return Read(other.folder.Path() / name);
+    };
+    const struct {
+        const char* name;
+        std::function<std::optional<std::string>(const std::string& sum)> lie; // nothing: no sum
+        // The sum still vouches for the previous generation alone: the save is set aside for it.
+        bool previousListed = false;
+    } cases[] = {
+        {"missing", [](const std::string&) { return std::nullopt; }},
+        {"unreadable", [](const std::string&) { return "zz not a digest\n"; }},
+        {"another save's", [&](const std::string&) { return stranger(std::string(FileDataService::DigestFileName)); }},
+        {"random hex",
+         [](const std::string&) {
+             return std::string(64, 'a') + "  save.sqlite\n" + std::string(64, 'b') + "  save.sqlite.bak\n";
+         }},
+        {"every line changed",
+         [](std::string sum) {
+             for (std::size_t at = 0; at < sum.size(); at = sum.find('\n', at) + 1)
+                 sum[at] = sum[at] == '0' ? '1' : '0';
+             return sum;
+         }},
+        {"the save's line changed",
+         [](std::string sum) {
+             sum[0] = sum[0] == '0' ? '1' : '0';
+             return sum;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        for (const bool saveCut : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (saveCut ? ", the save cut short" : ""));
+            fixture = std::make_unique<Support::Persistence::SaveFileFixture>();
+            SaveTwo();
+            const std::filesystem::path sumPath = Path(FileDataService::DigestFileName);
+            const std::optional<std::string> lie = c.lie(Read(sumPath));
+            if (lie) {
+                ASSERT_NE(*lie, Read(sumPath));
+                ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(sumPath, *lie));
+            } else {
+                std::filesystem::remove(sumPath);
+            }
+            if (saveCut) {
+                ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(Path(FileDataService::FileName),
+                                                                     latest.substr(0, latest.size() - 7)));
+            }
+            auto store = fixture->Make();
+            {
+                Platform::LogCapture capture;
+                store->Load();
+                if (lie) {
+                    ASSERT_FALSE(capture.Lines().empty());
+                    EXPECT_NE(capture.Lines()[0].text.find("save.sqlite.sum"), std::string::npos)
+                        << capture.Lines()[0].text;
+                }
+            }
+            const bool previous = saveCut || c.previousListed;
+            EXPECT_EQ(store->GetInt("level"), previous ? 6 : 7);
+            EXPECT_EQ(store->LoadedFrom(), previous ? ESource::PreviousSave : ESource::Save);
+            EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good) << "the previous generation is never touched";
+            EXPECT_EQ(std::filesystem::exists(Path(FileDataService::DamagedFileName)), previous)
+                << "only a generation that fails on its own, or against a sum that vouches for the other, is set aside";
+            ASSERT_TRUE(store->ConfirmCleanLoad());
+            // The sum written anew lists the previous generation: a stranger's save at the save's
+            // name is found, and the previous generation loads.
+            ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(Path(FileDataService::FileName),
+                                                                 stranger(std::string(FileDataService::FileName))));
+            auto checked = fixture->Make();
+            {
+                Platform::LogCapture quiet;
+                checked->Load();
+            }
+            EXPECT_EQ(checked->GetInt("level"), 6);
+            EXPECT_EQ(checked->LoadedFrom(), ESource::PreviousSave);
+        }
+    }
+}
+
+// A clean load against a good sum has nothing to write; a damaged load never writes one that would
+// vouch for what it read.
+TEST_F(SaveGenerations, OnlyACleanLoadWithoutAGoodSumWritesOne) {
+    SaveTwo(true);
+    const std::string sum = Read(Path(FileDataService::DigestFileName));
+    std::filesystem::remove(Path(FileDataService::DigestFileName));
+    auto damaged = fixture->Make();
+    damaged->Load();
+    {
+        Platform::LogCapture quiet;
+        EXPECT_THROW((void)damaged->GetBinaryObject<Point>("point", Point{}), Platform::Exception);
+    }
+    ASSERT_TRUE(damaged->ConfirmCleanLoad());
+    EXPECT_FALSE(std::filesystem::exists(Path(FileDataService::DigestFileName)));
+    ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(Path(FileDataService::DigestFileName), sum));
+    auto clean = fixture->Make();
+    clean->Load();
+    ASSERT_TRUE(clean->ConfirmCleanLoad());
+    EXPECT_EQ(Read(Path(FileDataService::DigestFileName)), sum);
+}
+
 // A record that fails to read makes the load a damaged one: the run's saves never replace the
 // previous generation, and the damaged file is kept under its own name before the first of them.
 TEST_F(SaveGenerations, AnUnreadableRecordNeverReplacesThePreviousGeneration) {
@@ -164,6 +276,26 @@ TEST_F(SaveGenerations, ADamagedSaveSetAsideLeavesThePreviousGenerationToLoad) {
     EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good) << "nothing was at the save's name to keep";
     auto again = fixture->Make();
     EXPECT_FALSE(again->SetAsideDamagedSave()) << "only after a load of the save";
+}
+
+// Set aside after a save of the damaged load already kept it: the name given is the damaged file the
+// player lost records from, not this run's copy with the records reset.
+TEST_F(SaveGenerations, ASetAsideAfterASaveNamesTheOriginalDamagedFile) {
+    SaveTwo(true);
+    auto store = fixture->Make();
+    store->Load();
+    Platform::LogCapture quiet;
+    EXPECT_THROW((void)store->GetBinaryObject<Point>("point", Point{}), Platform::Exception);
+    store->SetBinaryObject("point", Point{});
+    ASSERT_TRUE(store->Save());
+    const auto moved = store->SetAsideDamagedSave();
+    ASSERT_TRUE(moved) << moved.Error();
+    EXPECT_EQ(Read(*moved), latest);
+    EXPECT_FALSE(std::filesystem::exists(Path(FileDataService::FileName)));
+    auto next = fixture->Make();
+    next->Load();
+    EXPECT_EQ(next->LoadedFrom(), ESource::PreviousSave);
+    EXPECT_EQ(next->GetInt("level"), 6);
 }
 
 // Whatever is planted at one of the save's names never stops the start or the saves, and nothing

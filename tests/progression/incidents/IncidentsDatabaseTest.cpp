@@ -86,7 +86,7 @@ TEST(IncidentsDatabaseTest, EachFaultIsRefusedNamingFileRowAndField) {
         {"unknown table", {{"Floods", Json::array()}}, "unknown table \"Floods\""},
         {"unknown field", {{"Incidents", Json::array({unknownField})}}, "\"Colour\": unknown field"},
         {"point without name", {{"Incidents", Json::array({point})}}, "Locations[0].PointId"},
-        {"negative time", {{"Incidents", Json::array({negative})}}, "\"Time\": a negative duration"},
+        {"negative time", {{"Incidents", Json::array({negative})}}, "\"Time\": expected more than 0, found -1"},
         {"no type", {{"Incidents", Json::array({noType})}}, "\"IncidentType\": missing"},
         {"unknown type", {{"Incidents", Json::array({badType})}}, "IncidentType"},
         {"negative cooldown", {{"Incidents", Json::array({cooldown})}}, "NextIncidents[0].Cooldown"},

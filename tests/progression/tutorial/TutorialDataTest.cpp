@@ -16,10 +16,10 @@ namespace {
 using namespace Ecs::Duderos::Tutorial;
 using Ecs::Storekeeper::EContainerType;
 
-TEST(TutorialData, ReadsTheListsAndFindsTheFirstOfAnId) {
+TEST(TutorialData, ReadsTheListsAndFindsOneById) {
     const auto data = TutorialData::Read(nlohmann::json::parse(R"({"SearchLists": [
         {"Id": "Search", "Types": ["Chest", "Shelf"], "Items": [{"Item": "Wood", "Quantity": 3}]},
-        {"Id": "Search", "Types": [], "Items": []},
+        {"Id": "Empty", "Types": [], "Items": []},
         {"Id": "Other", "Types": ["Corpse"], "Items": [{"Item": "Stone", "Quantity": 1}, {"Item": "Wood", "Quantity": 2}]}
     ]})"),
                                          "data.json");
@@ -56,6 +56,9 @@ TEST(TutorialData, RefusesDamagedListsNamingThePlace) {
         {R"({"SearchLists": [{"Id": "S", "Types": [], "Items": [{"Item": "Wood"}]}]})",
          "\"SearchLists[0].Items[0].Quantity\": missing"},
         {R"({"SearchLists": [{"Id": "S", "Types": [], "Items": [], "Extra": 1}]})", "\"SearchLists[0].Extra\""},
+        // A look-up takes the first list of an id: a second one would never be searched.
+        {R"({"SearchLists": [{"Id": "S", "Types": [], "Items": []}, {"Id": "S", "Types": [], "Items": []}]})",
+         "\"SearchLists[1].Id\": duplicate id, first in row [0]"},
     };
     for (const Case& test : cases) {
         try {

@@ -2,6 +2,7 @@
 // scene's load step with its failures.
 
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
@@ -191,6 +192,41 @@ INSTANTIATE_TEST_SUITE_P(
                       StartFailure{"TemplateFails", true, true, false, "failed to load: disk"},
                       StartFailure{"SceneFails", true, false, true, "\"First\" failed to load: corrupt"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Let go of by a project container that failed half-built; its going fails too.
+struct LetGoBadly final : Platform::Di::IDisposable {
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
+    void Dispose() override { throw std::runtime_error("a half-built container lets go"); }
+};
+
+// Refuses to be made, as a table that does not read.
+struct NeverMade {
+    NeverMade() { throw Platform::DataException("the table at its file does not read"); }
+};
+
+struct HalfBuiltInstaller final : Platform::Di::IInstaller {
+    void InstallBindings(Platform::Di::Container& container) override {
+        container.Bind<LetGoBadly>().NonLazy();
+        container.Bind<NeverMade>().NonLazy();
+    }
+};
+
+// A project that fails while it is built lets go of what it made before it says why: the run's
+// failure is the cause, not the teardown logged first.
+TEST_F(LoadScene, TheFailureKeptIsTheCauseNotTheTeardownLoggedBeforeIt) {
+    auto projectTemplate = std::make_shared<Platform::Di::ProjectTemplate>("Project");
+    projectTemplate->Add(std::make_shared<HalfBuiltInstaller>());
+    engine.assets.RegisterAsset("ProjectContext",
+                                std::shared_ptr<const Platform::Di::ProjectTemplate>(projectTemplate));
+    engine.assets.RegisterScene("First", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
+    Platform::LogCapture capture;
+    StartStep("First").LoadScene();
+    engine.loop.RunFrames(10);
+    EXPECT_EQ(containers.ExitCode(), 1);
+    EXPECT_NE(containers.Failure().find("the table at its file does not read"), std::string::npos)
+        << containers.Failure();
+    EXPECT_EQ(containers.Failure().find("lets go"), std::string::npos) << containers.Failure();
+}
 
 TEST_F(LoadScene, ASceneStartingWithoutATemplateEndsTheRun) {
     engine.assets.RegisterScene("First", {Ecs::Bootstrap::SceneInstallers{}, nullptr});

@@ -23,6 +23,9 @@ std::shared_ptr<SleepConfig> SleepConfig::Parse(const nlohmann::json& document, 
     Content::Fields root(document, fileName);
     auto config = std::make_shared<SleepConfig>();
     ReadAmount(root, "Delay", config->Delay);
+    // The bed's popup counts the sleep down: a sleep of no time leaves it no time to show.
+    if (const Platform::Result<> lasts = Content::Positive<float>()(config->Delay); !lasts)
+        root.Refuse("Delay", lasts.Error());
     ReadAmount(root, "Health", config->Health);
     ReadAmount(root, "Stamina", config->Stamina);
     ReadAmount(root, "Psyche", config->Psyche);

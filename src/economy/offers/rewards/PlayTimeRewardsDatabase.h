@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Ui::PlayTimeReward {
@@ -47,6 +48,8 @@ public:
         if (!document.is_object() || lists == document.end() || !lists->is_array() || lists->empty())
             refuse("\"PlayTimeRewards\"", "expected a list of at least one reward list");
         auto database = std::make_shared<PlayTimeRewardsDatabase>();
+        // A look-up takes the first list of an id: a second one would never be given.
+        std::unordered_map<std::string, std::size_t> firstListOfId;
         for (std::size_t i = 0; i < lists->size(); ++i) {
             const nlohmann::json& list = (*lists)[i];
             const std::string where = "list [" + std::to_string(i) + "]";
@@ -57,6 +60,9 @@ public:
                 refuse(where, "expected a \"Rewards\" list, found " +
                                   ::Databases::Content::Found(list.value("Rewards", nlohmann::json())));
             PlayTimeRewardsEntry entry{list["ListId"].get<std::string>(), {}};
+            if (const auto [first, added] = firstListOfId.try_emplace(entry.ListId, i); !added)
+                refuse(where + ", field \"ListId\"", "duplicate id \"" + entry.ListId + "\"" + ", first in list [" +
+                                                         std::to_string(first->second) + "]");
             for (std::size_t r = 0; r < list["Rewards"].size(); ++r) {
                 const nlohmann::json& reward = list["Rewards"][r];
                 const std::string at = where + ", reward [" + std::to_string(r) + "]";

@@ -54,13 +54,13 @@ void ReadProductRecords(Fields& fields, const char* name, std::vector<Trade::Pro
         item.Required("Item", tradeItem);
         if (tradeItem.empty()) item.Refuse("Item", "empty");
         record.Item = Trade::TradeItemId(tradeItem);
-        item.Required("Quantity", record.Quantity);
+        item.Required("Quantity", record.Quantity, Databases::Content::NotNegative{});
         records.push_back(std::move(record));
     });
 }
 
 std::vector<ProductEntry> ReadProducts(const nlohmann::json& array, const std::string& where) {
-    return ReadRows<ProductEntry>(array, where, "Id", false,
+    return ReadRows<ProductEntry>(array, where, "Id", true,
                                   [](Fields& fields, ProductEntry& row, const std::string& id) {
                                       row.Id = Trade::ProductId(id);
                                       ReadPrice(fields, row.Price);
@@ -85,7 +85,7 @@ std::vector<Ecs::Quests::RadioChest> ReadRadioChests(const nlohmann::json& array
 }
 
 std::vector<SkuEntry> ReadSkus(const nlohmann::json& array, const std::string& where) {
-    return ReadRows<SkuEntry>(array, where, "Id", false, [](Fields& fields, SkuEntry& row, const std::string& id) {
+    return ReadRows<SkuEntry>(array, where, "Id", true, [](Fields& fields, SkuEntry& row, const std::string& id) {
         row.Id = Trade::SkuId(id);
         fields.Required("Android", row.Android);
         fields.Read("Ios", row.Ios);
@@ -96,7 +96,7 @@ std::vector<SkuEntry> ReadSkus(const nlohmann::json& array, const std::string& w
 
 std::vector<TradeItemEntry> ReadTradeItems(const nlohmann::json& array, const std::string& where) {
     return ReadRows<TradeItemEntry>(
-        array, where, "Id", false, [](Fields& fields, TradeItemEntry& row, const std::string& id) {
+        array, where, "Id", true, [](Fields& fields, TradeItemEntry& row, const std::string& id) {
             row.Id = Trade::TradeItemId(id);
             fields.RequiredEnum("Type", row.Type, Trade::ETradeItemTypeMembers, "trade item type");
             fields.Read("Data", row.Data);
@@ -104,7 +104,7 @@ std::vector<TradeItemEntry> ReadTradeItems(const nlohmann::json& array, const st
 }
 
 std::vector<ProductShelfEntry> ReadProductShelf(const nlohmann::json& array, const std::string& where) {
-    return ReadRows<ProductShelfEntry>(array, where, "ProductId", false,
+    return ReadRows<ProductShelfEntry>(array, where, "ProductId", true,
                                        [](Fields& fields, ProductShelfEntry& row, const std::string& id) {
                                            row.ProductId = Trade::ProductId(id);
                                            fields.Required("IsActive", row.IsActive);
@@ -114,7 +114,7 @@ std::vector<ProductShelfEntry> ReadProductShelf(const nlohmann::json& array, con
 
 std::vector<ShopShelfEntry> ReadShopShelf(const nlohmann::json& array, const std::string& where) {
     return ReadRows<ShopShelfEntry>(
-        array, where, "Id", false, [](Fields& fields, ShopShelfEntry& row, const std::string& id) {
+        array, where, "Id", true, [](Fields& fields, ShopShelfEntry& row, const std::string& id) {
             row.Id = Trade::ProductId(id);
             fields.RequiredEnum("Category", row.Category, Trade::EProductCategoryMembers, "category");
             fields.Enum("FilterCategory", row.FilterCategory, Trade::EProductCategoryMembers, "category");
@@ -385,10 +385,10 @@ std::vector<Ui::Offers::Database::DailyReward> ReadDailyRewards(const nlohmann::
         std::string item;
         fields.Read("Item", item);
         row.Item = Zelk::Storekeeper::ItemId(item);
-        fields.Read("Amount", row.Amount);
+        fields.Read("Amount", row.Amount, Databases::Content::NotNegative{});
         fields.Read("ResetTimer", row.ResetTimer);
         fields.Read("IsSpecial", row.IsSpecial);
-        fields.Read("Coins", row.Coins);
+        fields.Read("Coins", row.Coins, Databases::Content::NotNegative{});
         fields.Read("SpecialShow", row.SpecialShow);
         fields.Done();
     }

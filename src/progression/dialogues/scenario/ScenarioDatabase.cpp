@@ -19,10 +19,12 @@ std::unique_ptr<ScenarioDatabase> Read(const Json& document, const std::string& 
                                        const Fsm::FsmBlueprintsDatabase& blueprints) {
     Fields root(document, fileName);
     std::vector<Scenario> scenarios;
+    ::Databases::Content::UniqueIds ids;
     root.Objects("Scenarios", [&](Fields& row) {
         Scenario& scenario = scenarios.emplace_back();
         row.Required("Id", scenario.Id);
         if (scenario.Id.Value().empty()) row.Refuse("Id", "an empty id");
+        ids.Add(row, "Id", scenario.Id.Value());
         row.RequiredEnum("Type", scenario.Type, EScenarioTypeMembers, "scenario type");
         std::string blueprint;
         row.Required("Blueprint", blueprint);

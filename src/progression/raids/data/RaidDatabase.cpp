@@ -97,20 +97,22 @@ const Raid* RaidDatabase::Find(const RaidId& id) const {
     return nullptr;
 }
 
-void RaidDatabase::LoadPresets(const Platform::Engine::IResources& resources) {
+void RaidDatabase::LoadPresets(const Platform::Engine::IResources& resources, std::string_view folder) {
     for (const Raid& raid : Raids) {
         for (const RaidEntry& entry : raid.Entries) {
             if (_presets.contains(entry.Preset)) continue;
             const std::string path = std::string(RaidPresetData::ResourcePath) + entry.Preset + ".json";
+            // Named as the content folder holds it, so the author finds the file.
+            const std::string file = folder.empty() ? path : std::string(folder) + "/" + path;
             std::shared_ptr<const std::vector<std::uint8_t>> bytes;
             try {
                 bytes = resources.Load(path);
             } catch (const Platform::Exception& error) {
-                throw Platform::DataException("The preset \"" + entry.Preset + "\" of the raid \"" + raid.Id.Value() +
-                                              "\" has no data: " + error.what());
+                throw Platform::DataException(file + ": the preset \"" + entry.Preset + "\" of the raid \"" +
+                                              raid.Id.Value() + "\" has no data: " + error.what());
             }
             const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-            _presets.emplace(entry.Preset, RaidPresetData::Read(::Databases::Content::ParseText(text, path), path));
+            _presets.emplace(entry.Preset, RaidPresetData::Read(::Databases::Content::ParseText(text, file), file));
         }
     }
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -77,8 +78,9 @@ public:
     const Raid* Find(const RaidId& id) const;
 
     // Reads the preset of every entry from "Raid/Presets/<preset>.json" of the resources; a preset
-    // that is missing or unreadable is a data error naming it.
-    void LoadPresets(const Platform::Engine::IResources& resources);
+    // that is missing or unreadable is a data error naming it. folder is where the resources are, as
+    // a refusal names the preset's file ("content/locations"); none names the resource path alone.
+    void LoadPresets(const Platform::Engine::IResources& resources, std::string_view folder = {});
     // The preset data of that name, or null.
     std::shared_ptr<const RaidPresetData> FindPreset(const std::string& preset) const;
 

@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
+#include "services/logging/D.h"
 #include "services/notifications/local/AndroidNotificationsPlatform.h"
 
 #include <cmath>
@@ -127,6 +128,7 @@ void ABinaryNotificationSerializer::Serialize(const std::vector<PendingNotificat
         PlatformSpecificsSerialize(writer, n);
     }
     // Written whole or not at all: a kill while writing keeps the file before.
+    if (!ClearName()) throw Platform::Exception("[Notifications] " + _filename.string() + " could not be written");
     const auto written = Files::WriteAtomically(_filename, writer.Bytes());
     if (!written)
         throw Platform::Exception("[Notifications] " + _filename.string() +
@@ -135,7 +137,7 @@ void ABinaryNotificationSerializer::Serialize(const std::vector<PendingNotificat
 
 std::optional<std::vector<std::shared_ptr<ILocalNotification>>>
 ABinaryNotificationSerializer::Deserialize(ILocalNotificationsPlatform& platform) {
-    if (!Files::Exists(_filename)) return std::nullopt;
+    if (!ClearName() || !Files::Exists(_filename)) return std::nullopt;
     auto bytes = Files::ReadWhole(_filename);
     if (!bytes)
         throw Platform::Exception("[Notifications] " + _filename.string() + " could not be read: " + bytes.Error());
@@ -175,11 +177,36 @@ ABinaryNotificationSerializer::Deserialize(ILocalNotificationsPlatform& platform
 }
 
 void ABinaryNotificationSerializer::KeepDamaged() {
-    auto bytes = Files::ReadWhole(_filename);
-    if (!bytes) return;
-    std::filesystem::path kept = _filename;
-    kept += ".bak";
-    (void)Files::WriteAtomically(kept, *bytes); // best effort: the start goes on without the copy
+    // Moved under a name of its own, never over an earlier one, and an empty file takes its place so
+    // the next start reads clean instead of failing on the same bytes again.
+    std::filesystem::path stem = _filename;
+    stem += DamagedSuffix;
+    const auto moved = Files::MoveAside(_filename, stem);
+    if (!moved) {
+        D::Error("[Notifications] The damaged " + _filename.string() + " can't be set aside: " + moved.Error());
+        return;
+    }
+    D::Warning("[Notifications] The damaged " + _filename.string() + " is kept as " + moved->string());
+    NotificationFileWriter empty;
+    empty.Byte(Version());
+    empty.Int32(0);
+    if (const auto written = Files::WriteAtomically(_filename, empty.Bytes()); !written)
+        D::Error("[Notifications] " + _filename.string() + " could not be written: " + written.Error());
+}
+
+// A link is never followed, and a folder, FIFO or device at the file's name can't stop a start or a
+// write: whatever is not a file goes aside as the other data files' names do.
+bool ABinaryNotificationSerializer::ClearName() const {
+    std::filesystem::path stem = _filename;
+    stem += UnsafeSuffix;
+    const auto moved = Files::SetAsideIfNotFile(_filename, stem);
+    if (!moved) {
+        D::Error("[Notifications] " + _filename.string() + " can't be used: " + moved.Error());
+        return false;
+    }
+    if (*moved)
+        D::Warning("[Notifications] " + _filename.string() + " was not a file; it is moved to " + (*moved)->string());
+    return true;
 }
 
 AndroidBinaryNotificationSerializer::AndroidBinaryNotificationSerializer(

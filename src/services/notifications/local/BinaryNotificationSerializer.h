@@ -56,6 +56,11 @@ private:
 // platform's own part.
 class ABinaryNotificationSerializer : public IPendingNotificationsSerializer {
 public:
+    // Where a damaged file is kept ("notifications.bin.damaged", then numbered), and where something
+    // that is not a file at its name is moved ("notifications.bin.unsafe").
+    static constexpr std::string_view DamagedSuffix = ".damaged";
+    static constexpr std::string_view UnsafeSuffix = ".unsafe";
+
     explicit ABinaryNotificationSerializer(std::filesystem::path filename) : _filename(std::move(filename)) {}
 
     void Serialize(const std::vector<PendingNotificationHandle>& notifications) override;
@@ -73,6 +78,9 @@ protected:
     virtual std::size_t PlatformSpecificsMinimumSize() const = 0;
 
 private:
+    // Moves what is not a file out of the way; false when the name can't even be looked at.
+    bool ClearName() const;
+
     std::filesystem::path _filename;
 };
 

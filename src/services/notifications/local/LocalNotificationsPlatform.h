@@ -67,8 +67,8 @@ public:
     // None when there is no file.
     virtual std::optional<std::vector<std::shared_ptr<ILocalNotification>>>
     Deserialize(ILocalNotificationsPlatform& platform) = 0;
-    // After a read failed on damaged bytes: keeps them once beside the file, so the next write
-    // does not lose them unseen.
+    // After a read failed on damaged bytes: sets them aside beside the file, so no write loses them
+    // unseen, and leaves a whole empty file in their place.
     virtual void KeepDamaged() {}
 };
 

@@ -64,7 +64,7 @@ void ReadEntry(Fields& fields, BuildingItemEntry& entry, const std::string& id) 
     fields.Read("Order", entry.Order);
     fields.Read("IsMovable", entry.IsMovable);
     fields.Read("IsRotatable", entry.IsRotatable);
-    fields.Read("Amount", entry.Amount);
+    fields.Read("Amount", entry.Amount, ::Databases::Content::NotNegative{});
     fields.Read("RequiredLevel", entry.RequiredLevel);
     std::string text;
     fields.Read("RequiredQuest", text);

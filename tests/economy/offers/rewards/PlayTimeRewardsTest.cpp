@@ -213,12 +213,11 @@ TEST(PlayTimeRewardSystems, CalculateProgressTable) {
     }
 }
 
-TEST(PlayTimeRewardsDatabase, FindTakesTheFirstListOfThatIdExactly) {
+TEST(PlayTimeRewardsDatabase, FindTakesTheListOfThatIdExactly) {
     const auto database =
         Ui::PlayTimeReward::PlayTimeRewardsDatabase::Read(nlohmann::json::parse(R"({"PlayTimeRewards":[
         {"ListId":"Start","Rewards":[{"PlayTime":60,"ItemId":"Bandage","ItemCount":2}]},
-        {"ListId":"Later","Rewards":[]},
-        {"ListId":"Start","Rewards":[{"PlayTime":10,"ItemId":"Axe","ItemCount":1}]}]})"),
+        {"ListId":"Later","Rewards":[]}]})"),
                                                           "rewards");
     const Ui::PlayTimeReward::PlayTimeRewardsEntry* start = database->Find("Start");
     ASSERT_NE(start, nullptr);
@@ -226,6 +225,18 @@ TEST(PlayTimeRewardsDatabase, FindTakesTheFirstListOfThatIdExactly) {
     EXPECT_EQ(database->Find("Later"), &database->PlayTimeRewards[1]);
     EXPECT_EQ(database->Find("start"), nullptr);
     EXPECT_EQ(database->Find(""), nullptr);
+}
+
+// Find takes the first list of an id: a second one would never be given, so it is refused at load.
+TEST(PlayTimeRewardsDatabase, AListIdGivenTwiceIsRefused) {
+    try {
+        (void)Ui::PlayTimeReward::PlayTimeRewardsDatabase::Read(nlohmann::json::parse(R"({"PlayTimeRewards":[
+            {"ListId":"Start","Rewards":[]}, {"ListId":"Later","Rewards":[]}, {"ListId":"Start","Rewards":[]}]})"),
+                                                                "rewards");
+        ADD_FAILURE() << "no throw";
+    } catch (const Platform::DataException& error) {
+        EXPECT_STREQ(error.what(), R"(rewards: list [2], field "ListId": duplicate id "Start", first in list [0])");
+    }
 }
 
 } // namespace

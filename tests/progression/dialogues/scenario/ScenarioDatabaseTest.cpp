@@ -30,12 +30,12 @@ protected:
     std::unique_ptr<Ecs::Fsm::FsmBlueprintsDatabase> blueprints;
 };
 
-TEST_F(ScenarioDatabaseTest, RowsKeepTheirOrderAndGetGivesTheFirstOfAnId) {
+TEST_F(ScenarioDatabaseTest, RowsKeepTheirOrderAndGetGivesTheRowOfAnId) {
     auto database = Parse(R"({"Scenarios": [
         {"Id": "Tutorial", "Type": "SituationalTutorial", "Blueprint": "Scenario.One", "Locations": ["Base", "City"],
          "IsOneTime": true, "DisableArrowsInActiveState": true},
         {"Id": "Bot", "Type": "PlayerBot", "Blueprint": "Scenario.One", "RequireForestVisit": true},
-        {"Id": "Tutorial", "Type": "SituationalOffer", "Blueprint": "Scenario.One"}]})");
+        {"Id": "Offer", "Type": "SituationalOffer", "Blueprint": "Scenario.One"}]})");
     ASSERT_EQ(database->Scenarios.size(), 3u);
     const Scenario& first = database->Get(ScenarioId("Tutorial"));
     EXPECT_EQ(&first, &database->Scenarios[0]);
@@ -72,6 +72,10 @@ TEST_F(ScenarioDatabaseTest, ABlueprintMustBeAScenarioMachineOfTheTable) {
              Row{R"({"Scenarios": [{"Id": "", "Type": "PlayerBot", "Blueprint": "Scenario.One"}]})", "an empty id"},
              Row{R"({"Scenarios": [{"Id": "T", "Type": "PlayerBot", "Blueprint": "Scenario.One", "Extra": 1}]})",
                  "Extra"},
+             // Get gives the first row of an id: a second one would never run.
+             Row{R"({"Scenarios": [{"Id": "T", "Type": "PlayerBot", "Blueprint": "Scenario.One"},
+                                   {"Id": "T", "Type": "SituationalOffer", "Blueprint": "Scenario.One"}]})",
+                 "field \"Scenarios[1].Id\": duplicate id, first in row [0]"},
          }) {
         try {
             Parse(row.text);

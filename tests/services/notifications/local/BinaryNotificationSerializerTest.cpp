@@ -4,9 +4,11 @@
 #include "support/services/notifications/local/NotificationStack.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace Zelk::LocalNotification {
@@ -169,6 +171,42 @@ TEST_F(BinaryNotificationSerializerTest, DamagedBytesAreRefused) {
     } catch (const Platform::DataException& damaged) {
         EXPECT_NE(damaged.Message().find("notifications.bin at byte"), std::string::npos) << damaged.Message();
         EXPECT_NE(damaged.Message().find("end of data"), std::string::npos) << damaged.Message();
+    }
+}
+
+// Whatever is planted at the file's name is moved aside unopened (a FIFO would wait for ever, a link
+// would be followed): the read finds no file and the next write makes one.
+TEST_F(BinaryNotificationSerializerTest, SomethingNotAFileAtTheNameIsMovedAside) {
+    const std::filesystem::path elsewhere = folder / "elsewhere.bin";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a file",
+         [&] {
+             ASSERT_TRUE(Files::WriteAtomically(elsewhere, std::string("\x04\x00\x00\x00\x00", 5)));
+             std::filesystem::create_symlink(elsewhere, file);
+         }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        c.plant();
+        EXPECT_FALSE(serializer->Deserialize(platform));
+        std::filesystem::path unsafe = file;
+        unsafe += ".unsafe";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(unsafe)));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        serializer->Serialize(Entries({Notification()}));
+        EXPECT_TRUE(Files::IsFile(file));
+        ASSERT_TRUE(serializer->Deserialize(platform));
+        // A link's target is never written through.
+        if (Files::IsFile(elsewhere))
+            EXPECT_EQ(Files::ReadWhole(elsewhere).Value(), std::string("\x04\x00\x00\x00\x00", 5));
     }
 }
 

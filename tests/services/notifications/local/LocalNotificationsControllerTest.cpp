@@ -238,9 +238,9 @@ TEST_F(LocalNotificationsControllerTest, ADeliveryWhileOpenIsToldAndTakenOff) {
     EXPECT_TRUE(stack.Pending().Empty());
 }
 
-// A damaged file no longer stops the start: its bytes are kept, the platform cleared and the list
-// starts empty.
-TEST_F(LocalNotificationsControllerTest, ADamagedFileAtStartGivesAnEmptyListAndABackup) {
+// A damaged file no longer stops the start: its bytes are set aside, an empty file takes its place,
+// the platform is cleared and the list starts empty.
+TEST_F(LocalNotificationsControllerTest, ADamagedFileAtStartGivesAnEmptyListAndIsSetAside) {
     const std::string damaged("\x04\x01\x00\x00\x00\x00\x05Hel", 10);
     ASSERT_TRUE(Files::WriteAtomically(file, damaged));
     NotificationStack stack(shared, EOperatingMode::QueueClearAndReschedule, file,
@@ -259,9 +259,18 @@ TEST_F(LocalNotificationsControllerTest, ADamagedFileAtStartGivesAnEmptyListAndA
     EXPECT_TRUE(stack.Pending().Empty());
     EXPECT_TRUE(stack.service.Scheduled().empty());
     EXPECT_TRUE(stack.service.Shown().empty());
-    std::filesystem::path backup = file;
-    backup += ".bak";
-    EXPECT_EQ(Files::ReadWhole(backup).Value(), damaged);
+    std::filesystem::path kept = file;
+    kept += ".damaged";
+    EXPECT_EQ(Files::ReadWhole(kept).Value(), damaged);
+    // Replaced at once, so the next start reads clean even when no background pass came first.
+    EXPECT_EQ(Files::ReadWhole(file).Value(), std::string("\x04\x00\x00\x00\x00", 5));
+    // A second damaged file never replaces the first one kept.
+    ASSERT_TRUE(Files::WriteAtomically(file, damaged + "2"));
+    NotificationStack again(shared, EOperatingMode::QueueClearAndReschedule, file,
+                            Platform::Services::LocalDateTime::From(2026, 6, 1, 12), false);
+    again.controller->Initialize();
+    EXPECT_EQ(Files::ReadWhole(kept).Value(), damaged);
+    EXPECT_EQ(Files::ReadWhole(folder / "notifications.bin.damaged.1").Value(), damaged + "2");
     // The next background pass writes a whole file again.
     stack.Focus(false);
     EXPECT_EQ(Files::ReadWhole(file).Value(), std::string("\x04\x00\x00\x00\x00", 5));
