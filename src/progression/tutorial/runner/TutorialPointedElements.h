@@ -19,7 +19,7 @@ class TutorialPointedElements {
 public:
     // Frames the nearest built part above a missing element may show before it counts as missing
     // for good: a window builds its panels over a few frames.
-    static constexpr std::int32_t GraceFrames = 120;
+    static constexpr std::int32_t GraceFrames = 3;
 
     // Watches the step's elements from now on, forgetting those of the step before.
     void Watch(const ITutorialStep& step);

@@ -475,17 +475,32 @@ TEST_F(TutorialArraySystemTest, AStepPointingAtAnElementItsShownWindowDoesNotBui
         << capture.Lines().back().text;
 }
 
+// A name built, one whose nearest built part is hidden, one whose window is not built at all, and a
+// pooled list's row, which the list reaches through the junction whose joint begins its name.
 TEST_F(TutorialArraySystemTest, AnElementBuiltOrAPartAboveItStillHiddenIsNoFault) {
+    struct Built {
+        std::string name;
+        bool active;
+        std::string joint;
+    };
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, bool>> built; // name, active
+        std::string path;
+        std::vector<Built> built;
     };
+    const std::string equip = "Root.Inventory.ContextMenu.Equip";
     const Case cases[] = {
         {"the element is built, hidden or not",
-         {{"Root.Inventory", true}, {"Root.Inventory.ContextMenu", true}, {"Root.Inventory.ContextMenu.Equip", false}}},
+         equip,
+         {{"Root.Inventory", true, ""}, {"Root.Inventory.ContextMenu", true, ""}, {equip, false, ""}}},
         {"its menu is built but hidden: the finger waits for it",
-         {{"Root.Inventory", true}, {"Root.Inventory.ContextMenu", false}}},
-        {"nothing of its window is built", {}},
+         equip,
+         {{"Root.Inventory", true, ""}, {"Root.Inventory.ContextMenu", false, ""}}},
+        {"nothing of its window is built", equip, {}},
+        {"a row the list reaches through its junction",
+         "Root.Blueprints.BlueprintsPanel.Blueprint.Cloth.Backpack",
+         {{"Root.Blueprints", true, ""},
+          {"Root.Blueprints.BlueprintsPanel", true, "Root.Blueprints.BlueprintsPanel.Blueprint"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -493,8 +508,11 @@ TEST_F(TutorialArraySystemTest, AnElementBuiltOrAPartAboveItStillHiddenIsNoFault
         TutorialChapter chapter{shared};
         chapter.Records({{"A"}, {"B"}, {"C"}});
         chapter.BindAll();
-        static_cast<FakeStep&>(*chapter.bound[0]).pointsAt = {"Root.Inventory.ContextMenu.Equip"};
-        for (const auto& [name, active] : c.built) Element(chapter.dudero, name, active);
+        static_cast<FakeStep&>(*chapter.bound[0]).pointsAt = {c.path};
+        for (const Built& built : c.built) {
+            DuderoEntity& element = Element(chapter.dudero, built.name, built.active);
+            if (!built.joint.empty()) element.AddJoint(built.joint);
+        }
         chapter.Enter();
         chapter.Start();
         Platform::LogCapture capture;
@@ -502,22 +520,6 @@ TEST_F(TutorialArraySystemTest, AnElementBuiltOrAPartAboveItStillHiddenIsNoFault
         EXPECT_EQ(chapter.CurrentId(), "A");
         EXPECT_EQ(Errors(capture), 0u);
     }
-}
-
-// A pooled list's rows are reached through the junction whose joint begins their names.
-TEST_F(TutorialArraySystemTest, AnElementReachedThroughAJunctionIsNoFault) {
-    chapter.Records({{"A"}, {"B"}, {"C"}});
-    chapter.BindAll();
-    static_cast<FakeStep&>(*chapter.bound[0]).pointsAt = {"Root.Blueprints.BlueprintsPanel.Blueprint.Cloth.Backpack"};
-    Element(chapter.dudero, "Root.Blueprints", true);
-    Element(chapter.dudero, "Root.Blueprints.BlueprintsPanel", true)
-        .AddJoint("Root.Blueprints.BlueprintsPanel.Blueprint");
-    chapter.Enter();
-    chapter.Start();
-    Platform::LogCapture capture;
-    chapter.Frames(3 * Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames);
-    EXPECT_EQ(chapter.CurrentId(), "A");
-    EXPECT_EQ(Errors(capture), 0u);
 }
 
 // Each entry of the step watches its elements afresh; a step left before the grace ends is not
