@@ -2,10 +2,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
-#include "ecs/Scene/SceneContext.h"
-#include "ecs/Scene/SceneEntity.h"
 #include "ecs/Tutorial/TutorialContext.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
@@ -49,10 +46,8 @@ DuderoEntity* GotoMapPanel::BuildHierarchy(DuderoContext& context, DuderoEntity*
 void GotoMapPanel::OnClicked(DuderoEntity& element) {
     // Not selectable: leaving is not allowed yet, and the press does nothing.
     if (!element.isSelectable() || element.isSelected()) return;
-    SceneEntity* current = _scene.Context().currentEntity();
-    const std::string location =
-        current != nullptr && current->hasLocation() ? current->location().Name.ToString() : std::string();
-    MapEntity* map = GetEntityWithName(_map.Context(), location);
+    std::string location;
+    MapEntity* map = Ecs::Structures::FindCurrentLocationMap(_scene.Context(), _map.Context(), location);
     if (map == nullptr) {
         D::Error("[GotoMapPanel] No map entity for the current location \"" + location + "\"");
         return;
