@@ -533,7 +533,7 @@ TEST_F(TutorialArraySystemTest, TheWatchFollowsTheCurrentStep) {
     chapter.Enter();
     chapter.Start();
     Platform::LogCapture capture;
-    chapter.Frames(10);
+    chapter.Frames(Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames - 2);
     a.result = EPathProcessResult::Success;
     chapter.Frames();
     chapter.Frames(3 * Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames);
