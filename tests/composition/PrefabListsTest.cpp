@@ -49,7 +49,7 @@ TEST(PrefabListsTest, EachInstallerHoldsItsRowsOfEachKind) {
     const KindCounts cases[] = {
         // installer                    rows panels message templates no-cb single overlay instance sub plain
         {"GameplayPrefabsInstaller", 33, 0, 0, 4, 0, 0, 0, 24, 5, 0},
-        {"GameplayUiPrefabsInstaller", 187, 133, 5, 51, 1, 1, 1, 0, 0, 0},
+        {"GameplayUiPrefabsInstaller", 188, 134, 5, 51, 1, 1, 1, 0, 0, 0},
         {"PopupUiPrefabsInstaller", 23, 1, 0, 21, 0, 0, 0, 0, 0, 1},
         {"PopupMonoInstaller", 48, 0, 0, 0, 0, 0, 0, 0, 0, 48},
         {"MapPrefabsInstaller", 13, 0, 0, 0, 1, 0, 0, 9, 3, 0},

@@ -72,6 +72,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
     const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
     const std::string goToExit{TypeName<Ui::Hud::PlayerGoToExitPanel>()};
+    const std::string gotoMap{TypeName<Ui::Hud::GotoMapPanel>()};
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
     const std::string worldIcons{TypeName<Ui::WorldIcons::WorldIconsPanel>()};
     const std::string questColumn{TypeName<Ui::Hud::Tracking::HudTrackingPanel>()};
@@ -535,6 +536,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           pause,
           panelFactory,
           goToExit,
+          panelFactory,
+          gotoMap,
           panelFactory,
           playerName,
           panelFactory,

@@ -81,6 +81,7 @@
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/daily/DailyRewardPanel.h"
 #include "ui/hud/daily/DailyRewardWidgets.h"
+#include "ui/hud/exit/GotoMapPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/incident/IncidentHudPanel.h"

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Ecs::Duderos::Tutorial {
 
@@ -23,6 +24,9 @@ public:
     virtual void Exit() = 0;
     // Every frame while the step is current and its chapter active.
     virtual EPathProcessResult Execute() = 0;
+    // The elements the step points the player at, each by its full name ("Root.Hud.GotoMap.Button"):
+    // the runner checks that the interface builds them. Asked once per entry of the step.
+    virtual std::vector<std::string> PointsAt() const { return {}; }
 };
 
 // A step that takes a tap on the tutorial's message line.

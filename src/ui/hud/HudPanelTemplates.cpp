@@ -19,6 +19,7 @@
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/auras/AuraPanel.h"
+#include "ui/hud/exit/GotoMapPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
@@ -468,6 +469,15 @@ void BuildPlayerGoToExitPanel(SceneObject& object, Platform::Tween::TweenManager
     view.Colored = RefTo(colored);
 }
 
+void BuildGotoMapPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<GotoMapPanelView>(tweens, scheduler);
+    SceneObject& button = Child(object, "Button");
+    view.Button = RefTo(button.AddBehaviour<Platform::Ui::Button>());
+    view.ButtonElement = RefTo(button.AddBehaviour<UiButtonElement>());
+}
+
 void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
     assets.RegisterTemplate(std::string(ActionsHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
@@ -495,6 +505,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
                             [&tweens, &loop](SceneObject& object) { BuildActionIconDrawer(object, tweens, loop); });
     assets.RegisterTemplate(std::string(PlayerGoToExitPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPlayerGoToExitPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(GotoMapPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildGotoMapPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(HealthBarPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildHealthBarPanel(object, tweens, scheduler);

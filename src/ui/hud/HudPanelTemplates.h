@@ -83,6 +83,9 @@ void BuildChangeWeaponButtonPanel(Platform::Engine::SceneObject& object, Platfor
 // The go-to-exit button ("Button"): the engine button, its element and its colour role.
 void BuildPlayerGoToExitPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                               Platform::Tasks::MainThreadScheduler& scheduler);
+// The map button ("Button"): the engine button and its element.
+void BuildGotoMapPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler);
 
 // The actions panel's children: the buttons (the attack button reports every touch, the others
 // clicks) and the readouts, which show and hide with their elements.
@@ -117,6 +120,7 @@ void BuildTutorialMessagePanel(Platform::Engine::SceneObject& object, Platform::
 // The action icon's template, which the scenes' template lists name "ActionIconDrawer".
 inline constexpr std::string_view ActionIconDrawerAddress = "Prefabs/Ui/ActionIconDrawer";
 inline constexpr std::string_view PlayerGoToExitPanelAddress = "Ui/PlayerGoToExitPanel";
+inline constexpr std::string_view GotoMapPanelAddress = "Ui/GotoMapPanel";
 
 // The player's state panels, each with the children its panel writes by name.
 inline constexpr std::string_view HealthBarPanelAddress = "Ui/HealthBarPanel";

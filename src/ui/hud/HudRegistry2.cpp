@@ -7,6 +7,7 @@
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
 #include "ui/hud/exit/GotoLocationListener.h"
+#include "ui/hud/exit/GotoMapPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
@@ -58,6 +59,7 @@ void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Hud::HudWindow>("HudWindow");
     registry.Add<Ui::Hud::PlayerGoToExitPresenter>("PlayerGoToExitPresenter");
     Tarvesk::Windows::AddPanel<Ui::Hud::PlayerGoToExitPanel>(registry, "PlayerGoToExitPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::GotoMapPanel>(registry, "GotoMapPanel");
     registry.Add<Ui::Hud::PlayerGotoModel>("PlayerGotoModel");
     registry.Add<Ui::Hud::PlayerGotoModelDieListener>("PlayerGotoModelDieListener");
     registry.Add<Ui::Hud::GotoLocationListener>("GotoLocationListener");

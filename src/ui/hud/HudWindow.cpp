@@ -5,6 +5,7 @@
 #include "ui/guidance/hints/panels/HintPanels.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
+#include "ui/hud/exit/GotoMapPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/incident/IncidentHudPanel.h"
@@ -71,6 +72,8 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"ArenaHudPanel", "ArenaPanel", false, &Add<::Ui::Arena::ArenaHudPanel>},
         {"IncidentHudPanel", "Incident", false, &Add<::Ui::IncidentHud::IncidentHudPanel>},
         {"PowerBarPanel", "PowerBarPanel", false, &Add<PowerBarPanel>},
+        // The map button that the tutorial's leaving steps point at and wait for.
+        {"GotoMapPanel", "GotoMap", false, &Add<GotoMapPanel>},
         {"TutorialMessagePanel", "TutorialMessagePanel", false, &Add<Hints::TutorialMessagePanel>},
     }};
     return rows;

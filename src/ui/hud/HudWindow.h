@@ -39,7 +39,7 @@ public:
                                                Tarvesk::Windows::IMainWindow, Tarvesk::Windows::INoPauseWindow,
                                                Tarvesk::Windows::IMultitouchWindow>;
 
-    static constexpr std::size_t RowCount = 28;
+    static constexpr std::size_t RowCount = 29;
 
     // The play screen's panels, in table order.
     static const std::array<HudPanelRow, RowCount>& Rows();

@@ -58,6 +58,9 @@ struct HudScene::Impl {
     Ecs::Quests::QuestContextProvider questProvider{Platform::Di::byHand, contexts.quest()};
     Ui::Styles::StyleConfig style;
     Shared::SoundContextProvider soundProvider{contexts};
+    Shared::TutorialContextProvider tutorialProvider{contexts};
+    Shared::MapContextProvider mapProvider{contexts};
+    Shared::SceneContextProvider sceneProvider{contexts};
     Support::Analytics::NullStatistics statistics;
     Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
     Platform::Engine::EngineTime analyticsTime;

@@ -20,6 +20,7 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
+#include "ui/hud/exit/GotoMapPanel.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
 #include "ui/hud/feed/HudPresenters.h"
@@ -42,6 +43,7 @@
 #include "ui/icons/IIconDatabase.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
+#include "world/structures/signals/Exits.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"
 
 #include <cstdint>
@@ -165,6 +167,16 @@ void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
     container.Bind<Ui::Hud::PlayerGoToExitPresenter>();
     container.Bind<Ui::Hud::PlayerGotoModel>();
     scene.BindPanel<Ui::Hud::PlayerGoToExitPanel>(std::string(Ui::Hud::PlayerGoToExitPanelAddress));
+    // The map button over the exit strategies a test binds (none by default).
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::GotoMapPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildGotoMapPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.BindInstance(tutorialProvider);
+    container.BindInstance(mapProvider);
+    container.BindInstance(sceneProvider);
+    container.Bind<Ecs::Structures::ShowExitStrategy>();
+    scene.BindPanel<Ui::Hud::GotoMapPanel>(std::string(Ui::Hud::GotoMapPanelAddress));
     // The world canvas and the tutorial's message line, from their shipped templates.
     scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::WorldCanvasPanelAddress),
                                          [this](Platform::Engine::SceneObject& object) {

@@ -38,7 +38,7 @@ namespace {
 using HudTests::HudScene;
 using Ui::Hud::HudWindow;
 
-TEST(HudWindowRows, TheTwentyEightPanelsInTableOrderWithTheirElementNames) {
+TEST(HudWindowRows, TheTwentyNinePanelsInTableOrderWithTheirElementNames) {
     const std::vector<std::pair<std::string_view, std::string_view>> expected{
         {"TapToGoPanel", "TapToGoPanel"},
         {"BloodPanel", "BloodPanel"},
@@ -67,6 +67,7 @@ TEST(HudWindowRows, TheTwentyEightPanelsInTableOrderWithTheirElementNames) {
         {"ArenaHudPanel", "ArenaPanel"},
         {"IncidentHudPanel", "Incident"},
         {"PowerBarPanel", "PowerBarPanel"},
+        {"GotoMapPanel", "GotoMap"},
         {"TutorialMessagePanel", "TutorialMessagePanel"},
     };
     ASSERT_EQ(HudWindow::Rows().size(), expected.size());
@@ -98,7 +99,7 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
                                    "OpenPetPanel",          "AuraPanel",
                                    "HudPaidButtonsPanel",   "ArenaHudPanel",
                                    "HorizontalHintPanel",   "TrackingHorizontalHintPanel",
-                                   "IncidentHudPanel"})
+                                   "IncidentHudPanel",      "GotoMapPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
 }
 
@@ -144,6 +145,7 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
                                                "Root.Hud.ArenaPanel",
                                                "Root.Hud.Incident",
                                                "Root.Hud.PowerBarPanel",
+                                               "Root.Hud.GotoMap",
                                                "Root.Hud.TutorialMessagePanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);

@@ -8,9 +8,12 @@
 #include "world/stations/behaviours/StationBehaviours.h"
 #include "world/stations/plan/StationPlanKinds.h"
 #include "world/structures/actions/ActionStructureBehaviour.h"
+#include "world/structures/containers/StashPlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <fstream>
 
 namespace StructuresTest {
@@ -207,6 +210,18 @@ TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
         {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "Name": "B"}]}})",
          "City.plan.json: line 1, column 61, field \"Outdoor.Objects[0].Name\": given twice"},
         {"[]", "City.plan.json: row (top): expected an object"},
+        {R"({"Outdoor": {}, "BuildingSettings": {"Enabled": true, "Area": [4, 4]}})",
+         "City.plan.json: row BuildingSettings: unknown key \"Area\""},
+        {R"({"Outdoor": {}, "BuildingSettings": {"Enabled": 1}})",
+         "City.plan.json: row BuildingSettings: \"Enabled\" is not true or false"},
+        {R"({"Outdoor": {}, "BuildingSettings": {"Size": [4, 4, 4]}})",
+         "City.plan.json: row BuildingSettings: \"Size\" is not [x, z]"},
+        {R"({"Outdoor": {}, "BuildingSettings": {"Size": [4, -1]}})",
+         "City.plan.json: row BuildingSettings: \"Size\" holds no whole number of cells from 0 to 100000"},
+        {R"({"Outdoor": {}, "BuildingSettings": {"Size": [4.5, 4]}})",
+         "City.plan.json: row BuildingSettings: \"Size\" holds no whole number of cells from 0 to 100000"},
+        {R"({"Outdoor": {}, "BuildingSettings": {"CameraLimit": {"Scale": [10, 1, -2]}}})",
+         "City.plan.json: row BuildingSettings.CameraLimit: \"Scale\" holds a negative size"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.text);
@@ -217,6 +232,45 @@ TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
             EXPECT_EQ(std::string(error.what()).rfind(row.message, 0), 0u) << error.what();
         }
     }
+}
+
+// The building ground goes onto the plan's behaviour, its camera box as an object of the plan; a
+// plan without it is no building ground, with an area of no size.
+TEST_F(PlanFile, TheBuildingSettingsReachThePlanWithTheirCameraBox) {
+    PlanBehaviour& ground = Plan(R"({"Outdoor": {}, "BuildingSettings": {"Enabled": true, "Size": [12, 8],
+        "CameraLimit": {"Position": [2, 0, 3], "Scale": [20, 1, 14]}}})");
+    EXPECT_TRUE(ground.Settings.Enabled);
+    EXPECT_EQ(ground.Settings.Size, (std::array<std::int32_t, 2>{12, 8}));
+    ASSERT_TRUE(ground.Settings.CameraLimit.IsAlive());
+    const Platform::Engine::SceneObject& box = *ground.Settings.CameraLimit;
+    EXPECT_EQ(box.LocalPosition(), (Platform::Vector3{2, 0, 3}));
+    EXPECT_EQ(box.LocalScale(), (Platform::Vector3{20, 1, 14}));
+
+    PlanBehaviour& plain = Plan(R"({"Outdoor": {}})");
+    EXPECT_FALSE(plain.Settings.Enabled);
+    EXPECT_EQ(plain.Settings.Size, (std::array<std::int32_t, 2>{0, 0}));
+    EXPECT_FALSE(plain.Settings.CameraLimit.IsAlive());
+}
+
+// The base is a building ground: its area, a box of the size plus one about the origin, holds the
+// whole yard.
+TEST_F(PlanFile, TheBasesBuildingAreaHoldsItsYard) {
+    const PlanContent plan = PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "Base"), world.Layers(),
+                                               {&SpawnPlanKinds::Instance(), &Stations::StationPlanKinds::Instance(),
+                                                &Ecs::Structures::StashPlanKinds::Instance()});
+    const PlanBuildingSettingsContent& settings = plan.BuildingSettings;
+    EXPECT_TRUE(settings.Enabled);
+    const float halfX = (static_cast<float>(settings.Size[0]) + 1.0f) / 2.0f;
+    const float halfZ = (static_cast<float>(settings.Size[1]) + 1.0f) / 2.0f;
+    const auto yard = std::find_if(plan.OutdoorTriggers.begin(), plan.OutdoorTriggers.end(),
+                                   [](const PlanTriggerContent& trigger) { return trigger.Name == "Yard"; });
+    ASSERT_NE(yard, plan.OutdoorTriggers.end());
+    const Platform::Vector3 centre = yard->Position + yard->Collider.center;
+    const Platform::Vector3 size = yard->Collider.size;
+    EXPECT_LE(centre.x + size.x / 2.0f, halfX);
+    EXPECT_GE(centre.x - size.x / 2.0f, -halfX);
+    EXPECT_LE(centre.z + size.z / 2.0f, halfZ);
+    EXPECT_GE(centre.z - size.z / 2.0f, -halfZ);
 }
 
 TEST_F(PlanFile, LoadReadsTheLocationsFileAndNamesAMissingOne) {

@@ -11,6 +11,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 
 #include <string>
+#include <vector>
 
 namespace Ecs::Duderos::Tutorial {
 
@@ -63,6 +64,7 @@ public:
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
+    std::vector<std::string> PointsAt() const override { return {Target()}; }
 };
 
 // What AClosePanelTutorialStep keeps.
@@ -146,6 +148,7 @@ public:
     void Enter() override;
     void Exit() override;
     Duderos::EPathProcessResult Execute() override;
+    std::vector<std::string> PointsAt() const override { return {Name()}; }
 };
 
 } // namespace Ecs::Tutorial::Interfaces

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class DuderoContext;
 class StorekeeperContext;
@@ -56,6 +57,7 @@ public:
     virtual const std::string& Name() const = 0;
     virtual const std::string& TakeAllButton() const = 0;
     virtual const std::string& CloseButton() const = 0;
+    std::vector<std::string> PointsAt() const override { return {TakeAllButton()}; }
 
 private:
     // Replaces the path with [name] when a path is laid and does not start with it.

@@ -90,6 +90,7 @@ public:
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
+    std::vector<std::string> PointsAt() const override { return {LeaveLocationElements::GoToMapButton}; }
 };
 
 // What APressAutoGotoMapTutorialStep keeps.
@@ -120,6 +121,7 @@ public:
     // Clicks the button as the player's press would; nothing without the button.
     void OnClicked() override;
     EPathProcessResult Execute() override;
+    std::vector<std::string> PointsAt() const override { return {GoToExitButton}; }
 
 private:
     PlayerGoToExitCommands _goingToExit;
@@ -239,6 +241,7 @@ public:
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
+    std::vector<std::string> PointsAt() const override { return {GoBaseButton}; }
 };
 
 } // namespace Ecs::Duderos::Tutorial

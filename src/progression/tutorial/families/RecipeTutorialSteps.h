@@ -81,6 +81,7 @@ public:
     virtual const Building::BuildingId& Station() const = 0;
     void Enter() override;
     void Exit() override;
+    std::vector<std::string> PointsAt() const override { return {Craft}; }
 
 private:
     InstanceId _station = InstanceId::None();

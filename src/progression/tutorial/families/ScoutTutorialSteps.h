@@ -62,6 +62,7 @@ public:
 
     // The slot found at Enter, until Exit.
     const std::optional<std::string>& AvailableSlot() const { return _availableSlot; }
+    std::vector<std::string> PointsAt() const override { return {SearchSlot}; }
 
 private:
     // How many items of Items the scout's wish list already asks for; none without a wish list.

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Ecs::Structures {
 class LocationNavigator;
@@ -121,6 +122,7 @@ public:
     void Enter() override;
     void Exit() override;
     Ecs::Duderos::EPathProcessResult Execute() override;
+    std::vector<std::string> PointsAt() const override { return {TargetUi()}; }
 };
 
 } // namespace Ecs::Tutorial::Interfaces

@@ -62,6 +62,8 @@ void TutorialArraySystem::Execute() {
     // A chapter without a step to resume at runs nothing (FindChapter said so once).
     if (_current == nullptr) return;
     const EPathProcessResult result = _current->Execute();
+    // The step that ran is the one whose fingers are looked at, before any change of step.
+    _pointed.Check(_dudero, *_current);
     switch (result) {
     case EPathProcessResult::InProgress:
         return;
@@ -150,6 +152,7 @@ void TutorialArraySystem::SetCurrentTo(std::int32_t position) {
     }
     _current = *bound;
     _current->Enter();
+    _pointed.Watch(*_current);
 
     SharedEntity& tutorial = *_tutorial;
     const bool isNewRecord = !tutorial.hasTutorial() || record.Index > tutorial.tutorial().HighestIndex;

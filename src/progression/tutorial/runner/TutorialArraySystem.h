@@ -14,6 +14,7 @@
 #include "platform/ecs/EntityRef.h"
 #include "progression/tutorial/ITutorialDatabase.h"
 #include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/runner/TutorialPointedElements.h"
 #include "startup/SystemPhases.h"
 #include "startup/splash/SplashState.h"
 #include "world/map/IOnMapInitializedListener.h"
@@ -23,6 +24,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class DuderoContext;
 
 namespace Platform::Engine {
 class IDebugGui;
@@ -50,6 +53,8 @@ struct TutorialArraySystemNeeds {
     Platform::Engine::IDebugGui& _debugGui;
     // Every step the chapter binds, in binding order.
     std::vector<ITutorialStep*> _steps;
+    // Where the steps' fingers point.
+    DuderoContext& _dudero;
 };
 
 class TutorialArraySystem final
@@ -110,6 +115,7 @@ private:
 
     bool _isPaused = true;
     bool _initialized = false;
+    TutorialPointedElements _pointed;
     ITutorialStep* _current = nullptr;
     std::int32_t _position = 0;
     // The debug line of the step it was built for, built again only when the step moves.

@@ -380,12 +380,14 @@ public:
 
     PlanContent Plan(const Json& document) const {
         PlanContent plan;
-        const Json& top = Object(document, {}, {"Outdoor", "Buildings"});
+        const Json& top = Object(document, {}, {"Outdoor", "BuildingSettings", "Buildings"});
         const auto outdoor = top.find("Outdoor");
         if (outdoor == top.end()) Fail({}, {}, "the plan has no \"Outdoor\"");
         Object(*outdoor, "Outdoor", {"Triggers", "Objects"});
         plan.OutdoorTriggers = Triggers(*outdoor, "Outdoor");
         plan.OutdoorObjects = Objects(*outdoor, "Outdoor");
+        if (const auto settings = top.find("BuildingSettings"); settings != top.end())
+            plan.BuildingSettings = BuildingSettings(*settings);
         std::set<std::string> buildingNames;
         if (const Json* buildings = Array(top, "Buildings", {})) {
             for (std::size_t b = 0; b < buildings->size(); ++b) {
@@ -403,6 +405,34 @@ public:
             }
         }
         return plan;
+    }
+
+    PlanBuildingSettingsContent BuildingSettings(const Json& value) const {
+        const std::string row = "BuildingSettings";
+        const Json& entry = Object(value, row, {"Enabled", "Size", "CameraLimit"});
+        PlanBuildingSettingsContent settings;
+        settings.Enabled = Value<bool>(entry, "Enabled", row, false);
+        if (const auto size = entry.find("Size"); size != entry.end()) {
+            if (!size->is_array() || size->size() != 2) Fail(row, {}, "\"Size\" is not [x, z]");
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Json& cells = (*size)[i];
+                // The area is a box of the size plus one about the origin: below 0 it holds nothing.
+                if (!cells.is_number_integer() || cells.get<std::int64_t>() < 0 || cells.get<std::int64_t>() > 100000)
+                    Fail(row, {}, "\"Size\" holds no whole number of cells from 0 to 100000");
+                settings.Size[i] = static_cast<std::int32_t>(cells.get<std::int64_t>());
+            }
+        }
+        if (const auto limit = entry.find("CameraLimit"); limit != entry.end()) {
+            const std::string at = row + ".CameraLimit";
+            const Json& box = Object(*limit, at, {"Position", "Scale"});
+            PlanBuildingSettingsContent::Box made;
+            made.Position = Vector(box, "Position", at);
+            if (box.contains("Scale")) made.Scale = Vector(box, "Scale", at);
+            if (made.Scale.x < 0.0f || made.Scale.y < 0.0f || made.Scale.z < 0.0f)
+                Fail(at, {}, "\"Scale\" holds a negative size");
+            settings.CameraLimit = made;
+        }
+        return settings;
     }
 
     std::vector<PlanFloorContent> Floors(const Json& building, const std::string& row) const {
@@ -658,6 +688,14 @@ PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform:
     plan.Plan = Plan;
     plan.BuildingPreset = BuildingPreset;
     plan.Containers = Containers;
+    plan.Settings.Enabled = BuildingSettings.Enabled;
+    plan.Settings.Size = BuildingSettings.Size;
+    if (BuildingSettings.CameraLimit) {
+        Platform::Engine::SceneObject& limit =
+            Child(planObject, "BuildingCameraLimit", BuildingSettings.CameraLimit->Position);
+        limit.LocalScale(BuildingSettings.CameraLimit->Scale);
+        plan.Settings.CameraLimit = limit.GetRef();
+    }
 
     Platform::Engine::SceneObject& outdoorObject = Child(planObject, "Outdoor");
     auto& outdoor = builder.Area<OutdoorBehaviour>(outdoorObject, OutdoorObjects);

@@ -12,6 +12,7 @@
 #include "world/structures/presets/BuildingsPreset.h"
 #include "world/structures/presets/PlanDatabaseAsset.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,8 @@ namespace Ecs::Structures {
 // A location's plan as its content file gives it ("locations/<scene>/<scene>.plan.json"):
 //
 //   {"Outdoor": {"Triggers": [trigger], "Objects": [object]},
+//    "BuildingSettings"?: {"Enabled"? (false), "Size"?: [x, z] (whole cells, 0 or more),
+//                          "CameraLimit"?: {"Position"?: [x, y, z], "Scale"?: [x, y, z]}},
 //    "Buildings": [{"Name", "Position"?, "Objects"?: [object],
 //                   "Floors"?: [{"Name", "Index", "Objects"?: [object],
 //                                "Rooms"?: [{"Name", "Triggers"?: [trigger], "Objects"?: [object]}]}]}]}
@@ -177,7 +180,20 @@ struct PlanBuildingContent {
     std::vector<PlanFloorContent> Floors;
 };
 
+// Whether the location is a building ground: the size of its building area about the origin, and
+// the box whose ground rectangle the building camera keeps to (none: the camera has no room).
+struct PlanBuildingSettingsContent {
+    bool Enabled = false;
+    std::array<std::int32_t, 2> Size{};
+    struct Box {
+        Platform::Vector3 Position;
+        Platform::Vector3 Scale{1.0f, 1.0f, 1.0f};
+    };
+    std::optional<Box> CameraLimit;
+};
+
 struct PlanContent {
+    PlanBuildingSettingsContent BuildingSettings;
     std::vector<PlanTriggerContent> OutdoorTriggers;
     std::vector<PlanObjectContent> OutdoorObjects;
     std::vector<PlanBuildingContent> Buildings;

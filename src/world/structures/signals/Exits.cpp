@@ -48,6 +48,12 @@ void ExitTriggerHandler::OnTrigger(StructureEntity& trigger, GameEntity& creatur
     }
 }
 
+MapEntity* FindCurrentLocationMap(SceneContext& scenes, MapContext& maps, std::string& location) {
+    SceneEntity* current = scenes.currentEntity();
+    location = current != nullptr && current->hasLocation() ? current->location().Name.ToString() : std::string();
+    return GetEntityWithName(maps, location);
+}
+
 void ShowExitStrategy::Execute(MapEntity& map) {
     for (IShowExitCommand* listener : _listeners) {
         if (!listener->Accept(map)) continue;
@@ -72,10 +78,8 @@ void ShowExitWindowSystem::React(std::vector<GameEntity*>& entities) {
     if (!_tutorial.Context().isCanExit()) return;
     for (GameEntity* player : entities) {
         if (player->exitCollisions().Quantity != 1) continue;
-        SceneEntity* current = _scene.Context().currentEntity();
-        const std::string location =
-            current != nullptr && current->hasLocation() ? current->location().Name.ToString() : std::string();
-        MapEntity* map = GetEntityWithName(_map.Context(), location);
+        std::string location;
+        MapEntity* map = FindCurrentLocationMap(_scene.Context(), _map.Context(), location);
         if (map == nullptr) {
             // The strategies read the location's entity; without it leaving has nothing to show.
             D::Error("[ShowExitWindowSystem] No map entity for the current location \"" + location + "\"");

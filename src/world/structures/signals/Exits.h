@@ -8,6 +8,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Map/MapFwd.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Scene/SceneFwd.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
@@ -47,6 +48,10 @@ class ExitTriggerHandler final : public IOnStructureTriggerListener {
 public:
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
 };
+
+// The Map entity of the current scene's location, null when there is none; location is set to the
+// location's id (empty without a current scene), for the caller's error.
+MapEntity* FindCurrentLocationMap(SceneContext& scenes, MapContext& maps, std::string& location);
 
 // What leaving through an exit means now, given the current location's Map entity.
 class IShowExitCommand : public Ecs::Incidents::IGenericListener<MapEntity> {};

@@ -434,3 +434,109 @@ TEST_F(TutorialArraySystemTest, AChapterEntityDestroyedWhileHeldIsLetGoAndNeverR
 }
 
 } // namespace
+
+// --- the elements a step points at ---
+
+namespace {
+
+DuderoEntity& Element(DuderoContext& dudero, const std::string& name, bool active) {
+    DuderoEntity& element = *dudero.CreateEntity();
+    element.AddName(name);
+    element.isActive(active);
+    return element;
+}
+
+std::size_t Errors(const Platform::LogCapture& capture) { return capture.Count(Platform::ELogLevel::Error); }
+
+} // namespace
+
+// A finger on an element that the shown part of the interface does not build points at nothing:
+// logged once, naming the step and the element, after the grace the window's panels build in.
+TEST_F(TutorialArraySystemTest, AStepPointingAtAnElementItsShownWindowDoesNotBuildIsLoggedOnce) {
+    chapter.Records({{"A"}, {"B"}, {"C"}});
+    chapter.BindAll();
+    auto& a = static_cast<FakeStep&>(*chapter.bound[0]);
+    a.pointsAt = {"Root.BuildStation.Build.BuildButton"};
+    chapter.Enter();
+    chapter.Start();
+    Platform::LogCapture capture;
+    // The window is not open yet: the step may wait for it as long as it likes.
+    chapter.Frames(2 * Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames);
+    EXPECT_EQ(Errors(capture), 0u);
+
+    Element(chapter.dudero, "Root.BuildStation", true);
+    chapter.Frames(Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames - 1);
+    EXPECT_EQ(Errors(capture), 0u) << "the window's panels may still be building";
+    chapter.Frames(Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames + 5);
+    ASSERT_EQ(Errors(capture), 1u);
+    EXPECT_NE(capture.Lines().back().text.find("the step 1010 \"A\" points at \"Root.BuildStation.Build.BuildButton\", "
+                                               "which \"Root.BuildStation\" does not build"),
+              std::string::npos)
+        << capture.Lines().back().text;
+}
+
+// A name built, one whose nearest built part is hidden, one whose window is not built at all, and a
+// pooled list's row, which the list reaches through the junction whose joint begins its name.
+TEST_F(TutorialArraySystemTest, AnElementBuiltOrAPartAboveItStillHiddenIsNoFault) {
+    struct Built {
+        std::string name;
+        bool active;
+        std::string joint;
+    };
+    struct Case {
+        const char* name;
+        std::string path;
+        std::vector<Built> built;
+    };
+    const std::string equip = "Root.Inventory.ContextMenu.Equip";
+    const Case cases[] = {
+        {"the element is built, hidden or not",
+         equip,
+         {{"Root.Inventory", true, ""}, {"Root.Inventory.ContextMenu", true, ""}, {equip, false, ""}}},
+        {"its menu is built but hidden: the finger waits for it",
+         equip,
+         {{"Root.Inventory", true, ""}, {"Root.Inventory.ContextMenu", false, ""}}},
+        {"nothing of its window is built", equip, {}},
+        {"a row the list reaches through its junction",
+         "Root.Blueprints.BlueprintsPanel.Blueprint.Cloth.Backpack",
+         {{"Root.Blueprints", true, ""},
+          {"Root.Blueprints.BlueprintsPanel", true, "Root.Blueprints.BlueprintsPanel.Blueprint"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IndexedSharedContext shared;
+        TutorialChapter chapter{shared};
+        chapter.Records({{"A"}, {"B"}, {"C"}});
+        chapter.BindAll();
+        static_cast<FakeStep&>(*chapter.bound[0]).pointsAt = {c.path};
+        for (const Built& built : c.built) {
+            DuderoEntity& element = Element(chapter.dudero, built.name, built.active);
+            if (!built.joint.empty()) element.AddJoint(built.joint);
+        }
+        chapter.Enter();
+        chapter.Start();
+        Platform::LogCapture capture;
+        chapter.Frames(3 * Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames);
+        EXPECT_EQ(chapter.CurrentId(), "A");
+        EXPECT_EQ(Errors(capture), 0u);
+    }
+}
+
+// Each entry of the step watches its elements afresh; a step left before the grace ends is not
+// blamed.
+TEST_F(TutorialArraySystemTest, TheWatchFollowsTheCurrentStep) {
+    chapter.Records({{"A"}, {"B"}, {"C"}});
+    chapter.BindAll();
+    auto& a = static_cast<FakeStep&>(*chapter.bound[0]);
+    a.pointsAt = {"Root.Hud.GotoMap.Button"};
+    Element(chapter.dudero, "Root.Hud", true);
+    chapter.Enter();
+    chapter.Start();
+    Platform::LogCapture capture;
+    chapter.Frames(Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames - 2);
+    a.result = EPathProcessResult::Success;
+    chapter.Frames();
+    chapter.Frames(3 * Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames);
+    EXPECT_EQ(chapter.CurrentId(), "B");
+    EXPECT_EQ(Errors(capture), 0u) << "B points at nothing in particular";
+}

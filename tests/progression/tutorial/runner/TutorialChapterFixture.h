@@ -5,6 +5,7 @@
 // location's tutorial entity in a Shared context of its own.
 
 #include "ecs/ContextProviders.h"
+#include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/engine/DebugRecorders.h"
@@ -39,6 +40,12 @@ public:
     IndexedSharedContext() { InitializeEntityIndices(); }
 };
 
+// The Dudero context with its entity indices (elements are found by name).
+class IndexedDuderoContext final : public DuderoContext {
+public:
+    IndexedDuderoContext() { InitializeEntityIndices(); }
+};
+
 // A step that writes each call into the chapter's log and answers what the test sets.
 class FakeStep : public ITutorialStep {
 public:
@@ -54,7 +61,10 @@ public:
         return result;
     }
 
+    std::vector<std::string> PointsAt() const override { return pointsAt; }
+
     EPathProcessResult result = EPathProcessResult::InProgress;
+    std::vector<std::string> pointsAt;
 
 private:
     std::int32_t _index;
@@ -140,7 +150,7 @@ public:
             database = std::make_unique<Ecs::Duderos::Tutorial::TutorialDatabase>(data);
             runner = std::make_unique<Ecs::Duderos::Tutorial::TutorialArraySystem>(
                 Ecs::Duderos::Tutorial::TutorialArraySystemNeeds{provider, panel, initializer, statistics, *database,
-                                                                 label, gui, bound});
+                                                                 label, gui, bound, dudero});
         }
         return *runner;
     }
@@ -178,6 +188,7 @@ public:
     std::unique_ptr<Ecs::Duderos::Tutorial::TutorialDatabase> database;
     Platform::Engine::DebugGuiRecorder gui;
     std::vector<ITutorialStep*> bound;
+    IndexedDuderoContext dudero;
     SharedEntity* tutorial = nullptr;
     std::unique_ptr<Ecs::Duderos::Tutorial::TutorialArraySystem> runner;
 

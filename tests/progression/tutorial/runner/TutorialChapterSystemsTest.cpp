@@ -234,7 +234,9 @@ TEST(TutorialChapterContainer, TheRunnerTakesTheBoundStepsInBindingOrderAndPlays
     std::vector<std::string> log;
     LoggingInitializer initializer{log};
 
+    IndexedDuderoContext dudero;
     Platform::Di::Container container{"BaseTutorial"};
+    container.BindInstance(static_cast<DuderoContext&>(dudero));
     container.BindInstance(static_cast<SharedContext&>(shared));
     container.Bind<::Shared::SharedContextProvider>();
     container.BindInstance(data);

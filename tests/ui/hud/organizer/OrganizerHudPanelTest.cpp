@@ -69,16 +69,13 @@ public:
     int clicks = 0;
 };
 
-// What the quest book's opener reads: no incident runs where the player stands.
+// What the quest book's opener reads: no incident runs where the player stands (the scene's own
+// Map context, which the HUD's map button reads too, holds no location).
 struct QuestBookContexts {
     ::Contexts contexts;
     Shared::IncidentContextProvider incidents{Platform::Di::byHand, contexts.incident()};
-    Shared::MapContextProvider map{Platform::Di::byHand, contexts.map()};
 
-    void Bind(Platform::Di::Container& container) {
-        container.BindInstance(incidents);
-        container.BindInstance(map);
-    }
+    void Bind(Platform::Di::Container& container) { container.BindInstance(incidents); }
 };
 
 class OrganizerScene {

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Ecs::DeferredMessage {
 class RateUsDeferredMessageHandler;
@@ -279,6 +280,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {TakeAllButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

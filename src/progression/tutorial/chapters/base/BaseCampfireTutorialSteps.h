@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Ecs::Structures {
 class LocationNavigator;
@@ -186,6 +187,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -204,6 +206,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {StationFilter}; }
     const std::string& Filter() const override { return StationFilter; }
 };
 
@@ -492,6 +495,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
     const std::string* CloseButton() const override { return &Close; }
     bool IsWaitOpen() const override { return true; }

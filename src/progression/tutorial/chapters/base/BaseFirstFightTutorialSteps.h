@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Dialogs {
 class DialogueEnterNamePanel;
@@ -107,6 +108,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {PrimaryButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -182,6 +184,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {AttackButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -242,6 +245,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {InputField}; }
     void Enter() override { _isSelected = false; }
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -259,13 +263,15 @@ public:
 
     static constexpr std::int32_t StepIndex = 1130;
     static inline const std::string StepId = "BaseConfirmInputNameField";
-    static inline const std::string AcceptButton = "Root.Dialogue.Dialogue.EnterNamePanel.AcceptButton";
+    // The dialogue panel names its name prompt's button so.
+    static inline const std::string AcceptButton = "Root.Dialogue.Dialogue.EnterNamePanel.Accept";
     static inline const std::string ChangeNameButton = "Root.Hud.StatePanel.ChangeNameButton";
 
     using Keeps::Keeps;
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {AcceptButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Ui::Organizers {
 class InventoryPresenter;
@@ -62,6 +63,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Stations::Ui {
 class BlueprintCraftPresenter;
@@ -176,6 +177,7 @@ public:
 
     std::int32_t Index() const override { return 3010; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -245,6 +247,7 @@ public:
 
     std::int32_t Index() const override { return 3040; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
     // A backpack in the pockets or the backpack passes; otherwise the backpack's blueprint on show
@@ -301,6 +304,7 @@ public:
 
     std::int32_t Index() const override { return 3060; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override;
     const std::string* CloseButton() const override { return &Close; }
     bool IsWaitOpen() const override { return true; }

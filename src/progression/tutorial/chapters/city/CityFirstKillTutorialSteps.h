@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Ecs::Games::Weapons {
 class IWeaponChangeHelper;
@@ -52,6 +53,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Element}; }
     const std::string& LootStructure() const override { return Structure; }
     const std::string& LootAction() const override { return Action; }
     const std::string& DuderoElement() const override { return Element; }
@@ -149,6 +151,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Button}; }
     const std::string& Name() const override { return Button; }
     const std::string& Window() const override { return Hud; }
     // Throws "No CrazyTutorial" in a City without its first enemy.
@@ -221,6 +224,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Name}; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -251,6 +255,7 @@ public:
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

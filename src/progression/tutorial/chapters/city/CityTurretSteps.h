@@ -129,7 +129,8 @@ class CityRepairTurretTutorialStep final : public Interfaces::AUpgradeStationTut
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
     static inline const std::string StepId = "CityRepairTurret";
-    static inline const std::string BuildButton = "Root.BuildStation.Build.BuildButton";
+    // The build-station window names its repair button so.
+    static inline const std::string BuildButton = "Root.BuildStation.Panel.StartRepairButton";
     static inline const std::string ContextMenu = "Root.BuildStation.ContextMenu";
     static inline const std::string ContextMenuCloseButton = "Root.BuildStation.ContextMenu.CloseButton";
     using AUpgradeStationTutorialStep::AUpgradeStationTutorialStep;

@@ -27,7 +27,7 @@ using Ecs::Structures::EStructureOperate;
 const std::string Primary = "Root.Hud.ActionsHudPanel.PrimaryButton";
 const std::string Attack = "Root.Hud.ActionsHudPanel.AttackButton";
 const std::string InputField = "Root.Dialogue.Dialogue.InputField";
-const std::string Accept = "Root.Dialogue.Dialogue.EnterNamePanel.AcceptButton";
+const std::string Accept = "Root.Dialogue.Dialogue.EnterNamePanel.Accept";
 const std::string ChangeName = "Root.Hud.StatePanel.ChangeNameButton";
 
 struct FightSteps : ArrivalWorld {
