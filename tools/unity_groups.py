@@ -15,7 +15,13 @@ includes counts a whole second. A source heavier than HEAVY compiles alone. The 
 are gathered in path order, so the sources of one folder share a unit and the headers they share
 are read once, as long as their weights add up to at most BUDGET; a group that has two sources ends
 where its folder does, so a source added to one folder moves the groups of that folder only. A last
-source left alone joins the group before it when that one has room.
+source left alone joins the nearest group (or other source left alone) of its target that has room
+and no clash, one of its folder first.
+
+A unit shares one unnamed namespace and its file-scope aliases, so a source that declares at file
+scope a name a source of the group already declares or calls unqualified (a helper, a constant, a
+fixture, an alias), or that calls one the group declares, starts the next group instead. The names are read from each source's text (file_scope_names); a
+clash they miss is named in the --alone file.
 """
 
 import argparse
@@ -28,6 +34,15 @@ BUDGET = 24.0
 # A source's own headers: the system ones are mostly read through ours, or are the precompiled ones.
 INCLUDE = re.compile(rb'^\s*#\s*include\s+"', re.M)
 REGISTRY = re.compile(r"Registry[0-9]*\.cpp$")
+COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+NAMESPACE = re.compile(r"\bnamespace\s*([\w:]*)\s*\{$")
+# What a declaration at namespace scope names: a type, an alias, or the name before its first
+# parenthesis, brace, bracket or equals sign (a function or a variable).
+TYPE_NAME = re.compile(r"\b(?:struct|class|union|enum(?:\s+class)?)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)")
+ALIAS_NAME = re.compile(r"^\s*using\s+(\w+)\s*=")
+DECLARED_NAME = re.compile(r"(?:^|[\s\*&>])(~?\w+)\s*(?:\(|\{|\[|=(?!=))")
+NOT_NAMES = {"operator", "return", "if", "for", "while", "switch", "sizeof", "decltype", "alignas", "static_assert",
+             "noexcept", "requires", "template"}
 
 
 class InputError(Exception):
@@ -38,6 +53,73 @@ def weight(path, text):
     includes = len(INCLUDE.findall(text))
     per_include = 1.0 if REGISTRY.search(path) else 0.2
     return 1.0 + per_include * includes + len(text) / 10000.0
+
+
+def file_scope_names(text):
+    """The names a source declares where a unit's other sources would see them: in its unnamed
+    namespaces, `static` at namespace scope, and aliases at namespace scope. Macros (all capitals,
+    such as the test macros) are left out; a name of a named namespace that is neither static nor an
+    alias is left to the linker, which already refuses two of them."""
+    if isinstance(text, bytes):
+        text = text.decode("utf-8", errors="replace")
+    text = COMMENT_OR_TEXT.sub(lambda m: " " if not m.group(0).startswith("/*") else "\n" * m.group(0).count("\n"), text)
+    text = "\n".join(line for line in text.split("\n") if not line.lstrip().startswith("#"))
+    names = set()
+    scopes = []  # per open brace: "anon", "named" or "block"
+    statement = []
+    for char in text:
+        at_namespace_scope = "block" not in scopes
+        if char == "{":
+            head = "".join(statement).strip() if at_namespace_scope else ""
+            match = NAMESPACE.search(head + "{") if head.startswith(("namespace", "inline namespace")) else None
+            if match:
+                scopes.append("anon" if not match.group(1) else "named")
+            else:
+                if at_namespace_scope:
+                    take_names(" ".join(head.split()), "anon" in scopes, names)
+                scopes.append("block")
+            statement = []
+        elif char == "}":
+            if scopes:
+                scopes.pop()
+            statement = []
+        elif char == ";":
+            if at_namespace_scope:
+                take_names(" ".join("".join(statement).split()), "anon" in scopes, names)
+            statement = []
+        elif at_namespace_scope:
+            statement.append(char)
+    return names
+
+
+CALL = re.compile(r"(?<![\w.:>])(\w+)\s*(?:\(|::)")
+
+
+def called_names(text):
+    """The names a source calls or qualifies with unqualified (`Name(`, `Name::`), which a helper or
+    an alias of the same name in a neighbour would hide or make ambiguous."""
+    if isinstance(text, bytes):
+        text = text.decode("utf-8", errors="replace")
+    return set(CALL.findall(COMMENT_OR_TEXT.sub(" ", text)))
+
+
+def take_names(statement, in_unnamed, names):
+    statement = statement.rstrip("{;").strip()
+    if not statement or statement.startswith(("}", "friend ", "extern ")):
+        return
+    alias = ALIAS_NAME.match(statement)
+    if alias:
+        names.add(alias.group(1))
+        return
+    if not in_unnamed and not re.match(r"(?:template\s*<[^{]*>\s*)?(?:inline\s+|constexpr\s+)*static\b", statement):
+        return
+    found = TYPE_NAME.search(statement)
+    if found and "(" not in statement[: found.start()]:
+        names.add(found.group(1))
+        return
+    found = DECLARED_NAME.search(re.sub(r"<[^<>]*>", " ", statement))
+    if found and found.group(1) not in NOT_NAMES and not found.group(1).isupper() and "::" not in statement[max(0, found.start() - 2): found.start() + 1]:
+        names.add(found.group(1))
 
 
 def read_sources(path):
@@ -74,24 +156,41 @@ def folder_of(source):
 
 
 def group(weighted, heavy=HEAVY, budget=BUDGET):
-    """Groups of one target from [(source, weight)]: lists of two or more sources, in path order."""
-    groups, current, total = [], [], 0.0
-    for source, w in sorted(weighted):
+    """Groups of one target from [(source, weight, declared names, called names)]: lists of two or
+    more sources, in path order."""
+    groups, current, total, declared, called = [], [], 0.0, set(), set()
+    for source, w, names, calls in sorted(weighted, key=lambda s: s[0]):
         if w > heavy:
             continue
         ends_folder = len(current) >= 2 and folder_of(current[-1]) != folder_of(source)
-        if current and (total + w > budget or ends_folder):
-            groups.append((current, total))
-            current, total = [], 0.0
+        clashes = bool(names & (declared | called) or calls & declared)
+        if current and (total + w > budget or ends_folder or clashes):
+            groups.append((current, total, declared, called))
+            current, total, declared, called = [], 0.0, set(), set()
         current.append(source)
         total += w
+        declared |= names
+        called |= calls
     if current:
-        groups.append((current, total))
-    # A last source alone joins the group before it when that one has room.
-    if len(groups) >= 2 and len(groups[-1][0]) == 1 and groups[-2][1] + groups[-1][1] <= budget:
-        last, w = groups.pop()
-        groups[-1] = (groups[-1][0] + last, groups[-1][1] + w)
-    return [sources for sources, _ in groups if len(sources) >= 2]
+        groups.append((current, total, declared, called))
+    # A source left alone (its group ended at a clash, at the budget or at the end) joins the nearest
+    # group, or source left alone, that has room and no clash, one of its own folder first.
+    kept = []
+    for index, (sources, total, declared, called) in enumerate(groups):
+        if len(sources) == 1:
+            source, home = sources[0], folder_of(sources[0])
+            order = sorted(range(len(groups)), key=lambda other: (
+                not groups[other][0] or folder_of(groups[other][0][0]) != home, abs(other - index)))
+            for other in order:
+                taker = groups[other]
+                if other == index or not taker[0] or taker[1] + total > budget:
+                    continue
+                if declared & (taker[2] | taker[3]) or called & taker[2]:
+                    continue
+                groups[other] = (sorted(taker[0] + sources), taker[1] + total, taker[2] | declared, taker[3] | called)
+                groups[index] = ([], 0.0, set(), set())
+                break
+    return [sources for sources, *_ in groups if len(sources) >= 2]
 
 
 def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):
@@ -101,10 +200,11 @@ def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):
     for target, source in sources:
         if source in alone:
             continue
-        by_target.setdefault(target, {})[source] = weight(source, read(source))
+        text = read(source)
+        by_target.setdefault(target, {})[source] = (weight(source, text), file_scope_names(text), called_names(text))
     groups = []
     for target in sorted(by_target):
-        weighted = sorted(by_target[target].items())
+        weighted = [(source, *measures) for source, measures in sorted(by_target[target].items())]
         groups.extend((target, g) for g in group(weighted, heavy, budget))
     return groups
 

@@ -39,6 +39,55 @@ class WeightTest(unittest.TestCase):
                 self.assertAlmostEqual(unity_groups.weight(name, text), expected, places=1)
 
 
+class NamesTest(unittest.TestCase):
+    def test_the_names_a_source_declares_where_its_neighbours_would_see_them(self):
+        cases = [
+            ("unnamed namespace", b"""namespace Saves {
+namespace {
+constexpr std::string_view RecordName = "Player.SaveData";
+constexpr std::int64_t MinBytes = 1;
+struct [[maybe_unused]] Point { int x; };
+enum class ESource { A, B };
+template <typename T>
+void Replace(T& record, std::string_view name) {
+    int local = 0;
+    Helper(local);
+}
+using Cells = std::vector<int>;
+} // namespace
+} // namespace Saves
+""", {"RecordName", "MinBytes", "Point", "ESource", "Replace", "Cells"}),
+            ("static helpers and aliases at namespace scope", b"""using Json = nlohmann::json;
+namespace Ui {
+static float Clamp(float v) { return v; }
+static constexpr int Limit = 3;
+int Public(int v) { return v; }
+class Widget;
+}
+""", {"Json", "Clamp", "Limit"}),
+            ("members, macros, comments and texts are no file-scope names", b"""namespace {
+// struct Commented {};
+const char* text = "struct Quoted {";
+struct Fixture : testing::Test {
+    int Member() const { return 1; }
+    static int Shared;
+};
+TEST_F(Fixture, Works) {
+    auto lambda = [] { return Fixture(); };
+}
+/* void Hidden() {} */
+}
+""", {"text", "Fixture"}),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(unity_groups.file_scope_names(text), expected)
+
+    def test_the_names_a_source_calls_or_qualifies_unqualified(self):
+        text = b"x = ReadRecord(name); y.Member(); p->Other(); Json::Path path; Saves::Put(w); // Gone()\n"
+        self.assertEqual(unity_groups.called_names(text), {"ReadRecord", "Json", "Saves"})
+
+
 class GroupTest(unittest.TestCase):
     def test_light_sources_are_grouped_in_path_order_up_to_the_budget(self):
         # Weights 9 + 9 fit in 24; a third 9 starts the next group.
@@ -94,6 +143,21 @@ class GroupTest(unittest.TestCase):
                    ("c_tests", "tests/a/Three.cpp")]
         groups = unity_groups.unity_groups(sources, lambda name: b"")
         self.assertEqual(groups, [("a_tests", ["tests/a/One.cpp", "tests/a/Two.cpp"])])
+
+
+    def test_a_source_that_clashes_with_its_group_goes_to_another(self):
+        files = {
+            "tests/items/A.cpp": b"namespace { int Probe() { return 1; } }\n",
+            "tests/items/B.cpp": b"namespace { struct Probe {}; }\n",  # declares what A declares
+            "tests/items/C.cpp": b"int x = Probe();\n",  # calls what A declares
+            "tests/items/D.cpp": b"namespace { void Read() {} }\n",
+            "tests/items/E.cpp": b"void F() { Read(); }\n",  # calls what D declares
+        }
+        # A, B and C clash with each other, D with E: B, left alone, finds no group without a clash.
+        self.assertEqual(groups_of(files), [
+            ("items_tests", ["tests/items/C.cpp", "tests/items/D.cpp"]),
+            ("items_tests", ["tests/items/A.cpp", "tests/items/E.cpp"]),
+        ])
 
 
 class MainTest(unittest.TestCase):
