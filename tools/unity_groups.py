@@ -39,7 +39,7 @@ NAMESPACE = re.compile(r"\bnamespace\s*([\w:]*)\s*\{$")
 # What a declaration at namespace scope names: a type, an alias, or the name before its first
 # parenthesis, brace, bracket or equals sign (a function or a variable).
 TYPE_NAME = re.compile(r"\b(?:struct|class|union|enum(?:\s+class)?)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)")
-ALIAS_NAME = re.compile(r"^\s*using\s+(\w+)\s*=")
+ALIAS_NAME = re.compile(r"^\s*using\s+(?:(\w+)\s*=|(?!namespace\b)[\w:]*::(\w+)\s*$)")
 DECLARED_NAME = re.compile(r"(?:^|[\s\*&>])(~?\w+)\s*(?:\(|\{|\[|=(?!=))")
 NOT_NAMES = {"operator", "return", "if", "for", "while", "switch", "sizeof", "decltype", "alignas", "static_assert",
              "noexcept", "requires", "template"}
@@ -92,7 +92,7 @@ def file_scope_names(text):
     return names
 
 
-CALL = re.compile(r"(?<![\w.:>])(\w+)\s*(?:\(|::)")
+CALL = re.compile(r"(?<![\w.:>])(\w+)(?:<[\w:, *&]*>)?\s*(?:\(|::)")
 
 
 def called_names(text):
@@ -103,13 +103,37 @@ def called_names(text):
     return set(CALL.findall(COMMENT_OR_TEXT.sub(" ", text)))
 
 
+def clash(names, calls, declared, called):
+    """Whether a source of `names` and `calls` clashes with a group that declares `declared` and
+    calls `called`. A using-declaration is written `name=target`."""
+    def split(found):
+        plain = {n for n in found if "=" not in n}
+        using = {}
+        for n in found - plain:
+            name, target = n.split("=", 1)
+            using.setdefault(name, set()).add(target)
+        return plain, using
+
+    plain, using = split(names)
+    group_plain, group_using = split(declared)
+    if plain & (group_plain | called) or calls & group_plain:
+        return True
+    if plain & set(group_using) or set(using) & group_plain:
+        return True
+    return any(targets != group_using.get(name, targets) for name, targets in using.items())
+
+
 def take_names(statement, in_unnamed, names):
     statement = statement.rstrip("{;").strip()
     if not statement or statement.startswith(("}", "friend ", "extern ")):
         return
     alias = ALIAS_NAME.match(statement)
     if alias:
-        names.add(alias.group(1))
+        if alias.group(1):
+            names.add(alias.group(1))
+        else:
+            # The same using-declaration in two sources names one thing: only another target clashes.
+            names.add(alias.group(2) + "=" + statement.split(None, 1)[1].strip().lstrip(":"))
         return
     if not in_unnamed and not re.match(r"(?:template\s*<[^{]*>\s*)?(?:inline\s+|constexpr\s+)*static\b", statement):
         return
@@ -163,7 +187,7 @@ def group(weighted, heavy=HEAVY, budget=BUDGET):
         if w > heavy:
             continue
         ends_folder = len(current) >= 2 and folder_of(current[-1]) != folder_of(source)
-        clashes = bool(names & (declared | called) or calls & declared)
+        clashes = clash(names, calls, declared, called)
         if current and (total + w > budget or ends_folder or clashes):
             groups.append((current, total, declared, called))
             current, total, declared, called = [], 0.0, set(), set()
@@ -185,7 +209,7 @@ def group(weighted, heavy=HEAVY, budget=BUDGET):
                 taker = groups[other]
                 if other == index or not taker[0] or taker[1] + total > budget:
                     continue
-                if declared & (taker[2] | taker[3]) or called & taker[2]:
+                if clash(declared, called, taker[2], taker[3]):
                     continue
                 groups[other] = (sorted(taker[0] + sources), taker[1] + total, taker[2] | declared, taker[3] | called)
                 groups[index] = ([], 0.0, set(), set())

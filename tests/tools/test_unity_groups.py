@@ -58,13 +58,15 @@ using Cells = std::vector<int>;
 } // namespace Saves
 """, {"RecordName", "MinBytes", "Point", "ESource", "Replace", "Cells"}),
             ("static helpers and aliases at namespace scope", b"""using Json = nlohmann::json;
+using Dudero::WidgetParts::RefTo;
+using namespace Platform;
 namespace Ui {
 static float Clamp(float v) { return v; }
 static constexpr int Limit = 3;
 int Public(int v) { return v; }
 class Widget;
 }
-""", {"Json", "Clamp", "Limit"}),
+""", {"Json", "RefTo=Dudero::WidgetParts::RefTo", "Clamp", "Limit"}),
             ("members, macros, comments and texts are no file-scope names", b"""namespace {
 // struct Commented {};
 const char* text = "struct Quoted {";
@@ -84,8 +86,9 @@ TEST_F(Fixture, Works) {
                 self.assertEqual(unity_groups.file_scope_names(text), expected)
 
     def test_the_names_a_source_calls_or_qualifies_unqualified(self):
-        text = b"x = ReadRecord(name); y.Member(); p->Other(); Json::Path path; Saves::Put(w); // Gone()\n"
-        self.assertEqual(unity_groups.called_names(text), {"ReadRecord", "Json", "Saves"})
+        text = b"x = ReadRecord(name); y.Member(); p->Other(); Json::Path path; Saves::Put(w); // Gone()\n" \
+               b"v.push_back(RefTo<Base>(widget));\n"
+        self.assertEqual(unity_groups.called_names(text), {"ReadRecord", "Json", "Saves", "RefTo"})
 
 
 class GroupTest(unittest.TestCase):
@@ -153,10 +156,14 @@ class GroupTest(unittest.TestCase):
             "tests/items/D.cpp": b"namespace { void Read() {} }\n",
             "tests/items/E.cpp": b"void F() { Read(); }\n",  # calls what D declares
         }
-        # A, B and C clash with each other, D with E: B, left alone, finds no group without a clash.
+        files["tests/items/F.cpp"] = b"using Platform::Vector3;\nusing Dudero::RefTo;\n"
+        files["tests/items/G.cpp"] = b"using Platform::Vector3;\nusing Ui::RefTo;\n"  # RefTo: another one
+        # A, B and C clash with each other, D with E, F with G (the same using-declaration in two
+        # sources is no clash): the ones left alone join a group they do not clash with.
         self.assertEqual(groups_of(files), [
             ("items_tests", ["tests/items/C.cpp", "tests/items/D.cpp"]),
-            ("items_tests", ["tests/items/A.cpp", "tests/items/E.cpp"]),
+            ("items_tests", ["tests/items/A.cpp", "tests/items/E.cpp", "tests/items/F.cpp"]),
+            ("items_tests", ["tests/items/B.cpp", "tests/items/G.cpp"]),
         ])
 
 
