@@ -11,7 +11,8 @@ ones whose names at file scope clash with a neighbour's, as a unit shares one un
 A source's weight estimates its compile time alone from what the compiler reads: a second for the
 start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
 registry file instantiates every way the container binds each class it names, so each of its
-includes counts a whole second. A source heavier than HEAVY compiles alone. The others of a target
+includes counts a whole second; a test's weight counts half again (its cases and the scenes its
+fixtures build instantiate more per header). A source heavier than HEAVY compiles alone. The others of a target
 are gathered in path order, so the sources of one folder share a unit and the headers they share
 are read once, as long as their weights add up to at most BUDGET; a group that has two sources ends
 where its folder does, so a source added to one folder moves the groups of that folder only. A last
@@ -29,8 +30,9 @@ import os
 import re
 import sys
 
-HEAVY = 12.0
+HEAVY = 14.0
 BUDGET = 24.0
+TEST_FACTOR = 1.5
 # A source's own headers: the system ones are mostly read through ours, or are the precompiled ones.
 INCLUDE = re.compile(rb'^\s*#\s*include\s+"', re.M)
 REGISTRY = re.compile(r"Registry[0-9]*\.cpp$")
@@ -52,7 +54,8 @@ class InputError(Exception):
 def weight(path, text):
     includes = len(INCLUDE.findall(text))
     per_include = 1.0 if REGISTRY.search(path) else 0.2
-    return 1.0 + per_include * includes + len(text) / 10000.0
+    alone = 1.0 + per_include * includes + len(text) / 10000.0
+    return alone * TEST_FACTOR if path.startswith("tests/") else alone
 
 
 def file_scope_names(text):

@@ -14,7 +14,8 @@ import unity_groups  # noqa: E402
 
 
 def source(kilobytes=0, includes=0):
-    """Bytes of a source that weighs 1 + includes / 5 + kilobytes / 10 (a registry: 1 + includes)."""
+    """Bytes of a source that weighs 1 + includes / 5 + kilobytes / 10 (a registry: 1 + includes; a
+    test: half again)."""
     text = "".join(f'#include "h{n}.h"\n' for n in range(includes)).encode()
     return text + b" " * (kilobytes * 1000 - len(text) if kilobytes else 0)
 
@@ -29,6 +30,7 @@ class WeightTest(unittest.TestCase):
             ("src/items/Empty.cpp", b"", 1.0),
             ("src/items/Cell.cpp", source(includes=10), 3.0),
             ("src/items/Big.cpp", source(kilobytes=40), 5.0),
+            ("tests/items/CellTest.cpp", source(includes=10), 4.5),
             ("src/items/ItemsRegistry.cpp", source(includes=10), 11.0),
             ("src/items/ItemsRegistry2.cpp", source(includes=4), 5.0),
             # An include that is commented out or a system header is not read through ours.
@@ -94,11 +96,14 @@ TEST_F(Fixture, Works) {
 class GroupTest(unittest.TestCase):
     def test_light_sources_are_grouped_in_path_order_up_to_the_budget(self):
         # Weights 9 + 9 fit in 24; a third 9 starts the next group.
-        files = {f"tests/items/{name}.cpp": source(includes=40) for name in "ABCD"}
-        self.assertEqual(groups_of(files), [
-            ("items_tests", ["tests/items/A.cpp", "tests/items/B.cpp"]),
-            ("items_tests", ["tests/items/C.cpp", "tests/items/D.cpp"]),
+        files = {f"src/items/{name}.cpp": source(includes=40) for name in "ABCD"}
+        self.assertEqual(groups_of(files, target="varnholt_items"), [
+            ("varnholt_items", ["src/items/A.cpp", "src/items/B.cpp"]),
+            ("varnholt_items", ["src/items/C.cpp", "src/items/D.cpp"]),
         ])
+        # A test's weight counts half again: two of those weigh 27.
+        tests = {f"tests/items/{name}.cpp": source(includes=40) for name in "AB"}
+        self.assertEqual(groups_of(tests), [])
 
     def test_a_group_ends_with_its_folder_once_it_has_two_sources(self):
         files = {
@@ -124,8 +129,8 @@ class GroupTest(unittest.TestCase):
     def test_heavy_sources_registries_and_the_named_ones_compile_alone(self):
         files = {
             "tests/items/A.cpp": b"",
-            "tests/items/Heavy.cpp": source(kilobytes=80, includes=20),  # 1 + 4 + 8 = 13: heavy
-            "tests/items/ItemsRegistry.cpp": source(includes=12),  # 13: heavy
+            "tests/items/Heavy.cpp": source(kilobytes=60, includes=20),  # (1 + 4 + 6) * 1.5: heavy
+            "tests/items/ItemsRegistry.cpp": source(includes=9),  # 10 * 1.5: heavy
             "tests/items/Named.cpp": b"",
             "tests/items/Z.cpp": b"",
         }
@@ -134,8 +139,9 @@ class GroupTest(unittest.TestCase):
 
     def test_a_last_source_left_alone_joins_the_group_before_it_when_that_has_room(self):
         # Weights of 9: the third does not fit beside the first two (27 > 24), so it stays alone.
-        heavy = {f"tests/items/{name}.cpp": source(includes=40) for name in "ABC"}
-        self.assertEqual(groups_of(heavy), [("items_tests", ["tests/items/A.cpp", "tests/items/B.cpp"])])
+        heavy = {f"src/items/{name}.cpp": source(includes=40) for name in "ABC"}
+        self.assertEqual(groups_of(heavy, target="varnholt_items"),
+                         [("varnholt_items", ["src/items/A.cpp", "src/items/B.cpp"])])
         # Two light sources of one folder end their group; the last light one of the next folder joins it.
         light = {"tests/items/a/1.cpp": b"", "tests/items/a/2.cpp": b"", "tests/items/b/3.cpp": b""}
         self.assertEqual(groups_of(light), [
