@@ -21,7 +21,9 @@ and no clash, one of its folder first.
 
 A unit shares one unnamed namespace and its file-scope aliases, so a source that declares at file
 scope a name a source of the group already declares or calls unqualified (a helper, a constant, a
-fixture, an alias), or that calls one the group declares, starts the next group instead. The names are read from each source's text (file_scope_names); a
+fixture, an alias), or that calls one the group declares, starts the next group instead. A
+using-directive at namespace scope reaches all the unit reads after it, headers too: a group holds
+one source that has one, and includes it last. The names are read from each source's text (file_scope_names); a
 clash they miss is named in the --alone file.
 """
 
@@ -95,6 +97,9 @@ def file_scope_names(text):
     return names
 
 
+# A using-directive at namespace scope reaches every source and header the unit reads after it, where
+# it can make a name ambiguous: a group holds one source with one, last.
+USING_NAMESPACE = "using namespace"
 CALL = re.compile(r"(?<![\w.:>])(\w+)(?:<[\w:, *&]*>)?\s*(?:\(|::)")
 
 
@@ -117,8 +122,10 @@ def clash(names, calls, declared, called):
             using.setdefault(name, set()).add(target)
         return plain, using
 
-    plain, using = split(names)
-    group_plain, group_using = split(declared)
+    if USING_NAMESPACE in names and USING_NAMESPACE in declared:
+        return True
+    plain, using = split(names - {USING_NAMESPACE})
+    group_plain, group_using = split(declared - {USING_NAMESPACE})
     if plain & (group_plain | called) or calls & group_plain:
         return True
     if plain & set(group_using) or set(using) & group_plain:
@@ -129,6 +136,9 @@ def clash(names, calls, declared, called):
 def take_names(statement, in_unnamed, names):
     statement = statement.rstrip("{;").strip()
     if not statement or statement.startswith(("}", "friend ", "extern ")):
+        return
+    if re.match(r"using\s+namespace\b", statement):
+        names.add(USING_NAMESPACE)
         return
     alias = ALIAS_NAME.match(statement)
     if alias:
@@ -186,6 +196,7 @@ def group(weighted, heavy=HEAVY, budget=BUDGET):
     """Groups of one target from [(source, weight, declared names, called names)]: lists of two or
     more sources, in path order."""
     groups, current, total, declared, called = [], [], 0.0, set(), set()
+    directed = {source for source, _, names, _ in weighted if USING_NAMESPACE in names}
     for source, w, names, calls in sorted(weighted, key=lambda s: s[0]):
         if w > heavy:
             continue
@@ -217,7 +228,9 @@ def group(weighted, heavy=HEAVY, budget=BUDGET):
                 groups[other] = (sorted(taker[0] + sources), taker[1] + total, taker[2] | declared, taker[3] | called)
                 groups[index] = ([], 0.0, set(), set())
                 break
-    return [sources for sources, *_ in groups if len(sources) >= 2]
+    # The source with a using-directive comes last, so the others are read before it.
+    return [sorted(sources, key=lambda source: (source in directed, source)) for sources, *_ in groups
+            if len(sources) >= 2]
 
 
 def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):

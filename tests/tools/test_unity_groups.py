@@ -68,7 +68,7 @@ static constexpr int Limit = 3;
 int Public(int v) { return v; }
 class Widget;
 }
-""", {"Json", "RefTo=Dudero::WidgetParts::RefTo", "Clamp", "Limit"}),
+""", {"Json", "RefTo=Dudero::WidgetParts::RefTo", unity_groups.USING_NAMESPACE, "Clamp", "Limit"}),
             ("members, macros, comments and texts are no file-scope names", b"""namespace {
 // struct Commented {};
 const char* text = "struct Quoted {";
@@ -86,6 +86,12 @@ TEST_F(Fixture, Works) {
         for name, text, expected in cases:
             with self.subTest(name):
                 self.assertEqual(unity_groups.file_scope_names(text), expected)
+
+    def test_a_using_directive_at_namespace_scope_is_marked_and_one_in_a_function_is_not(self):
+        at_scope = b"namespace {\nusing namespace Ecs::Building;\n}\n"
+        in_function = b"void F() {\n    using namespace Ecs::Building;\n}\n"
+        self.assertIn(unity_groups.USING_NAMESPACE, unity_groups.file_scope_names(at_scope))
+        self.assertNotIn(unity_groups.USING_NAMESPACE, unity_groups.file_scope_names(in_function))
 
     def test_the_names_a_source_calls_or_qualifies_unqualified(self):
         text = b"x = ReadRecord(name); y.Member(); p->Other(); Json::Path path; Saves::Put(w); // Gone()\n" \
@@ -171,6 +177,14 @@ class GroupTest(unittest.TestCase):
             ("items_tests", ["tests/items/A.cpp", "tests/items/E.cpp", "tests/items/F.cpp"]),
             ("items_tests", ["tests/items/B.cpp", "tests/items/G.cpp"]),
         ])
+
+
+    def test_a_group_holds_one_source_with_a_using_directive_and_reads_it_last(self):
+        directive = b"using namespace Ecs::Building;\n"
+        files = {"tests/items/A.cpp": directive, "tests/items/B.cpp": directive, "tests/items/C.cpp": b"",
+                 "tests/items/D.cpp": b""}
+        # A's group ends where B comes; A, left alone, finds no group without one.
+        self.assertEqual(groups_of(files), [("items_tests", ["tests/items/C.cpp", "tests/items/D.cpp", "tests/items/B.cpp"])])
 
 
 class MainTest(unittest.TestCase):
