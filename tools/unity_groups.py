@@ -62,9 +62,10 @@ def weight(path, text):
 
 def file_scope_names(text):
     """The names a source declares where a unit's other sources would see them: in its unnamed
-    namespaces, `static` at namespace scope, and aliases at namespace scope. Macros (all capitals,
-    such as the test macros) are left out; a name of a named namespace that is neither static nor an
-    alias is left to the linker, which already refuses two of them."""
+    namespaces, `static` at namespace scope, and aliases and using-declarations at namespace scope.
+    Macros (three capitals or more, such as the test macros) are left out; a name of a named
+    namespace that is neither static nor an alias is left to the linker, which already refuses two
+    of them."""
     if isinstance(text, bytes):
         text = text.decode("utf-8", errors="replace")
     text = COMMENT_OR_TEXT.sub(lambda m: " " if not m.group(0).startswith("/*") else "\n" * m.group(0).count("\n"), text)
@@ -81,7 +82,7 @@ def file_scope_names(text):
                 scopes.append("anon" if not match.group(1) else "named")
             else:
                 if at_namespace_scope:
-                    take_names(" ".join(head.split()), "anon" in scopes, names)
+                    take_names(" ".join(head.split()) + " {", "anon" in scopes, names)
                 scopes.append("block")
             statement = []
         elif char == "}":
@@ -134,7 +135,7 @@ def clash(names, calls, declared, called):
 
 
 def take_names(statement, in_unnamed, names):
-    statement = statement.rstrip("{;").strip()
+    statement = statement.rstrip(";").strip()
     if not statement or statement.startswith(("}", "friend ", "extern ")):
         return
     if re.match(r"using\s+namespace\b", statement):
@@ -155,7 +156,7 @@ def take_names(statement, in_unnamed, names):
         names.add(found.group(1))
         return
     found = DECLARED_NAME.search(re.sub(r"<[^<>]*>", " ", statement))
-    if found and found.group(1) not in NOT_NAMES and not found.group(1).isupper() and "::" not in statement[max(0, found.start() - 2): found.start() + 1]:
+    if found and found.group(1) not in NOT_NAMES and not (found.group(1).isupper() and len(found.group(1)) > 2) and "::" not in statement[max(0, found.start() - 2): found.start() + 1]:
         names.add(found.group(1))
 
 

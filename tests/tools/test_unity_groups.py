@@ -56,9 +56,11 @@ void Replace(T& record, std::string_view name) {
     Helper(local);
 }
 using Cells = std::vector<int>;
+constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+MutationElement E(const char* id) { return {MutationId(id), 1}; }
 } // namespace
 } // namespace Saves
-""", {"RecordName", "MinBytes", "Point", "ESource", "Replace", "Cells"}),
+""", {"RecordName", "MinBytes", "Point", "ESource", "Replace", "Cells", "White", "E"}),
             ("static helpers and aliases at namespace scope", b"""using Json = nlohmann::json;
 using Dudero::WidgetParts::RefTo;
 using namespace Platform;
