@@ -1,59 +1,115 @@
-# Light sources compiled together. Each line of the table names a target and sources of it whose
-# compiles alone were short: compiled as one unit they read the headers they share once, which takes a
-# sanitizer build about a third less time. scripts/build-report.py --unity-groups writes the table from a
-# build with VARNHOLT_UNITY=OFF, which also shows a source that does not include what it uses.
+# Light sources compiled together: each target's light sources are gathered, folder by folder, into
+# units that read the headers they share once, which takes a build about a third less time. The groups
+# are formed at configure time from the sources the targets have (tools/unity_groups.py says how), so a
+# new source joins a group without an edit. A build with VARNHOLT_UNITY=OFF compiles each alone, which
+# also shows a source that does not include what it uses.
 
-# varnholt_unity_groups(<table>): each group of the table becomes one source of its target that includes
-# the group's sources, which the target then keeps without compiling them. The unit names its sources by
-# paths relative to itself, so the compiler cache finds the same unit in another clone of the checkout.
-# A target the build has not made (the tests or benchmarks turned off) is passed over.
-function(varnholt_unity_groups table)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-  file(STRINGS ${table} lines REGEX "^[^#]")
-  foreach(line IN LISTS lines)
-    string(REPLACE " " ";" sources "${line}")
-    list(POP_FRONT sources target)
-    if(NOT TARGET ${target})
+# varnholt_unity_groups(): each group becomes one source of its target that includes the group's
+# sources, which the target then keeps without compiling them. The unit names its sources by paths
+# relative to itself, so the compiler cache finds the same unit in another clone of the checkout.
+# Grouped are the hand-written C++ sources of the game's and the tests' targets (not the benchmarks',
+# whose optimiser should see each program as it is written, nor generated ones, which are split to
+# size already). A source compiled with options of its own, marked SKIP_UNITY_BUILD_INCLUSION, shared
+# by several targets or named in tools/unity-alone.txt compiles alone.
+function(varnholt_unity_groups)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(targets "")
+  set(folders ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/app)
+  while(folders)
+    list(POP_FRONT folders folder)
+    if(NOT IS_DIRECTORY ${folder})
       continue()
     endif()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(made DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND targets ${made})
+  endwhile()
+
+  set(candidates "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(home_folder ${target} SOURCE_DIR)
+    get_target_property(listed ${target} SOURCES)
+    if(NOT listed)
+      continue()
+    endif()
+    foreach(source IN LISTS listed)
+      if(source MATCHES "^\\$<" OR NOT source MATCHES "\\.cpp$")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${home_folder} NORMALIZE OUTPUT_VARIABLE path)
+      cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${path} NORMALIZE in_tree)
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${path} NORMALIZE in_build)
+      if(NOT in_tree OR in_build)
+        continue()
+      endif()
+      set(own_options FALSE)
+      foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES GENERATED
+                       HEADER_FILE_ONLY SKIP_UNITY_BUILD_INCLUSION SKIP_PRECOMPILE_HEADERS)
+        get_source_file_property(value ${path} TARGET_DIRECTORY ${target} ${property})
+        if(value)
+          set(own_options TRUE)
+        endif()
+      endforeach()
+      if(own_options)
+        continue()
+      endif()
+      if(DEFINED "compiled_by:${path}")
+        set("shared:${path}" TRUE)
+      endif()
+      set("compiled_by:${path}" ${target})
+      file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
+      list(APPEND candidates "${target} ${relative}")
+    endforeach()
+  endforeach()
+
+  # A source two targets compile is left out: the property that keeps a grouped source from compiling
+  # again is its folder's, not its target's.
+  set(lines "")
+  foreach(candidate IN LISTS candidates)
+    string(REPLACE " " ";" fields "${candidate}")
+    list(GET fields 1 relative)
+    if(NOT DEFINED "shared:${CMAKE_SOURCE_DIR}/${relative}")
+      string(APPEND lines "${candidate}\n")
+    endif()
+  endforeach()
+  set(folder ${CMAKE_BINARY_DIR}/unity)
+  file(CONFIGURE OUTPUT ${folder}/sources.txt CONTENT "${lines}")
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/unity_groups.py --root ${CMAKE_SOURCE_DIR}
+            --sources ${folder}/sources.txt --out ${folder}/groups.txt --alone ${CMAKE_SOURCE_DIR}/tools/unity-alone.txt
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "tools/unity_groups.py could not form the groups of sources compiled together")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/unity_groups.py
+                                                                ${CMAKE_SOURCE_DIR}/tools/unity-alone.txt)
+
+  file(STRINGS ${folder}/groups.txt groups)
+  foreach(group IN LISTS groups)
+    string(REPLACE " " ";" sources "${group}")
+    list(POP_FRONT sources target)
     # Beside the target's own folder under unity/, so a build report counts it where the target is.
     get_target_property(home_folder ${target} SOURCE_DIR)
     file(RELATIVE_PATH home ${CMAKE_SOURCE_DIR} ${home_folder})
-    set(folder ${CMAKE_BINARY_DIR}/unity/${home})
-    set(content "// Sources of one group of tools/unity-groups.txt, compiled as one unit.\n")
+    set(unit_folder ${folder}/${home})
+    set(content "// One group of light sources of ${target}, compiled as one unit (cmake/UnityGroups.cmake).\n")
     set(paths "")
-    # A source that has gone or moved to another target since the table was written is left out, and so
-    # is one compiled with options of its own.
-    get_target_property(listed ${target} SOURCES)
-    set(own "")
-    foreach(source IN LISTS listed)
-      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${home_folder} NORMALIZE OUTPUT_VARIABLE source)
-      list(APPEND own ${source})
-    endforeach()
     foreach(source IN LISTS sources)
       set(path ${CMAKE_SOURCE_DIR}/${source})
-      set(options "")
-      foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
-        get_source_file_property(value ${path} TARGET_DIRECTORY ${target} ${property})
-        if(value)
-          set(options ${value})
-        endif()
-      endforeach()
-      if(path IN_LIST own AND NOT options)
-        file(RELATIVE_PATH included ${folder} ${path})
-        string(APPEND content "#include \"${included}\"\n")
-        list(APPEND paths ${path})
-      endif()
+      file(RELATIVE_PATH included ${unit_folder} ${path})
+      string(APPEND content "#include \"${included}\"\n")
+      list(APPEND paths ${path})
     endforeach()
-    list(LENGTH paths count)
-    if(count LESS 2)
-      continue()
-    endif()
-    # Named after its first source, so a group the table keeps keeps its unit when others change.
+    # Named after its first source, so a group that keeps its first source keeps its unit's name.
     list(GET paths 0 first)
     file(RELATIVE_PATH first ${home_folder} ${first})
     string(REPLACE "/" "-" first ${first})
-    set(unit ${folder}/${target}-${first})
+    set(unit ${unit_folder}/${target}-${first})
     file(CONFIGURE OUTPUT ${unit} CONTENT "${content}")
     set_source_files_properties(${paths} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE ${unit})

@@ -2,10 +2,10 @@
 """Where a build's time went, from its folder's .ninja_log.
 
 Prints the compile time (the sum of the object files' build times, about the CPU time the compilers
-took), the slowest translation units, the share of each part of the tree and the link steps apart.
-With --unity-groups FILE it writes the table of light sources that are compiled together instead
-(tools/unity-groups.txt; see cmake/UnityGroups.cmake), measured from a build with VARNHOLT_UNITY=OFF.
-usage: scripts/build-report.py <build folder or .ninja_log> [--top N] [--unity-groups FILE]
+took), the slowest translation units, the units over the budget of one (OVER_SECONDS), the time of
+each part of the tree (game, tests, benchmarks, generated), the share of objects compiled alone
+rather than in a group of sources (cmake/UnityGroups.cmake), and the link steps apart.
+usage: scripts/build-report.py <build folder or .ninja_log> [--top N]
 """
 
 import argparse
@@ -14,13 +14,14 @@ import sys
 
 # The parts of the tree a translation unit is counted under, in the order they are printed.
 AREAS = (
-    "generated installers",
-    "generated contexts",
     "game",
     "tests",
     "benchmarks",
+    "generated",
     "other",
 )
+# A unit that takes longer than this to compile holds up a cold build's last minutes.
+OVER_SECONDS = 20.0
 OBJECT_SUFFIXES = (".o", ".obj")
 LIBRARY_SUFFIXES = (".a", ".so")
 
@@ -74,14 +75,18 @@ def target_of(output):
     return name[: -len(".dir")] if name.endswith(".dir") else ""
 
 
+def is_group(source):
+    """Whether a unit is a group of sources compiled together (cmake/UnityGroups.cmake), which stands
+    under unity/ at its target's folder."""
+    return source.startswith("unity/")
+
+
 def area_of(source):
-    # A unit of sources compiled together (cmake/UnityGroups.cmake) stands under unity/ at its target's folder.
-    if source.startswith("unity/"):
+    if is_group(source):
         source = source[len("unity/"):]
-    if source.startswith("src/composition/") and "/generated/" in source:
-        return "generated installers"
-    if source.startswith("generated/ecs/"):
-        return "generated contexts"
+    # The code the build writes: the installers, the contexts and the tests' contexts.
+    if source.startswith("generated/") or "/generated/" in source:
+        return "generated"
     if source.startswith("tests/"):
         return "tests"
     if source.startswith("bench/"):
@@ -123,13 +128,21 @@ def report(steps, top=20):
     lines = [f"compile time: {total:.1f} s over {len(objects)} translation units (sum of their build times)"]
     lines.append(f"slowest {min(top, len(objects))}:")
     lines.extend(f"  {s:8.1f} s  {source}" for s, source in objects[:top])
-    lines.append("by area:")
+    over = [(s, source) for s, source in objects if s > OVER_SECONDS]
+    lines.append(f"units over {OVER_SECONDS:.0f} s: {len(over)}")
+    lines.extend(f"  {s:8.1f} s  {source}" for s, source in over)
+    lines.append("by area:                   time    share    units  alone")
     for area in AREAS:
-        times = [s for s, source in objects if area_of(source) == area]
-        if not times:
+        units = [(s, source) for s, source in objects if area_of(source) == area]
+        if not units:
             continue
-        share = 100.0 * sum(times) / total if total else 0.0
-        lines.append(f"  {area:22s} {sum(times):9.1f} s  {share:5.1f} %  {len(times):5d} units")
+        seconds = sum(s for s, _ in units)
+        share = 100.0 * seconds / total if total else 0.0
+        alone = sum(1 for _, source in units if not is_group(source))
+        lines.append(f"  {area:16s} {seconds:9.1f} s  {share:5.1f} %  {len(units):5d}  {alone:5d}")
+    alone = sum(1 for _, source in objects if not is_group(source))
+    share = 100.0 * alone / len(objects) if objects else 0.0
+    lines.append(f"compiled alone: {alone} of {len(objects)} objects ({share:.1f} %)")
     link_total = sum(s for s, _ in links)
     lines.append(f"link steps: {link_total:.1f} s over {len(links)} libraries and programs")
     lines.extend(f"  {s:8.1f} s  {output}" for s, output in links[:5])
@@ -138,59 +151,10 @@ def report(steps, top=20):
     return lines
 
 
-# A source is light when it compiles alone in under LIGHT_SECONDS; the light sources of a target are
-# compiled together, in path order, as long as their times alone add up to at most GROUP_SECONDS.
-# Together they take about two thirds of that (each reads the headers they share once), which keeps
-# a group well under the heaviest single units.
-LIGHT_SECONDS = 10.0
-GROUP_SECONDS = 20.0
-
-
-def unity_groups(steps, light=LIGHT_SECONDS, limit=GROUP_SECONDS):
-    """[(target, [source, ...])]: the light sources of the source tree's targets (not the generated
-    ones, which are split to size already, nor the benchmarks') gathered into groups of two or more."""
-    # Generated sources are written into the build folder, which a group's unit does not name.
-    by_target = {}
-    for output, (start, end, _) in steps.items():
-        if kind_of(output) != "object":
-            continue
-        source, target = source_of(output), target_of(output)
-        generated = source.startswith("unity/") or "/generated/" in source
-        if not target or generated or area_of(source) not in ("game", "tests"):
-            continue
-        seconds = (end - start) / 1000.0
-        if seconds < light:
-            by_target.setdefault(target, []).append((source, seconds))
-    groups = []
-    for target in sorted(by_target):
-        group, total = [], 0.0
-        for source, seconds in sorted(by_target[target]) + [(None, limit + 1.0)]:
-            if group and total + seconds > limit:
-                if len(group) > 1:
-                    groups.append((target, group))
-                group, total = [], 0.0
-            if source is not None:
-                group.append(source)
-                total += seconds
-    return groups
-
-
-def write_unity_groups(groups, path):
-    lines = [
-        "# Light sources compiled together, one group of one target per line: <target> <source>...",
-        "# Written by scripts/build-report.py --unity-groups from a build with VARNHOLT_UNITY=OFF; a source",
-        "# that is not here compiles alone.",
-    ]
-    lines.extend(" ".join([target, *sources]) for target, sources in groups)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
-
-
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="a build folder, or its .ninja_log")
     parser.add_argument("--top", type=int, default=20, help="how many of the slowest units to name")
-    parser.add_argument("--unity-groups", metavar="FILE", help="write the table of sources compiled together")
     args = parser.parse_args(argv)
     path = os.path.join(args.build, ".ninja_log") if os.path.isdir(args.build) else args.build
     try:
@@ -198,15 +162,6 @@ def main(argv=None):
     except (OSError, LogError) as e:
         print(f"build-report: {e}", file=sys.stderr)
         return 1
-    if args.unity_groups:
-        groups = unity_groups(steps)
-        try:
-            write_unity_groups(groups, args.unity_groups)
-        except OSError as e:
-            print(f"build-report: {e}", file=sys.stderr)
-            return 1
-        print(f"{sum(len(s) for _, s in groups)} sources in {len(groups)} groups: {args.unity_groups}")
-        return 0
     print("\n".join(report(steps, args.top)))
     return 0
 

@@ -1,6 +1,6 @@
 """The build report on planted ninja logs: the last entry of an output counts, objects are counted by
-the part of the tree they were compiled from, and link and generator steps stay out of the compile
-time."""
+the part of the tree they were compiled from, a group of sources apart from a source compiled alone,
+and link and generator steps stay out of the compile time."""
 
 import io
 import os
@@ -45,8 +45,10 @@ def run(text, *options):
 class BuildReportTest(unittest.TestCase):
     def test_each_object_is_counted_under_the_part_of_the_tree_it_was_compiled_from(self):
         cases = [
-            (INSTALLER, "src/composition/generated/composition/CityInstaller.cpp", "generated installers"),
-            (CONTEXT, "generated/ecs/Game/GameEntity.cpp", "generated contexts"),
+            (INSTALLER, "src/composition/generated/composition/CityInstaller.cpp", "generated"),
+            (CONTEXT, "generated/ecs/Game/GameEntity.cpp", "generated"),
+            ("tests/support/ecs/CMakeFiles/test_context.dir/generated/ecs/Test/TestContext.cpp.o",
+             "tests/support/ecs/generated/ecs/Test/TestContext.cpp", "generated"),
             ("src/composition/CMakeFiles/varnholt_composition.dir/GameAssets.cpp.o", "src/composition/GameAssets.cpp",
              "game"),
             (GAME, "src/items/Storekeeper.cpp", "game"),
@@ -84,16 +86,30 @@ class BuildReportTest(unittest.TestCase):
             "src/composition/generated/composition/CityInstaller.cpp", "src/items/Storekeeper.cpp",
             "generated/ecs/Game/GameEntity.cpp", "tests/items/StorekeeperTest.cpp", "app/main.cpp",
             "bench/ecs_bench.cpp"])
-        shares = {" ".join(line.split()[:-6]): line.split()[-6:] for line in lines[9:14]}
+        self.assertEqual(lines[8], "units over 20 s: 2")
+        self.assertEqual([line.split()[-1] for line in lines[9:11]], [
+            "src/composition/generated/composition/CityInstaller.cpp", "src/items/Storekeeper.cpp"])
+        shares = {line.split()[0]: line.split()[1:] for line in lines[12:16]}
         self.assertEqual(shares, {
-            "generated installers": ["40.0", "s", "40.0", "%", "1", "units"],
-            "generated contexts": ["10.0", "s", "10.0", "%", "1", "units"],
-            "game": ["35.0", "s", "35.0", "%", "2", "units"],
-            "tests": ["10.0", "s", "10.0", "%", "1", "units"],
-            "benchmarks": ["5.0", "s", "5.0", "%", "1", "units"],
+            "game": ["35.0", "s", "35.0", "%", "2", "2"],
+            "tests": ["10.0", "s", "10.0", "%", "1", "1"],
+            "benchmarks": ["5.0", "s", "5.0", "%", "1", "1"],
+            "generated": ["50.0", "s", "50.0", "%", "2", "2"],
         })
-        self.assertEqual(lines[14], "link steps: 10.0 s over 2 libraries and programs")
-        self.assertEqual(lines[15].split(), ["7.0", "s", "src/items/libvarnholt_items.a"])
+        self.assertEqual(lines[16], "compiled alone: 6 of 6 objects (100.0 %)")
+        self.assertEqual(lines[17], "link steps: 10.0 s over 2 libraries and programs")
+        self.assertEqual(lines[18].split(), ["7.0", "s", "src/items/libvarnholt_items.a"])
+
+    def test_groups_of_sources_count_apart_from_the_sources_compiled_alone(self):
+        # A unit exactly at the budget is not over it; a group counts under its target's area.
+        group = "tests/items/CMakeFiles/items_tests.dir/__/__/unity/tests/items/items_tests-A.cpp.o"
+        game_group = "src/items/CMakeFiles/varnholt_items.dir/__/__/unity/src/items/varnholt_items-B.cpp.o"
+        _, lines, _ = run(log((0, 20000, group), (0, 20001, game_group), (0, 1000, GAME), (0, 1000, TEST)))
+        self.assertEqual(lines[6], "units over 20 s: 1")
+        self.assertEqual(lines[7].split(), ["20.0", "s", "unity/src/items/varnholt_items-B.cpp"])
+        rows = {line.split()[0]: line.split()[-2:] for line in lines[9:11]}
+        self.assertEqual(rows, {"game": ["2", "1"], "tests": ["2", "1"]})
+        self.assertEqual(lines[11], "compiled alone: 2 of 4 objects (50.0 %)")
 
     def test_a_later_entry_of_an_output_replaces_the_earlier(self):
         # A rebuild of one object after a full build: its second time counts, once.
@@ -109,7 +125,7 @@ class BuildReportTest(unittest.TestCase):
     def test_the_number_of_slowest_units_is_chosen(self):
         _, lines, _ = run(log((0, 3000, GAME), (0, 2000, TEST), (0, 1000, APP)), "--top", "2")
         self.assertEqual(lines[1], "slowest 2:")
-        self.assertEqual(lines[4], "by area:")
+        self.assertTrue(lines[4].startswith("units over 20 s:"))
 
     def test_a_log_it_cannot_read_is_refused_with_its_place(self):
         cases = [
@@ -133,41 +149,6 @@ class BuildReportTest(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIn(".ninja_log", err.getvalue())
 
-
-    def test_light_sources_of_a_target_are_grouped_in_path_order_up_to_the_limit(self):
-        def obj(target, name):
-            return f"tests/items/CMakeFiles/{target}.dir/entities/{name}.cpp.o"
-        text = log(
-            (0, 8000, obj("items_tests", "A")), (0, 7000, obj("items_tests", "B")),
-            (0, 6000, obj("items_tests", "C")),  # A + B + C is 21 s: C starts the next group
-            (0, 12000, obj("items_tests", "D")),  # heavy: alone
-            (0, 5000, obj("items_tests", "E")),
-            (0, 3000, obj("other_tests", "F")),  # the only light source of its target: alone
-            (0, 2000, CONTEXT), (0, 2000, "src/composition/CMakeFiles/varnholt_composition.dir/generated/x.cpp.o"),
-            (0, 2000, BENCH), (0, 2000, "bench/CMakeFiles/ecs_bench.dir/other_bench.cpp.o"),
-            (0, 2000, "tests/support/ecs/CMakeFiles/test_context.dir/generated/ecs/Test/TestContext.cpp.o"),
-            (0, 2000, "tests/support/ecs/CMakeFiles/test_context.dir/generated/ecs/Test/TestEntity.cpp.o"),
-            (0, 4000, "tests/items/CMakeFiles/items_tests.dir/__/__/unity/tests/items/items_tests-1.cpp.o"),
-            (0, 1000, GAME), (0, 1000, "src/items/CMakeFiles/varnholt_items.dir/Stack.cpp.o"),
-            (0, 1000, "src/items/libvarnholt_items.a"),
-        )
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, ".ninja_log")
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-            groups = build_report.unity_groups(build_report.read_log(path))
-            table = os.path.join(folder, "groups.txt")
-            status, lines, _ = run(text, "--unity-groups", table)
-            with open(table, encoding="utf-8") as f:
-                rows = [line.split() for line in f if not line.startswith("#")]
-        self.assertEqual(groups, [
-            ("items_tests", ["tests/items/entities/A.cpp", "tests/items/entities/B.cpp"]),
-            ("items_tests", ["tests/items/entities/C.cpp", "tests/items/entities/E.cpp"]),
-            ("varnholt_items", ["src/items/Stack.cpp", "src/items/Storekeeper.cpp"]),
-        ])
-        self.assertEqual(status, 0)
-        self.assertEqual(lines, [f"6 sources in 3 groups: {table}"])
-        self.assertEqual(rows, [[target, *sources] for target, sources in groups])
 
     def test_the_target_of_an_object(self):
         cases = [

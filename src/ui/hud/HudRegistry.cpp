@@ -1,3 +1,6 @@
+// The HUD's feed, auras, level-up and start-up windows, as the installers bind them. Its panels and
+// the rest of the HUD register in HudRegistry2.cpp to HudRegistry4.cpp, so no one unit compiles all.
+
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
@@ -10,18 +13,8 @@
 #include "ui/hud/levelup/LevelUpSystem.h"
 #include "ui/hud/levelup/LevelUpWindow.h"
 #include "ui/hud/levelup/RefreshGenderIconSystem.h"
-#include "ui/hud/panels/ActionsHudPanel.h"
-#include "ui/hud/panels/BloodPanel.h"
-#include "ui/hud/panels/EquipmentsStatusPanel.h"
-#include "ui/hud/panels/ExperiencePanel.h"
-#include "ui/hud/panels/GraphicStatusPanel.h"
-#include "ui/hud/panels/HealthBarPanel.h"
-#include "ui/hud/panels/OpenPetPanel.h"
-#include "ui/hud/panels/PausePanel.h"
-#include "ui/hud/panels/PlayerNamePanel.h"
-#include "ui/hud/panels/PowerBarPanel.h"
-#include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
+#include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "ui/hud/startup/StartupQueue.h"
 #include "ui/hud/startup/StartupWindows.h"
 
@@ -30,35 +23,19 @@ namespace Registries {
 void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::RefreshUmpirePlayerSystem>("RefreshUmpirePlayerSystem");
     registry.Add<Ui::Hud::RefreshNameSystem>("RefreshNameSystem");
-    registry.Add<Ui::Hud::PowerChangedUpdateSystem>("PowerChangedUpdateSystem");
     registry.Add<Ui::Hud::PlayerNameUpdateListener>("PlayerNameUpdateListener");
     registry.Add<Ui::Hud::HealthBarListener>("HealthBarListener");
     registry.Add<Ui::Hud::ExperiencePanelListener>("ExperiencePanelListener");
     registry.Add<Ui::Hud::EquipmentStatusPanelListener>("EquipmentStatusPanelListener");
-    registry.Add<Ui::Hud::HealthBarModel>("HealthBarModel");
-    registry.Add<Ui::Hud::HealthBarPresenter>("HealthBarPresenter");
-    registry.Add<Ui::Hud::PlayerNamePanelModel>("PlayerNamePanelModel");
-    registry.Add<Ui::Hud::PlayerNamePanelPresenter>("PlayerNamePanelPresenter");
-    registry.Add<Ui::Hud::PowerBarPanelModel>("PowerBarPanelModel");
-    registry.Add<Ui::Hud::PowerBarPanelPresenter>("PowerBarPanelPresenter");
     registry.Add<Ui::Hud::ExperiencePanelPresenter>("ExperiencePanelPresenter");
-    registry.Add<Ui::Hud::ExperiencePanelModel>("ExperiencePanelModel");
     registry.Add<Ui::Hud::EquipmentsStatusPanelPresenter>("EquipmentsStatusPanelPresenter");
-    registry.Add<Ui::Hud::EquipmentsStatusPanelModel>("EquipmentsStatusPanelModel");
     registry.Add<Ui::Hud::AuraPanelPresenter>("AuraPanelPresenter");
     registry.Add<Ui::Hud::AuraIcon::Factory>("AuraIcon.Factory");
     registry.Add<Ui::Hud::AuraIconView>("AuraIconView");
     registry.Add<Ui::Hud::AuraIconPool>("AuraIconPool");
-    registry.Add<Ui::Hud::BloodPanelSystem>("BloodPanelSystem");
-    registry.Add<Ui::Hud::OpenPetPanelPresenter>("OpenPetPanelPresenter");
-    registry.Add<Ui::Hud::OpenPetPanelModel>("OpenPetPanelModel");
     registry.Add<Ui::Hud::QuickUsePanelPresenter>("QuickUsePanelPresenter");
-    registry.Add<Ui::Hud::QuickUsePanelModel>("QuickUsePanelModel");
-    registry.Add<Ui::Hud::GraphicStatusPanelPresenter>("GraphicStatusPanelPresenter");
-    registry.Add<Ui::Hud::GraphicStatusPanelListener>("GraphicStatusPanelListener");
     registry.Add<Ui::Hud::RewardItemsFiller>("RewardItemsFiller");
     registry.Add<Ui::Hud::ActionHudPanelPresenter>("ActionHudPanelPresenter");
-    registry.Add<Ui::Hud::ActionHudPanelModel>("ActionHudPanelModel");
     registry.Add<Ui::Hud::ScaleAnimationSettings>("ScaleAnimationSettings");
     registry.Add<Ui::Hud::LevelUpRewardGiver>("LevelUpRewardGiver");
     registry.Add<Ui::Hud::LevelUpSystem>("LevelUpSystem");
@@ -73,16 +50,8 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Startup::BackpackOfferStartupWindow>("BackpackOfferStartupWindow");
     registry.Add<Ui::Hud::Startup::NestFailStartupWindow>("NestFailStartupWindow");
     registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");
-    Tarvesk::Windows::AddPanel<Ui::Hud::ActionsHudPanel>(registry, "ActionsHudPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::AuraPanel>(registry, "AuraPanel");
-    Tarvesk::Windows::AddPanel<Ui::Hud::BloodPanel>(registry, "BloodPanel");
-    Tarvesk::Windows::AddPanel<Ui::Hud::EquipmentsStatusPanel>(registry, "EquipmentsStatusPanel");
-    Tarvesk::Windows::AddPanel<Ui::Hud::ExperiencePanel>(registry, "ExperiencePanel");
-    Tarvesk::Windows::AddPanel<Ui::Hud::HealthBarPanel>(registry, "HealthBarPanel");
     Tarvesk::Windows::AddPanel<Ui::Hud::LevelUpPanel>(registry, "LevelUpPanel");
-    Tarvesk::Windows::AddPanel<Ui::Hud::OpenPetPanel>(registry, "OpenPetPanel");
-    Tarvesk::Windows::AddPanel<Ui::Hud::PausePanel>(registry, "PausePanel");
-    Tarvesk::Windows::AddPanel<Ui::Hud::QuickUsePanel>(registry, "QuickUsePanel");
     registry.Add<Ui::Hud::ActionLogMessageBuilder>("ActionLogMessageBuilder");
 }
 

@@ -37,8 +37,8 @@ struct ConsumablesWorld {
     static constexpr InstanceId Player{1};
     UmpireContext umpire;
     Platform::Engine::EngineTime time;
-    Storekeeper::ConsumableTickTime tick;
-    Storekeeper::ConsumableParametersEvaluator evaluator{umpire, time, tick};
+    ::Storekeeper::ConsumableTickTime tick;
+    ::Storekeeper::ConsumableParametersEvaluator evaluator{umpire, time, tick};
     UmpireEntity* player = nullptr;
 };
 

@@ -41,7 +41,7 @@ public:
     virtual void OnWin(IncidentEntity& incident) = 0;
     // `loses` are the chest items the death window showed as lost.
     virtual void OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType loseType,
-                        std::span<const Blueprints::Ingredient> loses) = 0;
+                        std::span<const ::Blueprints::Ingredient> loses) = 0;
 };
 
 class MutantAttackPanelStrategy final : public IMutantAttackPanelStrategy {
@@ -55,7 +55,7 @@ public:
     void OnDefense(IncidentEntity& incident) override;
     void OnWin(IncidentEntity& incident) override;
     void OnLose(IncidentEntity& incident, Ecs::Incidents::EIncidentResultType loseType,
-                std::span<const Blueprints::Ingredient> loses) override;
+                std::span<const ::Blueprints::Ingredient> loses) override;
 
     // The incident a screen's message names. One that no longer exists is logged once, naming the
     // id, and is null: the screen skips its outcome and still closes.

@@ -1,0 +1,243 @@
+"""The groups of sources compiled together, formed from planted sources: a target's light sources in
+path order up to the budget, a group ending with its folder, heavy sources, registries and the sources
+named alone left out, and the file written only when it changes."""
+
+import io
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stderr
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import unity_groups  # noqa: E402
+
+
+def source(kilobytes=0, includes=0):
+    """Bytes of a source that weighs 1 + includes / 5 + kilobytes / 10 (a registry: 1 + includes; a
+    test: half again)."""
+    text = "".join(f'#include "h{n}.h"\n' for n in range(includes)).encode()
+    return text + b" " * (kilobytes * 1000 - len(text) if kilobytes else 0)
+
+
+def groups_of(files, alone=(), target="items_tests"):
+    return unity_groups.unity_groups([(target, name) for name in files], files.__getitem__, alone)
+
+
+class WeightTest(unittest.TestCase):
+    def test_a_source_weighs_its_headers_and_its_size_and_a_registry_its_headers_more(self):
+        cases = [
+            ("src/items/Empty.cpp", b"", 1.0),
+            ("src/items/Cell.cpp", source(includes=10), 3.0),
+            ("src/items/Big.cpp", source(kilobytes=40), 5.0),
+            ("tests/items/CellTest.cpp", source(includes=10), 4.5),
+            ("src/items/ItemsRegistry.cpp", source(includes=10), 11.0),
+            ("src/items/ItemsRegistry2.cpp", source(includes=4), 5.0),
+            # An include that is commented out or a system header is not read through ours.
+            ("src/items/Sys.cpp", b'#include <vector>\n// #include "x.h"\n  #  include "y.h"\n', 1.2),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.assertAlmostEqual(unity_groups.weight(name, text), expected, places=1)
+
+
+class NamesTest(unittest.TestCase):
+    def test_the_names_a_source_declares_where_its_neighbours_would_see_them(self):
+        cases = [
+            ("unnamed namespace", b"""namespace Saves {
+namespace {
+constexpr std::string_view RecordName = "Player.SaveData";
+constexpr std::int64_t MinBytes = 1;
+struct [[maybe_unused]] Point { int x; };
+enum class ESource { A, B };
+template <typename T>
+void Replace(T& record, std::string_view name) {
+    int local = 0;
+    Helper(local);
+}
+using Cells = std::vector<int>;
+constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+MutationElement E(const char* id) { return {MutationId(id), 1}; }
+} // namespace
+} // namespace Saves
+""", {"RecordName", "MinBytes", "Point", "ESource", "Replace", "Cells", "White", "E"}),
+            ("static helpers and aliases at namespace scope", b"""using Json = nlohmann::json;
+using Dudero::WidgetParts::RefTo;
+using namespace Platform;
+namespace Ui {
+static float Clamp(float v) { return v; }
+static constexpr int Limit = 3;
+int Public(int v) { return v; }
+class Widget;
+}
+""", {"Json", "RefTo=Dudero::WidgetParts::RefTo", unity_groups.USING_NAMESPACE, "Clamp", "Limit"}),
+            ("members, macros, comments and texts are no file-scope names", b"""namespace {
+// struct Commented {};
+const char* text = "struct Quoted {";
+struct Fixture : testing::Test {
+    int Member() const { return 1; }
+    static int Shared;
+};
+TEST_F(Fixture, Works) {
+    auto lambda = [] { return Fixture(); };
+}
+/* void Hidden() {} */
+}
+""", {"text", "Fixture"}),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(unity_groups.file_scope_names(text), expected)
+
+    def test_a_using_directive_at_namespace_scope_is_marked_and_one_in_a_function_is_not(self):
+        at_scope = b"namespace {\nusing namespace Ecs::Building;\n}\n"
+        in_function = b"void F() {\n    using namespace Ecs::Building;\n}\n"
+        self.assertIn(unity_groups.USING_NAMESPACE, unity_groups.file_scope_names(at_scope))
+        self.assertNotIn(unity_groups.USING_NAMESPACE, unity_groups.file_scope_names(in_function))
+
+    def test_the_names_a_source_calls_or_qualifies_unqualified(self):
+        text = b"x = ReadRecord(name); y.Member(); p->Other(); Json::Path path; Saves::Put(w); // Gone()\n" \
+               b"v.push_back(RefTo<Base>(widget));\n"
+        self.assertEqual(unity_groups.called_names(text), {"ReadRecord", "Json", "Saves", "RefTo"})
+
+
+class GroupTest(unittest.TestCase):
+    def test_light_sources_are_grouped_in_path_order_up_to_the_budget(self):
+        # Weights 9 + 9 fit in 24; a third 9 starts the next group.
+        files = {f"src/items/{name}.cpp": source(includes=40) for name in "ABCD"}
+        self.assertEqual(groups_of(files, target="varnholt_items"), [
+            ("varnholt_items", ["src/items/A.cpp", "src/items/B.cpp"]),
+            ("varnholt_items", ["src/items/C.cpp", "src/items/D.cpp"]),
+        ])
+        # A test's weight counts half again: two of those weigh 27.
+        tests = {f"tests/items/{name}.cpp": source(includes=40) for name in "AB"}
+        self.assertEqual(groups_of(tests), [])
+
+    def test_a_group_ends_with_its_folder_once_it_has_two_sources(self):
+        files = {
+            "tests/items/a/One.cpp": b"", "tests/items/a/Two.cpp": b"",
+            "tests/items/b/Three.cpp": b"", "tests/items/b/Four.cpp": b"",
+            # A folder of one source joins the next folder's group.
+            "tests/items/c/Five.cpp": b"", "tests/items/d/Six.cpp": b"", "tests/items/d/Seven.cpp": b"",
+        }
+        self.assertEqual(groups_of(files), [
+            ("items_tests", ["tests/items/a/One.cpp", "tests/items/a/Two.cpp"]),
+            ("items_tests", ["tests/items/b/Four.cpp", "tests/items/b/Three.cpp"]),
+            ("items_tests", ["tests/items/c/Five.cpp", "tests/items/d/Seven.cpp", "tests/items/d/Six.cpp"]),
+        ])
+
+    def test_a_source_added_to_one_folder_leaves_the_other_folders_groups_as_they_were(self):
+        files = {f"tests/items/{folder}/{n}.cpp": b"" for folder in "ab" for n in "12"}
+        before = groups_of(files)
+        files["tests/items/a/3.cpp"] = b""
+        after = groups_of(files)
+        self.assertEqual(after[0], ("items_tests", ["tests/items/a/1.cpp", "tests/items/a/2.cpp", "tests/items/a/3.cpp"]))
+        self.assertEqual(after[1:], before[1:])
+
+    def test_heavy_sources_registries_and_the_named_ones_compile_alone(self):
+        files = {
+            "tests/items/A.cpp": b"",
+            "tests/items/Heavy.cpp": source(kilobytes=60, includes=20),  # (1 + 4 + 6) * 1.5: heavy
+            "tests/items/ItemsRegistry.cpp": source(includes=9),  # 10 * 1.5: heavy
+            "tests/items/Named.cpp": b"",
+            "tests/items/Z.cpp": b"",
+        }
+        self.assertEqual(groups_of(files, alone={"tests/items/Named.cpp": "clashes"}),
+                         [("items_tests", ["tests/items/A.cpp", "tests/items/Z.cpp"])])
+
+    def test_a_last_source_left_alone_joins_the_group_before_it_when_that_has_room(self):
+        # Weights of 9: the third does not fit beside the first two (27 > 24), so it stays alone.
+        heavy = {f"src/items/{name}.cpp": source(includes=40) for name in "ABC"}
+        self.assertEqual(groups_of(heavy, target="varnholt_items"),
+                         [("varnholt_items", ["src/items/A.cpp", "src/items/B.cpp"])])
+        # Two light sources of one folder end their group; the last light one of the next folder joins it.
+        light = {"tests/items/a/1.cpp": b"", "tests/items/a/2.cpp": b"", "tests/items/b/3.cpp": b""}
+        self.assertEqual(groups_of(light), [
+            ("items_tests", ["tests/items/a/1.cpp", "tests/items/a/2.cpp", "tests/items/b/3.cpp"])])
+
+    def test_a_target_with_one_light_source_has_no_group_and_targets_stay_apart(self):
+        sources = [("b_tests", "tests/b/One.cpp"), ("a_tests", "tests/a/One.cpp"), ("a_tests", "tests/a/Two.cpp"),
+                   ("c_tests", "tests/a/Three.cpp")]
+        groups = unity_groups.unity_groups(sources, lambda name: b"")
+        self.assertEqual(groups, [("a_tests", ["tests/a/One.cpp", "tests/a/Two.cpp"])])
+
+
+    def test_a_source_that_clashes_with_its_group_goes_to_another(self):
+        files = {
+            "tests/items/A.cpp": b"namespace { int Probe() { return 1; } }\n",
+            "tests/items/B.cpp": b"namespace { struct Probe {}; }\n",  # declares what A declares
+            "tests/items/C.cpp": b"int x = Probe();\n",  # calls what A declares
+            "tests/items/D.cpp": b"namespace { void Read() {} }\n",
+            "tests/items/E.cpp": b"void F() { Read(); }\n",  # calls what D declares
+        }
+        files["tests/items/F.cpp"] = b"using Platform::Vector3;\nusing Dudero::RefTo;\n"
+        files["tests/items/G.cpp"] = b"using Platform::Vector3;\nusing Ui::RefTo;\n"  # RefTo: another one
+        # A, B and C clash with each other, D with E, F with G (the same using-declaration in two
+        # sources is no clash): the ones left alone join a group they do not clash with.
+        self.assertEqual(groups_of(files), [
+            ("items_tests", ["tests/items/C.cpp", "tests/items/D.cpp"]),
+            ("items_tests", ["tests/items/A.cpp", "tests/items/E.cpp", "tests/items/F.cpp"]),
+            ("items_tests", ["tests/items/B.cpp", "tests/items/G.cpp"]),
+        ])
+
+
+    def test_a_group_holds_one_source_with_a_using_directive_and_reads_it_last(self):
+        directive = b"using namespace Ecs::Building;\n"
+        files = {"tests/items/A.cpp": directive, "tests/items/B.cpp": directive, "tests/items/C.cpp": b"",
+                 "tests/items/D.cpp": b""}
+        # A's group ends where B comes; A, left alone, finds no group without one.
+        self.assertEqual(groups_of(files), [("items_tests", ["tests/items/C.cpp", "tests/items/D.cpp", "tests/items/B.cpp"])])
+
+
+class MainTest(unittest.TestCase):
+    def run_main(self, folder, sources, alone=None):
+        with open(os.path.join(folder, "sources.txt"), "w", encoding="utf-8") as f:
+            f.write(sources)
+        args = ["--root", folder, "--sources", os.path.join(folder, "sources.txt"),
+                "--out", os.path.join(folder, "groups.txt")]
+        if alone is not None:
+            with open(os.path.join(folder, "alone.txt"), "w", encoding="utf-8") as f:
+                f.write(alone)
+            args += ["--alone", os.path.join(folder, "alone.txt")]
+        err = io.StringIO()
+        with redirect_stderr(err):
+            status = unity_groups.main(args)
+        return status, err.getvalue()
+
+    def plant(self, folder, *names):
+        for name in names:
+            os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
+            with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+                f.write("int x;\n")
+
+    def test_writes_the_groups_and_leaves_an_unchanged_file_as_it_was(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.plant(folder, "src/a/One.cpp", "src/a/Two.cpp", "src/a/Three.cpp")
+            sources = "lib src/a/One.cpp\nlib src/a/Two.cpp\n\nlib src/a/Three.cpp\n"
+            alone = "# why\nsrc/a/Three.cpp its helper clashes  # with One's\n"
+            self.assertEqual(self.run_main(folder, sources, alone), (0, ""))
+            out = os.path.join(folder, "groups.txt")
+            with open(out, encoding="utf-8") as f:
+                self.assertEqual(f.read(), "lib src/a/One.cpp src/a/Two.cpp\n")
+            os.utime(out, (0, 0))
+            self.assertEqual(self.run_main(folder, sources, alone), (0, ""))
+            self.assertEqual(os.stat(out).st_mtime, 0)
+
+    def test_bad_input_is_refused_with_its_place(self):
+        cases = [
+            ("a short line", "lib\n", None, "sources.txt:1: expected <target> <source>"),
+            ("a missing source", "lib src/a/Gone.cpp\n", None, "Gone.cpp"),
+            ("a source alone without its reason", "lib src/a/One.cpp\n", "\nsrc/a/One.cpp\n",
+             "alone.txt:2: expected <source> <reason>"),
+        ]
+        for name, sources, alone, expected in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                self.plant(folder, "src/a/One.cpp")
+                status, err = self.run_main(folder, sources, alone)
+                self.assertEqual(status, 1)
+                self.assertIn(expected, err)
+                self.assertFalse(os.path.exists(os.path.join(folder, "groups.txt")))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Forms the groups of sources that are compiled as one unit, from the sources each target has.
+
+Input (--sources FILE, written by cmake/UnityGroups.cmake at configure time): one line per source
+that may be grouped, `<target> <source>`, the source relative to --root. Output (--out FILE): one
+line per group of two or more sources of one target, `<target> <source>...`; a source on no line
+compiles alone. The output is written only when it changes. --alone FILE names sources that always
+compile alone, one a line with the reason after it (`<source> <reason>`, `#` starts a comment): the
+ones whose names at file scope clash with a neighbour's, as a unit shares one unnamed namespace.
+
+A source's weight estimates its compile time alone from what the compiler reads: a second for the
+start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
+registry file instantiates every way the container binds each class it names, so each of its
+includes counts a whole second; a test's weight counts half again (its cases and the scenes its
+fixtures build instantiate more per header). A source heavier than HEAVY compiles alone. The others of a target
+are gathered in path order, so the sources of one folder share a unit and the headers they share
+are read once, as long as their weights add up to at most BUDGET; a group that has two sources ends
+where its folder does, so a source added to one folder moves the groups of that folder only. A last
+source left alone joins the nearest group (or other source left alone) of its target that has room
+and no clash, one of its folder first.
+
+A unit shares one unnamed namespace and its file-scope aliases, so a source that declares at file
+scope a name a source of the group already declares or calls unqualified (a helper, a constant, a
+fixture, an alias), or that calls one the group declares, starts the next group instead. A
+using-directive at namespace scope reaches all the unit reads after it, headers too: a group holds
+one source that has one, and includes it last. The names are read from each source's text (file_scope_names); a
+clash they miss is named in the --alone file.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+HEAVY = 14.0
+BUDGET = 24.0
+TEST_FACTOR = 1.5
+# A source's own headers: the system ones are mostly read through ours, or are the precompiled ones.
+INCLUDE = re.compile(rb'^\s*#\s*include\s+"', re.M)
+REGISTRY = re.compile(r"Registry[0-9]*\.cpp$")
+COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+NAMESPACE = re.compile(r"\bnamespace\s*([\w:]*)\s*\{$")
+# What a declaration at namespace scope names: a type, an alias, or the name before its first
+# parenthesis, brace, bracket or equals sign (a function or a variable).
+TYPE_NAME = re.compile(r"\b(?:struct|class|union|enum(?:\s+class)?)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)")
+ALIAS_NAME = re.compile(r"^\s*using\s+(?:(\w+)\s*=|(?!namespace\b)[\w:]*::(\w+)\s*$)")
+DECLARED_NAME = re.compile(r"(?:^|[\s\*&>])(~?\w+)\s*(?:\(|\{|\[|=(?!=))")
+NOT_NAMES = {"operator", "return", "if", "for", "while", "switch", "sizeof", "decltype", "alignas", "static_assert",
+             "noexcept", "requires", "template"}
+
+
+class InputError(Exception):
+    pass
+
+
+def weight(path, text):
+    includes = len(INCLUDE.findall(text))
+    per_include = 1.0 if REGISTRY.search(path) else 0.2
+    alone = 1.0 + per_include * includes + len(text) / 10000.0
+    return alone * TEST_FACTOR if path.startswith("tests/") else alone
+
+
+def file_scope_names(text):
+    """The names a source declares where a unit's other sources would see them: in its unnamed
+    namespaces, `static` at namespace scope, and aliases and using-declarations at namespace scope.
+    Macros (three capitals or more, such as the test macros) are left out; a name of a named
+    namespace that is neither static nor an alias is left to the linker, which already refuses two
+    of them."""
+    if isinstance(text, bytes):
+        text = text.decode("utf-8", errors="replace")
+    text = COMMENT_OR_TEXT.sub(lambda m: " " if not m.group(0).startswith("/*") else "\n" * m.group(0).count("\n"), text)
+    text = "\n".join(line for line in text.split("\n") if not line.lstrip().startswith("#"))
+    names = set()
+    scopes = []  # per open brace: "anon", "named" or "block"
+    statement = []
+    for char in text:
+        at_namespace_scope = "block" not in scopes
+        if char == "{":
+            head = "".join(statement).strip() if at_namespace_scope else ""
+            match = NAMESPACE.search(head + "{") if head.startswith(("namespace", "inline namespace")) else None
+            if match:
+                scopes.append("anon" if not match.group(1) else "named")
+            else:
+                if at_namespace_scope:
+                    take_names(" ".join(head.split()) + " {", "anon" in scopes, names)
+                scopes.append("block")
+            statement = []
+        elif char == "}":
+            if scopes:
+                scopes.pop()
+            statement = []
+        elif char == ";":
+            if at_namespace_scope:
+                take_names(" ".join("".join(statement).split()), "anon" in scopes, names)
+            statement = []
+        elif at_namespace_scope:
+            statement.append(char)
+    return names
+
+
+# A using-directive at namespace scope reaches every source and header the unit reads after it, where
+# it can make a name ambiguous: a group holds one source with one, last.
+USING_NAMESPACE = "using namespace"
+CALL = re.compile(r"(?<![\w.:>])(\w+)(?:<[\w:, *&]*>)?\s*(?:\(|::)")
+
+
+def called_names(text):
+    """The names a source calls or qualifies with unqualified (`Name(`, `Name::`), which a helper or
+    an alias of the same name in a neighbour would hide or make ambiguous."""
+    if isinstance(text, bytes):
+        text = text.decode("utf-8", errors="replace")
+    return set(CALL.findall(COMMENT_OR_TEXT.sub(" ", text)))
+
+
+def clash(names, calls, declared, called):
+    """Whether a source of `names` and `calls` clashes with a group that declares `declared` and
+    calls `called`. A using-declaration is written `name=target`."""
+    def split(found):
+        plain = {n for n in found if "=" not in n}
+        using = {}
+        for n in found - plain:
+            name, target = n.split("=", 1)
+            using.setdefault(name, set()).add(target)
+        return plain, using
+
+    if USING_NAMESPACE in names and USING_NAMESPACE in declared:
+        return True
+    plain, using = split(names - {USING_NAMESPACE})
+    group_plain, group_using = split(declared - {USING_NAMESPACE})
+    if plain & (group_plain | called) or calls & group_plain:
+        return True
+    if plain & set(group_using) or set(using) & group_plain:
+        return True
+    return any(targets != group_using.get(name, targets) for name, targets in using.items())
+
+
+def take_names(statement, in_unnamed, names):
+    statement = statement.rstrip(";").strip()
+    if not statement or statement.startswith(("}", "friend ", "extern ")):
+        return
+    if re.match(r"using\s+namespace\b", statement):
+        names.add(USING_NAMESPACE)
+        return
+    alias = ALIAS_NAME.match(statement)
+    if alias:
+        if alias.group(1):
+            names.add(alias.group(1))
+        else:
+            # The same using-declaration in two sources names one thing: only another target clashes.
+            names.add(alias.group(2) + "=" + statement.split(None, 1)[1].strip().lstrip(":"))
+        return
+    if not in_unnamed and not re.match(r"(?:template\s*<[^{]*>\s*)?(?:inline\s+|constexpr\s+)*static\b", statement):
+        return
+    found = TYPE_NAME.search(statement)
+    if found and "(" not in statement[: found.start()]:
+        names.add(found.group(1))
+        return
+    found = DECLARED_NAME.search(re.sub(r"<[^<>]*>", " ", statement))
+    if found and found.group(1) not in NOT_NAMES and not (found.group(1).isupper() and len(found.group(1)) > 2) and "::" not in statement[max(0, found.start() - 2): found.start() + 1]:
+        names.add(found.group(1))
+
+
+def read_sources(path):
+    """[(target, source)] in the file's order."""
+    sources = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            fields = line.split()
+            if not fields:
+                continue
+            if len(fields) != 2:
+                raise InputError(f"{path}:{number}: expected <target> <source>")
+            sources.append((fields[0], fields[1]))
+    return sources
+
+
+def read_alone(path):
+    """{source: reason} of the sources that compile alone."""
+    alone = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            source, _, reason = line.partition(" ")
+            if not reason.strip():
+                raise InputError(f"{path}:{number}: expected <source> <reason>")
+            alone[source] = reason.strip()
+    return alone
+
+
+def folder_of(source):
+    return source.rsplit("/", 1)[0] if "/" in source else ""
+
+
+def group(weighted, heavy=HEAVY, budget=BUDGET):
+    """Groups of one target from [(source, weight, declared names, called names)]: lists of two or
+    more sources, in path order."""
+    groups, current, total, declared, called = [], [], 0.0, set(), set()
+    directed = {source for source, _, names, _ in weighted if USING_NAMESPACE in names}
+    for source, w, names, calls in sorted(weighted, key=lambda s: s[0]):
+        if w > heavy:
+            continue
+        ends_folder = len(current) >= 2 and folder_of(current[-1]) != folder_of(source)
+        clashes = clash(names, calls, declared, called)
+        if current and (total + w > budget or ends_folder or clashes):
+            groups.append((current, total, declared, called))
+            current, total, declared, called = [], 0.0, set(), set()
+        current.append(source)
+        total += w
+        declared |= names
+        called |= calls
+    if current:
+        groups.append((current, total, declared, called))
+    # A source left alone (its group ended at a clash, at the budget or at the end) joins the nearest
+    # group, or source left alone, that has room and no clash, one of its own folder first.
+    kept = []
+    for index, (sources, total, declared, called) in enumerate(groups):
+        if len(sources) == 1:
+            source, home = sources[0], folder_of(sources[0])
+            order = sorted(range(len(groups)), key=lambda other: (
+                not groups[other][0] or folder_of(groups[other][0][0]) != home, abs(other - index)))
+            for other in order:
+                taker = groups[other]
+                if other == index or not taker[0] or taker[1] + total > budget:
+                    continue
+                if clash(declared, called, taker[2], taker[3]):
+                    continue
+                groups[other] = (sorted(taker[0] + sources), taker[1] + total, taker[2] | declared, taker[3] | called)
+                groups[index] = ([], 0.0, set(), set())
+                break
+    # The source with a using-directive comes last, so the others are read before it.
+    return [sorted(sources, key=lambda source: (source in directed, source)) for sources, *_ in groups
+            if len(sources) >= 2]
+
+
+def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):
+    """[(target, [source, ...])] for [(target, source)]; read(source) gives a source's bytes. The
+    sources of `alone` are left out."""
+    by_target = {}
+    for target, source in sources:
+        if source in alone:
+            continue
+        text = read(source)
+        by_target.setdefault(target, {})[source] = (weight(source, text), file_scope_names(text), called_names(text))
+    groups = []
+    for target in sorted(by_target):
+        weighted = [(source, *measures) for source, measures in sorted(by_target[target].items())]
+        groups.extend((target, g) for g in group(weighted, heavy, budget))
+    return groups
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", required=True, help="the folder the sources are relative to")
+    parser.add_argument("--sources", required=True, help="the sources that may be grouped")
+    parser.add_argument("--out", required=True, help="the groups file to write")
+    parser.add_argument("--alone", help="the sources that compile alone, with their reasons")
+    args = parser.parse_args(argv)
+
+    def read(source):
+        with open(os.path.join(args.root, source), "rb") as f:
+            return f.read()
+
+    try:
+        alone = read_alone(args.alone) if args.alone else {}
+        groups = unity_groups(read_sources(args.sources), read, alone)
+        text = "".join(" ".join([target, *sources]) + "\n" for target, sources in groups)
+        write_if_changed(args.out, text)
+    except (OSError, InputError) as e:
+        print(f"unity_groups: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
