@@ -621,8 +621,8 @@ void References::CheckOpenDialogues() const {
 }
 
 void References::CheckMaps() const {
-    for (const auto& [scene, map] : _content.MapPlans) {
-        const std::string file = Maps::MapPlanContent::Path(_content.Folder, scene).generic_string() + ", Locations";
+    for (const auto& [mapScene, map] : _content.MapPlans) {
+        const std::string file = Maps::MapPlanContent::Path(_content.Folder, mapScene).generic_string() + ", Locations";
         for (std::size_t row = 0; row < map.Locations.size(); ++row) {
             const std::string id = map.Locations[row].Id.ToString();
             const std::string where = ::Databases::Content::Where(file, row, Quoted(id), "Id");
