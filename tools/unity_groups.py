@@ -23,8 +23,11 @@ A unit shares one unnamed namespace and its file-scope aliases, so a source that
 scope a name a source of the group already declares or calls unqualified (a helper, a constant, a
 fixture, an alias), or that calls one the group declares, starts the next group instead. A
 using-directive at namespace scope reaches all the unit reads after it, headers too: a group holds
-one source that has one, and includes it last. The names are read from each source's text (file_scope_names); a
-clash they miss is named in the --alone file.
+one source that has one, and includes it last. A source keeps its helpers and its using-directives to
+itself in a namespace named after its file (`namespace CrouchTest {` in CrouchTest.cpp, or
+`namespace Tests::CrouchTest {` inside a shared one), which no neighbour opens; such a source groups
+freely. The names are read from each source's text (file_scope_names); a clash they miss is named in
+the --alone file.
 """
 
 import argparse
@@ -60,12 +63,14 @@ def weight(path, text):
     return alone * TEST_FACTOR if path.startswith("tests/") else alone
 
 
-def file_scope_names(text):
+def file_scope_names(text, own=None):
     """The names a source declares where a unit's other sources would see them: in its unnamed
     namespaces, `static` at namespace scope, and aliases and using-declarations at namespace scope.
     Macros (three capitals or more, such as the test macros) are left out; a name of a named
     namespace that is neither static nor an alias is left to the linker, which already refuses two
-    of them."""
+    of them. A namespace named `own` (the source's file name without its folder and suffix, alone or
+    as the last part of a nested name) is the source's own: no neighbour or header opens it, so what
+    it holds, a using-directive too, stays out of its neighbours' look-ups; only its name is shared."""
     if isinstance(text, bytes):
         text = text.decode("utf-8", errors="replace")
     text = COMMENT_OR_TEXT.sub(lambda m: " " if not m.group(0).startswith("/*") else "\n" * m.group(0).count("\n"), text)
@@ -79,9 +84,14 @@ def file_scope_names(text):
             head = "".join(statement).strip() if at_namespace_scope else ""
             match = NAMESPACE.search(head + "{") if head.startswith(("namespace", "inline namespace")) else None
             if match:
-                scopes.append("anon" if not match.group(1) else "named")
+                if own and match.group(1).split("::")[-1] == own:
+                    if "own" not in scopes:
+                        names.add(own)
+                    scopes.append("own")
+                else:
+                    scopes.append("anon" if not match.group(1) else "named")
             else:
-                if at_namespace_scope:
+                if at_namespace_scope and "own" not in scopes:
                     take_names(" ".join(head.split()) + " {", "anon" in scopes, names)
                 scopes.append("block")
             statement = []
@@ -90,7 +100,7 @@ def file_scope_names(text):
                 scopes.pop()
             statement = []
         elif char == ";":
-            if at_namespace_scope:
+            if at_namespace_scope and "own" not in scopes:
                 take_names(" ".join("".join(statement).split()), "anon" in scopes, names)
             statement = []
         elif at_namespace_scope:
@@ -234,6 +244,11 @@ def group(weighted, heavy=HEAVY, budget=BUDGET):
             if len(sources) >= 2]
 
 
+def own_namespace(source):
+    """The name of a source's own namespace: its file name without the folder and the suffix."""
+    return os.path.splitext(os.path.basename(source))[0]
+
+
 def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):
     """[(target, [source, ...])] for [(target, source)]; read(source) gives a source's bytes. The
     sources of `alone` are left out."""
@@ -242,7 +257,8 @@ def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):
         if source in alone:
             continue
         text = read(source)
-        by_target.setdefault(target, {})[source] = (weight(source, text), file_scope_names(text), called_names(text))
+        by_target.setdefault(target, {})[source] = (weight(source, text), file_scope_names(text, own_namespace(source)),
+                                                    called_names(text))
     groups = []
     for target in sorted(by_target):
         weighted = [(source, *measures) for source, measures in sorted(by_target[target].items())]

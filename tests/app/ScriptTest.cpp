@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace ScriptTest {
 namespace {
 
 using namespace Ecs::Bootstrap::Script;
@@ -342,3 +343,5 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
 }
 
 } // namespace
+
+} // namespace ScriptTest

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+namespace BuffsTest {
 namespace {
 
 namespace Extension = Ecs::Umpire::UmpireContextExtension;
@@ -385,3 +386,4 @@ TEST(ClothBuff, ApplyingWithoutABuffedSheetFails) {
 }
 
 } // namespace
+} // namespace BuffsTest

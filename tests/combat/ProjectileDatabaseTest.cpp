@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_set>
 
-namespace CombatTests {
+namespace CombatTests::ProjectileDatabaseTest {
 namespace {
 
 using namespace Ecs::Combat;
@@ -155,4 +155,4 @@ TEST(CombatContextExtensions, EveryEffectButTheImpulseHasAPrefab) {
 }
 
 } // namespace
-} // namespace CombatTests
+} // namespace CombatTests::ProjectileDatabaseTest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace CodeGeneratorsTest {
 namespace {
 
 using namespace CodeGenerators;
@@ -64,3 +65,5 @@ TEST(NetworkGeneratorSettingsTest, GetSettingsFallsBackToTheBuiltInFolders) {
 }
 
 } // namespace
+
+} // namespace CodeGeneratorsTest

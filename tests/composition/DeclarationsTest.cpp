@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+namespace DeclarationsTest {
 namespace {
 
 using namespace Zelk::InstallerGenerator;
@@ -137,3 +138,5 @@ TEST(PrefabDeclarationTest, RecordsContainersSuffixAndComment) {
 }
 
 } // namespace
+
+} // namespace DeclarationsTest

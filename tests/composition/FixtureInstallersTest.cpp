@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace FixtureInstallersTest {
 namespace {
 
 using namespace CompositionTests;
@@ -193,3 +194,5 @@ TEST(SettingsFormTest, FieldErrorsNameTheField) {
 }
 
 } // namespace
+
+} // namespace FixtureInstallersTest

@@ -58,6 +58,7 @@
 #include <string>
 #include <vector>
 
+namespace GameplayPopupTest {
 namespace {
 
 using namespace Ui::Popup;
@@ -324,3 +325,5 @@ TEST_F(GameplayPopups, ATappedAuraExplainsItselfAndThirstOffersItsHealProduct) {
 }
 
 } // namespace
+
+} // namespace GameplayPopupTest

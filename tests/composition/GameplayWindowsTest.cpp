@@ -70,6 +70,7 @@
 #include <utility>
 #include <vector>
 
+namespace GameplayWindowsTest {
 namespace {
 
 using namespace Support::Windows;
@@ -476,3 +477,5 @@ TEST_F(GameplayWindows, TheConvoysSuccessShowsTheIncidentBannerThroughItsRole) {
 }
 
 } // namespace
+
+} // namespace GameplayWindowsTest

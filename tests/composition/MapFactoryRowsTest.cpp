@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace MapFactoryRowsTest {
 namespace {
 
 using namespace CompositionTests;
@@ -76,3 +77,5 @@ TEST_F(MapFactoryRowsTest, EveryCallMakesANewProduct) {
 }
 
 } // namespace
+
+} // namespace MapFactoryRowsTest

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace PrefabInstallerKindsTest {
 namespace {
 
 using namespace CompositionTests;
@@ -236,3 +237,5 @@ TEST(SettingsFieldsTest, AFieldRowIsKeptAndNeverBound) {
 }
 
 } // namespace
+
+} // namespace PrefabInstallerKindsTest

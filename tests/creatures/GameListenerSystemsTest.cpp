@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace GameListenerSystemsTest {
 namespace {
 
 using namespace Ecs::Games;
@@ -179,3 +180,5 @@ TEST_F(GameListenerSystems, SkinListenersWhoseBehaviourWentAreSkipped) {
 }
 
 } // namespace
+
+} // namespace GameListenerSystemsTest

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace MainBootstrapTest {
 namespace {
 
 using namespace Ecs::Bootstrap;
@@ -278,3 +279,5 @@ TEST(MainBootstrap, ASceneRunnerGetsOnlyItsOwnContainersSystemsAndContexts) {
 }
 
 } // namespace
+
+} // namespace MainBootstrapTest

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+namespace RunnerAllocationTest {
 namespace {
 
 using namespace Ecs::Bootstrap;
@@ -50,3 +51,5 @@ TEST(RunnerAllocation, AFrameAllocatesNothing) {
 }
 
 } // namespace
+
+} // namespace RunnerAllocationTest

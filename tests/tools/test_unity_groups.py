@@ -95,6 +95,42 @@ TEST_F(Fixture, Works) {
         self.assertIn(unity_groups.USING_NAMESPACE, unity_groups.file_scope_names(at_scope))
         self.assertNotIn(unity_groups.USING_NAMESPACE, unity_groups.file_scope_names(in_function))
 
+    def test_a_namespace_named_after_the_source_keeps_its_names_and_its_directives_to_itself(self):
+        cases = [
+            ("its own namespace, an unnamed one inside", b"""namespace CrouchTest {
+namespace {
+using namespace StealthTests;
+struct Fixture {};
+void Helper() {}
+} // namespace
+} // namespace CrouchTest
+""", {"CrouchTest"}),
+            ("its own namespace inside a shared one", b"""namespace Tests::Base::CrouchTest {
+using namespace Ecs::Base;
+static int Count = 0;
+}
+""", {"CrouchTest"}),
+            # Before and after it, and a namespace merely holding its name first, the names are shared.
+            ("file scope around it", b"""namespace {
+bool g_counting = false;
+}
+namespace CrouchTest::Inner {
+using namespace Support;
+}
+namespace CrouchTest {
+namespace { struct Own {}; }
+}
+using namespace Platform;
+""", {"g_counting", "CrouchTest", unity_groups.USING_NAMESPACE}),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(unity_groups.file_scope_names(text, own="CrouchTest"), expected)
+        # Without its own name given (or in another file) the same text is read as before.
+        self.assertEqual(unity_groups.file_scope_names(cases[0][1], own="OtherTest"),
+                         {unity_groups.USING_NAMESPACE, "Fixture", "Helper"})
+        self.assertEqual(unity_groups.own_namespace("tests/creatures/stealth/CrouchTest.cpp"), "CrouchTest")
+
     def test_the_names_a_source_calls_or_qualifies_unqualified(self):
         text = b"x = ReadRecord(name); y.Member(); p->Other(); Json::Path path; Saves::Put(w); // Gone()\n" \
                b"v.push_back(RefTo<Base>(widget));\n"
@@ -187,6 +223,20 @@ class GroupTest(unittest.TestCase):
                  "tests/items/D.cpp": b""}
         # A's group ends where B comes; A, left alone, finds no group without one.
         self.assertEqual(groups_of(files), [("items_tests", ["tests/items/C.cpp", "tests/items/D.cpp", "tests/items/B.cpp"])])
+
+
+    def test_sources_that_keep_their_directives_in_their_own_namespaces_share_a_group(self):
+        def own(stem, helper):
+            return (f"namespace {stem} {{\nnamespace {{\nusing namespace Ecs::Building;\n"
+                    f"void {helper}() {{}}\n}}\n}} // namespace {stem}\n").encode()
+        files = {"tests/items/ATest.cpp": own("ATest", "Probe"), "tests/items/BTest.cpp": own("BTest", "Probe"),
+                 "tests/items/CTest.cpp": b"using namespace Ecs::Building;\n",
+                 # The same file name in another folder names the same namespace: it goes elsewhere.
+                 "tests/items/d/ATest.cpp": own("ATest", "Other"), "tests/items/d/E.cpp": b""}
+        self.assertEqual(groups_of(files), [
+            ("items_tests", ["tests/items/ATest.cpp", "tests/items/BTest.cpp", "tests/items/CTest.cpp"]),
+            ("items_tests", ["tests/items/d/ATest.cpp", "tests/items/d/E.cpp"]),
+        ])
 
 
 class MainTest(unittest.TestCase):

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ArboletTests {
+namespace ArboletTests::StandardCompositesTest {
 namespace {
 
 using Arbolet::Core::BehaviourTree;
@@ -236,4 +236,4 @@ TEST(StandardComposites, UtilitySelectorSummary) {
 }
 
 } // namespace
-} // namespace ArboletTests
+} // namespace ArboletTests::StandardCompositesTest

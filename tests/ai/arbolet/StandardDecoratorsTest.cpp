@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace ArboletTests {
+namespace ArboletTests::StandardDecoratorsTest {
 namespace {
 
 using Arbolet::Core::BehaviourTree;
@@ -449,4 +449,4 @@ TEST(StandardDecorators, Summaries) {
 }
 
 } // namespace
-} // namespace ArboletTests
+} // namespace ArboletTests::StandardDecoratorsTest

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace ArboletTests {
+namespace ArboletTests::StandardTasksTest {
 namespace {
 
 using Arbolet::Core::BehaviourTree;
@@ -417,4 +417,4 @@ TEST(ArboletUtilities, TypeNames) {
 }
 
 } // namespace
-} // namespace ArboletTests
+} // namespace ArboletTests::StandardTasksTest

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace FsmTests {
+namespace FsmTests::FsmDependenciesTest {
 namespace {
 
 using namespace Ecs::Fsm;
@@ -332,4 +332,4 @@ TEST_F(BlackboardValuesTest, EachFinderAndItsEmptySet) {
 }
 
 } // namespace
-} // namespace FsmTests
+} // namespace FsmTests::FsmDependenciesTest

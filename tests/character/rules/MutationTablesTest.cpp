@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+namespace MutationTablesTest {
 namespace {
 
 using namespace Ecs::Umpire;
@@ -154,3 +155,5 @@ TEST(ShippedMutations, LevelsHaveProductsAndBranchesNameKnownMutations) {
 }
 
 } // namespace
+
+} // namespace MutationTablesTest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace AutoAttackTest {
 namespace {
 
 using namespace AutoAttackTests;
@@ -162,3 +163,5 @@ TEST_F(AutoAttack, AnUnusableWeaponIsToldOncePerPress) {
 }
 
 } // namespace
+
+} // namespace AutoAttackTest

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+namespace CooldownTest {
 namespace {
 
 using namespace AutoAttackTests;
@@ -80,3 +81,5 @@ TEST_F(Cooldown, AnAttackerDestroyedMidAttackTakesNoCooldown) {
 }
 
 } // namespace
+
+} // namespace CooldownTest

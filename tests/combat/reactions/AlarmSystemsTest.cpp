@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace AlarmSystemsTest {
 namespace {
 
 using namespace ReactionTests;
@@ -125,3 +126,5 @@ TEST_F(Alarms, FollowersLearnWhomTheirSeniorAttacked) {
 }
 
 } // namespace
+
+} // namespace AlarmSystemsTest

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace AnalyticsSystemTest {
 namespace {
 
 using namespace ReactionTests;
@@ -66,3 +67,5 @@ TEST_F(Analytics, OthersFightsAndHitsOnThePlayersTeamAreNotReported) {
 }
 
 } // namespace
+
+} // namespace AnalyticsSystemTest

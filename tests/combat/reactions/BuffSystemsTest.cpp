@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace BuffSystemsTest {
 namespace {
 
 using namespace ReactionTests;
@@ -218,3 +219,5 @@ TEST_F(Buffs, NoFearNoCooldown) {
 }
 
 } // namespace
+
+} // namespace BuffSystemsTest

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+namespace ChainAllocationTest {
 namespace {
 
 using namespace ReactionTests;
@@ -85,3 +86,5 @@ TEST(ChainAllocation, FiftyHitsAFrameAllocateNothingAfterWarmUp) {
 }
 
 } // namespace
+
+} // namespace ChainAllocationTest

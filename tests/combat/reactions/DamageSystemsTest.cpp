@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace DamageSystemsTest {
 namespace {
 
 using namespace ReactionTests;
@@ -260,3 +261,5 @@ TEST_F(Damage, AHitOnThePlayerFailsItsRunningInterruptibleCommands) {
 }
 
 } // namespace
+
+} // namespace DamageSystemsTest

@@ -30,6 +30,7 @@
 
 #include <vector>
 
+namespace ProjectileFightTest {
 namespace {
 
 using namespace ReactionTests;
@@ -171,3 +172,5 @@ TEST_F(ProjectileFight, AFrostBombHurtsAndSlowsTheTwoCreaturesInItsCircleForTwoS
 }
 
 } // namespace
+
+} // namespace ProjectileFightTest

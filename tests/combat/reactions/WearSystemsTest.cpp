@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace WearSystemsTest {
 namespace {
 
 using namespace ReactionTests;
@@ -104,3 +105,5 @@ TEST_F(Wear, AnEmptyHandOrATrapWearsNoWeapon) {
 }
 
 } // namespace
+
+} // namespace WearSystemsTest

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace CombatSceneTests {
+namespace CombatSceneTests::CombatFightTest {
 namespace {
 
 using namespace Ecs::Combat;
@@ -151,4 +151,4 @@ TEST(CombatFight, AMissileShowsItsPathThenHitsItsTargetAndFliesOnUntilCleared) {
 }
 
 } // namespace
-} // namespace CombatSceneTests
+} // namespace CombatSceneTests::CombatFightTest

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace CombatSceneTests {
+namespace CombatSceneTests::CombatPoolTest {
 namespace {
 
 using namespace Ecs::Combat;
@@ -142,4 +142,4 @@ TEST_F(CombatPool, PrewarmingLeavesOneObjectOfEveryNameTheTableShows) {
 }
 
 } // namespace
-} // namespace CombatSceneTests
+} // namespace CombatSceneTests::CombatPoolTest

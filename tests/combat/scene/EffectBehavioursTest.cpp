@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace CombatSceneTests {
+namespace CombatSceneTests::EffectBehavioursTest {
 namespace {
 
 using namespace Ecs::Combat;
@@ -196,4 +196,4 @@ TEST(EffectBehaviours, ATimerOfNoLengthEndsAtOnce) {
 }
 
 } // namespace
-} // namespace CombatSceneTests
+} // namespace CombatSceneTests::EffectBehavioursTest

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace CombatSceneTests {
+namespace CombatSceneTests::FlightBehavioursTest {
 namespace {
 
 using namespace Ecs::Combat;
@@ -274,4 +274,4 @@ TEST(GrenadeWithCountdownFlight, TheRingWaitsWhereAndAsLongAsTheThrowLands) {
 }
 
 } // namespace
-} // namespace CombatSceneTests
+} // namespace CombatSceneTests::FlightBehavioursTest

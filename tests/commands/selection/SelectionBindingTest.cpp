@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-namespace SelectionTest {
+namespace SelectionTest::SelectionBindingTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -91,4 +91,4 @@ TEST_F(SceneBindings, TheDragHandlerListensFromTheKernelsStartToItsEnd) {
 }
 
 } // namespace
-} // namespace SelectionTest
+} // namespace SelectionTest::SelectionBindingTest

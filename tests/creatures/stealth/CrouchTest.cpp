@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace CrouchTest {
 namespace {
 
 using namespace StealthTests;
@@ -155,3 +156,5 @@ TEST_F(Crouch, AutomaticCrouchWhileAWaryCreatureOfAnotherTeamKnowsThePlayer) {
 }
 
 } // namespace
+
+} // namespace CrouchTest

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace PlayerAwarenessTest {
 namespace {
 
 using namespace StealthTests;
@@ -160,3 +161,5 @@ TEST_F(PlayerAwareness, NothingHappensWithoutAPlayer) {
 }
 
 } // namespace
+
+} // namespace PlayerAwarenessTest

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+namespace StealthAllocationTest {
 namespace {
 
 using namespace StealthTests;
@@ -63,3 +64,5 @@ TEST(StealthAllocation, ASteadyFrameAllocatesNothing) {
 }
 
 } // namespace
+
+} // namespace StealthAllocationTest

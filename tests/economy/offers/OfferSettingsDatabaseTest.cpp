@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace OfferSettingsDatabaseTest {
 namespace {
 
 using namespace Ui::Offers::Database;
@@ -273,3 +274,5 @@ TEST(OfferSettingsReader, TheShippedTableLoads) {
 }
 
 } // namespace
+
+} // namespace OfferSettingsDatabaseTest

@@ -13,6 +13,7 @@
 #include <concepts>
 #include <string>
 
+namespace TradeIdsTest {
 namespace {
 
 using namespace Trade;
@@ -138,3 +139,5 @@ TEST(TradeIdsTest, KeyValues) {
 }
 
 } // namespace
+
+} // namespace TradeIdsTest

@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+namespace BuildingContextTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -299,3 +300,5 @@ TEST(BuildingComponents, TryRemoveOfAMissingComponentIsFalse) {
 }
 
 } // namespace
+
+} // namespace BuildingContextTest

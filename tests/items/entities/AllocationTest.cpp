@@ -12,6 +12,7 @@
 
 #include <vector>
 
+namespace AllocationTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -97,3 +98,5 @@ TEST(TransferAllocations, MovesRoomAndCountsAllocateNothingAfterWarmUp) {
 }
 
 } // namespace
+
+} // namespace AllocationTest

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace BreakReactionsTest {
 namespace {
 
 using namespace ItemLayer;
@@ -220,3 +221,5 @@ TEST_F(Breaking, TheEquippedWeaponIsTheFirstCellOfItsKindsContainerAndAMissingCo
 }
 
 } // namespace
+
+} // namespace BreakReactionsTest

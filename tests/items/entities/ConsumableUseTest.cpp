@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace ConsumableUseTest {
 namespace {
 
 using namespace ItemLayer;
@@ -214,3 +215,5 @@ TEST_F(Using, AMedicineUsedByACharacterIsReported) {
 }
 
 } // namespace
+
+} // namespace ConsumableUseTest

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+namespace DurabilitySystemsTest {
 namespace {
 
 using namespace ItemLayer;
@@ -153,3 +154,5 @@ TEST_F(Wear, ATriggerOfAnotherCharacterStartsNoCountdown) {
 }
 
 } // namespace
+
+} // namespace DurabilitySystemsTest

@@ -14,6 +14,7 @@
 
 #include <string>
 
+namespace EquipmentProviderTest {
 namespace {
 
 using namespace ItemLayer;
@@ -116,3 +117,5 @@ TEST_F(EquipmentProviderTest, TheQuickSlotIsTheBeltsFirstCellAndAMissingBeltIsNa
 }
 
 } // namespace
+
+} // namespace EquipmentProviderTest

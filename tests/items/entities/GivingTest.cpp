@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace GivingTest {
 namespace {
 
 using namespace GivingWorld;
@@ -173,3 +174,5 @@ TEST(Giving, AnUnknownItemFailsBeforeAnythingChanges) {
 }
 
 } // namespace
+
+} // namespace GivingTest

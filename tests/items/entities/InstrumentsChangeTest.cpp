@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace InstrumentsChangeTest {
 namespace {
 
 using namespace ItemLayer;
@@ -134,3 +135,5 @@ TEST_F(Instruments, ABagOnThePlayersSpineQueuesItsBuffsAndAPocketTakesThemOff) {
 }
 
 } // namespace
+
+} // namespace InstrumentsChangeTest

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+namespace ItemDestructorsTest {
 namespace {
 
 using namespace ItemLayer;
@@ -194,3 +195,5 @@ TEST_F(Destructors, TheDestroySoundPlaysOnlyWhileTheMainWindowIsCurrent) {
 }
 
 } // namespace
+
+} // namespace ItemDestructorsTest

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace MailboxTest {
 namespace {
 
 using namespace GivingWorld;
@@ -288,3 +289,5 @@ TEST(Mailbox, AnUnreadableRecordStartsEmptyAndIsKeptAside) {
 }
 
 } // namespace
+
+} // namespace MailboxTest

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+namespace BindingsTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -68,3 +69,5 @@ TEST(InventoryBindings, TheLibrarysInstallersAndSignalDeclarationAddNothing) {
 }
 
 } // namespace
+
+} // namespace BindingsTest

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+namespace CellModelTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -24,12 +25,16 @@ private:
 };
 
 } // namespace
+} // namespace CellModelTest
 
 namespace Support::Items {
-INSTANTIATE_TYPED_TEST_SUITE_P(CellModel, CellContract, ::testing::Types<CellModelMaker>);
+INSTANTIATE_TYPED_TEST_SUITE_P(CellModel, CellContract, ::testing::Types<CellModelTest::CellModelMaker>);
 }
 
+namespace CellModelTest {
 namespace {
+
+using namespace Zelk::Storekeeper;
 
 TEST(CellModel, ReadsTheDefaultIdUntilFilledAndNoneOnceEmptied) {
     CellModel cell(CellId(3), ContainerId(101), 2);
@@ -78,3 +83,4 @@ TEST(CellModel, SwapWithItselfChangesNothing) {
 }
 
 } // namespace
+} // namespace CellModelTest

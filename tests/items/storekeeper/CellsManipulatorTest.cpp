@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace CellsManipulatorTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -218,3 +219,5 @@ TEST(ContainerManipulator, FindsAndEmptiness) {
 }
 
 } // namespace
+
+} // namespace CellsManipulatorTest

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+namespace IdsTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -122,3 +123,5 @@ TEST(Items, StackableFromTwo) {
 }
 
 } // namespace
+
+} // namespace IdsTest

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+namespace ItemDatabasesTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -107,3 +108,5 @@ TEST(ItemExtensionInstancesDatabase, AddReplacesByInstanceNumberAndRemoveIgnores
 }
 
 } // namespace
+
+} // namespace ItemDatabasesTest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace RandomRunTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -84,3 +85,5 @@ TEST(InventoryRandomRun, KeepsCellsValidAndTotalsExact) {
 }
 
 } // namespace
+
+} // namespace RandomRunTest

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace StackManipulatorTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -363,3 +364,5 @@ TEST_F(StackManipulatorTest, TheCellsMemberWorksInListOrderAcrossContainers) {
 }
 
 } // namespace
+
+} // namespace StackManipulatorTest

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+namespace StoresAndFiltersTest {
 namespace {
 
 using namespace Zelk::Storekeeper;
@@ -153,3 +154,5 @@ TEST(DefaultDropItemToEarthHandler, ClearsTheCellWhateverDropSays) {
 }
 
 } // namespace
+
+} // namespace StoresAndFiltersTest

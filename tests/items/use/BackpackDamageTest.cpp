@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+namespace BackpackDamageTest {
 namespace {
 
 using namespace ItemLayer;
@@ -363,3 +364,5 @@ TEST_F(Backpacks, OnlyTheBackpackContainerIsWatched) {
 }
 
 } // namespace
+
+} // namespace BackpackDamageTest

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+namespace DismantleProcessorTest {
 namespace {
 
 using namespace ItemLayer;
@@ -254,3 +255,5 @@ TEST_F(Dismantling, OnlyABrokenRepairableItemIsRepairable) {
 }
 
 } // namespace
+
+} // namespace DismantleProcessorTest

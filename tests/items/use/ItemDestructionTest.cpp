@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+namespace ItemDestructionTest {
 namespace {
 
 using namespace ItemLayer;
@@ -273,3 +274,5 @@ TEST_F(Confirming, AnItemWithoutARowOpensNoPopupAndTheNextOneOpens) {
 }
 
 } // namespace
+
+} // namespace ItemDestructionTest

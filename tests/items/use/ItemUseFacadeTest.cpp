@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+namespace ItemUseFacadeTest {
 namespace {
 
 using namespace ItemLayer;
@@ -235,3 +236,5 @@ TEST_F(Facade, TheOtherActionsGoToTheirProviders) {
 }
 
 } // namespace
+
+} // namespace ItemUseFacadeTest

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+namespace RepairProcessorTest {
 namespace {
 
 using namespace ItemLayer;
@@ -308,3 +309,5 @@ TEST_F(Repairing, ItemsToRepairAreBrokenRepairableOnesInCarriedEquippedAndChestC
 }
 
 } // namespace
+
+} // namespace RepairProcessorTest

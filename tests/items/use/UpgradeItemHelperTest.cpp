@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace UpgradeItemHelperTest {
 namespace {
 
 using namespace ItemLayer;
@@ -181,3 +182,5 @@ TEST_F(UpgradingItems, TheFlagIsSetByTheFirstUpgradableOwnedItemAndClearedWhenNo
 }
 
 } // namespace
+
+} // namespace UpgradeItemHelperTest

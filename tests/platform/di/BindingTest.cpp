@@ -9,6 +9,7 @@
 
 #include <string>
 
+namespace BindingTest {
 namespace {
 
 using namespace DiProbes;
@@ -317,3 +318,5 @@ TEST(BindingTest, DumpListsBindingsInOrderWithContractsClassAndLifetime) {
 }
 
 } // namespace
+
+} // namespace BindingTest

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+namespace DeductionTest {
 namespace {
 
 using namespace DiProbes;
@@ -356,3 +357,5 @@ static_assert(!Di::Bindable<Ambiguous>, "two constructors of one length the cont
 static_assert(Di::Detail::ParameterCount<Settings>() == 0, "an aggregate is value-initialised");
 
 } // namespace
+
+} // namespace DeductionTest

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+namespace InstallerTest {
 namespace {
 
 using namespace DiProbes;
@@ -103,3 +104,5 @@ TEST(InstallerTest, ProjectTemplateBuildsItsInstallersInOrder) {
 }
 
 } // namespace
+
+} // namespace InstallerTest

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+namespace KernelTest {
 namespace {
 
 using namespace DiProbes;
@@ -181,3 +182,5 @@ TEST_F(KernelTest, ExplicitDisposeRunsAllThenReportsTheFirstFailure) {
 }
 
 } // namespace
+
+} // namespace KernelTest

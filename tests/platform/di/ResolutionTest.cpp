@@ -7,6 +7,7 @@
 
 #include <string>
 
+namespace ResolutionTest {
 namespace {
 
 using namespace DiProbes;
@@ -227,3 +228,5 @@ TEST(ResolutionTest, ConsumersReceiveTheirOwnContainerAndBus) {
 }
 
 } // namespace
+
+} // namespace ResolutionTest

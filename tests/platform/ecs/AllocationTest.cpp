@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace AllocationTest {
 namespace {
 
 using namespace TestEcs;
@@ -113,3 +114,5 @@ TEST(Allocation, KeysThatComeAndGoForGoodAllocateNothingAfterWarmUp) {
 }
 
 } // namespace
+
+} // namespace AllocationTest

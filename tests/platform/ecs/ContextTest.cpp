@@ -8,6 +8,7 @@
 
 #include <vector>
 
+namespace ContextTest {
 namespace {
 
 using namespace TestEcs;
@@ -116,3 +117,5 @@ TEST(Context, BadContextInfoAndMatchersAreRefused) {
 }
 
 } // namespace
+
+} // namespace ContextTest

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+namespace EntityIndexTest {
 namespace {
 
 using namespace TestEcs;
@@ -360,3 +361,5 @@ TEST(EntityIndex, ChangingASetWhileWalkingItIsCaughtInDebugBuilds) {
 #endif
 
 } // namespace
+
+} // namespace EntityIndexTest

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace EntityTest {
 namespace {
 
 using namespace TestEcs;
@@ -189,3 +190,5 @@ TEST(Entity, FlagsShareOneObjectThatIsNeverPooled) {
 }
 
 } // namespace
+
+} // namespace EntityTest

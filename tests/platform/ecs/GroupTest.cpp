@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+namespace GroupTest {
 namespace {
 
 using namespace TestEcs;
@@ -214,3 +215,5 @@ TEST(GroupWalk, RefusesComponentsTheGroupDoesNotRequireOrOfAnotherClass) {
 }
 
 } // namespace
+
+} // namespace GroupTest

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace LayoutTest {
 namespace {
 
 using namespace TestEcs;
@@ -141,3 +142,5 @@ TEST(Layout, APoolGivesObjectsOfAnotherSizeTheirOwnMemory) {
 }
 
 } // namespace
+
+} // namespace LayoutTest

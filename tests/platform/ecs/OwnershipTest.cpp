@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+namespace OwnershipTest {
 namespace {
 
 using namespace TestEcs;
@@ -212,3 +213,5 @@ TEST(EntityRefList, HoldsAnEntityAddedDestroyedUntilCleared) {
 }
 
 } // namespace
+
+} // namespace OwnershipTest

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace PreconditionTest {
 namespace {
 
 using namespace TestEcs;
@@ -52,3 +53,5 @@ TEST_F(Precondition, UncheckedComponentSlotReadsStayInRange) {
 }
 
 } // namespace
+
+} // namespace PreconditionTest

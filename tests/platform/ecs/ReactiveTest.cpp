@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace ReactiveTest {
 namespace {
 
 using namespace TestEcs;
@@ -209,3 +210,5 @@ TEST(ReactiveSystem, WatchesAContextOfAnotherContainer) {
 }
 
 } // namespace
+
+} // namespace ReactiveTest

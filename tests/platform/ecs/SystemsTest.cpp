@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace SystemsTest {
 namespace {
 
 using namespace TestEcs;
@@ -79,3 +80,5 @@ TEST(Feature, DeactivatesClearsAndActivatesReactiveSystemsAlsoNested) {
 }
 
 } // namespace
+
+} // namespace SystemsTest

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+namespace HttpClientTest {
 namespace {
 
 using Platform::Http::EHttpError;
@@ -306,3 +307,5 @@ TEST(HttpClient, DownloadsIntoTheDataFolderWithProgress) {
 }
 
 } // namespace
+
+} // namespace HttpClientTest

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace UrlTest {
 namespace {
 
 using namespace Platform::Http;
@@ -76,3 +77,5 @@ TEST(Url, RefusesAddressesThatDoNotParse) {
 }
 
 } // namespace
+
+} // namespace UrlTest

@@ -32,6 +32,7 @@ __attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p
 __attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 __attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
+namespace AllocationTest {
 namespace {
 
 using namespace Support::Physics;
@@ -66,3 +67,5 @@ TEST(AllocationTest, QueriesAndContactStepsAfterWarmUpAllocateNothing) {
 }
 
 } // namespace
+
+} // namespace AllocationTest

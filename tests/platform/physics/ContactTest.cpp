@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace ContactTest {
 namespace {
 
 using namespace Support::Physics;
@@ -147,3 +148,5 @@ TEST_F(ContactTest, AReceiverThatDestroysItsTriggerWhileToldIsSafe) {
 }
 
 } // namespace
+
+} // namespace ContactTest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace LayerTableTest {
 namespace {
 
 using namespace Support::Physics;
@@ -131,3 +132,5 @@ TEST(ColliderDescriptionTest, RejectsBadEntriesWithTheFileName) {
 }
 
 } // namespace
+
+} // namespace LayerTableTest

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+namespace QueryTest {
 namespace {
 
 using namespace Support::Physics;
@@ -323,3 +324,5 @@ TEST(FakePhysicsTest, CountsQueriesAndServesAForcedAnswerOnce) {
 }
 
 } // namespace
+
+} // namespace QueryTest

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+namespace ShapeTest {
 namespace {
 
 using namespace Support::Physics;
@@ -177,3 +178,5 @@ TEST(SceneObjectVersionTest, GrowsForTheSubtreeOnTransformActiveAndParentChanges
 }
 
 } // namespace
+
+} // namespace ShapeTest

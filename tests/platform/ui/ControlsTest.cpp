@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace ControlsTest {
 namespace {
 
 using Platform::Vector2;
@@ -72,3 +73,5 @@ TEST_F(ControlsTest, AScrollViewStartsAtTheTopAndDragsWithinItsContent) {
 }
 
 } // namespace
+
+} // namespace ControlsTest

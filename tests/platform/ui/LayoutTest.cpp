@@ -2,6 +2,7 @@
 
 #include "platform/ui/Layout.h"
 
+namespace LayoutTest {
 namespace {
 
 using Platform::Vector2;
@@ -116,3 +117,5 @@ TEST_F(LayoutTest, AFitterTakesThePreferredSizeAtTheEndOfTheFrame) {
 }
 
 } // namespace
+
+} // namespace LayoutTest

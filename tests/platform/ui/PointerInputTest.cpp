@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace PointerInputTest {
 namespace {
 
 using Platform::Vector2;
@@ -205,3 +206,5 @@ TEST_F(PointerInputTest, TogglesOfAGroupKeepOneOnAndSlidersClamp) {
 }
 
 } // namespace
+
+} // namespace PointerInputTest

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+namespace TemplateTest {
 namespace {
 
 using namespace Platform::Ui;
@@ -82,3 +83,5 @@ TEST_F(TemplateTest, ABadTemplateIsRefusedWithItsName) {
 }
 
 } // namespace
+
+} // namespace TemplateTest

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 
+namespace TextTest {
 namespace {
 
 using Platform::Vector2;
@@ -89,3 +90,5 @@ TEST_F(TextTest, TheLinkUnderAPointGivesItsId) {
 }
 
 } // namespace
+
+} // namespace TextTest

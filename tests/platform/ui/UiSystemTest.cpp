@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace UiSystemTest {
 namespace {
 
 using Platform::Engine::SceneObject;
@@ -213,3 +214,5 @@ TEST_F(UiSystemLayoutTest, AGroupOutsideEveryCanvasWaitsForOne) {
 }
 
 } // namespace
+
+} // namespace UiSystemTest

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace ConvoyAnalyticsSystemsTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -117,3 +118,5 @@ TEST(ConvoyAnalyticsSystemsTest, AResultTypeReplacedWithTheSameValueIsSentAgain)
 }
 
 } // namespace
+
+} // namespace ConvoyAnalyticsSystemsTest

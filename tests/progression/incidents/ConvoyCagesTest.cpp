@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace ConvoyCagesTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -228,3 +229,5 @@ TEST(ConvoyCagesTest, TheSpawnsTakeTheTeamsOfTheirRows) {
 }
 
 } // namespace
+
+} // namespace ConvoyCagesTest

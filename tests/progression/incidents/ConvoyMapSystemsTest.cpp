@@ -19,6 +19,7 @@
 
 #include <string>
 
+namespace ConvoyMapSystemsTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -197,3 +198,5 @@ TEST(ConvoyMapSystemsTest, AMapWithoutTheConvoyLocationIsLeftAlone) {
 }
 
 } // namespace
+
+} // namespace ConvoyMapSystemsTest

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ConvoyTests {
+namespace ConvoyTests::ConvoyPopupsTest {
 namespace {
 
 using namespace Ui::Popup;
@@ -247,4 +247,4 @@ TEST(ScientistResetQuestActionSystemTest, AfterATaskInTheConvoyLocationTheGiverO
 }
 
 } // namespace
-} // namespace ConvoyTests
+} // namespace ConvoyTests::ConvoyPopupsTest

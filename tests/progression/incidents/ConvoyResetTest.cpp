@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+namespace ConvoyResetTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -188,3 +189,5 @@ TEST(ConvoyResetTest, OtherScenesAndOtherStatesLeaveThePlayersPlace) {
 }
 
 } // namespace
+
+} // namespace ConvoyResetTest

@@ -16,6 +16,7 @@
 
 #include <string>
 
+namespace IncidentContextExtensionsTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -127,3 +128,5 @@ TEST(IncidentContextExtensionsTest, AnAttackThatIsNotLostOpensTheMutantAttackWin
 }
 
 } // namespace
+
+} // namespace IncidentContextExtensionsTest

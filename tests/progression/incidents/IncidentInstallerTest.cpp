@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace IncidentInstallerTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -94,3 +95,5 @@ TEST(IncidentInstallerTest, EveryRowIsAnIncidentEntityAtStartAndTheRecordSurvive
 }
 
 } // namespace
+
+} // namespace IncidentInstallerTest

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+namespace IncidentLifecycleTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -439,3 +440,5 @@ TEST(IncidentLifecycleTest, UnloadingALocationUnlinksOnlyCooledIncidents) {
 }
 
 } // namespace
+
+} // namespace IncidentLifecycleTest

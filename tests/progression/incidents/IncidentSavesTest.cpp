@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 
+namespace IncidentSavesTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -322,3 +323,5 @@ TEST_F(IncidentSavesTest, AnOlderRecordMissingFieldsAndAnEntryOfAGoneIncidentAre
 }
 
 } // namespace
+
+} // namespace IncidentSavesTest

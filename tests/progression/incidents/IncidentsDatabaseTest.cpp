@@ -10,6 +10,7 @@
 
 #include <string>
 
+namespace IncidentsDatabaseTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -191,3 +192,5 @@ TEST(IncidentsDatabaseTest, TheStateHelpersCountStartedInProgressAndDroppedActiv
 }
 
 } // namespace
+
+} // namespace IncidentsDatabaseTest

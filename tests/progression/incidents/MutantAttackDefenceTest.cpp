@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+namespace MutantAttackDefenceTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -245,3 +246,5 @@ TEST(MutantAttackTimeFailSystemTest, OnlyTheFirstAttackOfAFrameAndOnlyMutantAtta
 }
 
 } // namespace
+
+} // namespace MutantAttackDefenceTest

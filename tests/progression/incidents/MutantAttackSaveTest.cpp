@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+namespace MutantAttackSaveTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -154,3 +155,5 @@ TEST_F(MutantAttackSaveTest, MalformedCountsPairUpToTheShorterListAndKeepTheFirs
 }
 
 } // namespace
+
+} // namespace MutantAttackSaveTest

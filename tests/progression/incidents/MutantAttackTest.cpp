@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+namespace MutantAttackTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -391,3 +392,5 @@ TEST(MutantAttackTest, ASpawnGroupIdIsItsName) {
 }
 
 } // namespace
+
+} // namespace MutantAttackTest

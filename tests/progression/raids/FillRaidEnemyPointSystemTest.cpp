@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+namespace FillRaidEnemyPointSystemTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -123,3 +124,5 @@ TEST_F(PointScene, WithoutAPresetEveryPointStaysBlocked) {
 }
 
 } // namespace
+
+} // namespace FillRaidEnemyPointSystemTest

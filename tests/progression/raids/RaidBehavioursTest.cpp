@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+namespace RaidBehavioursTest {
 namespace {
 
 using namespace Ecs::Raids;
@@ -112,3 +113,5 @@ TEST(HumanPoseGrabberBehaviour, SkipsFingerBonesWithTheirChildrenAndDropsTheFirs
 }
 
 } // namespace
+
+} // namespace RaidBehavioursTest

@@ -46,6 +46,7 @@
 #include <stdexcept>
 #include <string>
 
+namespace RaidCampContentTest {
 namespace {
 
 using namespace Ecs::Raids;
@@ -218,3 +219,5 @@ TEST_F(RaidCamp, ThePointsFillTheAlarmSpawnsAndSpeaksAndTheHostIsOrderedAtItsLev
 }
 
 } // namespace
+
+} // namespace RaidCampContentTest

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+namespace RaidLocationSystemsTest {
 namespace {
 
 using namespace Ecs::Raids;
@@ -375,3 +376,5 @@ TEST(RaidInventoryController, TakingThreeOfFiveCansGivesThreeAndThePlayersContai
 }
 
 } // namespace
+
+} // namespace RaidLocationSystemsTest

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace RaidPanelSystemsTest {
 namespace {
 
 using namespace Ecs::Raids;
@@ -127,3 +128,5 @@ TEST(RaidPanelPresenter, OpensOnlyWhileActiveAndDisposeResetsEveryValue) {
 }
 
 } // namespace
+
+} // namespace RaidPanelSystemsTest

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace RaidPlannersTest {
 namespace {
 
 using namespace Ecs::Raids;
@@ -112,3 +113,5 @@ TEST_F(RaidPlanners, TheAlarmAndSignalStatesActOnTheActionsStructure) {
 }
 
 } // namespace
+
+} // namespace RaidPlannersTest

@@ -28,6 +28,7 @@
 #include <set>
 #include <string>
 
+namespace RaidPresetsTest {
 namespace {
 
 using namespace Ecs::Raids;
@@ -237,3 +238,5 @@ TEST(RaidCurrentCleaner, LeavingTheLocationEndsTheEntryButKeepsIt) {
 }
 
 } // namespace
+
+} // namespace RaidPresetsTest

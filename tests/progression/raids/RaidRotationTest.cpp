@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace RaidRotationTest {
 namespace {
 
 using namespace Ecs::Raids;
@@ -295,3 +296,5 @@ TEST_F(RaidRotationTest, WithoutAQueueTheChangeDoesNothing) {
 }
 
 } // namespace
+
+} // namespace RaidRotationTest

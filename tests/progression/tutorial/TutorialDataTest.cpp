@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+namespace TutorialDataTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -94,3 +95,5 @@ TEST(TutorialId, ComparesHashesAndReadsAsItsText) {
 }
 
 } // namespace
+
+} // namespace TutorialDataTest

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace TutorialDatabaseTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -74,3 +75,5 @@ TEST(TutorialDatabase, TheListIsTheDatabasesOwnCopy) {
 }
 
 } // namespace
+
+} // namespace TutorialDatabaseTest

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace TutorialStepsDataTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -340,3 +341,5 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
 }
 
 } // namespace
+
+} // namespace TutorialStepsDataTest

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+namespace GdprTest {
 namespace {
 
 using namespace std::chrono_literals;
@@ -242,3 +243,5 @@ TEST(GdprWebProvider, TheBaseAddressTakesThePathWithoutADoubleSlash) {
 }
 
 } // namespace
+
+} // namespace GdprTest

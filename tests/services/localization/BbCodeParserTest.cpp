@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace BbCodeParserTest {
 namespace {
 
 using namespace Orvantis::Languages::BbCode;
@@ -263,3 +264,5 @@ TEST(BbFormatter, ReentrantCallsFromAProviderAreRefused) {
 }
 
 } // namespace
+
+} // namespace BbCodeParserTest

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace LocalizationServiceTest {
 namespace {
 
 using namespace Zelk::Localization;
@@ -352,3 +353,5 @@ TEST_F(ChangeSequence, ADisposedHandlerFinishesNoWaitingChange) {
 }
 
 } // namespace
+
+} // namespace LocalizationServiceTest

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace LocalizedBehavioursTest {
 namespace {
 
 using namespace Zelk::Localization;
@@ -346,3 +347,5 @@ TEST(Installer, TheProjectStartsInTheDetectedLanguage) {
 }
 
 } // namespace
+
+} // namespace LocalizedBehavioursTest

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+namespace TextFormatterStartTest {
 namespace {
 
 using namespace Zelk::BbCode;
@@ -40,3 +41,5 @@ TEST_F(BootedTexts, TheProviderAsksTheSubProvidersInBindingOrder) {
 }
 
 } // namespace
+
+} // namespace TextFormatterStartTest

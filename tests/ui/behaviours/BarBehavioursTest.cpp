@@ -8,6 +8,7 @@
 
 #include <limits>
 
+namespace BarBehavioursTest {
 namespace {
 
 using namespace Ui::Behaviours;
@@ -133,3 +134,5 @@ TEST_F(Bars, ABattleCharacteristicShowsNoDecimals) {
 }
 
 } // namespace
+
+} // namespace BarBehavioursTest

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+namespace DecorationBehavioursTest {
 namespace {
 
 using namespace Ui::Behaviours;
@@ -187,3 +188,5 @@ TEST_F(Blink, HitsColourFlashAndScale) {
 }
 
 } // namespace
+
+} // namespace DecorationBehavioursTest

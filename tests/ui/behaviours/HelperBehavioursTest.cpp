@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace HelperBehavioursTest {
 namespace {
 
 using namespace Ui::Behaviours;
@@ -63,3 +64,5 @@ TEST_F(Helpers, TheImageTakesItsSystemsColour) {
 }
 
 } // namespace
+
+} // namespace HelperBehavioursTest

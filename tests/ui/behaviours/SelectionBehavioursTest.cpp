@@ -10,6 +10,7 @@
 
 #include <vector>
 
+namespace SelectionBehavioursTest {
 namespace {
 
 using namespace Ui::Behaviours;
@@ -187,3 +188,5 @@ TEST_F(Selection, ClicksAfterTheSelectorIsGoneReachNothing) {
 }
 
 } // namespace
+
+} // namespace SelectionBehavioursTest

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+namespace ListenerSystemsTest {
 namespace {
 
 using namespace Ecs::Duderos;
@@ -367,3 +368,5 @@ TEST_F(Resolvers, AColourIdReachesColourWidgetsOneFrameLaterAndIconsTheSameFrame
 }
 
 } // namespace
+
+} // namespace ListenerSystemsTest

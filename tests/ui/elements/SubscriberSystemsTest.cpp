@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace SubscriberSystemsTest {
 namespace {
 
 using namespace Ecs::Duderos;
@@ -247,3 +248,5 @@ TEST_F(Frame, BothSceneOrdersDecideWhenAnInputMadeByACallbackIsSeen) {
 }
 
 } // namespace
+
+} // namespace SubscriberSystemsTest

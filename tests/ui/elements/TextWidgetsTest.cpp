@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace TextWidgetsTest {
 namespace {
 
 using namespace Ecs::Duderos;
@@ -288,3 +289,5 @@ TEST_F(Panel, ALocalizedTimerShowsItsCaption) {
 }
 
 } // namespace
+
+} // namespace TextWidgetsTest

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+namespace AddressesTest {
 namespace {
 
 using namespace Support::Guidance;
@@ -205,3 +206,5 @@ TEST_F(Addresses, AnUnknownTypeOrEnumerationNameFailsClearly) {
 }
 
 } // namespace
+
+} // namespace AddressesTest

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace AllocationTest {
 namespace {
 
 using namespace Support::Guidance;
@@ -78,3 +79,5 @@ TEST(GuidanceLineAllocations, SetPathAllocatesNothingOnceEachLengthIsPooled) {
 }
 
 } // namespace
+
+} // namespace AllocationTest

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+namespace DestinationTest {
 namespace {
 
 using namespace Support::Guidance;
@@ -147,3 +148,5 @@ TEST_F(Destinations, AnExitInThePlayersRoomCostsNothingAndNoExitsFindNothing) {
 }
 
 } // namespace
+
+} // namespace DestinationTest

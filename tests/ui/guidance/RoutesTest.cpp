@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+namespace RoutesTest {
 namespace {
 
 using namespace Support::Guidance;
@@ -213,3 +214,5 @@ TEST_F(Routes, ARouteReadAfterTheNextQueryFails) {
 #endif
 
 } // namespace
+
+} // namespace RoutesTest

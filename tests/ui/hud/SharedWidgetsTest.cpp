@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+namespace SharedWidgetsTest {
 namespace {
 
 using namespace Ui::Hud;
@@ -268,3 +269,5 @@ TEST_F(SharedWidgets, AComicsPageFinishesAtOnceAtItsBoostSpeed) {
 }
 
 } // namespace
+
+} // namespace SharedWidgetsTest

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace StatusWidgetsTest {
 namespace {
 
 using namespace Ui::Hud::Behaviours;
@@ -217,3 +218,5 @@ TEST_F(LevelMeter, TheAnimationFadesInThenPunchesAndLightsEachIconInTurn) {
 }
 
 } // namespace
+
+} // namespace StatusWidgetsTest

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace BlueprintsPanelModelsTest {
 namespace {
 
 using namespace StationTests;
@@ -194,3 +195,5 @@ TEST_F(BlueprintsList, WithNothingVisibleNothingIsSelected) {
 }
 
 } // namespace
+
+} // namespace BlueprintsPanelModelsTest

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildStationPanelModelTest {
 namespace {
 
 using namespace StationTests;
@@ -317,3 +318,5 @@ TEST_F(BuildScreen, TheUpgradeControllerOpensTheUpgradeScreenOnlyWhereAnUpgradeM
 }
 
 } // namespace
+
+} // namespace BuildStationPanelModelTest

@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildStationPanelTest {
 namespace {
 
 using namespace StationUiTests;
@@ -206,3 +207,5 @@ TEST_F(BuildPanel, CanBuyForCoinsShowsNoStateAndNoStartButton) {
 }
 
 } // namespace
+
+} // namespace BuildStationPanelTest

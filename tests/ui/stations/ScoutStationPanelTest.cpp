@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+namespace ScoutStationPanelTest {
 namespace {
 
 using namespace StationUiTests;
@@ -437,3 +438,5 @@ TEST_F(ScoutPanel, EachStateGivesTheSlotItsLook) {
 }
 
 } // namespace
+
+} // namespace ScoutStationPanelTest

@@ -53,6 +53,7 @@
 #include <string>
 #include <vector>
 
+namespace StationAdditionalSlotTest {
 namespace {
 
 using namespace StationUiTests;
@@ -509,3 +510,5 @@ TEST_F(SlotOffer, EachOfferTakesTheNextLockedSlotAndItsIcon) {
 }
 
 } // namespace
+
+} // namespace StationAdditionalSlotTest

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+namespace UniqueStationScreenTest {
 namespace {
 
 using namespace StationUiTests;
@@ -262,3 +263,5 @@ TEST_F(UniqueScreen, AStationWithoutAnActiveItemRecipeShowsWithNothingSelectedAn
 }
 
 } // namespace
+
+} // namespace UniqueStationScreenTest

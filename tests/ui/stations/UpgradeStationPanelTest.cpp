@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+namespace UpgradeStationPanelTest {
 namespace {
 
 using namespace StationUiTests;
@@ -302,3 +303,5 @@ TEST_F(UpgradeScreen, AnIngredientCellShowsItsIngredientAndClearsForItsPool) {
 }
 
 } // namespace
+
+} // namespace UpgradeStationPanelTest

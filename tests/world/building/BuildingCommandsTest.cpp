@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+namespace BuildingCommandsTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -292,3 +293,5 @@ TEST_F(Commands, WhatARemovalGivesBack) {
 }
 
 } // namespace
+
+} // namespace BuildingCommandsTest

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingContextMenuTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -252,3 +253,5 @@ TEST_F(Menu, CancelAndRotateWithAndWithoutAPiece) {
 }
 
 } // namespace
+
+} // namespace BuildingContextMenuTest

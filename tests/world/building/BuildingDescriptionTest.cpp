@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingDescriptionTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -392,3 +393,5 @@ TEST_F(Description, TheViewAnimatesInWhenADescriptionStartsAndHidesWhenThePieceG
 }
 
 } // namespace
+
+} // namespace BuildingDescriptionTest

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingFactoryTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -270,3 +271,5 @@ TEST_F(BuildingFactoryTest, GetComponentLooksAtTheViewThenItsFirstChild) {
 }
 
 } // namespace
+
+} // namespace BuildingFactoryTest

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingModeTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -415,3 +416,5 @@ TEST(BuildingMessage, TheKeyGoesToTheWindowsMessageElement) {
 }
 
 } // namespace
+
+} // namespace BuildingModeTest

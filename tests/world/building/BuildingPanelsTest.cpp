@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+namespace BuildingPanelsTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -371,3 +372,5 @@ TEST_F(BuildingWindowScene, ADragOnTheSurfacePansTheCameraThroughTheMachine) {
 }
 
 } // namespace
+
+} // namespace BuildingPanelsTest

@@ -15,6 +15,7 @@
 
 #include <string>
 
+namespace BuildingRemovalTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -150,3 +151,5 @@ TEST_F(Removal, DefaultPlacesAreReadAtStartAndWrittenAtOnce) {
 }
 
 } // namespace
+
+} // namespace BuildingRemovalTest

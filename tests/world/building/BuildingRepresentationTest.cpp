@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingRepresentationTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -217,3 +218,5 @@ TEST_F(Representation, TheGizmoDrawsTheSupportGraphFromTheEarthWhiteThenBlueAndE
 }
 
 } // namespace
+
+} // namespace BuildingRepresentationTest

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingSaveTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -250,3 +251,5 @@ TEST(BuildingSaveBytes, MoreThanTheCountHoldsWritesTheFirst32767WithAnError) {
 }
 
 } // namespace
+
+} // namespace BuildingSaveTest

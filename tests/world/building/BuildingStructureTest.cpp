@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingStructureTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -141,3 +142,5 @@ TEST_F(Structures, WithoutAnOutdoorNothingChangesButAnError) {
 }
 
 } // namespace
+
+} // namespace BuildingStructureTest

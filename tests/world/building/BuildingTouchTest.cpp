@@ -43,6 +43,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingTouchTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -477,3 +478,5 @@ TEST(BuildingWindowRows, ThePanelsStandInTheTableOrderAndEveryOneIsWritten) {
 }
 
 } // namespace
+
+} // namespace BuildingTouchTest

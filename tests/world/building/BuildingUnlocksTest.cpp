@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingUnlocksTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -253,3 +254,5 @@ TEST_F(Upgrade, ThePieceBecomesItsUpgradeInPlace) {
 }
 
 } // namespace
+
+} // namespace BuildingUnlocksTest

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingViewsTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -215,3 +216,5 @@ TEST_F(Destroying, APieceStillPlacedIsTakenOutOfTheOctreeFirst) {
 }
 
 } // namespace
+
+} // namespace BuildingViewsTest

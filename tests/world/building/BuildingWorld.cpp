@@ -8,9 +8,10 @@
 
 namespace Support::Building {
 
-using namespace Ecs::Building;
-
+// The directives stay in the bodies: at namespace scope they would reach the building tests compiled
+// with this file.
 Platform::Di::ObjectTemplate PieceTemplate(bool visualRoot, bool free) {
+    using namespace Ecs::Building;
     return [visualRoot, free](Platform::Engine::SceneObject& root) {
         auto& prefab = root.AddBehaviour<BuildingPrefabBehaviour>();
         prefab._body.Bounds = {{0.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 0.1f}};
@@ -29,7 +30,8 @@ Platform::Di::ObjectTemplate PieceTemplate(bool visualRoot, bool free) {
     };
 }
 
-std::shared_ptr<BuildingsDatabaseAsset> Catalogue() {
+std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> Catalogue() {
+    using namespace Ecs::Building;
     const nlohmann::json document = {
         {"Buildings",
          {{{"Id", "Wall"},
@@ -49,6 +51,7 @@ std::shared_ptr<BuildingsDatabaseAsset> Catalogue() {
 }
 
 BuildingWorld::BuildingWorld() {
+    using namespace Ecs::Building;
     layers.Define(BuildingsLayer, "Buildings");
     layers.Define(KeptLayer, "IgnoreNavmeshNotIgnoreVisible");
     game.InitializeEntityIndices();

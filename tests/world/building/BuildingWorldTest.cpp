@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+namespace BuildingWorldTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -417,3 +418,5 @@ TEST_F(BasePreset, SavingAPresetWritesTheBaseAsVersionZeroKeepingTheDefaultPlace
 }
 
 } // namespace
+
+} // namespace BuildingWorldTest

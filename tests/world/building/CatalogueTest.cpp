@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+namespace CatalogueTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -125,3 +126,5 @@ TEST(BuildingCatalogue, TheShippedCatalogueHasTheFloorWallDoorAndAStation) {
 }
 
 } // namespace
+
+} // namespace CatalogueTest

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+namespace ConstructionCatalogueTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -369,3 +370,5 @@ TEST_F(Catalogue, NoPlayerNoRows) {
 }
 
 } // namespace
+
+} // namespace ConstructionCatalogueTest

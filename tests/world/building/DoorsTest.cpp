@@ -18,6 +18,7 @@
 #include <cmath>
 #include <vector>
 
+namespace DoorsTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -212,3 +213,5 @@ TEST_F(Cuts, AMarkedPieceUpdatesTheGraphsOnceItsDelayIsOver) {
 }
 
 } // namespace
+
+} // namespace DoorsTest

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+namespace GridDrawingTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -246,3 +247,5 @@ TEST_F(SelectionFrame, APieceWithoutABoxIsNotFramed) {
 }
 
 } // namespace
+
+} // namespace GridDrawingTest

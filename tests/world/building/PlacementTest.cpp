@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace PlacementTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -353,3 +354,5 @@ TEST_F(Placement, TheOctreeLetsGoOfItsPiecesWhenTheBuildingWorldEnds) {
 }
 
 } // namespace
+
+} // namespace PlacementTest

@@ -17,6 +17,7 @@
 
 #include <vector>
 
+namespace StationLevelTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -142,3 +143,5 @@ TEST_F(StationLevel, AnEntityGoneBeforeItsModelIsNeverWritten) {
 }
 
 } // namespace
+
+} // namespace StationLevelTest

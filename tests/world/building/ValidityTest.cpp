@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+namespace ValidityTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -337,3 +338,5 @@ TEST_F(Costs, AnUpgradeIsCheckedAsItsOwnEntry) {
 }
 
 } // namespace
+
+} // namespace ValidityTest

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace WallMeshesTest {
 namespace {
 
 using namespace Ecs::Building;
@@ -449,3 +450,5 @@ TEST(WallAuthoring, TheToolsBakeIntoTheTiles) {
 }
 
 } // namespace
+
+} // namespace WallMeshesTest

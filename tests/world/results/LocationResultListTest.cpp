@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace LocationResultListTest {
 namespace {
 
 using namespace Saves;
@@ -131,3 +132,5 @@ TEST(ResultListByKind, TheBaseAndNoKindHaveNoLines) {
 }
 
 } // namespace
+
+} // namespace LocationResultListTest

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+namespace LocationResultsBindingTest {
 namespace {
 
 using namespace Saves;
@@ -138,3 +139,5 @@ TEST(LocationResultsBinding, TheSceneBuildsEveryLineAndEndsTheVisitsSpottings) {
 }
 
 } // namespace
+
+} // namespace LocationResultsBindingTest

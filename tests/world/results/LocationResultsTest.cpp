@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+namespace LocationResultsTest {
 namespace {
 
 using namespace Saves;
@@ -496,3 +497,5 @@ TEST(LocationResultSources, TheCurrentRaidEntryNamesTheHost) {
 }
 
 } // namespace
+
+} // namespace LocationResultsTest

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace BlueprintsTest {
 namespace {
 
 using namespace StationTests;
@@ -302,3 +303,5 @@ TEST(BlueprintContent, RefusesARecipeWithoutALevelOrAResultNamingIt) {
 }
 
 } // namespace
+
+} // namespace BlueprintsTest

@@ -50,6 +50,7 @@
 #include <string>
 #include <vector>
 
+namespace BoostStationBlueprintTest {
 namespace {
 
 using namespace StationTests;
@@ -646,3 +647,5 @@ TEST_F(StationBoosters, ABoosterWithBudgetLeftKeepsItsCoveredSecondsAndSkipsBoos
 }
 
 } // namespace
+
+} // namespace BoostStationBlueprintTest

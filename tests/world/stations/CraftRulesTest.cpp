@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace CraftRulesTest {
 namespace {
 
 using namespace StationTests;
@@ -121,3 +122,5 @@ TEST_F(CraftRules, ABlueprintGatedByADrawingIsCraftableOnlyOnceTheDrawingIsLearn
 }
 
 } // namespace
+
+} // namespace CraftRulesTest

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+namespace DrawingsTest {
 namespace {
 
 using namespace StationTests;
@@ -399,3 +400,5 @@ TEST_F(DrawingTubes, AnEmptyOrUnknownTubeThrows) {
 }
 
 } // namespace
+
+} // namespace DrawingsTest

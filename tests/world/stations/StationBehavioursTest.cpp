@@ -25,6 +25,7 @@
 
 #include <cmath>
 
+namespace StationBehavioursTest {
 namespace {
 
 using namespace StationTests;
@@ -459,3 +460,5 @@ TEST_F(StationScene, AStationInsideAStructureSavesOnlyItsStationRecord) {
 }
 
 } // namespace
+
+} // namespace StationBehavioursTest

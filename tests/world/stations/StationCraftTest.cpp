@@ -20,6 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace StationCraftTest {
 namespace {
 
 using namespace StationTests;
@@ -355,3 +356,5 @@ TEST_F(CraftQueue, ABaseStationCraftsAndHandsOutARecipe) {
 }
 
 } // namespace
+
+} // namespace StationCraftTest

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace StationFactoryTest {
 namespace {
 
 using namespace StationTests;
@@ -169,3 +170,5 @@ TEST_F(StationFactory, EffectsFollowTheQueueAndTheLevelRange) {
 }
 
 } // namespace
+
+} // namespace StationFactoryTest

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 
+namespace StationModelTest {
 namespace {
 
 using namespace StationTests;
@@ -214,3 +215,5 @@ TEST(StationsContent, TheShippedTablesAgree) {
 }
 
 } // namespace
+
+} // namespace StationModelTest

@@ -24,6 +24,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace StationUpgradeFlowTest {
 namespace {
 
 using namespace StationTests;
@@ -357,3 +358,5 @@ TEST_F(UpgradeFlow, AStationIsBuiltUpgradedSavedAndRestoredInABase) {
 }
 
 } // namespace
+
+} // namespace StationUpgradeFlowTest

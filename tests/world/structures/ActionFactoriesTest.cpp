@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace StructuresTest {
+namespace StructuresTest::ActionFactoriesTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -360,4 +360,4 @@ TEST_F(Factories, AnEndedAnimationCommandReleasesItsActionWhileItsCreatureIsTher
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::ActionFactoriesTest

@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-namespace StructuresTest {
+namespace StructuresTest::ActionsTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -297,4 +297,4 @@ TEST_F(ActionsBuilder, ActionPlacementLinksOnlyWhatTheSceneSet) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::ActionsTest

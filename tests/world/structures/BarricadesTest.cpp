@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace StructuresTest {
+namespace StructuresTest::BarricadesTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -342,4 +342,4 @@ TEST_F(Barricades, ATargetDestroyedSinceIsPassedOver) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::BarricadesTest

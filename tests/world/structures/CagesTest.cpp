@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace StructuresTest {
+namespace StructuresTest::CagesTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -244,4 +244,4 @@ TEST_F(CagePlan, OtherKindsAreLeftToThePlan) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::CagesTest

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace StructuresTest {
+namespace StructuresTest::DialoguesTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -187,4 +187,4 @@ TEST_F(Dialogues, AStateShowsAndHidesItsGroupsAndAStateOutsideIsOnlyLogged) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::DialoguesTest

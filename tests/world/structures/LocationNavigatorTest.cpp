@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace StructuresTest {
+namespace StructuresTest::LocationNavigatorTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -235,4 +235,4 @@ TEST_F(Navigator, TheBuildingStructureComesFromTheFirstBuildingWithATarget) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::LocationNavigatorTest

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace StructuresTest {
+namespace StructuresTest::LootboxChestsTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -133,4 +133,4 @@ TEST(LootCrateSlots, ASlotSetToEmptyAsksTheFillerEachTime) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::LootboxChestsTest

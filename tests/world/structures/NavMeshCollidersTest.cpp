@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace NavMeshCollidersTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -152,3 +153,5 @@ TEST_F(GraphInitializer, WithoutAMapEntityItLogsAndAsksForNoGraph) {
 }
 
 } // namespace
+
+} // namespace NavMeshCollidersTest

@@ -12,7 +12,7 @@
 #include "world/structures/operate/OperateSystems.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
-namespace StructuresTest {
+namespace StructuresTest::OperateTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -227,4 +227,4 @@ TEST_F(Operate, TheDebugViewListsEveryStationWithItsBits) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::OperateTest

@@ -20,7 +20,7 @@
 
 #include <cmath>
 
-namespace StructuresTest {
+namespace StructuresTest::PickupsAndDoorsTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -366,4 +366,4 @@ TEST_F(Behaviours, TheGateRestsAfterOneAndAHundredthDurationsAndRestartsFromWher
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::PickupsAndDoorsTest

@@ -29,7 +29,7 @@
 
 #include <filesystem>
 
-namespace StructuresTest {
+namespace StructuresTest::PresetsTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -423,4 +423,4 @@ TEST(StationLevels, WithoutAPresetOrItsBuildingsNothingChanges) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::PresetsTest

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-namespace StructuresTest {
+namespace StructuresTest::ResourceBehavioursTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -261,4 +261,4 @@ TEST_F(ResourceViews, AnUnlinkedResourceDropsItsListeners) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::ResourceBehavioursTest

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace StructuresTest {
+namespace StructuresTest::StashesTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -240,4 +240,4 @@ TEST_F(Stashes, AReloadBringsBackTheUnlockedMarkAndTheUsedUpState) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::StashesTest

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace StructuresTest {
+namespace StructuresTest::StructureDestructionTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -200,4 +200,4 @@ TEST(StructureTags, TheTaggingBehavioursAddTheirComponents) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::StructureDestructionTest

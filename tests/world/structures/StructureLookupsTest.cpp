@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-namespace StructuresTest {
+namespace StructuresTest::StructureLookupsTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -225,4 +225,4 @@ TEST_F(Stations, LockedSlotsAndTheNextToUnlock) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::StructureLookupsTest

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace StructuresTest {
+namespace StructuresTest::TrapsTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -273,4 +273,4 @@ TEST_F(Damageable, MarkingAStructureDamageableMakesItsBodyOnce) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::TrapsTest

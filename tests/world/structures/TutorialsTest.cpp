@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace StructuresTest {
+namespace StructuresTest::TutorialsTest {
 namespace {
 
 using namespace Ecs::Structures;
@@ -152,4 +152,4 @@ TEST_F(Tutorials, AfterAReloadOnlyAnArmedTriggerStaysOn) {
 }
 
 } // namespace
-} // namespace StructuresTest
+} // namespace StructuresTest::TutorialsTest

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace ConsumersTest {
 namespace {
 
 using namespace PerceptionTests;
@@ -191,3 +192,5 @@ TEST_F(Gizmos, TheWarinessGraphFollowsTheFirstObservedBrainsCreature) {
 }
 
 } // namespace
+
+} // namespace ConsumersTest

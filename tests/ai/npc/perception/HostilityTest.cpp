@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+namespace HostilityTest {
 namespace {
 
 using namespace PerceptionTests;
@@ -175,3 +176,5 @@ TEST(FoundPlayer, ACreatureTurningHostileIsCountedAndFlaggedOnce) {
 }
 
 } // namespace
+
+} // namespace HostilityTest

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace SensorAllocationTest {
 namespace {
 
 using namespace PerceptionTests;
@@ -73,3 +74,5 @@ TEST_F(SensorAllocation, ASteadyFrameAllocatesNothing) {
 }
 
 } // namespace
+
+} // namespace SensorAllocationTest

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace VisionGridTest {
 namespace {
 
 using namespace PerceptionTests;
@@ -130,3 +131,5 @@ TEST(VisionGrid, EverySeerSeesWhatTheWalkOverAllCreaturesSees) {
 }
 
 } // namespace
+
+} // namespace VisionGridTest

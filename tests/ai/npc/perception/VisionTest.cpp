@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace VisionTest {
 namespace {
 
 using namespace PerceptionTests;
@@ -178,3 +179,5 @@ TEST(HorizontalVisionCone, PointsOnASideAreOutside) {
 }
 
 } // namespace
+
+} // namespace VisionTest

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace WarinessTest {
 namespace {
 
 using namespace PerceptionTests;
@@ -310,3 +311,5 @@ TEST_F(StealthReset, ACreatureUnderFullWarinessOrCertainOfNoSheetIsLeftAlone) {
 }
 
 } // namespace
+
+} // namespace WarinessTest

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace FsmAttackTriggerSystemsTest {
 namespace {
 
 using namespace SeniorsTests;
@@ -149,3 +150,5 @@ TEST_F(FsmTriggers, OnlyAStayingCreatureThatLosesItsSeniorHearsSeniorRemoved) {
 }
 
 } // namespace
+
+} // namespace FsmAttackTriggerSystemsTest

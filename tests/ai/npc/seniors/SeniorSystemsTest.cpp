@@ -14,6 +14,7 @@
 
 #include <vector>
 
+namespace SeniorSystemsTest {
 namespace {
 
 using namespace SeniorsTests;
@@ -258,3 +259,5 @@ TEST(MinionsGoto, AliveIdleMinionsGoWhereTheNestPointsAndBusyOnesKeepTheirWay) {
 }
 
 } // namespace
+
+} // namespace SeniorSystemsTest

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-namespace NpcStatesTests {
+namespace NpcStatesTests::NpcStateReadersTest {
 namespace {
 
 using namespace Ecs::Fsm;
@@ -180,4 +180,4 @@ TEST_F(NpcStateReadersTest, FollowerAndPetNodesReadTheirFieldsAndKeepTheDefaults
 }
 
 } // namespace
-} // namespace NpcStatesTests
+} // namespace NpcStatesTests::NpcStateReadersTest

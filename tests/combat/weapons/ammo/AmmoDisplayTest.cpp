@@ -23,7 +23,7 @@
 
 #include <string>
 
-namespace AmmoTests {
+namespace AmmoTests::AmmoDisplayTest {
 namespace {
 
 using namespace Ecs::Systems;
@@ -289,4 +289,4 @@ TEST_F(VisibilityWorld, AnActiveWeaponWithoutItsItemFailsNamingIt) {
 }
 
 } // namespace
-} // namespace AmmoTests
+} // namespace AmmoTests::AmmoDisplayTest

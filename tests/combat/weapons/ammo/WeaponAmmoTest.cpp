@@ -29,7 +29,7 @@
 #include <limits>
 #include <string>
 
-namespace AmmoTests {
+namespace AmmoTests::WeaponAmmoTest {
 namespace {
 
 using namespace ::Storekeeper::Weapons;
@@ -498,4 +498,4 @@ TEST_F(BuffsWorld, AWeaponGoneMeanwhileIsSkippedAndTheNewOneStillApplies) {
 }
 
 } // namespace
-} // namespace AmmoTests
+} // namespace AmmoTests::WeaponAmmoTest

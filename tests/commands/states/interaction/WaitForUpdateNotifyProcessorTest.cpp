@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace InteractionTest {
+namespace InteractionTest::WaitForUpdateNotifyProcessorTest {
 namespace {
 
 using namespace Ui::Popup;
@@ -205,4 +205,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
-} // namespace InteractionTest
+} // namespace InteractionTest::WaitForUpdateNotifyProcessorTest

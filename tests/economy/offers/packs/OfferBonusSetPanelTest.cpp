@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace OfferBonusSetPanelTest {
 namespace {
 
 using namespace OfferPacksTests;
@@ -76,3 +77,5 @@ TEST_F(OfferBonusSetStrip, ItemsOfNoSetHideTheStripAndAPackWithoutOneDrawsNothin
 }
 
 } // namespace
+
+} // namespace OfferBonusSetPanelTest

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace OfferPanelDrawersTest {
 namespace {
 
 using namespace OfferPacksTests;
@@ -258,3 +259,5 @@ TEST_F(OfferPanelDrawers, APackMarksTheCoinsLayoutAFrameAfterItIsEnabled) {
 }
 
 } // namespace
+
+} // namespace OfferPanelDrawersTest

@@ -25,6 +25,7 @@
 #include <memory>
 #include <set>
 
+namespace OutcomeAndNoticeTest {
 namespace {
 
 using namespace PurchaseWorld;
@@ -319,3 +320,5 @@ TEST(BuyNoticeFlowTest, ABoosterBoughtInALocationQueuesTheMailboxNotice) {
 }
 
 } // namespace
+
+} // namespace OutcomeAndNoticeTest

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+namespace PaidPurchaserTest {
 namespace {
 
 using namespace PurchaseWorld;
@@ -269,3 +270,5 @@ TEST(PaidPurchaserTest, AnActiveSubscriptionComesBackAfterARestartAndAnExpiredOn
         EXPECT_EQ(RestoredAfterAStop(world), Strings{"(none)"});
     }
 }
+
+} // namespace PaidPurchaserTest

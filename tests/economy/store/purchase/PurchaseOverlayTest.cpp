@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+namespace PurchaseOverlayTest {
 namespace {
 
 using namespace PurchaseWorld;
@@ -110,3 +111,5 @@ TEST_F(OverlayTest, APurchaseThatThrowsLeavesTheOverlayHidden) {
 }
 
 } // namespace
+
+} // namespace PurchaseOverlayTest

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace StoreControllerTest {
 namespace {
 
 using namespace PurchaseWorld;
@@ -199,3 +200,5 @@ TEST(StoreRowsTest, TwoRowsOfOneIdFailTheConstruction) {
 }
 
 } // namespace
+
+} // namespace StoreControllerTest

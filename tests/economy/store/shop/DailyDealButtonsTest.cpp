@@ -23,6 +23,7 @@
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/startup/StartupWindows.h"
 
+namespace DailyDealButtonsTest {
 namespace {
 
 using namespace DealTests;
@@ -300,3 +301,5 @@ TEST_F(DailyDropDealButtonTest, ClearingForgetsTheEntryAndTheTapListeners) {
 }
 
 } // namespace
+
+} // namespace DailyDealButtonsTest

@@ -10,6 +10,7 @@
 #include "platform/core/Exception.h"
 #include "ui/inventory/dropboxes/DropboxDatabase.h"
 
+namespace DealButtonKindsTest {
 namespace {
 
 using namespace DealTests;
@@ -299,3 +300,5 @@ TEST_F(DealButtonKindsTest, SwappingTakesTheOtherButtonsParentAndPlace) {
 }
 
 } // namespace
+
+} // namespace DealButtonKindsTest

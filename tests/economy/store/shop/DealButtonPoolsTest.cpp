@@ -15,6 +15,7 @@
 
 #include <typeinfo>
 
+namespace DealButtonPoolsTest {
 namespace {
 
 using namespace DealTests;
@@ -300,3 +301,5 @@ TEST_F(DealButtonPoolsTest, ARedrawOfFittingButtonsAllocatesNothing) {
 }
 
 } // namespace
+
+} // namespace DealButtonPoolsTest

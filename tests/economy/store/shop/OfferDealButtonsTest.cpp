@@ -12,6 +12,7 @@
 
 #include <map>
 
+namespace OfferDealButtonsTest {
 namespace {
 
 using namespace DealTests;
@@ -380,3 +381,5 @@ TEST_F(BackpackDealButtonTest, ABackpackOfferEndedOnlyByShowsHidesTheTimersEleme
 }
 
 } // namespace
+
+} // namespace OfferDealButtonsTest

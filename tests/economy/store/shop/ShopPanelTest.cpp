@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+namespace ShopPanelTest {
 namespace {
 
 using namespace ShopTests;
@@ -310,3 +311,5 @@ TEST_F(ShopPanelScene, ATimedDealThatChangedScrollsBackToTheSectionAndStaysDrawn
 }
 
 } // namespace
+
+} // namespace ShopPanelTest

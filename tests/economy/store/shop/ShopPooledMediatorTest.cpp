@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace ShopPooledMediatorTest {
 namespace {
 
 using namespace ShopTests;
@@ -184,3 +185,5 @@ TEST_F(ShopGrid, EveryDrawnTimedDealIsAskedAndRefreshedEveryFrame) {
 }
 
 } // namespace
+
+} // namespace ShopPooledMediatorTest

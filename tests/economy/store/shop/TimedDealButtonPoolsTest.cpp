@@ -29,6 +29,7 @@
 #include <functional>
 #include <typeinfo>
 
+namespace TimedDealButtonPoolsTest {
 namespace {
 
 using namespace DealTests;
@@ -205,3 +206,5 @@ TEST_F(TimedDealButtonPoolsTest, EachTimedCategoryGetsItsKindKeepsItAndParksItOn
 }
 
 } // namespace
+
+} // namespace TimedDealButtonPoolsTest

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace CompiledDialogsTest {
 namespace {
 
 using namespace DialogueFixture;
@@ -193,3 +194,5 @@ TEST(DialogsDatabaseTest, TheListReadsScriptsInOrderAndRefusesBadRows) {
 }
 
 } // namespace
+
+} // namespace CompiledDialogsTest

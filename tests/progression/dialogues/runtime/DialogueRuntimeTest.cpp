@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace DialogueRuntimeTest {
 namespace {
 
 using namespace DialogueFixture;
@@ -233,3 +234,5 @@ TEST(CustomTalmisLocalizationTest, UnderscoresBecomeDotsBeforeTheLookUp) {
 }
 
 } // namespace
+
+} // namespace DialogueRuntimeTest

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+namespace ShippedDialoguesTest {
 namespace {
 
 using namespace DialogueFixture;
@@ -83,3 +84,5 @@ TEST(ShippedDialoguesTest, ThePrewarmRunAndAQuestDialogueShowTheirNodes) {
 }
 
 } // namespace
+
+} // namespace ShippedDialoguesTest

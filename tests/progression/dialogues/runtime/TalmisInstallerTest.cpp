@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+namespace TalmisInstallerTest {
 namespace {
 
 using namespace DialogueFixture;
@@ -76,3 +77,5 @@ TEST(TalmisInstallerTest, EachRuntimeRunsOnItsOwnRunnerOverSharedScriptsKnowledg
 }
 
 } // namespace
+
+} // namespace TalmisInstallerTest

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace QuestConditionHooksTest {
 namespace {
 
 using namespace QuestHooksTests;
@@ -241,3 +242,5 @@ TEST(QuestStatisticsHooksTest, AnUnwatchedKeyReachesNoCondition) {
 }
 
 } // namespace
+
+} // namespace QuestConditionHooksTest

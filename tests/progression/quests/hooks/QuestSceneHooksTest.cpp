@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+namespace QuestSceneHooksTest {
 namespace {
 
 using namespace QuestHooksTests;
@@ -379,3 +380,5 @@ TEST(QuestInventoryHooksTest, TheStorageRefreshesHeldConditionsAndBlueprints) {
 }
 
 } // namespace
+
+} // namespace QuestSceneHooksTest

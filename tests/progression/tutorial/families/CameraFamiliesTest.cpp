@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+namespace CameraFamiliesTest {
 namespace {
 
 using namespace Tests::TutorialFamilies;
@@ -290,3 +291,5 @@ TEST_F(CameraFamilies, AShotAPauseAndAClosePanelThroughTheRunner) {
 }
 
 } // namespace
+
+} // namespace CameraFamiliesTest

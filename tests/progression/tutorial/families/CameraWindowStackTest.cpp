@@ -19,6 +19,7 @@
 
 #include <string>
 
+namespace CameraWindowStackTest {
 namespace {
 
 using namespace Tests::TutorialFamilies;
@@ -109,3 +110,5 @@ TEST_F(CameraOnWindowStack, AShotByTimeShowsTheBarsAndGivesTheMainWindowBack) {
 }
 
 } // namespace
+
+} // namespace CameraWindowStackTest

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace DialogueStepTest {
 namespace {
 
 using Ecs::DeferredMessage::EDeferredMessageType;
@@ -174,3 +175,5 @@ TEST_F(DialogueStepTest, AQuestReadyToCompletePassesBeforeItIsCounted) {
 }
 
 } // namespace
+
+} // namespace DialogueStepTest

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace FightStepTest {
 namespace {
 
 using Ecs::Duderos::EPathProcessResult;
@@ -201,3 +202,5 @@ TEST_F(FightStepTest, TheGroupTakesTheTeamAndACopyOfItsEnemies) {
 }
 
 } // namespace
+
+} // namespace FightStepTest

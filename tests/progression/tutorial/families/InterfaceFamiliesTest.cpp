@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace InterfaceFamiliesTest {
 namespace {
 
 using namespace Tests::TutorialFamilies;
@@ -407,3 +408,5 @@ TEST_F(InterfaceFamilies, AWaitSignalFailsWithoutItsSignalAndSucceedsOnceItIsOn)
 }
 
 } // namespace
+
+} // namespace InterfaceFamiliesTest

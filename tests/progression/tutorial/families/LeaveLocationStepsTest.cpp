@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+namespace LeaveLocationStepsTest {
 namespace {
 
 using namespace Tests::TutorialFamilies;
@@ -163,3 +164,5 @@ TEST_F(LeaveLocationStepsTest, TheResultScreensBaseButtonWaitsWhileHeldAndGoesBa
 }
 
 } // namespace
+
+} // namespace LeaveLocationStepsTest

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace MapChapterRunnerTest {
 namespace {
 
 using namespace Tests::TutorialFamilies;
@@ -93,3 +94,5 @@ TEST_F(MapChapterRunnerTest, TheChapterWalksForwardAsThePlayerLeavesAndBackWhenT
 }
 
 } // namespace
+
+} // namespace MapChapterRunnerTest

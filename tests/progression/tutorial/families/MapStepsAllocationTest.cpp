@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+namespace MapStepsAllocationTest {
 namespace {
 
 using namespace Tests::TutorialFamilies;
@@ -57,3 +58,5 @@ TEST_F(MapStepsAllocationTest, AFrameOfEitherCommandGroupFamilyAllocatesNothing)
 }
 
 } // namespace
+
+} // namespace MapStepsAllocationTest

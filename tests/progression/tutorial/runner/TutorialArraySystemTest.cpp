@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace TutorialArraySystemTest {
 namespace {
 
 using namespace Tests::Tutorial;
@@ -540,3 +541,5 @@ TEST_F(TutorialArraySystemTest, TheWatchFollowsTheCurrentStep) {
     EXPECT_EQ(chapter.CurrentId(), "B");
     EXPECT_EQ(Errors(capture), 0u) << "B points at nothing in particular";
 }
+
+} // namespace TutorialArraySystemTest

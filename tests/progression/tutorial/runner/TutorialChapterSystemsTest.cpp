@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+namespace TutorialChapterSystemsTest {
 namespace {
 
 using namespace Tests::Tutorial;
@@ -279,3 +280,5 @@ TEST(TutorialChapterContainer, TheRunnerTakesTheBoundStepsInBindingOrderAndPlays
     EXPECT_EQ(statistics.GetEntry("Tutorial.Base.Index").Last, 2147483647.0);
     runner.Dispose();
 }
+
+} // namespace TutorialChapterSystemsTest

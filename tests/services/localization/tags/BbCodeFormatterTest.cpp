@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace BbCodeFormatterTest {
 namespace {
 
 using namespace Zelk::BbCode;
@@ -261,3 +262,5 @@ TEST(QuestInfoBbFormatter, DemandsBeyondTheRangeSaturate) {
 }
 
 } // namespace
+
+} // namespace BbCodeFormatterTest

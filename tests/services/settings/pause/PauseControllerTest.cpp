@@ -12,6 +12,7 @@
 
 #include <vector>
 
+namespace PauseControllerTest {
 namespace {
 
 using namespace Support::Windows;
@@ -61,3 +62,5 @@ TEST(PauseController, TheInventoryPausesTheHudAndTheDeathScreenClear) {
 }
 
 } // namespace
+
+} // namespace PauseControllerTest

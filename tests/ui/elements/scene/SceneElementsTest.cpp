@@ -31,6 +31,7 @@
 
 #include <string>
 
+namespace SceneElementsTest {
 namespace {
 
 using namespace Ecs::Duderos;
@@ -237,3 +238,5 @@ TEST_F(Scene, TheRainPoolHandsOutARainThatRainsUnderItsParentEachTime) {
 }
 
 } // namespace
+
+} // namespace SceneElementsTest

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+namespace MutantAttackBaseTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -274,3 +275,5 @@ TEST_F(MutantAttackBase, AnAttackFailedByTimeReplacesItsWaitingDefenceWithTheLos
 }
 
 } // namespace
+
+} // namespace MutantAttackBaseTest

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+namespace MutantAttackMapTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -126,3 +127,5 @@ TEST_F(MutantAttackMap, TheBasePopupsButtonTakesThePlayerFromTheMapToTheBase) {
 }
 
 } // namespace
+
+} // namespace MutantAttackMapTest

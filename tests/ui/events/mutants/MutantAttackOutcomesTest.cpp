@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 
+namespace MutantAttackOutcomesTest {
 namespace {
 
 using namespace MutantAttackTests;
@@ -435,3 +436,5 @@ TEST(MutantAttackPanelStrategyTest, AMissingIncidentIsLoggedOnceAndFoundAsNull) 
 }
 
 } // namespace
+
+} // namespace MutantAttackOutcomesTest

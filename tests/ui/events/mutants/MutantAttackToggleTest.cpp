@@ -16,6 +16,7 @@
 
 #include <map>
 
+namespace MutantAttackToggleTest {
 namespace {
 
 using namespace MutantAttackTests;
@@ -294,3 +295,5 @@ TEST(MutantAttackLocationLoadHandlerTest, AwayFromARunningAttackTheFirstAttackLo
 }
 
 } // namespace
+
+} // namespace MutantAttackToggleTest

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace PooledListAllocationTest {
 namespace {
 
 using namespace Tests::PooledList;
@@ -47,3 +48,5 @@ TEST_F(LongGrid, ScrollingTenThousandItemsBackAndForthAllocatesNothingOnceWarm) 
 }
 
 } // namespace
+
+} // namespace PooledListAllocationTest

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+namespace PooledListTest {
 namespace {
 
 using namespace Tests::PooledList;
@@ -264,3 +265,5 @@ TEST_F(Construction, RefusesMissingGroupsAndSizesThatWouldDivideByNothing) {
 }
 
 } // namespace
+
+} // namespace PooledListTest

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+namespace PopupBlocksTest {
 namespace {
 
 using namespace Ui::Popup;
@@ -595,3 +596,5 @@ TEST_F(PopupPresets, RepairCompleteShowsTheLevelAsStarsAndAButtonThatOnlyCloses)
 }
 
 } // namespace
+
+} // namespace PopupBlocksTest

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+namespace PopupFillDataTest {
 namespace {
 
 using namespace Ui::Windows;
@@ -156,3 +157,5 @@ TEST(PopupFillDataTest, ListsAndTextsKeepTheirOrderAndFlags) {
 }
 
 } // namespace
+
+} // namespace PopupFillDataTest

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+namespace PopupFillerTest {
 namespace {
 
 using namespace Ui::Windows;
@@ -506,3 +507,5 @@ TEST_F(PopupFillerOfferTest, CreateOfferWithoutAnOutcomeEntryOrWithAnUnknownSkuT
 }
 
 } // namespace
+
+} // namespace PopupFillerTest

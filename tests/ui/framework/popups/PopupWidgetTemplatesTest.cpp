@@ -27,6 +27,7 @@
 #include <tuple>
 #include <vector>
 
+namespace PopupWidgetTemplatesTest {
 namespace {
 
 using namespace Ui::Popup::View;
@@ -380,3 +381,5 @@ TEST_F(PopupWidgetTemplates, ATemplateWithoutTheServiceItNeedsRefusesNamingItsel
 }
 
 } // namespace
+
+} // namespace PopupWidgetTemplatesTest

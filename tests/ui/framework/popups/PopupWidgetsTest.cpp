@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace PopupWidgetsTest {
 namespace {
 
 using namespace Ui::Popup::View;
@@ -237,3 +238,5 @@ TEST_F(PopupWidgets, RangesAndLimitedCounts) {
 }
 
 } // namespace
+
+} // namespace PopupWidgetsTest

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+namespace StyleConfigTest {
 namespace {
 
 using namespace Ui::Styles;
@@ -165,3 +166,5 @@ TEST(EBurglarButtonShowExtensions, HasFlagFastIsAnyCommonBit) {
 }
 
 } // namespace
+
+} // namespace StyleConfigTest

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+namespace StyleContentTest {
 namespace {
 
 using namespace Ui::Styles;
@@ -138,3 +139,5 @@ TEST(StyleContent, KeepsTwoEntriesOfOneKeyInOrder) {
 }
 
 } // namespace
+
+} // namespace StyleContentTest

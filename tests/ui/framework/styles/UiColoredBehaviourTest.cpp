@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+namespace UiColoredBehaviourTest {
 namespace {
 
 using namespace Ui::Styles;
@@ -202,3 +203,5 @@ TEST_F(ColoredBehaviours, AWindowWithoutAStyleIsRefused) {
 }
 
 } // namespace
+
+} // namespace UiColoredBehaviourTest

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+namespace AWindowTest {
 namespace {
 
 using namespace Support::Windows;
@@ -383,3 +384,5 @@ TEST(WindowLifetime, ContainerDisposedDuringAPanelLoadAndShowResumesNothing) {
 }
 
 } // namespace
+
+} // namespace AWindowTest

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+namespace PanelAnimationsTest {
 namespace {
 
 using namespace Tarvesk::Windows;
@@ -395,3 +396,5 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepResets, ::testing::ValuesIn(ResetCases),
                          });
 
 } // namespace
+
+} // namespace PanelAnimationsTest

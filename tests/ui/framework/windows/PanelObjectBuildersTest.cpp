@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+namespace PanelObjectBuildersTest {
 namespace {
 
 using Platform::Engine::SceneObject;
@@ -191,3 +192,5 @@ TEST_F(PanelView, AnAudioButtonPlaysItsFirstClipOnlyWhileInteractable) {
 }
 
 } // namespace
+
+} // namespace PanelObjectBuildersTest

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string>
 
+namespace PanelSceneTest {
 namespace {
 
 using namespace Support::Windows;
@@ -141,3 +142,5 @@ TEST_F(PanelSceneTest, OpensAWindowOfAnimatedPanelsOverTheHudGoesBackAndOpensItA
 }
 
 } // namespace
+
+} // namespace PanelSceneTest

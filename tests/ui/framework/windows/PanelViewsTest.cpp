@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+namespace PanelViewsTest {
 namespace {
 
 using namespace Support::Windows;
@@ -198,3 +199,5 @@ TEST(PanelFactories, AnAssetWithoutAPanelViewLeavesTheBuilderWithoutOne) {
 }
 
 } // namespace
+
+} // namespace PanelViewsTest

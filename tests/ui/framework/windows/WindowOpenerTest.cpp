@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+namespace WindowOpenerTest {
 namespace {
 
 using namespace Support::Windows;
@@ -204,3 +205,5 @@ TEST_F(OpenerTest, MultiTouchIsOnOnlyWhileAWindowThatAsksForItIsCurrent) {
 }
 
 } // namespace
+
+} // namespace WindowOpenerTest

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace WindowsControllerTest {
 namespace {
 
 using namespace Support::Windows;
@@ -333,3 +334,5 @@ TEST_F(StackTest, DisposingCancelsTheTransitionsWaitingOrRunning) {
 }
 
 } // namespace
+
+} // namespace WindowsControllerTest

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace Tests::Pointing {
+namespace Tests::Pointing::AllocationTest {
 namespace {
 
 using namespace Ecs::Duderos;
@@ -62,4 +62,4 @@ TEST(PointingAllocation, AWarmedFrameAllocatesNothing) {
 }
 
 } // namespace
-} // namespace Tests::Pointing
+} // namespace Tests::Pointing::AllocationTest

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::Pointing {
+namespace Tests::Pointing::PointAtTest {
 namespace {
 
 using namespace Ecs::Duderos;
@@ -283,4 +283,4 @@ TEST(PointAt, AHiddenElementLosesItsHint) {
 }
 
 } // namespace
-} // namespace Tests::Pointing
+} // namespace Tests::Pointing::PointAtTest

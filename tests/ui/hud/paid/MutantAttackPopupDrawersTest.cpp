@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+namespace MutantAttackPopupDrawersTest {
 namespace {
 
 using namespace Ecs::Incidents;
@@ -213,3 +214,5 @@ TEST_F(MutantAttackPopups, TheStrategyOpensTheOneDrawerThatTakesTheAttack) {
 }
 
 } // namespace
+
+} // namespace MutantAttackPopupDrawersTest

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+namespace RadarIconProducersTest {
 namespace {
 
 using namespace Ui::Hud::Radar;
@@ -280,3 +281,5 @@ TEST_F(Producers, ThePlayersIconIsLargerInFrontAndTurns) {
 }
 
 } // namespace
+
+} // namespace RadarIconProducersTest

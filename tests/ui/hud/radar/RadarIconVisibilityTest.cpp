@@ -21,6 +21,7 @@
 
 #include <vector>
 
+namespace RadarIconVisibilityTest {
 namespace {
 
 using namespace Ui::Hud::Radar;
@@ -192,3 +193,5 @@ TEST_F(Visibility, CreaturesFollowEveryFrameAndMovedStructuresBuildingsAndAction
 }
 
 } // namespace
+
+} // namespace RadarIconVisibilityTest

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+namespace RadarSystemsTest {
 namespace {
 
 using namespace Ui::Hud::Radar;
@@ -357,3 +358,5 @@ TEST_F(Radar, AFrameOverManyIconsAllocatesNothingOnceWarm) {
 }
 
 } // namespace
+
+} // namespace RadarSystemsTest

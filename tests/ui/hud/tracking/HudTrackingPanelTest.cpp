@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+namespace HudTrackingPanelTest {
 namespace {
 
 using namespace TrackingTests;
@@ -325,3 +326,5 @@ TEST(HudTrackingPanelTest, ACountdownAndALayoutRefreshUnderWayEndWithTheCard) {
 }
 
 } // namespace
+
+} // namespace HudTrackingPanelTest

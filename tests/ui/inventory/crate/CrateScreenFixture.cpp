@@ -1,13 +1,9 @@
-// The crate and body screens, wired once beside the fixture's header.
+// The crate and body screens, wired once beside the fixture's header: the panels here, the stations
+// and the windows in CrateScreenStations.cpp.
 
-#include "CrateScreenFixture.h"
+#include "CrateScreenImpl.h"
 
-#include "CharacterPanelParts.h"
-#include "ContextMenuParts.h"
-
-#include "economy/store/ChestOfferWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
-#include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/DeferredMessage/DeferredMessageMatcher.h"
@@ -33,13 +29,10 @@
 #include "support/ui/inventory/InventoryPanelWorld.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/StyleConfig.h"
-#include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/guidance/quests/QuestsWindow.h"
-#include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/DraggablePanel.h"
 #include "ui/inventory/character/CharacterPanel.h"
@@ -49,9 +42,6 @@
 #include "ui/inventory/crate/CrateAnalytics.h"
 #include "ui/inventory/crate/CratePanel.h"
 #include "ui/inventory/crate/CratePanelTemplates.h"
-#include "ui/inventory/crate/HolderSlotMachineWindow.h"
-#include "ui/inventory/window/ChestStation.h"
-#include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/InventoryWindow.h"
@@ -59,8 +49,6 @@
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
-#include "ui/stations/ChestStationWindow.h"
-#include "ui/stations/CrateWindows.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/ScoutStationPanel.h"
 #include "ui/stations/ScoutStationWindow.h"
@@ -109,20 +97,6 @@ void RecordingStatistics::IncrementValue(const std::string& parameter, double va
 
 namespace {
 
-struct IndexedStructures : StructureContext {
-    IndexedStructures() { InitializeEntityIndices(); }
-};
-struct IndexedDeferred : DeferredMessageContext {
-    IndexedDeferred() { InitializeEntityIndices(); }
-};
-
-// No advert is ever shown.
-class NoAdverts final : public TradeImplementation::IRewardedAdvertise {
-public:
-    bool IsReady() const override { return false; }
-    void Show(ShowCallback) override {}
-};
-
 // Every colour role a colour, as the game's style table has.
 std::shared_ptr<const Ui::Styles::StyleConfig> ScoutStyle() {
     auto style = std::make_shared<Ui::Styles::StyleConfig>();
@@ -132,33 +106,6 @@ std::shared_ptr<const Ui::Styles::StyleConfig> ScoutStyle() {
 }
 
 } // namespace
-
-struct CrateScreen::Impl {
-    NoAdverts adverts;
-    Support::Items::EntityContainerWorld world;
-    IndexedStructures structures;
-    IndexedDeferred deferred;
-    GameContext game;
-    Platform::Engine::SeededRandom random;
-    Trade::LootBoxDatabase lootBoxes;
-    Zelk::Storekeeper::ContainerRefreshSignalHandler refreshes{{}};
-    FakeTakeAll takeAll{world.storekeeper};
-    Zelk::Storekeeper::ContainerFilterBlocked blocked;
-    FakePurchaser purchaser;
-    Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
-    CommonPanels::FakeTime analyticsTime;
-    Zelk::Analytics::AnalyticsController analyticsController{analyticsProvider, analyticsTime};
-    RecordingStatistics statistics;
-    Zelk::Analytics::CrateAnalytics crateAnalytics{analyticsController, statistics};
-    Ui::Organizers::CratePanelPresenter presenter;
-    Ui::Organizers::CharacterPanelPresenter character;
-    FakeQuestBook questBook;
-    UmpireContext umpire;
-    std::unique_ptr<Support::Inventory::InventoryPanelWorld> inventory;
-    std::unique_ptr<ContextMenuParts> menu;
-    std::unique_ptr<Ui::Organizers::OrganizerContextMenuModel> menuModel;
-    std::unique_ptr<CharacterPanelParts> characterParts;
-};
 
 CrateScreen::CrateScreen()
     : _impl(std::make_unique<Impl>()), world(_impl->world), structures(_impl->structures), takeAll(_impl->takeAll),
@@ -244,50 +191,7 @@ CrateScreen::CrateScreen()
     scene.BindPanel<Ui::Organizers::CharacterPanel>(std::string(Ui::Organizers::CharacterPanelAddress));
     container.Bind<Ui::InventoryUi::DraggablePanelPresenter>();
     scene.BindPanel<Ui::InventoryUi::DraggablePanel>(std::string(Ui::InventoryUi::DraggablePanelAddress));
-    // The chest station's screen, over the same take-all fake.
-    container.BindInstance<SharedContext>(_impl->inventory->shared);
-    container.BindInstance<Zelk::Analytics::IAnalytics>(_impl->analyticsController);
-    container.BindInstance<Zelk::Statistics::IStatistics>(_impl->statistics);
-    container.Bind<Ui::Organizers::InventoryCellsSettingsBuilder>();
-    container.Bind<Ui::Organizers::ChestStationPresenter>();
-    container.Bind<Ui::Organizers::ChestDescriptionPresenter>();
-    container.Bind<Ui::Organizers::ChestItemsPresenter>();
-    container.Bind<Ui::Organizers::ChestVipOfferOpenProcessor>();
-    container.Bind<Ui::Organizers::ChestStationModel>();
-    container.Bind<Ui::Organizers::ChestDescriptionModel>();
-    container.Bind<Ui::Organizers::ChestDescriptionPanel>();
-    container.Bind<Ui::Organizers::ChestItemsModel>();
-    container.Bind<Ui::Organizers::ChestItemsPanel>();
-    scene.BindPanel<Ui::Organizers::ChestStationPanel>(std::string(Ui::Organizers::ChestStationPanelAddress));
-    container.Bind<Ui::Store::ChestOfferWindow>();
-    container.Bind<Ui::Offers::HolderSlotMachineWindow>();
-    container.Bind<Stations::Ui::ChestStationWindow>();
-    container.Bind<Stations::Ui::CrateWindow>();
-    container.Bind<Stations::Ui::CorpseLootWindow>();
-    container.Bind<Ui::Organizers::InventoryWindow>();
-    container.Bind<Ui::Guidance::QuestsWindow>();
-    container.Bind<Ui::PlayerMutationWindow>();
-    container.Bind<Ui::Inventory::MotorcycleStationPresenter>();
-    container.Bind<Ui::Inventory::MotorcycleStationModel>();
-    scene.BindPanel<Ui::Inventory::MotorcycleStationPanel>(std::string(Ui::Inventory::MotorcycleStationPanelAddress));
-    container.Bind<Ui::Inventory::MotorcycleStationWindow>();
-    // The scout's screen, with no state of the scout's own.
-    container.BindInstance<TradeImplementation::IRewardedAdvertise>(_impl->adverts);
-    container.Bind<Stations::Ui::ScoutStationQueuePanel>();
-    scene.BindPanel<Stations::Ui::ScoutStationPanel>(std::string(Stations::Ui::ScoutStationPanelAddress));
-    container.Bind<Stations::Ui::ScoutStationWindow>();
-    Tarvesk::Windows::WindowsInitializer(
-        {controller,
-         {&container.Resolve<Stations::Ui::ChestStationWindow>(), &container.Resolve<Ui::Store::ChestOfferWindow>(),
-          &container.Resolve<Ui::Offers::HolderSlotMachineWindow>(), &container.Resolve<Stations::Ui::CrateWindow>(),
-          &container.Resolve<Stations::Ui::CorpseLootWindow>(), &container.Resolve<Ui::Organizers::InventoryWindow>(),
-          &container.Resolve<Ui::Guidance::QuestsWindow>(), &container.Resolve<Ui::PlayerMutationWindow>(),
-          &container.Resolve<Ui::Inventory::MotorcycleStationWindow>(),
-          &container.Resolve<Stations::Ui::ScoutStationWindow>()},
-         container,
-         scene.dudero})
-        .Initialize();
-    Open<CommonPanels::HudWindow>();
+    BindStationScreens();
 }
 
 CrateScreen::~CrateScreen() { scene.EndScene(); }

@@ -162,6 +162,8 @@ public:
 private:
     struct Impl;
     void OpenOnWindow(const Ui::WindowTypeKey& type, StructureEntity& structure);
+    // The stations' screens and the windows, wired last (CrateScreenStations.cpp).
+    void BindStationScreens();
     // Declared before the parts below, which refer into it.
     std::unique_ptr<Impl> _impl;
 

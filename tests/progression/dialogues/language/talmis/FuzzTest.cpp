@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+namespace FuzzTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -100,3 +101,5 @@ TEST(TalmisFuzzTest, RandomTokenListsStopOrParse) {
 }
 
 } // namespace
+
+} // namespace FuzzTest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace InterpreterTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -249,3 +250,5 @@ TEST(TalmisInterpreterTest, UnknownQueueItemsAreSkipped) {
 }
 
 } // namespace
+
+} // namespace InterpreterTest

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+namespace LexingTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -110,3 +111,5 @@ TEST(LexingLinesTest, BlanksAndCommentsOnlyLeaveTheEndOfFile) {
 }
 
 } // namespace
+
+} // namespace LexingTest

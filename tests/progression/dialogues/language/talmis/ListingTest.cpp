@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+namespace ListingTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -39,3 +40,5 @@ TEST(TalmisListingTest, TheSampleScriptGivesItsGoldenListing) {
 }
 
 } // namespace
+
+} // namespace ListingTest

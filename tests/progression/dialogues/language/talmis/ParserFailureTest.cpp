@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace ParserFailureTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -309,3 +310,5 @@ TEST(TalmisParserFailureTest, NestingPastTheBoundIsRefused) {
 }
 
 } // namespace
+
+} // namespace ParserFailureTest

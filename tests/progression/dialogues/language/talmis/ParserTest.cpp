@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace ParserTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -218,3 +219,5 @@ TEST(TalmisParserTest, ArgumentsPastSixteenAreReportedAndKept) {
 }
 
 } // namespace
+
+} // namespace ParserTest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace PrinterTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -103,3 +104,5 @@ TEST(PrinterTest, PostfixMetaAndOtherPrefixOperatorsFail) {
 }
 
 } // namespace
+
+} // namespace PrinterTest

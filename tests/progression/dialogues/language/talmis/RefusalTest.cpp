@@ -6,6 +6,7 @@
 
 #include <string>
 
+namespace RefusalTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -97,3 +98,5 @@ TEST(TalmisRefusalTest, AFailureLeavesTheListAsFarAsThePassGotAndMarksTheToken) 
 }
 
 } // namespace
+
+} // namespace RefusalTest

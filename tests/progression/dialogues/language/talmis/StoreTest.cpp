@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace StoreTest {
 namespace {
 
 using namespace Orvantis::Languages::Talmis;
@@ -146,3 +147,5 @@ TEST(TalmisLocalizationTest, ReadsKeyAndTextLines) {
 }
 
 } // namespace
+
+} // namespace StoreTest

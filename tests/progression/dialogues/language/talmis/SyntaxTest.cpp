@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace SyntaxTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -262,3 +263,5 @@ TEST(TalmisTextFoldTest, AMultiLineReplyTakesAConditionThenTagsOnItsFirstLine) {
 }
 
 } // namespace
+
+} // namespace SyntaxTest

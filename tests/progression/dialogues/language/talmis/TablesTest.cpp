@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+namespace TablesTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -89,3 +90,5 @@ TEST(TalmisTablesTest, NextRulesOpenedScopesAndUncoveredScopesResolve) {
 }
 
 } // namespace
+
+} // namespace TablesTest

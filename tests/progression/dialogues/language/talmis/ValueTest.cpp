@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace ValueTest {
 namespace {
 
 using namespace Orvantis::Languages::Talmis;
@@ -242,3 +243,5 @@ TEST(ValueTest, ConstructorsTakeTheKindFirst) {
 }
 
 } // namespace
+
+} // namespace ValueTest

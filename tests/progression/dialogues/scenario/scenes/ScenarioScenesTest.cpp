@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+namespace ScenarioScenesTest {
 namespace {
 
 using namespace Ecs::Scenario;
@@ -73,3 +74,5 @@ TEST_F(ScenarioScenes, TheShippedTutorialBuildsInTheCityAndOnTheMap) {
 }
 
 } // namespace
+
+} // namespace ScenarioScenesTest

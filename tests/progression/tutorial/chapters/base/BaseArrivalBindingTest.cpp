@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialBase {
+namespace Tests::TutorialBase::BaseArrivalBindingTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -88,4 +88,4 @@ TEST(BaseArrivalBinding, TheContainerBuildsEveryBoundStepFromTheScenesServices) 
 }
 
 } // namespace
-} // namespace Tests::TutorialBase
+} // namespace Tests::TutorialBase::BaseArrivalBindingTest

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialBase {
+namespace Tests::TutorialBase::BaseArrivalStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::Base;
@@ -239,4 +239,4 @@ TEST_F(BaseArrivalStepsTest, TheHudWaitsAroundDidersStartDialogue) {
 }
 
 } // namespace
-} // namespace Tests::TutorialBase
+} // namespace Tests::TutorialBase::BaseArrivalStepsTest

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialBase {
+namespace Tests::TutorialBase::BaseCampfireBindingTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -93,4 +93,4 @@ TEST(BaseCampfireBinding, TheContainerBuildsEveryBoundStepFromTheScenesServices)
 }
 
 } // namespace
-} // namespace Tests::TutorialBase
+} // namespace Tests::TutorialBase::BaseCampfireBindingTest

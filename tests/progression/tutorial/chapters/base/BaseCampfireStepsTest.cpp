@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialBase {
+namespace Tests::TutorialBase::BaseCampfireStepsTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -247,4 +247,4 @@ TEST(BaseGoToCampfireHoldJoystick, WithoutTheCampfireOrItsActionTheJoystickDecid
 }
 
 } // namespace
-} // namespace Tests::TutorialBase
+} // namespace Tests::TutorialBase::BaseCampfireStepsTest

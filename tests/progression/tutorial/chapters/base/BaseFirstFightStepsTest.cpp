@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialBase {
+namespace Tests::TutorialBase::BaseFirstFightStepsTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -310,4 +310,4 @@ TEST(BaseSignedYaw, TurningEitherWayGivesOppositeSigns) {
 }
 
 } // namespace
-} // namespace Tests::TutorialBase
+} // namespace Tests::TutorialBase::BaseFirstFightStepsTest

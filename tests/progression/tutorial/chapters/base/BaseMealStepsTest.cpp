@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialBase {
+namespace Tests::TutorialBase::BaseMealStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::Base;
@@ -353,4 +353,4 @@ TEST(BaseMeal, EatingTheMeatThenResumingAt6039BlocksRawMeatAgain) {
 }
 
 } // namespace
-} // namespace Tests::TutorialBase
+} // namespace Tests::TutorialBase::BaseMealStepsTest

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialBase {
+namespace Tests::TutorialBase::BaseMissionBindingTest {
 namespace {
 
 using namespace Ecs::Tutorial::Base;
@@ -62,4 +62,4 @@ TEST(BaseMissionBinding, TheContainerBuildsEveryBoundStepFromTheScenesServices) 
 }
 
 } // namespace
-} // namespace Tests::TutorialBase
+} // namespace Tests::TutorialBase::BaseMissionBindingTest

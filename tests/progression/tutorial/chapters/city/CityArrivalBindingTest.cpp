@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialCity {
+namespace Tests::TutorialCity::CityArrivalBindingTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -113,4 +113,4 @@ TEST(CityArrivalBinding, TheWeaponPickUpIsBuiltWithItsValues) {
 }
 
 } // namespace
-} // namespace Tests::TutorialCity
+} // namespace Tests::TutorialCity::CityArrivalBindingTest

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialCity {
+namespace Tests::TutorialCity::CityArrivalStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -175,4 +175,4 @@ TEST(CityArrivalSteps, TheFamilyStepsCarryTheirValues) {
 }
 
 } // namespace
-} // namespace Tests::TutorialCity
+} // namespace Tests::TutorialCity::CityArrivalStepsTest

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialCity {
+namespace Tests::TutorialCity::CityDepartureBindingTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -108,4 +108,4 @@ TEST(CityDepartureBinding, TheContainerBuildsEveryStepFromTheScenesServices) {
 }
 
 } // namespace
-} // namespace Tests::TutorialCity
+} // namespace Tests::TutorialCity::CityDepartureBindingTest

@@ -38,7 +38,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialCity {
+namespace Tests::TutorialCity::CityDepartureStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -391,4 +391,4 @@ TEST_F(Departure, TheComicsWindowIsOpened) {
 }
 
 } // namespace
-} // namespace Tests::TutorialCity
+} // namespace Tests::TutorialCity::CityDepartureStepsTest

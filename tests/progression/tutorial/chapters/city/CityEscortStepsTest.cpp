@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+namespace CityEscortStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -319,3 +320,5 @@ TEST_F(CityEscortStepsTest, TheUnboundTeamSwitchesRecolourTheirZones) {
 }
 
 } // namespace
+
+} // namespace CityEscortStepsTest

@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+namespace CityEscortThroughRunnerTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -114,3 +115,5 @@ TEST_F(CityEscortThroughRunnerTest, TheFirstZoneIsCrossedFoughtAndLeft) {
 }
 
 } // namespace
+
+} // namespace CityEscortThroughRunnerTest

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialCity {
+namespace Tests::TutorialCity::CityFirstKillStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -285,4 +285,4 @@ TEST(OpenHud, WithoutAHudElementTheStepWaits) {
 }
 
 } // namespace
-} // namespace Tests::TutorialCity
+} // namespace Tests::TutorialCity::CityFirstKillStepsTest

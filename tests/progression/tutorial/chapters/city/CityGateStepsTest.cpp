@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialCity {
+namespace Tests::TutorialCity::CityGateStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -213,4 +213,4 @@ TEST(CityEva, TheGateCameraShowsEvaForOneAndAHalfSecondsInMovieMode) {
 }
 
 } // namespace
-} // namespace Tests::TutorialCity
+} // namespace Tests::TutorialCity::CityGateStepsTest

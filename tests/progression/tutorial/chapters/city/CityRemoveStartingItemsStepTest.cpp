@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tests::TutorialCity {
+namespace Tests::TutorialCity::CityRemoveStartingItemsStepTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -241,4 +241,4 @@ TEST(CityRemoveStartingItems, WithoutAPlayerNothingIsRemoved) {
 }
 
 } // namespace
-} // namespace Tests::TutorialCity
+} // namespace Tests::TutorialCity::CityRemoveStartingItemsStepTest

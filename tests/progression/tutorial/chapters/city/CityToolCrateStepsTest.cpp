@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+namespace CityToolCrateStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -165,3 +166,5 @@ TEST_F(CityToolCrateStepsTest, EllieCameraAimsAtHerViewAndAtNothingWithoutOne) {
 }
 
 } // namespace
+
+} // namespace CityToolCrateStepsTest

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialCity {
+namespace Tests::TutorialCity::CityTurretStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::City;
@@ -197,4 +197,4 @@ TEST(CityTurretSteps, TheAttackLessonFailsWithoutATurretWindow) {
 }
 
 } // namespace
-} // namespace Tests::TutorialCity
+} // namespace Tests::TutorialCity::CityTurretStepsTest

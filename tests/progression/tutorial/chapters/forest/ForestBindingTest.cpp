@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialForest {
+namespace Tests::TutorialForest::ForestBindingTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -71,4 +71,4 @@ TEST(ForestBinding, TheContainerBuildsEveryBoundClassFromTheScenesServices) {
 }
 
 } // namespace
-} // namespace Tests::TutorialForest
+} // namespace Tests::TutorialForest::ForestBindingTest

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialForest {
+namespace Tests::TutorialForest::ForestStepsTest {
 namespace {
 
 using namespace Ecs::Duderos::Tutorial;
@@ -220,4 +220,4 @@ TEST_F(ForestStepsTest, TheRopeStepTakesTheRopeFromTheWorkbench) {
 }
 
 } // namespace
-} // namespace Tests::TutorialForest
+} // namespace Tests::TutorialForest::ForestStepsTest

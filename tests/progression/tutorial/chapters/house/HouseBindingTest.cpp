@@ -20,7 +20,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Tests::TutorialHouse {
+namespace Tests::TutorialHouse::HouseBindingTest {
 namespace {
 
 using namespace Ecs::Tutorial::House;
@@ -119,4 +119,4 @@ TEST(HouseBinding, TheUnboundStepsAreBuiltWithTheirIndexesIdsAndValues) {
 }
 
 } // namespace
-} // namespace Tests::TutorialHouse
+} // namespace Tests::TutorialHouse::HouseBindingTest

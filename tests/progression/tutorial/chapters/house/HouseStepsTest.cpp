@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialHouse {
+namespace Tests::TutorialHouse::HouseStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::House;
@@ -300,4 +300,4 @@ TEST(HouseSteps, AFadeShownAfterTheSceneWentSendsNobody) {
 }
 
 } // namespace
-} // namespace Tests::TutorialHouse
+} // namespace Tests::TutorialHouse::HouseStepsTest

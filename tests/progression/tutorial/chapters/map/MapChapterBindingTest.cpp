@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialMap {
+namespace Tests::TutorialMap::MapChapterBindingTest {
 namespace {
 
 using namespace Ecs::Tutorial::MapWorld;
@@ -49,4 +49,4 @@ TEST(MapChapterBinding, TheContainerBuildsEveryStepFromTheMapScenesServices) {
 }
 
 } // namespace
-} // namespace Tests::TutorialMap
+} // namespace Tests::TutorialMap::MapChapterBindingTest

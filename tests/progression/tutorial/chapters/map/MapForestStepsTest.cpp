@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Tests::TutorialMap {
+namespace Tests::TutorialMap::MapForestStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::MapWorld;
@@ -140,4 +140,4 @@ TEST_F(MapForestStepsTest, TheQuestWaitGoesBackAnywhereButTheForest) {
 }
 
 } // namespace
-} // namespace Tests::TutorialMap
+} // namespace Tests::TutorialMap::MapForestStepsTest

@@ -26,7 +26,7 @@
 
 #include <string>
 
-namespace Tests::TutorialMap {
+namespace Tests::TutorialMap::MapTripStepsTest {
 namespace {
 
 using namespace Ecs::Tutorial::MapWorld;
@@ -191,4 +191,4 @@ TEST_F(MapTripStepsTest, TheDogHealedPassesEveryTripStepOnItsFirstFrame) {
 }
 
 } // namespace
-} // namespace Tests::TutorialMap
+} // namespace Tests::TutorialMap::MapTripStepsTest

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace QuestBookTest {
 namespace {
 
 using namespace QuestBook;
@@ -258,3 +259,5 @@ TEST(QuestsOrganizerAdditionalInfoSetter, ARadioTaskShowsItsCategoryAndAnyOtherQ
 }
 
 } // namespace
+
+} // namespace QuestBookTest

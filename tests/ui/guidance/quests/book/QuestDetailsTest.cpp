@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace QuestDetailsTest {
 namespace {
 
 using namespace QuestBook;
@@ -368,3 +369,5 @@ TEST(QuestDetailsMend, ViewsWithoutLinesOrCellsDrawNone) {
 }
 
 } // namespace
+
+} // namespace QuestDetailsTest

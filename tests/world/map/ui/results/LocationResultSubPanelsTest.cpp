@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace LocationResultTests {
+namespace LocationResultTests::LocationResultSubPanelsTest {
 namespace {
 
 using namespace Ui::LocationResult;
@@ -398,4 +398,4 @@ TEST(LocationResultCount, ATextEndsTheCountAtOnce) {
 }
 
 } // namespace
-} // namespace LocationResultTests
+} // namespace LocationResultTests::LocationResultSubPanelsTest

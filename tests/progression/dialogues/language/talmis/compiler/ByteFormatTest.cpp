@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+namespace ByteFormatTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -347,3 +348,5 @@ TEST_F(TalmisByteFileTest, AFailedWriteKeepsTheOldFile) {
 }
 
 } // namespace
+
+} // namespace ByteFormatTest

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace BytesFuzzTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -105,3 +106,5 @@ TEST(TalmisBytesFuzzTest, MutatedFixturesAndRandomBytesReadOrFailCleanly) {
 }
 
 } // namespace
+
+} // namespace BytesFuzzTest

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace LoadAllocationTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -64,3 +65,5 @@ TEST(TalmisLoadAllocationTest, AScriptLoadsInAHandfulOfAllocationsNotOnePerNode)
 }
 
 } // namespace
+
+} // namespace LoadAllocationTest

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace RoadsTest {
 namespace {
 
 using namespace TalmisCheck;
@@ -210,3 +211,5 @@ TEST(TalmisRoadsTest, TheFixturesRunAsWritten) {
 }
 
 } // namespace
+
+} // namespace RoadsTest

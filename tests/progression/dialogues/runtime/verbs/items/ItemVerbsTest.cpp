@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+namespace ItemVerbsTest {
 namespace {
 
 using namespace ItemVerbTests;
@@ -366,3 +367,5 @@ TEST_F(ItemVerbs, ListVerbsRefuseWrongCountsAndUnknownQuests) {
 }
 
 } // namespace
+
+} // namespace ItemVerbsTest

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace StationVerbsTest {
 namespace {
 
 using namespace ItemVerbTests;
@@ -122,3 +123,5 @@ TEST_F(StationVerbs, TheDogStationIsBuiltOnceTheDogWasHealed) {
 }
 
 } // namespace
+
+} // namespace StationVerbsTest

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace CreatureVerbsTest {
 namespace {
 
 using namespace WorldVerbTests;
@@ -234,3 +235,5 @@ TEST_F(CreatureVerbs, SetSkinPutsTheModelIntoEveryPersonsSlotAndTellsEachHolder)
 }
 
 } // namespace
+
+} // namespace CreatureVerbsTest

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+namespace NpcVerbsTest {
 namespace {
 
 using namespace WorldVerbTests;
@@ -196,3 +197,5 @@ TEST_F(NpcVerbs, DogHealFollowsAtTheBaseOrCountsTheDialogue) {
 }
 
 } // namespace
+
+} // namespace NpcVerbsTest

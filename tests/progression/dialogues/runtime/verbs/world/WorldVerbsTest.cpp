@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace WorldVerbsTest {
 namespace {
 
 using namespace WorldVerbTests;
@@ -119,3 +120,5 @@ TEST_F(WorldVerbs, SetSignalReplacesTheSignal) {
 }
 
 } // namespace
+
+} // namespace WorldVerbsTest
