@@ -4,6 +4,7 @@
 #include "persistence/binary/Utf8.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
+#include "services/databases/ContentTable.h"
 #include "services/logging/D.h"
 
 #include <algorithm>
@@ -325,6 +326,31 @@ Platform::Result<std::filesystem::path> FileDataService::SetAsideDamagedSave() {
     return *_damagedKeptAt;
 }
 
+void FileDataService::Dropped(const std::string& what) {
+    if (_source == ESource::Nothing || _loadedAgainstSum) return;
+    if (_droppedRecords.empty()) {
+        D::Warning("[FileDataService] The save " + Quoted(_source == ESource::Save ? _path : Sibling(BackupFileName)) +
+                   " had no sum to check it, and the game passed over " + Content::Shown(what) +
+                   ": the load counts as damaged");
+    }
+    _droppedRecords.push_back(what);
+}
+
+Platform::Result<> FileDataService::PutBackSetAsideSave(const std::filesystem::path& kept) {
+    if (!Platform::Engine::Files::IsFile(kept)) return Platform::Fail("nothing was set aside at " + Quoted(kept));
+    if (Platform::Engine::Files::Exists(_path)) {
+        const auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
+        if (!moved) return Platform::Fail(moved.Error());
+        D::Warning("[FileDataService] This run's save of the damaged previous save is kept as " + Quoted(*moved));
+    }
+    _setAside = true;
+    // The name was just freed, and the folder is the game's alone: the file takes it exactly.
+    const auto back = Platform::Engine::Files::MoveAside(kept, _path);
+    if (!back) return Platform::Fail(back.Error());
+    if (*back != _path) return Platform::Fail(Quoted(kept) + " went to " + Quoted(*back) + ", not to its name");
+    return {};
+}
+
 void FileDataService::OnRecordUnreadable(const std::string& key, const std::string& why) {
     if (std::find(_unreadableRecords.begin(), _unreadableRecords.end(), key) != _unreadableRecords.end()) return;
     _unreadableRecords.push_back(key);
@@ -436,6 +462,7 @@ void FileDataService::Load() {
     DistrustSumListingNoGeneration();
     // Without a sum to check against, the first clean load writes one.
     _sumOwed = _listedDigests.empty();
+    _loadedAgainstSum = !_listedDigests.empty();
     _saveDigest.reset();
     _backupDigest.reset();
     if (Platform::Engine::Files::Exists(_path)) {
