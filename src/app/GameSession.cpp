@@ -71,8 +71,8 @@ GameApplication::Session::Session(const GameApplication::Settings& settings, con
       _loggedError(loggedError),
       _engine(Platform::Engine::ApplicationSettings{settings.Version, settings.DebugBuild, dataFolder, TargetFrameRate},
               MakeClock(options.Clock)),
-      _savePath(dataFolder / Zelk::DataService::FileDataService::FileName), _stopRequested(settings.StopRequested),
-      _retry(retry) {
+      _retry(retry), _savePath(dataFolder / Zelk::DataService::FileDataService::FileName),
+      _stopRequested(settings.StopRequested) {
     _engine.loop.IsStrict(options.Strict);
     _engine.assets.DownloadFrames(options.DownloadFrames);
 }
@@ -433,7 +433,7 @@ std::string GameApplication::Session::DamageOf(const Zelk::DataService::FileData
     if (!why.empty()) return why + " can't be read";
     const std::vector<std::string>& dropped = store.DroppedRecords();
     if (!dropped.empty()) {
-        why = "the load passed over " + Content::Shown(dropped.front());
+        why = "the load passed over " + ::Databases::Content::Shown(dropped.front());
         if (dropped.size() > 1) why += " and " + std::to_string(dropped.size() - 1) + " more";
         return why;
     }

@@ -197,7 +197,9 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
         FileDataService store(Platform::Di::byHand, {json}, only.Path());
         store.Load();
         store.SetInt(std::string(GenerationMarker), marker);
-        if (damage != nullptr) EXPECT_TRUE((*damage)(store)) << "nothing of that class to damage";
+        if (damage != nullptr) {
+            EXPECT_TRUE((*damage)(store)) << "nothing of that class to damage";
+        }
         const auto built = store.BuildFile();
         return std::string(built.begin(), built.end());
     };
@@ -205,6 +207,12 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
         FileDataService store(Platform::Di::byHand, {json}, data);
         store.Load();
         return store.GetInt(std::string(GenerationMarker), -1);
+    };
+    // The marker of a file on its own; -1 when it holds none.
+    const auto markerIn = [&markerOf](const std::string& bytes) {
+        Support::Engine::TempFolder only;
+        if (!Files::WriteAtomically(only.Path() / FileDataService::FileName, bytes)) return -2;
+        return markerOf(only.Path());
     };
     const auto player = [](FileDataService& store) {
         return store.GetBinaryObject<Saves::PlayerSave>("Player.SaveData", Saves::PlayerSave{});
@@ -225,9 +233,9 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
          [location](FileDataService& store) {
              return location(store, [](Saves::LocationSave& record) {
                  for (const auto& [name, unused] : record.Containers.Entries()) {
-                     Saves::ContainerSave& container = *record.Containers.Find(name);
-                     if (container.Items.empty()) continue;
-                     container.Items.front().Id = Zelk::Storekeeper::ItemId(std::string("Item.Nowhere"));
+                     Saves::ContainerSave* container = record.Containers.Find(name);
+                     if (container == nullptr || container->Items.empty()) continue;
+                     container->Items.front().Id = Zelk::Storekeeper::ItemId(std::string("Item.Nowhere"));
                      return true;
                  }
                  return false;
@@ -245,7 +253,9 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
          [location](FileDataService& store) {
              return location(store, [](Saves::LocationSave& record) {
                  for (const auto& [key, unused] : record.Buildings.Entries()) {
-                     record.Buildings.Find(key)->Id = "Building.Nowhere";
+                     Saves::BuildingSave* building = record.Buildings.Find(key);
+                     if (building == nullptr) continue;
+                     building->Id = "Building.Nowhere";
                      return true;
                  }
                  return false;
@@ -270,12 +280,18 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
                       previousDamaged)
                 << run.out;
             EXPECT_NE(run.out.find("] save written: "), std::string::npos) << run.out;
-            // The previous generation is untouched either way, and the damaged save is kept.
-            EXPECT_EQ(Read(path(FileDataService::BackupFileName)), older);
+            // When both drop, the previous generation is untouched; when it loads clean, the run's
+            // save keeps it (or its copy saved in the run) as the previous one. The damaged save is
+            // kept either way (saved again before the game had read it through, it holds the same).
+            if (previousDamaged) {
+                EXPECT_EQ(Read(path(FileDataService::BackupFileName)), older);
+            } else {
+                EXPECT_EQ(markerIn(Read(path(FileDataService::BackupFileName))), 2);
+            }
             bool kept = false;
             for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
                 kept = kept || (entry.path().filename().string().starts_with(FileDataService::DamagedFileName) &&
-                                Read(entry.path()) == newer);
+                                markerIn(Read(entry.path())) == 1);
             }
             EXPECT_TRUE(kept) << run.out;
             EXPECT_EQ(markerOf(data.Path()), previousDamaged ? 1 : 2) << "the generation the run went on from";

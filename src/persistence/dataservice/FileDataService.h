@@ -241,7 +241,8 @@ private:
     // Digests of the good files at the save's name and at the previous generation's, when known.
     std::optional<std::string> _saveDigest;
     std::optional<std::string> _backupDigest;
-    // The load checked against no sum: the first clean load or save writes one.
+    // The load checked against no sum: the first clean load writes one, and until then no save
+    // replaces the previous generation or writes a sum.
     bool _sumOwed = false;
     // The sum listed neither generation on disk, so it was not checked against.
     bool _sumPassedOver = false;

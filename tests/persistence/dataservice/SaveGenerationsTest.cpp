@@ -108,13 +108,20 @@ TEST_F(SaveGenerations, WithoutAGoodDigestTheSaveStillLoads) {
         store->Load();
         EXPECT_EQ(store->GetInt("level"), 7);
         EXPECT_EQ(capture.Lines().size(), c.warnings);
+        // Until the game has read the load through, a save keeps both generations and vouches for none.
         ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good);
+        EXPECT_EQ(Read(Path(FileDataService::DigestFileName)), c.sum ? c.sum : "");
+        ASSERT_TRUE(store->ConfirmCleanLoad());
+        const std::string before = Read(Path(FileDataService::FileName));
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), before);
         const std::string sum = Read(Path(FileDataService::DigestFileName));
         EXPECT_NE(
             sum.find(Platform::Engine::Files::Sha256Hex(Read(Path(FileDataService::FileName))) + "  save.sqlite\n"),
             std::string::npos)
             << sum;
-        EXPECT_NE(sum.find(Platform::Engine::Files::Sha256Hex(latest)), std::string::npos) << "the new previous one";
+        EXPECT_NE(sum.find(Platform::Engine::Files::Sha256Hex(before)), std::string::npos) << "the new previous one";
     }
 }
 
@@ -359,7 +366,9 @@ TEST_F(SaveGenerations, ASaveSetAsideGoesBackWhenThePreviousIsNoBetter) {
         second->Load();
         ASSERT_EQ(second->LoadedFrom(), ESource::PreviousSave);
         second->Dropped("Stone in cell 41 of Backpack");
-        if (previousRunSaved) ASSERT_TRUE(second->Save());
+        if (previousRunSaved) {
+            ASSERT_TRUE(second->Save());
+        }
         const std::string runSave = Read(Path(FileDataService::FileName));
         ASSERT_TRUE(second->PutBackSetAsideSave(*kept));
         EXPECT_FALSE(second->Save()) << "nothing more of the previous generation's run";
@@ -367,7 +376,9 @@ TEST_F(SaveGenerations, ASaveSetAsideGoesBackWhenThePreviousIsNoBetter) {
         EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good);
         EXPECT_FALSE(std::filesystem::exists(*kept));
         // The name the save was kept under was taken then, so this run's save went to the next one.
-        if (previousRunSaved) EXPECT_EQ(Read(Path("save.sqlite.damaged.1")), runSave);
+        if (previousRunSaved) {
+            EXPECT_EQ(Read(Path("save.sqlite.damaged.1")), runSave);
+        }
         auto third = fixture->Make();
         third->Load();
         EXPECT_EQ(third->LoadedFrom(), ESource::Save);
@@ -393,6 +404,7 @@ TEST_F(SaveGenerations, WhatIsNoFileAtASaveNameIsMovedAside) {
             Platform::LogCapture capture;
             ASSERT_NO_THROW(store->Load());
             EXPECT_EQ(store->GetInt("level"), name == FileDataService::FileName ? 6 : 7);
+            ASSERT_TRUE(store->ConfirmCleanLoad());
             ASSERT_TRUE(store->Save());
             ASSERT_TRUE(store->Save());
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path(name))));
