@@ -80,11 +80,20 @@ int GameApplication::Play(const GameOptions& options) {
                                                     opened->MovedAside->string());
     }
     try {
-        // A start whose save held damage goes once more from the previous generation.
-        for (int attempt = 0;; ++attempt) {
-            Session session(_settings, options, dataFolder, _out, loggedError);
-            const int code = session.Run(content, logOpened, script ? &*script : nullptr);
-            if (attempt > 0 || !session.RestartFromPreviousSave()) return code;
+        // A start whose save held damage goes once more from the previous generation, and once more
+        // from the save when that one is no better; each session says whether another follows.
+        std::optional<Session::Retry> retry;
+        for (;;) {
+            int code = ExitFailed;
+            std::optional<Session::Retry> next;
+            {
+                Session session(_settings, options, dataFolder, _out, loggedError, retry ? &*retry : nullptr);
+                code = session.Run(content, logOpened, script ? &*script : nullptr);
+                next = session.Restart();
+            }
+            if (!next) return code;
+            retry = std::move(next);
+            // What the session set aside logged is not the next one's first error.
             loggedError.clear();
         }
     } catch (const std::exception& error) {

@@ -22,7 +22,9 @@
 #include "persistence/saves/upgrade/UpgradeDataService.h"
 #include "platform/anim/AnimationTable.h"
 #include "platform/engine/Files.h"
+#include "services/databases/ContentTable.h"
 #include "services/localization/ILocalization.h"
+#include "services/logging/D.h"
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/splash/GdprPanel.h"
 #include "startup/splash/SplashScreenBehaviour.h"
@@ -64,12 +66,13 @@ constexpr std::string_view AnimationTableKey = "Animation/Clips";
 
 GameApplication::Session::Session(const GameApplication::Settings& settings, const GameOptions& options,
                                   const std::filesystem::path& dataFolder, std::ostream& out,
-                                  const std::string& loggedError)
+                                  const std::string& loggedError, const Retry* retry)
     : _version(settings.Version), _resourcesFolder(settings.ResourcesFolder), _options(options), _out(out),
       _loggedError(loggedError),
       _engine(Platform::Engine::ApplicationSettings{settings.Version, settings.DebugBuild, dataFolder, TargetFrameRate},
               MakeClock(options.Clock)),
-      _savePath(dataFolder / Zelk::DataService::FileDataService::FileName), _stopRequested(settings.StopRequested) {
+      _retry(retry), _savePath(dataFolder / Zelk::DataService::FileDataService::FileName),
+      _stopRequested(settings.StopRequested) {
     _engine.loop.IsStrict(options.Strict);
     _engine.assets.DownloadFrames(options.DownloadFrames);
 }
@@ -378,31 +381,63 @@ bool GameApplication::Session::PlayFrames() {
     return true;
 }
 
-// A save whose records failed to read while the game started, or whose start failed (no location
-// shown, an unhandled error on the way), is set aside when a previous generation is there to start
-// from instead: a save that stops every start must not hide the good one beside it.
+// A save whose records failed to read while the game started, that passed over what it could not
+// load without a sum to check it, or whose start failed (no location shown, an unhandled error on
+// the way), is set aside when a previous generation is there to start from instead: a save that
+// stops every start must not hide the good one beside it. When that one is no better and the save
+// had started, the save comes back and the game goes on from it; the previous generation stays as
+// it is until a load is clean, so the two are never both replaced.
 bool GameApplication::Session::TryPreviousSave(bool started) {
     Platform::Di::Container* project = _containers.Project();
     if (project == nullptr || _stopping) return false;
     auto* store =
         dynamic_cast<Zelk::DataService::FileDataService*>(&project->Resolve<Zelk::DataService::IDataService>());
     const bool failed = !started || _engine.loop.UnhandledErrorCount() > 0;
-    if (store == nullptr || !(store->DamagedLoad() || failed) ||
-        store->LoadedFrom() != Zelk::DataService::FileDataService::ESource::Save || !store->HasPreviousSave()) {
+    if (store == nullptr || !(store->DamagedLoad() || failed)) return false;
+    using ESource = Zelk::DataService::FileDataService::ESource;
+    const std::string why = DamageOf(*store, failed);
+    if (_retry == nullptr) {
+        if (store->LoadedFrom() != ESource::Save || !store->HasPreviousSave()) return false;
+        const auto moved = store->SetAsideDamagedSave();
+        if (!moved) {
+            Step("save file damaged (" + why + "), and it can't be set aside: " + moved.Error());
+            return false;
+        }
+        Step("save file damaged (" + why + "): kept as " + moved->string() +
+             "; the game starts again from the previous save");
+        _restart = Retry{*moved, !failed, false};
+        return true;
+    }
+    if (_retry->BackToSave) {
+        const std::string warning = "save file damaged (" + why +
+                                    "), and so is the previous save: the game goes on from the save; the previous "
+                                    "save is kept as it is until a load is clean";
+        D::Warning("[GameApplication] " + warning);
+        Step(warning);
         return false;
     }
-    std::string why;
-    for (const std::string& key : store->UnreadableRecords()) why += (why.empty() ? "" : ", ") + key;
-    why = why.empty() ? std::string("the start failed on it") : why + " can't be read";
-    const auto moved = store->SetAsideDamagedSave();
-    if (!moved) {
-        Step("save file damaged (" + why + "), and it can't be set aside: " + moved.Error());
+    if (!_retry->SaveStarted || store->LoadedFrom() != ESource::PreviousSave) return false;
+    if (const auto back = store->PutBackSetAsideSave(_retry->SetAsideAt); !back) {
+        Step("previous save damaged too (" + why + "), and the save can't be put back: " + back.Error());
         return false;
     }
-    Step("save file damaged (" + why + "): kept as " + moved->string() +
-         "; the game starts again from the previous save");
-    _restart = true;
+    Step("previous save damaged too (" + why + "): the game starts again from the save " + _savePath.string());
+    _restart = Retry{{}, true, true};
     return true;
+}
+
+// The records that failed to read, or else the first thing passed over, or else the failed start.
+std::string GameApplication::Session::DamageOf(const Zelk::DataService::FileDataService& store, bool failed) {
+    std::string why;
+    for (const std::string& key : store.UnreadableRecords()) why += (why.empty() ? "" : ", ") + key;
+    if (!why.empty()) return why + " can't be read";
+    const std::vector<std::string>& dropped = store.DroppedRecords();
+    if (!dropped.empty()) {
+        why = "the load passed over " + ::Databases::Content::Shown(dropped.front());
+        if (dropped.size() > 1) why += " and " + std::to_string(dropped.size() - 1) + " more";
+        return why;
+    }
+    return failed ? std::string("the start failed on it") : std::string();
 }
 
 // The game has read every record of what loaded: a load that had no sum to check against and read

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -27,6 +28,9 @@
 
 namespace Platform::Engine {
 class Scene;
+}
+namespace Zelk::DataService {
+class FileDataService;
 }
 
 namespace Ecs::Bootstrap {
@@ -45,8 +49,21 @@ public:
     // The scene whose load step starts the game, with the splash screen's cover.
     static constexpr std::string_view StartScene = "Start";
 
+    // What a start that found its save damaged leaves to the next one.
+    struct Retry {
+        // Where the save was set aside for its previous generation to load.
+        std::filesystem::path SetAsideAt;
+        // Whether the save had started, only passing over what it could not load: it is better than
+        // a previous generation that does the same or fails.
+        bool SaveStarted = false;
+        // The previous generation was no better, so the save is back at its name: it loads as it is.
+        bool BackToSave = false;
+    };
+
+    // `retry`: what the start before this one left; null for the first start of the run.
     Session(const GameApplication::Settings& settings, const GameOptions& options,
-            const std::filesystem::path& dataFolder, std::ostream& out, const std::string& loggedError);
+            const std::filesystem::path& dataFolder, std::ostream& out, const std::string& loggedError,
+            const Retry* retry = nullptr);
     ~Session() override;
 
     // `script`: the lines to play after the start instead of the fixed frames; null for none.
@@ -64,9 +81,9 @@ public:
     Platform::Ui::EventSystem* Events() override;
     Platform::Result<> SaveAndQuit() override;
     std::string LoggedError() const override;
-    // Whether this run found its save damaged at the start and set it aside: a new session then
-    // starts from the previous generation.
-    bool RestartFromPreviousSave() const { return _restart; }
+    // Set when this run found its save damaged at the start and a new session is to start: from the
+    // previous generation, or from the save again when that proved no better.
+    const std::optional<Retry>& Restart() const { return _restart; }
     std::int64_t LoggedErrorFrame() const override;
 
 private:
@@ -95,6 +112,7 @@ private:
     bool PlayFrames();
     void ConfirmCleanLoad();
     bool TryPreviousSave(bool started);
+    static std::string DamageOf(const Zelk::DataService::FileDataService& store, bool failed);
     bool StopOnSignal();
     bool Save();
     bool Quit();
@@ -120,7 +138,8 @@ private:
     std::filesystem::path _contentFolder;
     std::string _startFailure;
     bool _stopping = false;
-    bool _restart = false;
+    const Retry* _retry = nullptr;
+    std::optional<Retry> _restart;
     std::filesystem::path _savePath;
     const volatile std::sig_atomic_t* _stopRequested = nullptr;
     bool _hadSave = false;

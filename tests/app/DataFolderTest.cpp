@@ -5,6 +5,7 @@
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "persistence/saves/PlayerSave.h"
+#include "persistence/saves/location/LocationSave.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Files.h"
 #include "support/engine/PlantedFiles.h"
@@ -30,6 +31,10 @@ using Zelk::DataService::FileDataService;
 namespace Files = Platform::Engine::Files;
 
 std::string Read(const std::filesystem::path& path) { return Files::ReadWhole(path).ValueOr("<none>"); }
+
+// A key of the tests' own in a save, to tell which generation a run went on from: the game keeps
+// the keys it does not know.
+constexpr std::string_view GenerationMarker = "Test.Generation";
 
 struct Outcome {
     int exitCode = -1;
@@ -166,6 +171,134 @@ TEST_F(DataFolder, AStartThatFailsOnTheSaveGoesOnFromThePreviousSave) {
         const Outcome next = Play({"--frames", "2"}, data.Path());
         EXPECT_EQ(next.exitCode, GameApplication::ExitPlayed) << next.out;
         EXPECT_EQ(next.out.find("save file damaged"), std::string::npos) << next.out;
+    }
+}
+
+// Without a sum, damage may parse and show only where the game passes over what it can't load: one
+// case a class of record, in the save alone or in both generations. The previous generation is
+// tried first and used when it loads clean; when it passes something over too, the save is used
+// with a warning and the previous one is kept as it is. The save's damaged bytes are kept, and the
+// two generations are never both replaced.
+TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) {
+    const std::string scripts = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/";
+    const Outcome city = Play({"--script", scripts + "city.script"}, folder.Path());
+    ASSERT_EQ(city.exitCode, GameApplication::ExitPlayed) << city.out;
+    // One start more, so that both generations hold the player at home.
+    ASSERT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed);
+    const std::string save = Read(Path(FileDataService::FileName));
+    const std::string previous = Read(Path(FileDataService::BackupFileName));
+
+    using Damage = std::function<bool(FileDataService&)>;
+    Zelk::DataService::BuiltinJsonProvider json;
+    // The file's state with its marker set and the damage done, as a store of it alone writes it.
+    const auto rewrite = [&json](const std::string& bytes, std::int32_t marker, const Damage* damage) {
+        Support::Engine::TempFolder only;
+        EXPECT_TRUE(Files::WriteAtomically(only.Path() / FileDataService::FileName, bytes));
+        FileDataService store(Platform::Di::byHand, {json}, only.Path());
+        store.Load();
+        store.SetInt(std::string(GenerationMarker), marker);
+        if (damage != nullptr) {
+            EXPECT_TRUE((*damage)(store)) << "nothing of that class to damage";
+        }
+        const auto built = store.BuildFile();
+        return std::string(built.begin(), built.end());
+    };
+    const auto markerOf = [&json](const std::filesystem::path& data) {
+        FileDataService store(Platform::Di::byHand, {json}, data);
+        store.Load();
+        return store.GetInt(std::string(GenerationMarker), -1);
+    };
+    // The marker of a file on its own; -1 when it holds none.
+    const auto markerIn = [&markerOf](const std::string& bytes) {
+        Support::Engine::TempFolder only;
+        if (!Files::WriteAtomically(only.Path() / FileDataService::FileName, bytes)) return -2;
+        return markerOf(only.Path());
+    };
+    const auto player = [](FileDataService& store) {
+        return store.GetBinaryObject<Saves::PlayerSave>("Player.SaveData", Saves::PlayerSave{});
+    };
+    // The record of the location the player stands in, changed by the edit; false when it changed nothing.
+    const auto location = [player](FileDataService& store, const std::function<bool(Saves::LocationSave&)>& edit) {
+        const std::string key = player(store).Location.Value();
+        Saves::LocationSave record = store.GetBinaryObject<Saves::LocationSave>(key, Saves::LocationSave{});
+        if (!edit(record)) return false;
+        store.SetBinaryObject(key, record);
+        return true;
+    };
+    const struct {
+        const char* name;
+        Damage damage;
+    } cases[] = {
+        {"an item that names nothing",
+         [location](FileDataService& store) {
+             return location(store, [](Saves::LocationSave& record) {
+                 for (const auto& [name, unused] : record.Containers.Entries()) {
+                     Saves::ContainerSave* container = record.Containers.Find(name);
+                     if (container == nullptr || container->Items.empty()) continue;
+                     container->Items.front().Id = Zelk::Storekeeper::ItemId(std::string("Item.Nowhere"));
+                     return true;
+                 }
+                 return false;
+             });
+         }},
+        {"an inventory cell dropped",
+         [player](FileDataService& store) {
+             Saves::PlayerSave saved = player(store);
+             if (saved.Inventory.empty()) return false;
+             saved.Inventory.front().Cell = 999;
+             store.SetBinaryObject("Player.SaveData", saved);
+             return true;
+         }},
+        {"a building dropped",
+         [location](FileDataService& store) {
+             return location(store, [](Saves::LocationSave& record) {
+                 for (const auto& [key, unused] : record.Buildings.Entries()) {
+                     Saves::BuildingSave* building = record.Buildings.Find(key);
+                     if (building == nullptr) continue;
+                     building->Id = "Building.Nowhere";
+                     return true;
+                 }
+                 return false;
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const bool previousDamaged : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (previousDamaged ? ", both generations" : ", the save alone"));
+            Support::Engine::TempFolder data;
+            const auto path = [&](std::string_view name) { return data.Path() / name; };
+            const std::string newer = rewrite(save, 1, &c.damage);
+            const std::string older = rewrite(previous, 2, previousDamaged ? &c.damage : nullptr);
+            ASSERT_TRUE(Files::WriteAtomically(path(FileDataService::FileName), newer));
+            ASSERT_TRUE(Files::WriteAtomically(path(FileDataService::BackupFileName), older));
+            const Outcome run = Play({"--frames", "2"}, data.Path());
+            EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << run.out;
+            EXPECT_NE(run.out.find("save file damaged (the load passed over "), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find("; the game starts again from the previous save"), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find("previous save damaged too") != std::string::npos, previousDamaged) << run.out;
+            EXPECT_EQ(run.out.find("and so is the previous save: the game goes on from the save") != std::string::npos,
+                      previousDamaged)
+                << run.out;
+            EXPECT_NE(run.out.find("] save written: "), std::string::npos) << run.out;
+            // When both drop, the previous generation is untouched; when it loads clean, the run's
+            // save keeps it (or its copy saved in the run) as the previous one. The damaged save is
+            // kept either way (saved again before the game had read it through, it holds the same).
+            if (previousDamaged) {
+                EXPECT_EQ(Read(path(FileDataService::BackupFileName)), older);
+            } else {
+                EXPECT_EQ(markerIn(Read(path(FileDataService::BackupFileName))), 2);
+            }
+            bool kept = false;
+            for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+                kept = kept || (entry.path().filename().string().starts_with(FileDataService::DamagedFileName) &&
+                                markerIn(Read(entry.path())) == 1);
+            }
+            EXPECT_TRUE(kept) << run.out;
+            EXPECT_EQ(markerOf(data.Path()), previousDamaged ? 1 : 2) << "the generation the run went on from";
+            const Outcome next = Play({"--frames", "2"}, data.Path());
+            EXPECT_EQ(next.exitCode, GameApplication::ExitPlayed) << next.out;
+            EXPECT_EQ(next.out.find("save file damaged"), std::string::npos) << next.out;
+        }
     }
 }
 

@@ -147,6 +147,7 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     Zelk::Analytics::AnalyticsController analytics{sent, time};
     Platform::Di::Container project("Project");
     project.BindInstance<Zelk::DataService::IDataService>(data);
+    project.BindInstance<Zelk::DataService::ILoadReport>(data);
     project.BindInstance(provider);
     project.BindInstance(shared);
     project.BindInstance(offersProvider);

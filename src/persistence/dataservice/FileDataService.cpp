@@ -4,6 +4,7 @@
 #include "persistence/binary/Utf8.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
+#include "services/databases/ContentTable.h"
 #include "services/logging/D.h"
 
 #include <algorithm>
@@ -191,8 +192,13 @@ Platform::Result<> FileDataService::Save() {
     if (auto folder = Platform::Engine::Files::CreateFolders(_path.parent_path()); !folder)
         return NotSaved(folder.Error());
     if (auto cleared = ClearNames(); !cleared) return NotSaved(cleared.Error());
-    // A damaged load keeps its file, and the previous generation stays the last good one.
+    // A damaged load keeps its file, and the previous generation stays the last good one. Without a
+    // sum, whether the load was whole is known only once the game has read all of it (it may drop
+    // what it can't load as late as the first location): until then a save keeps the previous
+    // generation too and writes no sum, so neither a replaced generation nor a sum ever vouches for
+    // a file that was not read through.
     const bool damaged = DamagedLoad();
+    const bool unproven = _sumOwed && _source != ESource::Nothing;
     if (damaged && _source == ESource::Save && !_damagedKept) {
         if (Platform::Engine::Files::Exists(_path)) {
             const auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
@@ -208,13 +214,15 @@ Platform::Result<> FileDataService::Save() {
     const std::string digest = Platform::Engine::Files::Sha256Hex(text);
     // The sum goes first and names every generation that may be on disk after this save, so an
     // interrupted save leaves files that all check.
-    if (auto summed = WriteSum(digest); !summed) return NotSaved(summed.Error());
-    const auto written = damaged ? Platform::Engine::Files::WriteAtomically(_path, text)
-                                 : Platform::Engine::Files::WriteKeepingPrevious(_path, Sibling(BackupFileName), text);
+    if (!unproven) {
+        if (auto summed = WriteSum(digest); !summed) return NotSaved(summed.Error());
+    }
+    const auto written = damaged || unproven
+                             ? Platform::Engine::Files::WriteAtomically(_path, text)
+                             : Platform::Engine::Files::WriteKeepingPrevious(_path, Sibling(BackupFileName), text);
     if (!written) return NotSaved(written.Error());
-    if (!damaged && _saveDigest) _backupDigest = _saveDigest;
+    if (!damaged && !unproven && _saveDigest) _backupDigest = _saveDigest;
     _saveDigest = digest;
-    _sumOwed = false;
     _lastSavedBytes = bytes.size();
     ++_savesWritten;
     return {};
@@ -323,6 +331,31 @@ Platform::Result<std::filesystem::path> FileDataService::SetAsideDamagedSave() {
     D::Warning("[FileDataService] This run's save of the damaged load, its unreadable records reset, is kept as " +
                Quoted(*moved));
     return *_damagedKeptAt;
+}
+
+void FileDataService::Dropped(const std::string& what) {
+    if (_source == ESource::Nothing || _loadedAgainstSum) return;
+    if (_droppedRecords.empty()) {
+        D::Warning("[FileDataService] The save " + Quoted(_source == ESource::Save ? _path : Sibling(BackupFileName)) +
+                   " had no sum to check it, and the game passed over " + Databases::Content::Shown(what) +
+                   ": the load counts as damaged");
+    }
+    _droppedRecords.push_back(what);
+}
+
+Platform::Result<> FileDataService::PutBackSetAsideSave(const std::filesystem::path& kept) {
+    if (!Platform::Engine::Files::IsFile(kept)) return Platform::Fail("nothing was set aside at " + Quoted(kept));
+    if (Platform::Engine::Files::Exists(_path)) {
+        const auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
+        if (!moved) return Platform::Fail(moved.Error());
+        D::Warning("[FileDataService] This run's save of the damaged previous save is kept as " + Quoted(*moved));
+    }
+    _setAside = true;
+    // The name was just freed, and the folder is the game's alone: the file takes it exactly.
+    const auto back = Platform::Engine::Files::MoveAside(kept, _path);
+    if (!back) return Platform::Fail(back.Error());
+    if (*back != _path) return Platform::Fail(Quoted(kept) + " went to " + Quoted(*back) + ", not to its name");
+    return {};
 }
 
 void FileDataService::OnRecordUnreadable(const std::string& key, const std::string& why) {
@@ -436,6 +469,7 @@ void FileDataService::Load() {
     DistrustSumListingNoGeneration();
     // Without a sum to check against, the first clean load writes one.
     _sumOwed = _listedDigests.empty();
+    _loadedAgainstSum = !_listedDigests.empty();
     _saveDigest.reset();
     _backupDigest.reset();
     if (Platform::Engine::Files::Exists(_path)) {

@@ -4,6 +4,7 @@
 #include "persistence/binary/NetDataWriter.h"
 #include "persistence/crypto/SimpleEncryption.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Application.h"
@@ -40,8 +41,12 @@ struct FileDataServiceNeeds {
 // file it replaces as "save.sqlite.bak": that is always the last good generation. A damaged file is
 // moved aside to "save.sqlite.damaged" (or the next free numbered name) and the previous generation
 // is loaded in its place; nothing damaged is ever deleted. "save.sqlite.sum" beside them lists the
-// digests of the generations on disk, so damage that still parses is found too.
-class FileDataService final : public IDataService, private Platform::Di::Keeps<FileDataServiceNeeds> {
+// digests of the generations on disk, so damage that still parses is found too. Without a sum to
+// check against, damage may parse and only show where the game drops what it cannot load: the
+// loaders report that here, and such a load counts as damaged too.
+class FileDataService final : public IDataService,
+                              public ILoadReport,
+                              private Platform::Di::Keeps<FileDataServiceNeeds> {
 public:
     static constexpr std::string_view FileName = "save.sqlite";
     static constexpr std::string_view BackupFileName = "save.sqlite.bak";
@@ -68,7 +73,7 @@ public:
         Eof = 255
     };
 
-    using Injection = Platform::Di::Interfaces<IDataService>;
+    using Injection = Platform::Di::Interfaces<IDataService, ILoadReport>;
 
     // The project's one store: the file lives in the application's persistent data folder.
     FileDataService(const FileDataServiceNeeds& needs, const Platform::Engine::IApplication& application)
@@ -113,13 +118,21 @@ public:
     // The keys of the stored records that failed to read in this run, in the order they failed. A
     // load with any is a damaged load: no save of this run replaces the previous generation.
     const std::vector<std::string>& UnreadableRecords() const { return _unreadableRecords; }
-    bool DamagedLoad() const { return !_unreadableRecords.empty(); }
+    // What the game passed over of a save that loaded without a sum to check it (in the order
+    // reported): with a sum the bytes are the ones saved, so a drop there is no damage of the file.
+    const std::vector<std::string>& DroppedRecords() const { return _droppedRecords; }
+    bool DamagedLoad() const { return !_unreadableRecords.empty() || !_droppedRecords.empty(); }
+    void Dropped(const std::string& what) override;
     // Whether a previous generation is there to load instead of the save.
     bool HasPreviousSave() const;
     // After a damaged load of the save: keeps it as "save.sqlite.damaged" so that the next load takes
     // the previous generation; gives the name the damaged file has (where a save of this run kept it,
     // when one did). This store saves nothing afterwards.
     Platform::Result<std::filesystem::path> SetAsideDamagedSave();
+    // After the previous generation, loaded for a save set aside at kept, proved damaged as well:
+    // the save goes back to its name, so that the next load takes it again (what this run saved
+    // there is kept as damaged first). This store saves nothing afterwards.
+    Platform::Result<> PutBackSetAsideSave(const std::filesystem::path& kept);
     // After the game has read every record of what loaded: a load that checked against no sum (none,
     // one that could not be read, or one that listed no generation) and read clean writes the sum
     // anew, so the next start checks again. Nothing to do otherwise.
@@ -216,6 +229,9 @@ private:
     std::optional<std::string> _unreadable;
     ESource _source = ESource::Nothing;
     std::vector<std::string> _unreadableRecords;
+    std::vector<std::string> _droppedRecords;
+    // The file loaded was checked against a sum that listed it.
+    bool _loadedAgainstSum = false;
     // The damaged save is kept under its own name before a save of this run takes its place.
     bool _damagedKept = false;
     std::optional<std::filesystem::path> _damagedKeptAt;
@@ -225,7 +241,8 @@ private:
     // Digests of the good files at the save's name and at the previous generation's, when known.
     std::optional<std::string> _saveDigest;
     std::optional<std::string> _backupDigest;
-    // The load checked against no sum: the first clean load or save writes one.
+    // The load checked against no sum: the first clean load writes one, and until then no save
+    // replaces the previous generation or writes a sum.
     bool _sumOwed = false;
     // The sum listed neither generation on disk, so it was not checked against.
     bool _sumPassedOver = false;

@@ -6,6 +6,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "support/items/ContainerWorld.h"
+#include "support/persistence/MemoryDataService.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ ItemSaveEntry Entry(const std::string& id, std::int32_t cell, std::int32_t quant
 struct ContainerLoaderTest : ::testing::Test {
     Support::Items::EntityContainerWorld world;
     Factory factory{world.itemFactory};
-    Saves::ContainerLoader loader{factory};
+    Support::Persistence::MemoryDataService store;
+    Saves::ContainerLoader loader{factory, store};
 };
 
 // Without a stored size the items go into the present cells, of the pool beyond the visible ones too.
@@ -87,7 +89,7 @@ TEST_F(ContainerLoaderTest, BackpackKeepsTheLargerSize) {
     }
 }
 
-// A bad entry between two good ones is logged and passed over; both good ones load.
+// A bad entry between two good ones is logged, told to the store and passed over; both good ones load.
 TEST_F(ContainerLoaderTest, BadEntriesArePassedOver) {
     for (const ItemSaveEntry& bad : {Entry("Wood", 9, 1), Entry("Unknown", 1, 1)}) {
         StorekeeperEntity& chest = *world.factory.CreateDynamic(3, 3, EContainerType::Chest);
@@ -100,6 +102,9 @@ TEST_F(ContainerLoaderTest, BadEntriesArePassedOver) {
         EXPECT_NE(line.find("Chest"), std::string::npos) << line;
         EXPECT_NE(line.find(bad.Id.Value()), std::string::npos) << line;
         EXPECT_NE(line.find("cell " + std::to_string(bad.Cell)), std::string::npos) << line;
+        ASSERT_EQ(store.dropped.size(), 1u);
+        EXPECT_EQ(store.dropped[0], bad.Id.Value() + " in cell " + std::to_string(bad.Cell) + " of Chest");
+        store.dropped.clear();
         const auto& pool = *chest.cellsPool().Array;
         EXPECT_EQ(pool[0]->Quantity(), 2);
         EXPECT_TRUE(pool[1]->IsEmpty());

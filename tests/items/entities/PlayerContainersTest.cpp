@@ -20,6 +20,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
 #include "support/items/ContainerWorld.h"
+#include "support/persistence/MemoryDataService.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,8 @@ struct PlayerScene {
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     Factory factory{world.itemFactory};
-    Ecs::Umpire::Systems::LoadInventoryHelper loader{factory};
+    Support::Persistence::MemoryDataService store;
+    Ecs::Umpire::Systems::LoadInventoryHelper loader{factory, store};
     Ecs::Umpire::Systems::RestorePlayerInventoryController restore{world.storekeeper, world.items,  sharedProvider,
                                                                    factory,           world.resize, loader};
     Ecs::Umpire::Systems::CreatePlayerInventorySystem system{{world.factory, restore}, game};
@@ -233,6 +235,9 @@ TEST_F(PlayerContainersTest, ARecordThatCantBeLoadedIsLoggedAndTheRestStillLoad)
     EXPECT_NE(errors[0].find("[LoadInventoryHelper] Pockets, Stone, 10"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("[LoadInventoryHelper] Pockets, Unknown, 1"), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find("[LoadInventoryHelper] Pockets, Soup, 2"), std::string::npos) << errors[2];
+    // Each is told to the store too, which then knows the load was not whole.
+    EXPECT_EQ(store.dropped,
+              (Strings{"Stone in cell 10 of Pockets", "Unknown in cell 1 of Pockets", "Soup in cell 2 of Pockets"}));
     // Nothing was made for the records passed over.
     EXPECT_EQ(factory.made.count("Stone"), 0u);
     EXPECT_EQ(factory.made.count("Soup"), 0u);

@@ -108,13 +108,20 @@ TEST_F(SaveGenerations, WithoutAGoodDigestTheSaveStillLoads) {
         store->Load();
         EXPECT_EQ(store->GetInt("level"), 7);
         EXPECT_EQ(capture.Lines().size(), c.warnings);
+        // Until the game has read the load through, a save keeps both generations and vouches for none.
         ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good);
+        EXPECT_EQ(Read(Path(FileDataService::DigestFileName)), c.sum ? c.sum : "");
+        ASSERT_TRUE(store->ConfirmCleanLoad());
+        const std::string before = Read(Path(FileDataService::FileName));
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), before);
         const std::string sum = Read(Path(FileDataService::DigestFileName));
         EXPECT_NE(
             sum.find(Platform::Engine::Files::Sha256Hex(Read(Path(FileDataService::FileName))) + "  save.sqlite\n"),
             std::string::npos)
             << sum;
-        EXPECT_NE(sum.find(Platform::Engine::Files::Sha256Hex(latest)), std::string::npos) << "the new previous one";
+        EXPECT_NE(sum.find(Platform::Engine::Files::Sha256Hex(before)), std::string::npos) << "the new previous one";
     }
 }
 
@@ -298,6 +305,88 @@ TEST_F(SaveGenerations, ASetAsideAfterASaveNamesTheOriginalDamagedFile) {
     EXPECT_EQ(next->GetInt("level"), 6);
 }
 
+// What the game passes over at load (an item naming nothing, a building it can't place) is damage
+// only where no sum vouched for the bytes: then the run's saves keep the file and never replace the
+// previous generation, and no sum is written for it. With a sum, or on a new game, it changes nothing.
+TEST_F(SaveGenerations, APassedOverRecordIsDamageOnlyWithoutASum) {
+    const struct {
+        const char* name;
+        bool removeSum;
+        bool newGame;
+        bool damaged;
+    } cases[] = {
+        {"no sum", true, false, true},
+        {"a sum listing the save", false, false, false},
+        {"a new game", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture = std::make_unique<Support::Persistence::SaveFileFixture>();
+        if (!c.newGame) SaveTwo();
+        if (c.removeSum) std::filesystem::remove(Path(FileDataService::DigestFileName));
+        auto store = fixture->Make();
+        Platform::LogCapture capture;
+        store->Load();
+        Zelk::DataService::ILoadReport& report = *store;
+        report.Dropped("Wood in cell 40 of Backpack");
+        report.Dropped("the building Wall.Wood Wall.1 of Location.Base");
+        EXPECT_EQ(store->DamagedLoad(), c.damaged);
+        EXPECT_EQ(store->DroppedRecords().size(), c.damaged ? 2u : 0u);
+        EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), c.damaged ? 1u : 0u) << "one line for the load";
+        ASSERT_TRUE(store->ConfirmCleanLoad());
+        EXPECT_EQ(std::filesystem::exists(Path(FileDataService::DigestFileName)), !c.removeSum)
+            << "no sum vouches for a load that passed something over";
+        if (c.newGame) continue;
+        store->SetInt("level", 8);
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), c.damaged ? good : latest);
+        EXPECT_EQ(Read(Path(FileDataService::DamagedFileName)), c.damaged ? latest : "");
+        if (!c.damaged) continue;
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good) << "nor by a later save of the run";
+    }
+}
+
+// The previous generation, loaded for a save set aside, proved no better: the save goes back to its
+// name whole, what the previous one's run saved there is kept aside, the previous generation is
+// untouched, and the next load takes the save again.
+TEST_F(SaveGenerations, ASaveSetAsideGoesBackWhenThePreviousIsNoBetter) {
+    for (const bool previousRunSaved : {false, true}) {
+        SCOPED_TRACE(previousRunSaved ? "the previous one's run saved" : "nothing saved");
+        fixture = std::make_unique<Support::Persistence::SaveFileFixture>();
+        SaveTwo();
+        std::filesystem::remove(Path(FileDataService::DigestFileName));
+        Platform::LogCapture capture;
+        auto first = fixture->Make();
+        first->Load();
+        first->Dropped("Wood in cell 40 of Backpack");
+        const auto kept = first->SetAsideDamagedSave();
+        ASSERT_TRUE(kept) << kept.Error();
+        auto second = fixture->Make();
+        second->Load();
+        ASSERT_EQ(second->LoadedFrom(), ESource::PreviousSave);
+        second->Dropped("Stone in cell 41 of Backpack");
+        if (previousRunSaved) {
+            ASSERT_TRUE(second->Save());
+        }
+        const std::string runSave = Read(Path(FileDataService::FileName));
+        ASSERT_TRUE(second->PutBackSetAsideSave(*kept));
+        EXPECT_FALSE(second->Save()) << "nothing more of the previous generation's run";
+        EXPECT_EQ(Read(Path(FileDataService::FileName)), latest);
+        EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), good);
+        EXPECT_FALSE(std::filesystem::exists(*kept));
+        // The name the save was kept under was taken then, so this run's save went to the next one.
+        if (previousRunSaved) {
+            EXPECT_EQ(Read(Path("save.sqlite.damaged.1")), runSave);
+        }
+        auto third = fixture->Make();
+        third->Load();
+        EXPECT_EQ(third->LoadedFrom(), ESource::Save);
+        EXPECT_EQ(third->GetInt("level"), 7);
+        EXPECT_FALSE(fixture->Make()->PutBackSetAsideSave(*kept)) << "nothing is left to put back";
+    }
+}
+
 // Whatever is planted at one of the save's names never stops the start or the saves, and nothing
 // it points at is read as ours or written.
 TEST_F(SaveGenerations, WhatIsNoFileAtASaveNameIsMovedAside) {
@@ -315,6 +404,7 @@ TEST_F(SaveGenerations, WhatIsNoFileAtASaveNameIsMovedAside) {
             Platform::LogCapture capture;
             ASSERT_NO_THROW(store->Load());
             EXPECT_EQ(store->GetInt("level"), name == FileDataService::FileName ? 6 : 7);
+            ASSERT_TRUE(store->ConfirmCleanLoad());
             ASSERT_TRUE(store->Save());
             ASSERT_TRUE(store->Save());
             EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path(name))));

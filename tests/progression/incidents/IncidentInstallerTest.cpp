@@ -61,6 +61,7 @@ TEST(IncidentInstallerTest, EveryRowIsAnIncidentEntityAtStartAndTheRecordSurvive
         container->BindInstance<::Contexts>(contexts);
         container->BindInstance<IncidentsDatabase>(database);
         container->BindInstance<Zelk::DataService::IDataService>(store);
+        container->BindInstance<Zelk::DataService::ILoadReport>(store);
         container->BindInstance<::Saves::ISaveFacade>(facade);
         Ecs::IncidentInstaller::Install(*container);
         container->Build();

@@ -106,6 +106,7 @@ struct ProjectNeighbours {
         container.BindInstance<Ecs::IClock>(clock);
         container.BindInstance<Platform::Services::ILocalClock>(localClock);
         container.BindInstance<Zelk::DataService::IDataService>(data);
+        container.BindInstance<Zelk::DataService::ILoadReport>(data);
         container.BindInstance<Saves::ISaveFacade>(Facade());
         container.BindInstance<Trade::IInventory>(inventory);
     }

@@ -3,6 +3,7 @@
 #include "persistence/binary/NetDataReader.h"
 #include "persistence/binary/NetDataWriter.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "platform/core/Exception.h"
 
@@ -16,11 +17,14 @@
 namespace Support::Persistence {
 
 // A store held in memory whose saves fail while saveFailure is set, for the callers that must not
-// take an unwritten save for a written one.
-class MemoryDataService final : public Zelk::DataService::IDataService {
+// take an unwritten save for a written one. It keeps what the loaders reported passing over.
+class MemoryDataService final : public Zelk::DataService::IDataService, public Zelk::DataService::ILoadReport {
 public:
     std::optional<std::string> saveFailure;
     int saves = 0;
+    std::vector<std::string> dropped;
+
+    void Dropped(const std::string& what) override { dropped.push_back(what); }
 
     std::string GetString(const std::string& key) override { return Find(_strings, key); }
     std::string GetString(const std::string& key, const std::string& d) override { return Find(_strings, key, d); }

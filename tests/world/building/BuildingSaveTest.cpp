@@ -95,7 +95,7 @@ struct Base : BuildingWorld {
     Platform::Nav::ActiveNavigation navigation;
     Support::Persistence::MemoryDataService data;
     BuildingLocationSaveProcessor saving{{building}};
-    BuildingLoadProcessor loading{{building, *ordered, factory, navigation, data}};
+    BuildingLoadProcessor loading{{building, *ordered, factory, navigation, data, data}};
 };
 
 struct BuildingSaves : ::testing::Test, Base {};
@@ -234,6 +234,9 @@ TEST_F(BuildingSaves, ABadRecordIsSkippedAndTheRecordKept) {
     saving.Process(next);
     EXPECT_EQ(next.Buildings.Count(), 1u);
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 2u);
+    // Both are told to the store, which then knows the load was not whole.
+    EXPECT_EQ(data.dropped, (std::vector<std::string>{"the building Retired Retired.1 of Location.Base",
+                                                      "the building Wall Wall.1 of Location.Base"}));
 }
 
 } // namespace

@@ -58,6 +58,7 @@ TEST(MapBindings, TheProjectFillsItsMapAndTheMapSceneResolvesEverySystem) {
 
     Platform::Di::Container project("Project");
     project.BindInstance<Zelk::DataService::IDataService>(world.data);
+    project.BindInstance<Zelk::DataService::ILoadReport>(world.data);
     project.BindInstance(world.database);
     project.BindInstance(world.provider);
     project.BindInstance(world.sharedProvider);

@@ -12,6 +12,7 @@
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/containers/ContainerLoader.h"
 #include "platform/ecs/EntityIndex.h"
+#include "support/persistence/MemoryDataService.h"
 #include "world/structures/containers/ContainerBuilders.h"
 #include "world/structures/containers/ContainerEntityFactory.h"
 
@@ -51,13 +52,15 @@ private:
 struct ContainerFixture::Impl {
     explicit Impl(ContainerFixture& f)
         : items(f.world.itemFactory), factory(f.world.factory), vip(f.settings),
-          motorcycleBuilder(factory, f.settings, shared, items), shelfBuilder(factory, f.presets), loader(items),
-          stationBuilder(factory, f.settings, shared, vip, buildings, f.location, loader),
+          motorcycleBuilder(factory, f.settings, shared, items, report), shelfBuilder(factory, f.presets),
+          loader(items, report), stationBuilder(factory, f.settings, shared, vip, buildings, f.location, loader),
           added({facade}, f.structures) {}
 
     SharedContext sharedContext;
     ::Shared::SharedContextProvider shared{sharedContext};
     TestItemsFactory items;
+    // What the loaders pass over of a record.
+    Support::Persistence::MemoryDataService report;
     Ecs::Structures::ContainerEntityFactory factory;
     VipUpgrade vip;
     Ecs::Structures::ItemContainerBuilder itemBuilder{factory};

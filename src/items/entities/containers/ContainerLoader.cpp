@@ -2,6 +2,7 @@
 
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/containers/ItemRecordLoading.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "services/logging/D.h"
 
 #include <string>
@@ -22,8 +23,9 @@ void ContainerLoader::Load(StorekeeperEntity& container, const ContainerSave& sa
     for (const ItemSaveEntry& entry : save.Items) {
         const Platform::Result<> loaded = LoadItemRecord(cells, entry, _factory);
         if (loaded) continue;
-        D::Error("[ContainerLoader] Passed over " + entry.Id.Value() + " in cell " + std::to_string(entry.Cell) +
-                 " of " + type + ": " + loaded.Error());
+        const std::string what = entry.Id.Value() + " in cell " + std::to_string(entry.Cell) + " of " + type;
+        D::Error("[ContainerLoader] Passed over " + what + ": " + loaded.Error());
+        _report.Dropped(what);
     }
     container.isChanged(true);
 }

@@ -7,6 +7,9 @@
 namespace Ecs::Storekeeper {
 class IStorekeeperItemsFactory;
 }
+namespace Zelk::DataService {
+class ILoadReport;
+}
 
 namespace Saves {
 
@@ -20,6 +23,7 @@ public:
 // What ContainerLoader keeps.
 struct ContainerLoaderNeeds {
     Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
+    Zelk::DataService::ILoadReport& _report;
 };
 
 class ContainerLoader final : public IContainerLoader, private Platform::Di::Keeps<ContainerLoaderNeeds> {
@@ -29,8 +33,8 @@ public:
     using Keeps::Keeps;
 
     // Size and cells first, then each entry into its cell. An entry whose cell lies outside the
-    // container or whose item cannot be made is logged and passed over, so the rest still load and
-    // the next save keeps them.
+    // container or whose item cannot be made is logged, reported and passed over, so the rest still
+    // load and the next save keeps them.
     void Load(StorekeeperEntity& container, const ContainerSave& save) override;
 };
 

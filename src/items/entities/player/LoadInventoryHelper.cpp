@@ -3,6 +3,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/ItemRecordLoading.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "services/logging/D.h"
 
 #include <string>
@@ -23,8 +24,9 @@ bool LoadInventoryHelper::Load(StorekeeperEntity& container, const Saves::ItemSa
     const Platform::Result<> loaded =
         Saves::LoadItemRecord(Zelk::Storekeeper::ContainerCells::Visible(container), record, _factory);
     if (loaded) return true;
-    D::Error("[LoadInventoryHelper] " + Ecs::Storekeeper::ToString(container.containerType().Value) + ", " +
-             record.Id.Value() + ", " + std::to_string(record.Cell));
+    const std::string type = Ecs::Storekeeper::ToString(container.containerType().Value);
+    D::Error("[LoadInventoryHelper] " + type + ", " + record.Id.Value() + ", " + std::to_string(record.Cell));
+    _report.Dropped(record.Id.Value() + " in cell " + std::to_string(record.Cell) + " of " + type);
     return false;
 }
 

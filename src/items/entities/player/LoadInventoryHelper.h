@@ -9,12 +9,16 @@
 namespace Ecs::Storekeeper {
 class IStorekeeperItemsFactory;
 }
+namespace Zelk::DataService {
+class ILoadReport;
+}
 
 namespace Ecs::Umpire::Systems {
 
 // What LoadInventoryHelper keeps.
 struct LoadInventoryHelperNeeds {
     Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
+    Zelk::DataService::ILoadReport& _report;
 };
 
 // Puts saved item records back into a live container: the player's, the pet's, a player corpse's.
@@ -26,7 +30,7 @@ public:
     // one was loaded.
     void RestoreContainer(std::span<const Saves::ItemSaveEntry> records, StorekeeperEntity& container);
     // Into the visible cell at the record's index. A record that can't be loaded (no such cell, no
-    // such item, an empty stack) is logged and passed over, so the records after it still load and
+    // such item, an empty stack) is logged, reported and passed over, so the records after it still load and
     // the next save keeps them. Whether it was loaded.
     bool Load(StorekeeperEntity& container, const Saves::ItemSaveEntry& record);
 };

@@ -3,6 +3,7 @@
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Building/BuildingMatcher.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "persistence/saves/RecordBackup.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "persistence/saves/location/PopulationSaves.h"
@@ -44,7 +45,8 @@ void BuildingLocationSaveProcessor::Process(::Saves::LocationSave& save) {
     }
 }
 
-void BuildingLoadProcessor::Skip(const ::Saves::LocationSave& save, bool& kept) {
+void BuildingLoadProcessor::Skip(const ::Saves::LocationSave& save, const ::Saves::BuildingSave& record, bool& kept) {
+    _report.Dropped("the building " + record.Id + " " + record.Name + " of " + save.Id);
     if (kept || save.Id.empty()) return;
     kept = true;
     ::Saves::KeepBackup(_dataService, save.Id);
@@ -62,7 +64,7 @@ void BuildingLoadProcessor::Load(const ::Saves::LocationSave& save) {
         if (item == nullptr) {
             D::Error("[BuildingLoadProcessor]", "The catalogue has no piece", record.Id, ": the saved", record.Name,
                      "is left out");
-            Skip(save, kept);
+            Skip(save, record, kept);
             continue;
         }
         entries.push_back({&record, item});
@@ -93,7 +95,7 @@ void BuildingLoadProcessor::Load(const ::Saves::LocationSave& save) {
         } catch (const std::exception& error) {
             D::Error("[BuildingLoadProcessor]", "The saved", record.Id, record.Name,
                      "cannot be placed and is left out:", error.what());
-            Skip(save, kept);
+            Skip(save, record, kept);
             if (piece != nullptr) {
                 // Not saved again and taken apart with the other removed pieces.
                 if (_building.hasOctree() && _building.octree().Reference &&

@@ -15,7 +15,8 @@ class ActiveNavigation;
 }
 namespace Zelk::DataService {
 class IDataService;
-}
+class ILoadReport;
+} // namespace Zelk::DataService
 
 namespace Ecs::Building {
 
@@ -44,6 +45,7 @@ struct BuildingLoadProcessorNeeds {
     IBuildingFactory& _factory;
     Platform::Nav::ActiveNavigation& _navigation;
     Zelk::DataService::IDataService& _dataService;
+    Zelk::DataService::ILoadReport& _report;
 };
 
 class BuildingLoadProcessor final : public ::Saves::ILocationLoadProcessor,
@@ -55,12 +57,13 @@ public:
 
     // Structure pieces first by catalogue order, then the other types by type (stable); built-in
     // pieces are moved to their saved place, the others made and placed; one rescan at the end.
-    // A record the catalogue lacks, or whose piece cannot be placed, is logged and skipped, and
-    // the record's stored bytes are kept once under its key with ".bak" before a save drops it.
+    // A record the catalogue lacks, or whose piece cannot be placed, is logged, reported and
+    // skipped, and the record's stored bytes are kept once under its key with ".bak" before a save
+    // drops it.
     void Load(const ::Saves::LocationSave& save) override;
 
 private:
-    void Skip(const ::Saves::LocationSave& save, bool& kept);
+    void Skip(const ::Saves::LocationSave& save, const ::Saves::BuildingSave& record, bool& kept);
 };
 
 } // namespace Ecs::Building

@@ -9,6 +9,7 @@
 #include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/ItemRecordLoading.h"
 #include "items/storekeeper/EAdvertiseType.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "persistence/saves/location/ILocationSaveDataProvider.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "services/logging/D.h"
@@ -187,8 +188,9 @@ StorekeeperEntity& MotorcycleContainerBuilder::BuildContainer(StructureEntity& s
         for (const ::Saves::ItemSaveEntry& entry : motorcycle->inventory().Items) {
             const Platform::Result<> loaded = ::Saves::LoadItemRecord(cells, entry, _items);
             if (!loaded) {
-                D::Error("[MotorcycleContainerBuilder] Passed over " + entry.Id.Value() + " in cell " +
-                         std::to_string(entry.Cell) + " of the boot: " + loaded.Error());
+                const std::string what = entry.Id.Value() + " in cell " + std::to_string(entry.Cell) + " of the boot";
+                D::Error("[MotorcycleContainerBuilder] Passed over " + what + ": " + loaded.Error());
+                _report.Dropped(what);
             }
         }
     }

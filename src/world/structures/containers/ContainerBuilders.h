@@ -24,6 +24,9 @@ namespace Saves {
 class IContainerLoader;
 class ILocationSaveDataProvider;
 } // namespace Saves
+namespace Zelk::DataService {
+class ILoadReport;
+}
 
 namespace Ecs::Structures {
 
@@ -218,6 +221,7 @@ struct MotorcycleContainerBuilderNeeds {
     const Databases::IContainerSettings& _settings;
     ::Shared::SharedContextProvider& _shared;
     Storekeeper::IStorekeeperItemsFactory& _items;
+    Zelk::DataService::ILoadReport& _report;
 };
 
 // The boot, filled from the motorcycle's stored inventory.

@@ -23,6 +23,7 @@
 #include "support/core/ManualTime.h"
 #include "support/core/SeededRandom.h"
 #include "support/items/ContainerWorld.h"
+#include "support/persistence/MemoryDataService.h"
 
 #include <optional>
 
@@ -114,7 +115,8 @@ struct NpcBuilderWorld::Impl {
     UmpireContext& umpire = contexts.umpire();
     Support::Items::EntityContainerWorld items;
     SavedItems savedItems{items.itemFactory};
-    Ecs::Umpire::Systems::LoadInventoryHelper inventory{savedItems};
+    Support::Persistence::MemoryDataService store;
+    Ecs::Umpire::Systems::LoadInventoryHelper inventory{savedItems, store};
     NpcContextProvider records{contexts};
     Shared::SharedContextProvider shared{contexts.shared()};
     CoreTests::ManualTime time;

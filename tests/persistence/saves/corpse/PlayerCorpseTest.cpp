@@ -316,7 +316,7 @@ TEST_F(Corpses, TheCorpseContainerIsSizedAndFilledFromTheRecord) {
 
     Ecs::Structures::ContainerEntityFactory containers{{world.factory}};
     Kinds kinds{world.itemFactory};
-    Ecs::Umpire::Systems::LoadInventoryHelper loader{{kinds}};
+    Ecs::Umpire::Systems::LoadInventoryHelper loader{{kinds, data}};
     PlayerCorpseContainerBuilder containerBuilder{{containers, data, loader}};
     StructureEntity* structure = structures.CreateEntity();
     structure->AddId(InstanceId(150));

@@ -33,6 +33,7 @@ TEST(MapSavesBindings, TheWorldMapSceneSavesEveryLocationAndStartsInBindingOrder
 
     Platform::Di::Container project("Project");
     project.BindInstance<Zelk::DataService::IDataService>(world.data);
+    project.BindInstance<Zelk::DataService::ILoadReport>(world.data);
     project.BindInstance(world.map);
     project.BindInstance(world.locations);
     project.BindInstance(world.sharedProvider);

@@ -207,6 +207,7 @@ void LocationWindowWorld::BindInstances(Platform::Di::Container& c) {
     c.BindInstance(world.sharedProvider);
     c.BindInstance<SharedContext>(world.shared);
     c.BindInstance<Zelk::DataService::IDataService>(world.data);
+    c.BindInstance<Zelk::DataService::ILoadReport>(world.data);
     c.BindInstance<Ecs::IClock>(world.clock);
     c.BindInstance(world.saves);
     c.BindInstance<Trade::IStore>(store);
