@@ -105,8 +105,36 @@ def kind_of(output):
     return "other"
 
 
+def alone_by_cause(objects, targets):
+    """Why the objects compiled alone are: the only source of their program or library, generated code
+    (split to size by its generator), benchmark programs (kept as written for their optimiser), or
+    left out of the groups; and the share of the last among the objects that could group."""
+    per_target = {}
+    for target in targets:
+        per_target[target] = per_target.get(target, 0) + 1
+    sole = generated = benchmarks = left = groupable = 0
+    for (_, source), target in zip(objects, targets):
+        area = area_of(source)
+        if area == "generated":
+            generated += not is_group(source)
+        elif area == "benchmarks":
+            benchmarks += not is_group(source)
+        elif per_target.get(target, 0) <= 1 and target:
+            sole += not is_group(source)
+        else:
+            groupable += 1
+            left += not is_group(source)
+    share = 100.0 * left / groupable if groupable else 0.0
+    return [
+        f"  of them: {sole} the only source of their target, {generated} generated, "
+        f"{benchmarks} benchmarks, {left} left out of groups",
+        f"  left out of groups: {left} of {groupable} objects that could group ({share:.1f} %)",
+    ]
+
+
 def report(steps, top=20):
     objects, links, others = [], [], []
+    targets = []
     # A step with several outputs (a code generator's) has one entry per output, all alike: count it once.
     seen = set()
     for output, (start, end, command) in sorted(steps.items()):
@@ -117,6 +145,7 @@ def report(steps, top=20):
         kind = kind_of(output)
         if kind == "object":
             objects.append((seconds, source_of(output)))
+            targets.append(target_of(output))
         elif kind == "link":
             links.append((seconds, output))
         else:
@@ -143,6 +172,7 @@ def report(steps, top=20):
     alone = sum(1 for _, source in objects if not is_group(source))
     share = 100.0 * alone / len(objects) if objects else 0.0
     lines.append(f"compiled alone: {alone} of {len(objects)} objects ({share:.1f} %)")
+    lines.extend(alone_by_cause(objects, targets))
     link_total = sum(s for s, _ in links)
     lines.append(f"link steps: {link_total:.1f} s over {len(links)} libraries and programs")
     lines.extend(f"  {s:8.1f} s  {output}" for s, output in links[:5])

@@ -97,8 +97,11 @@ class BuildReportTest(unittest.TestCase):
             "generated": ["50.0", "s", "50.0", "%", "2", "2"],
         })
         self.assertEqual(lines[16], "compiled alone: 6 of 6 objects (100.0 %)")
-        self.assertEqual(lines[17], "link steps: 10.0 s over 2 libraries and programs")
-        self.assertEqual(lines[18].split(), ["7.0", "s", "src/items/libvarnholt_items.a"])
+        self.assertEqual(lines[17], "  of them: 3 the only source of their target, 2 generated, 1 benchmarks, "
+                                    "0 left out of groups")
+        self.assertEqual(lines[18], "  left out of groups: 0 of 0 objects that could group (0.0 %)")
+        self.assertEqual(lines[19], "link steps: 10.0 s over 2 libraries and programs")
+        self.assertEqual(lines[20].split(), ["7.0", "s", "src/items/libvarnholt_items.a"])
 
     def test_groups_of_sources_count_apart_from_the_sources_compiled_alone(self):
         # A unit exactly at the budget is not over it; a group counts under its target's area.
@@ -110,6 +113,19 @@ class BuildReportTest(unittest.TestCase):
         rows = {line.split()[0]: line.split()[-2:] for line in lines[9:11]}
         self.assertEqual(rows, {"game": ["2", "1"], "tests": ["2", "1"]})
         self.assertEqual(lines[11], "compiled alone: 2 of 4 objects (50.0 %)")
+        # Each target holds a group and a source beside it: both alone ones could have grouped.
+        self.assertEqual(lines[13], "  left out of groups: 2 of 4 objects that could group (50.0 %)")
+
+    def test_alone_objects_are_told_apart_by_why_they_are_alone(self):
+        grouped = "tests/items/CMakeFiles/items_tests.dir/__/__/unity/tests/items/items_tests-A.cpp.o"
+        beside = "tests/items/CMakeFiles/items_tests.dir/OtherTest.cpp.o"
+        sole = "tests/app/CMakeFiles/app_alloc_tests.dir/AllocationTest.cpp.o"
+        _, lines, _ = run(log((0, 1000, grouped), (0, 1000, beside), (0, 1000, sole), (0, 1000, BENCH),
+                              (0, 1000, CONTEXT), (0, 1000, INSTALLER)))
+        at = lines.index("compiled alone: 5 of 6 objects (83.3 %)")
+        self.assertEqual(lines[at + 1], "  of them: 1 the only source of their target, 2 generated, 1 benchmarks, "
+                                    "1 left out of groups")
+        self.assertEqual(lines[at + 2], "  left out of groups: 1 of 2 objects that could group (50.0 %)")
 
     def test_a_later_entry_of_an_output_replaces_the_earlier(self):
         # A rebuild of one object after a full build: its second time counts, once.
