@@ -51,7 +51,10 @@ public:
     std::int32_t Coins() const override { return coins; }
     std::string Time() const override { return time; }
 
-    friend bool operator==(const OutputDataFromServer&, const OutputDataFromServer&) = default;
+    friend bool operator==(const OutputDataFromServer& a, const OutputDataFromServer& b) {
+        return a.plid == b.plid && a.amid == b.amid && a.time == b.time && a.level == b.level && a.coins == b.coins &&
+               a.version == b.version;
+    }
 };
 
 struct OutputDataFromServerList {
