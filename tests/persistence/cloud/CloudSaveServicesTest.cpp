@@ -2,12 +2,12 @@
 // query of the list and download addresses, every kind of list answer, the download, and the
 // facade's guards around the upload.
 
-#include "CloudSaveWorld.h"
 #include "persistence/cloud/LocalServerDataSaveProcessor.h"
 #include "persistence/cloud/ServerSaveLoadHelper.h"
 #include "persistence/cloud/ServerSaveRecords.h"
 #include "persistence/saves/ServerSaveUtils.h"
 #include "platform/engine/Files.h"
+#include "support/persistence/cloud/CloudSaveWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 
 namespace CloudSaveServicesTest {
 
-using CloudSaveTest::Answer;
-using CloudSaveTest::CloudSaveWorld;
 using Support::Http::ReceivedRequest;
+using Support::Persistence::CloudSaveWorld;
+using Support::Persistence::LoopbackAnswer;
 using Zelk::ServerSave::LocalServerDataSave;
 using Zelk::ServerSave::OutputDataFromServer;
 using Zelk::ServerSave::ServerSaveLoadHelper;
@@ -57,7 +57,7 @@ std::vector<ReceivedRequest> At(const CloudSaveWorld& world, const std::string& 
 
 TEST(CloudSaveUpload, SendsTheNineFieldsInOrderWithTheFileUnchanged) {
     CloudSaveWorld world;
-    world.server.Answer("/save", Answer("ok"));
+    world.server.Answer("/save", LoopbackAnswer("ok"));
     StoreRecord(world);
     WriteSaveFile(world, FileBytes);
 
@@ -92,7 +92,7 @@ TEST(CloudSaveUpload, SendsTheNineFieldsInOrderWithTheFileUnchanged) {
 
 TEST(CloudSaveUpload, GivenBytesAreSentInsteadOfTheFile) {
     CloudSaveWorld world;
-    world.server.Answer("/save", Answer("ok"));
+    world.server.Answer("/save", LoopbackAnswer("ok"));
     StoreRecord(world);
     WriteSaveFile(world, FileBytes);
     world.Run(world.facade.Save("id", std::string("given\0bytes", 11)));
@@ -126,7 +126,7 @@ TEST(CloudSaveUpload, SendsNothingWithoutARecordOrWithoutInternet) {
 
 TEST(CloudSaveUpload, ACallWhileOneRunsSendsNothingAndTheNextAfterAFailureSends) {
     CloudSaveWorld world;
-    auto slow = Answer("refused", 500);
+    auto slow = LoopbackAnswer("refused", 500);
     slow.delay = 200ms;
     world.server.Answer("/save", slow);
     StoreRecord(world);
@@ -147,7 +147,7 @@ TEST(CloudSaveUpload, ACallWhileOneRunsSendsNothingAndTheNextAfterAFailureSends)
 
 TEST(CloudSaveUpload, AnUnreadableSaveFileClearsTheFlagAndSendsNothing) {
     CloudSaveWorld world;
-    world.server.Answer("/save", Answer("ok"));
+    world.server.Answer("/save", LoopbackAnswer("ok"));
     StoreRecord(world);
     // No save file on disk.
     auto upload = world.facade.Save("id", std::nullopt);
@@ -179,7 +179,7 @@ TEST(CloudSaveQuery, PairsReplaceTheirNameAndKeepTheOthers) {
 TEST(CloudSaveQuery, TheListQueryKeepsTheConfiguredPairsAndSendsOnePlidAndOneAmid) {
     CloudSaveWorld world;
     world.settings._prodAndroid.GetDataUrl = world.server.Url("/data?plid=x&k=v");
-    world.server.Answer("/data", Answer("[]"));
+    world.server.Answer("/data", LoopbackAnswer("[]"));
     const auto answer = world.Await(world.facade.LoadDataByPlatform("a b&c"));
     EXPECT_TRUE(answer.Ok());
     const auto received = At(world, "/data");
@@ -208,7 +208,7 @@ TEST(CloudSaveQuery, ListAnswers) {
         EOutcome outcome;
         OutputDataFromServer entry{};
     };
-    auto late = Answer("[]");
+    auto late = LoopbackAnswer("[]");
     late.delay = 1500ms;
     OutputDataFromServer first;
     first.plid = "acc";
@@ -221,22 +221,23 @@ TEST(CloudSaveQuery, ListAnswers) {
     partial.plid = "acc";
     partial.level = 9;
     const std::vector<Case> cases = {
-        {"empty list", Answer("[]"), EOutcome::NoEntry},
-        {"empty body", Answer(""), EOutcome::NoEntry},
-        {"not found", Answer("no such page", 404), EOutcome::NoAnswer},
+        {"empty list", LoopbackAnswer("[]"), EOutcome::NoEntry},
+        {"empty body", LoopbackAnswer(""), EOutcome::NoEntry},
+        {"not found", LoopbackAnswer("no such page", 404), EOutcome::NoAnswer},
         {"refused port", std::nullopt, EOutcome::NoAnswer},
         {"time-out", late, EOutcome::NoAnswer},
-        {"invalid JSON", Answer("[{\"plid\":"), EOutcome::NoAnswer},
-        {"an object, not a list", Answer("{\"plid\":\"acc\"}"), EOutcome::NoAnswer},
-        {"a level of the wrong kind", Answer("[{\"plid\":\"acc\",\"level\":\"high\"}]"), EOutcome::NoAnswer},
+        {"invalid JSON", LoopbackAnswer("[{\"plid\":"), EOutcome::NoAnswer},
+        {"an object, not a list", LoopbackAnswer("{\"plid\":\"acc\"}"), EOutcome::NoAnswer},
+        {"a level of the wrong kind", LoopbackAnswer("[{\"plid\":\"acc\",\"level\":\"high\"}]"), EOutcome::NoAnswer},
         {"two entries of the id",
-         Answer("[{\"plid\":\"other\",\"level\":1},"
-                "{\"plid\":\"acc\",\"amid\":\"acc\",\"time\":\"100\",\"level\":3,\"coins\":40,\"version\":\"1.0\"},"
-                "{\"plid\":\"acc\",\"level\":5}]"),
+         LoopbackAnswer(
+             "[{\"plid\":\"other\",\"level\":1},"
+             "{\"plid\":\"acc\",\"amid\":\"acc\",\"time\":\"100\",\"level\":3,\"coins\":40,\"version\":\"1.0\"},"
+             "{\"plid\":\"acc\",\"level\":5}]"),
          EOutcome::Entry, first},
-        {"none for the id", Answer("[{\"plid\":\"other\",\"level\":1},{\"plid\":\"ACC\",\"level\":2}]"),
+        {"none for the id", LoopbackAnswer("[{\"plid\":\"other\",\"level\":1},{\"plid\":\"ACC\",\"level\":2}]"),
          EOutcome::NoEntry},
-        {"unknown members", Answer("[{\"extra\":{\"a\":[1]},\"plid\":\"acc\",\"level\":9,\"more\":null}]"),
+        {"unknown members", LoopbackAnswer("[{\"extra\":{\"a\":[1]},\"plid\":\"acc\",\"level\":9,\"more\":null}]"),
          EOutcome::Entry, partial},
     };
     for (const Case& c : cases) {
@@ -275,7 +276,7 @@ TEST(CloudSaveQuery, AnEmptyFilterTakesTheFirstEntry) {
 TEST(CloudSaveQuery, NoIdAndNoInternetSendNothing) {
     for (const std::string id : {"", "0"}) {
         CloudSaveWorld world;
-        world.server.Answer("/data", Answer("[{\"plid\":\"0\"}]"));
+        world.server.Answer("/data", LoopbackAnswer("[{\"plid\":\"0\"}]"));
         auto query = world.facade.LoadDataByPlatform(id);
         EXPECT_TRUE(query.IsDone()) << '"' << id << '"';
         EXPECT_FALSE(query.Result().Ok());
@@ -283,7 +284,7 @@ TEST(CloudSaveQuery, NoIdAndNoInternetSendNothing) {
         EXPECT_TRUE(world.server.Received().empty());
     }
     CloudSaveWorld world;
-    world.server.Answer("/data", Answer("[]"));
+    world.server.Answer("/data", LoopbackAnswer("[]"));
     world.Offline();
     auto query = world.facade.LoadDataByPlatform("acc");
     EXPECT_TRUE(query.IsDone());
@@ -302,10 +303,10 @@ TEST(CloudSaveDownload, GivesTheBodyMaybeEmptyAndNothingOnAnError) {
         std::optional<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"the file", Answer(FileBytes), FileBytes},
-        {"an empty body", Answer(""), std::string()},
-        {"a server error", Answer("broken", 500), std::nullopt},
-        {"not found", Answer("", 404), std::nullopt},
+        {"the file", LoopbackAnswer(FileBytes), FileBytes},
+        {"an empty body", LoopbackAnswer(""), std::string()},
+        {"a server error", LoopbackAnswer("broken", 500), std::nullopt},
+        {"not found", LoopbackAnswer("", 404), std::nullopt},
     };
     for (const Case& c : cases) {
         CloudSaveWorld world;

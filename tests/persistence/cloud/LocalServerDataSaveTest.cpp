@@ -1,6 +1,5 @@
 // The metadata record every game save writes for the cloud save: its text exactly, and its way back.
 
-#include "CloudSaveWorld.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "ecs/Shared/SharedContext.h"

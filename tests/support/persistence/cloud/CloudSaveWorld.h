@@ -21,9 +21,9 @@
 #include <string>
 #include <thread>
 
-namespace CloudSaveTest {
+namespace Support::Persistence {
 
-inline Support::Http::ScriptedAnswer Answer(std::string body, int status = 200) {
+inline Support::Http::ScriptedAnswer LoopbackAnswer(std::string body, int status = 200) {
     Support::Http::ScriptedAnswer answer;
     answer.status = status;
     answer.body = std::move(body);
@@ -70,4 +70,4 @@ struct CloudSaveWorld {
     Zelk::ServerSave::ServerSaveLoadFacade facade{data, loadService, saveService, engine.network, application};
 };
 
-} // namespace CloudSaveTest
+} // namespace Support::Persistence
