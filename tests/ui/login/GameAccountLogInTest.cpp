@@ -11,15 +11,19 @@
 #include "support/persistence/saves/NullSaveFacade.h"
 #include "support/platform/services/ScriptedServices.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/login/AnalyticsIdProvider.h"
 #include "ui/login/GameAccountLogInFacade.h"
 #include "ui/login/GameAccountLoginServices.h"
 #include "ui/login/LogInSaves.h"
 #include "ui/login/OnGameAccountLogInStatusChangedSignal.h"
 #include "ui/login/OnGameAccountLoggedShowPopup.h"
+#include "ui/services/UserIdProvider.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -298,6 +302,34 @@ TEST(GameAccountSignIn, ACheckStillRunningWhenTheSceneGoesNeverComesBack) {
     }
     EXPECT_TRUE(scene.dudero.purchaseOverlay().IsVisible);
     EXPECT_FALSE(ServerSaveUtils::HasLoadedServerSave(scene.preferences));
+}
+
+// The analytics SDK's answer comes when it comes, maybe after the provider is gone.
+class PendingUserIds final : public Ui::IUserIdProvider {
+public:
+    void GetId(std::function<void(const std::string&)> callback) override { waiting.push_back(std::move(callback)); }
+    void Answer(const std::string& id) {
+        auto callbacks = std::move(waiting);
+        waiting.clear();
+        for (auto& callback : callbacks) callback(id);
+    }
+    std::vector<std::function<void(const std::string&)>> waiting;
+};
+
+TEST(GameAccountSignIn, TheAnalyticsIdIsNothingBeforeTheAnswer) {
+    PendingUserIds ids;
+    auto provider = std::make_unique<Ui::LogIn::AnalyticsIdProvider>(ids);
+    provider->Initialize();
+    EXPECT_EQ(provider->GetId(), std::nullopt);
+    std::vector<std::string> told;
+    provider->DoOnIdProvided([&](const std::string& id) { told.push_back(id); });
+    ids.Answer("device-1");
+    EXPECT_EQ(provider->GetId(), "device-1");
+    EXPECT_EQ(told, (std::vector<std::string>{"device-1"}));
+
+    provider->Initialize();
+    provider.reset();
+    ids.Answer("device-2");
 }
 
 } // namespace GameAccountLogInTest
