@@ -1,6 +1,5 @@
 // The metadata record every game save writes for the cloud save: its text exactly, and its way back.
 
-#include "economy/store/keys/IInventory.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
@@ -10,12 +9,12 @@
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
+#include "support/economy/CountingInventory.h"
 #include "support/engine/TempFolder.h"
 #include "support/persistence/MemoryDataService.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,22 +23,6 @@ namespace LocalServerDataSaveTest {
 
 using Zelk::ServerSave::LocalServerDataSave;
 using Zelk::ServerSave::LocalServerDataSaveProcessor;
-
-class CountedInventory final : public Trade::IInventory {
-public:
-    void Add(const Trade::TradeItemId& id, std::int32_t quantity) override { _counts[id.ToString()] += quantity; }
-    void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override { _counts[id.ToString()] -= quantity; }
-    void Set(const Trade::TradeItemId& id, std::int32_t quantity) override { _counts[id.ToString()] = quantity; }
-    std::int32_t Count(const Trade::TradeItemId& id) const override {
-        const auto it = _counts.find(id.ToString());
-        return it == _counts.end() ? 0 : it->second;
-    }
-    bool Has(const Trade::TradeItemId& id) const override { return _counts.contains(id.ToString()); }
-    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override { return {}; }
-
-private:
-    std::map<std::string, std::int32_t> _counts;
-};
 
 struct SaveWorld {
     SaveWorld() {
@@ -56,7 +39,7 @@ struct SaveWorld {
     Platform::Di::SignalBus bus{"Project"};
     Saves::SaveFacade facade{bus, preferences};
     Support::Persistence::MemoryDataService data;
-    CountedInventory inventory;
+    Support::Economy::CountingInventory inventory;
     SharedContext shared;
     Platform::Engine::EngineTime time;
     LocalServerDataSaveProcessor processor{facade, data, inventory, shared, preferences, time};
