@@ -9,22 +9,24 @@
 #include "platform/engine/DeviceStatus.h"
 #include "services/logging/D.h"
 
+#include <memory>
 #include <utility>
 
 namespace Zelk::ServerSave {
 
 namespace ServerSaveLoadFacadeParts {
 
-// Clears the flag when the upload ends, also when a step throws or the task is dropped.
+// Clears the flag when the upload ends, also when a step throws or the task is dropped. It shares
+// the flag, so a task dropped after the facade (at the end of the run) writes nothing freed.
 class SavingScope {
 public:
-    explicit SavingScope(bool& flag) : _flag(flag) { _flag = true; }
-    ~SavingScope() { _flag = false; }
+    explicit SavingScope(std::shared_ptr<bool> flag) : _flag(std::move(flag)) { *_flag = true; }
+    ~SavingScope() { *_flag = false; }
     SavingScope(const SavingScope&) = delete;
     SavingScope& operator=(const SavingScope&) = delete;
 
 private:
-    bool& _flag;
+    std::shared_ptr<bool> _flag;
 };
 
 } // namespace ServerSaveLoadFacadeParts
@@ -47,7 +49,7 @@ Platform::Tasks::Task<std::optional<std::string>> ServerSaveLoadFacade::LoadSave
 }
 
 Platform::Tasks::Task<> ServerSaveLoadFacade::Save(std::string id, std::optional<std::string> bytes) {
-    if (IsNoInternet() || _isSaving) co_return;
+    if (IsNoInternet() || *_isSaving) co_return;
     if (!_dataService.Has(LocalServerDataSave::Key)) co_return;
     const auto record = _dataService.GetObject<LocalServerDataSave>(LocalServerDataSave::Key);
     const ServerSaveLoadFacadeParts::SavingScope saving(_isSaving);

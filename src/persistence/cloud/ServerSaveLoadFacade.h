@@ -3,6 +3,8 @@
 #include "persistence/cloud/IServerSaveLoadFacade.h"
 #include "platform/di/Injection.h"
 
+#include <memory>
+
 namespace Platform::Engine {
 class IApplication;
 class INetworkStatus;
@@ -37,7 +39,7 @@ public:
 
     using Keeps::Keeps;
 
-    bool IsSaving() const override { return _isSaving; }
+    bool IsSaving() const override { return *_isSaving; }
     // No request for an empty id or "0".
     Platform::Tasks::Task<Platform::Result<std::optional<OutputDataFromServer>>>
     LoadDataByPlatform(std::string id) override;
@@ -49,7 +51,7 @@ public:
 private:
     bool IsNoInternet() const;
 
-    bool _isSaving = false;
+    std::shared_ptr<bool> _isSaving = std::make_shared<bool>(false);
 };
 
 } // namespace Zelk::ServerSave

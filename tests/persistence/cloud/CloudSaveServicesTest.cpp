@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,6 +157,22 @@ TEST(CloudSaveUpload, AnUnreadableSaveFileClearsTheFlagAndSendsNothing) {
     EXPECT_FALSE(upload.IsFaulted());
     EXPECT_FALSE(world.facade.IsSaving());
     EXPECT_TRUE(world.server.Received().empty());
+}
+
+TEST(CloudSaveUpload, AnUploadOutlivingItsFacadeEndsWithoutTouchingIt) {
+    CloudSaveWorld world;
+    auto slow = LoopbackAnswer("ok");
+    slow.delay = 100ms;
+    world.server.Answer("/save", slow);
+    StoreRecord(world);
+    auto facade = std::make_unique<Zelk::ServerSave::ServerSaveLoadFacade>(
+        world.data, world.loadService, world.saveService, world.engine.network, world.application);
+    auto upload = facade->Save("id", FileBytes);
+    EXPECT_TRUE(facade->IsSaving());
+    facade.reset();
+    world.Run(upload);
+    EXPECT_TRUE(upload.IsDone());
+    EXPECT_EQ(At(world, "/save").size(), 1u);
 }
 
 TEST(CloudSaveQuery, PairsReplaceTheirNameAndKeepTheOthers) {
