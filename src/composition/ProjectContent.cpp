@@ -36,6 +36,7 @@
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
+#include "persistence/cloud/ServerSaveSettings.h"
 #include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/anim/AnimationTable.h"
 #include "platform/core/Exception.h"
@@ -377,6 +378,8 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_containerSettingsDatabase", ContainerSettings);
     settings.Set("_options", OptionsLinks);
     settings.Set("_geoServiceSettings", GeoService);
+    // The class's own values: placeholder endpoints that never resolve, until the service exists.
+    settings.Set("_serverSaveSettings", std::make_shared<Zelk::ServerSave::ServerSaveSettings>());
     settings.Set("_productAnalyticsApiSettings", ProductAnalytics);
     settings.Set("_locationPreviewSettings", LocationPreviews);
     settings.Set("_mediationSettings", Adverts.Mediation);

@@ -233,6 +233,7 @@ inline std::vector<std::string> MapInstallerLaterBoundRows() {
         "None 624 100000 MotorcycleOfferPanelModel",
         "None 625 100000 MotorcycleOfferWindow",
         "None 626 100000 MotorcycleOfferPanelPresenter",
+        "None 627 100000 OnGameAccountLoggedShowPopup",
         "None 628 100000 DefaultProductPanelState",
         "None 630 100000 DisconnectAccountPopupBuilder",
         "None 631 100000 NoInternetPopupBuilder",

@@ -10,6 +10,7 @@
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
+#include "persistence/cloud/ServerSaveSettings.h"
 #include "services/analytics/gdpr/GeoServiceSettings.h"
 #include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "services/settings/GameSettings.h"
@@ -76,6 +77,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto remoteContent = std::make_shared<Ecs::RemoteContent::RemoteContentSettings>();
     auto productAnalytics = std::make_shared<Zelk::Analytics::Wrappers::ProductAnalyticsSettings>();
     auto geoService = std::make_shared<Zelk::Analytics::Gdpr::GeoServiceSettings>();
+    auto serverSave = std::make_shared<Zelk::ServerSave::ServerSaveSettings>();
     auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
     auto dropboxes = std::make_shared<Ui::Dropboxes::DropboxSettings>();
     Platform::Di::Container project("Project");
@@ -119,6 +121,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          productAnalytics.get()},
         {"_geoServiceSettings", [&] { installer->Set("_geoServiceSettings", geoService); },
          [&] { return &project.Resolve<Zelk::Analytics::Gdpr::GeoServiceSettings>(); }, geoService.get()},
+        {"_serverSaveSettings", [&] { installer->Set("_serverSaveSettings", serverSave); },
+         [&] { return &project.Resolve<Zelk::ServerSave::ServerSaveSettings>(); }, serverSave.get()},
         {"_debugSettings", [&] { installer->Set("_debugSettings", debug); },
          [&] { return &project.Resolve<Zelk::Debugging::DebugSettings>(); }, debug.get()},
         {"_dropboxSettings", [&] { installer->Set("_dropboxSettings", dropboxes); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/saves/ISaveFacade.h"
+#include "persistence/saves/ServerSaveUtils.h"
 #include "platform/di/Injection.h"
 
 #include <string_view>
@@ -24,8 +25,8 @@ struct SaveFacadeNeeds {
 // The ordered list of save processes and the pass over them.
 class SaveFacade final : public ISaveFacade, private Platform::Di::Keeps<SaveFacadeNeeds> {
 public:
-    // Set by the cloud save once a cloud save has been loaded; the upload hangs on the saved signal.
-    static constexpr std::string_view HasLoadedKey = "ServerSave.HasLoaded";
+    // Set by the cloud save once a cloud check has answered; the upload hangs on the saved signal.
+    static constexpr std::string_view HasLoadedKey = Zelk::ServerSave::ServerSaveUtils::HasLoadedKey;
 
     using Injection = Platform::Di::Interfaces<ISaveFacade>;
 

@@ -24,10 +24,12 @@
 #include "platform/ecs/Systems.h"
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/Time.h"
 #include "progression/raids/data/RaidDatabase.h"
 #include "progression/tutorial/keys/TutorialStepsData.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/StillClock.h"
+#include "support/economy/CountingInventory.h"
 #include "support/economy/ThreeCohorts.h"
 #include "support/items/FakeItems.h"
 #include "support/persistence/SaveFileFixture.h"
@@ -148,6 +150,7 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "RaidLoadProcessor",
                                                "HelpMessagesSaveProcessor",
                                                "HelpMessagesLoadProcessor",
+                                               "LocalServerDataSaveProcessor",
                                                "PlayTimeLoadProcessor",
                                                "PlayTimeSaveProcessor",
                                                "PlayTimeRewardsSaveProcessor",
@@ -228,6 +231,9 @@ struct Project {
                                                                       "locations" / Ecs::Raids::RaidDatabase::FileName),
                                        Ecs::Raids::RaidDatabase::FileName);
     Support::Services::ManualLocalClock localClock;
+    // The store inventory and the engine clock the cloud save's record reads.
+    Support::Economy::CountingInventory inventory;
+    Platform::Engine::EngineTime time;
     Platform::Di::Container container{"Project"};
     int signals = 0;
     std::vector<Platform::Ecs::ISystem*> systems;
@@ -259,6 +265,8 @@ struct Project {
         container.BindInstance<Zelk::Storekeeper::IItemsDatabase>(items);
         container.BindInstance<Ui::Offers::Database::OfferSettingsDatabase>(backpackOffer);
         container.Bind<Trade::StorageEcsController>();
+        container.BindInstance<Trade::IInventory>(inventory);
+        container.BindInstance<Platform::Engine::ITime>(time);
         Ecs::SaveProjectInstaller::Install(container);
         container.Bind<PlayerStateSaveProcess>();
         container.Bus().DeclareSignal<Saves::OnGameSavedSignal>().OptionalSubscriber();
@@ -287,7 +295,7 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     for (const auto* process : facade.Processes()) orders.push_back(process->Order());
     orders.pop_back();
     EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 20, 25, 25, 25, 30, 1000, 1000, 1000, 1000, 1000, 1000,
-                                                 1000, 15000, 102000}));
+                                                 1000, 10000, 15000, 102000}));
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
     // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();

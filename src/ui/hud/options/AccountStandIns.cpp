@@ -1,21 +1,15 @@
 #include "ui/hud/options/AccountStandIns.h"
 
-#include "platform/di/SignalBus.h"
 #include "services/logging/D.h"
 
 namespace Ui::Windows {
 
-GameAccountLogInFacade::GameAccountLogInFacade(const GameAccountLogInFacadeNeeds& needs) : Keeps(needs) {
-    if (!_bus.IsDeclared<OnGameAccountLogInStatusChangedSignal>())
-        _bus.DeclareSignal<OnGameAccountLogInStatusChangedSignal>().OptionalSubscriber();
-}
-
 void SaveAccountConnectionPopupBuilder::BuildPopup() {
-    D::Warning("[SaveAccountConnectionPopupBuilder] Refused: game accounts can't be connected yet");
+    D::Warning("[SaveAccountConnectionPopupBuilder] Refused: the connection popup is not built yet");
 }
 
 void DisconnectAccountPopupBuilder::BuildPopup() {
-    D::Warning("[DisconnectAccountPopupBuilder] Refused: game accounts can't be disconnected yet");
+    D::Warning("[DisconnectAccountPopupBuilder] Refused: the disconnection popup is not built yet");
 }
 
 void NoInternetPopupBuilder::BuildPopup() {

@@ -14,6 +14,8 @@
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/hud/options/AccountStandIns.h"
 #include "ui/hud/options/OptionsPanelPresenter.h"
+#include "ui/login/GameAccountLogInFacade.h"
+#include "ui/login/OnGameAccountLogInStatusChangedSignal.h"
 #include "ui/services/UserIdProvider.h"
 
 namespace Ui::Windows {
@@ -34,8 +36,10 @@ OptionsPanelModel::~OptionsPanelModel() { *_self = nullptr; }
 
 void OptionsPanelModel::Initialize() {
     if (!_subscribed) {
-        _logInToken = _signalBus.Subscribe<OnGameAccountLogInStatusChangedSignal>(
-            [this](const OnGameAccountLogInStatusChangedSignal& signal) { OnLogInStatusChanged(signal); });
+        _logInToken = _signalBus.Subscribe<LogIn::Signals::OnGameAccountLogInStatusChangedSignal>(
+            [this](const LogIn::Signals::OnGameAccountLogInStatusChangedSignal& signal) {
+                OnLogInStatusChanged(signal);
+            });
         _subscribed = true;
     }
     UpdateAccountButtons(_logInFacade.IsLoggedIn());
@@ -44,10 +48,10 @@ void OptionsPanelModel::Initialize() {
 void OptionsPanelModel::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
-    static_cast<void>(_signalBus.Unsubscribe<OnGameAccountLogInStatusChangedSignal>(_logInToken));
+    static_cast<void>(_signalBus.Unsubscribe<LogIn::Signals::OnGameAccountLogInStatusChangedSignal>(_logInToken));
 }
 
-void OptionsPanelModel::OnLogInStatusChanged(const OnGameAccountLogInStatusChangedSignal& signal) {
+void OptionsPanelModel::OnLogInStatusChanged(const LogIn::Signals::OnGameAccountLogInStatusChangedSignal& signal) {
     UpdateAccountButtons(signal.IsLoggedIn);
 }
 

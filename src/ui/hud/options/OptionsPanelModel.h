@@ -23,6 +23,12 @@ class IClipboard;
 namespace Ui {
 class IUserIdProvider;
 }
+namespace Ui::LogIn {
+class IGameAccountLogInFacade;
+namespace Signals {
+struct OnGameAccountLogInStatusChangedSignal;
+}
+} // namespace Ui::LogIn
 namespace Zelk::Analytics {
 class IAnalytics;
 }
@@ -33,19 +39,17 @@ class ILocalizationLanguage;
 namespace Ui::Windows {
 
 class DisconnectAccountPopupBuilder;
-class IGameAccountLogInFacade;
 class NoInternetPopupBuilder;
 class OptionsLinks;
 class OptionsPanelPresenter;
 class SaveAccountConnectionPopupBuilder;
-struct OnGameAccountLogInStatusChangedSignal;
 
 // What OptionsPanelModel keeps.
 struct OptionsPanelModelNeeds {
     SaveAccountConnectionPopupBuilder& _saveAccountConnectionPopup;
     DisconnectAccountPopupBuilder& _disconnectAccountPopup;
     NoInternetPopupBuilder& _noInternetPopup;
-    IGameAccountLogInFacade& _logInFacade;
+    LogIn::IGameAccountLogInFacade& _logInFacade;
     Platform::Di::SignalBus& _signalBus;
     Zelk::Analytics::IAnalytics& _analytics;
     OptionsPanelPresenter& _presenter;
@@ -83,7 +87,7 @@ public:
     void SetUserId(const std::string& id);
     void ConnectAccount();
     void DisconnectAccount();
-    void OnLogInStatusChanged(const OnGameAccountLogInStatusChangedSignal& signal);
+    void OnLogInStatusChanged(const LogIn::Signals::OnGameAccountLogInStatusChangedSignal& signal);
     void OpenTerms();
     void OpenPolicy();
     void OpenDiscord();

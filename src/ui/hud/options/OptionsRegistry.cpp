@@ -15,7 +15,6 @@ void RegisterOptions(Composition::Registry& registry) {
     registry.Add<Ui::Windows::OptionsPanelModel>("OptionsPanelModel");
     registry.Add<Ui::Windows::OptionsWindow>("OptionsWindow");
     Tarvesk::Windows::AddPanel<Ui::Windows::OptionsPanel>(registry, "OptionsPanel");
-    registry.Add<Ui::Windows::GameAccountLogInFacade>("GameAccountLogInFacade");
     registry.Add<Ui::Windows::SaveAccountConnectionPopupBuilder>("SaveAccountConnectionPopupBuilder");
     registry.Add<Ui::Windows::DisconnectAccountPopupBuilder>("DisconnectAccountPopupBuilder");
     registry.Add<Ui::Windows::NoInternetPopupBuilder>("NoInternetPopupBuilder");

@@ -44,6 +44,8 @@
 #include "ui/hud/options/OptionsPanelPresenter.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/options/SettingsSystems.h"
+#include "ui/login/GameAccountLogInFacade.h"
+#include "ui/login/OnGameAccountLogInStatusChangedSignal.h"
 #include "ui/services/UserIdProvider.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +95,14 @@ public:
     std::vector<std::function<void(const std::string&)>> waiting;
 };
 
-class SwitchableLogIn final : public Ui::Windows::IGameAccountLogInFacade {
+class SwitchableLogIn final : public Ui::LogIn::IGameAccountLogInFacade {
 public:
     bool IsLoggedIn() const override { return loggedIn; }
-    std::string Id() const override { return {}; }
+    std::string GetId() const override { return {}; }
+    void LogIn() override {}
+    void LogInSilently() override {}
+    void LogOut() override {}
+    void ChangeLogStatus(bool) override {}
     bool loggedIn = false;
 };
 
@@ -133,7 +139,7 @@ protected:
         shared.gameSettingsEntity()->AddGraphicSetting(EGraphicSetting::Medium);
         shared.gameSettingsEntity()->AddFpsSetting(EFpsSetting::Default);
         shared.gameSettingsEntity()->AddQuestionnaireReward(Ecs::Shared::EQuestionnaireRewardState::New);
-        bus.DeclareSignal<Ui::Windows::OnGameAccountLogInStatusChangedSignal>().OptionalSubscriber();
+        bus.DeclareSignal<Ui::LogIn::Signals::OnGameAccountLogInStatusChangedSignal>().OptionalSubscriber();
 
         auto& scene = common.scene;
         auto& tweens = scene.tweens;
@@ -327,11 +333,11 @@ TEST_F(OptionsScreen, ACopyPutsTheIdOnTheClipboardAndASecondCopyRestartsTheFade)
 
 TEST_F(OptionsScreen, TheSignInStatusSwitchesTheAccountButtons) {
     Open();
-    bus.Fire(Ui::Windows::OnGameAccountLogInStatusChangedSignal{true});
+    bus.Fire(Ui::LogIn::Signals::OnGameAccountLogInStatusChangedSignal{true});
     EXPECT_FALSE(View().SaveProgress.Get()->Owner().ActiveSelf());
     EXPECT_TRUE(View().DisconnectAccount.Get()->Owner().ActiveSelf());
     Tap(View().DisconnectAccount);
-    bus.Fire(Ui::Windows::OnGameAccountLogInStatusChangedSignal{false});
+    bus.Fire(Ui::LogIn::Signals::OnGameAccountLogInStatusChangedSignal{false});
     EXPECT_TRUE(View().SaveProgress.Get()->Owner().ActiveSelf());
     EXPECT_FALSE(View().DisconnectAccount.Get()->Owner().ActiveSelf());
     network.Set(Platform::Engine::ENetworkReachability::None);
@@ -343,7 +349,7 @@ TEST_F(OptionsScreen, TheSignInStatusSwitchesTheAccountButtons) {
     EXPECT_EQ(popups.shown, (std::vector<std::string>{"DisconnectAccount", "NoInternet", "SaveAccountConnection"}));
     // Disposed, the model no longer listens.
     model.Dispose();
-    EXPECT_EQ(bus.SubscriberCount<Ui::Windows::OnGameAccountLogInStatusChangedSignal>(), 0u);
+    EXPECT_EQ(bus.SubscriberCount<Ui::LogIn::Signals::OnGameAccountLogInStatusChangedSignal>(), 0u);
 }
 
 TEST_F(OptionsScreen, ALanguageStepStoresTheIndexAndShowsTheName) {

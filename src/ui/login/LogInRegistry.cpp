@@ -1,0 +1,22 @@
+// The game-account sign-in's bindable classes. The project's sign-in row binds the Android service
+// and its analytics-id row the provider, under the names the manifest gives them.
+
+#include "platform/di/catalog/Registration.h"
+#include "ui/login/AnalyticsIdProvider.h"
+#include "ui/login/GameAccountLogInFacade.h"
+#include "ui/login/GameAccountLoginServices.h"
+#include "ui/login/LogInSaves.h"
+#include "ui/login/OnGameAccountLoggedShowPopup.h"
+
+namespace Registries {
+
+void RegisterLogIn(Composition::Registry& registry) {
+    registry.Add<Ui::LogIn::AndroidGameAccountLoginService>("GameServicesLoginService");
+    registry.Add<Ui::LogIn::GameAccountLogInFacade>("GameAccountLogInFacade");
+    registry.Add<Ui::LogIn::AnalyticsIdProvider>("ProductAnalyticsIdProvider");
+    registry.Add<Ui::LogIn::Saves::LogInLoadProcessor>("LogInLoadProcessor");
+    registry.Add<Ui::LogIn::Saves::LogInSaveProcessor>("LogInSaveProcessor");
+    registry.Add<Ui::LogIn::OnGameAccountLoggedShowPopup>("OnGameAccountLoggedShowPopup");
+}
+
+} // namespace Registries
