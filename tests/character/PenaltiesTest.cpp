@@ -15,7 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,7 +144,7 @@ TEST(PenaltyConditions, CompareTheCurrentValueOrItsFraction) {
     }
     PenaltyCondition broken = is50;
     broken.Operation = static_cast<EComparisonOperation>(7);
-    EXPECT_THROW((void)Entry::Check(entity, broken), std::out_of_range);
+    EXPECT_THROW((void)Entry::Check(entity, broken), Platform::Exception);
 }
 
 TEST(PenaltyConditions, ApplyToTheirCreaturesAndNeedEveryCondition) {

@@ -138,8 +138,8 @@ bool PenaltiesTypes::Entry::Check(const UmpireEntity& entity, const PenaltyCondi
     case EComparisonOperation::EqualSmaller:
         return value <= condition.Amount;
     }
-    throw std::out_of_range("Penalty condition operation " +
-                            std::to_string(static_cast<std::int32_t>(condition.Operation)) + " is not a comparison");
+    throw Platform::Exception("Penalty condition operation " +
+                              std::to_string(static_cast<std::int32_t>(condition.Operation)) + " is not a comparison");
 }
 
 bool PenaltiesTypes::Entry::CheckCondition(const UmpireEntity& entity) const {

@@ -82,7 +82,7 @@ struct Entry {
 
     // Any: every creature; PlayerOnly: the player; EnemyOnly (and any other value): every other.
     bool IsApplicable(const UmpireEntity& entity) const;
-    // The condition against the entity's current value; throws std::out_of_range for an operation
+    // The condition against the entity's current value; throws Platform::Exception for an operation
     // outside the five.
     static bool Check(const UmpireEntity& entity, const PenaltyCondition& condition);
     // Applicable and every condition holds, in order.

@@ -32,7 +32,6 @@
 #include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace Ecs::Incidents {
@@ -294,8 +293,8 @@ void HideIncidentQuestSystem::React(std::vector<QuestEntity*>& entities) {
         }
         const EIncidentType type = incident->incidentType().Type;
         if (type != EIncidentType::Nest && type != EIncidentType::Escort && type != EIncidentType::MutantAttack)
-            throw std::out_of_range("[HideIncidentQuestSystem] No incident quest kind " +
-                                    std::to_string(static_cast<int>(type)));
+            throw Platform::Exception("[HideIncidentQuestSystem] No incident quest kind " +
+                                      std::to_string(static_cast<int>(type)));
         quest->isVisible(outside && type == EIncidentType::Escort);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "IncidentMapScene.h"
 
+#include "platform/core/Exception.h"
 #include "platform/di/SignalBus.h"
 #include "platform/tasks/Scheduler.h"
 #include "support/engine/HeadlessEngine.h"
@@ -262,7 +263,7 @@ TEST(IncidentPointsTest, AQuestOfAnotherIncidentKindThrowsNamingTheValueAndAMiss
     try {
         scene.hide.Execute();
         ADD_FAILURE() << "no throw";
-    } catch (const std::out_of_range& error) {
+    } catch (const Platform::Exception& error) {
         EXPECT_NE(std::string(error.what()).find("42"), std::string::npos);
     }
 

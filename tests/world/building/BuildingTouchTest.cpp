@@ -39,7 +39,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -234,10 +233,10 @@ TEST_F(Touch, ADragBegunOnTheCursorPieceMovesItAndInEditMovesNothingUntilItEnds)
 TEST_F(Touch, EveryStateRefusesAnExitEvent) {
     TouchEvent exit;
     exit.State = ETouchState::Exit;
-    EXPECT_THROW(gestures.none.OnTouch(exit), std::out_of_range);
-    EXPECT_THROW(gestures.moving.OnTouch(exit), std::out_of_range);
-    EXPECT_THROW(gestures.panning.OnTouch(exit), std::out_of_range);
-    EXPECT_THROW(fsm.OnTouch(exit), std::out_of_range);
+    EXPECT_THROW(gestures.none.OnTouch(exit), Platform::Exception);
+    EXPECT_THROW(gestures.moving.OnTouch(exit), Platform::Exception);
+    EXPECT_THROW(gestures.panning.OnTouch(exit), Platform::Exception);
+    EXPECT_THROW(fsm.OnTouch(exit), Platform::Exception);
 }
 
 TEST_F(Touch, ATapAnchorsTheTouchController) {
@@ -461,7 +460,7 @@ TEST(BuildingTouchFsm, TheLaterStateOfAKeyWinsAndTheMachineSwitchesOnlyOnAnother
                                              "camera.OnTouch 7"}));
     // A key no state is bound under is refused.
     camera.next = EBuildingTouchState::RotateCamera;
-    EXPECT_THROW(fsm.OnTouch(touch), std::out_of_range);
+    EXPECT_THROW(fsm.OnTouch(touch), Platform::Exception);
     // Without a None state the machine cannot start.
     EXPECT_THROW(Ecs::Building::Ui::BuildingTouchFsm({{&camera}}), Platform::Exception);
 }

@@ -7,7 +7,6 @@
 #include "world/building/ui/BuildingTouchPanelModel.h"
 #include "world/map/camera/BuildingCameraModel.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace Ecs::Building::Ui {
@@ -18,8 +17,8 @@ using ::Ui::Hud::TouchEvent;
 namespace {
 
 [[noreturn]] void Unhandled(const char* state, const TouchEvent& touch) {
-    throw std::out_of_range(std::string("[") + state + "] No handling for touch state " +
-                            std::to_string(static_cast<int>(touch.State)));
+    throw Platform::Exception(std::string("[") + state + "] No handling for touch state " +
+                              std::to_string(static_cast<int>(touch.State)));
 }
 
 EBuildingMode ModeOf(BuildingContext& building) {
@@ -117,7 +116,8 @@ void BuildingTouchFsm::OnTouch(const TouchEvent& touch) {
     if (next == _current->State()) return;
     const auto found = _byKey.find(next);
     if (found == _byKey.end()) {
-        throw std::out_of_range("[BuildingTouchFsm] No state is bound under " + std::to_string(static_cast<int>(next)));
+        throw Platform::Exception("[BuildingTouchFsm] No state is bound under " +
+                                  std::to_string(static_cast<int>(next)));
     }
     _current = found->second;
     _current->Enter(touch);
