@@ -628,7 +628,9 @@ TEST_F(ContentValidatorTest, TheTreesAndTheStoreAreCheckedAsEveryTable) {
         ASSERT_FALSE(found.empty());
         EXPECT_EQ(found.front().File, c.file) << Describe(found);
         EXPECT_NE(found.front().Message.find("does not load"), std::string::npos) << Describe(found);
-        if (c.text.empty()) EXPECT_NE(found.front().Message.find("duplicate id"), std::string::npos) << Describe(found);
+        if (c.text.empty()) {
+            EXPECT_NE(found.front().Message.find("duplicate id"), std::string::npos) << Describe(found);
+        }
     }
 }
 

@@ -551,11 +551,11 @@ bool Implements() {
 }
 
 TEST(StructureSharing, TheEntityImplementsTheInterfaceOfEverySharedClass) {
-    struct Row {
+    struct SharedClass {
         const char* name;
         bool implemented;
     };
-    const Row rows[] = {
+    const SharedClass rows[] = {
         {"VisibleActionIcon", Implements<Ecs::Actions::IVisibleActionIconEntity>()},
         {"AnimationExecuteEvent", Implements<Ecs::Games::IAnimationExecuteEventEntity>()},
         {"Destroyed", Implements<Ecs::Games::IDestroyedEntity>()},
@@ -621,7 +621,7 @@ TEST(StructureSharing, TheEntityImplementsTheInterfaceOfEverySharedClass) {
         if (sharedNames.count(name)) expected.insert(name);
     }
     std::set<std::string> listed;
-    for (const Row& row : rows) {
+    for (const SharedClass& row : rows) {
         EXPECT_TRUE(row.implemented) << row.name;
         listed.insert(row.name);
     }

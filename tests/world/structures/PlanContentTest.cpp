@@ -9,6 +9,7 @@
 #include "world/stations/plan/StationPlanKinds.h"
 #include "world/structures/actions/ActionStructureBehaviour.h"
 #include "world/structures/containers/StashPlanKinds.h"
+#include "world/structures/lootbox/BurglarPlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <algorithm>
@@ -255,9 +256,10 @@ TEST_F(PlanFile, TheBuildingSettingsReachThePlanWithTheirCameraBox) {
 // The base is a building ground: its area, a box of the size plus one about the origin, holds the
 // whole yard.
 TEST_F(PlanFile, TheBasesBuildingAreaHoldsItsYard) {
-    const PlanContent plan = PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "Base"), world.Layers(),
-                                               {&SpawnPlanKinds::Instance(), &Stations::StationPlanKinds::Instance(),
-                                                &Ecs::Structures::StashPlanKinds::Instance()});
+    const PlanContent plan =
+        PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "Base"), world.Layers(),
+                          {&SpawnPlanKinds::Instance(), &Stations::StationPlanKinds::Instance(),
+                           &Ecs::Structures::StashPlanKinds::Instance(), &Ecs::Lootbox::BurglarPlanKinds::Instance()});
     const PlanBuildingSettingsContent& settings = plan.BuildingSettings;
     EXPECT_TRUE(settings.Enabled);
     const float halfX = (static_cast<float>(settings.Size[0]) + 1.0f) / 2.0f;

@@ -504,20 +504,20 @@ TEST_F(TutorialArraySystemTest, AnElementBuiltOrAPartAboveItStillHiddenIsNoFault
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        IndexedSharedContext shared;
-        TutorialChapter chapter{shared};
-        chapter.Records({{"A"}, {"B"}, {"C"}});
-        chapter.BindAll();
-        static_cast<FakeStep&>(*chapter.bound[0]).pointsAt = {c.path};
+        IndexedSharedContext caseShared;
+        TutorialChapter caseChapter{caseShared};
+        caseChapter.Records({{"A"}, {"B"}, {"C"}});
+        caseChapter.BindAll();
+        static_cast<FakeStep&>(*caseChapter.bound[0]).pointsAt = {c.path};
         for (const Built& built : c.built) {
-            DuderoEntity& element = Element(chapter.dudero, built.name, built.active);
+            DuderoEntity& element = Element(caseChapter.dudero, built.name, built.active);
             if (!built.joint.empty()) element.AddJoint(built.joint);
         }
-        chapter.Enter();
-        chapter.Start();
+        caseChapter.Enter();
+        caseChapter.Start();
         Platform::LogCapture capture;
-        chapter.Frames(3 * Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames);
-        EXPECT_EQ(chapter.CurrentId(), "A");
+        caseChapter.Frames(3 * Ecs::Duderos::Tutorial::TutorialPointedElements::GraceFrames);
+        EXPECT_EQ(caseChapter.CurrentId(), "A");
         EXPECT_EQ(Errors(capture), 0u);
     }
 }

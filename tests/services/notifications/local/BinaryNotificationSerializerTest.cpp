@@ -205,8 +205,9 @@ TEST_F(BinaryNotificationSerializerTest, SomethingNotAFileAtTheNameIsMovedAside)
         EXPECT_TRUE(Files::IsFile(file));
         ASSERT_TRUE(serializer->Deserialize(platform));
         // A link's target is never written through.
-        if (Files::IsFile(elsewhere))
+        if (Files::IsFile(elsewhere)) {
             EXPECT_EQ(Files::ReadWhole(elsewhere).Value(), std::string("\x04\x00\x00\x00\x00", 5));
+        }
     }
 }
 
