@@ -97,9 +97,36 @@ TEST(ItemSaveEntryJson, ValuesOfTheWrongKindAreRefused) {
     }
 }
 
-TEST(ItemSaveEntryJson, DurabilityBeyondTheFloatRangeIsInfinite) {
-    const ItemSaveEntry read = FromJson<ItemSaveEntry>(BuiltinJsonProvider{}, R"({"Durability":1e300})");
-    EXPECT_EQ(read.Durability, std::numeric_limits<float>::infinity());
+// Values of the right kind but outside their domain are refused as the binary entry refuses them;
+// a durability beyond the float range would read as infinite wear.
+TEST(ItemSaveEntryJson, ValuesOutOfTheirDomainAreRefused) {
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const BuiltinJsonProvider json;
+    for (const Case c :
+         {Case{R"({"Quantity":-50})", "Quantity"}, Case{R"({"Container":-1})", "Container"},
+          Case{R"({"Container":26})", "Container"}, Case{R"({"Cell":-1})", "Cell"},
+          Case{R"({"Durability":1e300})", "Durability"},
+          Case{R"({"AdditionalDurabilityMax":-1})", "AdditionalDurabilityMax"}, Case{R"({"Magazine":-1})", "Magazine"},
+          Case{R"({"AdditionalMagazineMax":-7})", "AdditionalMagazineMax"},
+          Case{R"({"CellSettings":[{"Type":11,"Quantity":1}]})", "CellSettings"},
+          Case{R"({"CellSettings":[{"Type":3,"Quantity":-1}]})", "CellSettings"},
+          Case{R"({"BrokenCells":[-4]})", "BrokenCells"}}) {
+        try {
+            (void)FromJson<ItemSaveEntry>(json, c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const Platform::DataException& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << c.text << ": " << message;
+        }
+    }
+    // A negative durability stands for the item's own value, and a sizeless backpack is -1.
+    const ItemSaveEntry own = FromJson<ItemSaveEntry>(json, R"({"Durability":-1,"BackpackSize":-1})");
+    EXPECT_EQ(own.Durability, -1.0f);
+    EXPECT_EQ(own.BackpackSize, -1);
 }
 
 } // namespace
