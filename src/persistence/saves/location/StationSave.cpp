@@ -169,6 +169,7 @@ void StationSave::Deserialize(NetDataReader& reader) {
             BoosterSave booster;
             booster.Id = Zelk::Storekeeper::ItemId(reader.GetString());
             booster.BoostedDuration = reader.GetDouble();
+            RequireFinite(booster.BoostedDuration, StationSaveRecordName, "Booster.BoostedDuration");
             read.Booster = std::move(booster);
         }
 
@@ -202,19 +203,27 @@ void StationSave::Deserialize(NetDataReader& reader) {
         read.QueueTimestamps = std::make_shared<std::vector<double>>();
         const std::int32_t timeCount = GetByteCount(reader, 8, StationSaveRecordName, "QueueTimestamps");
         read.QueueTimestamps->reserve(static_cast<std::size_t>(timeCount));
-        for (std::int32_t i = 0; i < timeCount; ++i) read.QueueTimestamps->push_back(reader.GetDouble());
+        for (std::int32_t i = 0; i < timeCount; ++i) {
+            read.QueueTimestamps->push_back(reader.GetDouble());
+            RequireFinite(read.QueueTimestamps->back(), StationSaveRecordName, "QueueTimestamps");
+        }
 
         read.QueueRuns = std::make_shared<std::vector<std::int32_t>>();
         const std::int32_t runCount = GetByteCount(reader, 4, StationSaveRecordName, "QueueRuns");
         read.QueueRuns->reserve(static_cast<std::size_t>(runCount));
-        for (std::int32_t i = 0; i < runCount; ++i) read.QueueRuns->push_back(reader.GetInt());
+        for (std::int32_t i = 0; i < runCount; ++i) {
+            read.QueueRuns->push_back(reader.GetInt());
+            RequireNotNegative(read.QueueRuns->back(), StationSaveRecordName, "QueueRuns");
+        }
 
         read.CountAds = reader.GetByte();
         read.StationLevel = reader.GetByte();
         read.IsUpgradeCraft = reader.GetBool();
         read.Timestamp = reader.GetDouble();
+        RequireFinite(read.Timestamp, StationSaveRecordName, "Timestamp");
         if (!oldLayout) {
             read.Stage = static_cast<Ecs::Structures::EStructureStage>(reader.GetByte());
+            RequireEnum(read.Stage, Ecs::Structures::EStructureStage::Vip, StationSaveRecordName, "Stage");
             read.Alias = reader.GetStringByte();
             read.OfferShowCount = reader.GetByte();
         }
