@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 namespace {
@@ -73,6 +72,18 @@ TEST(ItemSaveEntryJson, MissingKeysKeepTheDefaults) {
 }
 
 // A value of the wrong kind is damaged input: refused naming the record and the field, never cast.
+// The text is refused with a data error naming the record and the field.
+void ExpectRefused(const BuiltinJsonProvider& json, const char* text, const char* field) {
+    try {
+        (void)FromJson<ItemSaveEntry>(json, text);
+        ADD_FAILURE() << text;
+    } catch (const Platform::DataException& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
+        EXPECT_NE(message.find(field), std::string::npos) << text << ": " << message;
+    }
+}
+
 TEST(ItemSaveEntryJson, ValuesOfTheWrongKindAreRefused) {
     struct Case {
         const char* text;
@@ -86,14 +97,7 @@ TEST(ItemSaveEntryJson, ValuesOfTheWrongKindAreRefused) {
           Case{R"({"Magazine":-2147483649})", "Magazine"}, Case{R"({"IsBroken":1})", "IsBroken"},
           Case{R"({"Durability":"worn"})", "Durability"}, Case{R"({"CellSettings":{}})", "CellSettings"},
           Case{R"({"CellSettings":[3]})", "CellSettings"}, Case{R"({"BrokenCells":[1.5]})", "BrokenCells"}}) {
-        try {
-            (void)FromJson<ItemSaveEntry>(json, c.text);
-            ADD_FAILURE() << c.text;
-        } catch (const Platform::DataException& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.field), std::string::npos) << message;
-        }
+        ExpectRefused(json, c.text, c.field);
     }
 }
 
@@ -114,14 +118,7 @@ TEST(ItemSaveEntryJson, ValuesOutOfTheirDomainAreRefused) {
           Case{R"({"CellSettings":[{"Type":11,"Quantity":1}]})", "CellSettings"},
           Case{R"({"CellSettings":[{"Type":3,"Quantity":-1}]})", "CellSettings"},
           Case{R"({"BrokenCells":[-4]})", "BrokenCells"}}) {
-        try {
-            (void)FromJson<ItemSaveEntry>(json, c.text);
-            ADD_FAILURE() << c.text;
-        } catch (const Platform::DataException& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.field), std::string::npos) << c.text << ": " << message;
-        }
+        ExpectRefused(json, c.text, c.field);
     }
     // A negative durability stands for the item's own value, and a sizeless backpack is -1.
     const ItemSaveEntry own = FromJson<ItemSaveEntry>(json, R"({"Durability":-1,"BackpackSize":-1})");

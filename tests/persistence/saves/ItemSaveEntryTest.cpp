@@ -137,27 +137,36 @@ TEST(ItemSaveEntry, StoredVersionIsNotKept) {
     EXPECT_EQ(Read<ItemSaveEntry>(bytes).Version, 1);
 }
 
+// Reads bytes that must be refused into an entry of either layout, and gives the data error's text
+// ("" when the bytes were read, which fails the test); the entry read into must stay as it was.
+std::string Refusal(const Bytes& bytes, bool oldLayout) {
+    NetDataReader reader(bytes);
+    ItemSaveEntry::Old oldEntry;
+    ItemSaveEntry entry;
+    ItemSaveEntry& target = oldLayout ? oldEntry : entry;
+    target.Quantity = 99;
+    std::string message;
+    try {
+        if (oldLayout)
+            oldEntry.Deserialize(reader);
+        else
+            entry.Deserialize(reader);
+        ADD_FAILURE() << "read " << bytes.size() << " bytes";
+    } catch (const Platform::DataException& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(target.Quantity, 99);
+    return message;
+}
+
 // Every cut of a record is refused with a data error naming it, and leaves the entry as it was.
 TEST(ItemSaveEntry, TruncatedEntriesAreRefused) {
     for (const bool old : {false, true}) {
         const Bytes& whole = old ? AxeOld : AxeCurrent;
         for (std::size_t length = 0; length < whole.size(); ++length) {
-            const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
-            NetDataReader reader(cut);
-            ItemSaveEntry::Old oldEntry;
-            ItemSaveEntry entry;
-            ItemSaveEntry& target = old ? oldEntry : entry;
-            target.Quantity = 99;
-            try {
-                if (old)
-                    oldEntry.Deserialize(reader);
-                else
-                    entry.Deserialize(reader);
-                ADD_FAILURE() << "read " << length << " bytes";
-            } catch (const Platform::DataException& error) {
-                EXPECT_NE(std::string(error.what()).find("ItemSaveEntry"), std::string::npos) << error.what();
-            }
-            EXPECT_EQ(target.Quantity, 99);
+            const std::string message =
+                Refusal(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)), old);
+            EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
         }
     }
 }
@@ -189,24 +198,9 @@ TEST(ItemSaveEntry, ValuesOutOfTheirDomainAreRefused) {
         const Bytes old(current.begin() + 2, current.end() - 6);
         for (const bool oldLayout : {false, true}) {
             SCOPED_TRACE(std::string(c.field) + (oldLayout ? ", old layout" : ""));
-            const Bytes& bytes = oldLayout ? old : current;
-            NetDataReader reader(bytes);
-            ItemSaveEntry::Old oldEntry;
-            ItemSaveEntry entry;
-            ItemSaveEntry& target = oldLayout ? oldEntry : entry;
-            target.Quantity = 99;
-            try {
-                if (oldLayout)
-                    oldEntry.Deserialize(reader);
-                else
-                    entry.Deserialize(reader);
-                ADD_FAILURE() << "read";
-            } catch (const Platform::DataException& error) {
-                const std::string message = error.what();
-                EXPECT_TRUE(message.starts_with("ItemSaveEntry: ")) << message;
-                EXPECT_NE(message.find(c.field), std::string::npos) << message;
-            }
-            EXPECT_EQ(target.Quantity, 99);
+            const std::string message = Refusal(oldLayout ? old : current, oldLayout);
+            EXPECT_TRUE(message.starts_with("ItemSaveEntry: ")) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
         }
         ContainerSave container;
         container.CellsCount = 6;
