@@ -503,6 +503,27 @@ TEST(StructureSavesJson, WrongKindsAreRefused) {
     EXPECT_EQ(Json::parse("{}").get<StationSave>().StationLevel, 0);
 }
 
+// The JSON forms (a removed building's structure and station) refuse what the binary records
+// refuse, with the field named.
+TEST(StructureSavesJson, ValuesOutOfTheirDomainAreRefused) {
+    const auto refused = [](const auto& read, const char* text, const char* field) {
+        try {
+            read(Json::parse(text));
+            ADD_FAILURE() << text;
+        } catch (const Platform::DataException& error) {
+            EXPECT_NE(std::string(error.what()).find(field), std::string::npos) << text << ": " << error.what();
+        }
+    };
+    const auto structure = [](const Json& json) { (void)json.get<StructureSave>(); };
+    const auto station = [](const Json& json) { (void)json.get<StationSave>(); };
+    refused(structure, R"({"State":5})", "State");
+    refused(structure, R"({"Operate":-1})", "Operate");
+    refused(station, R"({"Stage":2})", "Stage");
+    refused(station, R"({"QueueRuns":[1,-1]})", "QueueRuns");
+    refused([](const Json& json) { (void)json.get<BuildingStructuresSave>(); },
+            R"({"List":[{"Id":{"_value":"Forge.1"},"Structure":{"State":9}}]})", "State");
+}
+
 // The map record: its eight keys in field order, a timestamp past 32 bits, the incident as an id
 // object, and values of the wrong kind refused.
 TEST(LocationMapSaveJson, KeysInFieldOrderAndReadBack) {

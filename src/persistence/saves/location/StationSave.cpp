@@ -169,7 +169,6 @@ void StationSave::Deserialize(NetDataReader& reader) {
             BoosterSave booster;
             booster.Id = Zelk::Storekeeper::ItemId(reader.GetString());
             booster.BoostedDuration = reader.GetDouble();
-            RequireFinite(booster.BoostedDuration, StationSaveRecordName, "Booster.BoostedDuration");
             read.Booster = std::move(booster);
         }
 
@@ -203,32 +202,38 @@ void StationSave::Deserialize(NetDataReader& reader) {
         read.QueueTimestamps = std::make_shared<std::vector<double>>();
         const std::int32_t timeCount = GetByteCount(reader, 8, StationSaveRecordName, "QueueTimestamps");
         read.QueueTimestamps->reserve(static_cast<std::size_t>(timeCount));
-        for (std::int32_t i = 0; i < timeCount; ++i) {
-            read.QueueTimestamps->push_back(reader.GetDouble());
-            RequireFinite(read.QueueTimestamps->back(), StationSaveRecordName, "QueueTimestamps");
-        }
+        for (std::int32_t i = 0; i < timeCount; ++i) read.QueueTimestamps->push_back(reader.GetDouble());
 
         read.QueueRuns = std::make_shared<std::vector<std::int32_t>>();
         const std::int32_t runCount = GetByteCount(reader, 4, StationSaveRecordName, "QueueRuns");
         read.QueueRuns->reserve(static_cast<std::size_t>(runCount));
-        for (std::int32_t i = 0; i < runCount; ++i) {
-            read.QueueRuns->push_back(reader.GetInt());
-            RequireNotNegative(read.QueueRuns->back(), StationSaveRecordName, "QueueRuns");
-        }
+        for (std::int32_t i = 0; i < runCount; ++i) read.QueueRuns->push_back(reader.GetInt());
 
         read.CountAds = reader.GetByte();
         read.StationLevel = reader.GetByte();
         read.IsUpgradeCraft = reader.GetBool();
         read.Timestamp = reader.GetDouble();
-        RequireFinite(read.Timestamp, StationSaveRecordName, "Timestamp");
         if (!oldLayout) {
             read.Stage = static_cast<Ecs::Structures::EStructureStage>(reader.GetByte());
-            RequireEnum(read.Stage, Ecs::Structures::EStructureStage::Vip, StationSaveRecordName, "Stage");
             read.Alias = reader.GetStringByte();
             read.OfferShowCount = reader.GetByte();
         }
+        read.RequireDomain();
         *this = std::move(read);
     });
+}
+
+void StationSave::RequireDomain() const {
+    if (Booster) RequireFinite(Booster->BoostedDuration, StationSaveRecordName, "Booster.BoostedDuration");
+    if (QueueTimestamps) {
+        for (const double timestamp : *QueueTimestamps)
+            RequireFinite(timestamp, StationSaveRecordName, "QueueTimestamps");
+    }
+    if (QueueRuns) {
+        for (const std::int32_t runs : *QueueRuns) RequireNotNegative(runs, StationSaveRecordName, "QueueRuns");
+    }
+    RequireFinite(Timestamp, StationSaveRecordName, "Timestamp");
+    RequireEnum(Stage, Ecs::Structures::EStructureStage::Vip, StationSaveRecordName, "Stage");
 }
 
 } // namespace Saves

@@ -53,13 +53,17 @@ void StructureSave::Deserialize(NetDataReader& reader) {
         read.IsBlocked = reader.GetBool();
         read.IsHidden = reader.GetBool();
         read.State = static_cast<EStructureState>(reader.GetByte());
-        RequireFinite(read.Signal, "StructureSave", "Signal");
-        // Flags: any mix of the members, up to Built.
-        RequireEnumValue(static_cast<std::int64_t>(read.Operate),
-                         2 * static_cast<std::int64_t>(EStructureOperate::Built) - 1, "StructureSave", "Operate");
-        RequireEnum(read.State, EStructureState::Used, "StructureSave", "State");
+        read.RequireDomain();
         *this = read;
     });
+}
+
+void StructureSave::RequireDomain() const {
+    RequireFinite(Signal, "StructureSave", "Signal");
+    // Flags: any mix of the members, up to Built.
+    RequireEnumValue(static_cast<std::int64_t>(Operate), 2 * static_cast<std::int64_t>(EStructureOperate::Built) - 1,
+                     "StructureSave", "Operate");
+    RequireEnum(State, EStructureState::Used, "StructureSave", "State");
 }
 
 StashSave::StashSave(const StructureEntity& stash) : IsStashUnlocked(stash.isStashUnlocked()) {}
