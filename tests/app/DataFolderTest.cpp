@@ -228,6 +228,8 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
     const struct {
         const char* name;
         Damage damage;
+        // What the start names as the save's damage.
+        const char* why = "save file damaged (the load passed over ";
     } cases[] = {
         {"an item that names nothing",
          [location](FileDataService& store) {
@@ -261,6 +263,20 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
                  return false;
              });
          }},
+        // Read, but outside its domain: the location's record is refused and the location reset.
+        {"a value out of its domain",
+         [location](FileDataService& store) {
+             return location(store, [](Saves::LocationSave& record) {
+                 for (const auto& [name, unused] : record.Containers.Entries()) {
+                     Saves::ContainerSave* container = record.Containers.Find(name);
+                     if (container == nullptr || container->Items.empty()) continue;
+                     container->Items.front().Container = static_cast<Ecs::Storekeeper::EContainerType>(99);
+                     return true;
+                 }
+                 return false;
+             });
+         },
+         " can't be read): kept as "},
     };
     for (const auto& c : cases) {
         for (const bool previousDamaged : {false, true}) {
@@ -273,7 +289,7 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
             ASSERT_TRUE(Files::WriteAtomically(path(FileDataService::BackupFileName), older));
             const Outcome run = Play({"--frames", "2"}, data.Path());
             EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << run.out;
-            EXPECT_NE(run.out.find("save file damaged (the load passed over "), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find(c.why), std::string::npos) << run.out;
             EXPECT_NE(run.out.find("; the game starts again from the previous save"), std::string::npos) << run.out;
             EXPECT_EQ(run.out.find("previous save damaged too") != std::string::npos, previousDamaged) << run.out;
             EXPECT_EQ(run.out.find("and so is the previous save: the game goes on from the save") != std::string::npos,

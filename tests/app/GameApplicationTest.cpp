@@ -351,6 +351,46 @@ TEST(MainJobStartFailure, NamesTheFirstLoggedErrorAndTheLogOnlyWhenThereIsOne) {
     }
 }
 
+// A project that fails while it is built (here a behaviour tree cut short after the content check
+// read it whole) lets go of what it made, and that teardown logs errors of its own (save steps that
+// never joined the save) before the start is reported: the output names the file that failed, never
+// the teardown.
+TEST(MainJobStartFailure, NamesTheFirstCauseNotTheTeardownAfterIt) {
+    Support::Engine::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(VARNHOLT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path tree = content / "trees" / "Ability.Ambush.json";
+    ASSERT_TRUE(std::filesystem::is_regular_file(tree));
+    WatchedOutput watched([&](const std::string& text) {
+        if (text.find("] content check passed") != std::string::npos) std::ofstream(tree, std::ios::trunc) << "{";
+    });
+    std::ostream out(&watched);
+    std::ostringstream err;
+    const std::string dataText = data.string();
+    const std::string contentText = content.string();
+    const std::vector<std::string_view> arguments = {"--data-dir", dataText,   "--content-dir",
+                                                     contentText,  "--frames", "2"};
+    Platform::LogCapture capture;
+    const int code =
+        GameApplication::Main(arguments, {"0.1.0", VARNHOLT_CONTENT_DIR, false, VARNHOLT_RESOURCES_DIR}, out, err);
+    EXPECT_EQ(code, GameApplication::ExitFailed);
+    const std::string printed = watched.str();
+    std::string failed;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (failed.empty() && line.find("] start-up failed") != std::string::npos)
+            failed = line.substr(line.find("] ") + 2);
+    }
+    EXPECT_TRUE(failed.starts_with("start-up failed")) << printed;
+    EXPECT_NE(failed.find("Ability.Ambush.json"), std::string::npos) << printed;
+    // What the teardown logged is in the log, not in the reason the output gives.
+    for (const std::string_view noise : {"Dispose", "letting go", "does not contain"})
+        EXPECT_EQ(failed.find(noise), std::string::npos) << noise << ": " << printed;
+    EXPECT_EQ(printed.find("] save written"), std::string::npos) << printed;
+}
+
 // A signal saves and quits as a phone's pause does. A run of frames so ends well; a script cut short
 // did not play what it says, so its run fails, the game still saved.
 TEST(MainJobSignal, AScriptCutShortFailsAndARunOfFramesDoesNot) {

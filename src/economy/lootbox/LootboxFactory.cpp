@@ -9,6 +9,7 @@
 #include "ecs/Lootbox/LootboxEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "persistence/saves/RecordBackup.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
@@ -107,12 +108,14 @@ void LootboxLoadProcessor::Load(const LootboxSave& save) {
         if (index >= LootboxSlotCount) {
             D::Error("[LootboxLoadProcessor]", std::string("More crates than slots in [") + LootboxSave::Key + "]: [" +
                                                    entry.Id.Value() + "] is not loaded");
+            _report.Dropped("the crate " + entry.Id.Value() + " of " + LootboxSave::Key + ", beyond its slots");
             skipped = true;
             continue;
         }
         if (entry.Id.Value().empty() || _factory.Crates().Get(entry.Id) == nullptr) {
             D::Error("[LootboxLoadProcessor]",
                      std::string("The stored crate [") + entry.Id.Value() + "] has no crate row: it is not loaded");
+            _report.Dropped("the crate " + entry.Id.Value() + " of " + LootboxSave::Key + ", which names no crate");
             skipped = true;
             continue;
         }

@@ -24,7 +24,8 @@ struct LootCrateEntry;
 } // namespace Trade
 namespace Zelk::DataService {
 class IDataService;
-}
+class ILoadReport;
+} // namespace Zelk::DataService
 
 namespace Ecs::Lootbox {
 
@@ -64,6 +65,7 @@ public:
 struct LootboxLoadProcessorNeeds {
     Zelk::DataService::IDataService& _dataService;
     LootboxFactory& _factory;
+    Zelk::DataService::ILoadReport& _report;
 };
 
 // Creates the slots once for the run: the stored crates from slot 0 on, then empty slots up to 3.

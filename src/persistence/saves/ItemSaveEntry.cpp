@@ -111,6 +111,7 @@ void ItemSaveEntry::Deserialize(NetDataReader& reader) {
         RequireElements(reader, count, 4, ItemSaveEntryRecordName, "BrokenCells");
         read.BrokenCells->reserve(count);
         for (std::uint16_t i = 0; i < count; ++i) read.BrokenCells->push_back(reader.GetInt());
+        RequireItemDomain(read, ItemSaveEntryRecordName);
         // Taken over only once the whole entry has been read, so damaged bytes leave it as it was.
         *this = std::move(read);
     });
@@ -120,6 +121,7 @@ void ItemSaveEntry::Old::Deserialize(NetDataReader& reader) {
     ReadRecord(ItemSaveEntryRecordName, [&] {
         ItemSaveEntry read;
         ReadFields(read, reader, false);
+        RequireItemDomain(read, ItemSaveEntryRecordName);
         static_cast<ItemSaveEntry&>(*this) = std::move(read);
     });
 }

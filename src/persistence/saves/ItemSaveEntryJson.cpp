@@ -1,6 +1,7 @@
 #include "persistence/saves/ItemSaveEntryJson.h"
 
 #include "persistence/saves/JsonFields.h"
+#include "persistence/saves/RecordBytes.h"
 #include "platform/core/Exception.h"
 
 #include <nlohmann/json.hpp>
@@ -114,6 +115,7 @@ void from_json(const Json& json, ItemSaveEntry& entry) {
         if (!v.is_array()) Refuse("BrokenCells", "is not a list");
         for (const Json& index : v) read.BrokenCells->push_back(Int(index, "BrokenCells"));
     });
+    RequireItemDomain(read, ItemSaveEntryJsonRecordName);
     entry = std::move(read);
 }
 

@@ -98,6 +98,7 @@ void PlayerSave::Deserialize(NetDataReader& reader) {
     ReadRecord(RecordName, [&] {
         PlayerSave read;
         read.ReadFields(reader);
+        read.RequireDomain();
         *this = std::move(read);
     });
 }
@@ -118,6 +119,20 @@ std::vector<ItemSaveEntry> PlayerSave::ReadInventory(NetDataReader& reader, std:
         }
     }
     return items;
+}
+
+void PlayerSave::RequireDomain() const {
+    RequireEnum(Cohort, TradeImplementation::ECohortType::Vip, RecordName, "Cohort");
+    RequireEnum(Customer, Ecs::Shared::ECustomerType::Vip, RecordName, "Customer");
+    RequireEnum(LastWeaponType, Ecs::Shared::EWeaponType::Fists, RecordName, "LastWeaponType");
+    RequireFinite(FirstRunTimestamp, RecordName, "FirstRunTimestamp");
+    RequireFinite(LatestPurchaseTimestamp, RecordName, "LatestPurchaseTimestamp");
+    RequireFinite(Position.x, RecordName, "Position.x");
+    RequireFinite(Position.y, RecordName, "Position.y");
+    RequireFinite(Position.z, RecordName, "Position.z");
+    RequireFinite(Rotation, RecordName, "Rotation");
+    for (const Ecs::Shared::SituationalOfferData& offer : SituationalOffersData)
+        RequireNotNegative(offer.ResetTimestamp, RecordName, "SituationalOffersData.ResetTimestamp");
 }
 
 void PlayerSave::ReadFields(NetDataReader& reader) {

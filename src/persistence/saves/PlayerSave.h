@@ -67,6 +67,10 @@ public:
     void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override;
     // The inventory entries in the layout of that record version.
     static std::vector<ItemSaveEntry> ReadInventory(QuorvelLib::Utils::NetDataReader& reader, std::uint8_t version);
+    // Refuses, as damaged bytes are refused, a record whose values read but lie outside their domain
+    // (an enum member that does not exist, a position that is not finite); both forms of the record
+    // are checked with it once read.
+    void RequireDomain() const;
 
 private:
     void ReadFields(QuorvelLib::Utils::NetDataReader& reader);

@@ -165,6 +165,7 @@ void from_json(const Json& json, PlayerSave& save) {
             read.CountDropboxRewards.push_back(std::move(reward));
         });
     });
+    read.RequireDomain();
     save = std::move(read);
 }
 

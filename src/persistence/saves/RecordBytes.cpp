@@ -1,8 +1,10 @@
 #include "persistence/saves/RecordBytes.h"
 
+#include "persistence/saves/keys/ItemSaveEntry.h"
 #include "services/logging/D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Saves {
 
@@ -27,6 +29,46 @@ void RequireElements(const QuorvelLib::Utils::NetDataReader& reader, std::int64_
 }
 
 void PutCheckedVersion(QuorvelLib::Utils::NetDataWriter& writer) { writer.Put(static_cast<std::uint8_t>(1)); }
+
+void RequireNotNegative(std::int64_t value, std::string_view record, std::string_view field) {
+    if (value >= 0) return;
+    throw Platform::DataException(std::string(record) + ": " + std::string(field) + " is negative (" +
+                                  std::to_string(value) + ")");
+}
+
+void RequireFinite(double value, std::string_view record, std::string_view field) {
+    if (std::isfinite(value)) return;
+    throw Platform::DataException(std::string(record) + ": " + std::string(field) + " is not a finite number");
+}
+
+void RequireEnumValue(std::int64_t value, std::int64_t last, std::string_view record, std::string_view field) {
+    if (value >= 0 && value <= last) return;
+    throw Platform::DataException(std::string(record) + ": " + std::string(field) + " holds " + std::to_string(value) +
+                                  ", which names no value (0 to " + std::to_string(last) + ")");
+}
+
+void RequireItemDomain(const ItemSaveEntry& entry, std::string_view record) {
+    RequireNotNegative(entry.Quantity, record, "Quantity");
+    RequireEnum(entry.Container, Ecs::Storekeeper::EContainerType::Dropbox, record, "Container");
+    RequireNotNegative(entry.Cell, record, "Cell");
+    RequireFinite(entry.Durability, record, "Durability");
+    RequireFinite(entry.AdditionalDurability, record, "AdditionalDurability");
+    RequireFinite(entry.AdditionalDurabilityMax, record, "AdditionalDurabilityMax");
+    if (entry.AdditionalDurabilityMax < 0.0f)
+        throw Platform::DataException(std::string(record) + ": AdditionalDurabilityMax is negative");
+    RequireNotNegative(entry.Magazine, record, "Magazine");
+    RequireNotNegative(entry.AdditionalMagazine, record, "AdditionalMagazine");
+    RequireNotNegative(entry.AdditionalMagazineMax, record, "AdditionalMagazineMax");
+    if (entry.CellSettings) {
+        for (const Ecs::ContainerCell& cell : *entry.CellSettings) {
+            RequireEnum(cell.Type, Ui::Organizers::EContainerCellType::ChestLockedCell5, record, "CellSettings");
+            RequireNotNegative(cell.Quantity, record, "CellSettings");
+        }
+    }
+    if (entry.BrokenCells) {
+        for (const std::int32_t cell : *entry.BrokenCells) RequireNotNegative(cell, record, "BrokenCells");
+    }
+}
 
 void ReadCheckedVersion(QuorvelLib::Utils::NetDataReader& reader, std::string_view record) {
     const std::uint8_t version = reader.GetByte();

@@ -16,6 +16,8 @@
 
 namespace Saves {
 
+struct ItemSaveEntry;
+
 // How many of `size` elements a count that holds at most `limit` may say. Longer collections are
 // cut to the limit with an error naming the record and the field: a wrapped count would misread the
 // rest of the record, and one over-long list must not stop the save.
@@ -52,6 +54,24 @@ std::int32_t GetUShortCount(QuorvelLib::Utils::NetDataReader& reader, std::int64
                             std::string_view field);
 std::int32_t GetListCount(QuorvelLib::Utils::NetDataReader& reader, std::int64_t elementSize, std::string_view record,
                           std::string_view field);
+
+// A value that reads but lies outside its domain (a negative count, an enum member that does not
+// exist, a number that is not finite) is damage that still parses: it is refused with the record and
+// the field, as a damaged count is, and never reaches the game as a state it does not make.
+void RequireNotNegative(std::int64_t value, std::string_view record, std::string_view field);
+void RequireFinite(double value, std::string_view record, std::string_view field);
+void RequireEnumValue(std::int64_t value, std::int64_t last, std::string_view record, std::string_view field);
+// For enums whose members run from 0 to `last` without a gap.
+template <typename TEnum>
+requires std::is_enum_v<TEnum>
+void RequireEnum(TEnum value, TEnum last, std::string_view record, std::string_view field) {
+    RequireEnumValue(static_cast<std::int64_t>(value), static_cast<std::int64_t>(last), record, field);
+}
+
+// The domain of one stored item stack, whichever form it was read from (the binary entry or its
+// JSON text): a container kind and cell kinds that exist, counts and magazines not negative, wear
+// finite (a negative durability stands for the item's own value).
+void RequireItemDomain(const ItemSaveEntry& entry, std::string_view record);
 
 // Stored maps are add-only: a key read twice is a damaged record.
 template <typename TMap, typename TKey, typename TValue>

@@ -50,7 +50,7 @@ struct Slots : ::testing::Test {
     Support::Economy::LootboxSlotParts parts;
     LootboxFactory factory{parts.Needs()};
     Support::Persistence::MemoryDataService data;
-    LootboxLoadProcessor load{{data, factory}};
+    LootboxLoadProcessor load{{data, factory, data}};
 
     Slots() {
         parts.crates.AddContent(Row("Crate.Common", EGrade::Common, 1.0f, 5), "test");
@@ -96,7 +96,7 @@ TEST_F(Slots, CratesInSlotsOneAndThreeReloadIntoTheFirstSlots) {
     LootboxFactory nextFactory{next.Needs()};
     next.crates.AddContent(Row("Crate.Common", EGrade::Common, 1.0f, 5), "test");
     next.crates.AddContent(Row("Crate.Rare", EGrade::Rare, 1.0f), "test");
-    LootboxLoadProcessor{{data, nextFactory}}.Initialize();
+    LootboxLoadProcessor{{data, nextFactory, data}}.Initialize();
     slots = next.context.GetEntities();
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_EQ(slots[0]->lootCrateId().Value, LootCrateId("Crate.Rare"));
@@ -141,6 +141,8 @@ TEST_F(Slots, AStoredCrateWhoseRowIsGoneIsSkippedAndTheRecordKept) {
             named || (line.level == Platform::ELogLevel::Error && line.text.find("Crate.Removed") != std::string::npos);
     EXPECT_TRUE(named);
     EXPECT_EQ(data.GetString(std::string(LootboxSave::Key) + ".bak"), stored);
+    // Told to the store as passed over: without a sum the load counts as damaged.
+    EXPECT_EQ(data.dropped, std::vector<std::string>{"the crate Crate.Removed of LootboxSave, which names no crate"});
 }
 
 TEST_F(Slots, AnUnreadableRecordGivesFourEmptySlotsAndIsKept) {

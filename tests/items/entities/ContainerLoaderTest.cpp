@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,11 @@ struct Factory final : Ecs::Storekeeper::IStorekeeperItemsFactory {
         if (id.Value() == "Unknown") throw Platform::Exception("No item " + id.Value());
         ItemsEntity& item = _items.Make(id);
         if (id.Value() == "Bag") item.AddBackpackSize(4);
+        // A rifle wears down from 100 and holds 30 rounds.
+        if (id.Value() == "Rifle") {
+            item.AddDurability(100.0f, 100.0f);
+            item.AddWeaponMagazine(30, 30);
+        }
         return item;
     }
     Support::Items::FakeItemEntities& _items;
@@ -109,6 +115,55 @@ TEST_F(ContainerLoaderTest, BadEntriesArePassedOver) {
         EXPECT_EQ(pool[0]->Quantity(), 2);
         EXPECT_TRUE(pool[1]->IsEmpty());
         EXPECT_EQ(pool[2]->Quantity(), 3);
+    }
+}
+
+// Wear and rounds above the item's own maximum lie outside their domain: the item loads at its
+// maximum, and the value is told to the store (a save without a sum so counts as damaged); at or
+// below its maximum, or at the item's own value (negative), nothing is told.
+TEST_F(ContainerLoaderTest, WearOrRoundsAboveTheItemsMaximumLoadAtItAndAreTold) {
+    struct Case {
+        const char* name;
+        float durability;
+        std::int32_t magazine;
+        float loadedDurability;
+        std::int32_t loadedMagazine;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"within", 40.0f, 12, 40.0f, 12, nullptr},
+        {"at the maximum", 100.0f, 30, 100.0f, 30, nullptr},
+        {"the item's own", -1.0f, 0, 100.0f, 0, nullptr},
+        {"wear above", 900.0f, 30, 100.0f, 30, "Rifle in cell 0 of Chest (a durability of 900 above its 100)"},
+        {"rounds above", 50.5f, 31, 50.5f, 30, "Rifle in cell 0 of Chest (a magazine of 31 above its 30)"},
+        {"both above", 100.25f, 999, 100.0f, 30,
+         "Rifle in cell 0 of Chest (a durability of 100.25 above its 100, a magazine of 999 above its 30)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorekeeperEntity& chest = *world.factory.CreateDynamic(1, 1, EContainerType::Chest);
+        ItemSaveEntry rifle = Entry("Rifle", 0, 1);
+        rifle.Container = EContainerType::Chest;
+        rifle.Durability = c.durability;
+        rifle.Magazine = c.magazine;
+        ContainerSave save;
+        save.Items = {rifle};
+        Platform::LogCapture capture;
+        loader.Load(chest, save);
+        const auto& cell = *(*chest.cellsPool().Array)[0];
+        const ItemsEntity* item = GetEntityWithItemInstanceId(world.items, cell.Item());
+        ASSERT_NE(item, nullptr) << "the item is kept";
+        EXPECT_EQ(item->durability().Value, c.loadedDurability);
+        EXPECT_EQ(item->weaponMagazine().Value, c.loadedMagazine);
+        if (c.told == nullptr) {
+            EXPECT_TRUE(store.dropped.empty());
+            EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 0u);
+        } else {
+            EXPECT_EQ(store.dropped, std::vector<std::string>{c.told});
+            EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 1u);
+        }
+        EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 0u);
+        store.dropped.clear();
     }
 }
 

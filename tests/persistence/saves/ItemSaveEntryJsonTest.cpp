@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 namespace {
@@ -73,33 +72,58 @@ TEST(ItemSaveEntryJson, MissingKeysKeepTheDefaults) {
 }
 
 // A value of the wrong kind is damaged input: refused naming the record and the field, never cast.
-TEST(ItemSaveEntryJson, ValuesOfTheWrongKindAreRefused) {
-    struct Case {
-        const char* text;
-        const char* field;
-    };
-    const BuiltinJsonProvider json;
-    for (const Case c :
-         {Case{"[]", "entry"}, Case{R"({"Id":"Rifle"})", "Id"}, Case{R"({"Id":{}})", "Id"},
-          Case{R"({"Id":{"_value":7}})", "Id"}, Case{R"({"Quantity":"2"})", "Quantity"},
-          Case{R"({"Quantity":1e20})", "Quantity"}, Case{R"({"Cell":4294967296})", "Cell"},
-          Case{R"({"Magazine":-2147483649})", "Magazine"}, Case{R"({"IsBroken":1})", "IsBroken"},
-          Case{R"({"Durability":"worn"})", "Durability"}, Case{R"({"CellSettings":{}})", "CellSettings"},
-          Case{R"({"CellSettings":[3]})", "CellSettings"}, Case{R"({"BrokenCells":[1.5]})", "BrokenCells"}}) {
-        try {
-            (void)FromJson<ItemSaveEntry>(json, c.text);
-            ADD_FAILURE() << c.text;
-        } catch (const Platform::DataException& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.field), std::string::npos) << message;
-        }
+// A text the reader refuses, and the field the refusal names.
+struct RefusedText {
+    const char* text;
+    const char* field;
+};
+
+// The text is refused with a data error naming the record and the field.
+void ExpectRefused(const BuiltinJsonProvider& json, const char* text, const char* field) {
+    try {
+        (void)FromJson<ItemSaveEntry>(json, text);
+        ADD_FAILURE() << text;
+    } catch (const Platform::DataException& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
+        EXPECT_NE(message.find(field), std::string::npos) << text << ": " << message;
     }
 }
 
-TEST(ItemSaveEntryJson, DurabilityBeyondTheFloatRangeIsInfinite) {
-    const ItemSaveEntry read = FromJson<ItemSaveEntry>(BuiltinJsonProvider{}, R"({"Durability":1e300})");
-    EXPECT_EQ(read.Durability, std::numeric_limits<float>::infinity());
+TEST(ItemSaveEntryJson, ValuesOfTheWrongKindAreRefused) {
+    const BuiltinJsonProvider json;
+    for (const RefusedText c :
+         {RefusedText{"[]", "entry"}, RefusedText{R"({"Id":"Rifle"})", "Id"}, RefusedText{R"({"Id":{}})", "Id"},
+          RefusedText{R"({"Id":{"_value":7}})", "Id"}, RefusedText{R"({"Quantity":"2"})", "Quantity"},
+          RefusedText{R"({"Quantity":1e20})", "Quantity"}, RefusedText{R"({"Cell":4294967296})", "Cell"},
+          RefusedText{R"({"Magazine":-2147483649})", "Magazine"}, RefusedText{R"({"IsBroken":1})", "IsBroken"},
+          RefusedText{R"({"Durability":"worn"})", "Durability"}, RefusedText{R"({"CellSettings":{}})", "CellSettings"},
+          RefusedText{R"({"CellSettings":[3]})", "CellSettings"},
+          RefusedText{R"({"BrokenCells":[1.5]})", "BrokenCells"}}) {
+        ExpectRefused(json, c.text, c.field);
+    }
+}
+
+// Values of the right kind but outside their domain are refused as the binary entry refuses them;
+// a durability beyond the float range would read as infinite wear.
+TEST(ItemSaveEntryJson, ValuesOutOfTheirDomainAreRefused) {
+    const BuiltinJsonProvider json;
+    for (const RefusedText c :
+         {RefusedText{R"({"Quantity":-50})", "Quantity"}, RefusedText{R"({"Container":-1})", "Container"},
+          RefusedText{R"({"Container":26})", "Container"}, RefusedText{R"({"Cell":-1})", "Cell"},
+          RefusedText{R"({"Durability":1e300})", "Durability"},
+          RefusedText{R"({"AdditionalDurabilityMax":-1})", "AdditionalDurabilityMax"},
+          RefusedText{R"({"Magazine":-1})", "Magazine"},
+          RefusedText{R"({"AdditionalMagazineMax":-7})", "AdditionalMagazineMax"},
+          RefusedText{R"({"CellSettings":[{"Type":11,"Quantity":1}]})", "CellSettings"},
+          RefusedText{R"({"CellSettings":[{"Type":3,"Quantity":-1}]})", "CellSettings"},
+          RefusedText{R"({"BrokenCells":[-4]})", "BrokenCells"}}) {
+        ExpectRefused(json, c.text, c.field);
+    }
+    // A negative durability stands for the item's own value, and a sizeless backpack is -1.
+    const ItemSaveEntry own = FromJson<ItemSaveEntry>(json, R"({"Durability":-1,"BackpackSize":-1})");
+    EXPECT_EQ(own.Durability, -1.0f);
+    EXPECT_EQ(own.BackpackSize, -1);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,29 +137,91 @@ TEST(ItemSaveEntry, StoredVersionIsNotKept) {
     EXPECT_EQ(Read<ItemSaveEntry>(bytes).Version, 1);
 }
 
+// Reads bytes that must be refused into an entry of either layout, and gives the data error's text
+// ("" when the bytes were read, which fails the test); the entry read into must stay as it was.
+std::string Refusal(const Bytes& bytes, bool oldLayout) {
+    NetDataReader reader(bytes);
+    ItemSaveEntry::Old oldEntry;
+    ItemSaveEntry entry;
+    ItemSaveEntry& target = oldLayout ? oldEntry : entry;
+    target.Quantity = 99;
+    std::string message;
+    try {
+        if (oldLayout)
+            oldEntry.Deserialize(reader);
+        else
+            entry.Deserialize(reader);
+        ADD_FAILURE() << "read " << bytes.size() << " bytes";
+    } catch (const Platform::DataException& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(target.Quantity, 99);
+    return message;
+}
+
 // Every cut of a record is refused with a data error naming it, and leaves the entry as it was.
 TEST(ItemSaveEntry, TruncatedEntriesAreRefused) {
     for (const bool old : {false, true}) {
         const Bytes& whole = old ? AxeOld : AxeCurrent;
         for (std::size_t length = 0; length < whole.size(); ++length) {
-            const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
-            NetDataReader reader(cut);
-            ItemSaveEntry::Old oldEntry;
-            ItemSaveEntry entry;
-            ItemSaveEntry& target = old ? oldEntry : entry;
-            target.Quantity = 99;
-            try {
-                if (old)
-                    oldEntry.Deserialize(reader);
-                else
-                    entry.Deserialize(reader);
-                ADD_FAILURE() << "read " << length << " bytes";
-            } catch (const Platform::DataException& error) {
-                EXPECT_NE(std::string(error.what()).find("ItemSaveEntry"), std::string::npos) << error.what();
-            }
-            EXPECT_EQ(target.Quantity, 99);
+            const std::string message =
+                Refusal(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)), old);
+            EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
         }
     }
+}
+
+// Damage that still parses: each value lies outside what the game ever writes. The entry is refused
+// in both layouts with the field named, inside a container too, and the entry read into stays as it
+// was; so the load counts as damaged instead of handing the game a state it never makes.
+TEST(ItemSaveEntry, ValuesOutOfTheirDomainAreRefused) {
+    struct Case {
+        const char* field;
+        std::function<void(ItemSaveEntry&)> damage;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"Container", [](ItemSaveEntry& e) { e.Container = static_cast<EContainerType>(26); }},
+        {"Container", [](ItemSaveEntry& e) { e.Container = static_cast<EContainerType>(255); }},
+        {"Durability", [nan](ItemSaveEntry& e) { e.Durability = nan; }},
+        {"Durability", [infinity](ItemSaveEntry& e) { e.Durability = infinity; }},
+        {"AdditionalDurability", [infinity](ItemSaveEntry& e) { e.AdditionalDurability = -infinity; }},
+        {"AdditionalDurabilityMax", [](ItemSaveEntry& e) { e.AdditionalDurabilityMax = -0.5f; }},
+        {"AdditionalDurabilityMax", [nan](ItemSaveEntry& e) { e.AdditionalDurabilityMax = nan; }},
+        {"CellSettings", [](ItemSaveEntry& e) { e.CellSettings->emplace_back(static_cast<CellType>(11), 1); }},
+    };
+    for (const Case& c : cases) {
+        ItemSaveEntry damaged = Axe();
+        c.damage(damaged);
+        const Bytes current = Write(damaged);
+        const Bytes old(current.begin() + 2, current.end() - 6);
+        for (const bool oldLayout : {false, true}) {
+            SCOPED_TRACE(std::string(c.field) + (oldLayout ? ", old layout" : ""));
+            const std::string message = Refusal(oldLayout ? old : current, oldLayout);
+            EXPECT_TRUE(message.starts_with("ItemSaveEntry: ")) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+        }
+        ContainerSave container;
+        container.CellsCount = 6;
+        container.Items = {Axe(), damaged};
+        try {
+            (void)Read<ContainerSave>(Write(container));
+            ADD_FAILURE() << c.field << " read inside a container";
+        } catch (const Platform::DataException& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("ContainerSave: ItemSaveEntry: ")) << error.what();
+        }
+    }
+    // The edges of each domain read: the last container kind and cell kind, a durability of the
+    // item's own value (any negative one), no additional wear at all.
+    ItemSaveEntry edge = Axe();
+    edge.Container = EContainerType::Dropbox;
+    edge.Durability = -3.0f;
+    edge.AdditionalDurabilityMax = 0.0f;
+    edge.CellSettings->emplace_back(CellType::ChestLockedCell5, 0);
+    // A sizeless backpack does not come back as -1 (the top bit is dropped), so a sized one here.
+    edge.BackpackSize = 3;
+    EXPECT_EQ(Read<ItemSaveEntry>(Write(edge)), edge);
 }
 
 // A count that says more than remains is refused before anything is read for it.

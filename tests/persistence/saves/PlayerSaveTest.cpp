@@ -18,7 +18,10 @@
 
 #include <bit>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -287,6 +290,48 @@ TEST(PlayerSaveRecord, ANewerVersionReadsAsTheCurrentOne) {
     const PlayerSave read = Read(bytes);
     EXPECT_EQ(read.Version, 10);
     EXPECT_EQ(read.MaxGearScore, 4321);
+}
+
+// Values that read but lie outside their domain refuse the record with the field named, and the
+// record read into stays as it was.
+TEST(PlayerSaveRecord, ValuesOutOfTheirDomainAreRefused) {
+    struct Case {
+        const char* field;
+        std::function<void(PlayerSave&)> damage;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"Cohort", [](PlayerSave& s) { s.Cohort = static_cast<TradeImplementation::ECohortType>(3); }},
+        {"Customer", [](PlayerSave& s) { s.Customer = static_cast<Ecs::Shared::ECustomerType>(2); }},
+        {"LastWeaponType", [](PlayerSave& s) { s.LastWeaponType = static_cast<Ecs::Shared::EWeaponType>(4); }},
+        {"Position.y", [nan](PlayerSave& s) { s.Position.y = nan; }},
+        {"Rotation", [](PlayerSave& s) { s.Rotation = std::numeric_limits<float>::infinity(); }},
+        {"FirstRunTimestamp", [](PlayerSave& s) { s.FirstRunTimestamp = std::numeric_limits<double>::quiet_NaN(); }},
+        {"SituationalOffersData.ResetTimestamp",
+         [](PlayerSave& s) { s.SituationalOffersData.front().ResetTimestamp = -1; }},
+        {"Container",
+         [](PlayerSave& s) { s.Inventory.front().Container = static_cast<Ecs::Storekeeper::EContainerType>(99); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        PlayerSave damaged = EveryField();
+        ASSERT_FALSE(damaged.Inventory.empty());
+        ASSERT_FALSE(damaged.SituationalOffersData.empty());
+        c.damage(damaged);
+        const Bytes bytes = Write(damaged);
+        PlayerSave save;
+        save.Preset = "Kept";
+        NetDataReader reader{std::span<const std::uint8_t>(bytes.data(), bytes.size())};
+        try {
+            save.Deserialize(reader);
+            ADD_FAILURE() << "read";
+        } catch (const Platform::DataException& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("Player.SaveData: ")) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+        }
+        EXPECT_EQ(save.Preset, "Kept");
+    }
 }
 
 TEST(PlayerSaveRecord, ACutRecordNamesItselfAndLeavesTheRecordAsItWas) {

@@ -1,6 +1,9 @@
 #include "persistence/saves/location/StructureSaves.h"
 #include "ecs/Structure/StructureContext.h"
+#include "persistence/saves/location/PopulationSaves.h"
 #include "persistence/saves/location/StationSave.h"
+#include "persistence/saves/records/FeatureSubSaves.h"
+#include "persistence/saves/settings/GameSettingsSave.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "support/persistence/RecordRoundTrip.h"
@@ -8,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +34,97 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 }
 
 Bytes Zeros(std::size_t count) { return Bytes(count, 0x00); }
+
+// The records a location and the settings keep, each with one value that reads but lies outside
+// its domain (a kind that does not exist, a number that is not finite, a negative count): refused
+// with the record and the field, as damaged bytes are, so the location's record counts as damaged.
+TEST(LocationRecords, ValuesOutOfTheirDomainAreRefused) {
+    struct Case {
+        const char* record;
+        const char* field;
+        std::function<void()> read;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const auto structure = [](const std::function<void(StructureSave&)>& damage) {
+        return [damage] {
+            StructureSave save;
+            damage(save);
+            (void)Read<StructureSave>(Write(save));
+        };
+    };
+    const auto station = [](const std::function<void(StationSave&)>& damage) {
+        return [damage] {
+            StationSave save;
+            save.StationId = Stations::StationId("Forge");
+            damage(save);
+            (void)Read<StationSave>(Write(save));
+        };
+    };
+    const Case cases[] = {
+        {"StructureSave", "Signal", structure([nan](StructureSave& s) { s.Signal = nan; })},
+        {"StructureSave", "Operate",
+         structure([](StructureSave& s) { s.Operate = static_cast<EStructureOperate>(512); })},
+        {"StructureSave", "State", structure([](StructureSave& s) { s.State = static_cast<EStructureState>(5); })},
+        {"StationSave", "Stage",
+         station([](StationSave& s) { s.Stage = static_cast<Ecs::Structures::EStructureStage>(2); })},
+        {"StationSave", "Timestamp", station([nan](StationSave& s) { s.Timestamp = nan; })},
+        {"StationSave", "QueueRuns", station([](StationSave& s) {
+             s.QueueTimestamps = std::make_shared<std::vector<double>>(1, 3.0);
+             s.QueueRuns = std::make_shared<std::vector<std::int32_t>>(1, -3);
+         })},
+        {"StationSave", "Booster.BoostedDuration", station([nan](StationSave& s) {
+             s.Booster = BoosterSave{Zelk::Storekeeper::ItemId("Coal"), nan};
+         })},
+        {"LootSave", "Position.y",
+         [infinity] {
+             LootSave save;
+             save.Position.y = infinity;
+             (void)Read<LootSave>(Write(save));
+         }},
+        {"LootSave", "Quantity",
+         [] {
+             LootSave save;
+             save.Quantity = -7;
+             (void)Read<LootSave>(Write(save));
+         }},
+        {"BuildingSave", "Angle",
+         [infinity] {
+             BuildingSave save;
+             save.Angle = -infinity;
+             (void)Read<BuildingSave>(Write(save));
+         }},
+        {"LootboxSave", "Grade",
+         [] {
+             LootboxSave save;
+             save.Grade = static_cast<Zelk::Storekeeper::EGrade>(10);
+             (void)Read<LootboxSave>(Write(save));
+         }},
+        {"GameSettingsSave", "Graphic",
+         [] {
+             GameSettingsSave save;
+             save.Graphic = static_cast<Ecs::Shared::EGraphicSetting>(3);
+             (void)Read<GameSettingsSave>(Write(save));
+         }},
+        {"GameSettingsSave", "Reward",
+         [] {
+             GameSettingsSave save;
+             save.Reward = static_cast<Ecs::Shared::EQuestionnaireRewardState>(3);
+             (void)Read<GameSettingsSave>(Write(save));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " " + c.field);
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const Platform::DataException& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(std::string(c.record) + ": ")) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+        }
+    }
+}
 
 TEST(StructureSave, BytesAndSnapshot) {
     StructureContext structures;
@@ -405,6 +501,27 @@ TEST(StructureSavesJson, WrongKindsAreRefused) {
     EXPECT_THROW(Json::parse(R"({"List":[{"Id":7}]})").get<BuildingStructuresSave>(), Platform::DataException);
     // Missing keys keep the defaults.
     EXPECT_EQ(Json::parse("{}").get<StationSave>().StationLevel, 0);
+}
+
+// The JSON forms (a removed building's structure and station) refuse what the binary records
+// refuse, with the field named.
+TEST(StructureSavesJson, ValuesOutOfTheirDomainAreRefused) {
+    const auto refused = [](const auto& read, const char* text, const char* field) {
+        try {
+            read(Json::parse(text));
+            ADD_FAILURE() << text;
+        } catch (const Platform::DataException& error) {
+            EXPECT_NE(std::string(error.what()).find(field), std::string::npos) << text << ": " << error.what();
+        }
+    };
+    const auto structure = [](const Json& json) { (void)json.get<StructureSave>(); };
+    const auto station = [](const Json& json) { (void)json.get<StationSave>(); };
+    refused(structure, R"({"State":5})", "State");
+    refused(structure, R"({"Operate":-1})", "Operate");
+    refused(station, R"({"Stage":2})", "Stage");
+    refused(station, R"({"QueueRuns":[1,-1]})", "QueueRuns");
+    refused([](const Json& json) { (void)json.get<BuildingStructuresSave>(); },
+            R"({"List":[{"Id":{"_value":"Forge.1"},"Structure":{"State":9}}]})", "State");
 }
 
 // The map record: its eight keys in field order, a timestamp past 32 bits, the incident as an id

@@ -490,7 +490,7 @@ protected:
     Support::Persistence::MemoryDataService data;
     Support::Persistence::NullSaveFacade facade;
     Stations::FreeBoostDatabase database;
-    Stations::FreeCraftSaveProcessor processor{{database, data}, facade};
+    Stations::FreeCraftSaveProcessor processor{{database, data, data}, facade};
 };
 
 TEST_F(FreeCraftSave, ARecordOfAOneAndBZeroLoadsOnlyAAsFreeAndOverwritesCounts) {
@@ -513,14 +513,14 @@ TEST_F(FreeCraftSave, SavingAndLoadingKeepsEveryCountInOrderZerosToo) {
     processor.Save();
     EXPECT_EQ(data.GetString("FreeCraftSave"), R"({"Blueprints":["B","A"],"Count":[0,2]})");
     Stations::FreeBoostDatabase loaded;
-    Stations::FreeCraftSaveProcessor reader{{loaded, data}, facade};
+    Stations::FreeCraftSaveProcessor reader{{loaded, data, data}, facade};
     reader.OnLocationLoaded();
     std::vector<std::pair<std::string, std::int32_t>> pairs;
     for (const auto& [id, count] : loaded.All().Entries()) pairs.emplace_back(id.Value(), count);
     EXPECT_EQ(pairs, (std::vector<std::pair<std::string, std::int32_t>>{{"B", 0}, {"A", 2}}));
     // No record: nothing changes.
     Support::Persistence::MemoryDataService empty;
-    Stations::FreeCraftSaveProcessor none{{loaded, empty}, facade};
+    Stations::FreeCraftSaveProcessor none{{loaded, empty, empty}, facade};
     none.OnLocationLoaded();
     EXPECT_EQ(loaded.All().Count(), 2u);
 }
@@ -541,7 +541,7 @@ TEST_F(FreeCraftSave, UnevenOrUnreadableRecordsAreLoggedAndKeptAsABackup) {
         SCOPED_TRACE(c.name);
         Stations::FreeBoostDatabase fresh;
         Support::Persistence::MemoryDataService stored;
-        Stations::FreeCraftSaveProcessor loader{{fresh, stored}, facade};
+        Stations::FreeCraftSaveProcessor loader{{fresh, stored, stored}, facade};
         stored.SetString("FreeCraftSave", c.stored);
         Platform::LogCapture log;
         loader.OnLocationLoaded();
@@ -549,6 +549,9 @@ TEST_F(FreeCraftSave, UnevenOrUnreadableRecordsAreLoggedAndKeptAsABackup) {
         EXPECT_THAT(log.Lines()[0].text, HasSubstr("FreeCraftSave"));
         EXPECT_EQ(stored.GetString("FreeCraftSave.bak"), c.stored);
         EXPECT_EQ(fresh.Has(BlueprintId("A")), c.aLoaded);
+        // An uneven record read and was cut, which is told as passed over; one that does not read is
+        // told by the store itself.
+        EXPECT_EQ(stored.dropped.size(), c.aLoaded ? 1u : 0u);
         if (c.aLoaded) {
             EXPECT_EQ(*fresh.All().Find(BlueprintId("A")), 3);
             EXPECT_EQ(fresh.All().Count(), 1u);

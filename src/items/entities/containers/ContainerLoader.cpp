@@ -21,7 +21,7 @@ void ContainerLoader::Load(StorekeeperEntity& container, const ContainerSave& sa
     const std::string type = container.hasContainerType() ? Ecs::Storekeeper::ToString(container.containerType().Value)
                                                           : std::string("a container without a type");
     for (const ItemSaveEntry& entry : save.Items) {
-        const Platform::Result<> loaded = LoadItemRecord(cells, entry, _factory);
+        const Platform::Result<> loaded = LoadItemRecord(cells, entry, _factory, _report);
         if (loaded) continue;
         const std::string what = entry.Id.Value() + " in cell " + std::to_string(entry.Cell) + " of " + type;
         D::Error("[ContainerLoader] Passed over " + what + ": " + loaded.Error());

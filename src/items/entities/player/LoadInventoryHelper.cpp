@@ -22,7 +22,7 @@ void LoadInventoryHelper::RestoreContainer(std::span<const Saves::ItemSaveEntry>
 
 bool LoadInventoryHelper::Load(StorekeeperEntity& container, const Saves::ItemSaveEntry& record) {
     const Platform::Result<> loaded =
-        Saves::LoadItemRecord(Zelk::Storekeeper::ContainerCells::Visible(container), record, _factory);
+        Saves::LoadItemRecord(Zelk::Storekeeper::ContainerCells::Visible(container), record, _factory, _report);
     if (loaded) return true;
     const std::string type = Ecs::Storekeeper::ToString(container.containerType().Value);
     D::Error("[LoadInventoryHelper] " + type + ", " + record.Id.Value() + ", " + std::to_string(record.Cell));

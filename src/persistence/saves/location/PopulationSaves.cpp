@@ -51,6 +51,10 @@ void BuildingSave::Deserialize(NetDataReader& reader) {
         read.Angle = reader.GetFloat();
         read.IsBuiltin = reader.GetBool();
         read.IsAdditional = reader.GetBool();
+        RequireFinite(read.X, "BuildingSave", "X");
+        RequireFinite(read.Y, "BuildingSave", "Y");
+        RequireFinite(read.Z, "BuildingSave", "Z");
+        RequireFinite(read.Angle, "BuildingSave", "Angle");
         *this = std::move(read);
     });
 }

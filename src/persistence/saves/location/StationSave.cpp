@@ -218,8 +218,22 @@ void StationSave::Deserialize(NetDataReader& reader) {
             read.Alias = reader.GetStringByte();
             read.OfferShowCount = reader.GetByte();
         }
+        read.RequireDomain();
         *this = std::move(read);
     });
+}
+
+void StationSave::RequireDomain() const {
+    if (Booster) RequireFinite(Booster->BoostedDuration, StationSaveRecordName, "Booster.BoostedDuration");
+    if (QueueTimestamps) {
+        for (const double timestamp : *QueueTimestamps)
+            RequireFinite(timestamp, StationSaveRecordName, "QueueTimestamps");
+    }
+    if (QueueRuns) {
+        for (const std::int32_t runs : *QueueRuns) RequireNotNegative(runs, StationSaveRecordName, "QueueRuns");
+    }
+    RequireFinite(Timestamp, StationSaveRecordName, "Timestamp");
+    RequireEnum(Stage, Ecs::Structures::EStructureStage::Vip, StationSaveRecordName, "Stage");
 }
 
 } // namespace Saves

@@ -57,6 +57,8 @@ struct StationSave : Zelk::DataService::IBinarySerializableObject {
     // beyond 0..255 is cut with an error naming the field, so one odd station never blocks the save.
     void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override;
     void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override;
+    // Refuses values that read but lie outside their domain; both forms of the record check with it.
+    void RequireDomain() const;
 };
 
 } // namespace Saves

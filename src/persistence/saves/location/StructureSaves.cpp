@@ -53,8 +53,17 @@ void StructureSave::Deserialize(NetDataReader& reader) {
         read.IsBlocked = reader.GetBool();
         read.IsHidden = reader.GetBool();
         read.State = static_cast<EStructureState>(reader.GetByte());
+        read.RequireDomain();
         *this = read;
     });
+}
+
+void StructureSave::RequireDomain() const {
+    RequireFinite(Signal, "StructureSave", "Signal");
+    // Flags: any mix of the members, up to Built.
+    RequireEnumValue(static_cast<std::int64_t>(Operate), 2 * static_cast<std::int64_t>(EStructureOperate::Built) - 1,
+                     "StructureSave", "Operate");
+    RequireEnum(State, EStructureState::Used, "StructureSave", "State");
 }
 
 StashSave::StashSave(const StructureEntity& stash) : IsStashUnlocked(stash.isStashUnlocked()) {}
@@ -138,6 +147,10 @@ void LootSave::Deserialize(NetDataReader& reader) {
         read.Position.z = reader.GetFloat();
         read.ItemId = reader.GetStringByte();
         read.Quantity = reader.GetShort();
+        RequireFinite(read.Position.x, "LootSave", "Position.x");
+        RequireFinite(read.Position.y, "LootSave", "Position.y");
+        RequireFinite(read.Position.z, "LootSave", "Position.z");
+        RequireNotNegative(read.Quantity, "LootSave", "Quantity");
         *this = std::move(read);
     });
 }

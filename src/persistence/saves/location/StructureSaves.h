@@ -28,6 +28,8 @@ struct StructureSave : Zelk::DataService::IBinarySerializableObject {
 
     void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override;
     void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override;
+    // Refuses values that read but lie outside their domain; both forms of the record check with it.
+    void RequireDomain() const;
 };
 
 struct StashSave : Zelk::DataService::IBinarySerializableObject {

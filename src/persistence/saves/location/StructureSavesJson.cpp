@@ -40,6 +40,7 @@ void from_json(const Json& json, StructureSave& save) {
     ReadField(json, "IsHidden", [&](const Json& v) { read.IsHidden = Bool(v, R, "IsHidden"); });
     ReadField(json, "State",
               [&](const Json& v) { read.State = static_cast<Ecs::Structures::EStructureState>(Int(v, R, "State")); });
+    read.RequireDomain();
     save = read;
 }
 
@@ -149,6 +150,7 @@ void from_json(const Json& json, StationSave& save) {
               [&](const Json& v) { read.Stage = static_cast<Ecs::Structures::EStructureStage>(Int(v, R, "Stage")); });
     ReadField(json, "Alias", [&](const Json& v) { read.Alias = String(v, R, "Alias"); });
     ReadField(json, "OfferShowCount", [&](const Json& v) { read.OfferShowCount = Int(v, R, "OfferShowCount"); });
+    read.RequireDomain();
     save = std::move(read);
 }
 

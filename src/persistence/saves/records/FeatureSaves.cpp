@@ -38,6 +38,7 @@ void GetOpenedStates(Reader& reader, TMap& map, std::string_view record, std::st
     for (std::int32_t i = 0; i < count; ++i) {
         TId id(reader.GetString());
         const auto state = static_cast<Ecs::Shared::EOpenedState>(reader.GetByte());
+        RequireEnum(state, Ecs::Shared::EOpenedState::Viewed, record, field);
         AddStored(map, id, state, record, field);
     }
 }
@@ -107,8 +108,10 @@ void OpenedFiltersSave::Deserialize(Reader& reader) {
 void PlayTimeSave::Serialize(Writer& writer) const { writer.Put(SaveTime); }
 
 void PlayTimeSave::Deserialize(Reader& reader) {
-    Replace<PlayTimeSave>(*this, "PlayTimeSave", reader,
-                          [](PlayTimeSave& save, Reader& r) { save.SaveTime = r.GetFloat(); });
+    Replace<PlayTimeSave>(*this, "PlayTimeSave", reader, [](PlayTimeSave& save, Reader& r) {
+        save.SaveTime = r.GetFloat();
+        RequireFinite(save.SaveTime, "PlayTimeSave", "SaveTime");
+    });
 }
 
 void PlayTimeRewardsSave::Serialize(Writer& writer) const {

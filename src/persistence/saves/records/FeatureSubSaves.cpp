@@ -72,6 +72,7 @@ void LootboxSave::Deserialize(NetDataReader& reader) {
     ReadRecord("LootboxSave", [&] {
         const bool pickedUp = reader.GetBool();
         const auto grade = static_cast<Zelk::Storekeeper::EGrade>(reader.GetByte());
+        RequireEnum(grade, Zelk::Storekeeper::EGrade::Astronomical, "LootboxSave", "Grade");
         IsPickedUp = pickedUp;
         Grade = grade;
     });

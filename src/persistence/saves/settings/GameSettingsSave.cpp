@@ -42,6 +42,8 @@ void GameSettingsSave::Deserialize(NetDataReader& reader) {
         read.Graphic = static_cast<Ecs::Shared::EGraphicSetting>(reader.GetByte());
         read.Fps = static_cast<Ecs::Shared::EFpsSetting>(reader.GetByte());
         read.Reward = static_cast<Ecs::Shared::EQuestionnaireRewardState>(reader.GetByte());
+        RequireEnum(read.Graphic, Ecs::Shared::EGraphicSetting::High, RecordName, "Graphic");
+        RequireEnum(read.Reward, Ecs::Shared::EQuestionnaireRewardState::Rewarded, RecordName, "Reward");
         *this = std::move(read);
     });
 }

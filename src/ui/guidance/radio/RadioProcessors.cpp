@@ -6,6 +6,7 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "persistence/saves/RecordBackup.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Time.h"
@@ -112,6 +113,9 @@ bool RadioLoadProcessor::Restore(const RadioSave& save) {
         D::Error("[RadioLoadProcessor]", std::string("The record [") + RadioSave::Key +
                                              "] doesn't fit the radio queue, " + *fault + "; the radio starts anew");
         ::Saves::KeepTextBackup(_dataService, RadioSave::Key);
+        // Unreadable text is told by the store itself; a record that reads but does not fit is reset
+        // here, and without a sum that may be damage that parsed.
+        _report.Dropped(std::string("the record ") + RadioSave::Key + " (" + *fault + ")");
         return false;
     }
     QuestEntity& radio = *_quests.CreateEntity();

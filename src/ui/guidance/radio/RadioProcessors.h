@@ -30,7 +30,8 @@ class IInventory;
 }
 namespace Zelk::DataService {
 class IDataService;
-}
+class ILoadReport;
+} // namespace Zelk::DataService
 
 namespace Ui::Radio {
 
@@ -68,11 +69,13 @@ struct RadioLoadProcessorNeeds {
     const ::Ecs::Quests::QuestsDatabase& _database;
     const Platform::Services::ILocalClock& _localClock;
     const Ecs::IClock& _clock;
+    Zelk::DataService::ILoadReport& _report;
 };
 
 // Creates the radio queue entity at start: from "Radio.SaveData", or anew from the chain's start
 // entry. A record that can't be read, or that names a queue the chain no longer has, is logged, kept
-// once under its key with ".bak", and the state is made as if there were none.
+// once under its key with ".bak", and the state is made as if there were none; a record that read
+// but was reset so is reported to the store, as the loaders report what they pass over.
 class RadioLoadProcessor final : public ::Ecs::Quests::IQuestLoader,
                                  private Platform::Di::Keeps<RadioLoadProcessorNeeds> {
 public:

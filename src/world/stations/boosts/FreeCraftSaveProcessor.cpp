@@ -1,6 +1,7 @@
 #include "world/stations/boosts/FreeCraftSaveProcessor.h"
 
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/dataservice/ILoadReport.h"
 #include "persistence/saves/JsonFields.h"
 #include "persistence/saves/RecordBackup.h"
 #include "platform/core/Exception.h"
@@ -63,6 +64,7 @@ void FreeCraftSaveProcessor::OnLocationLoaded() {
                                                  std::to_string(save.Count.size()) +
                                                  " counts; only the pairs both hold are loaded");
         ::Saves::KeepTextBackup(_dataService, Key);
+        _report.Dropped(std::string("the record ") + Key + " (its blueprints and counts differ in number)");
     }
     _database.Load(save);
 }

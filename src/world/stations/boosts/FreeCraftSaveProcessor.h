@@ -15,7 +15,8 @@
 
 namespace Zelk::DataService {
 class IDataService;
-}
+class ILoadReport;
+} // namespace Zelk::DataService
 
 namespace Stations {
 
@@ -28,6 +29,7 @@ void from_json(const nlohmann::ordered_json& json, FreeBoostSave& save);
 struct FreeCraftSaveProcessorNeeds {
     FreeBoostDatabase& _database;
     Zelk::DataService::IDataService& _dataService;
+    Zelk::DataService::ILoadReport& _report;
 };
 
 class FreeCraftSaveProcessor final : public ::Saves::ASaveProcess,

@@ -186,7 +186,7 @@ StorekeeperEntity& MotorcycleContainerBuilder::BuildContainer(StructureEntity& s
             array ? Zelk::Storekeeper::CellSpan(*array) : Zelk::Storekeeper::CellSpan();
         // A stored cell outside the boot is passed over, so the rest still load.
         for (const ::Saves::ItemSaveEntry& entry : motorcycle->inventory().Items) {
-            const Platform::Result<> loaded = ::Saves::LoadItemRecord(cells, entry, _items);
+            const Platform::Result<> loaded = ::Saves::LoadItemRecord(cells, entry, _items, _report);
             if (!loaded) {
                 const std::string what = entry.Id.Value() + " in cell " + std::to_string(entry.Cell) + " of the boot";
                 D::Error("[MotorcycleContainerBuilder] Passed over " + what + ": " + loaded.Error());

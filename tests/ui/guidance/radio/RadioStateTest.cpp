@@ -111,7 +111,7 @@ struct RadioDay : ::testing::Test {
     CoreTests::ManualTime time;
     Trades trades;
     Ui::Radio::RadioSaveProcessor saver{{store}, facade, provider};
-    Ui::Radio::RadioLoadProcessor loader{{store, database, zone, clock}, provider};
+    Ui::Radio::RadioLoadProcessor loader{{store, database, zone, clock, store}, provider};
     Ui::Radio::RadioTimestampSystem timer{{time, clock, zone, saver, trades}, provider};
 };
 
@@ -147,7 +147,7 @@ TEST_F(RadioDay, TheRecordIsWrittenMemberByMemberAndReadBack) {
     QuestContext again;
     again.InitializeEntityIndices();
     Ecs::Quests::QuestContextProvider other{Platform::Di::ByHand{}, again};
-    Ui::Radio::RadioLoadProcessor{{store, database, zone, clock}, other}.Load();
+    Ui::Radio::RadioLoadProcessor{{store, database, zone, clock, store}, other}.Load();
     const QuestEntity& loaded = *again.radioQueueEntity();
     EXPECT_EQ(loaded.radioState().List, radio.radioState().List);
     EXPECT_EQ(loaded.radioChests().List, radio.radioChests().List);
@@ -164,21 +164,29 @@ TEST_F(RadioDay, AnotherVersionLoadsLikeAnyOther) {
     EXPECT_EQ(radio.radioQueue().Current.Value(), "Q2");
     EXPECT_EQ(radio.timestamp().Value, 5.0);
     EXPECT_EQ(radio.radioChests().List[0], ERadioChestState::Await);
+    EXPECT_TRUE(store.dropped.empty()) << "a record that fits is no damage";
 }
 
+// A record that reads but does not fit is reset and reported to the store as passed over, so that a
+// save without a sum counts as damaged; one that can't be read is told by the store on its own.
 TEST_F(RadioDay, ARecordThatDoesNotFitTheChainIsKeptAsideOnce) {
     struct Case {
         const char* name;
         const char* record;
+        const char* reported;
     };
     const Case cases[] = {
-        {"queue gone", R"({"QueueId":{"_value":"Gone"},"Chests":[0,0,0],"State":[]})"},
+        {"queue gone", R"({"QueueId":{"_value":"Gone"},"Chests":[0,0,0],"State":[]})", "its queue 'Gone'"},
         {"slot's queue gone",
-         R"({"QueueId":{"_value":"Q1"},"Chests":[0,0,0],"State":[{"Index":0,"Quest":{"_value":"A1"},"Queue":{"_value":"Gone"}}]})"},
+         R"({"QueueId":{"_value":"Q1"},"Chests":[0,0,0],"State":[{"Index":0,"Quest":{"_value":"A1"},"Queue":{"_value":"Gone"}}]})",
+         "its slot 0 names the queue 'Gone'"},
         {"slot beyond the entry",
-         R"({"QueueId":{"_value":"Q1"},"Chests":[0,0,0],"State":[{"Index":5,"Quest":{"_value":"A1"},"Queue":{"_value":"Q1"}}]})"},
-        {"chest state out of range", R"({"QueueId":{"_value":"Q1"},"Chests":[0,7,0],"State":[]})"},
-        {"not an object", R"([1,2])"},
+         R"({"QueueId":{"_value":"Q1"},"Chests":[0,0,0],"State":[{"Index":5,"Quest":{"_value":"A1"},"Queue":{"_value":"Q1"}}]})",
+         "its slot 5"},
+        {"chests not of the entry", R"({"QueueId":{"_value":"Q1"},"Chests":[0,0],"State":[]})",
+         "2 chest states for 3 chests"},
+        {"chest state out of range", R"({"QueueId":{"_value":"Q1"},"Chests":[0,7,0],"State":[]})", nullptr},
+        {"not an object", R"([1,2])", nullptr},
     };
     for (const Case& c : cases) {
         QuestContext context;
@@ -187,13 +195,20 @@ TEST_F(RadioDay, ARecordThatDoesNotFitTheChainIsKeptAsideOnce) {
         Support::Persistence::MemoryDataService records;
         records.SetString(RadioSave::Key, c.record);
         Platform::LogCapture log;
-        Ui::Radio::RadioLoadProcessor{{records, database, zone, clock}, other}.Load();
+        Ui::Radio::RadioLoadProcessor{{records, database, zone, clock, records}, other}.Load();
         EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u) << c.name;
         EXPECT_EQ(records.GetString(std::string(RadioSave::Key) + ".bak"), c.record) << c.name;
         const QuestEntity* radio = context.radioQueueEntity();
         ASSERT_NE(radio, nullptr) << c.name;
         EXPECT_EQ(radio->radioQueue().Current.Value(), "Q1") << c.name;
         EXPECT_EQ(radio->radioState().List.size(), 2u) << c.name;
+        if (c.reported == nullptr) {
+            EXPECT_TRUE(records.dropped.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(records.dropped.size(), 1u) << c.name;
+        EXPECT_TRUE(records.dropped[0].starts_with("the record Radio.SaveData (")) << records.dropped[0];
+        EXPECT_NE(records.dropped[0].find(c.reported), std::string::npos) << records.dropped[0];
     }
 }
 
