@@ -538,6 +538,36 @@ Platform::Result<std::optional<bool>> GameQueries::StructureShown(std::string_vi
     return std::optional<bool>();
 }
 
+namespace GameQueriesParts {
+
+const Platform::Engine::SceneObject* FindBelow(const Platform::Engine::SceneObject& object, std::string_view name) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const Platform::Engine::SceneObject& child = object.Child(i);
+        if (child.Name() == name) return &child;
+        if (const Platform::Engine::SceneObject* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace GameQueriesParts
+
+Platform::Result<std::optional<bool>> GameQueries::PlayerPartShown(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const GameEntity* player = gameplay->Resolve<GameContext>().playerEntity();
+    const Platform::Engine::ABehaviour* view =
+        player != nullptr && player->hasBehaviour() ? player->behaviour().Component.Get() : nullptr;
+    if (view == nullptr) return Platform::Fail("the player has no view");
+    const Platform::Engine::SceneObject* model = nullptr;
+    for (std::size_t i = 0; i < view->Owner().ChildCount() && model == nullptr; ++i) {
+        if (view->Owner().Child(i).Name() == "Model") model = &view->Owner().Child(i);
+    }
+    if (model == nullptr) return Platform::Fail("the player's view has no model");
+    const Platform::Engine::SceneObject* part = GameQueriesParts::FindBelow(*model, name);
+    if (part == nullptr) return std::optional<bool>();
+    return std::optional(part->ActiveInHierarchy());
+}
+
 Platform::Result<std::optional<bool>> GameQueries::StructureOpen(std::string_view name) const {
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);

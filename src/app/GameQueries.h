@@ -41,6 +41,7 @@ public:
     Platform::Result<std::vector<bool>> CreatureActionIcons(std::string_view id) const override;
     Platform::Result<std::vector<std::string>> CanvasTexts() const override;
     Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const override;
+    Platform::Result<std::optional<bool>> PlayerPartShown(std::string_view name) const override;
     Platform::Result<std::optional<bool>> StructureOpen(std::string_view name) const override;
     Platform::Result<std::string> WeaponInHand() const override;
     Platform::Result<std::vector<Script::Station>> Stations() const override;

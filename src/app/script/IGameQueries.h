@@ -178,6 +178,9 @@ public:
     // The item id the interface cell element of that dotted name shows; empty for an empty cell.
     // Fails when there is no such element or it is no cell.
     virtual Platform::Result<std::string> CellItem(std::string_view name) const = 0;
+    // Whether the object of exactly that name under the player's model is shown in the hierarchy;
+    // none when the model has no such object. Fails while the player has no view.
+    virtual Platform::Result<std::optional<bool>> PlayerPartShown(std::string_view name) const = 0;
     // The item id of the weapon the player holds now; empty while the player holds none.
     virtual Platform::Result<std::string> WeaponInHand() const = 0;
     // The current location's stations with their queues.

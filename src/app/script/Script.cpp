@@ -194,6 +194,16 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Active = words[2] == "shown" || words[2] == "open";
         return check;
     }
+    if (kind == "player" && arguments >= 1 && words[1] == "part") {
+        if (auto ok = arity(3, 3, "player part NAME shown|hidden"); !ok) return Bad(ok.Error());
+        if (words[3] != "shown" && words[3] != "hidden") {
+            return Bad("a player part is 'shown' or 'hidden', got " + Quoted(words[3]));
+        }
+        check.Kind = ECheck::PlayerPart;
+        check.Id = std::string(words[2]);
+        check.Active = words[3] == "shown";
+        return check;
+    }
     if (kind == "weapon") {
         if (auto ok = arity(1, 1, "weapon ITEM"); !ok) return Bad(ok.Error());
         check.Kind = ECheck::Weapon;
@@ -555,6 +565,8 @@ std::string Describe(const Check& check) {
         return "canvas-text " + check.Id;
     case ECheck::Weapon:
         return "weapon " + check.Id;
+    case ECheck::PlayerPart:
+        return "player part " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::CreatureNear: {
         char metres[32];
         std::snprintf(metres, sizeof metres, "%g", check.Distance);

@@ -41,6 +41,7 @@ enum class ECheck : std::uint8_t {
     ElementShown, // element NAME shown|hidden: the element is active and its widget drawn, or not
     Pointer,      // pointer ELEMENT|none: the tutorial overlay points at that element, or at none
     Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
+    PlayerPart,   // player part NAME shown|hidden: an object of that name under the player's model
 };
 
 struct Check {
@@ -61,7 +62,8 @@ struct Check {
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none.
     // Element: active (true) or inactive; element hint: shown (true) or not; element shown, structure
-    // and creature bar: shown (true) or hidden; gate: open (true) or shut.
+    // and creature bar: shown (true) or hidden; gate: open (true) or shut; player part: shown (true)
+    // or hidden.
     bool Active = false;
 };
 

@@ -63,6 +63,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Gate(check);
     case ECheck::Weapon:
         return Weapon(check);
+    case ECheck::PlayerPart:
+        return PlayerPart(check);
     case ECheck::CameraTarget:
         return CameraTarget(check);
     case ECheck::Scenario:
@@ -199,6 +201,14 @@ CheckResult ScriptChecks::Structure(const Check& check) {
     if (!*shown) return Saw("no structure " + check.Id);
     if (**shown == check.Active) return Pass();
     return Saw("structure " + check.Id + (**shown ? " shown" : " hidden"));
+}
+
+CheckResult ScriptChecks::PlayerPart(const Check& check) {
+    const auto shown = _game.PlayerPartShown(check.Id);
+    if (!shown) return Saw(shown.Error());
+    if (!*shown) return Saw("no player part " + check.Id);
+    if (**shown == check.Active) return Pass();
+    return Saw("player part " + check.Id + (**shown ? " shown" : " hidden"));
 }
 
 CheckResult ScriptChecks::Gate(const Check& check) {

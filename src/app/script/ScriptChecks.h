@@ -53,6 +53,7 @@ private:
     CheckResult CameraTarget(const Check& check);
     CheckResult Scenario(const Check& check);
     CheckResult Structure(const Check& check);
+    CheckResult PlayerPart(const Check& check);
     CheckResult Gate(const Check& check);
     CheckResult CellShows(const Check& check);
     CheckResult Weapon(const Check& check);

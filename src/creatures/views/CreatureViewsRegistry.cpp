@@ -7,6 +7,7 @@
 #include "creatures/views/animation/AnimationEventSystems.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "creatures/views/animation/CharacterAnimationStates.h"
+#include "creatures/views/skins/SkinSystems.h"
 #include "platform/di/catalog/Registration.h"
 
 namespace Registries {
@@ -34,6 +35,10 @@ void RegisterCreatureViews(Composition::Registry& registry) {
     registry.Add<Ecs::Games::UpdateGameEntitiesInGameCommand>("UpdateGameEntitiesInGameCommand");
     registry.Add<Ecs::Games::UpdateDeadGameEntitiesInGameCommand>("UpdateDeadGameEntitiesInGameCommand");
     registry.Add<Ecs::Games::GameReparentSystem>("GameReparentSystem");
+    registry.Add<Ecs::Games::SynchronizeInventoryPlayerSkinSystem>("SynchronizeInventoryPlayerSkinSystem");
+    registry.Add<Ecs::Games::SynchronizeInventoryPlayerClothesSystem>("SynchronizeInventoryPlayerClothesSystem");
+    registry.Add<Ecs::Games::InventoryPlayerShowClothesChangedSystem>("InventoryPlayerShowClothesChangedSystem");
+    registry.Add<Ecs::Games::ApplyPlayerSharedSkinChangesToGameSystem>("ApplyPlayerSharedSkinChangesToGameSystem");
 }
 
 } // namespace Registries

@@ -5,14 +5,19 @@
 #include "creatures/views/CharacterEventReceiverBehaviour.h"
 #include "creatures/views/CharacterTrigger.h"
 #include "creatures/views/GameBehaviours.h"
+#include "creatures/views/skins/SkinBehaviours.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderers.h"
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,11 +136,50 @@ void BuildCreature(SceneObject& object, const CreatureTemplate& creature, const 
     if (parts) parts(object);
 }
 
+// The player's body pieces and variants, named as the skin reads them: a gender suffix ("_M", "_F",
+// both for a piece either wears), a variant's two-digit index last, groups under "_Root" objects.
+constexpr const char* PlayerBodyPieces[] = {"Head_M",    "Head_F",    "Eyes_M_F", "Arms_M_F",   "Elbow_M_F",
+                                            "Palms_M_F", "Torso_M",   "Torso_F",  "Crotch_M_F", "Legs_M",
+                                            "Legs_F",    "Knees_M_F", "Feet_M_F"};
+constexpr const char* PlayerHairPieces[] = {"Hair_M01", "Hair_M02",       "Hair_F01",
+                                            "Hair_F02", "FacialHair_M01", "FacialHair_M02"};
+constexpr const char* PlayerClothPieces[] = {"Hat_M_F01",      "Jacket_M_F01", "Jacket_M_F02",
+                                             "Trousers_M_F01", "Boots_M_F01",  "Bag_M_F01",
+                                             "Straps_M_F01",   "Glass_M_F01",  "Gloves_M_F01"};
+
+void AddPieces(SceneObject& group, std::span<const char* const> names,
+               const std::shared_ptr<Platform::Render::Material>& material) {
+    for (const char* name : names) {
+        auto& renderer = group.CreateChild(name).AddBehaviour<Platform::Render::MeshRenderer>();
+        if (material) renderer.SharedMaterial(material);
+    }
+}
+
+// The look under the player's model: an object holding the skin's view with its pieces below it.
+SceneObject& AddPlayerSkin(SceneObject& model) {
+    SceneObject& root = model.CreateChild("Skin");
+    auto& view = root.AddBehaviour<Games::Behaviours::SkinApplyBehaviour>();
+    Storekeeper::Clothes::CharacterSkin& skin = view._skin;
+    skin._skinMaterial = std::make_shared<Platform::Render::Material>("PlayerSkin");
+    skin._headMaterial = std::make_shared<Platform::Render::Material>("PlayerHead");
+    skin._hairMaterial = std::make_shared<Platform::Render::Material>("PlayerHair");
+    AddPieces(root.CreateChild("Body_Root"), PlayerBodyPieces, skin._skinMaterial);
+    AddPieces(root.CreateChild("Hair_Root"), PlayerHairPieces, skin._hairMaterial);
+    AddPieces(root.CreateChild("Clothes_Root"), PlayerClothPieces, nullptr);
+    skin.Root = root.GetRef();
+    skin.CreateSkinForBothGenders();
+    return root;
+}
+
 } // namespace
 
 void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
     SceneObject& model = AddModel(view, animation, Human);
-    if (auto* creature = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) creature->AddChild(model);
+    SceneObject& skin = AddPlayerSkin(model);
+    if (auto* creature = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) {
+        creature->AddChild(model);
+        creature->AddChild(skin);
+    }
 }
 
 void AddPlayerBody(SceneObject& view, Platform::Physics::PhysicsWorld& physics) {

@@ -50,7 +50,8 @@ using CreatureViewParts = std::function<void(Platform::Engine::SceneObject& view
 // (AddPlayerBody). The parts given go on the player's view and on every creature's view alike.
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr,
                            CreatureViewParts parts = {}, Platform::Physics::PhysicsWorld* physics = nullptr);
-// The player's model under its view: its animation player and the behaviour that drives it.
+// The player's model under its view: its animation player and the behaviour that drives it, and
+// the look's pieces under its "Skin" object, shown from the entity's Skin and Clothes.
 void AddPlayerModel(Platform::Engine::SceneObject& view, const PlayerAnimation& animation);
 // The player's body on its view: a kinematic rigid body turning only about the up axis, a capsule
 // of radius 0.35 and height 1.8 standing on the view's origin, on the "Creatures" layer when the
