@@ -41,6 +41,7 @@ enum class ECheck : std::uint8_t {
     ElementShown, // element NAME shown|hidden: the element is active and its widget drawn, or not
     Pointer,      // pointer ELEMENT|none: the tutorial overlay points at that element, or at none
     Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
+    Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
 };
 
 struct Check {
@@ -59,7 +60,7 @@ struct Check {
     // or completed. Incident: the state expected.
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
-    // Pointer: the element's name, empty for none.
+    // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none.
     // Element: active (true) or inactive; element hint: shown (true) or not; element shown, structure
     // and creature bar: shown (true) or hidden; gate: open (true) or shut.
     bool Active = false;
