@@ -126,6 +126,7 @@ protected:
     StartupWindows() {
         shared.InitializeEntityIndices();
         deferred.InitializeEntityIndices();
+        dailyMap.InitializeEntityIndices();
         SharedEntity* player = shared.CreateEntity();
         player->isPlayer(true);
         player->AddCurrentLocation(Plan::LocationId(std::string("Location.Base")));
