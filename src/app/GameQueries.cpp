@@ -12,6 +12,8 @@
 #include "economy/store/keys/IInventory.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Building/BuildingContext.h"
+#include "ecs/Building/BuildingEntity.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -60,6 +62,7 @@
 #include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
+#include "world/building/keys/EBuildingFailingReason.h"
 #include "world/map/keys/EMapPointPathType.h"
 
 #include <algorithm>
@@ -622,6 +625,15 @@ Platform::Result<std::optional<Platform::Vector3>> GameQueries::CameraTarget() c
     const GameEntity* target = gameplay->Resolve<GameContext>().cameraTargetEntity();
     if (target == nullptr || !target->hasPosition()) return std::optional<Platform::Vector3>();
     return std::optional(target->position().Vector);
+}
+
+Platform::Result<std::optional<std::string>> GameQueries::CursorVerdict() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const BuildingEntity* cursor = gameplay->Resolve<BuildingContext>().cursorEntity();
+    if (cursor == nullptr) return std::optional<std::string>();
+    return std::optional(cursor->hasFailingReason() ? Building::ToString(cursor->failingReason().Collisions)
+                                                    : std::string("FailedDueNotCheckedYet"));
 }
 
 Platform::Result<Script::ScenarioState> GameQueries::Scenario(std::string_view id) const {

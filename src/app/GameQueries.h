@@ -57,6 +57,7 @@ public:
     Platform::Result<std::vector<std::string>> ClipsHeard() const override;
     Platform::Result<std::optional<std::string>> PrimaryAction() const override;
     Platform::Result<std::optional<Platform::Vector3>> CameraTarget() const override;
+    Platform::Result<std::optional<std::string>> CursorVerdict() const override;
     Platform::Result<Script::ScenarioState> Scenario(std::string_view id) const override;
 
 private:

@@ -45,7 +45,7 @@ TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplet
     // Each chapter was seen at its steps, in the order the script plays them.
     const std::vector<std::string> milestones{
         "wait-until quest Quest.Dider.Rope absent 5",
-        "wait-until trade Currency.Coins 75 5",
+        "wait-until trade Currency.Coins 125 5",
         "wait-until quest Quest.7 Active 5",
         "wait-until tutorial Location.MapWorld index 1020 5",
         "wait-until pointer Root.Map.Location.Forest 5",
@@ -67,11 +67,12 @@ TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplet
     EXPECT_NE(lines.back().find("save-and-quit"), std::string::npos) << lines.back();
 
     // A restart keeps both hand-ins and pays neither again: the rope's 10 and the pine's 20 on the
-    // loop's 65, the rope still carried, and Dider has nothing left to take back.
+    // loop's 115 (its daily reward's 50 among them), the rope still carried, and Dider has nothing
+    // left to take back.
     const std::filesystem::path restart = folder.Path() / "restart.script";
     std::ofstream(restart) << "expect location Location.Base\n"
                               "wait 2\n"
-                              "expect trade Currency.Coins 95\n"
+                              "expect trade Currency.Coins 145\n"
                               "expect quest Quest.Dider.Rope absent\n"
                               "expect quest Quest.7 absent\n"
                               "expect item Resource.Rope 2\n"

@@ -178,8 +178,9 @@ TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
 // building window over the base, a drag on its touch surface pans the building camera away from
 // the player, the catalogue's Station tab lists the workbench's button, its tap describes the new
 // piece in the information panel and the menu's Cancel drops it, a wooden floor from the Structure
-// tab is laid through the menu's Apply for two planks, and the exit button closes building mode back
-// to the HUD with the floor still paid.
+// tab is dragged inside the base's building area and laid through the menu's Apply for two planks,
+// the next one dragged past the area's edge is refused there, and the exit button closes building
+// mode back to the HUD with the floor still paid.
 TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFor) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     PlayTheCityChapter();
@@ -187,7 +188,7 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 29u);
+    ASSERT_EQ(lines.size(), 42u);
     EXPECT_NE(lines[6].find("wait-until camera-target away 1"), std::string::npos) << lines[6];
     EXPECT_NE(lines[10].find("wait-until element Root.BuildingWindow.BuildingConstruction.Station.Workbench active"),
               std::string::npos)
@@ -195,10 +196,13 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
     EXPECT_NE(lines[13].find("expect element Root.BuildingWindow.Information.Header active"), std::string::npos)
         << lines[13];
     EXPECT_NE(lines[16].find("expect item Planks 10"), std::string::npos) << lines[16];
-    EXPECT_NE(lines[22].find("tap Root.BuildingWindow.ContextMenu.Apply"), std::string::npos) << lines[22];
-    EXPECT_NE(lines[23].find("wait-until item Planks 8"), std::string::npos) << lines[23];
-    EXPECT_NE(lines[24].find("tap Root.BuildingWindow.ClosePanel.CloseButton"), std::string::npos) << lines[24];
-    EXPECT_NE(lines[26].find("wait-until element Root.BuildingWindow.Touch inactive"), std::string::npos) << lines[26];
+    EXPECT_NE(lines[22].find("wait-until cursor Success"), std::string::npos) << lines[22];
+    EXPECT_NE(lines[24].find("tap Root.BuildingWindow.ContextMenu.Apply"), std::string::npos) << lines[24];
+    EXPECT_NE(lines[25].find("wait-until item Planks 8"), std::string::npos) << lines[25];
+    EXPECT_NE(lines[33].find("expect cursor FailedDuePosition"), std::string::npos) << lines[33];
+    EXPECT_NE(lines[34].find("expect item Planks 8"), std::string::npos) << lines[34];
+    EXPECT_NE(lines[37].find("tap Root.BuildingWindow.ClosePanel.CloseButton"), std::string::npos) << lines[37];
+    EXPECT_NE(lines[39].find("wait-until element Root.BuildingWindow.Touch inactive"), std::string::npos) << lines[39];
     EXPECT_NE(lines.back().find("expect item Planks 8"), std::string::npos) << lines.back();
 }
 

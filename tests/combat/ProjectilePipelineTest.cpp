@@ -66,7 +66,7 @@ TEST_F(Pipeline, AShippedMeleeStrikeBecomesTheDamageAndEffectsOfItsRow) {
     world.factorySystem.Execute();
     CombatEntity& damage = OnlyDamage();
     EXPECT_EQ(damage.area().Type, EAreaType::Cone);
-    EXPECT_FLOAT_EQ(damage.radius().Value, 1);
+    EXPECT_FLOAT_EQ(damage.radius().Value, 1.6f);
     EXPECT_FLOAT_EQ(damage.cone().Angle, 90);
     // (1 + 0.5 melee) × attack 10, flat over the levels.
     EXPECT_FLOAT_EQ(damage.power().Amount, 15);

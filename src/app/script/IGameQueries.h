@@ -211,6 +211,9 @@ public:
     // Where what the camera follows stands (the player, or building mode's camera target); none
     // while nothing is followed.
     virtual Platform::Result<std::optional<Platform::Vector3>> CameraTarget() const = 0;
+    // The placement verdict ("Success", "FailedDuePosition", ...) of building mode's piece under the
+    // cursor; none while no piece is under it.
+    virtual Platform::Result<std::optional<std::string>> CursorVerdict() const = 0;
     // Whether a machine of the scenario runs in the location, and whether its id is among the
     // completed one-time scenarios.
     virtual Platform::Result<ScenarioState> Scenario(std::string_view id) const = 0;

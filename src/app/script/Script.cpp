@@ -2,6 +2,7 @@
 
 #include "items/storekeeper/EContainerType.h"
 #include "services/notifications/LocalNotification.h"
+#include "world/building/keys/EBuildingFailingReason.h"
 
 #include <algorithm>
 #include <charconv>
@@ -291,6 +292,18 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Flag = std::string(words[2]);
         return check;
     }
+    if (kind == "cursor") {
+        if (auto ok = arity(1, 1, "cursor VERDICT|none"); !ok) return Bad(ok.Error());
+        check.Kind = ECheck::Cursor;
+        if (words[1] == "none") return check;
+        const auto& verdicts = Building::EBuildingFailingReasonMembers;
+        if (std::none_of(std::begin(verdicts), std::end(verdicts),
+                         [&](const Ecs::Keys::EnumMember& verdict) { return verdict.name == words[1]; }))
+            return Bad("a cursor check names a placement verdict (Success, FailedDuePosition, ...) or none, got " +
+                       Quoted(words[1]));
+        check.Id = std::string(words[1]);
+        return check;
+    }
     if (kind == "camera-target") {
         if (auto ok = arity(2, 2, "camera-target away METRES"); !ok) return Bad(ok.Error());
         if (words[1] != "away") return Bad("a camera-target check is 'away', got " + Quoted(words[1]));
@@ -548,6 +561,8 @@ std::string Describe(const Check& check) {
         return "element " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::Pointer:
         return "pointer " + (check.Id.empty() ? std::string("none") : check.Id);
+    case ECheck::Cursor:
+        return "cursor " + (check.Id.empty() ? std::string("none") : check.Id);
     case ECheck::Tutorial:
         return "tutorial " + check.Id + " " + check.Flag +
                (check.Flag == "index" ? " " + std::to_string(check.Count) : "");

@@ -40,6 +40,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return ElementShown(check);
     case ECheck::Pointer:
         return Pointer(check);
+    case ECheck::Cursor:
+        return Cursor(check);
     case ECheck::Tutorial:
         return Tutorial(check);
     case ECheck::CreatureDead:
@@ -177,6 +179,13 @@ CheckResult ScriptChecks::Pointer(const Check& check) {
     if (!pointed) return Saw(pointed.Error());
     if (*pointed == check.Id) return Pass();
     return Saw("pointer " + (pointed->empty() ? std::string("none") : *pointed));
+}
+
+CheckResult ScriptChecks::Cursor(const Check& check) {
+    const auto verdict = _game.CursorVerdict();
+    if (!verdict) return Saw(verdict.Error());
+    if (verdict->value_or(std::string()) == check.Id) return Pass();
+    return Saw(*verdict ? "the cursor's piece " + **verdict : std::string("no piece under the cursor"));
 }
 
 CheckResult ScriptChecks::Tutorial(const Check& check) {

@@ -40,6 +40,8 @@ private:
     CheckResult ElementHint(const Check& check);
     CheckResult ElementShown(const Check& check);
     CheckResult Pointer(const Check& check);
+    // Building mode's piece under the cursor has the check's placement verdict, or none is there.
+    CheckResult Cursor(const Check& check);
     // Complete as the game counts it: no tutorial entity, or its Index at int.MaxValue.
     CheckResult Tutorial(const Check& check);
     CheckResult CreatureDead(const Check& check);

@@ -25,6 +25,7 @@
 #include "ui/framework/windows/WindowLookup.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -508,19 +509,33 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
 }
 
 // The first shown object of that name inside the element, in hierarchy order, is pressed at the
-// centre of its rectangle (the element's when it has none).
+// centre of its rectangle (the element's when it has none). A panel whose element has no rectangle
+// of its own (the options button's) is searched in its view.
 Platform::Result<> ScriptPlayer::TapObject(const std::string& element, const std::string& object) {
-    const Platform::Result<ScreenSpot> spot = ScreenPoint(element);
-    if (!spot) return Platform::Fail(spot.Error());
-    Platform::Engine::SceneObject* target =
-        ShownNamed(FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner(), object);
+    const Platform::Result<bool> active = _game.Queries().ElementActive(element);
+    if (!active) return Platform::Fail(active.Error());
+    if (!*active) return Platform::Fail("element " + element + " inactive");
+    DuderoEntity* found = FindElement(*_game.Gameplay(), element);
+    Platform::Ui::RectTransform* rect = found->hasRectTransform() ? found->rectTransform().Reference.Get() : nullptr;
+    Platform::Engine::SceneObject* inside = rect != nullptr ? &rect->Owner() : PanelViewObject(*found);
+    if (inside == nullptr) return Platform::Fail("element " + element + " has no rectangle");
+    Platform::Engine::SceneObject* target = ShownNamed(*inside, object);
     if (target == nullptr) return Platform::Fail("element " + element + " shows no object " + object);
-    Platform::Vector2 centre = spot->centre;
-    if (const auto* rect = target->GetBehaviour<Platform::Ui::RectTransform>()) {
-        const auto corners = rect->GetWorldCorners();
-        centre = {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-    }
+    const Platform::Ui::RectTransform* aimed = target->GetBehaviour<Platform::Ui::RectTransform>();
+    if (aimed == nullptr) aimed = rect;
+    if (aimed == nullptr) return Platform::Fail("object " + object + " of element " + element + " has no rectangle");
+    const auto corners = aimed->GetWorldCorners();
+    const Platform::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
     return Press(target, centre, "object " + object + " of element " + element, {}, 1);
+}
+
+// The view object of the panel that built the element, or nullptr when no panel built it or its
+// view is not loaded.
+Platform::Engine::SceneObject* ScriptPlayer::PanelViewObject(const DuderoEntity& element) {
+    if (!element.hasUiElement()) return nullptr;
+    const auto* panel = dynamic_cast<const Tarvesk::Windows::APanelBuilder*>(element.uiElement().Reference.Get());
+    const auto* view = panel != nullptr ? dynamic_cast<const Platform::Engine::ABehaviour*>(panel->View()) : nullptr;
+    return view != nullptr ? &view->Owner() : nullptr;
 }
 
 Platform::Result<> ScriptPlayer::TapDeal(const std::string& product) {

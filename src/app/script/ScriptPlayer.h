@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class DuderoEntity;
 class NpcEntity;
 
 namespace Platform::Engine {
@@ -82,6 +83,7 @@ private:
     // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
     Platform::Result<> Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
     Platform::Result<> TapObject(const std::string& element, const std::string& object);
+    static Platform::Engine::SceneObject* PanelViewObject(const DuderoEntity& element);
     // Presses the drawn deal button of the open shop's shelf entry of that product.
     Platform::Result<> TapDeal(const std::string& product);
     // The selection moved to what takes it at the target, as a finger down there moves it.

@@ -9,6 +9,7 @@
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -46,13 +47,31 @@ Platform::Cameras::Camera& AddCamera(SceneObject& view, bool isMain) {
     return camera;
 }
 
+// One of the gameplay camera's rig cameras: behind and above the view, looking at it, so it turns and
+// moves with the view. The view itself follows what the camera targets.
+Games::VirtualCameraRef AddRigCamera(SceneObject& view, const GameplayCameraShot& shot) {
+    SceneObject& lens = view.CreateChild(shot.Name);
+    lens.LocalPosition(shot.Offset);
+    auto& camera = lens.AddBehaviour<Platform::Cameras::VirtualCamera>();
+    camera.LookAt = view.GetRef();
+    camera.Priority(shot.Priority);
+    return lens.GetBehaviourRefTo(camera);
+}
+
+void BuildGameplayCamera(SceneObject& object) {
+    auto& view = object.AddBehaviour<Games::Behaviours::CameraViewBehaviour>();
+    view.Far = AddRigCamera(object, GameplayCameraFar);
+    view.Near = AddRigCamera(object, GameplayCameraNear);
+    view.Building = AddRigCamera(object, GameplayCameraBuilding);
+}
+
 constexpr GameTemplate Templates[] = {
     {"CameraMain", "Prefabs/CameraMain",
      [](SceneObject& object) {
          auto& view = object.AddBehaviour<Games::Behaviours::CameraBehaviour>();
          view.SetCamera(AddCamera(object, true));
      }},
-    {"Camera", "Prefabs/Camera", [](SceneObject& object) { object.AddBehaviour<Games::Behaviours::GameBehaviour>(); }},
+    {"Camera", "Prefabs/Camera", &BuildGameplayCamera},
     {"Player", "Prefabs/Player",
      [](SceneObject& object) { object.AddBehaviour<Games::Behaviours::PlayerBehaviour>(); }},
     {"InventoryCamera", "Prefabs/InventoryCamera",

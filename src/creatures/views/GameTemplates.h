@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimationTable.h"
 #include "platform/engine/AssetSystem.h"
+#include "platform/math/Vector3.h"
 #include "startup/pools/PrefabRecord.h"
 
 #include <functional>
@@ -22,8 +23,9 @@ class MainThreadScheduler;
 namespace Ecs::Views {
 
 // The object templates of the scene's start entities: "CameraMain" (the main camera's view with the
-// scene's main camera), "Camera" (the gameplay camera's view), "Player" (the player's view) and
-// "InventoryCamera" (the inventory screen's camera: a plain view with a camera of its own).
+// scene's main camera), "Camera" (the gameplay camera's view with its rig's cameras "Far", "Near" and "Building"),
+// "Player" (the player's view) and "InventoryCamera" (the inventory screen's camera: a plain view with a camera of its
+// own).
 //
 // What the player's model animates with: the engine's clock and main-thread tasks and the clip
 // table of the content ("WalkMixer", "CrouchMixer", "Punching", "DeathMixer", "Spawning").
@@ -32,6 +34,18 @@ struct PlayerAnimation {
     Platform::Tasks::MainThreadScheduler& Scheduler;
     std::shared_ptr<const Platform::Anim::AnimationTable> Clips;
 };
+
+// A camera of the gameplay camera's rig, standing at Offset under the view and looking at it. Far is
+// live while nothing raises another; the close-up and building mode's camera take the view by a
+// priority of 1000 and give it back at 0.
+struct GameplayCameraShot {
+    const char* Name;
+    Platform::Vector3 Offset;
+    int Priority;
+};
+inline constexpr GameplayCameraShot GameplayCameraFar{"Far", {0.0f, 9.0f, -7.0f}, 10};
+inline constexpr GameplayCameraShot GameplayCameraNear{"Near", {0.0f, 4.0f, -3.5f}, 0};
+inline constexpr GameplayCameraShot GameplayCameraBuilding{"Building", {0.0f, 12.0f, -8.0f}, 0};
 
 // Parts of the player's and every creature's view that the areas above the views own (their
 // weapons, say), added to the view after its model.

@@ -6,6 +6,7 @@ namespace Zelk {
 
 namespace {
 
+// The root-canvas look-up examines the object and then its parents, at most 20 in all.
 constexpr int MaxCanvasLevels = 20;
 
 Platform::Ui::RectTransform& OwnRect(Platform::Engine::SceneObject& object) {

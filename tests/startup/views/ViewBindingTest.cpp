@@ -6,8 +6,10 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/CameraRig.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/WorldPose.h"
+#include "platform/math/Quaternion.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -278,6 +280,50 @@ TEST_F(ViewBindingTest, TheRigDrivesTheMainCameraOfTheCameraView) {
     const Platform::Vector3 position = Platform::Engine::PoseOf(lens->Owner()).position;
     EXPECT_NEAR(position.y, 20.0f, 1e-4f);
     EXPECT_NEAR(position.z, -3.0f, 1e-4f);
+}
+
+TEST_F(ViewBindingTest, TheGameplayCamerasRigFollowsItsViewAndGivesTheViewToTheCameraARaiseMakesLive) {
+    GameEntity* main = Made("CameraMain");
+    GameEntity* camera = Made("Camera");
+    SceneObject* view = ObjectOf(*camera);
+    ASSERT_NE(view, nullptr);
+    auto* rig = view->GetBehaviour<Ecs::Games::Behaviours::CameraViewBehaviour>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->Far.Get(), nullptr);
+    ASSERT_NE(rig->Near.Get(), nullptr);
+    ASSERT_NE(rig->Building.Get(), nullptr);
+    auto* brain = ObjectOf(*main)->Child(0).GetBehaviour<Platform::Cameras::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    brain->DefaultBlend = 0.0f;
+    Platform::Cameras::CameraRig cameras(engine.loop, engine.host, engine.time);
+
+    // Wherever the view goes and however it turns, the far camera looks at it from behind and above.
+    struct Case {
+        Platform::Vector3 at;
+        float yaw;
+    };
+    for (const Case c :
+         {Case{{0.0f, 0.0f, 0.0f}, 0.0f}, Case{{12.0f, 2.0f, -7.0f}, 90.0f}, Case{{-30.0f, 0.0f, 4.0f}, 225.0f}}) {
+        view->LocalPosition(c.at);
+        view->LocalRotation(Platform::Quaternion::AngleAxis(c.yaw, Platform::Vector3::Up()));
+        Frame();
+        EXPECT_EQ(brain->LiveCamera(), rig->Far.Get());
+        const Platform::Cameras::Camera* lens = main->actualCamera().Reference.Get();
+        ASSERT_NE(lens, nullptr);
+        const Platform::Vector3 seen = lens->WorldToViewportPoint(c.at);
+        EXPECT_NEAR(seen.x, 0.5f, 1e-3f) << c.at.x;
+        EXPECT_NEAR(seen.y, 0.5f, 1e-3f) << c.at.x;
+        EXPECT_GT(seen.z, 0.0f) << c.at.x;
+        EXPECT_GT(Platform::Engine::PoseOf(lens->Owner()).position.y, c.at.y) << c.at.x;
+    }
+
+    // Building mode's camera takes the view while raised, and gives it back to the far one at 0.
+    rig->Building->Priority(1000);
+    Frame();
+    EXPECT_EQ(brain->LiveCamera(), rig->Building.Get());
+    rig->Building->Priority(0);
+    Frame();
+    EXPECT_EQ(brain->LiveCamera(), rig->Far.Get());
 }
 
 TEST_F(ViewBindingTest, UnlinkingLeavesAnotherCameraOnTheEntity) {

@@ -206,6 +206,24 @@ TEST_F(Placement, ProbesDropOntoTheGroundOrAPlatformButNeverLower) {
     }
 }
 
+TEST_F(Placement, APieceDraggedOntoTheGroundStandsOnIt) {
+    // The shipped floor's shape: its foot rests on the ground's top face, which the drop finds in
+    // float arithmetic, so the two faces may be a rounding apart rather than touching.
+    const std::vector<Vector3> places = {
+        {0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, -1.0f}, {3.0f, 0.0f, 7.0f}, {-6.0f, 0.0f, 2.0f}, {11.0f, 0.0f, -8.0f}};
+    for (const Vector3& place : places) {
+        BuildingEntity& piece = Piece(place, {{0.0f, 0.1f, 0.0f}, {0.5f, 0.1f, 0.5f}}, EGroundMask::Platform,
+                                      {{false, true, {Box({}, EGroundMask::Ground, {0.5f, 0.05f, 0.5f})}}},
+                                      EBuildingConstruction::Platform);
+        piece.isRaycastOffset(true);
+        // Where a drag puts it: the candidate place, dropped.
+        piece.ReplacePosition(OctreeExtensions::GetRoundPosition(building, piece, place));
+        EXPECT_TRUE(OctreeExtensions::CheckCollision(Octree(), piece))
+            << place.x << "," << place.z << " at height " << piece.position().Vector.y;
+        piece.Destroy();
+    }
+}
+
 TEST_F(Placement, RulesAnyAllAndInvert) {
     BuildingEntity& platform = Floor(0.0f);
     OctreeExtensions::AddToWorld(building, platform);

@@ -199,6 +199,8 @@ void DailyRewardPanel::Open(DeferredMessageEntity* message) {
 void DailyRewardPanel::OnHide() {
     DeferredMessageEntity* message = _message.Get();
     if (message != nullptr && message->isEnabled()) message->isComplete(true);
+    // Done with: the queue takes the completed message away.
+    _message.Reset();
 }
 
 void DailyRewardPanel::Tick() {

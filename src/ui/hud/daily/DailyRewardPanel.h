@@ -161,7 +161,11 @@ public:
     // The message that opened the window, and whether it leads back from the subscription sheet.
     void Open(DeferredMessageEntity* message);
     void Tick() override;
-    void Dispose() override { _disposed = true; }
+    // Lets go of the message it holds, so the contexts can be torn down after the scene.
+    void Dispose() override {
+        _disposed = true;
+        _message.Reset();
+    }
 
 protected:
     void BindViews(DuderoContext& context) override;

@@ -150,7 +150,7 @@ public:
     using Injection = Platform::Di::Interfaces<IStartupWindow>;
     using Keeps::Keeps;
 
-    bool IsAvailable() override { return false; }
+    bool IsAvailable() override { return _helper.IsShowDaily(); }
     bool IsOnlyFirst() const override { return false; }
     std::int32_t Order() const override { return 10; }
     // Nothing while a daily-reward message exists already.

@@ -17,6 +17,15 @@ namespace Ecs::Building {
 
 namespace {
 
+// Faces that touch count as meeting; a height the drop found in float arithmetic may leave a
+// rounding's gap between a foot and the face it rests on, which this much reach closes.
+constexpr float TouchReach = 1e-4f;
+
+Platform::Bounds Reaching(Platform::Bounds box) {
+    box.extents = box.extents + Platform::Vector3{TouchReach, TouchReach, TouchReach};
+    return box;
+}
+
 using Platform::Vector3;
 
 float SquaredDistance(const Vector3& a, const Vector3& b) {
@@ -132,7 +141,7 @@ bool OctreeExtensions::TestMask(BuildingOctree& octree, const BoundsMaskExpressi
     bool value = !node.Any && !node.Mask.empty();
     for (const BoundsMask& box : node.Mask) {
         octree.Buffer.clear();
-        octree.GetColliding(BoundsExtensions::Multiply(box.Bounds, frame), octree.Buffer);
+        octree.GetColliding(Reaching(BoundsExtensions::Multiply(box.Bounds, frame)), octree.Buffer);
         bool satisfied = false;
         for (BuildingEntity* found : octree.Buffer) {
             if (found->hasGroundMask() && found->groundMask().Value == box.Mask) {
@@ -178,7 +187,7 @@ void OctreeExtensions::GetAllCollisionsWithMask(BuildingOctree& octree, Building
     for (const BoundsMaskExpressionNode& node : nodes) {
         for (const BoundsMask& box : node.Mask) {
             octree.Buffer.clear();
-            octree.GetColliding(BoundsExtensions::Multiply(box.Bounds, frame), octree.Buffer);
+            octree.GetColliding(Reaching(BoundsExtensions::Multiply(box.Bounds, frame)), octree.Buffer);
             for (BuildingEntity* found : octree.Buffer) {
                 if (found->hasGroundMask() && found->groundMask().Value == box.Mask && !Holds(result, found))
                     result.push_back(found);

@@ -197,6 +197,17 @@ TEST(NpcPushAwaySystem, CreaturesOutOfPlayNeitherPushNorArePushed) {
     }
 }
 
+TEST(NpcPushAwaySystem, AForceWithoutARadiusPushesFromTheCentre) {
+    // A creature whose push force came back from its NPC row has no radius of its own.
+    PushWorld world;
+    GameEntity& a = world.Body(1, 0.0f, 0.5f);
+    GameEntity& b = world.Body(2, 0.5f, 0.5f);
+    b.RemovePushRadius();
+    world.crowd.Execute();
+    EXPECT_FLOAT_EQ(PushWorld::X(a), -0.25f);
+    EXPECT_FLOAT_EQ(PushWorld::X(b), 0.75f);
+}
+
 TEST(NpcStructurePushAwayPlayerSystem, AStructureOfForceZeroStaysAndThePlayerGivesWay) {
     PushWorld world;
     GameEntity& structure = world.Body(1, 0.0f, 0.0f);

@@ -126,6 +126,7 @@ protected:
     StartupWindows() {
         shared.InitializeEntityIndices();
         deferred.InitializeEntityIndices();
+        dailyMap.InitializeEntityIndices();
         SharedEntity* player = shared.CreateEntity();
         player->isPlayer(true);
         player->AddCurrentLocation(Plan::LocationId(std::string("Location.Base")));
@@ -211,6 +212,17 @@ TEST_F(StartupWindows, TheDailyRewardIsNotDueWithoutItsStateAndItsMessageIsMadeO
         EXPECT_TRUE(message->isSingle());
     }
     EXPECT_EQ(messages, 1);
+}
+
+TEST_F(StartupWindows, TheDailyRewardIsOfferedAtTheBaseOnceTheDogWasHealedAndARewardIsClaimable) {
+    DailyRewardHelper helper{{sharedProvider, clock, texts, healed, localClock, dailyMapProvider}};
+    DailyRewardStartupWindow daily{{helper, deferred}};
+    shared.SetDailyReward(static_cast<double>(clock.now) - 1, 2, 0);
+    EXPECT_FALSE(daily.IsAvailable()) << "the dog not healed yet";
+    healed.count = 1;
+    EXPECT_TRUE(daily.IsAvailable());
+    At("Location.Forest");
+    EXPECT_FALSE(daily.IsAvailable()) << "away from the base";
 }
 
 TEST_F(StartupWindows, TheDailyRewardIsClaimableOnceItsMomentPassedAndItsDaysReadFromToday) {
