@@ -29,6 +29,8 @@ public:
     void BonusLoot(const StorekeeperEntity& container);
     // One more close of the container's screen, counted under "{name}.HolderClosed".
     void HolderClosedStatistics(const StorekeeperEntity& container);
+    // Opening a container's screen has no report of its own.
+    void HolderOpen(const StorekeeperEntity&) {}
 };
 
 } // namespace Zelk::Analytics
