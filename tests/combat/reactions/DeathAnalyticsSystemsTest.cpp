@@ -1,6 +1,6 @@
 // The player's deaths by killer, and the deaths of every other creature by id, kind and location.
 
-#include "ReactionWorld.h"
+#include "DeathScene.h"
 
 #include "combat/reactions/DeathAnalyticsSystems.h"
 #include "creatures/keys/ECharacterType.h"
@@ -24,51 +24,13 @@ using Ecs::Analytics::PlayerDeathAnalyticsSystem;
 using Ecs::Games::ECharacterType;
 using Ecs::Umpire::DamageApplied;
 using Ecs::Umpire::ETeam;
-using ReactionTests::RecordingAnalytics;
-using ReactionTests::SessionStatistics;
 
-class Deaths : public testing::Test {
+class Deaths : public testing::Test, protected ReactionTests::DeathScene {
 protected:
     Deaths() { shared.Context().SetLocationScene(Plan::LocationId(std::string("Farm.Field"))); }
 
-    // A creature's sheet and body under one id.
-    GameEntity& Creature(int id, ETeam team, const std::string& npc = "") {
-        UmpireEntity& sheet = *umpire.CreateEntity();
-        sheet.AddId(InstanceId(id));
-        GameEntity& body = *game.CreateEntity();
-        body.AddId(InstanceId(id));
-        body.AddTeam(team);
-        if (!npc.empty()) body.AddNpc(Ecs::Npc::NpcId(npc));
-        return body;
-    }
-    GameEntity& Player(int id) {
-        GameEntity& body = Creature(id, ETeam::Player);
-        body.isPlayer(true);
-        GetEntityWithId(umpire, InstanceId(id))->isPlayer(true);
-        return body;
-    }
-    // The player's sheet dies of this last hit.
-    void PlayerDies(int id, int applicator, const std::string& ability) {
-        DamageApplied hit;
-        hit.Applicator = InstanceId(applicator);
-        if (!ability.empty()) hit.Ability = Ecs::Umpire::WeaponId(ability);
-        UmpireEntity& sheet = *GetEntityWithId(umpire, InstanceId(id));
-        sheet.AddAppliedDamage(std::make_shared<std::vector<DamageApplied>>(1, hit));
-        sheet.isDead(true);
-    }
-
-    std::vector<std::string> Keys() const {
-        std::vector<std::string> keys;
-        for (const auto& [key, entry] : statistics.session) keys.push_back(key);
-        return keys;
-    }
-
-    ::Contexts contexts;
-    UmpireContext& umpire = contexts.umpire();
-    GameContext& game = contexts.game();
-    Shared::SharedContextProvider shared{contexts.shared()};
-    RecordingAnalytics analytics;
-    SessionStatistics statistics;
+    // The player's sheet dies of a hit by the applicator with that ability (none when empty).
+    void PlayerDies(int id, int applicator, const std::string& ability) { Dies(id, By(applicator, ability)); }
 };
 
 class PlayerDeath : public Deaths {
@@ -122,11 +84,7 @@ TEST_F(PlayerDeath, CountsInOrderAndReportsAllDeathsSoFar) {
 TEST_F(PlayerDeath, AnotherCreaturesDeathAndADeathWithoutAHitCountNothing) {
     Player(1);
     Creature(2, ETeam::Mutants, "Walker");
-    DamageApplied hit;
-    hit.Applicator = InstanceId(1);
-    UmpireEntity& walker = *GetEntityWithId(umpire, InstanceId(2));
-    walker.AddAppliedDamage(std::make_shared<std::vector<DamageApplied>>(1, hit));
-    walker.isDead(true);
+    Dies(2, By(1));
     GetEntityWithId(umpire, InstanceId(1))->isDead(true); // no hit listed
     system.Execute();
 
