@@ -73,7 +73,7 @@ void DeathNpcStatisticsSystem::React(std::vector<GameEntity*>& entities) {
     const auto count = [this](const std::string& key) { _statistics.IncrementValue(key, 1); };
     for (GameEntity* dead : entities) {
         const std::string personal = DeathAnalyticsSystems::GameContextExtensions::PersonalId(*dead);
-        const std::string type(::Ecs::Combat::KillStatisticsAndAnalyticsSystem::CharacterTypeName(*dead));
+        const std::string type(::Ecs::Analytics::KillStatisticsAndAnalyticsSystem::CharacterTypeName(*dead));
         count("Dead." + personal);
         count("Dead.To." + location + "." + personal);
         count("Dead.TargetType." + type);

@@ -14,7 +14,7 @@
 
 #include <string_view>
 
-namespace Ecs::Combat {
+namespace Ecs::Analytics {
 
 namespace {
 
@@ -107,7 +107,7 @@ void KillStatisticsAndAnalyticsSystem::CountKill(const std::string& holder, cons
 
 void KillStatisticsAndAnalyticsSystem::ReportBattle(const std::string& kind) {
     const std::string scene = _analytics.HasValue("SceneName") ? _analytics.GetValue("SceneName") : std::string();
-    SendSceneBattle(_analytics, _statistics, scene, kind, "Scene" + scene + "." + kind);
+    ::Ecs::Combat::SendSceneBattle(_analytics, _statistics, scene, kind, "Scene" + scene + "." + kind);
 }
 
-} // namespace Ecs::Combat
+} // namespace Ecs::Analytics

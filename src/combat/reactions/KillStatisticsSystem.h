@@ -26,7 +26,7 @@ namespace Ecs::Umpire {
 struct DamageApplied;
 }
 
-namespace Ecs::Combat {
+namespace Ecs::Analytics {
 
 // What KillStatisticsAndAnalyticsSystem keeps.
 struct KillStatisticsAndAnalyticsSystemNeeds {
@@ -64,4 +64,4 @@ private:
     void ReportBattle(const std::string& kind);
 };
 
-} // namespace Ecs::Combat
+} // namespace Ecs::Analytics

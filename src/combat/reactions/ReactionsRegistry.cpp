@@ -26,7 +26,7 @@ void RegisterReactions(Composition::Registry& registry) {
     registry.Add<Ecs::Combat::DamageWeaponSystem>("DamageWeaponSystem");
     registry.Add<Ecs::Combat::FearBuffSystem>("FearBuffSystem");
     registry.Add<Ecs::Combat::InterruptActionSystem>("InterruptActionSystem");
-    registry.Add<Ecs::Combat::KillStatisticsAndAnalyticsSystem>("KillStatisticsAndAnalyticsSystem");
+    registry.Add<Ecs::Analytics::KillStatisticsAndAnalyticsSystem>("KillStatisticsAndAnalyticsSystem");
     registry.Add<Ecs::Analytics::PlayerDeathAnalyticsSystem>("PlayerDeathAnalyticsSystem");
     registry.Add<Ecs::Analytics::DeathNpcStatisticsSystem>("DeathNpcStatisticsSystem");
 }

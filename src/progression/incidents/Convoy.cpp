@@ -158,6 +158,10 @@ void ConvoyHelper::MarkQuestTargets(GameContext& game, const Npc::NpcId& kind) {
         if (creature->npc().Id == kind) creature->isQuestTarget(true);
 }
 
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
 void ConvoyAnalytics::Send(const std::string& parameter, const std::string& value) {
     _analytics.Create(EventName).SubEvent(SubEventName).SetParameter(parameter, value).Flush();
 }
@@ -174,7 +178,8 @@ void ConvoyAnalytics::OnQuestAccept(const std::string& id) { Send("QuestAccept",
 
 void ConvoyAnalytics::OnQuestDone(const std::string& id) { Send("QuestDone", id); }
 
-void ConvoyAnalytics::LoseResult(EIncidentResultType type) {
+void ConvoyAnalytics::LoseResult(::Ecs::Incidents::EIncidentResultType type) {
+    using ::Ecs::Incidents::EIncidentResultType;
     switch (type) {
     case EIncidentResultType::Exit:
         Send("LoseResult", "Leave");
@@ -193,4 +198,6 @@ void ConvoyAnalytics::LoseResult(EIncidentResultType type) {
 
 void ConvoyAnalytics::EventEnd() { Send("EventEnd", "EventEnd"); }
 
-} // namespace Ecs::Incidents
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {} // namespace Ecs::Incidents

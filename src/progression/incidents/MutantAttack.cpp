@@ -111,6 +111,10 @@ void MutantAttackStartedListener::SendMutantsAtBaseNotification(std::int32_t off
     _notifications.Send(TitleKey, BodyKey, offset, ENotificationType::MutantsAtBase, TitleKey);
 }
 
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
 void MutantAttackAnalytics::Send(const std::string& parameter, const std::string& value) {
     _analytics.Create(EventName).SubEvent(SubEventName).SetParameter(parameter, value).Flush();
 }
@@ -135,6 +139,10 @@ void MutantAttackAnalytics::OnDefenseStart(const std::string& incident) {
 void MutantAttackAnalytics::OnSuccess() { Send("Result", "Win"); }
 
 void MutantAttackAnalytics::OnCancel() { CountAndSend("MutantAttack.AttackCancel", "AttackCancel"); }
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {
 
 bool MutantAttackAnalyticsStateListener::Accept(IncidentEntity& incident) { return IsAttack(incident); }
 

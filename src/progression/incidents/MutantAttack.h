@@ -40,6 +40,10 @@ namespace Ecs::Incidents {
 
 class IncidentsDatabase;
 
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
 // The mutant attack's analytics events ("Incidents" / "MutantAttack"), each with one parameter.
 class MutantAttackAnalytics {
 public:
@@ -67,6 +71,10 @@ private:
     Zelk::Analytics::IAnalytics& _analytics;
 };
 
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {
+
 // A started attack schedules the one notification that the mutants have reached the base.
 class MutantAttackStartedListener final : public IIncidentStateListener {
 public:
@@ -92,13 +100,14 @@ class MutantAttackAnalyticsStateListener final : public IIncidentStateListener {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
 
-    explicit MutantAttackAnalyticsStateListener(MutantAttackAnalytics& analytics) : _analytics(analytics) {}
+    explicit MutantAttackAnalyticsStateListener(::Ecs::Analytics::MutantAttackAnalytics& analytics)
+        : _analytics(analytics) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
 
 private:
-    MutantAttackAnalytics& _analytics;
+    ::Ecs::Analytics::MutantAttackAnalytics& _analytics;
 };
 
 // A failed attack leaves every map entry that still names it.

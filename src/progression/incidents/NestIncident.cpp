@@ -221,6 +221,10 @@ bool NestIncidentAnalyticsListener::Accept(IncidentEntity& incident) {
     return Is(incident, EIncidentType::Nest) && incident.hasIncidentState();
 }
 
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
 void NestAnalytics::Send(const std::string& parameter, const std::string& value) {
     _analytics.Create(EventName).SubEvent(SubEventName).SetParameter(parameter, value).Flush();
 }
@@ -243,6 +247,10 @@ void NestAnalytics::QuestAccept(const std::string& quest) { Send("QuestAccept", 
 void NestAnalytics::Result(bool won) { Send("Result", won ? "win" : "lose"); }
 
 void NestAnalytics::EventEnd() { Send("EventEnd", "EventEnd"); }
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {
 
 void NestIncidentAnalyticsListener::Apply(IncidentEntity& incident) {
     const auto& state = incident.incidentState();

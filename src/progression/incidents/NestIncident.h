@@ -145,7 +145,9 @@ namespace Zelk::Statistics {
 class IStatistics;
 }
 
-namespace Ecs::Incidents {
+namespace Ecs::Incidents {} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
 
 // The nest's analytics events ("Incidents" / "MutantNests"), each with one parameter.
 class NestAnalytics {
@@ -172,18 +174,22 @@ private:
     Zelk::Statistics::IStatistics& _statistics;
 };
 
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {
+
 // Every change of a nest tells the analytics what happened, each check on its own, in order.
 class NestIncidentAnalyticsListener final : public IIncidentStateListener {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
 
-    explicit NestIncidentAnalyticsListener(NestAnalytics& analytics) : _analytics(analytics) {}
+    explicit NestIncidentAnalyticsListener(::Ecs::Analytics::NestAnalytics& analytics) : _analytics(analytics) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
 
 private:
-    NestAnalytics& _analytics;
+    ::Ecs::Analytics::NestAnalytics& _analytics;
 };
 
 // The nests' help message, once, when the player first reaches a nest (or comes back to it).

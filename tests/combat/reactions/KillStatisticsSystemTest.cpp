@@ -22,7 +22,7 @@
 
 namespace {
 
-using Ecs::Combat::KillStatisticsAndAnalyticsSystem;
+using Ecs::Analytics::KillStatisticsAndAnalyticsSystem;
 using Ecs::Games::ECharacterType;
 using Ecs::Umpire::DamageApplied;
 using Ecs::Umpire::ETeam;

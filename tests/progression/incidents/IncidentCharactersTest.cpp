@@ -458,7 +458,7 @@ TEST(NestIncidentTest, TheAnalyticsOfANestTellEachStepInOrder) {
         ::Contexts contexts;
         Support::Analytics::RecordingAnalytics sent;
         Support::Analytics::EntryStatistics counts;
-        NestAnalytics analytics{sent, counts};
+        ::Ecs::Analytics::NestAnalytics analytics{sent, counts};
         NestIncidentAnalyticsListener listener{analytics};
         IncidentEntity& nest = *contexts.incident().CreateEntity();
         nest.AddIncidentType(EIncidentType::Nest);

@@ -117,7 +117,7 @@ struct AttackWorld {
     Notifications notifications;
     Support::Analytics::RecordingAnalytics sent;
     Support::Analytics::EntryStatistics counts;
-    MutantAttackAnalytics analytics{counts, sent};
+    ::Ecs::Analytics::MutantAttackAnalytics analytics{counts, sent};
     MutantAttackStartedListener started{notifications};
     MutantAttackAnalyticsStateListener reported{analytics};
     MutantAttackSkippedListener skipped{map, saves, shared, database};

@@ -36,11 +36,15 @@ ICell* BackpackSlot(StorekeeperContext& storekeeper, InstanceId owner) {
 
 } // namespace
 
+} // namespace Ecs::Storekeeper
+
+namespace Ecs::Analytics {
+
 void BackpackAnalytics::SendBrokenCells(std::int32_t count) {
     _statistics.IncrementValue(BrokenCellsKey, count);
     _analytics.Create("Progress")
         .SubEvent("Backpack")
-        .SetParameter("BrokenSlots", ::Ecs::Analytics::WholeTotal(_statistics.GetEntry(BrokenCellsKey).Total))
+        .SetParameter("BrokenSlots", WholeTotal(_statistics.GetEntry(BrokenCellsKey).Total))
         .Flush();
 }
 
@@ -48,9 +52,13 @@ void BackpackAnalytics::SendBrokenBackpacks(std::int32_t count) {
     _statistics.IncrementValue(BrokenBackpacksKey, count);
     _analytics.Create("Progress")
         .SubEvent("Backpack")
-        .SetParameter("BrokenBackpack", ::Ecs::Analytics::WholeTotal(_statistics.GetEntry(BrokenBackpacksKey).Total))
+        .SetParameter("BrokenBackpack", WholeTotal(_statistics.GetEntry(BrokenBackpacksKey).Total))
         .Flush();
 }
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Storekeeper {
 
 BackpackDamageProcessor::BackpackDamageProcessor(const BackpackDamageProcessorNeeds& needs) : Keeps(needs) {
     Cells.reserve(20);

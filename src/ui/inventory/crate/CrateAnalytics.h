@@ -13,11 +13,11 @@ namespace Zelk::Statistics {
 class IStatistics;
 }
 
-namespace Zelk::Analytics {
+namespace Ecs::Analytics {
 
 // What CrateAnalytics keeps.
 struct CrateAnalyticsNeeds {
-    IAnalytics& _analytics;
+    Zelk::Analytics::IAnalytics& _analytics;
     Zelk::Statistics::IStatistics& _statistics;
 };
 
@@ -33,4 +33,4 @@ public:
     void HolderOpen(const StorekeeperEntity&) {}
 };
 
-} // namespace Zelk::Analytics
+} // namespace Ecs::Analytics

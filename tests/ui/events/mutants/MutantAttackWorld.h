@@ -179,7 +179,7 @@ struct MutantAttackWorld {
     Zelk::Storekeeper::StackCellsManipulator manipulator{{items, factory}};
     Support::Analytics::RecordingAnalytics sent;
     Support::Analytics::EntryStatistics counts;
-    MutantAttackAnalytics analytics{counts, sent};
+    ::Ecs::Analytics::MutantAttackAnalytics analytics{counts, sent};
     Ui::MutantAttack::MutantAttackToggle toggle{contexts.structure(), contexts.actions(), contexts.game(), organizer,
                                                 npc};
     MutantAttackSpawnGroupsCleaner cleaner{contexts.game(), contexts.umpire(), contexts.structure(), saves};

@@ -117,7 +117,7 @@ struct MutantAttack : ::testing::Test {
     Support::Notifications::PendingNotifications notifications;
     Support::Analytics::RecordingAnalytics sent;
     Support::Analytics::EntryStatistics counts;
-    Ecs::Incidents::MutantAttackAnalytics analytics{counts, sent};
+    Ecs::Analytics::MutantAttackAnalytics analytics{counts, sent};
     CurrencyReports currency;
     Holds holds;
     Ecs::Incidents::MutantAttackSkipHelper skip{
