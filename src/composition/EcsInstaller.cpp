@@ -85,12 +85,11 @@ void BindSetStyles(Platform::Di::Container& container) {
     container.Bind<Ecs::Storekeeper::StyleConfigSetStyles>().InterfacesOnly();
 }
 
-// A location's popups reach its blueprints window; the project's opener (the map's) refuses. The item
-// upgrades it shows are written down until the analytics service sends them. The level-up row asks
-// the drawings table which blueprints a drawing unlocks (a list, so bound where the row is).
+// A location's popups reach its blueprints window; the project's opener (the map's) refuses. The
+// level-up row asks the drawings table which blueprints a drawing unlocks (a list, so bound where
+// the row is).
 void BindBlueprintScreens(Platform::Di::Container& container) {
     container.Bind<Stations::Ui::BlueprintWindowOpener>().InterfacesOnly();
-    container.Bind<Stations::Ui::UpgradeItemAnalytics>();
     container.Bind<Ui::Drawings::DrawingsOfBlueprints>().InterfacesOnly();
 }
 

@@ -108,6 +108,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "PurchaseDropboxAnalyticsMonitor",
                                                "PurchaseDraftAnalyticsMonitor",
                                                "PurchaseDraftFromResourcesAnalyticsMonitor",
+                                               "ItemUpgradeAnalytics",
                                                "OfferAnalytics",
                                                "CurrencyPurchaseAnalytics",
                                                "InventoryAnalytics",

@@ -2,6 +2,7 @@
 // penalty table and its rule, the heal an attacker gets for a kill, and
 // lifesteal with its heal messages.
 
+#include "character/auras/AuraModificationAnalyticsSystem.h"
 #include "character/auras/AuraSystems.h"
 #include "character/auras/LifestealSystem.h"
 #include "character/auras/Penalties.h"
@@ -15,6 +16,7 @@ void RegisterCharacterAuras(Composition::Registry& registry) {
     registry.Add<Ecs::Umpire::AuraModificationSystem>("AuraModificationSystem");
     registry.Add<Ecs::Umpire::AuraRefreshSystem>("AuraRefreshSystem");
     registry.Add<Ecs::Umpire::AuraModificationSoundSystem>("AuraModificationSoundSystem");
+    registry.Add<Ecs::Analytics::AuraModificationAnalyticsSystem>("AuraModificationAnalyticsSystem");
     registry.Add<Ecs::Umpire::Penalties>("Penalties");
     registry.Add<Ecs::Umpire::PenaltySystem>("PenaltySystem");
     registry.Add<Ecs::Umpire::VampiricSystem>("VampiricSystem");

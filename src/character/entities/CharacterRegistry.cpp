@@ -6,6 +6,7 @@
 #include "character/entities/CharacterZeroingSystem.h"
 #include "character/entities/buffs/BuffFactory.h"
 #include "character/entities/buffs/BuffSystems.h"
+#include "character/entities/levels/IncreaseLevelAnalyticsSystem.h"
 #include "character/entities/levels/IncreaseLevelSystem.h"
 #include "character/entities/levels/LevelUpRewards.h"
 #include "character/entities/modifications/ModificationCompanions.h"
@@ -30,6 +31,7 @@ void RegisterCharacter(Composition::Registry& registry) {
     registry.Add<Ecs::Umpire::UpdateMaxHealthByRequestSystem>("UpdateMaxHealthByRequestSystem");
     registry.Add<Ecs::Umpire::SubordinateCancelDeadSystem>("SubordinateCancelDeadSystem");
     registry.Add<Ecs::Umpire::IncreaseLevelSystem>("IncreaseLevelSystem");
+    registry.Add<Ecs::Analytics::IncreaseLevelAnalyticsSystem>("IncreaseLevelAnalyticsSystem");
     registry.Add<Ecs::Umpire::LevelUpRewards>("LevelUpRewards");
     registry.Add<Ecs::Umpire::BuffFactory>("BuffFactory");
     registry.Add<Ecs::Umpire::BuffModificationSystem>("BuffModificationSystem");

@@ -14,19 +14,12 @@
 
 #include <string_view>
 
-namespace Ecs::Combat {
+namespace Ecs::Analytics {
 
 namespace {
 
 using ::Ecs::Games::ECharacterType;
 using ::Ecs::Games::GameContextExtensions;
-
-std::string_view CharacterTypeName(const GameEntity& target) {
-    const auto& names = KillStatisticsAndAnalyticsSystem::CharacterTypeNames;
-    const auto type =
-        static_cast<std::size_t>(target.hasCharacterType() ? target.characterType().Type : ECharacterType::Mutant);
-    return type < names.size() ? names[type] : std::string_view("Mutant");
-}
 
 const Umpire::DamageApplied* LastDamage(const UmpireEntity& entity) {
     if (!entity.hasAppliedDamage() || !entity.appliedDamage().List || entity.appliedDamage().List->empty())
@@ -35,6 +28,12 @@ const Umpire::DamageApplied* LastDamage(const UmpireEntity& entity) {
 }
 
 } // namespace
+
+std::string_view KillStatisticsAndAnalyticsSystem::CharacterTypeName(const GameEntity& target) {
+    const auto type =
+        static_cast<std::size_t>(target.hasCharacterType() ? target.characterType().Type : ECharacterType::Mutant);
+    return type < CharacterTypeNames.size() ? CharacterTypeNames[type] : std::string_view("Mutant");
+}
 
 KillStatisticsAndAnalyticsSystem::KillStatisticsAndAnalyticsSystem(const KillStatisticsAndAnalyticsSystemNeeds& needs)
     : AReactiveSystem(needs._umpire.CreateCollector(UmpireMatcher::Dead())), Keeps(needs) {}
@@ -108,7 +107,7 @@ void KillStatisticsAndAnalyticsSystem::CountKill(const std::string& holder, cons
 
 void KillStatisticsAndAnalyticsSystem::ReportBattle(const std::string& kind) {
     const std::string scene = _analytics.HasValue("SceneName") ? _analytics.GetValue("SceneName") : std::string();
-    SendSceneBattle(_analytics, _statistics, scene, kind, "Scene" + scene + "." + kind);
+    ::Ecs::Combat::SendSceneBattle(_analytics, _statistics, scene, kind, "Scene" + scene + "." + kind);
 }
 
-} // namespace Ecs::Combat
+} // namespace Ecs::Analytics

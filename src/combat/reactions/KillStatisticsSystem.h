@@ -26,7 +26,7 @@ namespace Ecs::Umpire {
 struct DamageApplied;
 }
 
-namespace Ecs::Combat {
+namespace Ecs::Analytics {
 
 // What KillStatisticsAndAnalyticsSystem keeps.
 struct KillStatisticsAndAnalyticsSystemNeeds {
@@ -49,6 +49,9 @@ public:
     // The target's kind in the keys, by its ECharacterType; a kind beyond these counts as a mutant.
     static constexpr std::array<std::string_view, 6> CharacterTypeNames = {"Mutant", "Human",     "Animal",
                                                                            "Nest",   "Mechanism", "Turret"};
+    // The kind's name in the keys; a creature without a kind counts as a mutant. The deaths of
+    // other creatures are counted under the same names.
+    static std::string_view CharacterTypeName(const GameEntity& target);
 
     explicit KillStatisticsAndAnalyticsSystem(const KillStatisticsAndAnalyticsSystemNeeds& needs);
 
@@ -61,4 +64,4 @@ private:
     void ReportBattle(const std::string& kind);
 };
 
-} // namespace Ecs::Combat
+} // namespace Ecs::Analytics

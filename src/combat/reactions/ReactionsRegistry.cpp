@@ -3,6 +3,7 @@
 #include "combat/reactions/AttackBuffSystems.h"
 #include "combat/reactions/AttackWearSystems.h"
 #include "combat/reactions/DamageSystems.h"
+#include "combat/reactions/DeathAnalyticsSystems.h"
 #include "combat/reactions/KillStatisticsSystem.h"
 #include "platform/di/catalog/Registration.h"
 
@@ -25,7 +26,9 @@ void RegisterReactions(Composition::Registry& registry) {
     registry.Add<Ecs::Combat::DamageWeaponSystem>("DamageWeaponSystem");
     registry.Add<Ecs::Combat::FearBuffSystem>("FearBuffSystem");
     registry.Add<Ecs::Combat::InterruptActionSystem>("InterruptActionSystem");
-    registry.Add<Ecs::Combat::KillStatisticsAndAnalyticsSystem>("KillStatisticsAndAnalyticsSystem");
+    registry.Add<Ecs::Analytics::KillStatisticsAndAnalyticsSystem>("KillStatisticsAndAnalyticsSystem");
+    registry.Add<Ecs::Analytics::PlayerDeathAnalyticsSystem>("PlayerDeathAnalyticsSystem");
+    registry.Add<Ecs::Analytics::DeathNpcStatisticsSystem>("DeathNpcStatisticsSystem");
 }
 
 } // namespace Registries

@@ -41,8 +41,8 @@ RaisedStatistics::RaisedStatistics(const Content& content)
     : _creatures(content.Creatures), _holders(content.Creatures), _scenes(content.Scenes), _items(content.Items),
       _blueprints(content.Blueprints), _quests(content.Quests) {
     // A creature the player leads counts its kills under its own id too.
-    _holders.emplace(Combat::KillStatisticsAndAnalyticsSystem::PlayerHolder);
-    for (std::string_view type : Combat::KillStatisticsAndAnalyticsSystem::CharacterTypeNames)
+    _holders.emplace(::Ecs::Analytics::KillStatisticsAndAnalyticsSystem::PlayerHolder);
+    for (std::string_view type : ::Ecs::Analytics::KillStatisticsAndAnalyticsSystem::CharacterTypeNames)
         _characterTypes.emplace(type);
     for (const auto type : {Shared::EWeaponType::None, Shared::EWeaponType::Melee, Shared::EWeaponType::Ranged,
                             Shared::EWeaponType::Fists})

@@ -8,6 +8,7 @@
 #include "items/entities/containers/ContainerRefreshSignalHandler.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/EntityContainersDatabase.h"
+#include "items/entities/durability/ToolUseAnalyticsSystem.h"
 #include "items/entities/durability/WearServices.h"
 #include "items/storekeeper/CellFilters.h"
 #include "items/storekeeper/CellStores.h"
@@ -36,6 +37,7 @@ void RegisterItemsEntities3(Composition::Registry& registry) {
     registry.Add<Zelk::Storekeeper::ContainerFilterBlocked>("ContainerFilterBlocked");
     registry.Add<Ecs::Storekeeper::ConsumableUseProvider>("ConsumableUseProvider");
     registry.Add<Ecs::Analytics::UseItemsAnalytics>("UseItemsAnalytics");
+    registry.Add<Ecs::Analytics::ToolUseAnalyticsSystem>("ToolUseAnalyticsSystem");
     registry.Add<Storekeeper::ConsumableEffectsEvaluator>("ConsumableEffectsEvaluator");
     registry.Add<Storekeeper::ConsumableParametersEvaluator>("ConsumableParametersEvaluator");
     registry.Add<Zelk::Storekeeper::CellSelectHandler>("CellSelectHandler");

@@ -17,7 +17,7 @@ void RegisterItemUse(Composition::Registry& registry) {
     registry.Add<Ecs::Storekeeper::DismantleProcessor>("DismantleProcessor");
     registry.Add<Ecs::Storekeeper::ItemDismantleProvider>("ItemDismantleProvider");
     registry.Add<Ui::UpgradeItems::UpgradeItemHelper>("UpgradeItemHelper");
-    registry.Add<Ecs::Storekeeper::BackpackAnalytics>("BackpackAnalytics");
+    registry.Add<Ecs::Analytics::BackpackAnalytics>("BackpackAnalytics");
     registry.Add<Ecs::Storekeeper::BackpackDamageProcessor>("BackpackDamageProcessor");
     registry.Add<Ecs::Storekeeper::BackpackDamageDeathProcessor>("BackpackDamageDeathProcessor");
     registry.Add<Ecs::Storekeeper::RemoveBrokenBackpackProcessor>("RemoveBrokenBackpackProcessor");

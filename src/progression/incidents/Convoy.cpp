@@ -19,12 +19,10 @@
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/analytics/WholeTotal.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "services/logging/D.h"
 #include "world/structures/keys/EStructureType.h"
-
-#include <cmath>
-#include <limits>
 
 namespace Ecs::Incidents {
 
@@ -160,17 +158,17 @@ void ConvoyHelper::MarkQuestTargets(GameContext& game, const Npc::NpcId& kind) {
         if (creature->npc().Id == kind) creature->isQuestTarget(true);
 }
 
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
 void ConvoyAnalytics::Send(const std::string& parameter, const std::string& value) {
     _analytics.Create(EventName).SubEvent(SubEventName).SetParameter(parameter, value).Flush();
 }
 
 void ConvoyAnalytics::OnEventStarted() {
     _statistics.IncrementValue(CounterKey, 1.0);
-    const double total = _statistics.GetEntry(CounterKey).Total;
-    // The counter is a whole count; a damaged total never overflows the parameter.
-    const double limit = static_cast<double>(std::numeric_limits<std::int32_t>::max());
-    const std::int32_t counter =
-        std::isnan(total) ? 0 : static_cast<std::int32_t>(std::trunc(std::fmin(std::fmax(total, -limit), limit)));
+    const std::int32_t counter = ::Ecs::Analytics::WholeTotal(_statistics.GetEntry(CounterKey).Total);
     _analytics.Create(EventName).SubEvent(SubEventName).SetParameter("EventCounter", counter).Flush();
 }
 
@@ -180,7 +178,8 @@ void ConvoyAnalytics::OnQuestAccept(const std::string& id) { Send("QuestAccept",
 
 void ConvoyAnalytics::OnQuestDone(const std::string& id) { Send("QuestDone", id); }
 
-void ConvoyAnalytics::LoseResult(EIncidentResultType type) {
+void ConvoyAnalytics::LoseResult(::Ecs::Incidents::EIncidentResultType type) {
+    using ::Ecs::Incidents::EIncidentResultType;
     switch (type) {
     case EIncidentResultType::Exit:
         Send("LoseResult", "Leave");
@@ -199,4 +198,6 @@ void ConvoyAnalytics::LoseResult(EIncidentResultType type) {
 
 void ConvoyAnalytics::EventEnd() { Send("EventEnd", "EventEnd"); }
 
-} // namespace Ecs::Incidents
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {} // namespace Ecs::Incidents

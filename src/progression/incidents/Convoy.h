@@ -108,6 +108,10 @@ struct ConvoyHelper {
     static void MarkQuestTargets(GameContext& game, const Npc::NpcId& kind);
 };
 
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
 // The convoy's analytics events ("Incidents" / "Convoy").
 class ConvoyAnalytics {
 public:
@@ -124,7 +128,7 @@ public:
     virtual void OnQuestAccept(const std::string& id);
     virtual void OnQuestDone(const std::string& id);
     // Only a lost task is reported: None and Time send nothing.
-    virtual void LoseResult(EIncidentResultType type);
+    virtual void LoseResult(::Ecs::Incidents::EIncidentResultType type);
     virtual void EventEnd();
 
 private:
@@ -134,4 +138,6 @@ private:
     Zelk::Analytics::IAnalytics& _analytics;
 };
 
-} // namespace Ecs::Incidents
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {} // namespace Ecs::Incidents

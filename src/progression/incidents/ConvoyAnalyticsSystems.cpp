@@ -21,7 +21,7 @@ bool IsConvoy(const IncidentEntity& incident) {
 
 ConvoyQuestStateChangedAnalytics::ConvoyQuestStateChangedAnalytics(Quests::QuestContextProvider& quests,
                                                                    ::Shared::IncidentContextProvider& incidents,
-                                                                   ConvoyAnalytics& analytics)
+                                                                   ::Ecs::Analytics::ConvoyAnalytics& analytics)
     : AReactiveSystem(
           quests.Context().CreateCollector(QuestMatcher::ReadyToComplete(), Platform::Ecs::GroupEvent::Added)),
       _incidents(incidents.Context()), _analytics(analytics) {}
@@ -39,7 +39,7 @@ void ConvoyQuestStateChangedAnalytics::React(std::vector<QuestEntity*>& entities
 }
 
 ConvoyResultTypeChangedAnalyticsSystem::ConvoyResultTypeChangedAnalyticsSystem(
-    ::Shared::IncidentContextProvider& incidents, ConvoyAnalytics& analytics)
+    ::Shared::IncidentContextProvider& incidents, ::Ecs::Analytics::ConvoyAnalytics& analytics)
     : AReactiveSystem(
           incidents.Context().CreateCollector(IncidentMatcher::IncidentResultType(), Platform::Ecs::GroupEvent::Added)),
       _analytics(analytics) {}

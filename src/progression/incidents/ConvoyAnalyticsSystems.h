@@ -10,16 +10,17 @@
 
 #include <vector>
 
-namespace Ecs::Incidents {
-
+namespace Ecs::Analytics {
 class ConvoyAnalytics;
+}
+namespace Ecs::Incidents {
 
 // A quest of a convoy that becomes ready to complete (and still is when the system runs) reports
 // its task done.
 class ConvoyQuestStateChangedAnalytics final : public AReactiveSystem<QuestEntity> {
 public:
     ConvoyQuestStateChangedAnalytics(Quests::QuestContextProvider& quests, ::Shared::IncidentContextProvider& incidents,
-                                     ConvoyAnalytics& analytics);
+                                     ::Ecs::Analytics::ConvoyAnalytics& analytics);
 
 protected:
     bool Filter(QuestEntity* entity) override;
@@ -27,21 +28,22 @@ protected:
 
 private:
     IncidentContext& _incidents;
-    ConvoyAnalytics& _analytics;
+    ::Ecs::Analytics::ConvoyAnalytics& _analytics;
 };
 
 // A convoy's result type, set or replaced, reports how its task was lost (the analytics send only
 // the losing kinds).
 class ConvoyResultTypeChangedAnalyticsSystem final : public AReactiveSystem<IncidentEntity> {
 public:
-    ConvoyResultTypeChangedAnalyticsSystem(::Shared::IncidentContextProvider& incidents, ConvoyAnalytics& analytics);
+    ConvoyResultTypeChangedAnalyticsSystem(::Shared::IncidentContextProvider& incidents,
+                                           ::Ecs::Analytics::ConvoyAnalytics& analytics);
 
 protected:
     bool Filter(IncidentEntity* entity) override;
     void React(std::vector<IncidentEntity*>& entities) override;
 
 private:
-    ConvoyAnalytics& _analytics;
+    ::Ecs::Analytics::ConvoyAnalytics& _analytics;
 };
 
 } // namespace Ecs::Incidents

@@ -272,7 +272,7 @@ void ConvoyAnalyticsStateListener::Apply(IncidentEntity& incident) {
 }
 
 ConvoyFailedCheckLocationVisitedSystem::ConvoyFailedCheckLocationVisitedSystem(
-    ::Shared::IncidentContextProvider& incidents, ConvoyAnalytics& analytics)
+    ::Shared::IncidentContextProvider& incidents, ::Ecs::Analytics::ConvoyAnalytics& analytics)
     : AReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::IncidentState())), _analytics(analytics) {}
 
 bool ConvoyFailedCheckLocationVisitedSystem::Filter(IncidentEntity* entity) {

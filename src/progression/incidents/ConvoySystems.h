@@ -34,9 +34,11 @@ namespace Saves {
 class ILocationResetProcessor;
 }
 
+namespace Ecs::Analytics {
+class ConvoyAnalytics;
+}
 namespace Ecs::Incidents {
 
-class ConvoyAnalytics;
 class ConvoyLocationPopupProcessor;
 class ConvoyProvider;
 class ConvoyResetProcessor;
@@ -78,14 +80,14 @@ class ConvoyLocationAnalyticsEnterProcessor final : public Structures::ILocation
 public:
     using Injection = Platform::Di::Interfaces<Structures::ILocationFirstRunProcessor>;
 
-    ConvoyLocationAnalyticsEnterProcessor(ConvoyProvider& provider, ConvoyAnalytics& analytics)
+    ConvoyLocationAnalyticsEnterProcessor(ConvoyProvider& provider, ::Ecs::Analytics::ConvoyAnalytics& analytics)
         : _provider(provider), _analytics(analytics) {}
 
     void Build() override;
 
 private:
     ConvoyProvider& _provider;
-    ConvoyAnalytics& _analytics;
+    ::Ecs::Analytics::ConvoyAnalytics& _analytics;
 };
 
 // A wanted mutant that spawns (a reloaded location's caught ones too) goes into the first shut,
@@ -200,26 +202,27 @@ class ConvoyAnalyticsStateListener final : public IIncidentStateListener {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
 
-    explicit ConvoyAnalyticsStateListener(ConvoyAnalytics& analytics) : _analytics(analytics) {}
+    explicit ConvoyAnalyticsStateListener(::Ecs::Analytics::ConvoyAnalytics& analytics) : _analytics(analytics) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
 
 private:
-    ConvoyAnalytics& _analytics;
+    ::Ecs::Analytics::ConvoyAnalytics& _analytics;
 };
 
 // A failed convoy cooling down: a location never visited during it is reported, and the mark goes.
 class ConvoyFailedCheckLocationVisitedSystem final : public AReactiveSystem<IncidentEntity> {
 public:
-    ConvoyFailedCheckLocationVisitedSystem(::Shared::IncidentContextProvider& incidents, ConvoyAnalytics& analytics);
+    ConvoyFailedCheckLocationVisitedSystem(::Shared::IncidentContextProvider& incidents,
+                                           ::Ecs::Analytics::ConvoyAnalytics& analytics);
 
 protected:
     bool Filter(IncidentEntity* entity) override;
     void React(std::vector<IncidentEntity*>& entities) override;
 
 private:
-    ConvoyAnalytics& _analytics;
+    ::Ecs::Analytics::ConvoyAnalytics& _analytics;
 };
 
 } // namespace Ecs::Incidents

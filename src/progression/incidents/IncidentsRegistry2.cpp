@@ -23,7 +23,7 @@ namespace Registries {
 void RegisterIncidents2(Composition::Registry& registry) {
     // The convoy.
     registry.Add<Ecs::Incidents::ConvoyProvider>("ConvoyProvider");
-    registry.Add<Ecs::Incidents::ConvoyAnalytics>("ConvoyAnalytics");
+    registry.Add<Ecs::Analytics::ConvoyAnalytics>("ConvoyAnalytics");
     registry.Add<Ecs::Incidents::ConvoyLocationInitializer>("ConvoyLocationInitializer");
     registry.Add<Ecs::Incidents::InitializeConvoyQuestGiverSystem>("InitializeConvoyQuestGiverSystem");
     registry.Add<Ecs::Incidents::ScientistResetQuestActionSystem>("ScientistResetQuestActionSystem");

@@ -24,11 +24,11 @@ void RegisterIncidents3(Composition::Registry& registry) {
     registry.Add<Ecs::Incidents::InitializeIncidentNpcSystem>("InitializeIncidentNpcSystem");
     registry.Add<Ecs::Incidents::SetIncidentNpcParametersSystem>("SetIncidentNpcParametersSystem");
     registry.Add<Ecs::Incidents::SetNestNpcStateSystem>("SetNestNpcStateSystem");
-    registry.Add<Ecs::Incidents::NestAnalytics>("NestAnalytics");
+    registry.Add<Ecs::Analytics::NestAnalytics>("NestAnalytics");
     registry.Add<Ecs::Incidents::NestIncidentAnalyticsListener>("NestIncidentAnalyticsListener");
     registry.Add<Ecs::Incidents::ShowNestsHelpMessageListener>("ShowNestsHelpMessageListener");
     registry.Add<Ecs::Incidents::StartNestIncidentPopupDrawer>("StartNestIncidentPopupDrawer");
-    registry.Add<Ecs::Incidents::MutantAttackAnalytics>("MutantAttackAnalytics");
+    registry.Add<Ecs::Analytics::MutantAttackAnalytics>("MutantAttackAnalytics");
     registry.Add<Ecs::Incidents::MutantAttackStartedListener>("MutantAttackStartedListener");
     registry.Add<Ecs::Incidents::MutantAttackAnalyticsStateListener>("MutantAttackAnalyticsStateListener");
     registry.Add<Ecs::Incidents::MutantAttackFailListener>("MutantAttackFailListener");

@@ -12,6 +12,9 @@
 #include "platform/ecs/EntityIndex.h"
 #include "progression/incidents/IncidentContextExtensions.h"
 #include "progression/incidents/IncidentsDatabase.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/analytics/WholeTotal.h"
+#include "services/analytics/statistics/IStatistics.h"
 #include "services/logging/D.h"
 #include "services/notifications/LocalNotifications.h"
 #include "startup/scenes/SceneNames.h"
@@ -108,12 +111,45 @@ void MutantAttackStartedListener::SendMutantsAtBaseNotification(std::int32_t off
     _notifications.Send(TitleKey, BodyKey, offset, ENotificationType::MutantsAtBase, TitleKey);
 }
 
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
+void MutantAttackAnalytics::Send(const std::string& parameter, const std::string& value) {
+    _analytics.Create(EventName).SubEvent(SubEventName).SetParameter(parameter, value).Flush();
+}
+
+void MutantAttackAnalytics::CountAndSend(const std::string& key, const std::string& parameter) {
+    _statistics.IncrementValue(key, 1.0);
+    _analytics.Create(EventName)
+        .SubEvent(SubEventName)
+        .SetParameter(parameter, ::Ecs::Analytics::WholeTotal(_statistics.GetEntry(key).Total))
+        .Flush();
+}
+
+void MutantAttackAnalytics::OnEventStarted() { CountAndSend("MutantAttack.EventCounter", "EventCounter"); }
+
+void MutantAttackAnalytics::OnFail() { Send("Result", "Lose"); }
+
+void MutantAttackAnalytics::OnDefenseStart(const std::string& incident) {
+    CountAndSend("MutantAttack.DefenseStart", "DefenseStart");
+    Send("MutantQueue", incident);
+}
+
+void MutantAttackAnalytics::OnSuccess() { Send("Result", "Win"); }
+
+void MutantAttackAnalytics::OnCancel() { CountAndSend("MutantAttack.AttackCancel", "AttackCancel"); }
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {
+
 bool MutantAttackAnalyticsStateListener::Accept(IncidentEntity& incident) { return IsAttack(incident); }
 
 void MutantAttackAnalyticsStateListener::Apply(IncidentEntity& incident) {
     const EIncidentState state = CurrentOf(incident);
-    if (state == EIncidentState::Failed) _analytics.Failed(IdOf(incident));
-    if (state == EIncidentState::Started) _analytics.Started(IdOf(incident));
+    if (state == EIncidentState::Failed) _analytics.OnFail();
+    if (state == EIncidentState::Started) _analytics.OnEventStarted();
 }
 
 MutantAttackFailListener::MutantAttackFailListener(::Shared::MapContextProvider& map) : _map(map.Context()) {}

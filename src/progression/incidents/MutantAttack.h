@@ -29,25 +29,51 @@ class ISaveBridge;
 namespace Zelk::LocalNotification {
 class ILocalNotifications;
 }
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
 
 namespace Ecs::Incidents {
 
 class IncidentsDatabase;
 
-// The mutant attack's analytics. A least stand-in until the analytics events come: it writes down
-// each call, in order, as "Name incident".
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
+// The mutant attack's analytics events ("Incidents" / "MutantAttack"), each with one parameter.
 class MutantAttackAnalytics {
 public:
-    virtual ~MutantAttackAnalytics() = default;
-    virtual void Started(const std::string& incident) { Calls.push_back("Started " + incident); }
-    virtual void Failed(const std::string& incident) { Calls.push_back("Failed " + incident); }
-    virtual void OnDefenseStart(const std::string& incident) { Calls.push_back("OnDefenseStart " + incident); }
-    virtual void OnSuccess() { Calls.push_back("OnSuccess"); }
-    // A bought skip called the attack off.
-    virtual void OnCancel() { Calls.push_back("OnCancel"); }
+    static constexpr const char* EventName = "Incidents";
+    static constexpr const char* SubEventName = "MutantAttack";
 
-    std::vector<std::string> Calls;
+    MutantAttackAnalytics(Zelk::Statistics::IStatistics& statistics, Zelk::Analytics::IAnalytics& analytics)
+        : _statistics(statistics), _analytics(analytics) {}
+    virtual ~MutantAttackAnalytics() = default;
+
+    virtual void OnEventStarted();
+    virtual void OnFail();
+    // The defence counted, then the attack it defends against named.
+    virtual void OnDefenseStart(const std::string& incident);
+    virtual void OnSuccess();
+    // A bought skip called the attack off.
+    virtual void OnCancel();
+
+private:
+    void Send(const std::string& parameter, const std::string& value);
+    // Adds one to the counter and sends its total under the parameter.
+    void CountAndSend(const std::string& key, const std::string& parameter);
+
+    Zelk::Statistics::IStatistics& _statistics;
+    Zelk::Analytics::IAnalytics& _analytics;
 };
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {
 
 // A started attack schedules the one notification that the mutants have reached the base.
 class MutantAttackStartedListener final : public IIncidentStateListener {
@@ -74,13 +100,14 @@ class MutantAttackAnalyticsStateListener final : public IIncidentStateListener {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
 
-    explicit MutantAttackAnalyticsStateListener(MutantAttackAnalytics& analytics) : _analytics(analytics) {}
+    explicit MutantAttackAnalyticsStateListener(::Ecs::Analytics::MutantAttackAnalytics& analytics)
+        : _analytics(analytics) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
 
 private:
-    MutantAttackAnalytics& _analytics;
+    ::Ecs::Analytics::MutantAttackAnalytics& _analytics;
 };
 
 // A failed attack leaves every map entry that still names it.

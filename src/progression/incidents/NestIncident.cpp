@@ -26,6 +26,9 @@
 #include "platform/ecs/EntityIndex.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/analytics/WholeTotal.h"
+#include "services/analytics/statistics/IStatistics.h"
 #include "services/logging/D.h"
 #include "ui/framework/popups/IPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
@@ -217,6 +220,37 @@ void SetNestNpcStateSystem::React(std::vector<GameEntity*>& entities) {
 bool NestIncidentAnalyticsListener::Accept(IncidentEntity& incident) {
     return Is(incident, EIncidentType::Nest) && incident.hasIncidentState();
 }
+
+} // namespace Ecs::Incidents
+
+namespace Ecs::Analytics {
+
+void NestAnalytics::Send(const std::string& parameter, const std::string& value) {
+    _analytics.Create(EventName).SubEvent(SubEventName).SetParameter(parameter, value).Flush();
+}
+
+void NestAnalytics::Counter() {
+    const char* key = "MutantNests.EventCounter";
+    _statistics.IncrementValue(key, 1.0);
+    _analytics.Create(EventName)
+        .SubEvent(SubEventName)
+        .SetParameter("EventCounter", ::Ecs::Analytics::WholeTotal(_statistics.GetEntry(key).Total))
+        .Flush();
+}
+
+void NestAnalytics::Location(const std::string& place) { Send("EventLocation", place); }
+
+void NestAnalytics::PlayerCome(bool came) { Send("PlayerCome", came ? "Yes" : "No"); }
+
+void NestAnalytics::QuestAccept(const std::string& quest) { Send("QuestAccept", quest); }
+
+void NestAnalytics::Result(bool won) { Send("Result", won ? "win" : "lose"); }
+
+void NestAnalytics::EventEnd() { Send("EventEnd", "EventEnd"); }
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {
 
 void NestIncidentAnalyticsListener::Apply(IncidentEntity& incident) {
     const auto& state = incident.incidentState();

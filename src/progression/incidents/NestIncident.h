@@ -138,36 +138,58 @@ private:
 namespace Ui::HelpMessage::Systems {
 class HelpMessageHelper;
 }
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
 
-namespace Ecs::Incidents {
+namespace Ecs::Incidents {} // namespace Ecs::Incidents
 
-// The nest's analytics. A least stand-in until the analytics events come: it writes down each call,
-// in order, as "Name value".
+namespace Ecs::Analytics {
+
+// The nest's analytics events ("Incidents" / "MutantNests"), each with one parameter.
 class NestAnalytics {
 public:
-    virtual ~NestAnalytics() = default;
-    virtual void Counter() { Calls.emplace_back("Counter"); }
-    virtual void Location(const std::string& place) { Calls.push_back("Location " + place); }
-    virtual void PlayerCome(bool came) { Calls.push_back(std::string("PlayerCome ") + (came ? "true" : "false")); }
-    virtual void QuestAccept(const std::string& quest) { Calls.push_back("QuestAccept " + quest); }
-    virtual void Result(bool won) { Calls.push_back(std::string("Result ") + (won ? "true" : "false")); }
-    virtual void EventEnd() { Calls.emplace_back("EventEnd"); }
+    static constexpr const char* EventName = "Incidents";
+    static constexpr const char* SubEventName = "MutantNests";
 
-    std::vector<std::string> Calls;
+    NestAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics)
+        : _analytics(analytics), _statistics(statistics) {}
+    virtual ~NestAnalytics() = default;
+
+    virtual void Counter();
+    virtual void Location(const std::string& place);
+    virtual void PlayerCome(bool came);
+    virtual void QuestAccept(const std::string& quest);
+    // "win" or "lose", lower case.
+    virtual void Result(bool won);
+    virtual void EventEnd();
+
+private:
+    void Send(const std::string& parameter, const std::string& value);
+
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
 };
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Incidents {
 
 // Every change of a nest tells the analytics what happened, each check on its own, in order.
 class NestIncidentAnalyticsListener final : public IIncidentStateListener {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
 
-    explicit NestIncidentAnalyticsListener(NestAnalytics& analytics) : _analytics(analytics) {}
+    explicit NestIncidentAnalyticsListener(::Ecs::Analytics::NestAnalytics& analytics) : _analytics(analytics) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
 
 private:
-    NestAnalytics& _analytics;
+    ::Ecs::Analytics::NestAnalytics& _analytics;
 };
 
 // The nests' help message, once, when the player first reaches a nest (or comes back to it).

@@ -18,8 +18,10 @@
 namespace Ecs {
 class IClock;
 }
-namespace Ecs::Incidents {
+namespace Ecs::Analytics {
 class ConvoyAnalytics;
+}
+namespace Ecs::Incidents {
 class ConvoyLocationInitializer;
 class ConvoyProvider;
 } // namespace Ecs::Incidents
@@ -70,7 +72,7 @@ struct ConvoyPanelModelNeeds {
     ConvoyTaskWidgetsInitializer& _tasksInitializer;
     const Ecs::Quests::QuestRequiredConditionsChecker& _checker;
     Ecs::Incidents::ConvoyProvider& _convoy;
-    Ecs::Incidents::ConvoyAnalytics& _analytics;
+    Ecs::Analytics::ConvoyAnalytics& _analytics;
     Ui::HelpMessage::Systems::HelpMessageHelper& _help;
 };
 

@@ -20,6 +20,10 @@ namespace Stations::Ui {
 
 using ::Blueprints::ECanProduce;
 
+} // namespace Stations::Ui
+
+namespace Ecs::Analytics {
+
 void CraftAnalytics::OnCraft(const ::Zelk::Storekeeper::ItemId& item, const ::Blueprints::Blueprint& blueprint) {
     _statistics.IncrementValue("Blueprint.Crafted", 1);
     _statistics.IncrementValue("Blueprint.Crafted." + item.Value(), 1);
@@ -27,10 +31,17 @@ void CraftAnalytics::OnCraft(const ::Zelk::Storekeeper::ItemId& item, const ::Bl
         _statistics.IncrementValue("Blueprint.Crafted." + ::Zelk::Storekeeper::ToString(_items.Get(item).Type), 1);
     _statistics.IncrementValue("Crafted." + blueprint.Id.Value(), 1);
     const std::int32_t count = _statistics.GetEntry("Blueprint.Crafted").Count;
-    ::Zelk::Analytics::IAnalytics& event = _analytics.Create("Progress").SubEvent("InventoryCraft");
-    if (count == 1) event.SetParameter("FirstCraft", item.Value());
-    event.SetParameter("Crafted", item.Value()).SetParameter("Amount", count).Flush();
+    const auto send = [this](const char* parameter, const std::string& value) {
+        _analytics.Create("Progress").SubEvent("InventoryCraft").SetParameter(parameter, value).Flush();
+    };
+    if (count == 1) send("FirstCraft", item.Value());
+    send("Crafted", item.Value());
+    _analytics.Create("Progress").SubEvent("InventoryCraft").SetParameter("Amount", count).Flush();
 }
+
+} // namespace Ecs::Analytics
+
+namespace Stations::Ui {
 
 BlueprintCraftModel::BlueprintCraftModel(const BlueprintCraftModelNeeds& needs, ::Shared::SharedContextProvider& shared)
     : Keeps(needs), _shared(shared.Context()) {}

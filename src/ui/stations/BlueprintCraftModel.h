@@ -32,27 +32,32 @@ namespace Zelk::Storekeeper {
 class IItemsDatabase;
 }
 
-namespace Stations::Ui {
-
-class BlueprintParameterDrawerProvider;
-class BonusSetDrawer;
-class IBlueprintTrackingProcessor;
-class IngredientPanel;
+namespace Ecs::Analytics {
 
 // What CraftAnalytics keeps.
 struct CraftAnalyticsNeeds {
     ::Zelk::Statistics::IStatistics& _statistics;
-    ::Zelk::Analytics::IAnalytics& _analytics;
     const ::Zelk::Storekeeper::IItemsDatabase& _items;
+    ::Zelk::Analytics::IAnalytics& _analytics;
 };
 
-// The counters and the progress event of a craft from the inventory.
+// The counters and the progress events of a craft from the inventory: the first craft of the game
+// says so, every craft names its item and the number crafted so far.
 class CraftAnalytics final : private Platform::Di::Keeps<CraftAnalyticsNeeds> {
 public:
     using Keeps::Keeps;
 
     void OnCraft(const ::Zelk::Storekeeper::ItemId& item, const ::Blueprints::Blueprint& blueprint);
 };
+
+} // namespace Ecs::Analytics
+
+namespace Stations::Ui {
+
+class BlueprintParameterDrawerProvider;
+class BonusSetDrawer;
+class IBlueprintTrackingProcessor;
+class IngredientPanel;
 
 // What BlueprintCraftModel keeps.
 struct BlueprintCraftModelNeeds {
@@ -61,7 +66,7 @@ struct BlueprintCraftModelNeeds {
     BonusSetDrawer& _bonusSets;
     ::Blueprints::IBlueprintCraft& _craft;
     ::Ui::InventoryUi::TemporaryMessagePanelPresenter& _messages;
-    CraftAnalytics& _analytics;
+    ::Ecs::Analytics::CraftAnalytics& _analytics;
     IngredientPanel& _ingredients;
     UmpireContext& _umpire;
     ::Storekeeper::IConsumableParametersEvaluator& _evaluator;

@@ -20,7 +20,7 @@ void RegisterStationUi(Composition::Registry& registry) {
     registry.Add<Stations::Ui::BlueprintCraftModel>("BlueprintCraftModel");
     registry.Add<Stations::Ui::BlueprintCraftPresenter>("BlueprintCraftPresenter");
     Tarvesk::Windows::AddPanel<Stations::Ui::BlueprintCraftPanel>(registry, "BlueprintCraftPanel");
-    registry.Add<Stations::Ui::CraftAnalytics>("CraftAnalytics");
+    registry.Add<Ecs::Analytics::CraftAnalytics>("CraftAnalytics");
     registry.Add<Stations::Ui::BlueprintsPanelModel>("BlueprintsPanelModel");
     registry.Add<Stations::Ui::BlueprintsPanelPresenter>("BlueprintsPanelPresenter");
     registry.Add<Stations::Ui::BlueprintsProviderModel>("BlueprintsProviderModel");

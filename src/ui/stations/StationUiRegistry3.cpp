@@ -30,6 +30,8 @@ void RegisterStationUi3(Composition::Registry& registry) {
     registry.Add<Stations::Ui::FilterFactory>("FilterFactory");
     registry.Add<Stations::Ui::UpgradeItemPanelPresenter>("UpgradeItemPanelPresenter");
     registry.Add<Stations::Ui::UpgradeItemPanelModel>("UpgradeItemPanelModel");
+    // The trade reporters' row: bound once for the run, as the other trade reporters are.
+    registry.Add<Ecs::Analytics::UpgradeItemAnalytics>("ItemUpgradeAnalytics");
     registry.Add<Stations::Ui::UpgradeItemWindow>("UpgradeItemWindow");
     registry.Add<Ui::Inventory::MotorcycleStationPresenter>("MotorcycleStationPresenter");
     registry.Add<Ui::Inventory::MotorcycleStationModel>("MotorcycleStationModel");

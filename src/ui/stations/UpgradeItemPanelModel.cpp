@@ -6,6 +6,7 @@
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/storekeeper/EItemType.h"
 #include "platform/core/Exception.h"
+#include "services/analytics/IAnalytics.h"
 #include "services/localization/ILocalization.h"
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -14,6 +15,14 @@
 #include "world/stations/databases/BlueprintDatabase.h"
 
 #include <algorithm>
+
+namespace Ecs::Analytics {
+
+void UpgradeItemAnalytics::Send(const std::string& itemType, const ::Zelk::Storekeeper::ItemId& result) {
+    _analytics.Create("ItemsUpgrades").SubEvent("Upgrade").SetParameter(itemType, result.Value()).Flush();
+}
+
+} // namespace Ecs::Analytics
 
 namespace Stations::Ui {
 

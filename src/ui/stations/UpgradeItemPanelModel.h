@@ -37,6 +37,27 @@ namespace Zelk::Localization {
 class ILocalization;
 }
 
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+
+namespace Ecs::Analytics {
+
+// What UpgradeItemAnalytics keeps.
+struct UpgradeItemAnalyticsNeeds {
+    ::Zelk::Analytics::IAnalytics& _analytics;
+};
+
+// An item upgraded: the new item under the old item's type.
+class UpgradeItemAnalytics final : private Platform::Di::Keeps<UpgradeItemAnalyticsNeeds> {
+public:
+    using Keeps::Keeps;
+
+    void Send(const std::string& itemType, const ::Zelk::Storekeeper::ItemId& result);
+};
+
+} // namespace Ecs::Analytics
+
 namespace Stations::Ui {
 
 class BlueprintParameterDrawerProvider;
@@ -80,19 +101,6 @@ public:
     }
 };
 
-// The upgrades made, as (the old item's type, the new item) in order. Until the analytics service
-// sends them they are kept here.
-class UpgradeItemAnalytics {
-public:
-    void Send(const std::string& itemType, const ::Zelk::Storekeeper::ItemId& result) {
-        _sent.emplace_back(itemType, result);
-    }
-    const std::vector<std::pair<std::string, ::Zelk::Storekeeper::ItemId>>& Sent() const { return _sent; }
-
-private:
-    std::vector<std::pair<std::string, ::Zelk::Storekeeper::ItemId>> _sent;
-};
-
 // What UpgradeItemPanelModel keeps.
 struct UpgradeItemPanelModelNeeds {
     Tarvesk::Windows::IWindowOpener& _windowOpener;
@@ -102,7 +110,7 @@ struct UpgradeItemPanelModelNeeds {
     IngredientPanel& _ingredients;
     UpgradeItemPanelPresenter& _presenter;
     BlueprintParameterDrawerProvider& _parameters;
-    UpgradeItemAnalytics& _analytics;
+    ::Ecs::Analytics::UpgradeItemAnalytics& _analytics;
     const ::Blueprints::IBlueprintDatabase& _blueprints;
     ::Ecs::Storekeeper::BuffChangeProcessor& _buffs;
 };

@@ -3,6 +3,7 @@
 // BuildingRegistry2.cpp and BuildingRegistry3.cpp, so no one unit compiles all three.
 
 #include "platform/di/catalog/Registration.h"
+#include "world/building/placement/BuildingAnalyticsCommands.h"
 #include "world/building/placement/BuildingCommands.h"
 #include "world/building/placement/BuildingFactory.h"
 #include "world/building/placement/BuildingModeModel.h"
@@ -42,6 +43,11 @@ void RegisterBuilding(Composition::Registry& registry) {
     registry.Add<Ecs::Building::ReturnResourcesCommand>("ReturnResourcesCommand");
     registry.Add<Ecs::Building::BuildingSaveCommand>("BuildingSaveCommand");
     registry.Add<Ecs::Building::CreateBuildingStatisticsCommand>("CreateBuildingStatisticsCommand");
+    registry.Add<Ecs::Analytics::BuildStationStatisticsCommand>("BuildStationStatisticsCommand");
+    registry.Add<Ecs::Analytics::BuildStationAnalyticsCommand>("BuildStationAnalyticsCommand");
+    registry.Add<Ecs::Analytics::BuildStructureAnalyticsCommand>("BuildStructureAnalyticsCommand");
+    registry.Add<Ecs::Analytics::UpgradeStructureAnalyticsCommand>("UpgradeStructureAnalyticsCommand");
+    registry.Add<Ecs::Analytics::BuildFurnitureAnalyticsCommand>("BuildFurnitureAnalyticsCommand");
     registry.Add<Ecs::Building::CreateStructureBuildingSystem>("CreateStructureBuildingSystem");
     registry.Add<Ecs::Building::CreateStructureFromFurnitureBuildingSystem>(
         "CreateStructureFromFurnitureBuildingSystem");

@@ -22,6 +22,7 @@
 #include "world/stations/queue/StationQueueSystems.h"
 #include "world/stations/scout/ScoutStation.h"
 #include "world/stations/upgrade/BuildStationBlockers.h"
+#include "world/stations/upgrade/StationAnalyticsSystems.h"
 #include "world/stations/upgrade/StationUpgradeSystems.h"
 #include "world/stations/upgrade/UpgradeStationProcessor.h"
 #include "world/stations/upgrade/VipChestUnlockCellsProcessor.h"
@@ -42,6 +43,8 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::StationEffectCraftSystem>("StationEffectCraftSystem");
     registry.Add<Stations::StationUpgradeBlueprintQueueChangedSystem>("StationUpgradeBlueprintQueueChangedSystem");
     registry.Add<Stations::StationUpgradeCompleteSystem>("StationUpgradeCompleteSystem");
+    registry.Add<Ecs::Analytics::StationUpgradeAnalyticsSystem>("StationUpgradeAnalyticsSystem");
+    registry.Add<Ecs::Analytics::ScoutWorkingAnalyticsSystem>("ScoutWorkingAnalyticsSystem");
     registry.Add<Stations::UpgradeRepairClockRemovedSystem>("UpgradeRepairClockRemovedSystem");
     registry.Add<Stations::StationUpgradeStatisticsSystem>("StationUpgradeStatisticsSystem");
     registry.Add<Stations::OnStationLevelChangedStructureSystem>("OnStationLevelChangedStructureSystem");

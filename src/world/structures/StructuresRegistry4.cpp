@@ -9,6 +9,7 @@
 #include "world/structures/containers/ContainerFilters.h"
 #include "world/structures/containers/LootboxChests.h"
 #include "world/structures/containers/Shelves.h"
+#include "world/structures/containers/SpawnLootboxAnalytics.h"
 #include "world/structures/containers/Stashes.h"
 #include "world/structures/creatures/Barricades.h"
 #include "world/structures/creatures/NavMeshColliders.h"
@@ -20,6 +21,7 @@ namespace Registries {
 
 void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::ContainerAddedSystem>("ContainerAddedSystem");
+    registry.Add<Ecs::Analytics::SpawnLootboxAnalytics>("SpawnLootboxAnalytics");
     registry.Add<Ecs::Structures::ContainerBuilderFacade>("ContainerBuilderFacade");
     registry.Add<Ecs::Structures::ContainerEntityFactory>("ContainerEntityFactory");
     registry.Add<Ecs::Structures::ItemContainerBuilder>("ItemContainerBuilder");

@@ -1,7 +1,7 @@
 // The kills of the player and of the creatures it leads, counted under "Player" (the counters kill
 // quests read), and the scene's won and lost fights.
 
-#include "ReactionWorld.h"
+#include "DeathScene.h"
 
 #include "combat/reactions/KillStatisticsSystem.h"
 #include "creatures/keys/ECharacterType.h"
@@ -22,12 +22,10 @@
 
 namespace {
 
-using Ecs::Combat::KillStatisticsAndAnalyticsSystem;
+using Ecs::Analytics::KillStatisticsAndAnalyticsSystem;
 using Ecs::Games::ECharacterType;
 using Ecs::Umpire::DamageApplied;
 using Ecs::Umpire::ETeam;
-using ReactionTests::RecordingAnalytics;
-using ReactionTests::SessionStatistics;
 using Storekeeper::Weapons::WeaponItem;
 using Zelk::Storekeeper::ItemId;
 using Zelk::Storekeeper::RecordPtr;
@@ -50,54 +48,12 @@ private:
     std::vector<RecordPtr<WeaponItem>> _all;
 };
 
-class KillStatistics : public testing::Test {
+class KillStatistics : public testing::Test, protected ReactionTests::DeathScene {
 protected:
     KillStatistics() { shared.Context().ReplaceScene(Zelk::Scenes::SceneId(std::string("Base"))); }
 
-    // A creature's sheet and body under one id.
-    GameEntity& Creature(int id, ETeam team, const std::string& npc = "") {
-        UmpireEntity& sheet = *umpire.CreateEntity();
-        sheet.AddId(InstanceId(id));
-        GameEntity& body = *game.CreateEntity();
-        body.AddId(InstanceId(id));
-        body.AddTeam(team);
-        if (!npc.empty()) body.AddNpc(Ecs::Npc::NpcId(npc));
-        return body;
-    }
-    GameEntity& Player(int id) {
-        GameEntity& body = Creature(id, ETeam::Player);
-        body.isPlayer(true);
-        GetEntityWithId(umpire, InstanceId(id))->isPlayer(true);
-        return body;
-    }
-
-    // The creature dies of this last hit.
-    void Dies(int id, DamageApplied hit) {
-        UmpireEntity& sheet = *GetEntityWithId(umpire, InstanceId(id));
-        sheet.AddAppliedDamage(std::make_shared<std::vector<DamageApplied>>(1, hit));
-        sheet.isDead(true);
-    }
-    static DamageApplied By(int applicator, const std::string& weapon = "Weapon.Fists") {
-        DamageApplied hit;
-        hit.Applicator = InstanceId(applicator);
-        if (!weapon.empty()) hit.Ability = Ecs::Umpire::WeaponId(weapon);
-        hit.Damage = 5;
-        return hit;
-    }
-
     int Count(const std::string& key) { return statistics.session[key].Count; }
-    std::vector<std::string> Keys() {
-        std::vector<std::string> keys;
-        for (const auto& [key, entry] : statistics.session) keys.push_back(key);
-        return keys;
-    }
 
-    ::Contexts contexts;
-    UmpireContext& umpire = contexts.umpire();
-    GameContext& game = contexts.game();
-    Shared::SharedContextProvider shared{contexts.shared()};
-    RecordingAnalytics analytics;
-    SessionStatistics statistics;
     FistsOnly weapons;
     KillStatisticsAndAnalyticsSystem system{{umpire, game, statistics, analytics, shared, weapons}};
 };

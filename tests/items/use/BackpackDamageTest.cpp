@@ -36,6 +36,7 @@ namespace {
 
 using namespace ItemLayer;
 using namespace Ecs::Storekeeper;
+using Ecs::Analytics::BackpackAnalytics;
 using Storekeeper::Clothes::ClothItem;
 using Storekeeper::Clothes::EClothParameter;
 

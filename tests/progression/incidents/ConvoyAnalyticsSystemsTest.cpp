@@ -53,7 +53,7 @@ struct AnalyticsScene {
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController controller{compound, time};
     Support::Analytics::NullStatistics statistics;
-    ConvoyAnalytics analytics{statistics, controller};
+    ::Ecs::Analytics::ConvoyAnalytics analytics{statistics, controller};
     ConvoyQuestStateChangedAnalytics questDone{quests, incidents, analytics};
     ConvoyResultTypeChangedAnalyticsSystem results{incidents, analytics};
 };

@@ -482,7 +482,7 @@ TEST(ConvoyAnalyticsTest, OnlyALostTaskSendsItsCause) {
 
 TEST(ConvoyAnalyticsTest, TheEventsCarryTheirOneParameter) {
     ConvoyWorld world;
-    world.statistics.entries[ConvoyAnalytics::CounterKey] = Zelk::Statistics::StatisticsEntry::Of(4);
+    world.statistics.entries[::Ecs::Analytics::ConvoyAnalytics::CounterKey] = Zelk::Statistics::StatisticsEntry::Of(4);
     world.convoyAnalytics.OnEventStarted();
     world.convoyAnalytics.OnConvoyLocationEnter(true);
     world.convoyAnalytics.OnConvoyLocationEnter(false);

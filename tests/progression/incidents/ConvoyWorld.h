@@ -168,7 +168,7 @@ struct ConvoyWorld {
     RecordingReset reset{questProvider, contexts.structure()};
     Support::Analytics::RecordingAnalytics analytics;
     Support::Analytics::EntryStatistics statistics;
-    ConvoyAnalytics convoyAnalytics{statistics, analytics};
+    ::Ecs::Analytics::ConvoyAnalytics convoyAnalytics{statistics, analytics};
     CoreTests::StillClock clock;
     PopupTests::RecordingPopupBuilder popup;
     Platform::Di::SignalBus signals{"Location"};

@@ -4,6 +4,8 @@
 
 #include "platform/core/Assert.h"
 #include "progression/incidents/keys/EIncidentType.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 
 #include <string_view>
 
@@ -437,24 +439,26 @@ TEST(NestIncidentTest, TheAnalyticsOfANestTellEachStepInOrder) {
         const char* name;
         EIncidentState from;
         EIncidentState to;
-        std::vector<std::string> calls;
+        std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"started", EIncidentState::None, EIncidentState::Started, {"Counter", "Location Point.A"}},
-        {"arrived", EIncidentState::Started, EIncidentState::InProgress, {"PlayerCome true", "QuestAccept Q.Nest"}},
+        {"started", EIncidentState::None, EIncidentState::Started, {"EventCounter=1", "EventLocation=Point.A"}},
+        {"arrived", EIncidentState::Started, EIncidentState::InProgress, {"PlayerCome=Yes", "QuestAccept=Q.Nest"}},
         {"resumed", EIncidentState::Dropped, EIncidentState::InProgress, {}},
-        {"won", EIncidentState::InProgress, EIncidentState::Success, {"Result true"}},
+        {"won", EIncidentState::InProgress, EIncidentState::Success, {"Result=win"}},
         {"failed before arrival",
          EIncidentState::Started,
          EIncidentState::Failed,
-         {"Result false", "EventEnd", "PlayerCome false"}},
-        {"failed there", EIncidentState::InProgress, EIncidentState::Failed, {"Result false", "EventEnd"}},
+         {"Result=lose", "EventEnd=EventEnd", "PlayerCome=No"}},
+        {"failed there", EIncidentState::InProgress, EIncidentState::Failed, {"Result=lose", "EventEnd=EventEnd"}},
         {"cooling", EIncidentState::Failed, EIncidentState::Cooldown, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ::Contexts contexts;
-        NestAnalytics analytics;
+        Support::Analytics::RecordingAnalytics sent;
+        Support::Analytics::EntryStatistics counts;
+        ::Ecs::Analytics::NestAnalytics analytics{sent, counts};
         NestIncidentAnalyticsListener listener{analytics};
         IncidentEntity& nest = *contexts.incident().CreateEntity();
         nest.AddIncidentType(EIncidentType::Nest);
@@ -463,7 +467,9 @@ TEST(NestIncidentTest, TheAnalyticsOfANestTellEachStepInOrder) {
         nest.AddIncidentState(c.from, c.to);
         ASSERT_TRUE(listener.Accept(nest));
         listener.Apply(nest);
-        EXPECT_EQ(analytics.Calls, c.calls);
+        std::vector<std::string> expected;
+        for (const std::string& parameter : c.events) expected.push_back("Incidents/MutantNests " + parameter);
+        EXPECT_EQ(sent.events, expected);
     }
 }
 

@@ -24,6 +24,8 @@
 #include "services/notifications/LocalNotifications.h"
 #include "services/settings/GameSettings.h"
 #include "support/core/StillClock.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "support/services/notifications/local/PendingNotifications.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "world/structures/signals/location/ExitCommands.h"
@@ -114,7 +116,9 @@ struct AttackWorld {
     CoreTests::StillClock clock;
     Saves saves;
     Notifications notifications;
-    MutantAttackAnalytics analytics;
+    Support::Analytics::RecordingAnalytics sent;
+    Support::Analytics::EntryStatistics counts;
+    ::Ecs::Analytics::MutantAttackAnalytics analytics{counts, sent};
     MutantAttackStartedListener started{notifications};
     MutantAttackAnalyticsStateListener reported{analytics};
     MutantAttackSkippedListener skipped{map, saves, shared, database};
@@ -174,7 +178,9 @@ TEST(MutantAttackTest, AStartLeavesOneArrivalNotificationAndIsReported) {
 
     world.Change(EIncidentState::InProgress);
     world.Change(EIncidentState::Failed, EIncidentResultType::Death);
-    EXPECT_EQ(world.analytics.Calls, (std::vector<std::string>{"Started Attack", "Started Attack", "Failed Attack"}));
+    EXPECT_EQ(world.sent.events, (std::vector<std::string>{"Incidents/MutantAttack EventCounter=1",
+                                                           "Incidents/MutantAttack EventCounter=2",
+                                                           "Incidents/MutantAttack Result=Lose"}));
 }
 
 TEST(MutantAttackTest, AFailureTakesTheAttackOffEveryMapEntryThatNamesIt) {

@@ -251,7 +251,7 @@ protected:
     Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
     Platform::Engine::EngineTime analyticsTime;
     Zelk::Analytics::AnalyticsController analyticsController{analyticsProvider, analyticsTime};
-    Ecs::Incidents::ConvoyAnalytics analytics{statistics, analyticsController};
+    Ecs::Analytics::ConvoyAnalytics analytics{statistics, analyticsController};
     RecordingHelp help;
     Support::Windows::RecordingWindowOpener windows;
     Ui::Convoy::ConvoyPanelPresenter presenter;

@@ -24,7 +24,9 @@
 #include "support/items/FakeItems.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/saves/NullSaveFacade.h"
+#include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "ui/revive/HealProcessor.h"
 #include "ui/revive/ReviveListeners.h"
 #include "ui/revive/RevivePriceCalculator.h"
@@ -250,7 +252,9 @@ TEST(ReviveListeners, AnalyticsTheAdvertLockAndTheRaidHearOfTheirRevives) {
     const Product coins("Product.Currency.Revive", EPurchaseMethod::Currency);
     RecordingReviveAnalytics analytics;
     FakeAds ads;
-    Ecs::Analytics::RaidAnalytics raid;
+    Support::Analytics::RecordingAnalytics raidSent;
+    Support::Analytics::EntryStatistics raidCounts;
+    Ecs::Analytics::RaidAnalytics raid{raidCounts, raidSent};
     Ui::Revive::AnalyticsOnReviveSuccessfulListener reporter(
         Ui::Revive::AnalyticsOnReviveSuccessfulListenerNeeds{analytics});
     Ui::Revive::AdvertiseOnReviveSuccessfulListener lock(Ui::Revive::AdvertiseOnReviveSuccessfulListenerNeeds{ads});
@@ -262,8 +266,7 @@ TEST(ReviveListeners, AnalyticsTheAdvertLockAndTheRaidHearOfTheirRevives) {
     }
     EXPECT_EQ(analytics.sent, (std::vector<std::string>{"Product.Currency.Revive", "Product.Revive.Kit.Ads"}));
     EXPECT_EQ(ads.locks, 1) << "only an advert's revive locks the next advert";
-    ASSERT_EQ(raid.Events.size(), 3u);
-    EXPECT_EQ(raid.Events.front().Event, "DeathAndRevival");
+    EXPECT_EQ(raidSent.events, (std::vector<std::string>(3, "Raid RaidDeath=Revival")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/AssetSystem.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -129,7 +130,8 @@ protected:
     Ecs::Storekeeper::BuffChangeProcessor buffs{{{&wearer}}};
     Stations::Ui::UpgradeItemPanelPresenter presenter;
     Stations::Ui::BlueprintParameterDrawerProvider parameters{{parts.dudero, {}, parts.items}};
-    Stations::Ui::UpgradeItemAnalytics analytics;
+    Support::Analytics::RecordingAnalytics sent;
+    Ecs::Analytics::UpgradeItemAnalytics analytics{sent};
     Stations::Ui::UpgradeItemPanelModel model{
         {opener, helper, parts.texts, items, parts.ingredients, presenter, parameters, analytics, recipes, buffs}};
 };
@@ -167,9 +169,7 @@ TEST_F(UpgradePopup, TheStepFromTheSecondLevelShowsStarsOneAndTwoAndClosesAfterT
     model.OnUpgrade();
     EXPECT_EQ(helper.upgrades, (std::vector<std::string>{"Weapon.Knife.2 -> Weapon.Knife.3"}));
     EXPECT_EQ(wearer.removed, (std::vector<std::string>{"Weapon.Knife.2"}));
-    EXPECT_EQ(analytics.Sent().size(), 1u);
-    EXPECT_EQ(analytics.Sent()[0].first, "Weapon");
-    EXPECT_EQ(analytics.Sent()[0].second.Value(), "Weapon.Knife.3");
+    EXPECT_EQ(sent.events, (std::vector<std::string>{"ItemsUpgrades/Upgrade Weapon=Weapon.Knife.3"}));
     EXPECT_EQ(opener.backs, 1) << "the last level: the window closes";
 }
 
@@ -259,7 +259,7 @@ TEST_F(UpgradePopup, RefusedUpgradesChangeNothing) {
     EXPECT_TRUE(helper.upgrades.empty());
     EXPECT_TRUE(wearer.removed.empty());
     EXPECT_TRUE(knife.hasOwner());
-    EXPECT_TRUE(analytics.Sent().empty());
+    EXPECT_TRUE(sent.events.empty());
     EXPECT_EQ(opener.backs, 0);
 }
 

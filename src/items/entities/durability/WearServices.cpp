@@ -101,7 +101,7 @@ void DismantleAnalytics::OnDismantle(const Zelk::Storekeeper::ItemId& item) {
 
 void UseItemsAnalytics::Send(InstanceId character, const ItemsEntity& item) {
     const UmpireEntity* entity = GetEntityWithId(_umpire, character);
-    if (entity == nullptr || !item.hasConsumable() ||
+    if (entity == nullptr || !entity->hasCharacter() || !entity->character().Reference || !item.hasConsumable() ||
         item.consumable().Item->Type != ::Storekeeper::EConsumable::Medicine)
         return;
     Zelk::Analytics::IAnalytics& event = _analytics.Create("Progress").SubEvent("Heal");

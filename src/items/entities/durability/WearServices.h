@@ -1,8 +1,7 @@
 #pragma once
 
-// What a character has equipped, which wear's reactions, the HUD and the offers ask; and the least
-// of the neighbouring services that wear's reactions and the use of consumables call: the break
-// counter and the report of a medicine used. Their own subsystems replace them.
+// What a character has equipped, which wear's reactions, the HUD and the offers ask; and the
+// reporters that wear's reactions, the repair, the dismantling and the use of consumables call.
 
 #include "combat/keys/EWeaponType.h"
 #include "core/ids/InstanceId.h"
@@ -88,7 +87,7 @@ struct DismantleAnalyticsNeeds {
     Zelk::Statistics::IStatistics& _statistics;
 };
 
-// The least of the dismantle report until the analytics reporters come: the count and the item.
+// Counts each item taken apart and reports it.
 class DismantleAnalytics : private Platform::Di::Keeps<DismantleAnalyticsNeeds> {
 public:
     using Keeps::Keeps;

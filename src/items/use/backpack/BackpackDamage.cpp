@@ -7,6 +7,7 @@
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/analytics/WholeTotal.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/framework/popups/IPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
@@ -25,14 +26,6 @@ namespace {
 
 using Zelk::Storekeeper::ICell;
 
-std::int32_t Total(Zelk::Statistics::IStatistics& statistics, const char* key) {
-    const double total = statistics.GetEntry(key).Total;
-    if (!(total > 0.0)) return 0;
-    if (total >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(total);
-}
-
 // The first cell of the owner's spine, where the bag hangs; none without one.
 ICell* BackpackSlot(StorekeeperContext& storekeeper, InstanceId owner) {
     StorekeeperEntity* spine = StorekeeperContextExtension::FindContainer(storekeeper, owner, EContainerType::Spine);
@@ -43,11 +36,15 @@ ICell* BackpackSlot(StorekeeperContext& storekeeper, InstanceId owner) {
 
 } // namespace
 
+} // namespace Ecs::Storekeeper
+
+namespace Ecs::Analytics {
+
 void BackpackAnalytics::SendBrokenCells(std::int32_t count) {
     _statistics.IncrementValue(BrokenCellsKey, count);
     _analytics.Create("Progress")
         .SubEvent("Backpack")
-        .SetParameter("BrokenSlots", Total(_statistics, BrokenCellsKey))
+        .SetParameter("BrokenSlots", WholeTotal(_statistics.GetEntry(BrokenCellsKey).Total))
         .Flush();
 }
 
@@ -55,9 +52,13 @@ void BackpackAnalytics::SendBrokenBackpacks(std::int32_t count) {
     _statistics.IncrementValue(BrokenBackpacksKey, count);
     _analytics.Create("Progress")
         .SubEvent("Backpack")
-        .SetParameter("BrokenBackpack", Total(_statistics, BrokenBackpacksKey))
+        .SetParameter("BrokenBackpack", WholeTotal(_statistics.GetEntry(BrokenBackpacksKey).Total))
         .Flush();
 }
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Storekeeper {
 
 BackpackDamageProcessor::BackpackDamageProcessor(const BackpackDamageProcessorNeeds& needs) : Keeps(needs) {
     Cells.reserve(20);

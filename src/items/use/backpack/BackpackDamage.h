@@ -44,14 +44,18 @@ public:
     virtual void Process() = 0;
 };
 
+} // namespace Ecs::Storekeeper
+
+namespace Ecs::Analytics {
+
 // What BackpackAnalytics keeps.
 struct BackpackAnalyticsNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
     Zelk::Statistics::IStatistics& _statistics;
 };
 
-// The least of the backpack report until the analytics reporters come: each adds to its counter
-// and sends the counter's total, a count of 0 included.
+// The backpack's reports: each adds to its counter and sends the counter's total, a count of 0
+// included.
 class BackpackAnalytics : private Platform::Di::Keeps<BackpackAnalyticsNeeds> {
 public:
     static constexpr const char* BrokenCellsKey = "Backpack.BrokenCells";
@@ -61,6 +65,10 @@ public:
     void SendBrokenCells(std::int32_t count);
     void SendBrokenBackpacks(std::int32_t count);
 };
+
+} // namespace Ecs::Analytics
+
+namespace Ecs::Storekeeper {
 
 class IBackpackDamageProcessor {
 public:
@@ -75,7 +83,7 @@ public:
 
 // What BackpackDamageProcessor keeps.
 struct BackpackDamageProcessorNeeds {
-    BackpackAnalytics& _analytics;
+    ::Ecs::Analytics::BackpackAnalytics& _analytics;
     ::Storekeeper::Clothes::IClothDatabase& _cloth;
     Platform::IRandom& _random;
 };
@@ -190,7 +198,7 @@ public:
 struct RemoveBrokenEmptyBackpackSystemNeeds {
     Ui::Popup::IPopupBuilder& _popup;
     IBrokenBackpackRemover& _remover;
-    BackpackAnalytics& _analytics;
+    ::Ecs::Analytics::BackpackAnalytics& _analytics;
 };
 
 // A changed backpack container whose bag may go loses it, and the player is told.

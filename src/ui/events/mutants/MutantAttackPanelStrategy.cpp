@@ -38,7 +38,7 @@ bool IsAttack(const IncidentEntity& incident) {
 
 } // namespace
 
-MutantAttackPanelStrategy::MutantAttackPanelStrategy(Ecs::Incidents::MutantAttackAnalytics& analytics,
+MutantAttackPanelStrategy::MutantAttackPanelStrategy(Ecs::Analytics::MutantAttackAnalytics& analytics,
                                                      MutantAttackDefense& defense, MutantAttackWin& win,
                                                      MutantAttackLose& lose, IMutantAttackToggle& toggle,
                                                      ChestItemsCollector& chests,

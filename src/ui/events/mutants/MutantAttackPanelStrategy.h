@@ -13,7 +13,7 @@
 
 #include <span>
 
-namespace Ecs::Incidents {
+namespace Ecs::Analytics {
 class MutantAttackAnalytics;
 }
 namespace Ecs::Quests {
@@ -48,7 +48,7 @@ class MutantAttackPanelStrategy final : public IMutantAttackPanelStrategy {
 public:
     using Injection = Platform::Di::Interfaces<IMutantAttackPanelStrategy>;
 
-    MutantAttackPanelStrategy(Ecs::Incidents::MutantAttackAnalytics& analytics, MutantAttackDefense& defense,
+    MutantAttackPanelStrategy(Ecs::Analytics::MutantAttackAnalytics& analytics, MutantAttackDefense& defense,
                               MutantAttackWin& win, MutantAttackLose& lose, IMutantAttackToggle& toggle,
                               ChestItemsCollector& chests, ::Shared::IncidentContextProvider& incidents);
 
@@ -62,7 +62,7 @@ public:
     IncidentEntity* FindIncident(const Ecs::Incidents::IncidentId& id) const;
 
 private:
-    Ecs::Incidents::MutantAttackAnalytics& _analytics;
+    Ecs::Analytics::MutantAttackAnalytics& _analytics;
     MutantAttackDefense& _defense;
     MutantAttackWin& _win;
     MutantAttackLose& _lose;

@@ -1,24 +1,32 @@
 #pragma once
 
-// The aura reports. Only the healings bought for a penalty are kept for now, in the order they came;
-// the events they turn into are written with the rest of the analytics reporters.
+// The report of a penalty healed through its heal product.
 
 #include "character/auras/Penalties.h"
-#include "combat/keys/Umpire/AuraId.h"
+#include "platform/di/Injection.h"
 
-#include <vector>
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
 
 namespace Ecs::Analytics {
 
-class AuraAnalytics final {
+// What AuraAnalytics keeps.
+struct AuraAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+class AuraAnalytics final : private Platform::Di::Keeps<AuraAnalyticsNeeds> {
 public:
-    // A penalty healed through its heal product.
-    void HealPenalties(const Ecs::Umpire::PenaltiesTypes::Entry& penalty) { _healed.push_back(penalty.Id); }
+    using Keeps::Keeps;
 
-    const std::vector<Ecs::Umpire::AuraId>& Healed() const { return _healed; }
-
-private:
-    std::vector<Ecs::Umpire::AuraId> _healed;
+    // Reports the penalty healed and where the heal came from; a healed thirst or hunger also
+    // counts "HealHungerAds".
+    void HealPenalties(const Ecs::Umpire::PenaltiesTypes::Entry& penalty);
 };
 
 } // namespace Ecs::Analytics

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace Zelk::Analytics {
+namespace Ecs::Analytics {
 
 namespace {
 
@@ -27,4 +27,4 @@ void CrateAnalytics::HolderClosedStatistics(const StorekeeperEntity& container) 
     _statistics.IncrementValue(NameOf(container) + ".HolderClosed", 1);
 }
 
-} // namespace Zelk::Analytics
+} // namespace Ecs::Analytics

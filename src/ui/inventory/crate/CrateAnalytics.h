@@ -13,11 +13,11 @@ namespace Zelk::Statistics {
 class IStatistics;
 }
 
-namespace Zelk::Analytics {
+namespace Ecs::Analytics {
 
 // What CrateAnalytics keeps.
 struct CrateAnalyticsNeeds {
-    IAnalytics& _analytics;
+    Zelk::Analytics::IAnalytics& _analytics;
     Zelk::Statistics::IStatistics& _statistics;
 };
 
@@ -29,6 +29,8 @@ public:
     void BonusLoot(const StorekeeperEntity& container);
     // One more close of the container's screen, counted under "{name}.HolderClosed".
     void HolderClosedStatistics(const StorekeeperEntity& container);
+    // Opening a container's screen has no report of its own.
+    void HolderOpen(const StorekeeperEntity&) {}
 };
 
-} // namespace Zelk::Analytics
+} // namespace Ecs::Analytics

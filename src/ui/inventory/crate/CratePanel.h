@@ -38,7 +38,7 @@ class LootBoxDatabase;
 namespace TradeImplementation {
 class IProductPurchaserWithRemoveItems;
 }
-namespace Zelk::Analytics {
+namespace Ecs::Analytics {
 class CrateAnalytics;
 }
 namespace Zelk::Storekeeper {
@@ -87,7 +87,7 @@ struct CratePanelNeeds {
     StructureContext& _structures;
     Zelk::Storekeeper::ContainerFilterBlocked& _blocked;
     TradeImplementation::IProductPurchaserWithRemoveItems& _purchaser;
-    Zelk::Analytics::CrateAnalytics& _analytics;
+    Ecs::Analytics::CrateAnalytics& _analytics;
     DeferredMessageContext& _deferred;
     CratePanelPresenter& _presenter;
     Tarvesk::Windows::IWindowOpener& _windowOpener;

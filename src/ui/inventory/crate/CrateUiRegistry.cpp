@@ -9,7 +9,7 @@ namespace Registries {
 
 void RegisterCrateUi(Composition::Registry& registry) {
     registry.Add<Ui::InventoryUi::ContainerDrawerPanelProvider>("ContainerDrawerPanelProvider");
-    registry.Add<Zelk::Analytics::CrateAnalytics>("CrateAnalytics");
+    registry.Add<Ecs::Analytics::CrateAnalytics>("CrateAnalytics");
     Tarvesk::Windows::AddPanel<Ui::Organizers::CratePanel>(registry, "CratePanel");
     registry.Add<Ui::Organizers::CratePanelPresenter>("CratePanelPresenter");
     registry.Add<Ui::Offers::HolderSlotMachineWindow>("HolderSlotMachineWindow");

@@ -90,7 +90,10 @@ TEST(MutantAttackOutcomesTest, TheDefenceAppendsOneSpawnPerEnemyRowAndStartsTheC
     EXPECT_EQ(world.saves.plain, 1);
     EXPECT_EQ(world.saves.forced, 0);
     EXPECT_FALSE(world.organizer.Buttons.Value().Find(Ecs::Shared::EHudOrganizerButton::Building)->Visible);
-    EXPECT_EQ(world.analytics.Calls, (std::vector<std::string>{std::string("OnDefenseStart ") + AttackId}));
+    // The defence counted, then the attack it meets named: two events.
+    EXPECT_EQ(world.sent.events,
+              (std::vector<std::string>{"Incidents/MutantAttack DefenseStart=1",
+                                        std::string("Incidents/MutantAttack MutantQueue=") + AttackId}));
 }
 
 TEST(MutantAttackOutcomesTest, ALocationWithoutAPopulationListGetsOneWithTheAttackers) {
@@ -143,7 +146,7 @@ struct Defending : MutantAttackWorld {
         SpawnPoint(*this, "Gate");
         SpawnPoint(*this, "Yard");
         saves.plain = 0;
-        analytics.Calls.clear();
+        sent.events.clear();
     }
 
     void ExpectCleared() {
@@ -173,7 +176,7 @@ TEST(MutantAttackOutcomesTest, AWonAttackIsClearedAndSucceeds) {
     EXPECT_EQ(world.Attack().incidentState().Previous, EIncidentState::InProgress);
     EXPECT_EQ(world.Attack().incidentResult().Value, EIncidentResult::Success);
     EXPECT_EQ(world.Attack().incidentResultType().Value, EIncidentResultType::None);
-    EXPECT_EQ(world.analytics.Calls, (std::vector<std::string>{"OnSuccess"}));
+    EXPECT_EQ(world.sent.events, (std::vector<std::string>{"Incidents/MutantAttack Result=Win"}));
 }
 
 TEST(MutantAttackOutcomesTest, ALostAttackFailsTakesTheShownChestItemsAndEndsWithoutResultType) {
@@ -191,7 +194,7 @@ TEST(MutantAttackOutcomesTest, ALostAttackFailsTakesTheShownChestItemsAndEndsWit
         // Back to None, so the time check of the next arrival no longer finds it.
         EXPECT_EQ(world.Attack().incidentResultType().Value, EIncidentResultType::None);
         EXPECT_EQ(MutantAttackWorld::Describe(chest), "Wood:7 Stone:4");
-        EXPECT_TRUE(world.analytics.Calls.empty());
+        EXPECT_TRUE(world.sent.events.empty());
     }
 }
 

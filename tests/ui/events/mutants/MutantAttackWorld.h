@@ -30,6 +30,8 @@
 #include "progression/incidents/keys/IncidentSettingsEntries.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "support/items/FakeItems.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "ui/events/mutants/ChestItemsCollector.h"
 #include "ui/events/mutants/MutantAttackOutcomes.h"
 #include "ui/events/mutants/MutantAttackPanelStrategy.h"
@@ -175,7 +177,9 @@ struct MutantAttackWorld {
         {Support::Items::Kind("Wood", 100), Support::Items::Kind("Stone", 100), Support::Items::Kind("Scrap", 100)}};
     Support::Items::CountingItemsFactory factory;
     Zelk::Storekeeper::StackCellsManipulator manipulator{{items, factory}};
-    MutantAttackAnalytics analytics;
+    Support::Analytics::RecordingAnalytics sent;
+    Support::Analytics::EntryStatistics counts;
+    ::Ecs::Analytics::MutantAttackAnalytics analytics{counts, sent};
     Ui::MutantAttack::MutantAttackToggle toggle{contexts.structure(), contexts.actions(), contexts.game(), organizer,
                                                 npc};
     MutantAttackSpawnGroupsCleaner cleaner{contexts.game(), contexts.umpire(), contexts.structure(), saves};

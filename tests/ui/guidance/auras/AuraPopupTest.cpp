@@ -22,7 +22,9 @@
 #include "services/localization/ILocalization.h"
 #include "support/core/StillClock.h"
 #include "support/items/FakeItemEntities.h"
+#include "support/services/analytics/EntryStatistics.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/ui/framework/popups/PricedProduct.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
@@ -347,7 +349,9 @@ protected:
     CoreTests::StillClock clock;
     Ui::Windows::PopupFiller filler{deferred,  bbCode, opener,       products,      paid,
                                     processor, clock,  localization, sharedProvider};
-    Ecs::Analytics::AuraAnalytics auraAnalytics;
+    Support::Analytics::RecordingAnalytics analytics;
+    Support::Analytics::EntryStatistics healStatistics;
+    Ecs::Analytics::AuraAnalytics auraAnalytics{analytics, healStatistics};
     Support::Analytics::RecordingCohortAnalytics cohort;
     Ui::Auras::PenaltyInfoPanelFiller offer{
         {penalties, interaction, filler, products, auraAnalytics, trade, shop, create, cohort}};
@@ -528,7 +532,9 @@ TEST_F(AuraPopup, ABoughtCureLeavesTheGoodsAndTradeCountsAsTheyWereAndIsUsedAtOn
     ASSERT_EQ(drink.used.size(), 1u);
     EXPECT_EQ(drink.used[0], (std::pair<InstanceId, ItemInstanceId>{Player, cures.made[0]}));
     EXPECT_EQ(cohort.calls, (std::vector<std::string>{"Add(Product.Penalty.Thirst.Coins, Currency, 20)"}));
-    EXPECT_EQ(auraAnalytics.Healed(), (std::vector<AuraId>{AuraId("Penalty.Thirst.0")}));
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Progress/Penalties AdsHealID=Penalty.Thirst.0",
+                                                          "Ads/Penalties Type=Penalty.Thirst.0"}));
+    EXPECT_EQ(healStatistics.GetEntry("HealHungerAds").Count, 1);
     EXPECT_TRUE(shop.calls.empty());
 }
 
@@ -545,7 +551,7 @@ TEST_F(AuraPopup, NotEnoughCoinsOpensTheCoinShopAndAFailureDoesNothing) {
         EXPECT_TRUE(cures.made.empty());
         EXPECT_TRUE(drink.used.empty());
         EXPECT_TRUE(cohort.calls.empty());
-        EXPECT_TRUE(auraAnalytics.Healed().empty());
+        EXPECT_TRUE(analytics.events.empty());
         deferred.DestroyAllEntities();
     }
 }
@@ -556,3 +562,29 @@ TEST_F(AuraPopup, AnOfferForAnAuraWithoutAPenaltyRowIsRefused) {
 }
 
 } // namespace
+
+namespace AuraHealAnalyticsTest {
+
+TEST(AuraHealAnalytics, EveryHealIsReportedAndOnlyThirstAndHungerCountHealHungerAds) {
+    using Ecs::Umpire::EPenaltyType;
+    const std::vector<std::pair<EPenaltyType, int>> cases = {{EPenaltyType::Thirst, 1},
+                                                             {EPenaltyType::RumblingBelly, 1},
+                                                             {EPenaltyType::Trauma, 0},
+                                                             {EPenaltyType::Cold, 0}};
+    for (const auto& [type, counted] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Support::Analytics::RecordingAnalytics analytics;
+        Support::Analytics::EntryStatistics statistics;
+        Ecs::Analytics::AuraAnalytics reporter{analytics, statistics};
+        Ecs::Umpire::PenaltiesTypes::Entry penalty;
+        penalty.Id = Ecs::Umpire::AuraId("Penalty.Any.1");
+        penalty.Type = type;
+        reporter.HealPenalties(penalty);
+
+        EXPECT_EQ(analytics.events, (std::vector<std::string>{"Progress/Penalties AdsHealID=Penalty.Any.1",
+                                                              "Ads/Penalties Type=Penalty.Any.1"}));
+        EXPECT_EQ(statistics.GetEntry("HealHungerAds").Count, counted);
+    }
+}
+
+} // namespace AuraHealAnalyticsTest

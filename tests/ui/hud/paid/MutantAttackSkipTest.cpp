@@ -14,6 +14,8 @@
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/incidents/MutantAttack.h"
 #include "support/economy/CountingInventory.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "support/services/analytics/StoreAnalyticsFakes.h"
 #include "support/services/localization/TextTable.h"
 #include "support/services/notifications/local/PendingNotifications.h"
@@ -113,7 +115,9 @@ struct MutantAttack : ::testing::Test {
     Purchases purchases;
     Support::Economy::TradeCounts inventory;
     Support::Notifications::PendingNotifications notifications;
-    Ecs::Incidents::MutantAttackAnalytics analytics;
+    Support::Analytics::RecordingAnalytics sent;
+    Support::Analytics::EntryStatistics counts;
+    Ecs::Analytics::MutantAttackAnalytics analytics{counts, sent};
     CurrencyReports currency;
     Holds holds;
     Ecs::Incidents::MutantAttackSkipHelper skip{
@@ -269,7 +273,7 @@ TEST_F(MutantAttackSkip, ABoughtSkipTakesTheTokenSkipsTheAttackAndReportsIt) {
     EXPECT_EQ(attack.incidentState().Current, EIncidentState::Skipped);
     EXPECT_EQ(attack.incidentState().Previous, EIncidentState::Started);
     EXPECT_EQ(Pending(), (std::vector<ENotificationType>{ENotificationType::Walking}));
-    EXPECT_EQ(analytics.Calls, (std::vector<std::string>{"OnCancel"}));
+    EXPECT_EQ(sent.events, (std::vector<std::string>{"Incidents/MutantAttack AttackCancel=1"}));
     EXPECT_EQ(currency.reports, (std::vector<std::string>{"AttackCancel Product.SkipMutantAttack"}));
     ASSERT_EQ(popups.flushed.size(), 2u);
     EXPECT_EQ(Block<Ui::Popup::TextPopupBlock>(1, 6).Label.Text, "Ui.CancelMutantAttack.Complete.Header");
@@ -289,7 +293,7 @@ TEST_F(MutantAttackSkip, AFailedOrUnaffordablePurchaseChangesNothing) {
         EXPECT_TRUE(inventory.removed.empty());
         EXPECT_EQ(Pending(),
                   (std::vector<ENotificationType>{ENotificationType::MutantsAtBase, ENotificationType::Walking}));
-        EXPECT_TRUE(analytics.Calls.empty());
+        EXPECT_TRUE(sent.events.empty());
         EXPECT_TRUE(currency.reports.empty());
         EXPECT_EQ(popups.flushed.size(), shown + 1) << "only the offer";
         EXPECT_EQ(holds.taken, 0);
@@ -304,7 +308,7 @@ TEST_F(MutantAttackSkip, ASkipPaidForAnAttackThatEndedMeanwhileIsKeptForTheNextA
     Answer(EPurchaseResult::Success);
     EXPECT_EQ(first.incidentState().Current, EIncidentState::Failed) << "a gone attack is not skipped";
     EXPECT_EQ(Tokens(), 1) << "the goods are kept";
-    EXPECT_TRUE(analytics.Calls.empty());
+    EXPECT_TRUE(sent.events.empty());
     EXPECT_EQ(popups.flushed.size(), 1u) << "no completion";
     EXPECT_EQ(holds.released, 1) << "the kept token finishes the payment";
 
@@ -314,7 +318,7 @@ TEST_F(MutantAttackSkip, ASkipPaidForAnAttackThatEndedMeanwhileIsKeptForTheNextA
     EXPECT_EQ(Tokens(), 0);
     EXPECT_EQ(next.incidentState().Current, EIncidentState::Skipped);
     EXPECT_EQ(Pending(), (std::vector<ENotificationType>{ENotificationType::Walking}));
-    EXPECT_EQ(analytics.Calls, (std::vector<std::string>{"OnCancel"}));
+    EXPECT_EQ(sent.events, (std::vector<std::string>{"Incidents/MutantAttack AttackCancel=1"}));
     EXPECT_EQ(currency.reports, (std::vector<std::string>{"AttackCancel Product.SkipMutantAttack"}));
     EXPECT_EQ(popups.flushed.size(), 3u) << "the second offer, then the completion";
 }

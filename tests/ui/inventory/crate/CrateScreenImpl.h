@@ -62,7 +62,7 @@ struct CrateScreen::Impl {
     CommonPanels::FakeTime analyticsTime;
     Zelk::Analytics::AnalyticsController analyticsController{analyticsProvider, analyticsTime};
     RecordingStatistics statistics;
-    Zelk::Analytics::CrateAnalytics crateAnalytics{analyticsController, statistics};
+    Ecs::Analytics::CrateAnalytics crateAnalytics{analyticsController, statistics};
     Ui::Organizers::CratePanelPresenter presenter;
     Ui::Organizers::CharacterPanelPresenter character;
     FakeQuestBook questBook;

@@ -7,6 +7,7 @@
 #include "platform/di/SignalBus.h"
 #include "services/analytics/reporters/trade/RaidAnalytics.h"
 #include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "ui/revive/HealProcessor.h"
 #include "ui/revive/giveup/GiveUpProcessor.h"
 #include "ui/revive/giveup/PunishmentCollectors.h"
@@ -149,11 +150,12 @@ TEST_F(Listeners, TheNoticeIsMadeOnceAndClearedAtTheNextLoad) {
 }
 
 TEST(RaidOnGiveUpListener, AGiveUpInARaidIsReportedAsAReturnToTheBase) {
-    Ecs::Analytics::RaidAnalytics analytics;
+    Support::Analytics::RecordingAnalytics sent;
+    Support::Analytics::EntryStatistics counts;
+    Ecs::Analytics::RaidAnalytics analytics{counts, sent};
     Ui::Dead::RaidOnGiveUpListener listener{{analytics}};
     listener.OnGiveUp();
-    ASSERT_EQ(analytics.Events.size(), 1u);
-    EXPECT_EQ(analytics.Events[0].Event, "DeathAndReturnToBase");
+    EXPECT_EQ(sent.events, (std::vector<std::string>{"Raid RaidDeath=Yes"}));
 }
 
 } // namespace

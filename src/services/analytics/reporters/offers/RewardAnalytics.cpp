@@ -2,26 +2,12 @@
 
 #include "economy/store/assets/RewardTables.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/analytics/WholeTotal.h"
 #include "services/analytics/statistics/IStatistics.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace Ecs::Analytics {
-namespace {
-
-// A counter's total as the reports send it: cut toward zero, held to the 32-bit range.
-std::int32_t WholeTotal(double total) {
-    if (std::isnan(total)) return 0;
-    if (total >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (total <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(total);
-}
-
-} // namespace
 
 void DailyRewardAnalytics::Send(const Ui::Offers::Database::DailyReward& reward, bool additional) {
     _statistics.IncrementValue(CommonKey, 1.0);

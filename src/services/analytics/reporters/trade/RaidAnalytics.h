@@ -1,28 +1,66 @@
 #pragma once
 
-// The raids' analytics, least: each report is kept with its value, in order, until the raid
-// reporter that sends them comes.
+// The raids' analytics: the fuel spent and bought, the timer, deaths and returns, each sent as
+// "Raid" with one parameter, most of them with the running total of their counter.
 
+#include "combat/keys/Raids/ERaidDifficult.h"
+#include "items/storekeeper/ItemId.h"
+#include "platform/core/Hash.h"
+#include "platform/di/Injection.h"
+#include "world/map/ui/results/LocationResultRoles.h"
+
+#include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
+#include <unordered_map>
+
+namespace Trade {
+class IProduct;
+}
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
 
 namespace Ecs::Analytics {
 
-class RaidAnalytics final {
+// What RaidAnalytics keeps.
+struct RaidAnalyticsNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
+class RaidAnalytics final : public ::Ui::LocationResult::IReturnToBaseAnalytics,
+                            private Platform::Di::Keeps<RaidAnalyticsNeeds> {
 public:
-    struct Sent {
-        std::string Event;
-        std::string Value;
-    };
+    using Loot =
+        std::unordered_map<::Zelk::Storekeeper::ItemId, std::int32_t, Platform::Hash<::Zelk::Storekeeper::ItemId>>;
+    using Injection = Platform::Di::Interfaces<RaidAnalytics, ::Ui::LocationResult::IReturnToBaseAnalytics>;
+    using Keeps::Keeps;
 
-    void Send(std::string event, std::string value) { Events.push_back({std::move(event), std::move(value)}); }
-    // The player died in the raid and was revived on the spot.
-    void DeathAndRevival() { Send("DeathAndRevival", ""); }
-    // The player died in the raid and gave up, back to the base.
-    void DeathAndReturnToBase() { Send("DeathAndReturnToBase", ""); }
+    // Entering a raid, in this order.
+    void RaidStarted();
+    void GasSpent(std::int32_t fuelSpent);
+    void Difficulty(::Ecs::Raids::ERaidDifficult difficult);
+    // Fuel bought, with what the trade inventory holds of it, then the purchase itself.
+    void GasBuy(std::int32_t fuelBuy);
+    // Only a price paid in coins counts the coins and the fuel, and sends the two coin events.
+    void OnPurchaseGas(const ::Trade::IProduct& product);
+    void NoGasWnd();
+    void TimerShow();
+    void SkipTimer(std::int32_t coins);
+    void DeathAndReturnToBase();
+    void DeathAndRevival();
+    void OnReturn() override;
+    // Left the game while in a raid: on the death screen or not.
+    void Minimize(bool isDeathScreen);
+    // What was taken in a raid has no event of its own: nothing is sent.
+    void RaidResources(const Loot& collectedLoot);
 
-    std::vector<Sent> Events;
+private:
+    void Send(const std::string& parameter, const std::string& value);
+    void CountAndSend(const std::string& parameter, double amount);
 };
 
 } // namespace Ecs::Analytics

@@ -19,9 +19,11 @@ class IClock;
 namespace Ecs::Analytics {
 class IPurchaseCurrencyAnalytics;
 }
+namespace Ecs::Analytics {
+class MutantAttackAnalytics;
+}
 namespace Ecs::Incidents {
 class IncidentsDatabase;
-class MutantAttackAnalytics;
 } // namespace Ecs::Incidents
 namespace Trade {
 class IInventory;
@@ -113,7 +115,7 @@ struct MutantAttackSkipHelperNeeds {
     Trade::IInventory& _inventory;
     MutantAttackSkipPopupDrawer& _drawer;
     Zelk::LocalNotification::ILocalNotifications& _notifications;
-    MutantAttackAnalytics& _analytics;
+    ::Ecs::Analytics::MutantAttackAnalytics& _analytics;
     Analytics::IPurchaseCurrencyAnalytics& _currency;
     const TradeImplementation::IProductDatabase& _products;
     Trade::IPurchaseHolds& _holds;

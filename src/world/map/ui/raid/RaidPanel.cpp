@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TemplateParts.h"
 #include "progression/raids/RaidPanelPresenter.h"
+#include "services/analytics/reporters/trade/RaidAnalytics.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -241,7 +242,7 @@ void RaidPanel::BindViews(DuderoContext& context) {
         set(".RightPanelSearchState", [completed](DuderoEntity& e) { e.isVisible(completed); });
         if (completed && !presenter.RaidsOffAnalyticsSended.Value()) {
             presenter.RaidsOffAnalyticsSended.Value(true);
-            analytics.Send("TimerShow", "");
+            analytics.TimerShow();
         }
     });
 }

@@ -51,9 +51,10 @@ RaidProcessor::RaidProcessor(const RaidProcessorNeeds& needs) : Keeps(needs) {
 
 void RaidProcessor::Enter(RaidEntity& camp) {
     const std::int32_t cost = camp.hasCost() ? camp.cost().Value : 0;
-    _analytics.Send("RaidCounter", "1");
-    _analytics.Send("GasSpent", std::to_string(cost));
-    _analytics.Send("Difficulty", camp.hasDifficult() ? Ecs::Raids::ToString(camp.difficult().Value) : "");
+    _analytics.RaidStarted();
+    _analytics.GasSpent(cost);
+    // A camp without a difficulty has none to report.
+    if (camp.hasDifficult()) _analytics.Difficulty(camp.difficult().Value);
     if (!camp.hasLocation()) {
         D::Error("[RaidProcessor] The camp has no location to load");
         return;
@@ -66,7 +67,7 @@ void RaidProcessor::Update(std::function<void()> onComplete) {
     _purchaser.Buy(Trade::ProductId(UpdateProduct), [this, price, onComplete = std::move(onComplete)](
                                                         const Trade::IProduct&, Trade::EPurchaseResult result) {
         if (result != Trade::EPurchaseResult::Success) return;
-        _analytics.Send("SkipTimer", std::to_string(price));
+        _analytics.SkipTimer(price);
         const Trade::TradeItemId token(UpdateToken);
         const std::int32_t held = _trade.Count(token);
         if (held > 0) _trade.Remove(token, held);
@@ -101,7 +102,7 @@ void RaidRefillProcessor::Refill(InstanceId station, std::int32_t wanted) {
 }
 
 void RaidRefillProcessor::OfferPurchase(InstanceId station, std::int32_t wanted) {
-    _analytics.Send("NoGasWnd", "");
+    _analytics.NoGasWnd();
     const std::int64_t total = static_cast<std::int64_t>(ProductPrice(_products, RefillProduct)) * wanted;
     const auto price =
         static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
@@ -125,14 +126,14 @@ void RaidRefillProcessor::OfferPurchase(InstanceId station, std::int32_t wanted)
         .SetSoundId(Audio::SoundId("Coins"))
         .SetAction([this, station, wanted] {
             _purchaser.Buy(Trade::ProductId(RefillProduct), wanted,
-                           [this, station](const Trade::IProduct&, Trade::EPurchaseResult result) {
-                               if (result == Trade::EPurchaseResult::Success) Bought(station);
+                           [this, station](const Trade::IProduct& bought, Trade::EPurchaseResult result) {
+                               if (result == Trade::EPurchaseResult::Success) Bought(station, bought);
                            });
         });
     _popup.Flush(true, false);
 }
 
-void RaidRefillProcessor::Bought(InstanceId station) {
+void RaidRefillProcessor::Bought(InstanceId station, const Trade::IProduct& bought) {
     const TradeImplementation::ProductPtr product = _products.Get(Trade::ProductId(RefillProduct));
     if (product == nullptr || product->Outcome().List.empty()) {
         D::Error("[RaidRefillProcessor] The refill product gives nothing");
@@ -140,7 +141,8 @@ void RaidRefillProcessor::Bought(InstanceId station) {
     }
     const Trade::TradeItemId item = product->Outcome().List.front().Id;
     const std::int32_t count = _trade.Count(item);
-    _analytics.Send("GasBuy", std::to_string(count));
+    _analytics.GasBuy(count);
+    _analytics.OnPurchaseGas(bought);
     if (count <= 0) return;
     _trade.Remove(item, count);
     PutInTank(station, count);

@@ -25,7 +25,8 @@ class IProductPurchaser;
 } // namespace TradeImplementation
 namespace Trade {
 class IInventory;
-}
+class IProduct;
+} // namespace Trade
 namespace Ecs::Storekeeper {
 class IPlayerInventoryAndChest;
 }
@@ -102,7 +103,7 @@ public:
 
 private:
     void OfferPurchase(InstanceId station, std::int32_t wanted);
-    void Bought(InstanceId station);
+    void Bought(InstanceId station, const Trade::IProduct& bought);
     // Puts the canisters in the station's tank and tells its container; false when the station is gone.
     bool PutInTank(InstanceId station, std::int32_t count);
 };

@@ -177,7 +177,7 @@ TEST_F(RaidRefill, NoneCarriedOffersThePurchaseAndABoughtRefillFillsTheTank) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->Count, 40);
     EXPECT_EQ(button->SoundId, Audio::SoundId("Coins"));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"NoGasWnd"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Raid NoGasWnd=1"}));
 
     // The purchase puts one token per canister bought in the trade inventory; all of it becomes fuel.
     purchaser.onSuccess = [this](std::int32_t count) { trade.held["Raid.FuelToken"] += count; };
@@ -186,7 +186,10 @@ TEST_F(RaidRefill, NoneCarriedOffersThePurchaseAndABoughtRefillFillsTheTank) {
     EXPECT_EQ(InTank(), 4);
     EXPECT_EQ(trade.held["Raid.FuelToken"], 0);
     EXPECT_TRUE(tank.isChanged());
-    EXPECT_EQ(Events(), (std::vector<std::string>{"NoGasWnd", "GasBuy 4"}));
+    // The fuel the trade inventory held, then the coins purchase: the refill row's outcome and price.
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"Raid NoGasWnd=1", "Raid GasBuy=4", "CoinsBalance/CoinsSpent GasolineBuy=1",
+                                        "CoinsBalance/CoinsSpent GasolineSpent=10"}));
 }
 
 TEST_F(RaidRefill, AFailedPurchaseChangesNothing) {
@@ -198,7 +201,7 @@ TEST_F(RaidRefill, AFailedPurchaseChangesNothing) {
     for (const auto& action : button->Actions) action();
     EXPECT_EQ(InTank(), 0);
     EXPECT_EQ(trade.held["Raid.FuelToken"], 1);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"NoGasWnd"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Raid NoGasWnd=1"}));
 }
 
 TEST_F(RaidRefill, NothingWantedChangesNothing) {
@@ -221,7 +224,7 @@ TEST_F(RaidEnter, TheAttackIsCountedAndLoadsTheCampsLocation) {
         [&loaded](const Ui::Hud::OnGotoLocation& signal) { loaded.push_back(signal.Location.ToString()); });
     processor.Enter(Camp({.cost = 3, .difficulty = Ecs::Raids::ERaidDifficult::Medium}));
     EXPECT_EQ(loaded, (std::vector<std::string>{"Raid.Camp"}));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"RaidCounter 1", "GasSpent 3", "Difficulty Medium"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Raid RaidCounter=1", "Raid GasSpent=3", "Raid Difficulty=Medium"}));
 }
 
 TEST_F(RaidEnter, ABoughtSearchRemovesEveryTokenAndCompletesAFailedOneDoesNot) {
@@ -231,7 +234,7 @@ TEST_F(RaidEnter, ABoughtSearchRemovesEveryTokenAndCompletesAFailedOneDoesNot) {
     processor.Update([&completed] { ++completed; });
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(trade.held[Ui::Raid::UpdateToken], 0);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"SkipTimer 50"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Raid SkipTimer=50"}));
 
     purchaser.result = Trade::EPurchaseResult::Failure;
     processor.Update([&completed] { ++completed; });

@@ -124,7 +124,7 @@ protected:
     }
     int TimerShows() const {
         int shows = 0;
-        for (const auto& sent : analytics.Events) shows += sent.Event == "TimerShow" ? 1 : 0;
+        for (const std::string& event : Events()) shows += event == "Raid TimerShow=Show" ? 1 : 0;
         return shows;
     }
 

@@ -21,6 +21,8 @@
 #include "progression/raids/RaidPanelPresenter.h"
 #include "support/items/ContainerWorld.h"
 #include "support/items/FakeItems.h"
+#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "support/ui/framework/popups/PricedProduct.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "world/map/ui/raid/RaidPanelModel.h"
@@ -78,12 +80,16 @@ public:
              TradeImplementation::PurchaseResultEvent callback) override {
         bought.push_back(id.Value() + " x" + std::to_string(count));
         if (result == Trade::EPurchaseResult::Success && onSuccess) onSuccess(count);
-        PopupTests::PricedProduct product(id.Value(), 0.0);
-        if (callback) callback(product, result);
+        PopupTests::PricedProduct unlisted(id.Value(), 0.0);
+        const TradeImplementation::ProductPtr listed =
+            catalogue != nullptr && catalogue->Has(id) ? catalogue->Get(id) : nullptr;
+        if (callback) callback(listed != nullptr ? *listed : unlisted, result);
     }
     Trade::EPurchaseResult result = Trade::EPurchaseResult::Success;
     std::function<void(std::int32_t)> onSuccess;
     std::vector<std::string> bought;
+    // The product handed back is the listed one when a catalogue is set.
+    const TradeImplementation::IProductDatabase* catalogue = nullptr;
 };
 
 class RecordingProcessor final : public Ui::Raid::IRaidProcessor {
@@ -122,6 +128,7 @@ struct RaidStationScene {
                          Trade::Outcome(Trade::ItemRecord{Trade::TradeItemId("Raid.FuelToken"),
                                                           Trade::ETradeItemType::Currency, "", 1})));
         presenter.StationId.Value(InstanceId(77));
+        purchaser.catalogue = &products;
     }
 
     RaidEntity& Camp(const CampRow& row) {
@@ -161,7 +168,9 @@ struct RaidStationScene {
     TradeImplementation::ProductDatabase products;
     AnsweringPurchaser purchaser;
     PopupTests::RecordingPopupBuilder popup;
-    Ecs::Analytics::RaidAnalytics analytics;
+    Support::Analytics::RecordingAnalytics sent;
+    Support::Analytics::EntryStatistics counts;
+    Ecs::Analytics::RaidAnalytics analytics{counts, sent};
     Platform::Di::SignalBus signals{"Gameplay"};
     Ecs::Raids::RaidPanelPresenter presenter;
     RecordingProcessor processor;
@@ -170,12 +179,7 @@ struct RaidStationScene {
         {raids, presenter, contexts.structure(), stacks, carried, processor, refill, products}};
     int camps = 0;
 
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const auto& sent : analytics.Events)
-            events.push_back(sent.Value.empty() ? sent.Event : sent.Event + " " + sent.Value);
-        return events;
-    }
+    const std::vector<std::string>& Events() const { return sent.events; }
 };
 
 } // namespace RaidTests
