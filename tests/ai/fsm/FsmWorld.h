@@ -44,7 +44,7 @@ struct Journal {
     // Whether each trigger-free check of a "Switch" condition saw a destination.
     std::vector<bool> sawDestination;
 
-    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> Take();
 };
 
 // A stateless creature state of one kind that writes every call into the journal.
@@ -52,23 +52,15 @@ class RecordingState final : public IFsmState {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
-    RecordingState(EFsmState kind, Journal& journal) : _kind(kind), _journal(journal) {}
+    RecordingState(EFsmState kind, Journal& journal);
 
-    EFsmState StateId() const override { return _kind; }
-    void Enter(FsmEntity&, FsmStateEntity& state, GameEntity&) override {
-        Record("Enter", state);
-        if (_journal.throwOnEnter.contains(state.stateName().Value)) throw Platform::Exception("enter failed");
-    }
-    void Update(FsmEntity&, FsmStateEntity& state, GameEntity&) override {
-        Record("Update", state);
-        if (_journal.throwOnUpdate.contains(state.stateName().Value)) throw Platform::Exception("update failed");
-    }
-    void Exit(FsmEntity&, FsmStateEntity& state, GameEntity&) override { Record("Exit", state); }
+    EFsmState StateId() const override;
+    void Enter(FsmEntity&, FsmStateEntity& state, GameEntity&) override;
+    void Update(FsmEntity&, FsmStateEntity& state, GameEntity&) override;
+    void Exit(FsmEntity&, FsmStateEntity& state, GameEntity&) override;
 
 private:
-    void Record(const char* what, FsmStateEntity& state) {
-        _journal.calls.push_back(std::string(what) + " " + state.stateName().Value);
-    }
+    void Record(const char* what, FsmStateEntity& state);
 
     EFsmState _kind;
     Journal& _journal;
@@ -77,11 +69,8 @@ private:
 // Holds while the journal's switch of its name is on.
 class SwitchCondition final : public FsmTransitionCondition {
 public:
-    SwitchCondition(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
-    bool Check(FsmEntity&, FsmStateEntity&, FsmStateEntity* destination, GameEntity&) const override {
-        _journal.sawDestination.push_back(destination != nullptr);
-        return _journal.switches[_name];
-    }
+    SwitchCondition(Journal& journal, std::string name);
+    bool Check(FsmEntity&, FsmStateEntity&, FsmStateEntity* destination, GameEntity&) const override;
 
 private:
     Journal& _journal;
@@ -91,10 +80,10 @@ private:
 // A variable value that only carries a number, for the variables map.
 class NumberValue final : public ABlackboardVariableValue {
 public:
-    explicit NumberValue(double value) : _value(value) {}
-    EBlackboardType Type() const override { return EBlackboardType::Double; }
-    BlackboardObject Get(ScenarioFsmEntity&, const std::string&) const override { return _value; }
-    void Set(ScenarioFsmEntity&, const std::string&, const BlackboardObject&) const override {}
+    explicit NumberValue(double value);
+    EBlackboardType Type() const override;
+    BlackboardObject Get(ScenarioFsmEntity&, const std::string&) const override;
+    void Set(ScenarioFsmEntity&, const std::string&, const BlackboardObject&) const override;
 
 private:
     double _value;
@@ -108,89 +97,33 @@ public:
     static constexpr EFsmState RecordedKinds[] = {EFsmState::Idle, EFsmState::Patrol, EFsmState::Pursue,
                                                   EFsmState::Attack, EFsmState::Search};
 
-    FsmWorld() {
-        fsm.InitializeEntityIndices();
-        states.InitializeEntityIndices();
-        game.InitializeEntityIndices();
-        for (EFsmState kind : RecordedKinds) {
-            recorders.push_back(std::make_unique<RecordingState>(kind, journal));
-            container.BindInstance(*recorders.back());
-        }
-        container.BindInstance(runFsm);
-        container.BindInstance(log);
-        container.Build();
-
-        RegisterFrameworkReaders(readers);
-        for (EFsmState kind : RecordedKinds) {
-            readers.Node(kind, [kind](FsmFieldsReading&) -> std::shared_ptr<FsmStateBlueprint> {
-                return std::make_shared<Settings>(kind);
-            });
-        }
-        readers.Value("Test", [](FsmFieldsReading& reading) {
-            double value = 0;
-            reading.Fields().Required("Value", value);
-            return std::make_shared<NumberValue>(value);
-        });
-        readers.Condition("Switch", [this](FsmFieldsReading& reading) {
-            std::string name;
-            reading.Fields().Required("Switch", name);
-            return std::make_shared<SwitchCondition>(journal, name);
-        });
-    }
+    FsmWorld();
 
     // Settings of the recorded kinds: no fields.
     class Settings final : public FsmStateBlueprint {
     public:
-        explicit Settings(EFsmState kind) : _kind(kind) {}
-        EFsmState Type() const override { return _kind; }
+        explicit Settings(EFsmState kind);
+        EFsmState Type() const override;
 
     private:
         EFsmState _kind;
     };
 
     // Blueprints from JSON texts by name; throws as loading content does.
-    std::unique_ptr<FsmBlueprintsDatabase> Parse(std::vector<std::pair<std::string, std::string>> texts) const {
-        return FsmBlueprintsDatabase::Parse(texts, readers);
-    }
-    FsmBlueprintRef Blueprint(const std::string& text, const std::string& name = "Test") {
-        databases.push_back(Parse({{name, text}}));
-        return databases.back()->Find(name);
-    }
+    std::unique_ptr<FsmBlueprintsDatabase> Parse(std::vector<std::pair<std::string, std::string>> texts) const;
+    FsmBlueprintRef Blueprint(const std::string& text, const std::string& name = "Test");
 
-    GameEntity& Creature(int id) {
-        GameEntity& agent = *game.CreateEntity();
-        agent.AddId(InstanceId(id));
-        return agent;
-    }
+    GameEntity& Creature(int id);
 
     // Builds, owns, activates and enters the root state, as the NPC builder does for a head brain.
-    FsmEntity& Start(const FsmBlueprintRef& blueprint, GameEntity& agent) {
-        FsmEntity& brain = factory.Create(blueprint);
-        brain.AddOwner(agent.id().Value);
-        brain.isHeadFsm(true);
-        brain.isActive(true);
-        FsmStateEntity& root = State(brain);
-        root.ReplaceTransitionChangedAt(static_cast<float>(time.RealtimeSinceStartup()));
-        strategy.Enter(brain, root, agent);
-        return brain;
-    }
+    FsmEntity& Start(const FsmBlueprintRef& blueprint, GameEntity& agent);
 
-    FsmStateEntity& State(FsmEntity& brain) { return *GetEntityWithId(states, brain.currentState().Value); }
-    std::string StateName(FsmEntity& brain) { return State(brain).stateName().Value; }
-    FsmStateEntity& StateNamed(FsmEntity& brain, const std::string& name) {
-        for (FsmStateEntity* state : GetEntitiesWithParent(states, brain.id().Value))
-            if (state->stateName().Value == name) return *state;
-        throw Platform::Exception("no state " + name);
-    }
+    FsmStateEntity& State(FsmEntity& brain);
+    std::string StateName(FsmEntity& brain);
+    FsmStateEntity& StateNamed(FsmEntity& brain, const std::string& name);
 
     // One frame in binding order: brain update, state update, then the cooldowns.
-    void Frame(float delta = 0.1f) {
-        time.SetUnscaledDelta(delta);
-        time.SetRealtimeSinceStartup(time.RealtimeSinceStartup() + delta);
-        brainUpdate.Execute();
-        stateUpdate.Execute();
-        cooldown.Execute();
-    }
+    void Frame(float delta = 0.1f);
 
     Journal journal;
     FsmContext fsm;

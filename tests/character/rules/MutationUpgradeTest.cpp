@@ -8,6 +8,7 @@
 #include "persistence/binary/NetDataReader.h"
 #include "persistence/binary/NetDataWriter.h"
 #include "platform/core/LogSink.h"
+#include "support/ui/framework/popups/PricedProduct.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

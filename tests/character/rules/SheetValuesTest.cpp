@@ -3,6 +3,7 @@
 
 #include "MutationWorld.h"
 
+#include "character/rules/sheet/SheetValueSystems.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireMatcher.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"

@@ -1,5 +1,6 @@
 #include "DeathWorld.h"
 
+#include "character/entities/UmpireContextExtension.h"
 #include "character/entities/buffs/BuffSystems.h"
 #include "character/entities/buffs/ClothBuffs.h"
 #include "ecs/Combat/CombatEntity.h"

@@ -3,24 +3,22 @@
 // The contexts of a gameplay scene with the death, reward, rush and removal systems bound from its
 // manifest, and recorders for the save requests, the death window, the free revive and the pool.
 
-#include "character/entities/UmpireContextExtension.h"
 #include "creatures/death/AdrenalineRushSystems.h"
-#include "creatures/death/ContainerRemovalSystems.h"
 #include "creatures/death/DeathKillerNameProvider.h"
 #include "creatures/death/DeathScreenServices.h"
 #include "creatures/death/DeathSystems.h"
-#include "creatures/death/KillRewardSystems.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/timers/Timers.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/ecs/Systems.h"
-#include "startup/views/GameDestroyedSystem.h"
+#include "startup/pools/IInstancePool.h"
 #include "support/core/StillClock.h"
 #include "support/scene/ManifestScene.h"
 
@@ -35,27 +33,27 @@ using Ecs::Umpire::WeaponId;
 
 class RecordingSaves final : public Saves::ISaveBridge {
 public:
-    void Save(bool force) override { requests.push_back(force); }
+    void Save(bool force) override;
     std::vector<bool> requests;
 };
 
 class RecordingDeath final : public Ui::Death::IDeathProcessor {
 public:
-    void Death(const std::string& killer) override { killers.push_back(killer); }
+    void Death(const std::string& killer) override;
     std::vector<std::string> killers;
 };
 
 class RecordingFreeRevive final : public Ui::Revive::IFreeRevive {
 public:
-    bool IsAvailable() override { return false; }
-    void Spend() override {}
-    void Restart() override { ++restarts; }
+    bool IsAvailable() override;
+    void Spend() override;
+    void Restart() override;
     int restarts = 0;
 };
 
 class RecordingPool final : public Ecs::IInstanceByIdPool {
 public:
-    void Return(std::int32_t instanceId) override { returned.push_back(instanceId); }
+    void Return(std::int32_t instanceId) override;
     std::vector<std::int32_t> returned;
 };
 
@@ -70,50 +68,16 @@ struct Sheet {
 };
 
 struct DeathWorld {
-    DeathWorld() {
-        for (Platform::Ecs::ISystem* system : scene.Systems()) frame.Add(*system);
-    }
+    DeathWorld();
 
-    UmpireEntity& Character(int id, const Sheet& values = {}) {
-        Ecs::Umpire::Character sheet;
-        sheet.ExperienceMaximum = values.experienceMaximum;
-        sheet.PsycheDamage = values.psycheDamage;
-        sheet.PsycheExecutionDamage = values.psycheExecutionDamage;
-        sheet.FreeRevive = values.freeRevive;
-        sheet.AdrenalineRush = values.rush;
-        sheet.AdrenalineRushCooldown = values.rushCooldown;
-        UmpireEntity& entity = Ecs::Umpire::UmpireContextExtension::CreateCharacter(umpire, sheet);
-        entity.AddId(InstanceId(id));
-        return entity;
-    }
-    UmpireEntity& PlayerCharacter(const Sheet& values = {}) {
-        UmpireEntity& entity = Character(PlayerId, values);
-        entity.isPlayer(true);
-        return entity;
-    }
-    GameEntity& Body(int id, ETeam team) {
-        GameEntity& body = *game.CreateEntity();
-        body.AddId(InstanceId(id));
-        body.AddTeam(team);
-        body.AddPosition(Platform::Vector3{static_cast<float>(id), 0.0f, 0.0f});
-        body.isFsm(true);
-        body.isAttacks(true);
-        return body;
-    }
+    UmpireEntity& Character(int id, const Sheet& values = {});
+    UmpireEntity& PlayerCharacter(const Sheet& values = {});
+    GameEntity& Body(int id, ETeam team);
     // A hit taken from the attacker, the newest of the list.
-    static void Hit(UmpireEntity& victim, int attacker, WeaponId weapon = WeaponId(), bool execution = false) {
-        auto list = victim.appliedDamage().List;
-        Ecs::Umpire::DamageApplied record;
-        record.Applicator = InstanceId(attacker);
-        record.Ability = std::move(weapon);
-        record.Damage = 10;
-        record.IsExecution = execution;
-        list->push_back(record);
-        victim.ReplaceAppliedDamage(list);
-    }
-    static std::vector<float> Experience(const UmpireEntity& entity) { return *entity.experienceModification().List; }
-    static std::vector<float> Psyche(const UmpireEntity& entity) { return *entity.psycheModification().List; }
-    int CombatEntities() { return static_cast<int>(combat.GetEntities().size()); }
+    static void Hit(UmpireEntity& victim, int attacker, WeaponId weapon = WeaponId(), bool execution = false);
+    static std::vector<float> Experience(const UmpireEntity& entity);
+    static std::vector<float> Psyche(const UmpireEntity& entity);
+    int CombatEntities();
 
     static constexpr int PlayerId = 1;
 
@@ -128,18 +92,7 @@ struct DeathWorld {
 
     // The death area's rows of the gameplay scene, with the timers they use and the teardown after
     // them, in its binding order; the recorders in place of the death window and the free revive.
-    static Support::Scene::ManifestScene Scene(DeathWorld& world) {
-        world.sharedContext.InitializeEntityIndices();
-        Support::Scene::ManifestScene scene({"creatures/death"});
-        scene.AddRow("Timers").AddRow("GameDestroyedSystem").AddRow("DefaultDeathProcessor");
-        scene.Provide<Ecs::IClock>(world.clock)
-            .Provide<Saves::ISaveBridge>(world.saves)
-            .Provide<Ecs::IInstanceByIdPool>(world.pool)
-            .Provide(world.shared);
-        scene.Replace<Ui::Death::IDeathProcessor>(world.death).Replace<Ui::Revive::IFreeRevive>(world.freeRevive);
-        scene.Build();
-        return scene;
-    }
+    static Support::Scene::ManifestScene Scene(DeathWorld& world);
 
     Support::Scene::ManifestScene scene = Scene(*this);
     ::Contexts& contexts = scene.Contexts();

@@ -6,6 +6,7 @@
 #include "DeathWorld.h"
 
 #include "ai/npc/keys/EHearing.h"
+#include "character/entities/UmpireContextExtension.h"
 #include "character/entities/modifications/ModificationSystems.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/attack/DamageCalculators.h"

@@ -1,6 +1,7 @@
 // A frame of the request systems, the providers and the clean-up systems allocates nothing once
 // warm: the providers and clean-ups reuse their lists.
 #include "SoundWorld.h"
+#include "creatures/sound/SoundContextExtensions.h"
 #include "support/core/CountingAllocator.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
 // The pools, the music and main mixer controllers, the scene themes, the player's switches and the
 // listener's place.
 #include "SoundWorld.h"
+#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
+#include "ecs/Sound/SoundMatcher.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/WorldPose.h"
 

@@ -1,6 +1,8 @@
 // The request pipeline, frame by frame: requests completed from the table, offered to the
 // providers, started on pooled sources, and ended at the end of their frame.
 #include "SoundWorld.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/Sound/SoundMatcher.h"
 #include "platform/di/Container.h"
 #include "platform/engine/WorldPose.h"
 

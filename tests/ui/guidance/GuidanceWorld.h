@@ -2,13 +2,14 @@
 
 // A location built from a small plan: rooms and the outdoor area, passages in given states, the
 // player and creatures, and the guidance classes over them, wired by hand.
+// Not built from the gameplay manifest (the guidance scene test binds those rows): these tests hold
+// each guidance class by its own type over contexts they fill themselves.
 
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/di/Injection.h"
@@ -40,72 +41,26 @@ inline const char* LocationName = "Location.Test";
 
 class GuidanceWorld : public ::testing::Test {
 protected:
-    GuidanceWorld() {
-        SharedEntity& sharedPlayer = *contexts.shared().CreateEntity();
-        sharedPlayer.isPlayer(true);
-        sharedPlayer.AddLocation(Plan::LocationId(std::string(LocationName)));
-        sharedPlayer.AddCurrentLocation(Plan::LocationId(std::string(LocationName)));
-    }
+    GuidanceWorld();
 
-    InstanceId NextId() { return InstanceId(nextId++); }
+    InstanceId NextId();
 
     // What the location start does once the plan stands: the heuristics take the passages (the
     // map builder builds on its first query by itself).
-    void Ready() { heuristics.Build(); }
+    void Ready();
 
-    StructureEntity& Node(const Vector3& at, EStructureType type = EStructureType::Room) {
-        StructureEntity& node = *structures.CreateEntity();
-        node.AddId(NextId());
-        node.AddStructure(type);
-        node.AddPosition(at);
-        return node;
-    }
+    StructureEntity& Node(const Vector3& at, EStructureType type = EStructureType::Room);
 
     // A passage between two rooms (null for a side without room); its To point is `at` moved by 1 in x.
-    StructureEntity& Passage(StructureEntity* from, StructureEntity* to, const Vector3& at, Door state = Door::Open) {
-        StructureEntity& passage = *structures.CreateEntity();
-        passage.AddId(NextId());
-        passage.AddStructure(EStructureType::Door);
-        passage.AddPassage(from != nullptr ? from->id().Value : InstanceId::None(),
-                           to != nullptr ? to->id().Value : InstanceId::None());
-        passage.AddPosition(at);
-        passage.AddPassagePositions(at - Vector3{1, 0, 0}, at + Vector3{1, 0, 0});
-        passage.AddOperate(EStructureOperate::None);
-        SetState(passage, state);
-        return passage;
-    }
+    StructureEntity& Passage(StructureEntity* from, StructureEntity* to, const Vector3& at, Door state = Door::Open);
 
-    static void SetState(StructureEntity& passage, Door state) {
-        if (passage.hasSignal()) passage.RemoveSignal();
-        passage.isLocked(state == Door::Locked || state == Door::LockedBlocked || state == Door::OpenLocked);
-        passage.isBlocked(state == Door::Blocked || state == Door::LockedBlocked);
-        if (state == Door::SignalOne || state == Door::OpenLocked) passage.AddSignal(1.0);
-        if (state != Door::Open && state != Door::SignalOne && state != Door::OpenLocked) passage.AddSignal(0.0);
-        passage.ReplaceOperate(state == Door::Open || state == Door::SignalOne ? EStructureOperate::None
-                                                                               : EStructureOperate::Closed);
-    }
+    static void SetState(StructureEntity& passage, Door state);
 
-    GameEntity& Creature(const char* npc, const StructureEntity& room, const Vector3& at) {
-        GameEntity& creature = *game.CreateEntity();
-        creature.AddId(NextId());
-        creature.AddNpc(Ecs::Npc::NpcId(std::string(npc)));
-        creature.AddCoordinate(room.id().Value, InstanceId::None(), 0);
-        creature.AddPosition(at);
-        creature.AddTeam(Ecs::Umpire::ETeam::Neutral);
-        creature.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{});
-        return creature;
-    }
+    GameEntity& Creature(const char* npc, const StructureEntity& room, const Vector3& at);
 
-    GameEntity& Player(const StructureEntity& room, const Vector3& at) {
-        GameEntity& player = Creature("Player", room, at);
-        player.isPlayer(true);
-        player.ReplaceTeam(Ecs::Umpire::ETeam::Player);
-        return player;
-    }
+    GameEntity& Player(const StructureEntity& room, const Vector3& at);
 
-    Ecs::Structures::LocationAddress Address(const std::string& target, Ecs::Shared::EAddressType type) const {
-        return {target, Plan::LocationId(std::string(LocationName)), type};
-    }
+    Ecs::Structures::LocationAddress Address(const std::string& target, Ecs::Shared::EAddressType type) const;
 
     std::int32_t nextId = 100;
     ::Contexts contexts;

@@ -6,13 +6,10 @@
 
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/tasks/Task.h"
-#include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/windows/AWindow.h"
-#include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace StationUiTests {
@@ -34,20 +31,9 @@ private:
 };
 
 // Runs a window transition to its end; one that failed throws what it failed with.
-inline void RunTransition(Support::Windows::PanelScene& scene, const Platform::Tasks::Task<>& transition) {
-    scene.Run(transition);
-    if (transition.IsFaulted()) throw std::runtime_error(Platform::Tasks::DescribeException(transition.Exception()));
-}
+void RunTransition(Support::Windows::PanelScene& scene, const Platform::Tasks::Task<>& transition);
 
 // Builds the windows the scene's container binds and opens the test's main window as the root.
-inline void OpenMainWindow(Support::Windows::PanelScene& scene, Tarvesk::Windows::WindowsController& controller) {
-    Tarvesk::Windows::WindowsInitializer(
-        {controller, scene.container.ResolveAll<Tarvesk::Windows::IWindow>(), scene.container, scene.dudero})
-        .Initialize();
-    controller.SetMainWindow(Ui::WindowTypeKey::Of<Support::Windows::MainWindow>());
-    RunTransition(scene, controller.OnOpenWindow(Ui::WindowTypeKey::Of<Support::Windows::MainWindow>(),
-                                                 Tarvesk::Windows::EOpenWindowType::Default,
-                                                 Tarvesk::Windows::WindowArgument()));
-}
+void OpenMainWindow(Support::Windows::PanelScene& scene, Tarvesk::Windows::WindowsController& controller);
 
 } // namespace StationUiTests

@@ -5,6 +5,8 @@
 
 #include "BuildingPanels.h"
 
+#include "economy/store/products/Prices.h"
+#include "economy/store/products/Product.h"
 #include "platform/core/LogSink.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -25,6 +27,8 @@ using namespace Ecs::Building;
 using namespace Ecs::Building::Ui;
 using Blueprints::Ingredient;
 using Blueprints::RangeIngredient;
+using Platform::Vector3;
+using Support::BuildingPanels::Panels;
 using Zelk::Storekeeper::ItemId;
 
 constexpr const char* Information = "Root.BuildingWindow.Information";

@@ -3,15 +3,14 @@
 // The building window as a scene builds it, for the tests of its panels: the catalogue, tabs and
 // menu over the world's catalogue, the side panels, the information and recipes panels with their
 // collaborators, the player at level 5 and the element systems a frame runs after a tap.
+// Wired by hand rather than from a manifest: the window's panels stand over fakes of the shop, the
+// goods, the verdicts and the saves that the tests set and read.
 
 #include "BuildingWorld.h"
 
-#include "character/Character.h"
 #include "core/debug/DebugSettings.h"
 #include "economy/store/keys/EProductCategory.h"
 #include "economy/store/keys/TradeKeys.h"
-#include "economy/store/products/Prices.h"
-#include "economy/store/products/Product.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -26,13 +25,8 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "persistence/saves/ISaveBridge.h"
-#include "platform/core/Exception.h"
-#include "platform/di/SceneObjectBindings.h"
 #include "platform/ecs/Systems.h"
 #include "platform/nav/ActiveNavigation.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PointerEvents.h"
 #include "services/databases/ADatabase.h"
 #include "support/economy/CountingInventory.h"
 #include "support/services/analytics/EntryStatistics.h"
@@ -40,19 +34,10 @@
 #include "support/ui/framework/windows/PanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "ui/elements/listeners/ListenerSystems.h"
-#include "ui/elements/subscribers/SubscriberSystems.h"
-#include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/icons/IIconDatabase.h"
-#include "ui/stations/IngredientPanel.h"
-#include "ui/stations/StationUiStandIns.h"
-#include "world/building/keys/CameraLimit.h"
-#include "world/building/keys/EBuildingRepresentationMode.h"
-#include "world/building/keys/EBuildingWallRepresentationMode.h"
 #include "world/building/placement/BuildingCommands.h"
-#include "world/building/placement/BuildingExtensions.h"
 #include "world/building/placement/BuildingModeModel.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/ui/BuildingAmountController.h"
@@ -77,139 +62,106 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-namespace {
-
-using namespace Ecs::Building;
-using namespace Ecs::Building::Ui;
-using Ecs::Duderos::DuderoContextExtensions;
-using Platform::Vector2;
-using Platform::Vector3;
+namespace Support::BuildingPanels {
 
 struct CountingSaves final : Saves::ISaveBridge {
-    void Save(bool) override { ++saved; }
+    void Save(bool) override;
     int saved = 0;
 };
 
 struct ShopRequests final : ::Ui::IShopOpener {
-    void Open(Callback, Trade::EProductCategory category) override { categories.push_back(category); }
-    void OpenQueued(Callback, Trade::EProductCategory) override {}
-    void Open(Callback, const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) override {}
-    void OpenQueued(Callback, const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) override {}
-    void Back() override {}
+    void Open(Callback, Trade::EProductCategory category) override;
+    void OpenQueued(Callback, Trade::EProductCategory) override;
+    void Open(Callback, const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) override;
+    void OpenQueued(Callback, const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) override;
+    void Back() override;
     std::vector<Trade::EProductCategory> categories;
 };
 
-struct NoUpgrades final : IBuildingUpgradeController {
-    bool Upgrade(BuildingEntity&) override { return false; }
+struct NoUpgrades final : Ecs::Building::Ui::IBuildingUpgradeController {
+    bool Upgrade(BuildingEntity&) override;
 };
 
 struct NoAnchors final : ::Ui::Controls::ATouchController {
-    void SetTouch(const ::Ui::Hud::TouchEvent& e) override { WriteTouch(e); }
-    void PutAnchor(const ::Ui::Hud::TouchEvent&) override {}
+    void SetTouch(const ::Ui::Hud::TouchEvent& e) override;
+    void PutAnchor(const ::Ui::Hud::TouchEvent&) override;
 };
 
 // The player's goods in the inventory and chest, by item id; what is added is counted.
 class Goods final : public Ecs::Storekeeper::IPlayerInventoryAndChest {
 public:
     using ItemId = Zelk::Storekeeper::ItemId;
-    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override {
-        counts[item.Value()] += quantity;
-        return {item, 0};
-    }
-    void Remove(const ItemId&, std::int32_t) override {}
-    std::int32_t Count(const ItemId& item) override {
-        const auto found = counts.find(item.Value());
-        return found == counts.end() ? 0 : found->second;
-    }
-    bool Has(const ItemId& item) override { return Count(item) > 0; }
-    bool IsEnoughSpace(const ItemId&, std::int32_t) override { return true; }
-    Zelk::Storekeeper::ItemInstanceId Find(const ItemId&) override { return Zelk::Storekeeper::ItemInstanceId::None(); }
-    bool HasCloth(Ecs::Shared::ECloth) override { return false; }
-    ItemsEntity* FindCloth(Ecs::Shared::ECloth) override { return nullptr; }
+    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override;
+    void Remove(const ItemId&, std::int32_t) override;
+    std::int32_t Count(const ItemId& item) override;
+    bool Has(const ItemId& item) override;
+    bool IsEnoughSpace(const ItemId&, std::int32_t) override;
+    Zelk::Storekeeper::ItemInstanceId Find(const ItemId&) override;
+    bool HasCloth(Ecs::Shared::ECloth) override;
+    ItemsEntity* FindCloth(Ecs::Shared::ECloth) override;
     std::map<std::string, std::int32_t> counts;
 };
 
 // A verdict per id; Success for the others.
-struct Verdicts final : IBuildingResourcesChecker {
-    EBuildingFailingReason CanUpgrade(const BuildingId&) override { return EBuildingFailingReason::Success; }
-    EBuildingFailingReason Check(const BuildingId& id) override {
-        const auto found = reasons.find(id.Value());
-        return found == reasons.end() ? EBuildingFailingReason::Success : found->second;
-    }
-    EBuildingSource GetSource(const BuildingId&) override { return EBuildingSource::Resources; }
-    std::map<std::string, EBuildingFailingReason> reasons;
+struct Verdicts final : Ecs::Building::IBuildingResourcesChecker {
+    Ecs::Building::EBuildingFailingReason CanUpgrade(const Ecs::Building::BuildingId&) override;
+    Ecs::Building::EBuildingFailingReason Check(const Ecs::Building::BuildingId& id) override;
+    Ecs::Building::EBuildingSource GetSource(const Ecs::Building::BuildingId&) override;
+    std::map<std::string, Ecs::Building::EBuildingFailingReason> reasons;
 };
 
 // Counts ingredients from the goods; makes nothing.
 class GoodsCount final : public ::Blueprints::IBlueprintCraft {
 public:
-    explicit GoodsCount(Goods& goods) : _goods(goods) {}
-    ::Blueprints::ECanProduce CanProduceBlueprint(const ::Blueprints::BlueprintId&) override {
-        return ::Blueprints::ECanProduce::Success;
-    }
-    ::Blueprints::ECanProduce CanProduceEntry(const ::Blueprints::BlueprintEntry&, std::int32_t) override {
-        return ::Blueprints::ECanProduce::Success;
-    }
-    void Produce(const ::Blueprints::BlueprintEntry&, std::int32_t) override {}
-    void ProduceWithoutConsume(const ::Blueprints::BlueprintEntry&, std::int32_t) override {}
-    void Consume(const ::Blueprints::BlueprintEntry&, std::int32_t) override {}
-    bool IsEnoughSpace(const ::Blueprints::BlueprintEntry&, std::int32_t) override { return true; }
+    explicit GoodsCount(Goods& goods);
+    ::Blueprints::ECanProduce CanProduceBlueprint(const ::Blueprints::BlueprintId&) override;
+    ::Blueprints::ECanProduce CanProduceEntry(const ::Blueprints::BlueprintEntry&, std::int32_t) override;
+    void Produce(const ::Blueprints::BlueprintEntry&, std::int32_t) override;
+    void ProduceWithoutConsume(const ::Blueprints::BlueprintEntry&, std::int32_t) override;
+    void Consume(const ::Blueprints::BlueprintEntry&, std::int32_t) override;
+    bool IsEnoughSpace(const ::Blueprints::BlueprintEntry&, std::int32_t) override;
     std::vector<::Blueprints::Ingredient>
-    CountIngredients(const ::Blueprints::IBlueprintIngredients& ingredients) override {
-        return CountIngredients(ingredients.GetIngredients());
-    }
+    CountIngredients(const ::Blueprints::IBlueprintIngredients& ingredients) override;
     std::vector<::Blueprints::Ingredient>
-    CountIngredients(const std::vector<::Blueprints::Ingredient>& ingredients) override {
-        std::vector<::Blueprints::Ingredient> owned;
-        for (const ::Blueprints::Ingredient& ingredient : ingredients)
-            owned.push_back({ingredient.Item, _goods.Count(ingredient.Item)});
-        return owned;
-    }
+    CountIngredients(const std::vector<::Blueprints::Ingredient>& ingredients) override;
 
 private:
     Goods& _goods;
 };
 
 struct NoIcons final : ::Ui::IIconDatabase {
-    ::Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId&) const override { return nullptr; }
-    ::Ui::IconSprite Find(const ::Trade::TradeItemId&) const override { return nullptr; }
-    ::Ui::IconSprite Find(const std::string&) const override { return nullptr; }
-    bool Has(const ::Zelk::Storekeeper::ItemId&) const override { return false; }
-    bool Has(const ::Trade::TradeItemId&) const override { return false; }
-    bool Has(const std::string&) const override { return false; }
+    ::Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId&) const override;
+    ::Ui::IconSprite Find(const ::Trade::TradeItemId&) const override;
+    ::Ui::IconSprite Find(const std::string&) const override;
+    bool Has(const ::Zelk::Storekeeper::ItemId&) const override;
+    bool Has(const ::Trade::TradeItemId&) const override;
+    bool Has(const std::string&) const override;
 };
 
 // The stations table: stations by id, no enhances.
 class StationTable final : public ::Stations::IStationsDatabase {
 public:
-    EntriesView All() const override { return _table.All(); }
-    ValuesView Values() const override { return _table.Values(); }
-    void Add(const ::Stations::StationId& key, ::Stations::StationRef value) override {
-        _table.Add(key, std::move(value));
-    }
-    void Remove(const ::Stations::StationId& key) override { _table.Remove(key); }
-    ::Stations::StationRef Get(const ::Stations::StationId& key) const override { return _table.Get(key); }
-    [[nodiscard]] bool TryGet(const ::Stations::StationId& key, ::Stations::StationRef& value) const override {
-        return _table.TryGet(key, value);
-    }
-    bool Has(const ::Stations::StationId& key) const override { return _table.Has(key); }
-    ::Stations::StationRef operator[](const ::Stations::StationId& key) const override { return _table[key]; }
-    const ::Stations::StationEnhanceEntry& GetStationEnhance(const ::Stations::StationId&) const override {
-        throw Platform::Exception("no enhances");
-    }
-    bool HasEnhance(const ::Stations::StationId&) const override { return false; }
+    EntriesView All() const override;
+    ValuesView Values() const override;
+    void Add(const ::Stations::StationId& key, ::Stations::StationRef value) override;
+    void Remove(const ::Stations::StationId& key) override;
+    ::Stations::StationRef Get(const ::Stations::StationId& key) const override;
+    [[nodiscard]] bool TryGet(const ::Stations::StationId& key, ::Stations::StationRef& value) const override;
+    bool Has(const ::Stations::StationId& key) const override;
+    ::Stations::StationRef operator[](const ::Stations::StationId& key) const override;
+    const ::Stations::StationEnhanceEntry& GetStationEnhance(const ::Stations::StationId&) const override;
+    bool HasEnhance(const ::Stations::StationId&) const override;
 
 private:
     class Table final : public ::Databases::ADatabase<::Stations::StationId, ::Stations::StationRef> {
     public:
-        Table() : ADatabase("Stations") {}
+        Table();
     };
     Table _table;
 };
@@ -217,145 +169,17 @@ private:
 // The window with its catalogue, tabs and menu over the world's catalogue, the player at level 5
 // and the element systems a frame runs after a tap.
 struct Panels : ::testing::Test, Support::Building::BuildingWorld {
-    Panels() {
-        shared.InitializeEntityIndices();
-        umpire.InitializeEntityIndices();
-        BuildingExtensions::CreateEarth(building);
-        building.octreeEntity()->AddBuildingMode(EBuildingMode::None);
-        Platform::InsertionOrderedMap<EBuildingType, EBuildingRepresentationMode> table;
-        for (EBuildingType type : {EBuildingType::Structure, EBuildingType::Station, EBuildingType::Furniture})
-            table.Set(type, EBuildingRepresentationMode::Normal);
-        building.octreeEntity()->AddBuildingRepresentationMode(table, EBuildingWallRepresentationMode::Normal);
-        for (BuildingItemEntry& entry : database->Buildings)
-            entry.Visibility =
-                entry.Id.Value() == "Ghost" ? EBuildingVisibility::NotAvailable : EBuildingVisibility::Visible;
-        database->BuildingSettings.Tabs = {EBuildingType::Structure, EBuildingType::Station, EBuildingType::Furniture};
-        umpire.isPlayer(true);
-        auto sheet = std::make_shared<Ecs::Umpire::Character>();
-        sheet->Level = 5;
-        umpire.playerEntity()->AddCharacter(sheet);
-        shared.SetOpenedBuildings(Ecs::Shared::OpenedBuildingStates{}, Ecs::Shared::BuildingTypeUpdates{});
-        shared.SetOpenedFilters(Ecs::Shared::BuildingTypeSet{});
-        time.SetRealtimeSinceStartup(10.0);
+    Panels();
+    ~Panels() override;
 
-        auto& c = scene.container;
-        c.BindInstance(scene.engine.host);
-        c.BindInstance(camera);
-        c.BindInstance(fsm);
-        c.BindInstance(menu);
-        c.BindInstance(menuModel);
-        c.BindInstance(list);
-        c.BindInstance(filter);
-        c.BindInstance(panel);
-        c.BindInstance(published);
-        c.BindInstance(*database);
-        c.BindInstance(sharedProvider);
-        c.BindInstance(model);
-        c.BindInstance(messages);
-        c.BindInstance(coins);
-        c.BindInstance(exitPresenter);
-        c.BindInstance(exitModel);
-        c.BindInstance(building);
-        c.BindInstance(umpire);
-        c.BindInstance(description);
-        c.BindInstance(debug);
-        c.BindInstance<TradeImplementation::IProductDatabase>(products);
-        c.BindInstance<Zelk::Localization::ILocalization>(texts);
-        c.BindInstance<IBuildingResourcesChecker>(verdicts);
-        c.BindInstance<Ecs::Storekeeper::IPlayerInventoryAndChest>(goods);
-        c.BindInstance<::Blueprints::IBlueprintCraft>(craft);
-        c.BindInstance<::Ui::IIconDatabase>(icons);
-        c.BindInstance<::Stations::IStationsDatabase>(stations);
-        c.Bind<::Stations::Ui::IngredientsFactory>();
-        Platform::Di::FromComponentInNewTemplate(
-            c.Bind<DuderoIngredientBehaviour>().AsTransient(),
-            [](Platform::Engine::SceneObject& object) { BuildDuderoIngredient(object); });
-        c.Bind<::Stations::Ui::IngredientPool>();
-        c.Bind<::Stations::Ui::WhereToFindPanelPresenter>();
-        c.Bind<::Stations::Ui::IngredientPanel>();
-        c.Bind<BuildingDescriptionModel>();
-        c.Bind<BuildingRecipeItem::Factory>();
-        c.Bind<BuildingRecipeItem::Pool>();
-        Platform::Di::FromComponentInNewTemplate(
-            c.Bind<BuildingStructurePreviewItemView>().AsTransient(),
-            [](Platform::Engine::SceneObject& object) { BuildBuildingStructurePreviewItem(object); });
-        c.BindInstance<Platform::Engine::ITime>(time);
-        c.BindInstance<Trade::IInventory>(trade);
-        c.BindInstance<::Ui::IShopOpener>(shop);
-        c.Bind<BuildingConstructionScrollRectMediator::Factory>();
-        c.Bind<BuildingConstructionScrollRectMediator::Pool>();
-        c.Bind<BuildingConstructionScrollRectMediator>();
-        c.Bind<BuildingFilterFactory>();
-        c.Bind<BuildingFilterPool>();
-        Platform::Di::FromComponentInNewTemplate(
-            c.Bind<BuildingItemButtonView>().AsTransient(),
-            [](Platform::Engine::SceneObject& object) { BuildBuildingItemButton(object); });
-        Platform::Di::FromComponentInNewTemplate(
-            c.Bind<BuildingFilterButtonBehaviour>().AsTransient(),
-            [this](Platform::Engine::SceneObject& object) { BuildBuildingFilterButton(object, scene.tweens); });
-        RegisterBuildingPanels(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop);
-        scene.BindPanel<BuildingTouchPanel>(std::string(BuildingTouchPanelAddress));
-        scene.BindPanel<BuildingContextMenuPanel>(std::string(BuildingContextMenuPanelAddress));
-        scene.BindPanel<BuildingConstructionPanel>(std::string(BuildingConstructionPanelAddress));
-        scene.BindPanel<BuildingFilterPanel>(std::string(BuildingFilterPanelAddress));
-        scene.BindPanel<BuildingMessagePanel>(std::string(BuildingMessagePanelAddress));
-        scene.BindPanel<BuildingCurrencyPanel>(std::string(BuildingCurrencyPanelAddress));
-        scene.BindPanel<BuildingExitPanel>(std::string(BuildingExitPanelAddress));
-        scene.BindPanel<BuildingRecipesPanel>(std::string(BuildingRecipesPanelAddress));
-        scene.BindPanel<BuildingDescriptionPanel>(std::string(BuildingDescriptionPanelAddress));
-        c.Bind<Buildings::Ui::BuildingWindow>();
-        Tarvesk::Windows::WindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IWindow>(), c, scene.dudero})
-            .Initialize();
-        Tarvesk::Windows::PrebuildWindowsInitializer({controller, c.ResolveAll<Tarvesk::Windows::IPrebuildWindow>()})
-            .Initialize();
-
-        systems.push_back(std::make_unique<Ecs::Duderos::OnClickedSubscribersDuderoSystem>(scene.dudero));
-#define VARNHOLT_ADD_LISTENER_SYSTEM(Kind, Operation, Watched, Trigger)                                                \
-    systems.push_back(std::make_unique<Ecs::Duderos::On##Kind##ChangedDuderoSystem>(scene.dudero));
-        VARNHOLT_DUDERO_LISTENER_KINDS(VARNHOLT_ADD_LISTENER_SYSTEM)
-#undef VARNHOLT_ADD_LISTENER_SYSTEM
-    }
-    ~Panels() override {
-        scene.EndScene();
-        building.DestroyAllEntities();
-    }
-
-    void Open() {
-        Platform::Tasks::Task<> open =
-            controller.OnOpenWindow(::Ui::WindowTypeKey::Of<Buildings::Ui::BuildingWindow>(),
-                                    Tarvesk::Windows::EOpenWindowType::Default, Tarvesk::Windows::WindowArgument());
-        scene.Run(open);
-        scene.Frames(3);
-        Systems();
-    }
-    void Systems() {
-        for (const auto& system : systems) system->Execute();
-    }
-    DuderoEntity* Find(const std::string& name) { return DuderoContextExtensions::Find(scene.dudero, name); }
+    void Open();
+    void Systems();
+    DuderoEntity* Find(const std::string& name);
     // A tap on the element as the button's click gives it, then the frame's element systems.
-    void Tap(const std::string& name) {
-        DuderoEntity* element = Find(name);
-        ASSERT_NE(element, nullptr) << name;
-        time.AdvanceRealtime(0.5);
-        element->isClicked(true);
-        Systems();
-    }
-    BuildingItemButtonView* Button(const std::string& id) {
-        DuderoEntity* element = Find("Root.BuildingWindow.BuildingConstruction." + id);
-        if (element == nullptr || !element->hasUiElement()) return nullptr;
-        return dynamic_cast<BuildingItemButtonView*>(element->uiElement().Reference.Get());
-    }
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> clips;
-        for (SoundEntity* entity : sound.GetEntities())
-            if (entity->hasClip()) clips.push_back(entity->clip().Value.Value());
-        return clips;
-    }
-    BuildingEntity* Cursor() {
-        for (BuildingEntity* piece : building.GetEntities())
-            if (piece->hasCursor() && !piece->isDestroyed()) return piece;
-        return nullptr;
-    }
+    void Tap(const std::string& name);
+    Ecs::Building::Ui::BuildingItemButtonView* Button(const std::string& id);
+    std::vector<std::string> Sounds();
+    BuildingEntity* Cursor();
 
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
@@ -365,38 +189,40 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
     Support::Economy::CountingInventory trade;
     Testing::TextTable texts;
     Support::Analytics::EntryStatistics statistics;
-    BuildingAmountController amount{{sharedProvider, building, *database}};
-    BuildingVisibleController visible;
-    BuildingListPresenter list;
-    ApplyBuildingProvider provider{{{}}};
-    BuildingFilterPresenter filter;
+    Ecs::Building::Ui::BuildingAmountController amount{{sharedProvider, building, *database}};
+    Ecs::Building::Ui::BuildingVisibleController visible;
+    Ecs::Building::Ui::BuildingListPresenter list;
+    Ecs::Building::ApplyBuildingProvider provider{{{}}};
+    Ecs::Building::Ui::BuildingFilterPresenter filter;
     NoUpgrades upgrades;
-    BuildingDescriptionPresenter description;
+    Ecs::Building::Ui::BuildingDescriptionPresenter description;
     CountingSaves saves;
     Platform::Nav::ActiveNavigation navigation;
-    BuildingModeModel model{{building, provider, filter, upgrades, description, saves, navigation, layers}};
-    BuildingConstructionItemsDataBuilder builder{
+    Ecs::Building::BuildingModeModel model{
+        {building, provider, filter, upgrades, description, saves, navigation, layers}};
+    Ecs::Building::Ui::BuildingConstructionItemsDataBuilder builder{
         {umpire, trade, building, amount, sharedProvider, visible, texts, statistics, list}};
-    BuildingConstructionPanelModel panel{
+    Ecs::Building::Ui::BuildingConstructionPanelModel panel{
         {building, list, factory, model, amount, builder, soundProvider, trade, sharedProvider, time}};
-    BuildingConstructionPanelPresenter published;
+    Ecs::Building::Ui::BuildingConstructionPanelPresenter published;
     NoAnchors anchors;
-    BuildingTouchPanelModel touch{{building, soundProvider, camera, model, filter, anchors}};
-    NoneBuildingTouchState none{{building, touch}};
-    MoveConstructionBuildingTouchState moving{{building, touch}};
-    MoveCameraBuildingTouchState panning{{camera}};
-    BuildingTouchFsm fsm{{{&none, &moving, &panning}}};
-    BuildingContextMenuPresenter menu;
+    Ecs::Building::Ui::BuildingTouchPanelModel touch{{building, soundProvider, camera, model, filter, anchors}};
+    Ecs::Building::Ui::NoneBuildingTouchState none{{building, touch}};
+    Ecs::Building::Ui::MoveConstructionBuildingTouchState moving{{building, touch}};
+    Ecs::Building::Ui::MoveCameraBuildingTouchState panning{{camera}};
+    Ecs::Building::Ui::BuildingTouchFsm fsm{{{&none, &moving, &panning}}};
+    Ecs::Building::Ui::BuildingContextMenuPresenter menu;
     Support::Windows::PanelScene scene;
-    BuildingContextMenuModel menuModel{{building, soundProvider, scene.dudero, menu, model, list, resources}};
+    Ecs::Building::Ui::BuildingContextMenuModel menuModel{
+        {building, soundProvider, scene.dudero, menu, model, list, resources}};
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     std::vector<std::unique_ptr<Platform::Ecs::IExecuteSystem>> systems;
-    BuildingMessagePanelPresenter messages;
-    BuildingCurrencyPanelPresenter coins;
+    Ecs::Building::Ui::BuildingMessagePanelPresenter messages;
+    Ecs::Building::Ui::BuildingCurrencyPanelPresenter coins;
     ShopRequests shop;
-    BuildingExitPanelPresenter exitPresenter;
+    Ecs::Building::Ui::BuildingExitPanelPresenter exitPresenter;
     Support::Windows::RecordingWindowOpener windows;
-    BuildingExitPanelModel exitModel{{windows, scene.dudero}};
+    Ecs::Building::Ui::BuildingExitPanelModel exitModel{{windows, scene.dudero}};
     Goods goods;
     Verdicts verdicts;
     GoodsCount craft{goods};
@@ -406,4 +232,4 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
     Zelk::Debugging::DebugSettings debug;
 };
 
-} // namespace
+} // namespace Support::BuildingPanels

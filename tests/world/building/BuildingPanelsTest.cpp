@@ -3,7 +3,9 @@
 // buttons, row and line, the fading messages, the coins and the exit button.
 
 #include "BuildingPanels.h"
+
 #include "platform/core/Exception.h"
+#include "world/building/keys/CameraLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,10 @@ namespace {
 
 using namespace Ecs::Building;
 using namespace Ecs::Building::Ui;
+using Ecs::Duderos::DuderoContextExtensions;
+using Platform::Vector2;
+using Platform::Vector3;
+using Support::BuildingPanels::Panels;
 
 TEST_F(Panels, TheMenuWaitsParkedAndInvisibleWithItsEightChildrenByName) {
     Open();

@@ -26,33 +26,14 @@
 namespace StructuresTest {
 
 struct ContextsFixture : ::testing::Test {
-    ContextsFixture() {
-        structures.InitializeEntityIndices();
-        actions.InitializeEntityIndices();
-        game.InitializeEntityIndices();
-        storekeeper.InitializeEntityIndices();
-        radar.InitializeEntityIndices();
-    }
+    ContextsFixture();
 
     StructureEntity& Structure(const std::string& name,
-                               Ecs::Structures::EStructureType type = Ecs::Structures::EStructureType::Container) {
-        StructureEntity& entity = *structures.CreateEntity();
-        entity.AddName(name);
-        entity.AddId(Gaming::InstanceIdGenerator::GetNext());
-        entity.AddStructure(type);
-        return entity;
-    }
+                               Ecs::Structures::EStructureType type = Ecs::Structures::EStructureType::Container);
 
     // An action on the target that needs present and forbids absent.
     ActionsEntity& ActionOn(const InstanceId& target, Ecs::Structures::EStructureOperate present,
-                            Ecs::Structures::EStructureOperate absent) {
-        ActionsEntity& action = *actions.CreateEntity();
-        action.AddId(Gaming::InstanceIdGenerator::GetNext());
-        action.AddActionTarget(target);
-        action.AddOperateAt(present, absent);
-        action.AddActionVisibility(Ecs::Structures::EActionVisibility::Room);
-        return action;
-    }
+                            Ecs::Structures::EStructureOperate absent);
 
     StructureContext structures;
     ActionsContext actions;
@@ -62,9 +43,6 @@ struct ContextsFixture : ::testing::Test {
     Platform::LogCapture logs;
 };
 
-inline bool IsInactive(const ActionsEntity& action) {
-    return (static_cast<int>(action.actionVisibility().Type) &
-            static_cast<int>(Ecs::Structures::EActionVisibility::Inactive)) != 0;
-}
+bool IsInactive(const ActionsEntity& action);
 
 } // namespace StructuresTest

@@ -3,6 +3,8 @@
 // A scene for the scenario conditions: the project's and the scene's contexts behind the state
 // machines' shared dependencies, the panels the conditions read, a brain in its state, and the
 // condition readers, so that every condition is read from a blueprint as content gives it.
+// Wired by hand rather than from a manifest: the conditions read panels and fakes the tests set, in
+// contexts of the scene's own.
 
 #include "ai/fsm/FsmBlueprintsDatabase.h"
 #include "ai/fsm/FsmDependenciesProvider.h"
@@ -15,7 +17,6 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Umpire/UmpireContext.h"
-#include "items/storekeeper/CellModel.h"
 #include "progression/dialogues/scenario/ScenarioStateSettings.h"
 #include "progression/dialogues/scenario/conditions/ScenarioConditionReaders.h"
 #include "services/settings/GameSettings.h"
@@ -45,10 +46,10 @@ using namespace Ecs::Scenario;
 // A variable kind that always reads the one object it was given.
 class FixedVariable final : public Ecs::Fsm::ABlackboardVariableValue {
 public:
-    explicit FixedVariable(Ecs::Fsm::BlackboardObject value) : _value(std::move(value)) {}
-    Ecs::Fsm::EBlackboardType Type() const override { return Ecs::Fsm::EBlackboardType::Object; }
-    Ecs::Fsm::BlackboardObject Get(ScenarioFsmEntity&, const std::string&) const override { return _value; }
-    void Set(ScenarioFsmEntity&, const std::string&, const Ecs::Fsm::BlackboardObject&) const override {}
+    explicit FixedVariable(Ecs::Fsm::BlackboardObject value);
+    Ecs::Fsm::EBlackboardType Type() const override;
+    Ecs::Fsm::BlackboardObject Get(ScenarioFsmEntity&, const std::string&) const override;
+    void Set(ScenarioFsmEntity&, const std::string&, const Ecs::Fsm::BlackboardObject&) const override;
 
 private:
     Ecs::Fsm::BlackboardObject _value;
@@ -58,121 +59,26 @@ class ConditionWorld {
 public:
     static constexpr int PlayerId = 7;
 
-    ConditionWorld() {
-        project.BindInstance(projectContexts);
-        project.Bind<Ecs::Npc::NpcContextProvider>();
-        project.Bind<Shared::SoundContextProvider>();
-        project.Bind<Ecs::Quests::QuestContextProvider>();
-        project.BindInstance(sharedProvider);
-        project.Bind<Shared::OffersContextProvider>();
-        project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
-        project.BindInstance<Ecs::Offers::IOfferController>(offers);
-        project.BindInstance<Trade::IInventory>(inventory);
-        project.BindInstance(dependencies);
-        project.BindInstance(miscellaneous);
-        project.Build();
-        scene = &project.CreateChild("Scene");
-        scene->BindInstance(contexts);
-        scene->BindInstance<Platform::Engine::ITime>(time);
-        scene->BindInstance(buildPanel);
-        scene->BindInstance(upgradeStationPanel);
-        scene->BindInstance(upgradeItemPanel);
-        scene->BindInstance(repairPanel);
-        scene->Bind<Ecs::Fsm::FsmDependenciesProvider>();
-        scene->Build();
-        scene->Resolve<Ecs::Fsm::FsmDependenciesProvider>();
-        RegisterScenarioReaders(readers, nullptr);
-        RegisterScenarioConditionReaders(readers, dependencies);
-        brain.AddId(InstanceId(1));
-        brain.AddScenarioType(EScenarioType::SituationalTutorial);
-        state.AddId(InstanceId(2));
-    }
-    ~ConditionWorld() { project.DestroyChild(*scene); }
+    ConditionWorld();
+    ~ConditionWorld();
 
     // The condition as a blueprint file holds it: the object of one transition's list.
-    std::shared_ptr<const ScenarioFsmTransitionCondition> Condition(const std::string& json) {
-        const std::string text = R"({"Root": 1, "Type": "Scenario", "States": [{"Kind": "Idle", "Id": 1, "Name": "A",
-            "Transitions": [{"To": 2, "Conditions": [)" +
-                                 json + R"(]}]}, {"Kind": "ScenarioComplete", "Id": 2, "Name": "B"}]})";
-        databases.push_back(Ecs::Fsm::FsmBlueprintsDatabase::Parse({{"Test", text}}, readers));
-        const auto& node = *databases.back()->Find("Test")->States.front();
-        return std::dynamic_pointer_cast<const ScenarioFsmTransitionCondition>(
-            node.Transitions.front().Conditions.front());
-    }
+    std::shared_ptr<const ScenarioFsmTransitionCondition> Condition(const std::string& json);
     // Asked as a trigger transition asks: with no destination.
-    bool Ask(const std::string& json) { return Condition(json)->Check(brain, state, nullptr); }
+    bool Ask(const std::string& json);
 
-    GameEntity& Player() {
-        GameEntity& player = *contexts.game().CreateEntity();
-        player.AddId(InstanceId(PlayerId));
-        player.AddPosition(Platform::Vector3{});
-        player.isPlayer(true);
-        return player;
-    }
-    GameEntity& Creature(int id) {
-        GameEntity& creature = *contexts.game().CreateEntity();
-        creature.AddId(InstanceId(id));
-        return creature;
-    }
-    UmpireEntity& Sheet(std::int32_t level, float health, float maximum) {
-        auto sheet = std::make_shared<Ecs::Umpire::Character>();
-        sheet->Level = level;
-        sheet->HealthMaximum = maximum;
-        UmpireEntity& player = *contexts.umpire().CreateEntity();
-        player.isPlayer(true);
-        player.AddCharacter(sheet);
-        player.AddHealth(health);
-        return player;
-    }
+    GameEntity& Player();
+    GameEntity& Creature(int id);
+    UmpireEntity& Sheet(std::int32_t level, float health, float maximum);
     // The player's container of the type with that many empty cells.
-    StorekeeperEntity& Container(Ecs::Storekeeper::EContainerType type, int cells) {
-        StorekeeperEntity& container = *contexts.storekeeper().CreateEntity();
-        const Zelk::Storekeeper::ContainerId id(nextContainer++);
-        container.AddContainer(id);
-        container.AddOwner(InstanceId(PlayerId));
-        container.AddContainerType(type);
-        auto list = std::make_shared<std::vector<Zelk::Storekeeper::CellPtr>>();
-        for (int i = 0; i < cells; ++i)
-            list->push_back(
-                std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(nextCell++), id, i));
-        container.AddCells(list);
-        return container;
-    }
+    StorekeeperEntity& Container(Ecs::Storekeeper::EContainerType type, int cells);
     // An item of the kind in the container's cell at that index, as the cell and an Items entity.
-    ItemsEntity& Put(StorekeeperEntity& container, int index, const std::string& kind) {
-        const Zelk::Storekeeper::CellPtr& cell = (*container.cells().Array)[static_cast<std::size_t>(index)];
-        const Zelk::Storekeeper::ItemInstanceId instance(nextItem++, Zelk::Storekeeper::ItemId(kind));
-        cell->Set(instance, 1);
-        ItemsEntity& item = Item(instance);
-        item.AddCellId(cell->Id());
-        return item;
-    }
-    ItemsEntity& Item(const Zelk::Storekeeper::ItemInstanceId& instance) {
-        ItemsEntity& item = *contexts.items().CreateEntity();
-        item.AddItemInstanceId(instance.Id, instance.Target);
-        item.AddItemId(instance.Target);
-        return item;
-    }
+    ItemsEntity& Put(StorekeeperEntity& container, int index, const std::string& kind);
+    ItemsEntity& Item(const Zelk::Storekeeper::ItemInstanceId& instance);
     // The Shared context's player, where the offers' lists and the location live.
-    SharedEntity& SharedPlayer() {
-        SharedContext& shared = projectContexts.shared();
-        if (shared.playerEntity() == nullptr) shared.CreateEntity()->isPlayer(true);
-        return *shared.playerEntity();
-    }
-    StructureEntity& Structure(const std::string& name) {
-        StructureEntity& structure = *contexts.structure().CreateEntity();
-        structure.AddId(InstanceId(nextStructure++));
-        structure.AddName(name);
-        return structure;
-    }
-    void Variable(const std::string& name, Ecs::Fsm::BlackboardObject value) {
-        auto variable = std::make_shared<Ecs::Fsm::BlackboardVariable>();
-        variable->Name = name;
-        variable->Value = std::make_shared<FixedVariable>(std::move(value));
-        variables.Set(name, variable);
-        if (brain.hasFsmVariables()) brain.RemoveFsmVariables();
-        brain.AddFsmVariables(variables);
-    }
+    SharedEntity& SharedPlayer();
+    StructureEntity& Structure(const std::string& name);
+    void Variable(const std::string& name, Ecs::Fsm::BlackboardObject value);
 
     ::Contexts projectContexts;
     Shared::SharedContextProvider sharedProvider{projectContexts.shared()};
@@ -213,19 +119,6 @@ struct Row {
     bool invertible = true;
 };
 
-inline void RunTable(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        {
-            ConditionWorld world;
-            if (row.arrange) row.arrange(world);
-            EXPECT_EQ(world.Ask("{" + row.fields + "}"), row.expected);
-        }
-        if (!row.invertible) continue;
-        ConditionWorld world;
-        if (row.arrange) row.arrange(world);
-        EXPECT_EQ(world.Ask("{" + row.fields + R"(, "_invert": true})"), !row.expected) << "with _invert";
-    }
-}
+void RunTable(const std::vector<Row>& rows);
 
 } // namespace ScenarioConditionTests

@@ -19,7 +19,6 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "progression/quests/QuestContextExtensions.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestPriorityComparer.h"
 #include "progression/quests/guidance/QuestArrowChangeDestinationHandler.h"
@@ -67,71 +66,21 @@ struct GuidanceWorld {
                                                             npcProvider, incidentProvider, mapProvider};
 
     // The player at a location; the location's Map entity is made unless withMapEntity is false.
-    SharedEntity& Player(const std::string& location, bool withMapEntity = true) {
-        shared.isPlayer(true);
-        SharedEntity& player = *shared.playerEntity();
-        player.ReplaceCurrentLocation(Plan::LocationId(location));
-        if (withMapEntity && GetEntityWithName(map, location) == nullptr) Location(location);
-        return player;
-    }
-    MapEntity& Location(const std::string& name) {
-        MapEntity& entity = *map.CreateEntity();
-        entity.AddName(name);
-        return entity;
-    }
+    SharedEntity& Player(const std::string& location, bool withMapEntity = true);
+    MapEntity& Location(const std::string& name);
     IncidentEntity& Incident(const std::string& location, EIncidentState state,
-                             EIncidentType type = EIncidentType::Nest) {
-        IncidentEntity& incident = *incidents.CreateEntity();
-        incident.AddIncidentType(type);
-        incident.AddLocation(Plan::LocationId(location));
-        incident.AddIncidentState(EIncidentState::None, state);
-        // The flags the lifecycle gives the state: a running incident is active, a cooling one has
-        // its cooldown; the look-ups read those, not the state.
-        incident.isActive(incident.incidentState().IsActive());
-        if (state == EIncidentState::Cooldown) incident.AddCooldown(0);
-        return incident;
-    }
-    NpcEntity& Npc(const std::string& name, const std::string& location) {
-        NpcEntity& npc = *npcs.CreateEntity();
-        npc.AddName(name);
-        npc.AddWhereabouts(Plan::LocationId(location), "Point");
-        return npc;
-    }
+                             EIncidentType type = EIncidentType::Nest);
+    NpcEntity& Npc(const std::string& name, const std::string& location);
 
-    QuestEntity& Quest(const std::string& id, EQuestType type, const std::string& claimer = "") {
-        return Ecs::Quests::QuestContextExtensions::CreateQuest(*quests.CreateEntity(), Ecs::Quests::QuestId(id),
-                                                                "Icon", type, claimer);
-    }
+    QuestEntity& Quest(const std::string& id, EQuestType type, const std::string& claimer = "");
     // A quest that is shown at the player's place: active, tracked and on screen.
-    QuestEntity& Shown(const std::string& id, EQuestType type, const std::string& claimer = "") {
-        QuestEntity& quest = Quest(id, type, claimer);
-        quest.isActive(true);
-        quest.isTracked(true);
-        quest.isOnScreen(true);
-        return quest;
-    }
-    QuestEntity& Condition(const QuestEntity& quest, const std::string& key) {
-        return Ecs::Quests::QuestContextExtensions::CreateCondition(quests, quest, key, 1,
-                                                                    Ecs::Quests::EQuestCondition::Inventory);
-    }
-    QuestEntity& Condition(const QuestEntity& quest, const Address& address) {
-        QuestEntity& condition = Condition(quest, std::get<1>(address));
-        condition.AddDestinationAddress(Plan::LocationId(std::get<0>(address)), std::get<1>(address),
-                                        std::get<2>(address));
-        return condition;
-    }
-    QuestEntity* Find(const std::string& id) { return GetEntityWithQuestId(quests, Ecs::Quests::QuestId(id)); }
+    QuestEntity& Shown(const std::string& id, EQuestType type, const std::string& claimer = "");
+    QuestEntity& Condition(const QuestEntity& quest, const std::string& key);
+    QuestEntity& Condition(const QuestEntity& quest, const Address& address);
+    QuestEntity* Find(const std::string& id);
 
-    std::optional<Address> Destination() {
-        SharedEntity* player = shared.playerEntity();
-        if (player == nullptr || !player->hasDestinationAddress()) return std::nullopt;
-        const auto& address = player->destinationAddress();
-        return Address{address.Location.Value(), address.Target, address.Type};
-    }
-    void SetDestination(const Address& address) {
-        shared.playerEntity()->ReplaceDestinationAddress(Plan::LocationId(std::get<0>(address)), std::get<1>(address),
-                                                         std::get<2>(address));
-    }
+    std::optional<Address> Destination();
+    void SetDestination(const Address& address);
 };
 
 } // namespace GuidanceTests

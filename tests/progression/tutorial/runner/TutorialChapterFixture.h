@@ -3,6 +3,8 @@
 // A chapter of fake steps at the City: the location's step records in one block (1010, 1020, ...),
 // the step objects the chapter binds, the runner with its collaborators, and the player and the
 // location's tutorial entity in a Shared context of its own.
+// Wired by hand rather than from a chapter's manifest: the runner is driven over fake steps and a
+// logging initializer, which no manifest binds.
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -10,10 +12,8 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/engine/DebugRecorders.h"
 #include "progression/tutorial/ITutorialStep.h"
-#include "progression/tutorial/TutorialDatabase.h"
+#include "progression/tutorial/keys/TutorialStepsData.h"
 #include "progression/tutorial/runner/TutorialArraySystem.h"
-#include "startup/scenes/keys/LocationId.h"
-#include "startup/scenes/keys/SceneId.h"
 #include "support/services/analytics/EntryStatistics.h"
 #include "ui/guidance/overlays/TutorLabel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
@@ -24,6 +24,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Ecs::Duderos::Tutorial {
+class TutorialDatabase;
+}
 
 namespace Tests::Tutorial {
 
@@ -37,31 +41,27 @@ inline constexpr const char* City = "Location.City";
 // The Shared context as the project makes it, with its entity indices (tutorials are found by name).
 class IndexedSharedContext final : public SharedContext {
 public:
-    IndexedSharedContext() { InitializeEntityIndices(); }
+    IndexedSharedContext();
 };
 
 // The Dudero context with its entity indices (elements are found by name).
 class IndexedDuderoContext final : public DuderoContext {
 public:
-    IndexedDuderoContext() { InitializeEntityIndices(); }
+    IndexedDuderoContext();
 };
 
 // A step that writes each call into the chapter's log and answers what the test sets.
 class FakeStep : public ITutorialStep {
 public:
-    FakeStep(std::int32_t index, std::string id, std::vector<std::string>& log)
-        : _index(index), _id(std::move(id)), _log(log) {}
+    FakeStep(std::int32_t index, std::string id, std::vector<std::string>& log);
 
-    std::int32_t Index() const override { return _index; }
-    const std::string& Id() const override { return _id; }
-    void Enter() override { _log.push_back("Enter " + _id); }
-    void Exit() override { _log.push_back("Exit " + _id); }
-    EPathProcessResult Execute() override {
-        _log.push_back("Execute " + _id);
-        return result;
-    }
+    std::int32_t Index() const override;
+    const std::string& Id() const override;
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
 
-    std::vector<std::string> PointsAt() const override { return pointsAt; }
+    std::vector<std::string> PointsAt() const override;
 
     EPathProcessResult result = EPathProcessResult::InProgress;
     std::vector<std::string> pointsAt;
@@ -75,15 +75,15 @@ private:
 class ClickableStep final : public FakeStep, public Ecs::Duderos::Tutorial::ITutorialClickable {
 public:
     using FakeStep::FakeStep;
-    void OnClicked() override { ++clicks; }
+    void OnClicked() override;
     int clicks = 0;
 };
 
 class LoggingInitializer final : public Ecs::Duderos::Tutorial::ITutorialInitializer {
 public:
-    explicit LoggingInitializer(std::vector<std::string>& log) : _log(log) {}
-    void Initialize() override { _log.push_back("Initialize"); }
-    void Unload() override { _log.push_back("Unload"); }
+    explicit LoggingInitializer(std::vector<std::string>& log);
+    void Initialize() override;
+    void Unload() override;
 
 private:
     std::vector<std::string>& _log;
@@ -96,22 +96,13 @@ struct Record {
 
 class TutorialChapter {
 public:
-    explicit TutorialChapter(SharedContext& shared) : _shared(shared) {}
+    explicit TutorialChapter(SharedContext& shared);
     TutorialChapter(const TutorialChapter&) = delete;
     TutorialChapter& operator=(const TutorialChapter&) = delete;
-    ~TutorialChapter() {
-        // The runner lets its chapter go before the context does.
-        if (runner) runner->Dispose();
-    }
+    ~TutorialChapter();
 
     // The City's records in one block, numbered 1010, 1020, ... by their place.
-    void Records(const std::vector<Record>& records, const std::string& scene = City) {
-        Ecs::Duderos::Tutorial::TutorialScene entry{scene, {{"Block", true, {}}}};
-        for (std::size_t j = 0; j < records.size(); ++j)
-            entry.Steps[0].Steps.push_back(
-                {static_cast<std::int32_t>(1010 + 10 * j), records[j].Id, records[j].IsActive});
-        data.Scenes.push_back(std::move(entry));
-    }
+    void Records(const std::vector<Record>& records, const std::string& scene = City);
 
     // A bound step of that id with the record number of its first record (or the given Index).
     template <typename TStep = FakeStep>
@@ -124,55 +115,25 @@ public:
         return made;
     }
     // One bound step for each record, in record order.
-    void BindAll() {
-        for (const auto& record : data.Scenes.back().GetSteps()) Bind(record.Id);
-    }
-    void BindExtra(ITutorialStep& step) { bound.push_back(&step); }
+    void BindAll();
+    void BindExtra(ITutorialStep& step);
 
     // The player at the location, the scene, and the location's active tutorial entity as a save
     // left it.
     SharedEntity& Enter(const std::string& savedStep = {}, std::int32_t index = NotStarted,
                         std::int32_t highest = NotStarted, const std::string& location = City,
-                        const std::string& scene = "City") {
-        SharedEntity* player = _shared.CreateEntity();
-        player->isPlayer(true);
-        player->AddCurrentLocation(Plan::LocationId(location));
-        _shared.SetScene(Zelk::Scenes::SceneId(scene));
-        tutorial = _shared.CreateEntity();
-        tutorial->AddName("Tutorial." + location);
-        tutorial->AddTutorial(index, highest, savedStep, false);
-        tutorial->isActive(true);
-        return *tutorial;
-    }
+                        const std::string& scene = "City");
 
-    Ecs::Duderos::Tutorial::TutorialArraySystem& Runner() {
-        if (!runner) {
-            database = std::make_unique<Ecs::Duderos::Tutorial::TutorialDatabase>(data);
-            runner = std::make_unique<Ecs::Duderos::Tutorial::TutorialArraySystem>(
-                Ecs::Duderos::Tutorial::TutorialArraySystemNeeds{provider, panel, initializer, statistics, *database,
-                                                                 label, gui, bound, dudero});
-        }
-        return *runner;
-    }
+    Ecs::Duderos::Tutorial::TutorialArraySystem& Runner();
 
     // The plan is ready and the splash has gone: the chapter runs from the next frame.
-    void Start() {
-        Runner().OnPlanInitialized();
-        runner->OnSplashStateChanged(Ui::ESplashState::HideEnd);
-    }
-    void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) Runner().Execute();
-    }
-    std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+    void Start();
+    void Frames(int count = 1);
+    std::vector<std::string> TakeLog();
 
-    std::string CurrentId() const { return runner && runner->CurrentStep() ? runner->CurrentStep()->Id() : "none"; }
+    std::string CurrentId() const;
 
-    std::int32_t RecordIndex(const std::string& id) const {
-        for (const auto& scene : data.Scenes)
-            for (const auto& record : scene.GetSteps())
-                if (record.Id == id) return record.Index;
-        return 1;
-    }
+    std::int32_t RecordIndex(const std::string& id) const;
 
 private:
     SharedContext& _shared;

@@ -11,6 +11,7 @@
 #include "persistence/saves/records/FeatureJsonProcessors.h"
 #include "platform/di/Container.h"
 #include "platform/engine/DebugRecorders.h"
+#include "progression/tutorial/TutorialDatabase.h"
 #include "progression/tutorial/runner/TutorialChapterSystems.h"
 #include "progression/tutorial/runner/TutorialUtilitySteps.h"
 #include "support/persistence/MemoryDataService.h"

@@ -1,0 +1,115 @@
+#include "MainJob.h"
+
+#include "persistence/dataservice/FileDataService.h"
+#include "platform/engine/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <utility>
+
+namespace Tests::App {
+
+Step GameRun::Find(std::string_view prefix) const {
+    for (const Step& step : steps) {
+        if (step.text.starts_with(prefix)) return step;
+    }
+    return {};
+}
+
+bool GameRun::Has(std::string_view prefix) const { return Find(prefix).frame >= 0; }
+
+GameRun MainJob::Play(std::vector<std::string> extra, std::filesystem::path content) {
+    return PlayOn(folder.Path(), std::move(extra), std::move(content));
+}
+
+std::filesystem::path MainJob::SavePath() const { return folder.Path() / Zelk::DataService::FileDataService::FileName; }
+
+void MainJob::PlayTheCityChapter() {
+    const Chapter& chapter = TheCityChapter();
+    ASSERT_EQ(chapter.exitCode, GameApplication::ExitPlayed) << chapter.failed;
+    ASSERT_TRUE(chapter.saved);
+    EXPECT_TRUE(chapter.errors.empty()) << "the chapter logged: " << chapter.errors;
+    for (const auto& entry : std::filesystem::directory_iterator(chapter.folder.Path())) {
+        if (!entry.is_regular_file()) continue;
+        std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+const GameRun& MainJob::TheCityChapterRun() { return TheCityChapter().run; }
+
+std::vector<std::string> MainJob::ExpectPlayedClean(const GameRun& run) {
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    std::vector<std::string> lines;
+    for (const Step& step : run.steps) {
+        if (!step.text.starts_with("line ")) continue;
+        EXPECT_NE(step.text.find(" ok: "), std::string::npos) << step.text;
+        lines.push_back(step.text);
+    }
+    EXPECT_FALSE(lines.empty());
+    EXPECT_TRUE(run.Has("save written"));
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+    return lines;
+}
+
+std::filesystem::path MainJob::ContentWith(const std::filesystem::path& table,
+                                           const std::function<void(nlohmann::json&)>& edit) {
+    const std::filesystem::path copy = copiedContent.Path() / "content";
+    if (!std::filesystem::exists(copy))
+        std::filesystem::copy(VARNHOLT_CONTENT_DIR, copy, std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = copy / table;
+    const Platform::Result<std::string> text = Platform::Engine::Files::ReadWhole(file);
+    EXPECT_TRUE(text.Ok()) << file;
+    nlohmann::json rows = nlohmann::json::parse(text.Ok() ? text.Value() : std::string("null"));
+    edit(rows);
+    EXPECT_TRUE(Platform::Engine::Files::WriteAtomically(file, rows.dump(1)).Ok());
+    return copy;
+}
+
+const MainJob::Chapter& MainJob::TheCityChapter() {
+    static Chapter chapter;
+    static bool played = false;
+    if (played) return chapter;
+    played = true;
+    const std::filesystem::path script = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts" / "city.script";
+    // A capture of its own, which takes the chapter's lines while it lives.
+    const Platform::LogCapture chapterLog;
+    const GameRun city = PlayOn(chapter.folder.Path(), {"--script", script.string()}, VARNHOLT_CONTENT_DIR);
+    chapter.exitCode = city.exitCode;
+    chapter.saved = city.Has("save written");
+    for (const Step& step : city.steps)
+        if (chapter.failed.empty() && step.text.find(" failed: ") != std::string::npos) chapter.failed = step.text;
+    for (const Platform::LogCapture::Line& line : chapterLog.Lines())
+        if (line.level >= Platform::ELogLevel::Error) chapter.errors += line.text + "\n";
+    chapter.run = city;
+    return chapter;
+}
+
+GameRun MainJob::PlayOn(const std::filesystem::path& data, std::vector<std::string> extra,
+                        std::filesystem::path content) {
+    // Strict, so that an unhandled error of a frame fails the test instead of being counted.
+    std::vector<std::string> arguments = {"--data-dir", data.string(), "--clock", "headless", "--strict"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    GameRun run;
+    run.exitCode = GameApplication::Main(views, {"0.1.0", std::move(content), false, VARNHOLT_RESOURCES_DIR}, out, err);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        Step step;
+        const std::string open = "[frame ";
+        const auto close = line.find("] ");
+        EXPECT_TRUE(line.starts_with(open) && close != std::string::npos) << "not a step: " << line;
+        if (!line.starts_with(open) || close == std::string::npos) continue;
+        step.frame = std::stoll(line.substr(open.size(), close - open.size()));
+        step.text = line.substr(close + 2);
+        run.steps.push_back(std::move(step));
+    }
+    return run;
+}
+
+} // namespace Tests::App
