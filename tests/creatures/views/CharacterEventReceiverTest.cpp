@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace B = Ecs::Games::Behaviours;
+namespace B = ::Behaviours;
 
 // Played through the animation player, as the player's model plays its walk: no event of the
 // model's clips is left without a receiver, so nothing is warned of.
