@@ -57,4 +57,19 @@ TEST(CharacterEventReceiver, AHitTellsThePickUpListenersInOrderAndOthersHearNoth
     EXPECT_FALSE(receiver.OnAnimationEvent("ExecuteEvent", "Shoot"));
 }
 
+// The same callback listened twice runs twice; taking back one listen leaves the other.
+TEST(CharacterEventReceiver, ACallbackListenedTwiceRunsTwiceUntilOneIsTakenBack) {
+    Support::Anim::AnimWorld world;
+    auto& receiver = world.Object().AddBehaviour<B::CharacterEventReceiverBehaviour>();
+    int picked = 0;
+    const B::CharacterEventReceiverBehaviour::Callback pick = [&picked] { ++picked; };
+    const auto first = receiver.Listen(B::ECharacterAction::PickUp, pick);
+    receiver.Listen(B::ECharacterAction::PickUp, pick);
+    receiver.Hit();
+    EXPECT_EQ(picked, 2);
+    receiver.Unlisten(B::ECharacterAction::PickUp, first);
+    receiver.Hit();
+    EXPECT_EQ(picked, 3);
+}
+
 } // namespace
