@@ -54,7 +54,8 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
         Scenes::BothPopulators(Scenes::PlanPopulator(content.Plans, _world->Physics(), _engine.scheduler, projectBus,
                                                      // Props on shelves turn by the run's random source; no scene has a
                                                      // tweening library or a navigation for door cuts yet.
-                                                     Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
+                                                     Structures::PlanObjectServices{&_engine.random, nullptr, nullptr},
+                                                     content.NavGraphs, &_world->Navigation()),
                                Scenes::MapPlanPopulator(content.MapPlans, _engine.scheduler, projectBus,
                                                         Scenes::GameMapPlanParts(&_engine.loop))),
         &playerAnimation, {content.Project.UiPrefabs, content.Project.Stashes},

@@ -32,8 +32,7 @@ LocationWorld::LocationWorld(Platform::Engine::SceneHost& host, Platform::Engine
 LocationWorld::~LocationWorld() { _loop.RemoveKernel(_contacts); }
 
 std::filesystem::path LocationWorld::CachePath(const std::filesystem::path& content, std::string_view scene) {
-    const std::string name(scene);
-    return content / "locations" / name / (name + ".navcache.json");
+    return Platform::Nav::NavCachePath(content, scene);
 }
 
 Platform::Result<std::string> LocationWorld::LoadLocation(const std::filesystem::path& content,

@@ -15,9 +15,12 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Resources.h"
+#include "platform/nav/NavCache.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/raids/RaidPlanKinds.h"
+#include "progression/raids/data/RaidDatabase.h"
 #include "progression/tutorial/TutorialData.h"
+#include "services/logging/D.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -108,6 +111,40 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
     return plans;
 }
 
+std::map<std::string, std::vector<Behaviours::NavGraphUpdateNavmeshBehaviour::Entry>, std::less<>>
+GameContent::LoadNavGraphs(const std::filesystem::path& folder,
+                           const std::map<std::string, Structures::PlanContent, std::less<>>& plans,
+                           const Plan::LocationsDatabase& locations, const Raids::RaidDatabase* raids) {
+    std::map<std::string, std::vector<Behaviours::NavGraphUpdateNavmeshBehaviour::Entry>, std::less<>> graphs;
+    for (const auto& [scene, plan] : plans) {
+        const std::filesystem::path path = Platform::Nav::NavCachePath(folder, scene);
+        if (!Platform::Engine::Files::Exists(path)) continue;
+        std::shared_ptr<const std::string> cache;
+        if (auto text = Platform::Nav::ReadNavCacheText(path.generic_string()))
+            cache = std::make_shared<const std::string>(std::move(text).Value());
+        else
+            D::Error("[GameContent]", text.Error());
+        std::vector<Behaviours::NavGraphUpdateNavmeshBehaviour::Entry>& entries = graphs[scene];
+        const auto add = [&entries, &cache](const std::string& preset) {
+            for (const auto& entry : entries) {
+                if (entry.Preset == preset) return;
+            }
+            entries.push_back({preset, cache});
+        };
+        for (const ::Plan::LocationData& location : locations.Locations) {
+            if (location.Scene.ToString() != scene) continue;
+            for (const ::Plan::LocationPresetData& preset : location.Presets) add(preset.Id);
+            if (raids == nullptr) continue;
+            for (const Raids::Raid& raid : raids->Raids) {
+                for (const Raids::RaidEntry& entry : raid.Entries) {
+                    if (entry.Location == location.Id) add(entry.Preset);
+                }
+            }
+        }
+    }
+    return graphs;
+}
+
 Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project) {
     return {
         {"ItemIcons", Scenes::Named(project.ItemIcons)},
@@ -163,6 +200,7 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
     content.Localization = std::make_shared<Zelk::Localization::LocalizationData>(
         Zelk::Localization::LoadLocalizationData(folder / "localization" / "localization.json"));
     content.Plans = LoadPlans(folder, content.Scenes, content.Layers, *content.Project.Locations);
+    content.NavGraphs = LoadNavGraphs(folder, content.Plans, *content.Project.Locations, content.Project.Raids.get());
     content.MapPlans = Scenes::LoadMapPlans(folder, content.Scenes);
     content.CheckReferences(firstScene);
     if (!resources.empty()) CheckTextTables(*content.Localization, resources);

@@ -9,6 +9,7 @@
 #include "services/localization/LocalizationData.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/ScenesDatabase.h"
+#include "world/structures/creatures/NavGraphUpdateNavmeshBehaviour.h"
 #include "world/structures/plan/PlanContent.h"
 
 #include <filesystem>
@@ -38,6 +39,9 @@ struct GameContent {
 
     // "locations/<scene>/<scene>.plan.json" of each location scene that ships one, by scene address.
     std::map<std::string, Structures::PlanContent, std::less<>> Plans;
+    // The cached path-finding graphs of each planned location scene, one entry per layout preset its
+    // location rows and raids name, all over the scene's "<scene>.navcache.json".
+    std::map<std::string, std::vector<Behaviours::NavGraphUpdateNavmeshBehaviour::Entry>, std::less<>> NavGraphs;
     // "locations/<scene>/<scene>.map.json" of each location scene that ships one (the world map's).
     Scenes::MapPlans MapPlans;
 
@@ -53,6 +57,13 @@ struct GameContent {
     static std::map<std::string, Structures::PlanContent, std::less<>>
     LoadPlans(const std::filesystem::path& folder, const std::vector<Scenes::SceneDescription>& scenes,
               const Platform::Physics::LayerTable& layers, const Plan::LocationsDatabase& locations);
+
+    // A cache that is there but unreadable gives entries without a graph, which scan when asked:
+    // the start goes on and the load of the plan says which preset had none.
+    static std::map<std::string, std::vector<Behaviours::NavGraphUpdateNavmeshBehaviour::Entry>, std::less<>>
+    LoadNavGraphs(const std::filesystem::path& folder,
+                  const std::map<std::string, Structures::PlanContent, std::less<>>& plans,
+                  const Plan::LocationsDatabase& locations, const Raids::RaidDatabase* raids);
 
     // The compiled dialogue scripts come from the resources folder (none without one). Throws
     // Platform::DataException on the first fault.

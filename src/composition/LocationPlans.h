@@ -1,6 +1,7 @@
 #pragma once
 
 #include "composition/SceneRegistration.h"
+#include "world/structures/creatures/NavGraphUpdateNavmeshBehaviour.h"
 #include "world/structures/plan/PlanContent.h"
 
 #include <map>
@@ -15,5 +16,16 @@ LocationPopulator PlanPopulator(std::map<std::string, Structures::PlanContent, s
                                 Platform::Physics::PhysicsWorld& world, Platform::Tasks::MainThreadScheduler& scheduler,
                                 Structures::PlanBehaviour::BusSource projectBus,
                                 Structures::PlanObjectServices services = {});
+
+using NavGraphEntries =
+    std::map<std::string, std::vector<Behaviours::NavGraphUpdateNavmeshBehaviour::Entry>, std::less<>>;
+
+// The same, and, with a navigation, each plan's keeper of the scene's cached graphs over it (with
+// no entries for a scene that has none, so each of its presets scans).
+LocationPopulator PlanPopulator(std::map<std::string, Structures::PlanContent, std::less<>> plans,
+                                Platform::Physics::PhysicsWorld& world, Platform::Tasks::MainThreadScheduler& scheduler,
+                                Structures::PlanBehaviour::BusSource projectBus,
+                                Structures::PlanObjectServices services, NavGraphEntries graphs,
+                                Platform::Nav::NavigationService* navigation);
 
 } // namespace Ecs::Scenes

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Ecs::Games::Behaviours {
+namespace Behaviours {
 
 CharacterEventReceiverBehaviour::Token CharacterEventReceiverBehaviour::Listen(ECharacterAction action,
                                                                                Callback callback) {
@@ -44,4 +44,4 @@ void CharacterEventReceiverBehaviour::Notify(ECharacterAction action) {
     for (const Listener& listener : listeners) listener.callback();
 }
 
-} // namespace Ecs::Games::Behaviours
+} // namespace Behaviours

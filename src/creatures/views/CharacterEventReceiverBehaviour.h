@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ecs::Games::Behaviours {
+namespace Behaviours {
 
 enum class ECharacterAction : std::int32_t {
     MeleeAttack = 0,
@@ -50,4 +50,4 @@ private:
     Token _next = 1;
 };
 
-} // namespace Ecs::Games::Behaviours
+} // namespace Behaviours

@@ -26,11 +26,11 @@ void UnlinkChildren(const IGameBehaviour::ChildList& children) {
 }
 
 // The trigger's touches become the entity's last collisions.
-void ReportTouches(CharacterTrigger& trigger, GameEntity& entity) {
-    trigger.OnEnter = [&entity](Platform::Physics::ACollider& other) {
+void ReportTouches(::Behaviours::CharacterTriggerCollider& trigger, GameEntity& entity) {
+    trigger.OnTriggerEnterCallback = [&entity](Platform::Physics::ACollider& other) {
         entity.ReplaceLastCollisionEnter(other.GetRef());
     };
-    trigger.OnExit = [&entity](Platform::Physics::ACollider& other) {
+    trigger.OnTriggerExitCallback = [&entity](Platform::Physics::ACollider& other) {
         entity.ReplaceLastCollisionExit(other.GetRef());
     };
 }
@@ -75,7 +75,7 @@ void ACreatureBehaviour::Link(GameEntity& entity) {
     entity.isNavigationAgent(true);
     entity.isDestinationReached(true);
     if (_hasTriggerCallbacks) {
-        if (CharacterTrigger* trigger = _characterTrigger.Get()) ReportTouches(*trigger, entity);
+        if (::Behaviours::CharacterTriggerCollider* trigger = _characterTrigger.Get()) ReportTouches(*trigger, entity);
     }
     GameContextExtensions::SetOperate(entity, EGameOperate::None, true);
     entity.ReplaceAgentSoundType(_agentSoundType);
@@ -87,7 +87,7 @@ void ACreatureBehaviour::Unlink() {
     GameBehaviour::Unlink();
     if (_agent != nullptr) RemoveVisibilityListener(*_agent, this);
     _agent = nullptr;
-    if (CharacterTrigger* trigger = _characterTrigger.Get()) trigger->Clear();
+    if (::Behaviours::CharacterTriggerCollider* trigger = _characterTrigger.Get()) trigger->Clear();
 }
 
 void ACreatureBehaviour::OnVisibleChanged(GameEntity& entity) { ApplyVisibility(entity, _meshes); }
@@ -96,7 +96,7 @@ void ACreatureBehaviour::OnVisibleChanged(GameEntity& entity) { ApplyVisibility(
 
 void StructureGameBehaviour::Link(GameEntity& entity) {
     entity.isDestinationReached(true);
-    if (CharacterTrigger* trigger = _characterTrigger.Get()) ReportTouches(*trigger, entity);
+    if (::Behaviours::CharacterTriggerCollider* trigger = _characterTrigger.Get()) ReportTouches(*trigger, entity);
     entity.AddAgentSoundType(_agentSoundType);
     entity.ReplaceOnVisibleChangedListener(VisibilityListener(*this));
     entity.AddAnimationExecuteEvent({});
@@ -106,8 +106,8 @@ void StructureGameBehaviour::OnVisibleChanged(GameEntity& entity) { ApplyVisibil
 
 void StructureGameBehaviour::OnValidate() {
     if (_characterTrigger) return;
-    CharacterTrigger* trigger = Owner().GetBehaviour<CharacterTrigger>();
-    if (trigger == nullptr) trigger = &Owner().AddBehaviour<CharacterTrigger>();
+    ::Behaviours::CharacterTriggerCollider* trigger = Owner().GetBehaviour<::Behaviours::CharacterTriggerCollider>();
+    if (trigger == nullptr) trigger = &Owner().AddBehaviour<::Behaviours::CharacterTriggerCollider>();
     SetTrigger(*trigger);
 }
 
@@ -116,7 +116,7 @@ void StructureGameBehaviour::AddChild(Platform::Engine::SceneObject& object) {
 }
 
 void StructureGameBehaviour::OnDestroy() {
-    if (CharacterTrigger* trigger = _characterTrigger.Get()) trigger->Clear();
+    if (::Behaviours::CharacterTriggerCollider* trigger = _characterTrigger.Get()) trigger->Clear();
 }
 
 // Cameras -------------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 
 #include "creatures/keys/ViewReferences.h"
 #include "creatures/sound/keys/Sound/EAgentSoundType.h"
-#include "creatures/views/CharacterTrigger.h"
+#include "creatures/views/CharacterTriggerCollider.h"
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "ecs/views/IGameBehaviour.h"
@@ -48,7 +48,9 @@ public:
     void OnVisibleChanged(GameEntity& entity) override;
 
     // Template set-up.
-    void SetTrigger(CharacterTrigger& trigger) { _characterTrigger = trigger.Owner().GetBehaviourRefTo(trigger); }
+    void SetTrigger(::Behaviours::CharacterTriggerCollider& trigger) {
+        _characterTrigger = trigger.Owner().GetBehaviourRefTo(trigger);
+    }
     void AddMesh(Platform::Engine::SceneObject& mesh) { _meshes.push_back(mesh.GetRef()); }
     void SetAgentSoundType(Sound::EAgentSoundType type) { _agentSoundType = type; }
 
@@ -60,7 +62,7 @@ protected:
     GameEntity* Agent() const { return _agent; }
 
 private:
-    Platform::Engine::Ref<CharacterTrigger> _characterTrigger;
+    Platform::Engine::Ref<::Behaviours::CharacterTriggerCollider> _characterTrigger;
     MeshList _meshes;
     Sound::EAgentSoundType _agentSoundType = Sound::EAgentSoundType::None;
     GameEntity* _agent = nullptr;
@@ -99,7 +101,9 @@ public:
     // Template set-up. Without a trigger, the one on this object is taken, or one is added.
     void OnValidate();
     void AddChild(Platform::Engine::SceneObject& object);
-    void SetTrigger(CharacterTrigger& trigger) { _characterTrigger = trigger.Owner().GetBehaviourRefTo(trigger); }
+    void SetTrigger(::Behaviours::CharacterTriggerCollider& trigger) {
+        _characterTrigger = trigger.Owner().GetBehaviourRefTo(trigger);
+    }
     void AddMesh(Platform::Engine::SceneObject& mesh) { _meshes.push_back(mesh.GetRef()); }
     void SetAgentSoundType(Sound::EAgentSoundType type) { _agentSoundType = type; }
 
@@ -108,7 +112,7 @@ protected:
 
 private:
     ChildList _children;
-    Platform::Engine::Ref<CharacterTrigger> _characterTrigger;
+    Platform::Engine::Ref<::Behaviours::CharacterTriggerCollider> _characterTrigger;
     MeshList _meshes;
     Sound::EAgentSoundType _agentSoundType = Sound::EAgentSoundType::None;
 };

@@ -3,7 +3,7 @@
 #include "creatures/views/AnimationPlayerVariants.h"
 #include "creatures/views/CharacterAnimationPlayerBehaviour.h"
 #include "creatures/views/CharacterEventReceiverBehaviour.h"
-#include "creatures/views/CharacterTrigger.h"
+#include "creatures/views/CharacterTriggerCollider.h"
 #include "creatures/views/GameBehaviours.h"
 #include "creatures/views/skins/SkinBehaviours.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -97,7 +97,7 @@ SceneObject& AddModel(SceneObject& view, const PlayerAnimation& animation, const
     SceneObject& model = view.CreateChild("Model");
     auto& player = model.AddBehaviour<Platform::Anim::AnimationPlayer>(
         animation.Clock, std::vector<Platform::Anim::AnimationClipPtr>{}, false);
-    model.AddBehaviour<Games::Behaviours::CharacterEventReceiverBehaviour>();
+    model.AddBehaviour<::Behaviours::CharacterEventReceiverBehaviour>();
     Games::Behaviours::CharacterAnimationPlayerBehaviour& driver = kind.AddDriver(model, animation);
     driver._animationType = kind.Type;
     driver._animationPlayer = model.GetBehaviourRefTo(player);
@@ -210,7 +210,7 @@ void AddPlayerBody(SceneObject& view, Platform::Physics::PhysicsWorld& physics) 
     constexpr float Height = 1.8f;
     view.AddBehaviour<Platform::Physics::CapsuleCollider>(physics, Platform::Vector3{0.0f, Height * 0.5f, 0.0f}, 0.35f,
                                                           Height);
-    auto& trigger = view.AddBehaviour<Games::Behaviours::CharacterTrigger>();
+    auto& trigger = view.AddBehaviour<::Behaviours::CharacterTriggerCollider>();
     if (auto* player = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) player->SetTrigger(trigger);
 }
 

@@ -23,7 +23,7 @@ Platform::Rect HeadlessInput::SafeArea() const {
 
 void HeadlessInput::SetKey(EKeyCode key, bool held) {
     if (held) {
-        _keys.insert(key);
+        if (_keys.insert(key).second) _keysDown.insert(key);
     } else {
         _keys.erase(key);
     }
@@ -68,6 +68,7 @@ void HeadlessInput::SetMouseButton(int button, bool held) {
 
 void HeadlessInput::NextFrame() {
     for (auto& state : _buttons) state.down = state.up = false;
+    _keysDown.clear();
 }
 
 } // namespace Behaviours

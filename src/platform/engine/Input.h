@@ -15,7 +15,16 @@
 
 namespace Behaviours {
 
-enum class EKeyCode : std::int32_t { LeftShift = 304, LeftControl = 306 };
+enum class EKeyCode : std::int32_t {
+    A = 97,
+    D = 100,
+    E = 101,
+    Q = 113,
+    S = 115,
+    W = 119,
+    LeftShift = 304,
+    LeftControl = 306,
+};
 
 enum class ETouchPhase : std::int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -36,6 +45,8 @@ public:
     virtual ~IInput() = default;
 
     virtual bool GetKey(EKeyCode key) const = 0;
+    // Whether the key went down in this frame.
+    virtual bool GetKeyDown(EKeyCode key) const = 0;
     // Whether any key is held.
     virtual bool AnyKey() const = 0;
     virtual int TouchCount() const = 0;
@@ -55,13 +66,14 @@ public:
 };
 
 // Input nobody types: no keys, no touches, no mouse button held, a phone's landscape screen until
-// told otherwise. A button's down and up marks last until NextFrame, which whoever feeds the
+// told otherwise. A button's down and up marks and a key's down mark last until NextFrame, which whoever feeds the
 // device calls after each frame it ran.
 class HeadlessInput final : public IInput {
 public:
     static constexpr int MouseButtons = 3;
 
     bool GetKey(EKeyCode key) const override { return _keys.contains(key); }
+    bool GetKeyDown(EKeyCode key) const override { return _keysDown.contains(key); }
     bool AnyKey() const override { return !_keys.empty(); }
     int TouchCount() const override { return static_cast<int>(_touches.size()); }
     Touch GetTouch(int index) const override;
@@ -83,7 +95,7 @@ public:
     void SetMousePresent(bool present) { _mousePresent = present; }
     void SetMousePosition(const Platform::Vector2& position) { _mousePosition = position; }
     void SetMouseButton(int button, bool held);
-    // Clears this frame's down and up marks of the mouse buttons.
+    // Clears this frame's down and up marks of the mouse buttons and the keys.
     void NextFrame();
 
 private:
@@ -95,6 +107,7 @@ private:
     const ButtonState& Button(int button) const;
 
     std::set<EKeyCode> _keys;
+    std::set<EKeyCode> _keysDown;
     std::vector<Touch> _touches;
     int _width = 1920;
     int _height = 1080;

@@ -283,11 +283,22 @@ std::string WriteNavCache(const NavCacheData& data) {
     return root.dump();
 }
 
-Platform::Result<NavCacheData> LoadNavCacheFile(const std::string& path) {
+Platform::Result<std::string> ReadNavCacheText(const std::string& path) {
     // Through the file layer: a folder, a FIFO or anything else that is not a regular file is
     // refused without waiting on it.
-    const auto text = Engine::Files::ReadWhole(path, MaxFileBytes);
+    auto text = Engine::Files::ReadWhole(path, MaxFileBytes);
     if (!text) return Platform::Fail("\"" + path + "\" is not a readable cache of at most 256 MiB: " + text.Error());
+    return std::string(std::move(text).Value());
+}
+
+std::filesystem::path NavCachePath(const std::filesystem::path& content, std::string_view scene) {
+    const std::string name(scene);
+    return content / "locations" / name / (name + ".navcache.json");
+}
+
+Platform::Result<NavCacheData> LoadNavCacheFile(const std::string& path) {
+    const auto text = ReadNavCacheText(path);
+    if (!text) return Platform::Fail(text.Error());
     auto data = ParseNavCache(*text);
     if (!data) return Platform::Fail("\"" + path + "\": " + data.Error());
     return data;

@@ -4,6 +4,7 @@
 #include "platform/nav/NavSettings.h"
 #include "platform/nav/NavSources.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,9 @@ Platform::Result<NavCacheData> ParseNavCache(std::string_view text);
 std::string WriteNavCache(const NavCacheData& data);
 // Reads a cache file (at most 256 MiB) from content.
 Platform::Result<NavCacheData> LoadNavCacheFile(const std::string& path);
+// The text of a cache file (at most 256 MiB), unchecked, for a reader that checks it later.
+Platform::Result<std::string> ReadNavCacheText(const std::string& path);
+// Where the content keeps a location scene's cache: "locations/<scene>/<scene>.navcache.json".
+std::filesystem::path NavCachePath(const std::filesystem::path& content, std::string_view scene);
 
 } // namespace Platform::Nav

@@ -2,6 +2,8 @@
 
 #include "platform/engine/FrameLoop.h"
 
+#include <algorithm>
+
 namespace Platform::Render {
 
 RenderRecorder::RenderRecorder(Engine::FrameLoop& loop, const Engine::ITime& time)
@@ -23,6 +25,11 @@ void RenderRecorder::Step() {
     for (std::size_t i = 0; i < count; ++i) {
         if (ParticleSystem* system = _systems[i].Get()) system->Simulate(_time.DeltaTime());
     }
+}
+
+void RenderRecorder::ResizeBuffers(float widthScale, float heightScale) {
+    _widthScale = std::clamp(widthScale, 0.01f, 1.0f);
+    _heightScale = std::clamp(heightScale, 0.01f, 1.0f);
 }
 
 } // namespace Platform::Render

@@ -28,6 +28,12 @@ public:
     void Add(ParticleSystem& system);
     ShaderGlobals& Globals() { return _globals; }
 
+    // The share of the screen's width and height the scalable render buffers are drawn at; each
+    // is clamped to 0.01..1. Headless nothing is drawn, so it is only kept.
+    void ResizeBuffers(float widthScale, float heightScale);
+    float WidthScaleFactor() const { return _widthScale; }
+    float HeightScaleFactor() const { return _heightScale; }
+
 private:
     void Step();
 
@@ -35,6 +41,8 @@ private:
     const Engine::ITime& _time;
     std::vector<Engine::Ref<ParticleSystem>> _systems;
     ShaderGlobals _globals;
+    float _widthScale = 1.0f;
+    float _heightScale = 1.0f;
     Event<>::Token _token;
 };
 

@@ -53,7 +53,7 @@ void FillRaidEnemyPointSystem::React(std::vector<StructureEntity*>& entities) {
         Platform::Engine::SceneObject& object = spawn->Owner();
         if (!point.Points.empty()) {
             auto& path = object.AddBehaviour<::Zelk::Waypoints::WaypointBehaviour>();
-            path.Points = point.Points;
+            path.Path = point.Points;
             spawn->Waypoint = object.GetBehaviourRefTo(path);
         }
         if (!point.Area.empty()) {

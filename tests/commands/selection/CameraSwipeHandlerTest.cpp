@@ -29,6 +29,7 @@ class ScreenInput final : public Behaviours::IInput {
 public:
     int width = 1920;
     bool GetKey(Behaviours::EKeyCode key) const override { return _device.GetKey(key); }
+    bool GetKeyDown(Behaviours::EKeyCode key) const override { return _device.GetKeyDown(key); }
     bool AnyKey() const override { return _device.AnyKey(); }
     int TouchCount() const override { return _device.TouchCount(); }
     Behaviours::Touch GetTouch(int index) const override { return _device.GetTouch(index); }

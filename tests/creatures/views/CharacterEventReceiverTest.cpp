@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace B = Ecs::Games::Behaviours;
+namespace B = ::Behaviours;
 
 // Played through the animation player, as the player's model plays its walk: no event of the
 // model's clips is left without a receiver, so nothing is warned of.
@@ -55,6 +55,21 @@ TEST(CharacterEventReceiver, AHitTellsThePickUpListenersInOrderAndOthersHearNoth
     EXPECT_EQ(told, (std::vector<std::string>{"second"}));
     // An event of another receiver's is left to it.
     EXPECT_FALSE(receiver.OnAnimationEvent("ExecuteEvent", "Shoot"));
+}
+
+// The same callback listened twice runs twice; taking back one listen leaves the other.
+TEST(CharacterEventReceiver, ACallbackListenedTwiceRunsTwiceUntilOneIsTakenBack) {
+    Support::Anim::AnimWorld world;
+    auto& receiver = world.Object().AddBehaviour<B::CharacterEventReceiverBehaviour>();
+    int picked = 0;
+    const B::CharacterEventReceiverBehaviour::Callback pick = [&picked] { ++picked; };
+    const auto first = receiver.Listen(B::ECharacterAction::PickUp, pick);
+    receiver.Listen(B::ECharacterAction::PickUp, pick);
+    receiver.Hit();
+    EXPECT_EQ(picked, 2);
+    receiver.Unlisten(B::ECharacterAction::PickUp, first);
+    receiver.Hit();
+    EXPECT_EQ(picked, 3);
 }
 
 } // namespace

@@ -118,7 +118,7 @@ TEST_F(Views, ThePlayersAndNestsTriggersReportTouchesUntilUnlinked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneObject& object = engine.host.CreateObject("View");
-        auto& trigger = object.CreateChild("Trigger").AddBehaviour<B::CharacterTrigger>();
+        auto& trigger = object.CreateChild("Trigger").AddBehaviour<::Behaviours::CharacterTriggerCollider>();
         B::ACreatureBehaviour* view = nullptr;
         if (c.kind == 0) view = &object.AddBehaviour<B::PlayerBehaviour>();
         if (c.kind == 1) view = &object.AddBehaviour<B::NestBehaviour>();
@@ -134,31 +134,31 @@ TEST_F(Views, ThePlayersAndNestsTriggersReportTouchesUntilUnlinked) {
             EXPECT_EQ(entity.lastCollisionEnter().Collider.Get(), &wall);
         }
         view->DestroyEntity();
-        EXPECT_FALSE(trigger.OnEnter) << "unlinking clears the callbacks";
+        EXPECT_FALSE(trigger.OnTriggerEnterCallback) << "unlinking clears the callbacks";
     }
 }
 
 TEST_F(Views, AStructuresViewTakesATriggerAndClearsItsCallbacksWhenDestroyed) {
     SceneObject& door = engine.host.CreateObject("Door");
     door.AddBehaviour<B::StructureGameBehaviour>().OnValidate();
-    EXPECT_NE(door.GetBehaviour<B::CharacterTrigger>(), nullptr) << "added when none was set";
+    EXPECT_NE(door.GetBehaviour<::Behaviours::CharacterTriggerCollider>(), nullptr) << "added when none was set";
 
     SceneObject& gate = engine.host.CreateObject("Gate");
     auto& view = gate.AddBehaviour<B::StructureGameBehaviour>();
-    auto& trigger = engine.host.CreateObject("GateTrigger").AddBehaviour<B::CharacterTrigger>();
+    auto& trigger = engine.host.CreateObject("GateTrigger").AddBehaviour<::Behaviours::CharacterTriggerCollider>();
     view.SetTrigger(trigger);
     view.OnValidate();
-    EXPECT_EQ(gate.GetBehaviour<B::CharacterTrigger>(), nullptr) << "a set trigger is kept";
+    EXPECT_EQ(gate.GetBehaviour<::Behaviours::CharacterTriggerCollider>(), nullptr) << "a set trigger is kept";
     GameEntity& entity = *game.CreateEntity();
     view.Link(entity);
     EXPECT_TRUE(entity.isDestinationReached());
     EXPECT_TRUE(entity.hasAgentSoundType());
     ASSERT_TRUE(entity.hasAnimationExecuteEvent());
     EXPECT_TRUE(entity.animationExecuteEvent().List.empty());
-    EXPECT_TRUE(trigger.OnEnter);
+    EXPECT_TRUE(trigger.OnTriggerEnterCallback);
     gate.Destroy();
-    EXPECT_FALSE(trigger.OnEnter);
-    EXPECT_FALSE(trigger.OnExit);
+    EXPECT_FALSE(trigger.OnTriggerEnterCallback);
+    EXPECT_FALSE(trigger.OnTriggerExitCallback);
 }
 
 TEST_F(Views, TheTimedDestroyFlagsOnlyAStillLinkedEntity) {

@@ -77,7 +77,7 @@ TEST_F(PointScene, APointThePresetNamesIsFilledAndAnUnknownOneStaysBlocked) {
     EXPECT_EQ(gate.ownerTeam().Flags, Ecs::Umpire::ETeam::Mutants);
     EXPECT_TRUE(gateBehaviour->IsInitialized);
     ASSERT_NE(gateBehaviour->Waypoint.Get(), nullptr);
-    EXPECT_EQ(gateBehaviour->Waypoint->Points.size(), 2u);
+    EXPECT_EQ(gateBehaviour->Waypoint->Path.size(), 2u);
     ASSERT_TRUE(gate.hasPointType());
     EXPECT_EQ(gate.pointType().Type, Ecs::Games::EPointType::Waypoints);
 

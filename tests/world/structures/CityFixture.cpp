@@ -35,7 +35,7 @@ void PopulatePlans(CityState& state, Support::Startup::BootedProject& project, c
         [&project]() -> Platform::Di::SignalBus* {
             return project.containers.Project() != nullptr ? &project.containers.Project()->Bus() : nullptr;
         },
-        services)(scene, loaded);
+        services, state.keptGraphs, state.keptNavigation.get())(scene, loaded);
 }
 
 CityGame::CityGame(bool withServices, const std::function<void(Support::Startup::StartupEngine&)>& before)

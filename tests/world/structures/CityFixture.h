@@ -6,10 +6,12 @@
 // The City's plan and its populator are wired once in the City tests' fixture library; this header
 // names only what tests reach.
 
+#include "composition/LocationPlans.h"
 #include "ecs/Structure/StructureFwd.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/nav/NavCutBehaviour.h"
+#include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/startup/BootedProject.h"
 #include "world/structures/plan/PlanContent.h"
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Platform::Di {
@@ -34,6 +37,9 @@ struct CityState {
 
     Platform::Physics::PhysicsWorld world;
     std::map<std::string, PlanContent, std::less<>> plans;
+    // With a navigation, each plan gets its keeper of these cached graphs over it.
+    std::unique_ptr<Platform::Nav::NavigationService> keptNavigation;
+    Ecs::Scenes::NavGraphEntries keptGraphs;
 };
 
 // Builds the state's plans into a location scene as it loads, as the gameplay composition's

@@ -5,6 +5,7 @@
 #include "CityFixture.h"
 #include "StructureFixture.h"
 
+#include "composition/GameContent.h"
 #include "composition/LocationComposition.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
@@ -15,6 +16,8 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureTexts.h"
+#include "platform/nav/NavCache.h"
+#include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +248,38 @@ TEST_F(CityLoad, ADestroyedStructureIsGoneWithItsActionsAndContainersByTheFrames
     // Flagged in the frame; the containers' own clean-up takes them.
     for (StorekeeperEntity* owned : GetEntitiesWithOwner(storekeeper, id)) EXPECT_TRUE(owned->isDestroyed());
     EXPECT_FALSE(ref.IsAlive());
+}
+
+} // namespace
+} // namespace StructuresTest
+
+namespace StructuresTest {
+namespace {
+
+// The City's plan keeps the cached graphs of its layouts, and its initializer has the navigation
+// load the one of the player's layout when the plan loads.
+struct CityGraphs : CityGame {
+    CityGraphs()
+        : CityGame(false, [this](Support::Startup::StartupEngine& starting) {
+              // Before the project starts, so the plan's populator has them when the City loads.
+              keptNavigation = std::make_unique<Platform::Nav::NavigationService>(starting.host, world.Layers());
+              const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+              keptGraphs = Ecs::Bootstrap::GameContent::LoadNavGraphs(
+                  content, plans, Plan::LocationsDatabase::Load(content / "locations" / "locations.json"), nullptr);
+          }) {}
+    ~CityGraphs() override { keptNavigation.reset(); }
+};
+
+TEST_F(CityGraphs, ThePlansInitializerLoadsTheCachedGraphOfTheCitysLayout) {
+    ASSERT_FALSE(keptGraphs["City"].empty()) << "the City's layouts have entries";
+    ASSERT_TRUE(Loaded());
+    keptNavigation->Step();
+    const auto cache =
+        Platform::Nav::LoadNavCacheFile(Platform::Nav::NavCachePath(VARNHOLT_CONTENT_DIR, "City").generic_string());
+    ASSERT_TRUE(cache) << cache.Error();
+    ASSERT_GT(keptNavigation->GraphCount(), 0u);
+    EXPECT_EQ(keptNavigation->Graph(0).Baked().TriangleCount(), cache->graphs.front().mesh.TriangleCount());
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error), 0u);
 }
 
 } // namespace

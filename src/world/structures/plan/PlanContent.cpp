@@ -679,7 +679,8 @@ PlanContent PlanContent::Parse(std::string_view text, const std::string& fileNam
 
 PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
                                   Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
-                                  std::string_view fileName, const PlanObjectServices& services) const {
+                                  std::string_view fileName, const PlanObjectServices& services,
+                                  const std::function<void(PlanBehaviour&)>& completing) const {
     Builder builder(&world, fileName, services, Kinds);
     Platform::Engine::SceneObject& planObject = Child(root, "Plan");
     // The announcement starts once the plan is whole: the object is switched on last.
@@ -719,6 +720,7 @@ PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform:
         }
         plan.Buildings.push_back(buildingObject.GetBehaviourRefTo(building));
     }
+    if (completing) completing(plan);
     planObject.SetActive(true);
     return plan;
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -225,9 +226,11 @@ struct PlanContent {
     // The plan's scene objects under root: a "Plan" object holding the PlanBehaviour, the outdoor,
     // the buildings with their floors and rooms, each area's "Active" root with its structures, and
     // the triggers with their colliders in world.
+    // completing, when given, sees the whole plan before it starts and announces itself.
     PlanBehaviour& Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
                          Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
-                         std::string_view fileName, const PlanObjectServices& services = {}) const;
+                         std::string_view fileName, const PlanObjectServices& services = {},
+                         const std::function<void(PlanBehaviour&)>& completing = {}) const;
 
     // One of the plan's objects made on an object that stands elsewhere (a building's view, say)
     // rather than as a child the plan places: its children, action placement, operate bits and

@@ -491,7 +491,7 @@ void AddSpawnPoint(SceneObject& object, const PlanObjectContent& content, std::v
     if (settings.Waypoint) {
         SceneObject& pathObject = object.CreateChild("Waypoint");
         auto& path = pathObject.AddBehaviour<Zelk::Waypoints::WaypointBehaviour>();
-        path.Points = std::move(*settings.Waypoint);
+        path.Path = std::move(*settings.Waypoint);
         point.Waypoint = pathObject.GetBehaviourRefTo(path);
     }
     if (settings.Area) {

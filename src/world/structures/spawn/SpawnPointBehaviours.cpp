@@ -8,6 +8,19 @@
 
 #include <memory>
 
+namespace Zelk::Waypoints {
+
+std::vector<Ecs::Npc::Behaviours::WaypointPointEntry> WaypointBehaviour::GetPath() const {
+    const Platform::Matrix4x4 matrix = Ecs::Structures::LocalToWorld(Platform::Engine::PoseOf(Owner()));
+    std::vector<Ecs::Npc::Behaviours::WaypointPointEntry> world;
+    world.reserve(Path.size());
+    for (const auto& point : Path)
+        world.push_back({Ecs::Structures::TransformPoint(matrix, point.Position), point.PauseTime});
+    return world;
+}
+
+} // namespace Zelk::Waypoints
+
 namespace Ecs::Structures {
 
 PointEntry WorldPoint(const Platform::Engine::SceneObject& object) {
@@ -64,12 +77,7 @@ void SpawnPointBehaviour::LinkSpawnPoint(StructureEntity& entity) {
     const Zelk::Waypoints::WaypointBehaviour* path = Waypoint.Get();
     const ::Ecs::Npc::Behaviours::AreaBehaviour* area = Area.Get();
     if (IsWaypoint && path != nullptr) {
-        const Platform::Matrix4x4 matrix = LocalToWorld(Platform::Engine::PoseOf(path->Owner()));
-        std::vector<::Ecs::Npc::Behaviours::WaypointPointEntry> world;
-        world.reserve(path->Points.size());
-        for (const auto& point : path->Points)
-            world.push_back({TransformPoint(matrix, point.Position), point.PauseTime});
-        entity.AddWaypoint(std::move(world));
+        entity.AddWaypoint(path->GetPath());
         entity.AddWaypointType(Games::EWaypointType::Loop);
         pointType = Games::EPointType::Waypoints;
     } else if (!IsWaypoint && area != nullptr) {

@@ -25,7 +25,11 @@ namespace Zelk::Waypoints {
 // A patrol path: its points in the local space of its object, each with the pause there.
 class WaypointBehaviour final : public Platform::Engine::ABehaviour {
 public:
-    std::vector<Ecs::Npc::Behaviours::WaypointPointEntry> Points;
+    std::vector<Ecs::Npc::Behaviours::WaypointPointEntry> Path;
+
+    // New entries in world space, taken through the object's placement as it is now; the pause
+    // times as authored.
+    std::vector<Ecs::Npc::Behaviours::WaypointPointEntry> GetPath() const;
 };
 
 } // namespace Zelk::Waypoints

@@ -448,3 +448,27 @@ TEST(SpawnPlanKindsTest, APlanReadWithoutTheKindsRefusesThem) {
 
 } // namespace
 } // namespace SpawnTests
+
+namespace SpawnTests {
+namespace {
+
+// The path follows its object: a moved, turned object gives its points moved and turned with it,
+// each a new entry with its authored pause, and the authored points stay local.
+TEST_F(SpawnFixture, APathIsReadThroughItsObjectsPlacement) {
+    Platform::Engine::SceneObject& object = scene.CreateObject("Patrol");
+    auto& path = object.AddBehaviour<Zelk::Waypoints::WaypointBehaviour>();
+    path.Path = {{{0.0f, 0.0f, 1.0f}, 2.0f}, {{1.0f, 0.0f, 0.0f}, 0.5f}};
+    object.LocalPosition(Place);
+    object.LocalRotation(Quaternion::AngleAxis(Turn, Vector3::Up()));
+
+    const auto placed = path.GetPath();
+    ASSERT_EQ(placed.size(), 2u);
+    ExpectNear(placed[0].Position, World({0.0f, 0.0f, 1.0f}));
+    ExpectNear(placed[1].Position, World({1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(placed[0].PauseTime, 2.0f);
+    EXPECT_EQ(placed[1].PauseTime, 0.5f);
+    ExpectNear(path.Path[0].Position, {0.0f, 0.0f, 1.0f});
+}
+
+} // namespace
+} // namespace SpawnTests

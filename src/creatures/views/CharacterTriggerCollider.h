@@ -4,27 +4,27 @@
 
 #include <functional>
 
-namespace Ecs::Games::Behaviours {
+namespace Behaviours {
 
 // The trigger of a view: on its collider's object, it hands each touching collider to the callback
 // its view set while linked.
-class CharacterTrigger final : public Platform::Engine::ABehaviour, public Platform::Physics::IContactReceiver {
+class CharacterTriggerCollider final : public Platform::Engine::ABehaviour, public Platform::Physics::IContactReceiver {
 public:
     using Callback = std::function<void(Platform::Physics::ACollider&)>;
 
     void OnTriggerEnter(Platform::Physics::ACollider& other) override {
-        if (OnEnter) OnEnter(other);
+        if (OnTriggerEnterCallback) OnTriggerEnterCallback(other);
     }
     void OnTriggerExit(Platform::Physics::ACollider& other) override {
-        if (OnExit) OnExit(other);
+        if (OnTriggerExitCallback) OnTriggerExitCallback(other);
     }
     void Clear() {
-        OnEnter = nullptr;
-        OnExit = nullptr;
+        OnTriggerEnterCallback = nullptr;
+        OnTriggerExitCallback = nullptr;
     }
 
-    Callback OnEnter;
-    Callback OnExit;
+    Callback OnTriggerEnterCallback;
+    Callback OnTriggerExitCallback;
 };
 
-} // namespace Ecs::Games::Behaviours
+} // namespace Behaviours
