@@ -178,7 +178,7 @@ void AddPieces(SceneObject& group, std::span<const char* const> names,
 SceneObject& AddPlayerSkin(SceneObject& model) {
     SceneObject& root = model.CreateChild("Skin");
     auto& view = root.AddBehaviour<Games::Behaviours::SkinApplyBehaviour>();
-    Storekeeper::Clothes::CharacterSkin& skin = view._skin;
+    ::Storekeeper::Clothes::CharacterSkin& skin = view._skin;
     skin._skinMaterial = std::make_shared<Platform::Render::Material>("PlayerSkin");
     skin._headMaterial = std::make_shared<Platform::Render::Material>("PlayerHead");
     skin._hairMaterial = std::make_shared<Platform::Render::Material>("PlayerHair");

@@ -37,7 +37,7 @@ void Field(std::string& row, const T& value) {
 
 } // namespace CharacterAppearanceRows
 
-const Storekeeper::Clothes::ClothItem* CharacterAppearanceBuilder::GetItem(std::string_view id) const {
+const ::Storekeeper::Clothes::ClothItem* CharacterAppearanceBuilder::GetItem(std::string_view id) const {
     if (Database.Database == nullptr) return nullptr;
     for (const auto& cloth : *Database.Database->_cloth) {
         if (cloth != nullptr && cloth->ParentId.Value() == id) return cloth.get();
@@ -46,12 +46,12 @@ const Storekeeper::Clothes::ClothItem* CharacterAppearanceBuilder::GetItem(std::
 }
 
 std::int32_t CharacterAppearanceBuilder::GetModel(std::string_view id) const {
-    const Storekeeper::Clothes::ClothItem* item = GetItem(id);
+    const ::Storekeeper::Clothes::ClothItem* item = GetItem(id);
     return item == nullptr ? 0 : item->Model;
 }
 
 void CharacterAppearanceBuilder::AddMask(std::string_view id) {
-    if (const Storekeeper::Clothes::ClothItem* item = GetItem(id)) BodyMask = BodyMask | item->Mask;
+    if (const ::Storekeeper::Clothes::ClothItem* item = GetItem(id)) BodyMask = BodyMask | item->Mask;
 }
 
 void CharacterAppearanceBuilder::CreateMask() {

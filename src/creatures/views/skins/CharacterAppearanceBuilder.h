@@ -96,7 +96,7 @@ public:
     void InstallBindings(Platform::Di::Container&) override {}
 
     // The first cloth item of that id, or nullptr (also without a table).
-    const Storekeeper::Clothes::ClothItem* GetItem(std::string_view id) const;
+    const ::Storekeeper::Clothes::ClothItem* GetItem(std::string_view id) const;
     // That cloth item's model, 0 without one.
     std::int32_t GetModel(std::string_view id) const;
     void AddMask(std::string_view id);

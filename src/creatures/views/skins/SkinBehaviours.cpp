@@ -8,7 +8,7 @@
 
 namespace Ecs::Games::Behaviours {
 
-using Storekeeper::Clothes::EClothParts;
+using ::Storekeeper::Clothes::EClothParts;
 
 // Backpack -------------------------------------------------------------------------------------
 
@@ -18,7 +18,7 @@ void BackpackBehaviour::OnEnable() {
     Owner().SetActive(false);
 }
 
-void BackpackBehaviour::ActivateSkin(const Storekeeper::Clothes::SkinData& data) {
+void BackpackBehaviour::ActivateSkin(const ::Storekeeper::Clothes::SkinData& data) {
     SetActivePart(EClothParts::Bag, data.Bag, data.Bag != -1);
     SetActivePart(EClothParts::Straps, data.Straps, false);
 }
@@ -57,7 +57,7 @@ void SkinApplyBehaviour::Apply(GameEntity& entity) {
     if (!entity.hasSkin() || !entity.hasClothes()) return;
     const auto& skin = entity.skin();
     const auto& clothes = entity.clothes();
-    Storekeeper::Clothes::SkinData data;
+    ::Storekeeper::Clothes::SkinData data;
     data.FacialHair = skin.FacialHair;
     data.Hair = skin.Hair;
     data.SkinColor = skin.SkinColor;
@@ -96,13 +96,13 @@ void PetBehaviour::OnPetClothesChanged(GameEntity& entity) {
     for (const PetClothPart& part : Clothes) {
         std::int32_t selected = 0;
         switch (part.Part) {
-        case Storekeeper::Clothes::EPetCloth::Head:
+        case ::Storekeeper::Clothes::EPetCloth::Head:
             selected = clothes.Head;
             break;
-        case Storekeeper::Clothes::EPetCloth::Body:
+        case ::Storekeeper::Clothes::EPetCloth::Body:
             selected = clothes.Body;
             break;
-        case Storekeeper::Clothes::EPetCloth::Bag:
+        case ::Storekeeper::Clothes::EPetCloth::Bag:
             selected = clothes.Bag;
             break;
         default:

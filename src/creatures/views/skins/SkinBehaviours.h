@@ -20,11 +20,11 @@ namespace Ecs::Games::Behaviours {
 class BackpackBehaviour final : public Platform::Engine::ABehaviour {
 public:
     // The bag of the look's index, none for -1; straps are never shown.
-    void ActivateSkin(const Storekeeper::Clothes::SkinData& data);
+    void ActivateSkin(const ::Storekeeper::Clothes::SkinData& data);
     // Shows exactly the parts of that kind whose index is given, when show is set.
-    void SetActivePart(Storekeeper::Clothes::EClothParts part, std::int32_t index, bool show);
+    void SetActivePart(::Storekeeper::Clothes::EClothParts part, std::int32_t index, bool show);
 
-    std::vector<Storekeeper::Clothes::CharacterSkin::ClothPart> _clothes;
+    std::vector<::Storekeeper::Clothes::CharacterSkin::ClothPart> _clothes;
 
 protected:
     void OnEnable() override;
@@ -44,7 +44,7 @@ public:
     void OnSkinChanged(GameEntity& entity) override;
     void OnClothesChanged(GameEntity& entity) override;
 
-    Storekeeper::Clothes::CharacterSkin _skin;
+    ::Storekeeper::Clothes::CharacterSkin _skin;
     Platform::Engine::Ref<BackpackBehaviour> _backpack;
 
 private:
@@ -56,11 +56,11 @@ private:
 // One piece of the pet's clothes: shown when its slot's index is its own.
 struct PetClothPart {
     PetClothPart() = default;
-    PetClothPart(Storekeeper::Clothes::EPetCloth part, std::int32_t index,
+    PetClothPart(::Storekeeper::Clothes::EPetCloth part, std::int32_t index,
                  Platform::Engine::Ref<Platform::Engine::SceneObject> link)
         : Part(part), Index(index), Link(std::move(link)) {}
 
-    Storekeeper::Clothes::EPetCloth Part = Storekeeper::Clothes::EPetCloth::Head;
+    ::Storekeeper::Clothes::EPetCloth Part = ::Storekeeper::Clothes::EPetCloth::Head;
     std::int32_t Index = 0;
     Platform::Engine::Ref<Platform::Engine::SceneObject> Link;
 };
