@@ -3,6 +3,7 @@
 #include "core/network/NetworkMessage.h"
 #include "core/network/NetworkTypes.h"
 #include "core/network/Transport.h"
+#include "platform/di/Injection.h"
 
 #include <concepts>
 #include <cstdint>
@@ -27,6 +28,7 @@ template <typename T>
 requires std::derived_from<T, Quorvel::ANetworkMessage> && std::default_initializable<T>
 class AClientNetHandler : public IClientNetHandler {
 public:
+    using Injection = Platform::Di::Interfaces<IClientNetHandler>;
     MessageCode Message() const override { return _message; }
     void Receive(IMessagePointer& pointer) override { Receive(ReadMessage(pointer)); }
     virtual T ReadMessage(IMessagePointer& pointer) { return pointer.ReadMessage<T>(); }
@@ -44,6 +46,7 @@ template <typename T>
 requires std::derived_from<T, Quorvel::ANetworkMessage> && std::default_initializable<T>
 class AServerNetHandler : public IServerNetHandler {
 public:
+    using Injection = Platform::Di::Interfaces<IServerNetHandler>;
     MessageCode Message() const override { return _message; }
     void Receive(IMessagePointer& pointer) override { Receive(pointer.Connection(), ReadMessage(pointer)); }
     virtual T ReadMessage(IMessagePointer& pointer) { return pointer.ReadMessage<T>(); }

@@ -3,6 +3,10 @@
 #include "core/network/Handlers.h"
 #include "core/network/NetworkMessage.h"
 #include "core/network/Transport.h"
+#include "platform/di/Container.h"
+
+#include <concepts>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -40,6 +44,25 @@ private:
 
 class ClientHandlersManager {
 public:
+    // Makes a handler through the container, so its constructor gets its collaborators, and hands
+    // it to the manager.
+    template <typename T>
+    requires std::derived_from<T, IClientNetHandler>
+    class NetFactory {
+    public:
+        NetFactory(Platform::Di::Container& container, ClientHandlersManager& manager)
+            : _container(container), _manager(manager) {}
+        std::unique_ptr<T> Create() {
+            std::unique_ptr<T> handler = _container.Instantiate<T>();
+            _manager.AddHandler(*handler);
+            return handler;
+        }
+
+    private:
+        Platform::Di::Container& _container;
+        ClientHandlersManager& _manager;
+    };
+
     explicit ClientHandlersManager(INetHandlers& netHandlers);
     ClientHandlersManager(const ClientHandlersManager&) = delete;
     ClientHandlersManager& operator=(const ClientHandlersManager&) = delete;
@@ -58,6 +81,25 @@ private:
 
 class ServerHandlersManager {
 public:
+    // Makes a handler through the container, so its constructor gets its collaborators, and hands
+    // it to the manager.
+    template <typename T>
+    requires std::derived_from<T, IServerNetHandler>
+    class NetFactory {
+    public:
+        NetFactory(Platform::Di::Container& container, ServerHandlersManager& manager)
+            : _container(container), _manager(manager) {}
+        std::unique_ptr<T> Create() {
+            std::unique_ptr<T> handler = _container.Instantiate<T>();
+            _manager.AddHandler(*handler);
+            return handler;
+        }
+
+    private:
+        Platform::Di::Container& _container;
+        ServerHandlersManager& _manager;
+    };
+
     // The statistics are the transport's to keep.
     ServerHandlersManager(INetHandlers& netHandlers, MessageStatistics& statistics);
     ServerHandlersManager(const ServerHandlersManager&) = delete;

@@ -3,6 +3,7 @@
 #include "core/network/NetworkMessage.h"
 #include "core/network/NetworkTypes.h"
 #include "core/network/Transport.h"
+#include "platform/di/Injection.h"
 
 #include <concepts>
 #include <cstdint>
@@ -45,6 +46,7 @@ template <typename T>
 requires std::derived_from<T, Quorvel::ANetworkMessage>
 class AClientNetSender : public IClientNetSender<T> {
 public:
+    using Injection = Platform::Di::Interfaces<IClientNetSender<T>>;
     void Send(const T& message) override {
         auto& writer = SendersDetail::WriterFor<AClientNetSender, T>();
         writer.Reset();
@@ -62,6 +64,7 @@ template <typename T>
 requires std::derived_from<T, Quorvel::ANetworkMessage>
 class AServerNetSender : public IServerNetSender<T> {
 public:
+    using Injection = Platform::Di::Interfaces<IServerNetSender<T>>;
     void Send(ConnectionId connectionId, const T& message) override {
         auto& writer = SendersDetail::WriterFor<AServerNetSender, T>();
         writer.Reset();
@@ -79,6 +82,7 @@ template <typename T>
 requires std::derived_from<T, Quorvel::ANetworkMessage>
 class AServerNetSenderAll : public IServerNetSenderAll<T> {
 public:
+    using Injection = Platform::Di::Interfaces<IServerNetSenderAll<T>>;
     void SendAll(const T& message) override {
         auto& writer = SendersDetail::WriterFor<AServerNetSenderAll, T>();
         writer.Reset();
@@ -95,6 +99,7 @@ protected:
 template <typename T>
 class MessageClientSenderReliable final : public AClientNetSender<T> {
 public:
+    using Transport = INetClient;
     MessageClientSenderReliable(const MessageCodeContainer& code, INetClient& client)
         : AClientNetSender<T>(code), _client(client) {}
     using AClientNetSender<T>::Send;
@@ -110,6 +115,7 @@ private:
 template <typename T>
 class MessageClientSenderUnreliable final : public AClientNetSender<T> {
 public:
+    using Transport = INetClient;
     MessageClientSenderUnreliable(const MessageCodeContainer& code, INetClient& client)
         : AClientNetSender<T>(code), _client(client) {}
     using AClientNetSender<T>::Send;
@@ -124,6 +130,7 @@ private:
 template <typename T>
 class MessageServerSenderReliable final : public AServerNetSender<T> {
 public:
+    using Transport = INetServer;
     MessageServerSenderReliable(const MessageCodeContainer& code, INetServer& server)
         : AServerNetSender<T>(code), _server(server) {}
     using AServerNetSender<T>::Send;
@@ -138,6 +145,7 @@ private:
 template <typename T>
 class MessageServerSenderUnreliable final : public AServerNetSender<T> {
 public:
+    using Transport = INetServer;
     MessageServerSenderUnreliable(const MessageCodeContainer& code, INetServer& server)
         : AServerNetSender<T>(code), _server(server) {}
     using AServerNetSender<T>::Send;
@@ -152,6 +160,7 @@ private:
 template <typename T>
 class MessageServerSenderReliableAll final : public AServerNetSenderAll<T> {
 public:
+    using Transport = INetServer;
     MessageServerSenderReliableAll(const MessageCodeContainer& code, INetServer& server)
         : AServerNetSenderAll<T>(code), _server(server) {}
     void Send(std::span<const std::uint8_t> message, std::int32_t length) override {
@@ -165,6 +174,7 @@ private:
 template <typename T>
 class MessageServerSenderUnreliableAll final : public AServerNetSenderAll<T> {
 public:
+    using Transport = INetServer;
     MessageServerSenderUnreliableAll(const MessageCodeContainer& code, INetServer& server)
         : AServerNetSenderAll<T>(code), _server(server) {}
     void Send(std::span<const std::uint8_t> message, std::int32_t length) override {

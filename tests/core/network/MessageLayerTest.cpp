@@ -4,6 +4,7 @@
 #include "core/network/Handlers.h"
 #include "core/network/HandlersManager.h"
 #include "core/network/MessageBuffer.h"
+#include "core/network/NetworkInstallers.h"
 #include "core/network/NetworkMessage.h"
 #include "core/network/NetworkTypes.h"
 #include "core/network/Senders.h"
@@ -11,6 +12,7 @@
 #include "core/network/Transport.h"
 
 #include "platform/core/Exception.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +386,57 @@ TEST_F(OverLoopback, ASentMessageReachesItsHandlerWithItsConnection) {
     server.Stop();
     toServer.Send(short_);
     EXPECT_EQ(serverChat.received.size(), 2u) << "a stopped manager's handlers hear nothing";
+}
+
+struct PingMessage final : Network::Quorvel::ANetworkMessage {
+    std::uint8_t Value = 0;
+    void Serialize(NetDataWriter& writer) const override { writer.Put(Value); }
+    void Deserialize(NetDataReader& reader) override { Value = reader.GetByte(); }
+};
+
+struct BoundServerChat final : Network::AServerNetHandler<ChatMessage> {
+    BoundServerChat() : AServerNetHandler(std::uint8_t{40}) {}
+    void Receive(ConnectionId connection, const ChatMessage& message) override {
+        received.emplace_back(connection, message.Text);
+    }
+    std::vector<std::pair<ConnectionId, std::string>> received;
+};
+
+struct BoundServerPing final : Network::AServerNetHandler<PingMessage> {
+    BoundServerPing() : AServerNetHandler(std::uint8_t{50}) {}
+    void Receive(ConnectionId, const PingMessage& message) override { received.push_back(message.Value); }
+    std::vector<std::uint8_t> received;
+};
+
+TEST_F(OverLoopback, TheContainerMakesHandlersAtOnceAndGivesEachSenderItsOwnCode) {
+    Platform::Di::Container container("Network");
+    container.BindInstance(transport).As<Network::INetClient>().As<Network::INetServer>();
+    container.BindInstance(server);
+    using namespace Network::Extensions;
+    HandlerInstallerExtension::BindServerHandler<BoundServerChat>(container);
+    HandlerInstallerExtension::BindServerHandler<BoundServerPing>(container);
+    SenderInstallerExtension::BindClientReliableFor<ChatMessage>(container, 40);
+    SenderInstallerExtension::BindClientUnreliableFor<PingMessage>(container, 50);
+    container.Build();
+    server.Start();
+
+    ChatMessage chat;
+    chat.Text = "over the container";
+    PingMessage ping;
+    ping.Value = 77;
+    container.Resolve<Network::IClientNetSender<ChatMessage>>().Send(chat);
+    container.Resolve<Network::IClientNetSender<PingMessage>>().Send(ping);
+
+    auto& chats = container.Resolve<BoundServerChat>();
+    ASSERT_EQ(chats.received.size(), 1u);
+    EXPECT_EQ(chats.received[0].first, Loopback::ClientConnection);
+    EXPECT_EQ(chats.received[0].second, "over the container");
+    const auto handlers = container.ResolveAll<Network::IServerNetHandler>();
+    ASSERT_EQ(handlers.size(), 2u) << "each handler is bound under its interface too";
+    EXPECT_EQ(handlers[0]->Message(), MessageCode(40));
+    EXPECT_EQ(handlers[1]->Message(), MessageCode(50));
+    EXPECT_EQ(container.Resolve<BoundServerPing>().received, (std::vector<std::uint8_t>{77}));
+    server.Stop();
 }
 
 TEST(SnifferHook, KeepsACopyOfTheBytesAndAFullTime) {
