@@ -3,6 +3,7 @@
 // and the sniffer's copies.
 #include "core/network/Handlers.h"
 #include "core/network/HandlersManager.h"
+#include "core/network/MessageAttributes.h"
 #include "core/network/MessageBuffer.h"
 #include "core/network/NetworkInstallers.h"
 #include "core/network/NetworkMessage.h"
@@ -12,11 +13,13 @@
 #include "core/network/Transport.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -437,6 +440,38 @@ TEST_F(OverLoopback, TheContainerMakesHandlersAtOnceAndGivesEachSenderItsOwnCode
     EXPECT_EQ(handlers[1]->Message(), MessageCode(50));
     EXPECT_EQ(container.Resolve<BoundServerPing>().received, (std::vector<std::uint8_t>{77}));
     server.Stop();
+}
+
+TEST(MessageAttributes, MatchOnlyTheirServerTypeAndAClientMessageFromTheServerIsLogged) {
+    using CodeGenerators::Enums::ServerType;
+    const Network::ServerNetworkMessageAttribute server(ServerType::Instance, 12, Network::Delivery::Unrealiable,
+                                                        Network::Recipient::Both);
+    EXPECT_FALSE(server.WhenReady);
+    const struct {
+        const char* name;
+        std::any object;
+        bool match;
+    } cases[] = {
+        {"the same server type", ServerType::Instance, true},
+        {"another server type", ServerType::Game, false},
+        {"nothing", std::any(), false},
+        {"its number", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(server.Match(c.object), c.match);
+    }
+
+    Platform::LogCapture capture;
+    const Network::ClientNetworkMessageAttribute fromServer(ServerType::Game, 3, Network::Sender::Server,
+                                                            Network::Delivery::Reliable);
+    EXPECT_EQ(fromServer.Sender, Network::Sender::Server) << "the values are kept";
+    EXPECT_TRUE(fromServer.Match(ServerType::Game));
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("Client or Battle expected"), std::string::npos);
+    const Network::ClientNetworkMessageAttribute fromBattle(ServerType::Game, 3, Network::Sender::Battle,
+                                                            Network::Delivery::Reliable);
+    EXPECT_EQ(capture.Lines().size(), 1u);
 }
 
 TEST(SnifferHook, KeepsACopyOfTheBytesAndAFullTime) {
