@@ -34,7 +34,10 @@ void RobustTimestamp::LoadActualTime(float delay) {
 }
 
 Platform::Tasks::Task<> RobustTimestamp::FetchAfterDelay() {
-    const auto milliseconds = static_cast<std::int64_t>(std::llround(static_cast<double>(_delay) * 1000.0));
+    // An endless delay waits for good rather than overflow the conversion.
+    const double wanted = static_cast<double>(_delay) * 1000.0;
+    const std::int64_t milliseconds =
+        wanted < 9.0e18 ? static_cast<std::int64_t>(std::llround(wanted)) : std::numeric_limits<std::int64_t>::max();
     co_await _engine.Scheduler.WaitMilliseconds(milliseconds, Platform::Tasks::ETimeKind::Scaled, _lifetime.Token());
     co_await Fetch();
 }

@@ -202,6 +202,14 @@ TEST_F(ServerTime, ADelayedFetchWaitsAtLeastHalfASecondOfGameTime) {
     EXPECT_EQ(server.Received().size(), 1u);
 }
 
+TEST_F(ServerTime, AnEndlessDelayNeverFetches) {
+    server.Answer("/t/info.txt", Answer("1700000000"));
+    service->LoadActualTime(std::numeric_limits<float>::infinity());
+    for (int i = 0; i < 50; ++i) engine.loop.RunFrame();
+    EXPECT_EQ(http.PendingCount(), 0u);
+    EXPECT_TRUE(fired.empty());
+}
+
 TEST_F(ServerTime, ADelayedFetchStopsWithTheService) {
     server.Answer("/t/info.txt", Answer("1700000000"));
     service->LoadActualTime(1.0f);
