@@ -27,7 +27,9 @@ struct RobustTimestampEngine {
 class RobustTimestamp final : public ITimestamp, public IRobustTimestamp {
 public:
     struct Settings {
-        std::string Url = "http://time.varnholt.games/t/info.txt";
+        // Over TLS: the time decides what the player may claim, so an answer nobody can vouch for
+        // in transit is not taken.
+        std::string Url = "https://time.varnholt.games/t/info.txt";
     };
 
     RobustTimestamp(const Settings& settings, Platform::Di::SignalBus& bus, const ITimestampParser& parser,
