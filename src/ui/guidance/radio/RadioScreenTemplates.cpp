@@ -12,6 +12,7 @@
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/HintWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
@@ -115,6 +116,17 @@ void TaskButton(Tarvesk::Windows::PanelView& view, SceneObject& parent, int inde
     widget.SetParts(parts);
 }
 
+// The task's conditions, a row each: its text, its count, a check mark once met, its icon.
+void TaskConditions(Tarvesk::Windows::PanelView& view, SceneObject& parent) {
+    auto& tasks = Widget<Dudero::ConditionContainerWidget>(view, parent, "Tasks");
+    for (int i = 0; i < TaskConditionCount; ++i) {
+        SceneObject& row = ChildRect(tasks.Owner(), "Condition" + std::to_string(i)).Owner();
+        auto& condition = row.AddBehaviour<Dudero::ConditionWidget>();
+        condition.SetParts(LabelOn(row, "Label"), LabelOn(row, "Progress"), Mark(row, "Check"), ImageOn(row, "Icon"));
+        tasks.AddCondition(condition);
+    }
+}
+
 Zelk::Localization::LocalizationBehaviour& LocalizedLabel(SceneObject& parent, const std::string& name) {
     SceneObject& child = ChildRect(parent, name).Owner();
     child.AddBehaviour<Platform::Ui::Label>();
@@ -156,7 +168,7 @@ void BuildRadioDescriptionPanelView(SceneObject& object, Platform::Tween::TweenM
     auto& view = object.AddBehaviour<RadioDescriptionPanelView>(tweens, scheduler);
     Localized(view, object, "Header");
     Localized(view, object, "Description");
-    Widget<Dudero::VisibleWidget>(view, object, "Tasks");
+    TaskConditions(view, object);
     Widget<Dudero::VisibleWidget>(view, object, "Rewards");
     auto& timer = Timer(object, "Timer", clock);
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(timer));

@@ -27,6 +27,8 @@ namespace Ui::Radio {
 
 // The task list shows this many task buttons.
 inline constexpr int TaskButtonCount = 4;
+// Rows of the task details' condition list.
+inline constexpr int TaskConditionCount = 3;
 // The chest window shows this many reward slots.
 inline constexpr int RewardSlotCount = 4;
 
