@@ -252,6 +252,9 @@ void SequenceDirectorWidget::Complete() {
 }
 
 void SequenceDirectorWidget::OnDestroy() {
+    // The player may outlive this widget; it must not call back into it afterwards.
+    if (Platform::Anim::SequencePlayer* director = _director.Get()) director->Stopped().Unsubscribe(_stopped);
+    _director = {};
     _entity.Reset();
     AWidget::OnDestroy();
 }

@@ -8,11 +8,13 @@
 #include "platform/anim/AnimationClock.h"
 #include "platform/anim/SequencePlayer.h"
 #include "platform/core/Exception.h"
+#include "platform/math/Quaternion.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +202,54 @@ TEST_F(Sequences, AnIndexOutsideTheSequencesIsRefusedAndPlaysNothing) {
     }
     EXPECT_FALSE(director->IsPlaying());
     EXPECT_EQ(director->Asset(), nullptr);
+}
+
+} // namespace AnimatedWidgetsTest
+
+namespace AnimatedWidgetsTest {
+
+// The turn ends at the end angles, locally or in the world under a turned parent.
+TEST_F(Animated, ARotateInTurnsToItsEndAnglesLocallyOrInTheWorld) {
+    const Platform::Quaternion quarter = Platform::Quaternion::AngleAxis(90.0f, {0.0f, 0.0f, 1.0f});
+    for (const bool isLocal : {true, false}) {
+        SCOPED_TRACE(isLocal);
+        SceneObject& parent = Child(*canvasObject, isLocal ? "LocalParent" : "WorldParent");
+        parent.LocalRotation(Platform::Quaternion::AngleAxis(30.0f, {0.0f, 0.0f, 1.0f}));
+        SceneObject& object = Child(parent, "Dial");
+        auto& widget = object.AddBehaviour<Dudero::RotateAnimatedWidget>(tweens);
+        widget.SetRect(object);
+        widget.To = {0.0f, 0.0f, 90.0f};
+        widget.IsLocal = isLocal;
+        widget.SetName(isLocal ? "Local" : "World");
+        widget.BuildHierarchy(dudero, panel)->ReplaceBoolean(true);
+        Systems();
+        Frames(6);
+        // In the world the parent's 30 degrees count: the dial's own turn is 60.
+        const Platform::Quaternion expected =
+            isLocal ? quarter : Platform::Quaternion::AngleAxis(60.0f, {0.0f, 0.0f, 1.0f});
+        const Platform::Quaternion turned = object.LocalRotation();
+        EXPECT_NEAR(
+            std::fabs(turned.x * expected.x + turned.y * expected.y + turned.z * expected.z + turned.w * expected.w),
+            1.0f, 1e-4f);
+    }
+}
+
+} // namespace AnimatedWidgetsTest
+
+namespace AnimatedWidgetsTest {
+
+TEST_F(Sequences, APlayerThatOutlivesTheWidgetNoLongerCallsIt) {
+    SceneObject& other = Child(*canvasObject, "Stage");
+    auto& player = other.AddBehaviour<Platform::Anim::SequencePlayer>(clock);
+    widget->SetDirector(player);
+    element->ReplaceIndex(1);
+    Systems();
+    ASSERT_TRUE(player.IsPlaying());
+    widget->Owner().Destroy();
+    Frames(1);
+    player.Stop(); // fires Stopped: nobody left to tell
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(reports, 0);
 }
 
 } // namespace AnimatedWidgetsTest
