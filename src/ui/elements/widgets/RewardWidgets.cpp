@@ -18,37 +18,17 @@
 namespace Dudero {
 
 namespace RichText = Zelk::Extensions::RichTextExtensions;
+using WidgetParts::BuildChildren;
 using WidgetParts::LabelText;
 using WidgetParts::RefTo;
 using WidgetParts::ShowIcon;
+using WidgetParts::ThrowWrongValue;
 
 namespace {
 
 template <typename T>
 void SetOwnerActive(const Platform::Engine::Ref<T>& part, bool active) {
     if (T* live = part.Get()) live->Owner().SetActive(active);
-}
-
-[[noreturn]] void ThrowWrongValue(std::string_view widget, const DuderoEntity& element, std::string_view expected,
-                                  std::string_view hint) {
-    throw Platform::Exception("[" + std::string(widget) + "] '" + element.name().Value +
-                                  "' was given a GenericObject that is not " + std::string(expected),
-                              std::string(hint));
-}
-
-// A child widget's element under the parent, kept as a handle that reads as null once it went.
-template <typename TWidget>
-void BuildChildren(const std::vector<Platform::Engine::Ref<TWidget>>& widgets,
-                   std::vector<std::unique_ptr<ElementHandle>>& elements, DuderoContext& context,
-                   DuderoEntity* parent) {
-    elements.clear();
-    for (const Platform::Engine::Ref<TWidget>& widget : widgets) {
-        auto handle = std::make_unique<ElementHandle>();
-        if (TWidget* live = widget.Get()) {
-            if (DuderoEntity* child = live->BuildHierarchy(context, parent)) handle->Follow(*child);
-        }
-        elements.push_back(std::move(handle));
-    }
 }
 
 } // namespace

@@ -56,6 +56,13 @@ void ThrowMissing(std::string_view widget, const std::string& name, std::string_
                               "Set it in the widget's scene asset");
 }
 
+void ThrowWrongValue(std::string_view widget, const DuderoEntity& element, std::string_view expected,
+                     std::string_view hint) {
+    throw Platform::Exception("[" + std::string(widget) + "] '" + element.name().Value +
+                                  "' was given a GenericObject that is not " + std::string(expected),
+                              std::string(hint));
+}
+
 void SetClickedOnClick(Platform::Ui::Button& button, const AWidget& widget,
                        Platform::CompositeDisposable& disposables) {
     const Platform::Engine::Ref<AWidget> self = widget.Owner().GetBehaviourRefTo(widget);

@@ -2,10 +2,13 @@
 
 #include "ecs/Dudero/DuderoFwd.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/elements/ElementHandle.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 class CompositeDisposable;
@@ -70,6 +73,25 @@ T& Required(const Platform::Engine::Ref<T>& part, std::string_view widget, const
     T* live = part.Get();
     if (live == nullptr) ThrowMissing(widget, name, field);
     return *live;
+}
+
+// A GenericObject of the wrong kind, refused with the widget, the element and what it expects.
+[[noreturn]] void ThrowWrongValue(std::string_view widget, const DuderoEntity& element, std::string_view expected,
+                                  std::string_view hint);
+
+// A child widget's element under the parent, kept as a handle that reads as null once it went.
+template <typename TWidget>
+void BuildChildren(const std::vector<Platform::Engine::Ref<TWidget>>& widgets,
+                   std::vector<std::unique_ptr<ElementHandle>>& elements, DuderoContext& context,
+                   DuderoEntity* parent) {
+    elements.clear();
+    for (const Platform::Engine::Ref<TWidget>& widget : widgets) {
+        auto handle = std::make_unique<ElementHandle>();
+        if (TWidget* live = widget.Get()) {
+            if (DuderoEntity* child = live->BuildHierarchy(context, parent)) handle->Follow(*child);
+        }
+        elements.push_back(std::move(handle));
+    }
 }
 
 // Each click of the button sets Clicked on the widget's element while the widget and its element

@@ -8,11 +8,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/HintWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/ProgressWidgets.h"
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/framework/styles/StyleConfig.h"
@@ -115,6 +118,17 @@ void TaskButton(Tarvesk::Windows::PanelView& view, SceneObject& parent, int inde
     widget.SetParts(parts);
 }
 
+// The task's conditions, a row each: its text, its count, a check mark once met, its icon.
+void TaskConditions(Tarvesk::Windows::PanelView& view, SceneObject& parent) {
+    auto& tasks = Widget<Dudero::ConditionContainerWidget>(view, parent, "Tasks");
+    for (int i = 0; i < TaskConditionCount; ++i) {
+        SceneObject& row = ChildRect(tasks.Owner(), "Condition" + std::to_string(i)).Owner();
+        auto& condition = row.AddBehaviour<Dudero::ConditionWidget>();
+        condition.SetParts(LabelOn(row, "Label"), LabelOn(row, "Progress"), Mark(row, "Check"), ImageOn(row, "Icon"));
+        tasks.AddCondition(condition);
+    }
+}
+
 Zelk::Localization::LocalizationBehaviour& LocalizedLabel(SceneObject& parent, const std::string& name) {
     SceneObject& child = ChildRect(parent, name).Owner();
     child.AddBehaviour<Platform::Ui::Label>();
@@ -156,7 +170,7 @@ void BuildRadioDescriptionPanelView(SceneObject& object, Platform::Tween::TweenM
     auto& view = object.AddBehaviour<RadioDescriptionPanelView>(tweens, scheduler);
     Localized(view, object, "Header");
     Localized(view, object, "Description");
-    Widget<Dudero::VisibleWidget>(view, object, "Tasks");
+    TaskConditions(view, object);
     Widget<Dudero::VisibleWidget>(view, object, "Rewards");
     auto& timer = Timer(object, "Timer", clock);
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(timer));
@@ -165,11 +179,49 @@ void BuildRadioDescriptionPanelView(SceneObject& object, Platform::Tween::TweenM
         Button(view, object, button);
 }
 
+// One mark of the card bar: a small and a large look, and the place a chest sits on.
+ASliderDelimiterBehaviour& CardBarDelimiter(SceneObject& parent) {
+    Platform::Ui::RectTransform& rect = ChildRect(parent, "Delimiter");
+    rect.SizeDelta({CardBarDelimiterWidth, CardBarDelimiterWidth});
+    SceneObject& object = rect.Owner();
+    auto& delimiter = object.AddBehaviour<SlideDelimiterBehaviour>();
+    const auto look = [&object](const char* name) -> SceneObject& {
+        Platform::Ui::RectTransform& mark = ChildRect(object, name);
+        mark.SizeDelta({CardBarDelimiterWidth, CardBarDelimiterWidth});
+        mark.Owner().AddBehaviour<Platform::Ui::Image>().RaycastTarget(false);
+        return mark.Owner();
+    };
+    delimiter.Small = look("Small").GetRef();
+    delimiter.Large = look("Large").GetRef();
+    delimiter.SetContainer(ChildRect(object, "Container").Owner());
+    return delimiter;
+}
+
 void BuildRadioProgressBarPanelView(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                                    Platform::Tasks::MainThreadScheduler& scheduler) {
+                                    Platform::Tasks::MainThreadScheduler& scheduler,
+                                    Platform::Engine::FrameLoop& loop) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<RadioProgressBarPanelView>(tweens, scheduler);
-    Widget<Dudero::VisibleWidget>(view, object, "Bar");
+    // The card bar: a chest every CardsPerChest cards sits on the large mark ending its group.
+    auto& bar = Widget<Dudero::ProgressBarWithDelimitersWidget>(view, object, "Bar", loop);
+    bar.DelimitersCount(CardBarDelimiters);
+    bar.DelimitersEvery(CardsPerChest);
+    Platform::Ui::Image& fill = ImageOn(bar.Owner(), "Slider");
+    Platform::Ui::Image& additional = ImageOn(bar.Owner(), "Additional");
+    for (Platform::Ui::Image* image : {&fill, &additional}) {
+        image->RaycastTarget(false);
+        image->Type(Platform::Ui::EImageType::Filled);
+    }
+    bar.SetImages(fill, additional);
+    Platform::Ui::RectTransform& row = ChildRect(bar.Owner(), "Delimiters");
+    row.SizeDelta({CardBarDelimiterWidth * static_cast<float>(CardBarDelimiters), CardBarDelimiterWidth});
+    auto& layout = row.Owner().AddBehaviour<Platform::Ui::HorizontalLayoutGroup>();
+    layout.ChildControlWidth(false);
+    layout.ChildControlHeight(false);
+    layout.ChildForceExpandWidth(false);
+    layout.ChildForceExpandHeight(false);
+    bar.SetDelimiters(row.Owner(), &CardBarDelimiter);
+    bar.OnValidate();
     auto& cards = Widget<RadioCardsWidget>(view, object, "Cards");
     cards.SetParts(ImageOn(cards.Owner(), "Icon"), LabelOn(cards.Owner(), "Amount"));
 }
@@ -244,9 +296,10 @@ void RegisterRadioScreens(Platform::Engine::AssetSystem& assets, Platform::Tween
                             [&tweens, &scheduler, clock](SceneObject& object) {
                                 BuildRadioDescriptionPanelView(object, tweens, scheduler, *clock);
                             });
-    assets.RegisterTemplate(std::string(RadioProgressBarPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        BuildRadioProgressBarPanelView(object, tweens, scheduler);
-    });
+    assets.RegisterTemplate(std::string(RadioProgressBarPanelAddress),
+                            [&tweens, &scheduler, &loop](SceneObject& object) {
+                                BuildRadioProgressBarPanelView(object, tweens, scheduler, loop);
+                            });
     assets.RegisterTemplate(std::string(RadioChestRewardPanelAddress),
                             [&tweens, &scheduler, style](SceneObject& object) {
                                 BuildRadioChestRewardPanelView(object, tweens, scheduler, style.get());

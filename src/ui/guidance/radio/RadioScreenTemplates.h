@@ -27,6 +27,12 @@ namespace Ui::Radio {
 
 // The task list shows this many task buttons.
 inline constexpr int TaskButtonCount = 4;
+// The card bar's delimiters (a card each), a chest on every CardsPerChest-th, and their width.
+inline constexpr int CardBarDelimiters = 12;
+inline constexpr int CardsPerChest = 4;
+inline constexpr float CardBarDelimiterWidth = 30.0f;
+// Rows of the task details' condition list.
+inline constexpr int TaskConditionCount = 3;
 // The chest window shows this many reward slots.
 inline constexpr int RewardSlotCount = 4;
 
@@ -40,7 +46,7 @@ void BuildRadioElementsPanelView(Platform::Engine::SceneObject& object, Platform
 void BuildRadioDescriptionPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                     Platform::Tasks::MainThreadScheduler& scheduler, const Ecs::IClock& clock);
 void BuildRadioProgressBarPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
-                                    Platform::Tasks::MainThreadScheduler& scheduler);
+                                    Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 void BuildRadioChestRewardPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                     Platform::Tasks::MainThreadScheduler& scheduler,
                                     const Ui::Styles::StyleConfig* style);

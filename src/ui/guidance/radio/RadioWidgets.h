@@ -10,6 +10,7 @@
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/FrameStep.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/ProgressWidgets.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,17 +31,8 @@ namespace Ui::Radio {
 
 using SceneObjectRef = Platform::Engine::Ref<Platform::Engine::SceneObject>;
 
-// One mark of a delimited bar: the delimiter index it sits on and the object placed there.
-struct DelimiterObject {
-    std::int32_t Target = 0;
-    SceneObjectRef Transform;
-};
-
-// A mark of a delimited bar, small or large.
-class ASliderDelimiterBehaviour : public Platform::Engine::ABehaviour {
-public:
-    virtual void SetType(bool large) = 0;
-};
+using Dudero::ASliderDelimiterBehaviour;
+using Dudero::DelimiterObject;
 
 class SlideDelimiterBehaviour final : public ASliderDelimiterBehaviour {
 public:

@@ -119,23 +119,6 @@ void CellDrawerWidget::OnDestroy() {
     DragAndDropWidget::OnDestroy();
 }
 
-DuderoEntity* AHintWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    DuderoEntity* element = AUiElementBehaviour::BuildHierarchy(context, parent);
-    _element.Follow(*element);
-    element->ReplaceTouchEvents({});
-    element->ReplaceOnTouchSubscribers({});
-    element->ReplaceTimestamp(0.0);
-    element->ReplaceFloat(0.0f);
-    element->ReplaceHintType(HintType);
-    return element;
-}
-
-void AHintWidget::OnDestroy() {
-    if (DuderoEntity* element = _element.Get())
-        Ecs::Duderos::RemoveListenersOf(*element, dynamic_cast<const void*>(this));
-    _element.Reset();
-}
-
 DuderoEntity* OfferCellDrawerWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AHintWidget::BuildHierarchy(context, parent);
     element->AddOnIconChangedListener(this);

@@ -11,6 +11,7 @@
 #include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/ElementHandle.h"
 #include "ui/elements/keys/EHintType.h"
+#include "ui/elements/widgets/HintWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/inventory/keys/ACellDrawerView.h"
 
@@ -98,22 +99,7 @@ private:
     Dudero::ElementHandle _element;
 };
 
-// A widget a press and hold asks a hint panel for. Least form: it keeps its element and gives it the
-// touch queue, a click time and a value of 0, and the hint kind.
-class AHintWidget : public Dudero::AUiElementBehaviour {
-public:
-    Ecs::Duderos::EHintType HintType = Ecs::Duderos::EHintType::ItemInfo;
-
-    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Hint; }
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    DuderoEntity* Element() const { return _element.Get(); }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    Dudero::ElementHandle _element;
-};
+using Dudero::AHintWidget;
 
 // An item of an offer: its icon, quantity (shown above 1), colour, level, and which of its item,
 // count and question marks show.

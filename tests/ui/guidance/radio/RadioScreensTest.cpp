@@ -367,7 +367,7 @@ TEST_F(RadioChestWindow, TheCardBarPinsItsChestsWhereTheFillReachesTheirPrices) 
     row.AsTransient();
     scene.engine.assets.RegisterTemplate(
         std::string(Ui::Radio::RadioProgressBarPanelAddress), [&scene](Platform::Engine::SceneObject& object) {
-            Ui::Radio::BuildRadioProgressBarPanelView(object, scene.tweens, scene.scheduler);
+            Ui::Radio::BuildRadioProgressBarPanelView(object, scene.tweens, scene.scheduler, scene.engine.loop);
         });
     Ui::Radio::RadioChestWidget::Factory factory{Zelk::AMonoFactoryNeeds{container}};
     Ui::Radio::RadioProgressBarPresenter presenter;

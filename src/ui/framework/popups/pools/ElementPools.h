@@ -4,6 +4,7 @@
 #include "platform/di/Injection.h"
 #include "ui/elements/ABehaviourFactory.h"
 #include "ui/elements/pools/WidgetPools.h"
+#include "ui/elements/widgets/HintWidgets.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
@@ -11,13 +12,6 @@
 
 // Element pools of other screens that live beside the popup's: other screens take and return their
 // elements by hand. A returned element waits under the main canvas with all its values.
-namespace Dudero {
-
-// The help message panel's line: its text follows Label, empty when built.
-class HelpMessageWidget final : public TextWidget {};
-
-} // namespace Dudero
-
 namespace Ui::Popup {
 
 // A pool of W whose returned elements wait under the canvas, keeping their subscribers too.
