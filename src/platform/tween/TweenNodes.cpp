@@ -179,6 +179,7 @@ void RotationNode::Capture() {
         return;
     }
     _start = current;
+    if (AddsAngles()) return;
     const Quaternion end = _byEuler ? Tween::FromEuler(_endEuler) : _endRotation;
     _end = relative ? _start * end : end;
 }
@@ -190,6 +191,12 @@ void RotationNode::RenderLoop(int loop, double u, double, bool, int inheritedNet
     if (_mode == ERotateMode::FastBeyond360) {
         const Vector3 change = (_endEulerResolved - _startEuler) * static_cast<float>(net);
         _setter(Tween::FromEuler(Mix(_startEuler, _endEulerResolved, eased) + change));
+        return;
+    }
+    if (AddsAngles()) {
+        // The whole added turn once per loop run before, and the eased part of this one.
+        const Quaternion turn = Tween::FromEuler(_endEuler * (eased + static_cast<float>(net)));
+        _setter(_mode == ERotateMode::WorldAxisAdd ? turn * _start : _start * turn);
         return;
     }
     Quaternion value = Slerp(_start, _end, eased);

@@ -142,6 +142,10 @@ protected:
     void RenderLoop(int loop, double u, double prevU, bool fire, int net) override;
 
 private:
+    bool AddsAngles() const {
+        return _byEuler && (_mode == ERotateMode::WorldAxisAdd || _mode == ERotateMode::LocalAxisAdd);
+    }
+
     std::function<Quaternion()> _getter;
     std::function<void(const Quaternion&)> _setter;
     ERotateMode _mode = ERotateMode::Fast;

@@ -9,8 +9,9 @@ namespace Platform::Tween {
 enum class ELoopType : std::int32_t { Restart = 0, Yoyo = 1, Incremental = 2 };
 
 // Fast: the shortest way to the end rotation. FastBeyond360: the Euler angles themselves move, so
-// a turn of more than a full circle spins that many times.
-enum class ERotateMode : std::int32_t { Fast = 0, FastBeyond360 = 1 };
+// a turn of more than a full circle spins that many times. WorldAxisAdd and LocalAxisAdd: the end
+// angles are a turn added to the start rotation, about the world's axes or the object's own ones.
+enum class ERotateMode : std::int32_t { Fast = 0, FastBeyond360 = 1, WorldAxisAdd = 2, LocalAxisAdd = 3 };
 
 // What tweens are grouped and killed by: an owner object's address or a number. Empty keys match
 // nothing.

@@ -319,6 +319,29 @@ TEST_F(TweenTest, ARotationTakesTheShorterWayAndBeyond360SpinsThroughTheAngles) 
     EXPECT_NEAR(RotationDot(wheel.LocalRotation(), Quaternion::Identity()), 1.0f, 1e-5f);
 }
 
+TEST_F(TweenTest, AnAddedTurnGoesAboutTheWorldsAxesOrTheObjectsOwn) {
+    auto& scene = engine.host.AddScene("Location");
+    // Both lie on their side; a quarter turn about "up" differs between the world's up and theirs.
+    const Quaternion onItsSide = Quaternion::AngleAxis(90.0f, Vector3::Right());
+    auto& world = scene.CreateObject("World");
+    auto& local = scene.CreateObject("Local");
+    world.LocalRotation(onItsSide);
+    local.LocalRotation(onItsSide);
+    Platform::Tween::LocalRotateEuler(tweens, world, {0.0f, 360.0f, 0.0f}, 1.0f, ERotateMode::WorldAxisAdd)
+        .SetEase(EEase::Linear);
+    Platform::Tween::LocalRotateEuler(tweens, local, {0.0f, 360.0f, 0.0f}, 1.0f, ERotateMode::LocalAxisAdd)
+        .SetEase(EEase::Linear);
+    engine.loop.RunFrame();
+    const Quaternion quarter = Quaternion::AngleAxis(90.0f, Vector3::Up());
+    EXPECT_NEAR(RotationDot(world.LocalRotation(), quarter * onItsSide), 1.0f, 1e-5f);
+    EXPECT_NEAR(RotationDot(local.LocalRotation(), onItsSide * quarter), 1.0f, 1e-5f);
+    EXPECT_LT(RotationDot(world.LocalRotation(), local.LocalRotation()), 0.9f);
+    // A whole turn added ends where it started, the way round taken.
+    engine.loop.RunFrames(3);
+    EXPECT_NEAR(RotationDot(world.LocalRotation(), onItsSide), 1.0f, 1e-5f);
+    EXPECT_NEAR(RotationDot(local.LocalRotation(), onItsSide), 1.0f, 1e-5f);
+}
+
 TEST_F(TweenTest, EulerAnglesRoundTripInTheEnginesOrder) {
     const Vector3 angles{30.0f, 120.0f, 250.0f};
     const Quaternion rotation = Platform::Tween::FromEuler(angles);
