@@ -2,9 +2,12 @@
 
 #include "core/debug/Jizmo.h"
 #include "core/debug/JizmoDrawer.h"
+#include "core/debug/ScreenSpaceGizmoHelper.h"
 
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/DebugRecorders.h"
+#include "platform/engine/SceneHost.h"
 #include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +164,43 @@ TEST_F(JizmoDrawerTest, ARectOrUnknownKindIsRefused) {
         instruction.Type = type;
         EXPECT_THROW(JizmoDrawer::Draw(gizmos, instruction), Platform::Exception);
     }
+}
+
+class CameraMatrix : public ::testing::Test {
+protected:
+    Platform::Engine::SceneHost host;
+    Platform::Cameras::CameraBrain& brain = host.CreateObject("Main").AddBehaviour<Platform::Cameras::CameraBrain>();
+    Zelk::Extensions::ScreenSpaceGizmoHelper helper{brain.Owner().GetBehaviourRef<Platform::Cameras::CameraBrain>()};
+
+    void CameraAt(const Vector3& position) {
+        Platform::Engine::SceneObject& object = host.CreateObject("Camera");
+        object.LocalPosition(position);
+        brain.Add(object.AddBehaviour<Platform::Cameras::VirtualCamera>());
+        brain.DefaultBlend = 0.0f;
+        brain.UpdateBrain(1, 0.02f);
+    }
+};
+
+TEST_F(CameraMatrix, AllZeroUntilTheFirstUpdateAfterSubscribing) {
+    CameraAt({1, 2, 3}); // before the helper listens
+    EXPECT_EQ(helper.GetCameraMatrix(), Platform::Matrix4x4{});
+    EXPECT_TRUE(helper.IsSubscribed());
+    brain.UpdateBrain(2, 0.02f);
+    const Platform::Matrix4x4 pinned = helper.GetCameraMatrix();
+    // Five units in front of the camera, which looks along world +z here.
+    ExpectNear(pinned.MultiplyPoint3x4({0, 0, 0}), {1, 2, 8});
+    ExpectNear(pinned.MultiplyPoint3x4({1, 0, 0}), {2, 2, 8});
+    EXPECT_EQ(pinned, helper.GetCameraMatrix(Vector3{0, 0, -5}));
+    ExpectNear(helper.GetCameraMatrix(Vector3{-1.5f, -0.5f, -5}).MultiplyPoint3x4({0, 0, 0}), {-0.5f, 1.5f, 8});
+}
+
+TEST_F(CameraMatrix, SubscribingTwiceOrUnsubscribingUnsubscribedIsRefused) {
+    helper.SubscribeToCameraUpdate();
+    EXPECT_THROW(helper.SubscribeToCameraUpdate(), Platform::Exception);
+    helper.UnsubscribeToCameraUpdate();
+    EXPECT_THROW(helper.UnsubscribeToCameraUpdate(), Platform::Exception);
+    CameraAt({0, 0, 0});
+    EXPECT_EQ(helper.GetCameraMatrix(Vector3{}), Platform::Matrix4x4{}) << "no update heard while unsubscribed";
 }
 
 } // namespace JizmoTest
