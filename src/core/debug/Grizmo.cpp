@@ -224,6 +224,65 @@ void SurfaceHeightGraphLayer::Draw(Platform::Engine::Gizmos& gizmos, const Graph
     }
 }
 
+Platform::Engine::Mesh BuildGridMesh(int xSize, int ySize, std::string name) {
+    Platform::Engine::Mesh grid;
+    grid.name = std::move(name);
+    if (xSize < 0 || ySize < 0) return grid;
+    // In float, and 0 for an axis without cells, so no size divides by zero.
+    const auto fraction = [](int at, int size) {
+        return size > 0 ? static_cast<float>(at) / static_cast<float>(size) : 0.0f;
+    };
+    for (int y = 0; y <= ySize; ++y) {
+        for (int x = 0; x <= xSize; ++x) {
+            grid.vertices.push_back({static_cast<float>(x), static_cast<float>(y), 0.0f});
+            grid.uv.push_back({fraction(x, xSize), fraction(y, ySize)});
+            grid.tangents.push_back({1.0f, 0.0f, 0.0f, -1.0f});
+        }
+    }
+    std::vector<std::int32_t> triangles;
+    for (int y = 0; y < ySize; ++y) {
+        for (int x = 0; x < xSize; ++x) {
+            const int v = y * (xSize + 1) + x;
+            triangles.insert(triangles.end(), {v, v + xSize + 1, v + 1, v + 1, v + xSize + 1, v + xSize + 2});
+        }
+    }
+    grid.SetTriangles(triangles, 0);
+    grid.RecalculateNormals();
+    return grid;
+}
+
+void SurfaceGraphLayer::Draw(Platform::Engine::Gizmos& gizmos, const GraphContext& context) {
+    const int points = context.Data->Points();
+    const int length = context.Data->Length();
+    _mesh = BuildGridMesh(points - 1, length - 1, "Grid");
+    if (_mesh.vertices.empty()) return;
+    // Vertex (column, height, series), in plain indices: the grid's x is the series, its y the column.
+    std::size_t v = 0;
+    int c = 0;
+    for (std::span<const GraphValue> column : context.Data->Columns()) {
+        for (std::size_t series = 0; series < column.size() && v < _mesh.vertices.size(); ++series, ++v)
+            _mesh.vertices[v] = {static_cast<float>(c), column[series].GetHeight(context), static_cast<float>(series)};
+        ++c;
+    }
+    _mesh.RecalculateNormals();
+    const auto triangles = _mesh.GetTriangles(0);
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const auto& p0 = _mesh.vertices[static_cast<std::size_t>(triangles[t])];
+        const auto& p1 = _mesh.vertices[static_cast<std::size_t>(triangles[t + 1])];
+        const auto& p2 = _mesh.vertices[static_cast<std::size_t>(triangles[t + 2])];
+        gizmos.DrawLine(p0, p1);
+        gizmos.DrawLine(p1, p2);
+        gizmos.DrawLine(p2, p0);
+    }
+}
+
+void Grid::OnEnable() {
+    if (mesh) return;
+    mesh = std::make_shared<Platform::Engine::Mesh>(BuildGridMesh(xSize, ySize, "Procedural Grid"));
+    vertices = mesh->vertices;
+    if (auto* filter = Owner().GetBehaviour<Platform::Engine::MeshFilter>()) filter->mesh = mesh;
+}
+
 void MaximumGraphLayer::Draw(Platform::Engine::Gizmos&, const GraphContext& context) {
     const float step = GrizmoDrawing::Step(context);
     const auto points = static_cast<std::size_t>(context.Data->Points());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/engine/Gizmos.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
@@ -251,6 +253,37 @@ public:
 
 private:
     float _length;
+};
+
+// A flat grid of xSize x ySize cells in the xy plane, vertex (x, y, 0) row by row; a size of 0
+// gives no cells (and texture coordinate 0 on that axis).
+Platform::Engine::Mesh BuildGridMesh(int xSize, int ySize, std::string name);
+
+// One wire mesh through every sample, vertex (column, height, series) in plain indices, rebuilt on
+// each draw and drawn edge by edge in the current gizmo colour.
+class SurfaceGraphLayer final : public IGraphLayer {
+public:
+    explicit SurfaceGraphLayer(float zLength = 0.0f) : _zLength(zLength) {}
+    void Draw(Platform::Engine::Gizmos& gizmos, const GraphContext& context) override;
+    const Platform::Engine::Mesh& LastMesh() const { return _mesh; }
+
+private:
+    [[maybe_unused]] float _zLength; // taken for the layers' common shape, not used
+    Platform::Engine::Mesh _mesh;
+};
+
+// Builds its grid on its object's mesh filter when it comes alive.
+class Grid final : public Platform::Engine::ABehaviour {
+public:
+    Grid(int xSizeValue, int ySizeValue) : xSize(xSizeValue), ySize(ySizeValue) {}
+
+    int xSize;
+    int ySize;
+    std::shared_ptr<Platform::Engine::Mesh> mesh;
+    std::vector<Platform::Vector3> vertices;
+
+protected:
+    void OnEnable() override;
 };
 
 // Draws nothing: per series the first column of the largest height, and its label text.

@@ -4,13 +4,16 @@
 
 #include "platform/core/Exception.h"
 #include "platform/engine/DebugRecorders.h"
+#include "platform/engine/SceneHost.h"
 #include "platform/engine/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace GrizmoTest {
@@ -230,6 +233,68 @@ TEST_F(GraphLayers, PointsBarsAndLegend) {
     EXPECT_FLOAT_EQ(bar.b.y, 3.0f);
     EXPECT_FLOAT_EQ(drawn.back().a.y, 2.0f);
     EXPECT_EQ(gizmos.color(), (Platform::Color{0, 1, 0, 1}));
+}
+
+} // namespace GrizmoTest
+
+namespace GrizmoTest {
+
+TEST(GridMesh, CellsTrianglesAndCoordinatesAndNoCellsForSizeZero) {
+    const auto grid = BuildGridMesh(2, 1, "Procedural Grid");
+    ASSERT_EQ(grid.vertices.size(), 6u);
+    EXPECT_EQ(grid.vertices[4], (Platform::Vector3{1, 1, 0}));
+    EXPECT_EQ(grid.uv[4], (Platform::Vector2{0.5f, 1.0f}));
+    const auto triangles = grid.GetTriangles(0);
+    ASSERT_EQ(triangles.size(), 12u);
+    EXPECT_EQ(std::vector<std::int32_t>(triangles.begin(), triangles.begin() + 6),
+              (std::vector<std::int32_t>{0, 3, 1, 1, 3, 4}));
+    for (const auto& size : {std::pair{0, 0}, std::pair{0, 3}, std::pair{1, 0}}) {
+        const auto flat = BuildGridMesh(size.first, size.second, "g");
+        EXPECT_TRUE(flat.GetTriangles(0).empty());
+        for (const auto& uv : flat.uv) {
+            EXPECT_FALSE(std::isnan(uv.x) || std::isnan(uv.y));
+        }
+    }
+}
+
+TEST(SurfaceLayer, ASingleSeriesMakesNoCellsAndFiniteCoordinates) {
+    Platform::Engine::DebugDrawRecorder draw;
+    Platform::Engine::Gizmos gizmos{draw};
+    auto data = std::make_shared<FixedSizeArrayGraphDataProvider>(EValue::Exact);
+    data->Points(1);
+    data->Length(3);
+    for (float v : {1.0f, 2.0f, 3.0f}) data->Add(v);
+    auto surface = std::make_shared<SurfaceGraphLayer>();
+    Grizmo::Create(data, nullptr, {3, 3}).AddLayer(surface).Draw(gizmos);
+    EXPECT_TRUE(draw.Commands().empty());
+    EXPECT_EQ(surface->LastMesh().name, "Grid");
+    ASSERT_EQ(surface->LastMesh().vertices.size(), 3u);
+    EXPECT_EQ(surface->LastMesh().vertices[2], (Platform::Vector3{2, 3, 0}));
+    for (const auto& uv : surface->LastMesh().uv) EXPECT_FALSE(std::isnan(uv.x) || std::isnan(uv.y));
+}
+
+TEST(SurfaceLayer, TwoSeriesDrawEveryTriangleEdge) {
+    Platform::Engine::DebugDrawRecorder draw;
+    Platform::Engine::Gizmos gizmos{draw};
+    auto data = std::make_shared<FixedSizeArrayGraphDataProvider>(EValue::Exact);
+    data->Points(2);
+    data->Length(2);
+    data->Add(1, 4.0f);
+    auto surface = std::make_shared<SurfaceGraphLayer>();
+    Grizmo::Create(data, nullptr, {1, 1}).AddLayer(surface).Draw(gizmos);
+    EXPECT_EQ(draw.Commands().size(), 6u);
+    EXPECT_EQ(surface->LastMesh().vertices[3], (Platform::Vector3{1, 4, 1}));
+}
+
+TEST(GridBehaviour, BuildsItsMeshOnItsFilterWhenItComesAlive) {
+    Platform::Engine::SceneHost host;
+    Platform::Engine::SceneObject& object = host.CreateObject("Graph");
+    auto& filter = object.AddBehaviour<Platform::Engine::MeshFilter>();
+    auto& grid = object.AddBehaviour<Grid>(2, 2);
+    ASSERT_NE(filter.mesh, nullptr);
+    EXPECT_EQ(filter.mesh->name, "Procedural Grid");
+    EXPECT_EQ(grid.vertices.size(), 9u);
+    EXPECT_EQ(filter.mesh->GetTriangles(0).size(), 24u);
 }
 
 } // namespace GrizmoTest
