@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,22 @@ std::span<const GraphValue> FixedSizeArrayGraphDataProvider::ColumnAt(int k) {
         column[static_cast<std::size_t>(i)] = {_type,
                                                _values[static_cast<std::size_t>(i * _length + (k + added) % _length)]};
     }
+    return column;
+}
+
+void RandomGraphDataProvider::BeginColumns() {
+    _noise = Noise::Calc2DZeroOne(_offset, _points, _length, 1.5f / static_cast<float>(_length));
+    _offset += _time.DeltaTime() * _speed;
+    const auto points = static_cast<std::size_t>(_points);
+    if (_bufferA.size() != points) _bufferA.assign(points, {});
+    if (_bufferB.size() != points) _bufferB.assign(points, {});
+}
+
+std::span<const GraphValue> RandomGraphDataProvider::ColumnAt(int k) {
+    std::vector<GraphValue>& column = k % 2 == 0 ? _bufferA : _bufferB;
+    const float factor = _curve.Evaluate(static_cast<float>(k) / static_cast<float>(_length));
+    for (std::size_t i = 0; i < column.size(); ++i)
+        column[i] = {EValue::Percentage, factor * _noise[i][static_cast<std::size_t>(k)]};
     return column;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/tween/AnimationCurve.h"
 
 #include <cstdint>
 #include <map>
@@ -15,6 +16,9 @@
 
 namespace Platform {
 class IRandom;
+}
+namespace Platform::Engine {
+class ITime;
 }
 
 // Live graphs drawn with gizmos: x runs over a series' samples (oldest at 0), y is the sample's
@@ -135,6 +139,43 @@ private:
     std::vector<GraphValue> _bufferB;
     std::vector<std::int32_t> _lastAddIndex;
     std::vector<float> _values;
+};
+
+// Moving noise shaped by a curve along the graph, for trying layers out. Every walk regenerates
+// the field and scrolls it on by the frame's time.
+class RandomGraphDataProvider final : public IGraphDataProvider {
+public:
+    explicit RandomGraphDataProvider(const Platform::Engine::ITime& time) : _time(time) {}
+
+    int Points() const override { return _points; }
+    void Points(int value) { _points = value < 2 ? 2 : value; }
+    int Length() const override { return _length; }
+    void Length(int value) { _length = value < 2 ? 2 : value; }
+    EValue Type() const { return _type; }
+    void Type(EValue value) { _type = value; }
+    Platform::Vector2 Range() const { return _range; }
+    void Range(Platform::Vector2 value) { _range = value; }
+    float Speed() const { return _speed; }
+    void Speed(float value) { _speed = value; }
+    const Platform::Tween::AnimationCurve& Curve() const { return _curve; }
+    void Curve(Platform::Tween::AnimationCurve value) { _curve = std::move(value); }
+
+protected:
+    void BeginColumns() override;
+    std::span<const GraphValue> ColumnAt(int k) override;
+
+private:
+    const Platform::Engine::ITime& _time;
+    int _points = 2;
+    int _length = 2;
+    EValue _type = EValue::Exact;
+    Platform::Vector2 _range;
+    float _speed = 0.0f;
+    Platform::Tween::AnimationCurve _curve;
+    std::vector<GraphValue> _bufferA;
+    std::vector<GraphValue> _bufferB;
+    std::vector<std::vector<float>> _noise;
+    float _offset = 0.0f;
 };
 
 class ExactColorProvider final : public IColorProvider {

@@ -1,11 +1,13 @@
 // The graph library: the fed provider's ring and columns, heights, noise, colours and layers.
 
 #include "core/debug/Grizmo.h"
+#include "core/debug/TestGrizmoBehaviour.h"
 
 #include "platform/core/Exception.h"
 #include "platform/engine/DebugRecorders.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SeededRandom.h"
+#include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,61 @@ TEST(GridBehaviour, BuildsItsMeshOnItsFilterWhenItComesAlive) {
     EXPECT_EQ(filter.mesh->name, "Procedural Grid");
     EXPECT_EQ(grid.vertices.size(), 9u);
     EXPECT_EQ(filter.mesh->GetTriangles(0).size(), 24u);
+}
+
+} // namespace GrizmoTest
+
+namespace GrizmoTest {
+
+TEST(RandomProvider, SizesStoreTheirLeastAndColumnsFollowTheCurve) {
+    CoreTests::ManualTime time;
+    RandomGraphDataProvider provider(time);
+    provider.Points(0);
+    provider.Length(1);
+    EXPECT_EQ(provider.Points(), 2);
+    EXPECT_EQ(provider.Length(), 2);
+    provider.Length(4);
+    provider.Curve(Platform::Tween::AnimationCurve::Constant(0.0f, 1.0f, 2.0f));
+    time.SetUnscaledDelta(0.5f);
+    provider.Speed(1.0f);
+    std::vector<float> first;
+    for (auto column : provider.Columns()) {
+        ASSERT_EQ(column.size(), 2u);
+        EXPECT_EQ(column[0].Type, EValue::Percentage);
+        EXPECT_GE(column[0].Value, -0.2f);
+        EXPECT_LE(column[0].Value, 2.2f);
+        first.push_back(column[0].Value);
+    }
+    EXPECT_EQ(first.size(), 4u);
+    std::vector<float> second;
+    for (auto column : provider.Columns()) second.push_back(column[0].Value);
+    EXPECT_NE(first, second) << "each walk scrolls the noise on";
+}
+
+} // namespace GrizmoTest
+
+namespace GrizmoTest {
+
+TEST(TryingGraphs, TheFirstPassBuildsAndLaterPassesDrawTheChosenLayers) {
+    Platform::Engine::SceneHost host;
+    CoreTests::ManualTime time;
+    Platform::Engine::SeededRandom random(3);
+    Platform::Engine::DebugDrawRecorder draw;
+    Platform::Engine::Gizmos gizmos{draw};
+    auto& behaviour = host.CreateObject("Try").AddBehaviour<TestGrizmoBehaviour>(time, random);
+    behaviour._addLineLayer = true;
+    behaviour.OnDrawGizmos(gizmos);
+    EXPECT_TRUE(behaviour.HasGraph());
+    EXPECT_TRUE(draw.Commands().empty());
+    behaviour.OnDrawGizmos(gizmos);
+    // Axes, two levels, then 31 segments for each of the 4 series.
+    ASSERT_EQ(draw.Commands().size(), 2u + 2u + 31u * 4u);
+    EXPECT_EQ(draw.Commands()[0].color, (Platform::Color{1, 0, 1, 1}));
+    behaviour._addLineLayer = false;
+    behaviour._restart = true;
+    draw.Clear();
+    behaviour.OnDrawGizmos(gizmos);
+    EXPECT_EQ(draw.Commands().size(), 4u);
 }
 
 } // namespace GrizmoTest
