@@ -140,6 +140,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Scenarios = std::shared_ptr<Ecs::Scenario::ScenarioDatabase>(Ecs::Scenario::ScenarioDatabase::Load(
         content / Ecs::Scenario::ScenarioDatabase::Folder / Ecs::Scenario::ScenarioDatabase::FileName,
         *loaded.FsmBlueprints));
+    loaded.Debug = std::make_shared<Zelk::Debugging::DebugSettings>(
+        Zelk::Debugging::DebugSettings::Load(content / "startup" / Zelk::Debugging::DebugSettings::FileName));
     loaded.LegacyStore = std::make_shared<Ecs::Upgrade::LegacyStoreSettings>(
         Ecs::Upgrade::LegacyStoreSettings::Load(content / "startup" / Ecs::Upgrade::LegacyStoreSettings::FileName));
     loaded.Attribution = std::make_shared<Ecs::Analytics::AttributionSettings>(
@@ -390,8 +392,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_localNotificationSettings", LocalNotifications);
     settings.Set("_remoteContentSettings", RemoteContent);
     settings.Set("_dropboxSettings", Dropboxes);
-    // The least debug settings: the developer aids stay hidden.
-    settings.Set("_debugSettings", std::make_shared<Zelk::Debugging::DebugSettings>());
+    settings.Set("_debugSettings", Debug);
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
     // Nor any locomotion blends: the class's own.

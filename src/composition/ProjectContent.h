@@ -121,6 +121,9 @@ class ViewTemplates;
 namespace Zelk::LocalNotification {
 struct LocalNotificationSettingsAsset;
 }
+namespace Zelk::Debugging {
+class DebugSettings;
+}
 namespace RefillingItems {
 class RefillingItemDatabase;
 }
@@ -291,6 +294,8 @@ struct ProjectContent {
     std::shared_ptr<::Stash::StashDatabaseAsset> Stashes;
     // "startup/notification_settings.json": the local notifications' mode, badging and channels.
     std::shared_ptr<Zelk::LocalNotification::LocalNotificationSettingsAsset> LocalNotifications;
+    // "startup/debug_settings.json": whether the developer overlay and aids show.
+    std::shared_ptr<Zelk::Debugging::DebugSettings> Debug;
     // "startup/": the miscellaneous tuning values and the sign-in button's platform data.
     std::shared_ptr<GameSettings::MiscellaneousSettings> Miscellaneous;
     std::shared_ptr<GameSettings::PlatformSpecificSettings> PlatformSpecific;

@@ -4,6 +4,7 @@
 #include "combat/weapons/WeaponsBehaviour.h"
 #include "composition/EcsInstaller.h"
 #include "composition/LocationComposition.h"
+#include "core/debug/DebuggingInstaller.h"
 #include "creatures/views/GameTemplates.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
@@ -179,7 +180,11 @@ Bootstrap::SceneInstallers ManagerInstallers(const SceneDescription& scene, cons
                                              const SettingsAssetMaker& settings) {
     Bootstrap::SceneInstallers installers;
     installers.installers.push_back(EcsInstallerOf(scene));
-    if (scene.Kind == "Gameplay") installers.installers.push_back(std::make_shared<Installers::UiInstaller>());
+    if (scene.Kind == "Gameplay") {
+        installers.installers.push_back(std::make_shared<Installers::UiInstaller>());
+        // The developer overlay, which binds nothing unless the debug settings allow it.
+        installers.installers.push_back(std::make_shared<Zelk::Debugging::DebuggingInstaller>());
+    }
     installers.installers.push_back(interface.Ui);
     AddSettings(installers.installers, scene, settings);
     installers.installers.push_back(ManagerTemplatesOf(scene, interface));

@@ -24,6 +24,17 @@ public:
     virtual void Cube(const Vector3& center, const Vector3& size, const Color& color) = 0;
 };
 
+// The debug drawing of a game without a screen: every shape is dropped, so nothing grows frame by
+// frame in a long headless run.
+class HeadlessDebugDraw final : public IDebugDraw {
+public:
+    void Line(const Vector3&, const Vector3&, const Color&) override {}
+    void WireSphere(const Vector3&, float, const Color&) override {}
+    void Sphere(const Vector3&, float, const Color&) override {}
+    void WireCube(const Vector3&, const Vector3&, const Color&) override {}
+    void Cube(const Vector3&, const Vector3&, const Color&) override {}
+};
+
 struct DebugDrawCommand {
     EDebugShape shape = EDebugShape::Line;
     Vector3 a; // from, or the centre

@@ -39,6 +39,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();
     container.Bind<Platform::Engine::HeadlessUrlOpener>().As<Platform::Engine::IUrlOpener>();
     container.Bind<Platform::Engine::HeadlessDebugGui>().As<Platform::Engine::IDebugGui>();
+    container.Bind<Platform::Engine::HeadlessDebugDraw>().As<Platform::Engine::IDebugDraw>();
     container.BindInstance(_services.localClock);
     container.BindInstance(_services.notifications);
     container.BindInstance(_services.logHook);

@@ -69,15 +69,51 @@ void NpcVisionGizmoSystem::Gizmo(Platform::Engine::IDebugDraw& draw) {
     }
 }
 
+namespace PerceptionGizmosGraph {
+
+std::shared_ptr<Zelk::Extensions::Grizmo::FixedSizeArrayGraphDataProvider> Samples() {
+    auto data = std::make_shared<Zelk::Extensions::Grizmo::FixedSizeArrayGraphDataProvider>(
+        Zelk::Extensions::Grizmo::EValue::Percentage);
+    data->Points(static_cast<int>(WarinessGraph::Lines));
+    data->Length(static_cast<int>(WarinessGraph::Points));
+    return data;
+}
+
+Zelk::Extensions::Grizmo::Grizmo::GrizmoGraphBuilder
+Graph(const std::shared_ptr<Zelk::Extensions::Grizmo::FixedSizeArrayGraphDataProvider>& data) {
+    using namespace Zelk::Extensions::Grizmo;
+    auto graph = Grizmo::Create(data, std::make_shared<ExactColorProvider>(NpcVisionGizmoSystem::Yellow), {3.0f, 1.0f});
+    graph.AddLayer(std::make_shared<AxisGraphLayer>(NpcVisionGizmoSystem::Grey))
+        .AddLayer(std::make_shared<LineGraphLayer>())
+        .AddLayer(std::make_shared<LegendGraphLayer>(
+            std::vector<std::string>(WarinessGraph::Legend.begin(), WarinessGraph::Legend.end())));
+    return graph;
+}
+
+} // namespace PerceptionGizmosGraph
+
+WarinessGraph::WarinessGraph() : _data(PerceptionGizmosGraph::Samples()), _graph(PerceptionGizmosGraph::Graph(_data)) {}
+
 void WarinessGraph::Add(const std::array<float, Lines>& values) {
-    for (std::size_t line = 0; line < Lines; ++line) _values[line][_next] = values[line];
-    _next = (_next + 1) % Points;
+    for (std::size_t line = 0; line < Lines; ++line) _data->Add(static_cast<int>(line), values[line]);
     _count = std::min(_count + 1, Points);
 }
 
 float WarinessGraph::Value(std::size_t line, std::size_t point) const {
-    const std::size_t oldest = _count < Points ? 0 : _next;
-    return _values[line][(oldest + point) % Points];
+    // The ring's columns are oldest first with the unfilled ones (zeros) on the left.
+    const std::size_t wanted = Points - _count + point;
+    std::size_t k = 0;
+    for (auto column : _data->Columns()) {
+        if (k++ == wanted) return column[line].Value;
+    }
+    return 0.0f;
+}
+
+void WarinessGraph::Draw(Platform::Engine::Gizmos& gizmos, Zelk::Extensions::ScreenSpaceGizmoHelper& camera) const {
+    const Platform::Matrix4x4 kept = gizmos.matrix();
+    gizmos.matrix(camera.GetCameraMatrix(Offset));
+    _graph.Draw(gizmos);
+    gizmos.matrix(kept);
 }
 
 WarinessGizmoSystem::WarinessGizmoSystem(FsmContext& fsm, GameContext& game)

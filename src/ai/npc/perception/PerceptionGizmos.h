@@ -3,16 +3,21 @@
 // Debug drawings of what creatures perceive: each seer's cone and sightings, and a running graph of
 // one observed creature's wariness of the player.
 
+#include "core/debug/Grizmo.h"
+#include "core/debug/ScreenSpaceGizmoHelper.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
+#include "platform/engine/Gizmos.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 namespace Ecs::Combat {
@@ -53,21 +58,28 @@ private:
     Platform::Ecs::Group<GameEntity>& _seers;
 };
 
-// A screen graph of a few lines, each keeping its last Points values.
+// A screen graph of a few lines, each keeping its last Points values, pinned left of and below
+// the view's centre, its line names the legend.
 class WarinessGraph {
 public:
     static constexpr std::size_t Points = 96;
     static constexpr std::size_t Lines = 3;
     static constexpr std::array<std::string_view, Lines> Legend{"Maximum", "Vision", "Hearing"};
+    static constexpr Platform::Vector3 Offset{-1.5f, -0.5f, -5.0f};
+
+    WarinessGraph();
 
     void Add(const std::array<float, Lines>& values);
     // The line's values, oldest first; as many as were added, at most Points.
     std::size_t Count() const { return _count; }
     float Value(std::size_t line, std::size_t point) const;
 
+    // Draws in front of the camera; the gizmo matrix is left as it was.
+    void Draw(Platform::Engine::Gizmos& gizmos, Zelk::Extensions::ScreenSpaceGizmoHelper& camera) const;
+
 private:
-    std::array<std::array<float, Points>, Lines> _values{};
-    std::size_t _next = 0;
+    std::shared_ptr<Zelk::Extensions::Grizmo::FixedSizeArrayGraphDataProvider> _data;
+    Zelk::Extensions::Grizmo::Grizmo::GrizmoGraphBuilder _graph;
     std::size_t _count = 0;
 };
 

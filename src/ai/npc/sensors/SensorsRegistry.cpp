@@ -3,6 +3,7 @@
 #include "ai/npc/sensors/NoiseSourceSystems.h"
 #include "ai/npc/sensors/NpcCompanionSystems.h"
 #include "ai/npc/sensors/NpcExecuteSensorSystem.h"
+#include "ai/npc/sensors/NpcHearingGizmoSystem.h"
 #include "ai/npc/sensors/NpcHearingSystem.h"
 #include "ai/npc/sensors/NpcHideSystems.h"
 #include "ai/npc/sensors/NpcPushAwaySystems.h"
@@ -15,6 +16,7 @@ namespace Registries {
 void RegisterSensors(Composition::Registry& registry) {
     registry.Add<Ecs::Npc::NpcExecuteSensorSystem>("NpcExecuteSensorSystem");
     registry.Add<Ecs::Npc::NpcHearingSystem>("NpcHearingSystem");
+    registry.Add<Ecs::Npc::NpcHearingGizmoSystem>("NpcHearingGizmoSystem");
     registry.Add<Ecs::Npc::CheckNoiseSourceLifetimeSystem>("CheckNoiseSourceLifetimeSystem");
     registry.Add<Ecs::Npc::HearingGameCommand>("HearingGameCommand");
     registry.Add<Ecs::Npc::NpcVisibleProcessor>("NpcVisibleProcessor");

@@ -6,7 +6,9 @@
 #include "combat/GizmosSettings.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Fsm/FsmEntity.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/engine/DebugRecorders.h"
+#include "platform/engine/SceneHost.h"
 
 #include <gtest/gtest.h>
 
@@ -192,5 +194,34 @@ TEST_F(Gizmos, TheWarinessGraphFollowsTheFirstObservedBrainsCreature) {
 }
 
 } // namespace
+
+TEST(WarinessGraphDrawing, DrawsItsAxesAndLinesInFrontOfTheCamera) {
+    Platform::Engine::SceneHost host;
+    auto& brain = host.CreateObject("Main").AddBehaviour<Platform::Cameras::CameraBrain>();
+    Zelk::Extensions::ScreenSpaceGizmoHelper camera{brain.Owner().GetBehaviourRef<Platform::Cameras::CameraBrain>()};
+    Platform::Engine::DebugDrawRecorder draw;
+    Platform::Engine::Gizmos gizmos{draw};
+    Ecs::Npc::WarinessGraph graph;
+    graph.Add({0.5f, 0.25f, 0.0f});
+
+    graph.Draw(gizmos, camera); // subscribes; the camera has not moved since
+    for (const auto& line : draw.Commands()) ASSERT_EQ(line.a, Vector3{}) << "collapsed until the first update";
+    Platform::Engine::SceneObject& eye = host.CreateObject("Camera");
+    eye.LocalPosition({10, 0, 0});
+    brain.Add(eye.AddBehaviour<Platform::Cameras::VirtualCamera>());
+    brain.DefaultBlend = 0.0f;
+    brain.UpdateBrain(1, 0.02f);
+    draw.Clear();
+    graph.Draw(gizmos, camera);
+
+    const auto& lines = draw.Commands();
+    // Two axes, then 95 segments for each of the three lines.
+    ASSERT_EQ(lines.size(), 2u + 95u * 3u);
+    EXPECT_NEAR((lines[0].a - Vector3{8.5f, -0.5f, 5.0f}).Magnitude(), 0.0f, 1e-5f);
+    // The newest maximum sample, a fraction of the graph's height, ends the first line.
+    const auto& newest = lines[2 + 94 * 3];
+    EXPECT_NEAR(newest.b.y - lines[0].a.y, 0.5f, 1e-5f);
+    EXPECT_EQ(gizmos.matrix(), Platform::Matrix4x4::Identity()) << "the gizmo matrix is left as it was";
+}
 
 } // namespace ConsumersTest
