@@ -136,8 +136,9 @@ TEST(PopupFillDataTest, ListsAndTextsKeepTheirOrderAndFlags) {
     EXPECT_FALSE(data.Header.Text.IsValue);
 
     // A quest's conditions replace the list: labels as keys, progress out of the maximum, in order.
-    Fill::AddTasks(data, "Quest.Tasks",
-                   std::vector<Dudero::ConditionEntry>{{"Quest.Wood", 4, 10, false}, {"Quest.Axe", 1, 1, true}});
+    Fill::AddTasks(
+        data, "Quest.Tasks",
+        std::vector<Dudero::ConditionEntry>{{"Quest.Wood", 4, 10, false, ""}, {"Quest.Axe", 1, 1, true, ""}});
     EXPECT_EQ(data.Tasks.Header, (PopupText{"Quest.Tasks", false}));
     ASSERT_EQ(data.Tasks.Tasks.size(), 2u);
     for (const auto& [task, caption, value, target, complete] :
