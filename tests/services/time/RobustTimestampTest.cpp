@@ -110,9 +110,9 @@ TEST_F(ServerTime, BeforeAnyFetchItCountsSecondsSinceStartUp) {
     EXPECT_EQ(service->Timestamp(), 2);
 }
 
-TEST_F(ServerTime, TheDefaultEndpointIsOursOnTheTimePath) {
+TEST_F(ServerTime, TheDefaultEndpointIsOursOnTheTimePathOverTls) {
     const std::string url = RobustTimestamp::Settings{}.Url;
-    EXPECT_EQ(url.rfind("http://", 0), 0u) << url;
+    EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
     EXPECT_TRUE(url.ends_with("/t/info.txt")) << url;
 }
 

@@ -216,10 +216,11 @@ TEST_F(Conditions, AHintRecordsDownAndUpAndKeepsTheClickFromItsParent) {
     ASSERT_TRUE(element->hasPointerUp());
     EXPECT_EQ(parentClicks, 0);
 
-    // Once its object went, the hint lets its element go and touches it no more.
+    // Once its object went, the hint lets its element go and touches it no more. The behaviour is
+    // read while the scene still holds it: the frame's end frees it.
     hintObject.Destroy();
-    engine.loop.RunFrame();
     EXPECT_EQ(hint.Element(), nullptr);
+    engine.loop.RunFrame();
 }
 
 } // namespace HintWidgetsTest
