@@ -214,4 +214,68 @@ std::string Container::DumpBindings() const {
     return out.str();
 }
 
+void BindingBuilderBase::InterfacesOnly() {
+    _container.CheckOpen();
+    if (_binding.interfaces.empty()) {
+        throw Exception("[Container] '" + std::string(_binding.concrete->name) +
+                        "' declares no interfaces to bind under, in container '" + _container.Name() + "'");
+    }
+    Cover(false, true);
+}
+
+void BindingBuilderBase::SelfOnly() {
+    _container.CheckOpen();
+    Cover(true, false);
+}
+
+void BindingBuilderBase::NonLazy() {
+    _container.CheckOpen();
+    _binding.nonLazy = true;
+}
+
+void BindingBuilderBase::AsTransient() {
+    RequireCreated("AsTransient");
+    _binding.lifetime = ELifetime::Transient;
+}
+
+void BindingBuilderBase::When(std::function<bool(const InjectContext&)> condition) {
+    _container.CheckOpen();
+    _binding.condition = std::move(condition);
+}
+
+void BindingBuilderBase::OnInstantiatedErased(std::function<void(const InjectContext&, void*)> hook) {
+    RequireCreated("OnInstantiated");
+    _binding.onInstantiated = std::move(hook);
+}
+
+void BindingBuilderBase::FromMethodHeldErased(
+    std::function<HeldObject(Container& owner, const InjectContext&)> method) {
+    RequireCreated("FromMethodHeld");
+    _binding.destroy = &Detail::Keep;
+    _binding.create = [method = std::move(method),
+                       concrete = _binding.concrete](Container& owner, const InjectContext& request) -> void* {
+        HeldObject held = method(owner, request);
+        if (held.object == nullptr) {
+            throw Exception("[Container] The method bound for '" + std::string(concrete->name) +
+                            "' returned nothing, in container '" + owner.Name() + "'");
+        }
+        owner._keepers.push_back(std::move(held.keeper));
+        return held.object;
+    };
+}
+
+void BindingBuilderBase::Cover(bool underSelf, bool underInterfaces) {
+    _binding.underSelf = underSelf;
+    _binding.underInterfaces = underInterfaces;
+    _container.RegisterContracts(_binding);
+}
+
+void BindingBuilderBase::RequireCreated(const char* option) {
+    _container.CheckOpen();
+    if (_binding.lifetime == ELifetime::Instance) {
+        throw Exception("[Container] " + std::string(option) + " does not apply to the existing instance of '" +
+                        std::string(_binding.concrete->name) + "' in container '" + _container.Name() + "'");
+    }
+}
+
 } // namespace Platform::Di

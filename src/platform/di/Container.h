@@ -157,6 +157,7 @@ public:
 private:
     template <typename T>
     friend class BindingBuilder;
+    friend class BindingBuilderBase;
     friend class Platform::Di::Kernel;
 
     Container(std::string name, Container* parent);
@@ -333,13 +334,24 @@ private:
         return result;
     }
 
+    template <typename T>
+    static void* CreateNew(Container& owner, const InjectContext& request) {
+        std::tuple<> none;
+        return owner.Construct<T>(request, none);
+    }
+
     template <typename T, typename TExtras>
     T* Construct(const InjectContext& request, TExtras& extras) {
         Parameters<T, TExtras> from{*this, request, extras};
-        std::unique_ptr<T> made(
-            ConstructFrom<T>(from, std::make_index_sequence<Detail::ParameterCountWith<T, TExtras>::value>{}));
-        CheckTaken(from);
-        return made.release();
+        // Without extra arguments nothing is checked after the constructor: no guard to instantiate.
+        if constexpr (std::tuple_size_v<TExtras> == 0) {
+            return ConstructFrom<T>(from, std::make_index_sequence<Detail::ParameterCountWith<T, TExtras>::value>{});
+        } else {
+            std::unique_ptr<T> made(
+                ConstructFrom<T>(from, std::make_index_sequence<Detail::ParameterCountWith<T, TExtras>::value>{}));
+            CheckTaken(from);
+            return made.release();
+        }
     }
 
     template <typename T, typename TExtras, std::size_t... I>
@@ -395,20 +407,52 @@ private:
     std::vector<std::shared_ptr<const void>> _keepers;
 };
 
+// What one binding statement may set that does not depend on the bound class; each applies at once.
+// Written once for every class (a registry binds hundreds), BindingBuilder<T> adds the typed parts.
+class BindingBuilderBase {
+public:
+    BindingBuilderBase(Container& container, Detail::Binding& binding) : _container(container), _binding(binding) {}
+
+    // Under the declared interfaces, not under the class itself.
+    void InterfacesOnly();
+    // Under the class itself, not under its interfaces.
+    void SelfOnly();
+    // Created when the container is built, in binding order.
+    void NonLazy();
+    // A new instance for every consumer (every resolution).
+    void AsTransient();
+    // The binding answers only the requests the condition accepts.
+    void When(std::function<bool(const InjectContext&)> condition);
+    // Called on every instance this binding creates, right after it is made, with the instance as a
+    // pointer to the bound class.
+    void OnInstantiatedErased(std::function<void(const InjectContext&, void*)> hook);
+
+    // An object the binding's method made but something else owns, as a pointer to the bound class,
+    // and what keeps it alive while the container hands it out.
+    struct HeldObject {
+        void* object = nullptr;
+        std::shared_ptr<const void> keeper;
+    };
+    void FromMethodHeldErased(std::function<HeldObject(Container& owner, const InjectContext&)> method);
+
+protected:
+    void Cover(bool underSelf, bool underInterfaces);
+    void RequireCreated(const char* option);
+
+    Container& _container;
+    Detail::Binding& _binding;
+};
+
 // Options of one binding statement; each applies at once.
 template <typename T>
-class BindingBuilder {
+class BindingBuilder : public BindingBuilderBase {
 public:
-    BindingBuilder(Container& container, Detail::Binding& binding) : _container(container), _binding(binding) {}
+    BindingBuilder(Container& container, Detail::Binding& binding) : BindingBuilderBase(container, binding) {}
 
     // Under the declared interfaces, not under T itself.
     BindingBuilder& InterfacesOnly() {
-        _container.CheckOpen();
-        if (_binding.interfaces.empty()) {
-            throw Exception("[Container] '" + std::string(TypeName<T>()) +
-                            "' declares no interfaces to bind under, in container '" + _container.Name() + "'");
-        }
-        return Cover(false, true);
+        BindingBuilderBase::InterfacesOnly();
+        return *this;
     }
 
     // Also under TInterface, a base of T that T's own declaration does not list (a class of
@@ -427,21 +471,19 @@ public:
 
     // Under T itself, not under its interfaces.
     BindingBuilder& SelfOnly() {
-        _container.CheckOpen();
-        return Cover(true, false);
+        BindingBuilderBase::SelfOnly();
+        return *this;
     }
 
     // Created when the container is built, in binding order.
     BindingBuilder& NonLazy() {
-        _container.CheckOpen();
-        _binding.nonLazy = true;
+        BindingBuilderBase::NonLazy();
         return *this;
     }
 
     // A new instance for every consumer (every resolution).
     BindingBuilder& AsTransient() {
-        RequireCreated("AsTransient");
-        _binding.lifetime = ELifetime::Transient;
+        BindingBuilderBase::AsTransient();
         return *this;
     }
 
@@ -461,8 +503,7 @@ public:
 
     // The binding answers only the requests the condition accepts.
     BindingBuilder& When(std::function<bool(const InjectContext&)> condition) {
-        _container.CheckOpen();
-        _binding.condition = std::move(condition);
+        BindingBuilderBase::When(std::move(condition));
         return *this;
     }
 
@@ -474,10 +515,8 @@ public:
 
     // Called on every instance this binding creates, right after it is made.
     BindingBuilder& OnInstantiated(std::function<void(const InjectContext&, T&)> hook) {
-        RequireCreated("OnInstantiated");
-        _binding.onInstantiated = [hook = std::move(hook)](const InjectContext& c, void* object) {
-            hook(c, *static_cast<T*>(object));
-        };
+        OnInstantiatedErased(
+            [hook = std::move(hook)](const InjectContext& c, void* object) { hook(c, *static_cast<T*>(object)); });
         return *this;
     }
 
@@ -504,38 +543,12 @@ public:
         std::shared_ptr<const void> keeper;
     };
     BindingBuilder& FromMethodHeld(std::function<Held(Container& owner, const InjectContext&)> method) {
-        RequireCreated("FromMethodHeld");
-        _binding.destroy = &Detail::Keep;
-        _binding.create = [method = std::move(method)](Container& owner, const InjectContext& request) -> void* {
+        FromMethodHeldErased([method = std::move(method)](Container& owner, const InjectContext& request) {
             Held held = method(owner, request);
-            if (held.object == nullptr) {
-                throw Exception("[Container] The method bound for '" + std::string(TypeName<T>()) +
-                                "' returned nothing, in container '" + owner.Name() + "'");
-            }
-            owner._keepers.push_back(std::move(held.keeper));
-            return held.object;
-        };
+            return HeldObject{static_cast<void*>(held.object), std::move(held.keeper)};
+        });
         return *this;
     }
-
-private:
-    BindingBuilder& Cover(bool underSelf, bool underInterfaces) {
-        _binding.underSelf = underSelf;
-        _binding.underInterfaces = underInterfaces;
-        _container.RegisterContracts(_binding);
-        return *this;
-    }
-
-    void RequireCreated(const char* option) {
-        _container.CheckOpen();
-        if (_binding.lifetime == ELifetime::Instance) {
-            throw Exception("[Container] " + std::string(option) + " does not apply to the existing instance of '" +
-                            std::string(TypeName<T>()) + "' in container '" + _container.Name() + "'");
-        }
-    }
-
-    Container& _container;
-    Detail::Binding& _binding;
 };
 
 template <typename T>
@@ -543,10 +556,8 @@ BindingBuilder<T> Container::Bind() {
     CheckBindable<T>();
     CheckOpen();
     Detail::Binding& binding = NewBinding<T>(ELifetime::Single);
-    binding.create = [](Container& owner, const InjectContext& request) -> void* {
-        std::tuple<> none;
-        return owner.Construct<T>(request, none);
-    };
+    // A plain function, not a lambda: every class's binding shares one std::function handler.
+    binding.create = &Container::CreateNew<T>;
     binding.destroy = &Detail::Destroy<T>;
     return BindingBuilder<T>(*this, binding);
 }

@@ -42,31 +42,34 @@ BindingBuilder<T>& FromNewSceneObject(BindingBuilder<T>& binding, std::string na
     static_assert(std::is_base_of_v<Engine::ABehaviour, T>, "only a behaviour goes on a scene object");
     static_assert(Bindable<T>, "the class does not match its Injection declaration");
     if (name.empty()) name = Detail::ShortTypeName(TypeName<T>());
-    return binding.FromMethodHeld([name = std::move(name)](Container& owner, const InjectContext& request) {
+    binding.FromMethodHeldErased([name = std::move(name)](Container& owner, const InjectContext& request) {
         Engine::SceneObject& object = owner.Resolve<Engine::SceneHost>().CreateObject(name);
         if (owner.Parent() == nullptr) object.DontDestroyOnLoad();
         T& made = owner.WithCollaborators<T>(request, [&object](auto&&... arguments) -> T& {
             return object.AddBehaviour<T>(std::forward<decltype(arguments)>(arguments)...);
         });
-        return typename BindingBuilder<T>::Held{&made, object.shared_from_this()};
+        return BindingBuilderBase::HeldObject{static_cast<void*>(&made), object.shared_from_this()};
     });
+    return binding;
 }
 
-// The first T on a new copy of the template (the copy's own object, then its descendants depth
-// first), the copy put under the transform that `parent` gives when the copy is made (a root of the
-// active scene when it gives none). Combined with AsTransient, every consumer gets a copy of its own.
-// A template without a T is a configuration error: the copy is destroyed and the request fails.
+namespace Detail {
+
 template <typename T>
-BindingBuilder<T>& FromComponentInNewTemplate(BindingBuilder<T>& binding, ObjectTemplate objectTemplate,
-                                              std::function<Engine::SceneObject*(Container&)> parent = {}) {
-    static_assert(std::is_base_of_v<Engine::ABehaviour, T>, "only a behaviour is found on a template copy");
+void* FindErased(const Engine::SceneObject& object) {
+    return static_cast<void*>(FindInHierarchy<T>(object));
+}
+
+// The class-free part of FromComponentInNewTemplate, written once for every class.
+inline void FromTemplateCopy(BindingBuilderBase& binding, std::string_view typeName, ObjectTemplate objectTemplate,
+                             std::function<Engine::SceneObject*(Container&)> parent,
+                             void* (*find)(const Engine::SceneObject&)) {
     if (!objectTemplate) {
-        throw Exception("[Container] No template given for '" + std::string(TypeName<T>()) + "'");
+        throw Exception("[Container] No template given for '" + std::string(typeName) + "'");
     }
-    return binding.FromMethodHeld([objectTemplate = std::move(objectTemplate),
-                                   parent = std::move(parent)](Container& owner, const InjectContext&) {
-        Engine::SceneObject& copy =
-            owner.Resolve<Engine::SceneHost>().CreateObject(Detail::ShortTypeName(TypeName<T>()));
+    binding.FromMethodHeldErased([typeName, find, objectTemplate = std::move(objectTemplate),
+                                  parent = std::move(parent)](Container& owner, const InjectContext&) {
+        Engine::SceneObject& copy = owner.Resolve<Engine::SceneHost>().CreateObject(ShortTypeName(typeName));
         auto keeper = copy.shared_from_this();
         try {
             objectTemplate(copy);
@@ -77,15 +80,30 @@ BindingBuilder<T>& FromComponentInNewTemplate(BindingBuilder<T>& binding, Object
             copy.Destroy();
             throw;
         }
-        T* found = Detail::FindInHierarchy<T>(copy);
+        void* found = find(copy);
         if (found == nullptr) {
             copy.Destroy();
-            throw Exception("[Container] The template copy made for '" + std::string(TypeName<T>()) +
+            throw Exception("[Container] The template copy made for '" + std::string(typeName) +
                                 "' has no such component, in container '" + owner.Name() + "'",
                             "Give the template the component, or bind another template");
         }
-        return typename BindingBuilder<T>::Held{found, std::move(keeper)};
+        return BindingBuilderBase::HeldObject{found, std::move(keeper)};
     });
+}
+
+} // namespace Detail
+
+// The first T on a new copy of the template (the copy's own object, then its descendants depth
+// first), the copy put under the transform that `parent` gives when the copy is made (a root of the
+// active scene when it gives none). Combined with AsTransient, every consumer gets a copy of its own.
+// A template without a T is a configuration error: the copy is destroyed and the request fails.
+template <typename T>
+BindingBuilder<T>& FromComponentInNewTemplate(BindingBuilder<T>& binding, ObjectTemplate objectTemplate,
+                                              std::function<Engine::SceneObject*(Container&)> parent = {}) {
+    static_assert(std::is_base_of_v<Engine::ABehaviour, T>, "only a behaviour is found on a template copy");
+    Detail::FromTemplateCopy(binding, TypeName<T>(), std::move(objectTemplate), std::move(parent),
+                             &Detail::FindErased<T>);
+    return binding;
 }
 
 } // namespace Platform::Di

@@ -44,41 +44,39 @@ inline std::function<bool(const Platform::Di::InjectContext&)> ConsumerIs(Platfo
     return [consumer](const Platform::Di::InjectContext& c) { return c.consumer == consumer; };
 }
 
-template <typename T>
-void Apply(Platform::Di::BindingBuilder<T>& binding, const BindOptions& options) {
+// A row's options on the binding its class made: one function for every class. Only the copies of
+// object templates are handed on (to the pool factory); only behaviours are made from templates, so
+// only their binders carry the hook.
+inline void Apply(Platform::Di::BindingBuilderBase& binding, const BindOptions& options, bool isBehaviour) {
     if (options.interfacesOnly) binding.InterfacesOnly();
     if (options.selfOnly) binding.SelfOnly();
     if (options.transient) binding.AsTransient();
     if (options.nonLazy) binding.NonLazy();
     if (options.into != nullptr) binding.When(ConsumerIs(options.into));
-    // Only the copies of object templates are handed on (to the pool factory); only behaviours are
-    // made from templates, so only their binders carry the hook.
-    if constexpr (std::is_base_of_v<Platform::Engine::ABehaviour, T>) {
-        if (options.onInstantiated) {
-            binding.OnInstantiated([hook = options.onInstantiated](const Platform::Di::InjectContext& c, T& made) {
-                hook(c, static_cast<void*>(&made));
-            });
-        }
-    }
+    // The hook takes the instance as a pointer to the class itself, as the binding hands it over.
+    if (isBehaviour && options.onInstantiated) binding.OnInstantiatedErased(options.onInstantiated);
 }
+
+template <typename T>
+inline constexpr bool IsBehaviour = std::is_base_of_v<Platform::Engine::ABehaviour, T>;
 
 template <typename T>
 void Bind(Platform::Di::Container& container, const ClassBinder&, const BindOptions& options) {
     auto binding = container.Bind<T>();
-    Apply(binding, options);
+    Apply(binding, options, IsBehaviour<T>);
 }
 
 template <typename T>
 void BindInstance(Platform::Di::Container& container, void* object, const BindOptions& options) {
     auto binding = container.BindInstance(*static_cast<T*>(object));
-    Apply(binding, options);
+    Apply(binding, options, IsBehaviour<T>);
 }
 
 template <typename T>
 void BindFromTemplate(Platform::Di::Container& container, const TemplateSource& source, const BindOptions& options) {
     auto binding = container.Bind<T>();
     Platform::Di::FromComponentInNewTemplate(binding, source.build, source.parent);
-    Apply(binding, options);
+    Apply(binding, options, IsBehaviour<T>);
 }
 
 // Made at once on a new root object of its own, named after the row's class. Objects of the project
@@ -92,7 +90,7 @@ void BindOnNewObject(Platform::Di::Container& container, std::string_view object
         return object.AddBehaviour<T>(std::forward<decltype(arguments)>(arguments)...);
     });
     auto binding = container.BindInstance(made);
-    Apply(binding, options);
+    Apply(binding, options, IsBehaviour<T>);
 }
 
 template <typename TBase>
