@@ -55,7 +55,7 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
 
 class DataFolder : public ::testing::Test {
 protected:
-    Outcome Play(std::vector<std::string> extra, const std::filesystem::path& data) {
+    static Outcome Play(std::vector<std::string> extra, const std::filesystem::path& data) {
         std::vector<std::string> arguments = {"--data-dir", data.string(), "--clock", "headless"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         const std::vector<std::string_view> views(arguments.begin(), arguments.end());
@@ -318,51 +318,93 @@ TEST_F(DataFolder, WithoutASumALoadThatPassesSomethingOverTriesThePreviousSave) 
     }
 }
 
-// One byte of the loop's save changed at every offset, each over a fresh copy of the folder: the
-// digest finds every one, the start loads the last good generation whole, and a save after it keeps
-// that generation and the damaged file (the save on a stride of offsets: it flushes to the disk).
-TEST_F(DataFolder, EveryOneByteDamageOfTheLoopsSaveKeepsTheLastGoodState) {
-    // The loop goes on from a player the City's chapter has brought home.
-    const std::string scripts = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/";
-    const Outcome city = Play({"--script", scripts + "city.script"}, folder.Path());
-    ASSERT_EQ(city.exitCode, GameApplication::ExitPlayed) << city.out;
-    const Outcome loop = Play({"--script", scripts + "loop.script"}, folder.Path());
-    ASSERT_EQ(loop.exitCode, GameApplication::ExitPlayed) << loop.out;
-    // One start more, so that both generations hold the loop's end (at the base).
-    ASSERT_EQ(Play({"--frames", "2"}, folder.Path()).exitCode, GameApplication::ExitPlayed);
-    const std::string save = Read(Path(FileDataService::FileName));
-    const std::string previous = Read(Path(FileDataService::BackupFileName));
-    const std::string sum = Read(Path(FileDataService::DigestFileName));
-    ASSERT_GT(save.size(), 1000u);
-    Zelk::DataService::BuiltinJsonProvider json;
-    // The previous generation's state as a store built from it alone writes it (same filler seed).
-    const auto build = [&json](const std::filesystem::path& data) {
-        FileDataService store(Platform::Di::byHand, {json}, data);
-        store.Load();
-        const auto bytes = store.BuildFile();
-        return std::make_pair(store.LoadedFrom(), std::string(bytes.begin(), bytes.end()));
-    };
+// The loop's save as the game leaves it at the base, both generations and the digest, and the
+// previous generation's state as a store built from it alone writes it (same filler seed). Played
+// once per program: every slice of the damage test starts from it.
+struct LoopSave {
+    std::string failure; // empty when the games played
+    std::string save;
+    std::string previous;
+    std::string sum;
     std::string expected;
-    {
-        Support::Engine::TempFolder only;
-        std::ofstream(only.Path() / FileDataService::FileName, std::ios::binary) << previous;
-        expected = build(only.Path()).second;
+};
+
+std::pair<FileDataService::ESource, std::string> BuildStore(const std::filesystem::path& data) {
+    Zelk::DataService::BuiltinJsonProvider json;
+    FileDataService store(Platform::Di::byHand, {json}, data);
+    store.Load();
+    const auto bytes = store.BuildFile();
+    return std::make_pair(store.LoadedFrom(), std::string(bytes.begin(), bytes.end()));
+}
+
+void Plant(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class LoopSaveDamage : public DataFolder {
+protected:
+    static const LoopSave& Loop() {
+        static const LoopSave made = Make();
+        return made;
     }
-    const auto plant = [](const std::filesystem::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    };
+
+private:
+    static LoopSave Make() {
+        LoopSave loop;
+        Support::Engine::TempFolder home;
+        const auto path = [&home](std::string_view name) { return home.Path() / name; };
+        // The loop goes on from a player the City's chapter has brought home.
+        const std::string scripts = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/";
+        for (const std::string script : {"city.script", "loop.script"}) {
+            const Outcome run = Play({"--script", scripts + script}, home.Path());
+            if (run.exitCode != GameApplication::ExitPlayed) {
+                loop.failure = script + " failed: " + run.out;
+                return loop;
+            }
+        }
+        // One start more, so that both generations hold the loop's end (at the base).
+        if (Play({"--frames", "2"}, home.Path()).exitCode != GameApplication::ExitPlayed) {
+            loop.failure = "the start after the loop failed";
+            return loop;
+        }
+        loop.save = Read(path(FileDataService::FileName));
+        loop.previous = Read(path(FileDataService::BackupFileName));
+        loop.sum = Read(path(FileDataService::DigestFileName));
+        Support::Engine::TempFolder only;
+        Plant(only.Path() / FileDataService::FileName, loop.previous);
+        loop.expected = BuildStore(only.Path()).second;
+        return loop;
+    }
+};
+
+// The damage test's offsets in slices, so that the program's shards share its work.
+constexpr std::size_t DamageSlices = 6;
+
+class EveryOneByteDamage : public LoopSaveDamage, public ::testing::WithParamInterface<std::size_t> {};
+
+// One byte of the loop's save changed at every offset (this slice's), each over a fresh copy of the
+// folder: the digest finds every one, the start loads the last good generation whole, and a save
+// after it keeps that generation and the damaged file (the save on a stride of offsets: it flushes
+// to the disk).
+TEST_P(EveryOneByteDamage, OfTheLoopsSaveKeepsTheLastGoodState) {
+    const LoopSave& loop = Loop();
+    ASSERT_TRUE(loop.failure.empty()) << loop.failure;
+    ASSERT_GT(loop.save.size(), 1000u);
+    const std::size_t from = loop.save.size() * GetParam() / DamageSlices;
+    const std::size_t to = loop.save.size() * (GetParam() + 1) / DamageSlices;
+    Zelk::DataService::BuiltinJsonProvider json;
     constexpr std::size_t SaveStride = 61;
     std::size_t wrong = 0;
-    for (std::size_t offset = 0; offset < save.size() && wrong < 5; ++offset) {
+    for (std::size_t offset = from; offset < to && wrong < 5; ++offset) {
         Support::Engine::TempFolder work;
-        std::string damaged = save;
+        std::string damaged = loop.save;
         damaged[offset] = static_cast<char>(damaged[offset] ^ 0x5A);
-        plant(work.Path() / FileDataService::FileName, damaged);
-        plant(work.Path() / FileDataService::BackupFileName, previous);
-        plant(work.Path() / FileDataService::DigestFileName, sum);
+        Plant(work.Path() / FileDataService::FileName, damaged);
+        Plant(work.Path() / FileDataService::BackupFileName, loop.previous);
+        Plant(work.Path() / FileDataService::DigestFileName, loop.sum);
         Platform::LogCapture quiet;
-        const auto [source, state] = build(work.Path());
-        const bool good = source == FileDataService::ESource::PreviousSave && state == expected &&
+        const auto [source, state] = BuildStore(work.Path());
+        const bool good = source == FileDataService::ESource::PreviousSave && state == loop.expected &&
                           Read(work.Path() / FileDataService::DamagedFileName) == damaged;
         EXPECT_TRUE(good) << "offset " << offset;
         wrong += good ? 0 : 1;
@@ -370,31 +412,37 @@ TEST_F(DataFolder, EveryOneByteDamageOfTheLoopsSaveKeepsTheLastGoodState) {
         FileDataService store(Platform::Di::byHand, {json}, work.Path());
         store.Load();
         EXPECT_TRUE(store.Save()) << "offset " << offset;
-        EXPECT_EQ(Read(work.Path() / FileDataService::BackupFileName), previous) << "offset " << offset;
+        EXPECT_EQ(Read(work.Path() / FileDataService::BackupFileName), loop.previous) << "offset " << offset;
         EXPECT_EQ(Read(work.Path() / FileDataService::DamagedFileName), damaged) << "offset " << offset;
     }
+}
 
-    // Without the digest (a save of an older build) some damage parses; a few of those are started
-    // for real: the game starts, and where a record failed the damaged file is kept.
+INSTANTIATE_TEST_SUITE_P(Slices, EveryOneByteDamage, ::testing::Range<std::size_t>(0, DamageSlices));
+
+// Without the digest (a save of an older build) some damage parses; a few of those are started
+// for real: the game starts, and where a record failed the damaged file is kept.
+TEST_F(LoopSaveDamage, WithoutTheDigestDamageThatParsesStartsTheGame) {
+    const LoopSave& loop = Loop();
+    ASSERT_TRUE(loop.failure.empty()) << loop.failure;
     // Found on a stride: only a few of them are played.
     std::vector<std::size_t> parsed;
-    for (std::size_t offset = 0; offset < save.size(); offset += 5) {
+    for (std::size_t offset = 0; offset < loop.save.size(); offset += 5) {
         Support::Engine::TempFolder work;
-        std::string damaged = save;
+        std::string damaged = loop.save;
         damaged[offset] = static_cast<char>(damaged[offset] ^ 0x5A);
-        plant(work.Path() / FileDataService::FileName, damaged);
-        plant(work.Path() / FileDataService::BackupFileName, previous);
+        Plant(work.Path() / FileDataService::FileName, damaged);
+        Plant(work.Path() / FileDataService::BackupFileName, loop.previous);
         Platform::LogCapture quiet;
-        if (build(work.Path()).first == FileDataService::ESource::Save) parsed.push_back(offset);
+        if (BuildStore(work.Path()).first == FileDataService::ESource::Save) parsed.push_back(offset);
     }
     for (std::size_t pick = 0; pick < 3 && !parsed.empty(); ++pick) {
         const std::size_t offset = parsed[pick * (parsed.size() - 1) / 2];
         SCOPED_TRACE("no digest, offset " + std::to_string(offset));
         Support::Engine::TempFolder work;
-        std::string damaged = save;
+        std::string damaged = loop.save;
         damaged[offset] = static_cast<char>(damaged[offset] ^ 0x5A);
-        plant(work.Path() / FileDataService::FileName, damaged);
-        plant(work.Path() / FileDataService::BackupFileName, previous);
+        Plant(work.Path() / FileDataService::FileName, damaged);
+        Plant(work.Path() / FileDataService::BackupFileName, loop.previous);
         const Outcome run = Play({"--frames", "2"}, work.Path());
         EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << run.out;
         if (run.out.find("save file damaged") != std::string::npos) {

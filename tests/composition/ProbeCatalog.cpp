@@ -26,7 +26,7 @@ Composition::ClassBinder NamedProbeBinder(std::string_view) {
                      const Composition::BindOptions& options) {
         auto binding = container.Bind<NamedProbe>();
         binding.WithArguments(NamedProbe::Name{self.name});
-        Composition::Binders::Apply(binding, options);
+        Composition::Binders::Apply(binding, options, Composition::Binders::IsBehaviour<NamedProbe>);
     };
     return binder;
 }
