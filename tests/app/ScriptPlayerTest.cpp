@@ -610,6 +610,27 @@ TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
     EXPECT_TRUE(Play("joystick 1 0 1")) << Last();
 }
 
+// The rename of the play screen as a player types it: a tap focuses the name entry's field, the
+// typing replaces its text and ends with Enter, and the name panel shows the accepted name.
+TEST_F(ScriptPlayerTest, TypeWritesIntoTheFocusedFieldAndTheLabelCheckReadsTheShownText) {
+    EXPECT_FALSE(Play("type Ranger"));
+    EXPECT_EQ(Last(), "line 1 failed: type Ranger: no text field has the keyboard's focus");
+    ASSERT_TRUE(Play("tap Root.Hud.StatePanel.ChangeNameButton\n"
+                     "wait-until element Root.EnterName active 2\n"
+                     "tap Root.EnterName.Panel.TextInput\n"
+                     "type Ranger\n"
+                     "tap Root.EnterName.Panel.AcceptButton\n"
+                     "wait-until element Root.EnterName inactive 2\n"
+                     "expect label Root.Hud.StatePanel.PlayerName Ranger\n"))
+        << Last();
+    EXPECT_EQ(Ecs::Shared::SharedContextExtensions::GetPlayerName(ProjectRef().Resolve<SharedContext>()), "Ranger");
+    EXPECT_FALSE(Play("expect label Root.Hud.StatePanel.PlayerName Bob"));
+    EXPECT_EQ(Last(), "line 1 failed: expect label Root.Hud.StatePanel.PlayerName Bob: saw element "
+                      "Root.Hud.StatePanel.PlayerName shows \"Ranger\"");
+    EXPECT_FALSE(Play("expect label Root.Nowhere Bob"));
+    EXPECT_NE(Last().find("no element Root.Nowhere"), std::string::npos) << Last();
+}
+
 // An element is shown while it is active and its widget drawn: the play screen's incident banner is
 // active with the HUD but hidden until something raises it, and the check reads the change.
 TEST_F(ScriptPlayerTest, AnElementIsShownOnlyWhileActiveAndDrawn) {
