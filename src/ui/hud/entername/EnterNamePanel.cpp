@@ -2,8 +2,6 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "platform/core/CompositeDisposable.h"
-#include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/common/PanelParts.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -45,46 +43,19 @@ void EnterNamePanelModel::OnCancel() {
     _windowOpener.BackWindow();
 }
 
-EnterNamePanel::~EnterNamePanel() { Dispose(); }
-
-DuderoEntity* EnterNamePanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    DuderoEntity* element = _panelName.empty() ? nullptr : DuderoContextExtensions::Find(context, _panelName);
-    if (element == nullptr) element = Build(context, parent);
-    Activate();
-    return element;
+Tarvesk::Windows::IElementsPanelView& EnterNamePanel::OwnView() const {
+    return Hud::Detail::LoadedView<EnterNamePanelView>(*this);
 }
 
-DuderoEntity* EnterNamePanel::Build(DuderoContext& context, DuderoEntity* parent) {
-    EnterNamePanelView& view = Hud::Detail::LoadedView<EnterNamePanelView>(*this);
-    // A rebuild after the element went lets the old element's subscriptions go first.
-    if (_disposable != nullptr) std::exchange(_disposable, nullptr)->Dispose();
-    _context = &context;
-    DuderoEntity* element = CreateOwnElement(context, parent);
-    // The element owns the panel's own subscriptions, which its widgets join.
-    _disposable = std::make_shared<Platform::CompositeDisposable>();
-    element->AddCompositeDisposable(_disposable, true);
-    _panelName = element->name().Value;
-    view.BuildHierarchy(*element);
-    element->isActive(parent->isActive());
-    for (const Platform::Engine::Ref<Dudero::AUiElementBehaviour>& widget : view.Widgets()) {
-        Dudero::AUiElementBehaviour* live = widget.Get();
-        if (live == nullptr) continue;
-        live->BuildHierarchy(context, element)->isActive(element->isActive());
-    }
+void EnterNamePanel::Bind(DuderoContext&) {
     BindElements();
     if (!_presenterBound) BindPresenter();
     _presenterBound = true;
-    return element;
-}
-
-DuderoEntity* EnterNamePanel::Child(std::string_view suffix) const {
-    if (_context == nullptr || _panelName.empty()) return nullptr;
-    return DuderoContextExtensions::Find(*_context, _panelName + std::string(suffix));
 }
 
 void EnterNamePanel::BindPresenter() {
     // The presenter may outlive the panel: once the panel is disposed its listeners do nothing.
-    const std::shared_ptr<bool> alive = _alive;
+    const std::shared_ptr<bool> alive = Alive();
     const auto guarded = [this, alive](auto draw) {
         return [this, alive, draw = std::move(draw)](const auto& value) {
             if (*alive) draw(*this, value);
@@ -128,7 +99,7 @@ void EnterNamePanel::BindPresenter() {
 }
 
 void EnterNamePanel::BindElements() {
-    const std::shared_ptr<bool> alive = _alive;
+    const std::shared_ptr<bool> alive = Alive();
     if (DuderoEntity* input = Child(TextInputName)) {
         DuderoContextExtensions::SubscribeOnChange(*input, [this, alive](DuderoEntity& element) {
             if (*alive && element.hasString()) _presenter.Input.Value(element.string().Value);
@@ -174,14 +145,6 @@ void EnterNamePanel::Activate() {
 void EnterNamePanel::OnHideBegin() {
     _presenter.OnComplete.Dispose();
     APanelBuilder::OnHideBegin();
-}
-
-void EnterNamePanel::Dispose() {
-    *_alive = false;
-    if (_disposable == nullptr) return;
-    // Reset first: the disposers may end the element, which disposes the collection again.
-    std::shared_ptr<Platform::CompositeDisposable> disposable = std::move(_disposable);
-    disposable->Dispose();
 }
 
 } // namespace Ui::EnterName

@@ -7,18 +7,14 @@
 #include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
-#include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/hud/StandInPresenters.h"
 #include "ui/hud/entername/ChangeNameData.h"
+#include "ui/hud/shared/AOwnedElementPanel.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-namespace Platform {
-class CompositeDisposable;
-}
 namespace Platform::Engine {
 class AssetSystem;
 }
@@ -64,44 +60,30 @@ struct EnterNamePanelNeeds {
     EnterNamePanelModel& _model;
 };
 
-class EnterNamePanel final : public Tarvesk::Windows::APanelBuilder,
-                             public Platform::Di::IDisposable,
-                             private Platform::Di::Keeps<EnterNamePanelNeeds> {
+class EnterNamePanel final : public Hud::AOwnedElementPanel, private Platform::Di::Keeps<EnterNamePanelNeeds> {
 public:
     static constexpr std::string_view TitlePrefix = "Ui.NameWindow.EnterName.Title.";
     static constexpr std::string_view DescriptionPrefix = "Ui.NameWindow.EnterName.Description.";
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     using Keeps::Keeps;
-    ~EnterNamePanel() override;
 
-    std::string PanelName() const override { return "Panel"; }
-    // Builds the element once under the first window that shows the panel, then finds it again by
-    // its name; activates in every case.
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     void Open(const ChangeNameData& data);
     void SetCloseButtonVisibility(bool visible) { _presenter.IsCloseButton.Value(visible); }
     void Activate() override;
-    void Dispose() override;
 
 protected:
+    Tarvesk::Windows::IElementsPanelView& OwnView() const override;
+    void Bind(DuderoContext& context) override;
     // The opening's subscribers of the outcome go before the panel hides.
     void OnHideBegin() override;
 
 private:
-    DuderoEntity* Build(DuderoContext& context, DuderoEntity* parent);
     // The views' and the model's listeners of the presenter, once; the elements' callbacks at each build.
     void BindPresenter();
     void BindElements();
-    // The child element of that suffix, while the panel's element lives.
-    DuderoEntity* Child(std::string_view suffix) const;
 
-    DuderoContext* _context = nullptr;
-    std::shared_ptr<Platform::CompositeDisposable> _disposable;
-    std::string _panelName;
     bool _presenterBound = false;
-    // Read by every listener the panel leaves with the presenter and the elements.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 inline constexpr std::string_view EnterNamePanelAddress = "Ui/EnterNamePanel";

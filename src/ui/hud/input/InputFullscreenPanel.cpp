@@ -2,8 +2,6 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "platform/core/CompositeDisposable.h"
-#include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/common/PanelParts.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -34,46 +32,18 @@ void InputFullscreenPanelModel::OnAccept() {
 
 void InputFullscreenPanelModel::OnClose() { _windowOpener.BackWindow(); }
 
-InputFullscreenPanel::~InputFullscreenPanel() { Dispose(); }
-
-DuderoEntity* InputFullscreenPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    DuderoEntity* element = _panelName.empty() ? nullptr : DuderoContextExtensions::Find(context, _panelName);
-    if (element == nullptr) element = Build(context, parent);
-    Activate();
-    return element;
+Tarvesk::Windows::IElementsPanelView& InputFullscreenPanel::OwnView() const {
+    return Hud::Detail::LoadedView<InputFullscreenPanelView>(*this);
 }
 
-DuderoEntity* InputFullscreenPanel::Build(DuderoContext& context, DuderoEntity* parent) {
-    InputFullscreenPanelView& view = Hud::Detail::LoadedView<InputFullscreenPanelView>(*this);
-    // A rebuild after the element went lets the old element's subscriptions go first.
-    if (_disposable != nullptr) std::exchange(_disposable, nullptr)->Dispose();
-    _context = &context;
-    DuderoEntity* element = CreateOwnElement(context, parent);
-    // The element owns the panel's own subscriptions, which its widgets join.
-    _disposable = std::make_shared<Platform::CompositeDisposable>();
-    element->AddCompositeDisposable(_disposable, true);
-    _panelName = element->name().Value;
-    view.BuildHierarchy(*element);
-    element->isActive(parent->isActive());
-    for (const Platform::Engine::Ref<Dudero::AUiElementBehaviour>& widget : view.Widgets()) {
-        Dudero::AUiElementBehaviour* live = widget.Get();
-        if (live == nullptr) continue;
-        live->BuildHierarchy(context, element)->isActive(element->isActive());
-    }
-    Bind(context);
-    return element;
-}
-
-void InputFullscreenPanel::Bind(DuderoContext& context) {
-    const std::shared_ptr<bool> alive = _alive;
-    const std::string accept = _panelName + ".AcceptButton";
-    const std::string field = _panelName + ".InputField";
-    if (DuderoEntity* button = DuderoContextExtensions::Find(context, accept)) {
+void InputFullscreenPanel::Bind(DuderoContext&) {
+    const std::shared_ptr<bool> alive = Alive();
+    if (DuderoEntity* button = Child(".AcceptButton")) {
         DuderoContextExtensions::SubscribeOnClick(*button, [this, alive](DuderoEntity&) {
             if (*alive) _presenter.OnAccept.Fire();
         });
     }
-    if (DuderoEntity* input = DuderoContextExtensions::Find(context, field)) {
+    if (DuderoEntity* input = Child(".InputField")) {
         DuderoContextExtensions::SubscribeOnTextEdit(*input, [this, alive](DuderoEntity& element) {
             if (*alive && element.hasString()) _presenter.InputText.Value(element.string().Value);
         });
@@ -84,9 +54,8 @@ void InputFullscreenPanel::Bind(DuderoContext& context) {
     const auto show = [this, alive](std::string suffix, auto write) {
         return Dudero::Delegate<void(const std::string&)>::Of(
             *this, [this, alive, suffix = std::move(suffix), write](const std::string& value) {
-                if (!*alive || _context == nullptr) return;
-                if (DuderoEntity* element = DuderoContextExtensions::Find(*_context, _panelName + suffix))
-                    write(*element, value);
+                if (!*alive) return;
+                if (DuderoEntity* element = Child(suffix)) write(*element, value);
             });
     };
     _presenter.InputText.Subscribe(
@@ -115,14 +84,6 @@ void InputFullscreenPanel::Activate() {
     _presenter.Caption.Fire();
     _presenter.InputText.Fire();
     _presenter.Description.Fire();
-}
-
-void InputFullscreenPanel::Dispose() {
-    *_alive = false;
-    if (_disposable == nullptr) return;
-    // Reset first: the disposers may end the element, which disposes the collection again.
-    std::shared_ptr<Platform::CompositeDisposable> disposable = std::move(_disposable);
-    disposable->Dispose();
 }
 
 } // namespace Ui::InputFullscreen

@@ -8,17 +8,13 @@
 #include "platform/di/Kernel.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
-#include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/hud/shared/AOwnedElementPanel.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
-namespace Platform {
-class CompositeDisposable;
-}
 namespace Platform::Engine {
 class AssetSystem;
 }
@@ -82,31 +78,21 @@ struct InputFullscreenPanelNeeds {
     InputFullscreenPanelModel& _model;
 };
 
-class InputFullscreenPanel final : public Tarvesk::Windows::APanelBuilder,
-                                   public Platform::Di::IDisposable,
+class InputFullscreenPanel final : public Hud::AOwnedElementPanel,
                                    private Platform::Di::Keeps<InputFullscreenPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     using Keeps::Keeps;
-    ~InputFullscreenPanel() override;
 
-    std::string PanelName() const override { return "Panel"; }
-    // Builds the element once, then finds it again by its name; activates in every case.
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     // Called before the window shows: the views take the values when the panel activates.
     void Open(TextCallback action, std::string caption, std::string description, std::string inputText);
     void Activate() override;
-    void Dispose() override;
+
+protected:
+    Tarvesk::Windows::IElementsPanelView& OwnView() const override;
+    void Bind(DuderoContext& context) override;
 
 private:
-    DuderoEntity* Build(DuderoContext& context, DuderoEntity* parent);
-    void Bind(DuderoContext& context);
-
-    std::shared_ptr<Platform::CompositeDisposable> _disposable;
-    std::string _panelName;
-    // Read by every listener the panel leaves with the presenter and the elements.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    DuderoContext* _context = nullptr;
     bool _presenterBound = false;
 };
 
