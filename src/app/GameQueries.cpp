@@ -5,6 +5,7 @@
 #include "app/script/ScriptGame.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 #include "ai/npc/entities/NpcContextProvider.h"
@@ -272,6 +273,18 @@ Platform::Result<bool> GameQueries::ElementShown(std::string_view name) const {
             return rect->Owner().ActiveInHierarchy();
     }
     return found.isVisible();
+}
+
+Platform::Result<std::string> GameQueries::ElementText(std::string_view name) const {
+    const Platform::Result<DuderoEntity*> element = Element(name);
+    if (!element) return Platform::Fail(element.Error());
+    const DuderoEntity& found = **element;
+    const Platform::Ui::RectTransform* rect =
+        found.hasRectTransform() ? found.rectTransform().Reference.Get() : nullptr;
+    if (rect != nullptr)
+        if (const auto* label = rect->Owner().GetBehaviour<Platform::Ui::Label>()) return label->Text();
+    if (found.hasLabel()) return found.label().Value;
+    return Platform::Fail("the element " + std::string(name) + " shows no text");
 }
 
 Platform::Result<std::optional<Script::TutorialChapter>> GameQueries::Tutorial(std::string_view location) const {

@@ -40,6 +40,8 @@
 #include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/daily/DailyRewardTemplates.h"
+#include "ui/hud/entername/EnterNamePanel.h"
+#include "ui/hud/input/InputFullscreenPanel.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/playtime/PlayTimeRewardPanel.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
@@ -120,6 +122,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterSpinnerPanels(assets, tweens, scheduler, loop);
     ::Ui::PlayTimeReward::RegisterPlayTimeRewardPanel(assets, tweens, scheduler, loop, project.Styles);
     ::DailyRewards::RegisterDailyRewardPanel(assets, tweens, scheduler, loop);
+    ::Ui::EnterName::RegisterEnterNamePanel(assets, tweens, scheduler);
+    ::Ui::InputFullscreen::RegisterInputFullscreenPanel(assets, tweens, scheduler);
     ::Ui::Dropboxes::RegisterSelectDropboxCountPanel(assets, tweens, scheduler);
     ::Ui::Dropboxes::RegisterDropboxHintDrawers(assets, tweens, scheduler);
     ::Ui::Hints::RegisterHintDrawers(assets, tweens, scheduler, project.Styles);

@@ -610,6 +610,22 @@ TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
     EXPECT_TRUE(Play("joystick 1 0 1")) << Last();
 }
 
+// Typing needs a text field with the keyboard's focus (this game's harness has no event system, so
+// nothing takes it; the shipped loop.script types the player's name); the label check reads the
+// text the element's object shows.
+TEST_F(ScriptPlayerTest, TypeNeedsAFocusedFieldAndTheLabelCheckReadsTheShownText) {
+    EXPECT_FALSE(Play("type Ranger"));
+    EXPECT_EQ(Last(), "line 1 failed: type Ranger: no text field has the keyboard's focus");
+    Ecs::Shared::SharedContextExtensions::ChangeCharacterName(ProjectRef().Resolve<SharedContext>(), "Player",
+                                                              "Old Ranger");
+    EXPECT_TRUE(Play("wait-until label Root.Hud.StatePanel.PlayerName Old Ranger 2")) << Last();
+    EXPECT_FALSE(Play("expect label Root.Hud.StatePanel.PlayerName Bob"));
+    EXPECT_EQ(Last(), "line 1 failed: expect label Root.Hud.StatePanel.PlayerName Bob: saw element "
+                      "Root.Hud.StatePanel.PlayerName shows \"Old Ranger\"");
+    EXPECT_FALSE(Play("expect label Root.Nowhere Bob"));
+    EXPECT_NE(Last().find("no element Root.Nowhere"), std::string::npos) << Last();
+}
+
 // An element is shown while it is active and its widget drawn: the play screen's incident banner is
 // active with the HUD but hidden until something raises it, and the check reads the change.
 TEST_F(ScriptPlayerTest, AnElementIsShownOnlyWhileActiveAndDrawn) {

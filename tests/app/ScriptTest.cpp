@@ -74,6 +74,24 @@ TEST(ScriptTest, CommandsReadTheirArguments) {
     EXPECT_EQ(deal.Step.Name, "Pack.Coins.Free");
 }
 
+TEST(ScriptTest, TypeAndTheLabelCheckReadTheirTextsWithTheWordsJoinedByOneSpace) {
+    struct Case {
+        const char* text;
+        const char* typed;
+    };
+    for (const Case& c : {Case{"type Ranger", "Ranger"}, Case{"type  Old \t Ranger ", "Old Ranger"}}) {
+        const Line line = Only(c.text);
+        EXPECT_EQ(line.Step.Kind, ECommand::Type) << c.text;
+        EXPECT_EQ(line.Step.Text, c.typed) << c.text;
+    }
+    const Line until = Only("wait-until label Root.Hud.StatePanel.PlayerName Old  Ranger 2");
+    EXPECT_EQ(until.Step.Condition.Kind, ECheck::Label);
+    EXPECT_EQ(until.Step.Condition.Id, "Root.Hud.StatePanel.PlayerName");
+    EXPECT_EQ(until.Step.Condition.Text, "Old Ranger");
+    EXPECT_DOUBLE_EQ(until.Step.Seconds, 2.0);
+    EXPECT_EQ(Describe(until.Step.Condition), "label Root.Hud.StatePanel.PlayerName Old Ranger");
+}
+
 TEST(ScriptTest, TheDragAndTheCameraTargetCheckReadTheirArguments) {
     const Line drag = Only("drag Root.BuildingWindow.Touch 300 -40.5");
     EXPECT_EQ(drag.Step.Kind, ECommand::Drag);
@@ -321,6 +339,9 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"expect creature Npc.Mutant bar drawn", "line 1: a creature's bar is 'shown' or 'hidden', got 'drawn'"},
         {"expect creature Npc.Mutant bar", "line 1: the check is 'creature ID bar shown|hidden'"},
         {"expect canvas-text", "line 1: the check is 'canvas-text TEXT'"},
+        {"type", "line 1: the command is 'type TEXT'"},
+        {"expect label Root.Hud.StatePanel.PlayerName", "line 1: the check is 'label NAME TEXT'"},
+        {"wait-until label Root.Hud.StatePanel.PlayerName Ranger", "line 1: wait-until has no TIMEOUT after its check"},
         {"wait-until canvas-text 12", "line 1: wait-until has no TIMEOUT after its check"},
         {"expect creature Dog near 0", "line 1: a creature near check needs metres above 0 and up to 1000, got '0'"},
         {"expect creature Dog near far", "got 'far'"},

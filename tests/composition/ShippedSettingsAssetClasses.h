@@ -135,6 +135,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The play-time reward window's panel.
     const std::string playTimeReward{TypeName<Ui::PlayTimeReward::PlayTimeRewardPanel>()};
+    const std::string inputFullscreen{TypeName<Ui::InputFullscreen::InputFullscreenPanel>()};
+    const std::string enterName{TypeName<Ui::EnterName::EnterNamePanel>()};
     const std::string dailyRewardPanel{TypeName<DailyRewards::DailyRewardPanel>()};
     const std::string dailyRewardWidget{TypeName<DailyRewards::DailyRewardWidget>()};
     // The fixed-layout popups' panels and the message box's.
@@ -376,6 +378,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           locationResult,
           panelFactory,
+          inputFullscreen,
+          panelFactory,
           playTimeReward,
           panelFactory,
           rootButtonSimple,
@@ -383,6 +387,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           motorcycleStation,
           panelFactory,
           itemHintPanel,
+          panelFactory,
+          enterName,
           panelFactory,
           dropboxPanel,
           dropboxRewardWidget,

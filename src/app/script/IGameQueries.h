@@ -152,6 +152,9 @@ public:
     // widget's visible flag switches it), or its visible flag where it has no object; fails when there
     // is none.
     virtual Platform::Result<bool> ElementShown(std::string_view name) const = 0;
+    // The text the element of that dotted name shows: its object's label, or its own label value
+    // where its object has none; fails when there is no such element, or it shows no text.
+    virtual Platform::Result<std::string> ElementText(std::string_view name) const = 0;
     // The chapter of the location (its id, "Location.City"); none while the location has no tutorial
     // entity.
     virtual Platform::Result<std::optional<TutorialChapter>> Tutorial(std::string_view location) const = 0;

@@ -315,6 +315,15 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Distance = *metres;
         return check;
     }
+    if (kind == "label") {
+        // The text may hold spaces: the words after the element are joined by one.
+        if (arguments < 2) return Bad("the check is 'label NAME TEXT'");
+        check.Kind = ECheck::Label;
+        check.Id = std::string(words[1]);
+        for (const std::string_view word : words.subspan(2))
+            check.Text += (check.Text.empty() ? "" : " ") + std::string(word);
+        return check;
+    }
     if (kind == "canvas-text") {
         // The text may hold spaces (a loot line's "Raw meat +1"): the words are joined by one.
         if (arguments < 1) return Bad("the check is 'canvas-text TEXT'");
@@ -404,6 +413,13 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Kind = ECommand::Tap;
         command.Name = std::string(words[1]);
         if (arguments == 2) command.Object = std::string(words[2]);
+        return command;
+    }
+    if (name == "type") {
+        if (arguments < 1) return usage("type TEXT");
+        command.Kind = ECommand::Type;
+        for (std::size_t i = 1; i < words.size(); ++i)
+            command.Text += (command.Text.empty() ? "" : " ") + std::string(words[i]);
         return command;
     }
     if (name == "tap-action" || name == "fight") {
@@ -578,6 +594,8 @@ std::string Describe(const Check& check) {
         return "creature " + check.Id + " icons" + (check.Active ? " shown" : " hidden");
     case ECheck::CanvasText:
         return "canvas-text " + check.Id;
+    case ECheck::Label:
+        return "label " + check.Id + " " + check.Text;
     case ECheck::Weapon:
         return "weapon " + check.Id;
     case ECheck::PlayerPart:

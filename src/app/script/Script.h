@@ -43,6 +43,7 @@ enum class ECheck : std::uint8_t {
     Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
     PlayerPart,   // player part NAME shown|hidden: an object of that name under the player's model
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
+    Label,        // label NAME TEXT: the interface element's shown text is TEXT
 };
 
 struct Check {
@@ -57,6 +58,8 @@ struct Check {
     double Distance = 0.0;
     // Item: one container of the player's by its type name ("Pockets"); empty for all of them.
     std::string Container;
+    // Label: the text the element must show, its words joined by one space.
+    std::string Text;
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
     // or completed. Incident: the state expected.
     std::string Flag;
@@ -93,7 +96,9 @@ enum class ECommand : std::uint8_t {
     // press ELEMENT puts a finger down on the element and leaves it there; release lifts it again,
     // with no click: a hold is not a tap.
     PressElement,
-    Release
+    Release,
+    // type TEXT: into the text field a tap focused, as a keyboard types: its text erased, TEXT, Enter.
+    Type
 };
 
 struct Command {
@@ -105,6 +110,8 @@ struct Command {
     std::string Object;
     // Order: "follow" or "stay".
     std::string Order;
+    // Type: what is typed, its words joined by one space.
+    std::string Text;
     // Send: the location and the point in it the character is sent to, and the state it takes there
     // when one is given.
     std::string Location;

@@ -38,6 +38,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return ElementHint(check);
     case ECheck::ElementShown:
         return ElementShown(check);
+    case ECheck::Label:
+        return Label(check);
     case ECheck::Pointer:
         return Pointer(check);
     case ECheck::Cursor:
@@ -172,6 +174,13 @@ CheckResult ScriptChecks::ElementShown(const Check& check) {
     if (!shown) return Saw(shown.Error());
     if (*shown == check.Active) return Pass();
     return Saw("element " + check.Id + (*shown ? " shown" : " hidden"));
+}
+
+CheckResult ScriptChecks::Label(const Check& check) {
+    const auto text = _game.ElementText(check.Id);
+    if (!text) return Saw(text.Error());
+    if (*text == check.Text) return Pass();
+    return Saw("element " + check.Id + " shows \"" + *text + "\"");
 }
 
 CheckResult ScriptChecks::Pointer(const Check& check) {

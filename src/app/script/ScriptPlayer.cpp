@@ -18,6 +18,7 @@
 #include "platform/nav/NavPath.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
@@ -217,6 +218,8 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         return Release();
     case ECommand::TapDeal:
         return TapDeal(command.Name);
+    case ECommand::Type:
+        return Type(command.Text);
     case ECommand::AcceptConsent:
         // Played by the start, before the first location showed: where the consent was given at
         // an earlier start, no panel showed and there was nothing to tap.
@@ -643,6 +646,20 @@ Platform::Result<> ScriptPlayer::Release() {
 
 // The finger goes down on the element's centre, starts a drag, moves the whole way in even steps, a
 // frame each, and ends the drag where it stopped; no click follows a drag.
+Platform::Result<> ScriptPlayer::Type(const std::string& text) {
+    using namespace Platform::Ui;
+    EventSystem* events = _game.Events();
+    Platform::Engine::SceneObject* selected = events != nullptr ? events->CurrentSelectedGameObject() : nullptr;
+    const InputField* field = selected != nullptr ? selected->GetBehaviour<InputField>() : nullptr;
+    if (field == nullptr || !field->IsFocused()) return Platform::Fail("no text field has the keyboard's focus");
+    // One backspace per character, not per byte: a backspace takes a whole character.
+    std::size_t characters = 0;
+    for (const char c : field->Text())
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    events->SendText(std::string(characters, '\b') + text + "\n");
+    return Frame({});
+}
+
 Platform::Result<> ScriptPlayer::Drag(const Command& command) {
     const Platform::Result<ScreenSpot> spot = ScreenPoint(command.Name);
     if (!spot) return Platform::Fail(spot.Error());

@@ -96,6 +96,9 @@ private:
     Platform::Result<> PressElement(const std::string& element);
     // The held finger lifted where it went down, then a frame.
     Platform::Result<> Release();
+    // Typed into the text field that has the keyboard's focus, as a keyboard types: a backspace per
+    // character it holds, the text, then Enter; then a frame. Fails when no field has the focus.
+    Platform::Result<> Type(const std::string& text);
     // A one-finger drag across the element by the command's pixels, in DragSteps frames.
     Platform::Result<> Drag(const Command& command);
     // Whether a creature of that id lives.

@@ -1,49 +1,13 @@
 #pragma once
 
-// Least forms of the windows the HUD's panels open before those screens exist: the name entry,
-// opened with its argument record, the combat-power window and the comics. Each only keeps what it
-// was opened with; their own screens replace them.
+// Least forms of the windows the HUD's panels open before those screens exist: the combat-power
+// window and the comics. Their own screens replace them.
 
 #include "platform/di/Injection.h"
-#include "ui/framework/popups/keys/PopupFillEnums.h"
 #include "ui/framework/windows/AWindow.h"
-#include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace Ui {
-
-struct EnterNameResult {
-    bool IsAccepted = false;
-    std::string Value;
-};
-
-// Whose name is entered, the name it has now, what to call with the outcome and how the window
-// closes on accepting.
-struct ChangeNameData {
-    std::string Target;
-    std::string CurrentName;
-    std::function<void(const EnterNameResult&)> Action;
-    Organizers::ECloseType CloseType = Organizers::ECloseType::None;
-};
-
-class EnterNameWindow final : public Tarvesk::Windows::StandInWindow<>,
-                              public Tarvesk::Windows::IOpenWindow<ChangeNameData> {
-public:
-    using Injection =
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<ChangeNameData>>;
-
-    EnterNameWindow() : Tarvesk::Windows::StandInWindow<>("EnterName") {}
-
-    void Open(const ChangeNameData& data) override { Opened = data; }
-
-    // The record of the last open.
-    std::optional<ChangeNameData> Opened;
-};
 
 class CombatPowerWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:

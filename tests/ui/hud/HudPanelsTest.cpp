@@ -1,15 +1,11 @@
 // The health bar, power bar and player-name panels: the elements they write, the order they fire
-// in when built, the rename through the name entry, and the combat-power button.
+// in when built, and the combat-power button. The rename is tested with the name entry.
 
 #include "HudScene.h"
-#include "creatures/sound/SoundContextExtensions.h"
-#include "creatures/sound/keys/Audio/SoundId.h"
-#include "creatures/sound/keys/Sound/ESoundType.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "support/sound/SoundRequests.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/properties/Delegate.h"
 #include "ui/framework/windows/WindowsController.h"
@@ -22,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,17 +28,6 @@ using Ui::Hud::HudWindow;
 
 class HudPanels : public ::testing::Test {
 protected:
-    // The player named Ann, the HUD shown and its rename button pressed: the name entry's record.
-    const Ui::ChangeNameData& PressRename() {
-        Ecs::Shared::SharedContextExtensions::ChangeCharacterName(hud.contexts.shared(), "Player", "Ann");
-        hud.Open<HudWindow>();
-        hud.Click("Root.Hud.StatePanel.ChangeNameButton");
-        hud.scene.Frames(20);
-        const auto& opened = hud.Get<Ui::EnterNameWindow>().Opened;
-        if (!opened.has_value()) throw std::runtime_error("the name entry did not open");
-        return *opened;
-    }
-
     HudScene hud;
 };
 
@@ -115,37 +99,6 @@ TEST_F(HudPanels, ThePowerButtonOpensTheCombatPowerWindow) {
     hud.scene.Frames(20);
     ASSERT_FALSE(hud.controller.Stack().empty());
     EXPECT_EQ(hud.controller.Stack().back()->Name(), "CombatPower");
-}
-
-TEST_F(HudPanels, TheRenameButtonIsFoundByItsTutorialNameAndOpensTheNameEntry) {
-    const Ui::ChangeNameData& opened = PressRename();
-    EXPECT_EQ(opened.Target, "Player");
-    EXPECT_EQ(opened.CurrentName, "Ann");
-    EXPECT_EQ(opened.CloseType, Ui::Organizers::ECloseType::Back);
-    ASSERT_EQ(Support::Sound::Requests(hud.contexts.sound()).size(), 1u);
-    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Clip, Audio::SoundId("SimpleBtn"));
-    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Type, Ecs::Sound::ESoundType::Sound);
-    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).front().Delay, 0.0f);
-}
-
-TEST_F(HudPanels, ACancelledRenameKeepsTheNameAndTheSoundPlayedOnce) {
-    PressRename().Action(Ui::EnterNameResult{false, "Bob"});
-    EXPECT_EQ(Ecs::Shared::SharedContextExtensions::GetPlayerName(hud.contexts.shared()), "Ann");
-    EXPECT_EQ(Support::Sound::Requests(hud.contexts.sound()).size(), 1u);
-}
-
-TEST_F(HudPanels, AnAcceptedRenameReachesThePanelThroughTheNameFeed) {
-    Ui::Hud::PlayerNameUpdateListener listener(hud.Get<Ui::Hud::PlayerNamePanelPresenter>());
-    Ui::Hud::RefreshNameSystem names({{&listener}}, hud.sharedProvider);
-    const Ui::ChangeNameData& opened = PressRename();
-    names.Execute();
-    EXPECT_EQ(hud.Label("Root.Hud.StatePanel.PlayerName"), "Ann");
-    opened.Action(Ui::EnterNameResult{true, "Bob"});
-    // Stored at once, shown once the name feed runs.
-    EXPECT_EQ(Ecs::Shared::SharedContextExtensions::GetPlayerName(hud.contexts.shared()), "Bob");
-    EXPECT_EQ(hud.Label("Root.Hud.StatePanel.PlayerName"), "Ann");
-    names.Execute();
-    EXPECT_EQ(hud.Label("Root.Hud.StatePanel.PlayerName"), "Bob");
 }
 
 TEST_F(HudPanels, ANewShowRefreshesTheNameFromTheStoredValue) {

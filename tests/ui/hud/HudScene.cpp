@@ -90,7 +90,6 @@ HudScene::Impl::Impl(HudScene& owner, const std::function<void(Platform::Di::Con
     if (bind) bind(container);
     container.Bind<Ui::Hud::HudWindow>();
     container.Bind<LocationResultWindow>();
-    container.Bind<Ui::EnterNameWindow>();
     container.Bind<Ui::CombatPowerWindow>();
     Tarvesk::Windows::WindowsInitializer(
         {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})

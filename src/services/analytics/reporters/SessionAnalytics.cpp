@@ -51,9 +51,8 @@ void FirstSessionAnalytics::Stop() {
 void FirstSessionGameplayAnalytics::Initialize() {
     if (!_firstSession.IsFirstSession()) return;
     Send("LoadingGame");
-    _enterName.OnComplete->Subscribe(
-        Dudero::Delegate<void(const Ui::EnterNameResult&)>::Bind<&FirstSessionGameplayAnalytics::OnNameComplete>(
-            *this));
+    _enterName.OnComplete.Subscribe(Dudero::Delegate<void(const Ui::EnterName::EnterNameResult&)>::Bind<
+                                    &FirstSessionGameplayAnalytics::OnNameComplete>(*this));
     _createCharacter.OnOpen->Subscribe(
         Dudero::Delegate<void()>::Bind<&FirstSessionGameplayAnalytics::OnCharacterStart>(*this));
     _createCharacter.OnAccept->Subscribe(
@@ -64,7 +63,7 @@ void FirstSessionGameplayAnalytics::Send(const char* step) {
     _analytics.Create(FirstSessionEvent).SetParameter(step, step).Flush();
 }
 
-void FirstSessionGameplayAnalytics::OnNameComplete(const Ui::EnterNameResult&) {
+void FirstSessionGameplayAnalytics::OnNameComplete(const Ui::EnterName::EnterNameResult&) {
     Send("PlayerName");
     _firstSession.Stop();
 }

@@ -29,12 +29,10 @@ class IAnalytics;
 namespace Zelk::Statistics {
 class IStatistics;
 }
-namespace Ui {
-struct EnterNameResult;
-}
 namespace Ui::EnterName {
+struct EnterNameResult;
 class EnterNamePanelPresenter;
-}
+} // namespace Ui::EnterName
 namespace Ui::PlayerCreation {
 class CreateCharacterPanelPresenter;
 }
@@ -88,7 +86,7 @@ public:
 
 private:
     void Send(const char* step);
-    void OnNameComplete(const Ui::EnterNameResult& result);
+    void OnNameComplete(const Ui::EnterName::EnterNameResult& result);
     void OnCharacterStart();
     void OnCharacterDone();
 };

@@ -8,7 +8,8 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/common/PanelParts.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/entername/ChangeNameData.h"
+#include "ui/hud/entername/EnterNameWindows.h"
 
 namespace Ui::Hud {
 
@@ -18,17 +19,16 @@ void PlayerNamePanelModel::Refresh() {
 }
 
 void PlayerNamePanelModel::Rename() {
-    ChangeNameData data;
-    data.Target = PlayerKey;
-    data.CurrentName = Ecs::Shared::SharedContextExtensions::GetPlayerName(_shared.Context()).value_or(std::string());
-    data.Action = [this](const EnterNameResult& result) { Complete(result); };
-    data.CloseType = Organizers::ECloseType::Back;
-    _opener.OpenWindow<EnterNameWindow, ChangeNameData>(std::move(data), Tarvesk::Windows::EOpenWindowType::Default);
+    EnterName::ChangeNameData data(
+        PlayerKey, Ecs::Shared::SharedContextExtensions::GetPlayerName(_shared.Context()).value_or(std::string()),
+        [this](const EnterName::EnterNameResult& result) { Complete(result); }, Organizers::ECloseType::Back);
+    _opener.OpenWindow<EnterName::EnterNameWindow, EnterName::ChangeNameData>(
+        std::move(data), Tarvesk::Windows::EOpenWindowType::Default);
     Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), ::Audio::SoundId("SimpleBtn"),
                                              Ecs::Sound::ESoundType::Sound, 0.0f);
 }
 
-void PlayerNamePanelModel::Complete(const EnterNameResult& result) {
+void PlayerNamePanelModel::Complete(const EnterName::EnterNameResult& result) {
     if (!result.IsAccepted) return;
     Ecs::Shared::SharedContextExtensions::ChangeCharacterName(_shared.Context(), PlayerKey, result.Value);
 }

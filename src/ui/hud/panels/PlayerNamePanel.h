@@ -19,7 +19,7 @@ class SoundContextProvider;
 namespace Tarvesk::Windows {
 class IWindowOpener;
 }
-namespace Ui {
+namespace Ui::EnterName {
 struct EnterNameResult;
 }
 
@@ -64,7 +64,7 @@ public:
     void Rename();
 
 private:
-    void Complete(const EnterNameResult& result);
+    void Complete(const EnterName::EnterNameResult& result);
 };
 
 class PlayerNamePanelView : public Ui::UiElementsView {

@@ -39,7 +39,8 @@
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/entername/ChangeNameData.h"
+#include "ui/hud/entername/EnterNameWindows.h"
 #include "ui/inventory/pet/PetDutyPurchaser.h"
 #include "ui/inventory/pet/PetInventoryPanelPresenter.h"
 #include "ui/inventory/window/StationCells.h"
@@ -272,16 +273,16 @@ void PetInventoryPanelModel::OnHide() {
 // --- Buttons ---
 
 void PetInventoryPanelModel::OnRenamePressed() {
-    ::Ui::ChangeNameData data;
-    data.Target = DogId;
-    data.CurrentName = _presenter.PetName.Value();
-    data.Action = [this](const ::Ui::EnterNameResult& result) { OnRenameComplete(result); };
-    data.CloseType = ::Ui::Organizers::ECloseType::Back;
-    _windowOpener.OpenWindow<::Ui::EnterNameWindow, ::Ui::ChangeNameData>(std::move(data), EOpenWindowType::Default);
+    ::Ui::EnterName::ChangeNameData data(
+        DogId, _presenter.PetName.Value(),
+        [this](const ::Ui::EnterName::EnterNameResult& result) { OnRenameComplete(result); },
+        ::Ui::Organizers::ECloseType::Back);
+    _windowOpener.OpenWindow<::Ui::EnterName::EnterNameWindow, ::Ui::EnterName::ChangeNameData>(
+        std::move(data), EOpenWindowType::Default);
     _analytics.OnOpenRename();
 }
 
-void PetInventoryPanelModel::OnRenameComplete(const ::Ui::EnterNameResult& result) {
+void PetInventoryPanelModel::OnRenameComplete(const ::Ui::EnterName::EnterNameResult& result) {
     _presenter.PetName.Value(result.Value);
     SharedContext& shared = _shared.Context();
     if (shared.hasCharacterNames()) {

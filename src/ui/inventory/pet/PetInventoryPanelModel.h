@@ -42,7 +42,7 @@ class IInventory;
 class IProduct;
 enum class EPurchaseResult : std::int32_t;
 } // namespace Trade
-namespace Ui {
+namespace Ui::EnterName {
 struct EnterNameResult;
 }
 namespace Ui::Organizers {
@@ -137,7 +137,7 @@ public:
     void OnWearablesChanged(StorekeeperEntity* container);
     void OnBackpackChanged(StorekeeperEntity* container);
 
-    void OnRenameComplete(const ::Ui::EnterNameResult& result);
+    void OnRenameComplete(const ::Ui::EnterName::EnterNameResult& result);
     void OnPurchaseComplete(const Trade::IProduct& product, Trade::EPurchaseResult result);
 
     bool IsRefreshDue() const { return _callRefresh; }

@@ -9,12 +9,12 @@
 #include "items/entities/containers/ContainerCells.h"
 #include "items/storekeeper/ICell.h"
 #include "items/storekeeper/ITakeAllContainer.h"
-#include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/input/InputFullscreenWindow.h"
 #include "ui/inventory/window/StationCells.h"
 
 namespace Ui::Organizers {
@@ -158,9 +158,13 @@ void ChestDescriptionModel::OnUpgrade() {
 }
 
 void ChestDescriptionModel::OnRename() {
-    // The full-screen text input window does not exist yet: the name stays as it is.
-    Platform::LogSink::Instance().Write(Platform::ELogLevel::Warning,
-                                        "[ChestDescriptionModel] no text input window to rename the chest in");
+    StructureEntity* chest = Chest();
+    std::string alias = chest != nullptr && chest->hasAlias() ? chest->alias().Id : std::string();
+    _windowOpener.OpenWindow<::Ui::InputFullscreen::InputFullscreenWindow>(
+        ::Ui::InputFullscreen::InputFullscreenArgument{[this](const std::string& name) { Rename(name); },
+                                                       "Ui.ChestName.Header", "Ui.ChestName.Description",
+                                                       std::move(alias)},
+        Tarvesk::Windows::EOpenWindowType::Default);
 }
 
 void ChestDescriptionModel::Rename(const std::string& name) {

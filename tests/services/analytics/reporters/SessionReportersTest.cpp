@@ -114,7 +114,7 @@ TEST_F(Session, TheFirstSessionIsReportedUntilThePlayerNamesTheCharacterAndNever
         createCharacter.OnOpen->Fire();
         createCharacter.OnAccept->Fire();
         EXPECT_EQ(preferences->GetString("FirstSession", "None"), "None");
-        enterName.OnComplete->Fire(Ui::EnterNameResult{false, "Ada"}); // a cancelled entry counts too
+        enterName.OnComplete.Fire(Ui::EnterName::EnterNameResult{false, "Ada"}); // a cancelled entry counts too
         EXPECT_EQ(provider.calls, (Calls{R"(Log(FirstSession, {"Launch": "Launch"}))",
                                          R"(Log(FirstSession, {"LoadingGame": "LoadingGame"}))",
                                          R"(Log(FirstSession, {"CharacterStart": "CharacterStart"}))",
@@ -130,10 +130,9 @@ TEST_F(Session, TheFirstSessionIsReportedUntilThePlayerNamesTheCharacterAndNever
     FirstSessionGameplayAnalytics city{analytics, first, enterName, createCharacter};
     city.Initialize();
     createCharacter.OnOpen->Fire();
-    enterName.OnComplete->Fire(Ui::EnterNameResult{true, "Ada"});
+    enterName.OnComplete.Fire(Ui::EnterName::EnterNameResult{true, "Ada"});
     EXPECT_TRUE(provider.calls.empty());
-    EXPECT_EQ(static_cast<Dudero::EventProperty<Ui::EnterNameResult>&>(*enterName.OnComplete).ListenerCount(), 0u)
-        << "it does nothing at all";
+    EXPECT_EQ(enterName.OnComplete.ListenerCount(), 0u) << "it does nothing at all";
 }
 
 TEST_F(Session, EveryStartBeforeTheNameIsEnteredIsAFirstSessionStart) {

@@ -145,7 +145,7 @@ TEST_F(HudLoopScene, ThePlayerWalksByTheJoystickAndStopsWhenAnotherWindowOpensOv
     EXPECT_NEAR(Desire().x, 0.5f, 1e-5f);
     EXPECT_NEAR(Desire().y, 0.0f, 1e-5f);
 
-    hud.Open<Ui::EnterNameWindow>();
+    hud.Open<Ui::CombatPowerWindow>();
     Frame();
     EXPECT_TRUE(hud.Get<Ui::Hud::MoveJoystickPanel>().IsBlocked());
     EXPECT_EQ(Desire(), Vector2{}) << "let go with the HUD";

@@ -1,5 +1,5 @@
 // The chest station's logic over a small world: the VIP offer's conditions, the chest model's
-// refresh and close, and the description's texts, upgrade and rename.
+// refresh and close, and the description's texts, upgrade and rename through the text input.
 
 #include "ui/inventory/window/ChestStation.h"
 #include "economy/store/ChestOfferWindow.h"
@@ -24,6 +24,8 @@
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
+#include "ui/framework/windows/AWindow.h"
+#include "ui/hud/input/InputFullscreenWindow.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/StationCells.h"
 
@@ -270,6 +272,45 @@ TEST(ChestStation, TheDescriptionShowsTheStagesIconAndNameAndARenameAtOnce) {
     EXPECT_EQ(chest.alias().Id, "Food");
     EXPECT_EQ(w.description.PersonalName.Value(), "Food");
     EXPECT_EQ(w.description.Name.Value(), "Station.Chest.Vip.Name");
+}
+
+// Receives what the text input window is opened with.
+class TextInputRecorder final : public Tarvesk::Windows::StandInWindow<>,
+                                public Tarvesk::Windows::IOpenWindow<Ui::InputFullscreen::InputFullscreenArgument> {
+public:
+    TextInputRecorder() : StandInWindow<>("InputFullscreen") {}
+    void Open(const Ui::InputFullscreen::InputFullscreenArgument& argument) override { opened = argument; }
+    Ui::InputFullscreen::InputFullscreenArgument opened;
+};
+
+TEST(ChestStation, TheRenameOpensTheTextInputOnTheAliasAndItsCallbackRenamesTheChest) {
+    ChestWorld w;
+    StructureEntity& chest = w.Chest(7);
+    chest.AddAlias("Box");
+    w.station.Station.Value(chest.id().Value);
+    w.descriptionModel.OnRename();
+    ASSERT_EQ(w.windows.requests.size(), 1u);
+    EXPECT_EQ(w.windows.requests[0].type, Ui::WindowTypeKey::Of<Ui::InputFullscreen::InputFullscreenWindow>());
+    EXPECT_EQ(w.windows.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
+    TextInputRecorder window;
+    w.windows.arguments.at(0).HandTo(window);
+    const auto& [callback, caption, description, text] = window.opened;
+    EXPECT_EQ(caption, "Ui.ChestName.Header");
+    EXPECT_EQ(description, "Ui.ChestName.Description");
+    EXPECT_EQ(text, "Box");
+    ASSERT_TRUE(callback);
+    callback("Crate");
+    EXPECT_EQ(chest.alias().Id, "Crate");
+    EXPECT_EQ(w.description.PersonalName.Value(), "Crate");
+}
+
+TEST(ChestStation, AChestWithoutAnAliasOpensTheTextInputEmpty) {
+    ChestWorld w;
+    w.station.Station.Value(w.Chest(7).id().Value);
+    w.descriptionModel.OnRename();
+    TextInputRecorder window;
+    w.windows.arguments.at(0).HandTo(window);
+    EXPECT_EQ(std::get<3>(window.opened), "");
 }
 
 TEST(ChestStation, TakeAllAndPutAllMoveBetweenTheTwoSides) {

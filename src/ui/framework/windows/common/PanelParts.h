@@ -4,12 +4,16 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 class DuderoContext;
 class DuderoEntity;
 
+namespace Platform {
+class CompositeDisposable;
+}
 namespace Platform::Ui {
 class Button;
 }
@@ -36,5 +40,13 @@ T& Part(const Platform::Engine::Ref<T>& part, const Tarvesk::Windows::APanelBuil
 // aimed at it by name; the click still reaches the panel through the button itself.
 void AddButtonElement(DuderoContext& context, DuderoEntity& panel, std::string_view name,
                       const Platform::Engine::Ref<Platform::Ui::Button>& button);
+
+// Completes the hierarchy of a panel that owns its subscriptions from its own element, made just
+// before (APanelBuilder::CreateOwnElement): the element holds them as its own, so its widgets join
+// them and they end with it; then the view's build and every widget's element, each taking the
+// parent's Active.
+void BuildOwnedHierarchy(DuderoContext& context, const DuderoEntity& parent, DuderoEntity& element,
+                         Tarvesk::Windows::IElementsPanelView& view,
+                         std::shared_ptr<Platform::CompositeDisposable> disposable);
 
 } // namespace Ui::Hud::Detail

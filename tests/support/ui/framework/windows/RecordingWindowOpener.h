@@ -5,6 +5,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Support::Windows {
@@ -24,11 +25,14 @@ public:
     void OpenWindow(const ::Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument argument,
                     Tarvesk::Windows::EOpenWindowType openType) override {
         requests.push_back({type, argument.TypeName(), openType});
+        arguments.push_back(std::move(argument));
     }
     void RootWindow() override { ++roots; }
     void BackWindow() override { ++backs; }
 
     std::vector<Request> requests;
+    // The arguments of the requests that had one, in order; a test may hand one to a window.
+    std::vector<Tarvesk::Windows::WindowArgument> arguments;
     int roots = 0;
     int backs = 0;
 };
