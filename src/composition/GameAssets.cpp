@@ -21,6 +21,7 @@
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/remotecontent/RemoteContentSettings.h"
+#include "ui/combatpower/CombatPowerTemplates.h"
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/events/ArenaScreenTemplates.h"
 #include "ui/events/ConvoyScreens.h"
@@ -131,6 +132,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::MutantAttack::RegisterMutantAttackScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::IncidentHud::RegisterIncidentHudScreens(assets, tweens, scheduler);
     ::Ui::Convoy::RegisterConvoyScreens(assets, tweens, scheduler, loop, project.Styles);
+    ::Ui::CombatPowerPanel::RegisterCombatPowerScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Quests::RegisterQuestBookScreens(assets, tweens, scheduler);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);

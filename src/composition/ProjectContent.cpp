@@ -67,6 +67,7 @@
 #include "startup/remotecontent/RemoteContentSettings.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/UiPrefabs.h"
+#include "ui/combatpower/CombatPowerUiSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/framework/styles/StyleConfig.h"
@@ -260,6 +261,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
     loaded.Dropboxes =
         record("offers", Ui::Dropboxes::DropboxSettings::FileName, &Ui::Dropboxes::DropboxSettings::Read);
+    loaded.CombatPowerUi = record("ui", Ui::CombatPowerPanel::CombatPowerUiSettings::FileName,
+                                  &Ui::CombatPowerPanel::CombatPowerUiSettings::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"),
                               (content / "locations").generic_string());
@@ -392,6 +395,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_localNotificationSettings", LocalNotifications);
     settings.Set("_remoteContentSettings", RemoteContent);
     settings.Set("_dropboxSettings", Dropboxes);
+    settings.Set("_combatPowerUiSettings", CombatPowerUi);
     settings.Set("_debugSettings", Debug);
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());

@@ -1,7 +1,7 @@
 #pragma once
 
 // Least forms of the windows the HUD's panels open before those screens exist: the name entry,
-// opened with its argument record, the combat-power window and the comics. Each only keeps what it
+// opened with its argument record, and the comics. Each only keeps what it
 // was opened with; their own screens replace them.
 
 #include "platform/di/Injection.h"
@@ -43,13 +43,6 @@ public:
 
     // The record of the last open.
     std::optional<ChangeNameData> Opened;
-};
-
-class CombatPowerWindow final : public Tarvesk::Windows::StandInWindow<> {
-public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
-
-    CombatPowerWindow() : Tarvesk::Windows::StandInWindow<>("CombatPower") {}
 };
 
 } // namespace Ui

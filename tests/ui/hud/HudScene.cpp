@@ -11,6 +11,7 @@
 #include "platform/tween/Gradient.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/combatpower/CombatPowerPanel.h"
 #include "ui/elements/AWidget.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
@@ -91,7 +92,7 @@ HudScene::Impl::Impl(HudScene& owner, const std::function<void(Platform::Di::Con
     container.Bind<Ui::Hud::HudWindow>();
     container.Bind<LocationResultWindow>();
     container.Bind<Ui::EnterNameWindow>();
-    container.Bind<Ui::CombatPowerWindow>();
+    container.Bind<Ui::CombatPowerPanel::CombatPowerWindow>();
     Tarvesk::Windows::WindowsInitializer(
         {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
         .Initialize();
