@@ -57,6 +57,7 @@
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
+#include "ui/mutations/MutationScreenTemplates.h"
 #include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingTouchPanel.h"
@@ -133,6 +134,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::IncidentHud::RegisterIncidentHudScreens(assets, tweens, scheduler);
     ::Ui::Convoy::RegisterConvoyScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::CombatPowerPanel::RegisterCombatPowerScreens(assets, tweens, scheduler);
+    ::Ui::Mutations::RegisterMutationScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Quests::RegisterQuestBookScreens(assets, tweens, scheduler);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);

@@ -75,6 +75,7 @@
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
+#include "ui/mutations/MutationSettingsDatabase.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
@@ -263,6 +264,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         record("offers", Ui::Dropboxes::DropboxSettings::FileName, &Ui::Dropboxes::DropboxSettings::Read);
     loaded.CombatPowerUi = record("ui", Ui::CombatPowerPanel::CombatPowerUiSettings::FileName,
                                   &Ui::CombatPowerPanel::CombatPowerUiSettings::Read);
+    loaded.MutationSettings =
+        record("ui", Ui::Mutations::MutationSettingsDatabase::FileName, &Ui::Mutations::MutationSettingsDatabase::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"),
                               (content / "locations").generic_string());

@@ -105,6 +105,9 @@ class LegacyStoreSettings;
 namespace Ui::CombatPowerPanel {
 class CombatPowerUiSettings;
 }
+namespace Ui::Mutations {
+class MutationSettingsDatabase;
+}
 namespace Ui::Dropboxes {
 class DropboxSettings;
 }
@@ -306,6 +309,7 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
     std::shared_ptr<Ui::Dropboxes::DropboxSettings> Dropboxes;
     std::shared_ptr<Ui::CombatPowerPanel::CombatPowerUiSettings> CombatPowerUi;
+    std::shared_ptr<Ui::Mutations::MutationSettingsDatabase> MutationSettings;
     // "locations/raid_settings.json": the raid station and its full tank of fuel cans.
     std::shared_ptr<Ecs::Raids::RaidDatabase> Raids;
     // "arena/arena.json": the arena's levels, batches of waves, rewards and costs.

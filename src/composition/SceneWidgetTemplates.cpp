@@ -41,6 +41,7 @@
 #include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
+#include "ui/mutations/MutationButtonBehaviour.h"
 
 #include <string>
 
@@ -280,6 +281,10 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(
         Ui::CombatPowerPanel::CombatPowerWidgetAddress,
         [](SceneObject& object, const InterfaceServices&) { Ui::CombatPowerPanel::BuildCombatPowerWidget(object); });
+    templates.emplace(Ui::Mutations::MutationButtonAddress, [](SceneObject& object, const InterfaceServices& services) {
+        Ui::Mutations::BuildMutationButton(object,
+                                           Given(services.Style, Ui::Mutations::MutationButtonAddress, "style table"));
+    });
     templates.emplace(Ui::Radio::QuestRewardWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Radio::BuildQuestRewardWidget(object); });
     templates.emplace(Ui::Radio::RadioChestWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {
