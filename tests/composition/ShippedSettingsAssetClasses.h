@@ -111,7 +111,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string questsOrganizer{TypeName<Ui::Quests::QuestsOrganizerPanel>()};
     const std::string questTypeButton{TypeName<Ui::Quests::QuestTypeButtonBehaviour>()};
     // The mutation tree's panel.
-    const std::string playerMutation{TypeName<Ui::Organizers::PlayerMutationPanel>()};
+    const std::string playerMutation{TypeName<Ui::Mutations::PlayerMutationPanel>()};
     const std::string motorcycleOffer{TypeName<Ui::Offers::MotorcycleOfferPanel>()};
     const std::string chestOffer{TypeName<Ui::Offers::ChestOfferPanel>()};
     const std::string backpackOffer{TypeName<Ui::Offers::BackpackOfferPanel>()};

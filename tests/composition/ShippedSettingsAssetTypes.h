@@ -135,7 +135,7 @@
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
-#include "ui/inventory/window/PlayerMutationPanel.h"
+#include "ui/mutations/PlayerMutationPanel.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
