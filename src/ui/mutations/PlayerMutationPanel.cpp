@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/framework/properties/Delegate.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowLookup.h"
@@ -254,6 +255,9 @@ PlayerMutationPanel::~PlayerMutationPanel() { Dispose(); }
 void PlayerMutationPanel::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    // The element may outlive the panel: it must not call a panel that is gone.
+    if (DuderoEntity* element = UiElement(); element != nullptr && element->isEnabled())
+        Ecs::Duderos::RemoveListenersOf(*element, this);
     _iconsPanel.Dispose();
     _actions.clear();
 }
