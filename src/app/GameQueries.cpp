@@ -3,6 +3,7 @@
 #include "app/script/GameState.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptGame.h"
+#include "character/rules/mutations/MutationUpgradeProcessor.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -180,6 +181,14 @@ Platform::Result<Script::Progress> GameQueries::PlayerProgress() const {
     progress.Level = body->character().Reference->Level;
     progress.Experience = body->hasExperience() ? body->experience().Value : 0.0;
     return progress;
+}
+
+Platform::Result<std::int32_t> GameQueries::MutationLevel(std::string_view id) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const UmpireEntity* body = gameplay->Resolve<UmpireContext>().playerEntity();
+    if (body == nullptr) return Platform::Fail("no player's sheet");
+    return Ecs::Umpire::MutationUpgradeProcessor::HeldLevel(*body, Ecs::Umpire::MutationId(std::string(id)));
 }
 
 Platform::Result<std::int32_t> GameQueries::TradeCount(std::string_view id) const {

@@ -21,6 +21,7 @@
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/remotecontent/RemoteContentSettings.h"
+#include "ui/combatpower/CombatPowerTemplates.h"
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/events/ArenaScreenTemplates.h"
 #include "ui/events/ConvoyScreens.h"
@@ -58,6 +59,7 @@
 #include "ui/inventory/pet/PetInventoryPanel.h"
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
+#include "ui/mutations/MutationScreenTemplates.h"
 #include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingTouchPanel.h"
@@ -135,6 +137,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::MutantAttack::RegisterMutantAttackScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::IncidentHud::RegisterIncidentHudScreens(assets, tweens, scheduler);
     ::Ui::Convoy::RegisterConvoyScreens(assets, tweens, scheduler, loop, project.Styles);
+    ::Ui::CombatPowerPanel::RegisterCombatPowerScreens(assets, tweens, scheduler);
+    ::Ui::Mutations::RegisterMutationScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Quests::RegisterQuestBookScreens(assets, tweens, scheduler);
     ::Ui::Inventory::RegisterBurglarScreens(assets, tweens, scheduler, loop);

@@ -25,6 +25,7 @@
 #include "startup/pools/PrewarmObjectsDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
+#include "ui/mutations/MutationSettingsDatabase.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/ui/SelectBuildingBehaviour.h"
 #include "world/building/views/BuildingGridBehaviour.h"
@@ -171,6 +172,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"SelectionFrame", Scenes::Named(project.SelectionFrame)},
         {"Animations", Scenes::Named(project.Animations)},
         {"Subscriptions", Scenes::Named(project.Subscriptions)},
+        {"MutationSettings", Scenes::Named(project.MutationSettings)},
     };
 }
 

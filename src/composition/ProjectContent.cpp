@@ -67,6 +67,7 @@
 #include "startup/remotecontent/RemoteContentSettings.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/UiPrefabs.h"
+#include "ui/combatpower/CombatPowerUiSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/framework/styles/StyleConfig.h"
@@ -74,6 +75,7 @@
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
+#include "ui/mutations/MutationSettingsDatabase.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
@@ -260,6 +262,10 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.PetCompanion = record("npc", SettingsRecords::PetCompanionFile, &SettingsRecords::ReadPetCompanion);
     loaded.Dropboxes =
         record("offers", Ui::Dropboxes::DropboxSettings::FileName, &Ui::Dropboxes::DropboxSettings::Read);
+    loaded.CombatPowerUi = record("ui", Ui::CombatPowerPanel::CombatPowerUiSettings::FileName,
+                                  &Ui::CombatPowerPanel::CombatPowerUiSettings::Read);
+    loaded.MutationSettings =
+        record("ui", Ui::Mutations::MutationSettingsDatabase::FileName, &Ui::Mutations::MutationSettingsDatabase::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"),
                               (content / "locations").generic_string());
@@ -392,6 +398,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_localNotificationSettings", LocalNotifications);
     settings.Set("_remoteContentSettings", RemoteContent);
     settings.Set("_dropboxSettings", Dropboxes);
+    settings.Set("_combatPowerUiSettings", CombatPowerUi);
     settings.Set("_debugSettings", Debug);
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());

@@ -102,6 +102,12 @@ class AttributionSettings;
 namespace Ecs::Upgrade {
 class LegacyStoreSettings;
 }
+namespace Ui::CombatPowerPanel {
+class CombatPowerUiSettings;
+}
+namespace Ui::Mutations {
+class MutationSettingsDatabase;
+}
 namespace Ui::Dropboxes {
 class DropboxSettings;
 }
@@ -302,6 +308,8 @@ struct ProjectContent {
     // "npc/pet_companion_settings.json": how far the pet strays and where beside the player it keeps.
     std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
     std::shared_ptr<Ui::Dropboxes::DropboxSettings> Dropboxes;
+    std::shared_ptr<Ui::CombatPowerPanel::CombatPowerUiSettings> CombatPowerUi;
+    std::shared_ptr<Ui::Mutations::MutationSettingsDatabase> MutationSettings;
     // "locations/raid_settings.json": the raid station and its full tank of fuel cans.
     std::shared_ptr<Ecs::Raids::RaidDatabase> Raids;
     // "arena/arena.json": the arena's levels, batches of waves, rewards and costs.

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
+#include "ui/combatpower/CombatPowerWidget.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
@@ -40,6 +41,7 @@
 #include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
+#include "ui/mutations/MutationButtonBehaviour.h"
 
 #include <string>
 
@@ -276,6 +278,13 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
                       [](SceneObject& object, const InterfaceServices&) { Ui::Arena::BuildArenaRewardWidget(object); });
     templates.emplace(Ui::Convoy::ConvoyTaskWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Convoy::BuildConvoyTaskWidget(object); });
+    templates.emplace(
+        Ui::CombatPowerPanel::CombatPowerWidgetAddress,
+        [](SceneObject& object, const InterfaceServices&) { Ui::CombatPowerPanel::BuildCombatPowerWidget(object); });
+    templates.emplace(Ui::Mutations::MutationButtonAddress, [](SceneObject& object, const InterfaceServices& services) {
+        Ui::Mutations::BuildMutationButton(object,
+                                           Given(services.Style, Ui::Mutations::MutationButtonAddress, "style table"));
+    });
     templates.emplace(Ui::Radio::QuestRewardWidgetAddress,
                       [](SceneObject& object, const InterfaceServices&) { Ui::Radio::BuildQuestRewardWidget(object); });
     templates.emplace(Ui::Radio::RadioChestWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {

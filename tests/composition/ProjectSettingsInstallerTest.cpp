@@ -15,6 +15,7 @@
 #include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "services/settings/GameSettings.h"
 #include "startup/inventory/ContainerSettings.h"
+#include "ui/combatpower/CombatPowerUiSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/inventory/dropboxes/DropboxSettings.h"
@@ -80,6 +81,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto serverSave = std::make_shared<Zelk::ServerSave::ServerSaveSettings>();
     auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
     auto dropboxes = std::make_shared<Ui::Dropboxes::DropboxSettings>();
+    auto combatPower = std::make_shared<Ui::CombatPowerPanel::CombatPowerUiSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -127,6 +129,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Zelk::Debugging::DebugSettings>(); }, debug.get()},
         {"_dropboxSettings", [&] { installer->Set("_dropboxSettings", dropboxes); },
          [&] { return &project.Resolve<Ui::Dropboxes::DropboxSettings>(); }, dropboxes.get()},
+        {"_combatPowerUiSettings", [&] { installer->Set("_combatPowerUiSettings", combatPower); },
+         [&] { return &project.Resolve<Ui::CombatPowerPanel::CombatPowerUiSettings>(); }, combatPower.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

@@ -110,8 +110,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string questTypeSelector{TypeName<Ui::Quests::QuestTypeSelectorPanel>()};
     const std::string questsOrganizer{TypeName<Ui::Quests::QuestsOrganizerPanel>()};
     const std::string questTypeButton{TypeName<Ui::Quests::QuestTypeButtonBehaviour>()};
-    // The mutation tree's panel.
-    const std::string playerMutation{TypeName<Ui::Organizers::PlayerMutationPanel>()};
+    // The mutation screens: the tree's button, the upgrade screen's panel and the tree's panel; the
+    // tree's styles.
+    const std::string mutationButton{TypeName<Ui::Mutations::MutationButtonBehaviour>()};
+    const std::string mutationUpgrade{TypeName<Ui::Mutations::MutationUpgradePanel>()};
+    const std::string playerMutation{TypeName<Ui::Mutations::PlayerMutationPanel>()};
+    const std::string mutationSettings{TypeName<Ui::Mutations::MutationSettingsDatabase>()};
+    // The combat power window's panel and its suggestion widget.
+    const std::string combatPowerPanel{TypeName<Ui::CombatPowerPanel::CombatPowerPanel>()};
+    const std::string combatPowerWidget{TypeName<Ui::CombatPowerPanel::CombatPowerWidget>()};
     const std::string motorcycleOffer{TypeName<Ui::Offers::MotorcycleOfferPanel>()};
     const std::string chestOffer{TypeName<Ui::Offers::ChestOfferPanel>()};
     const std::string backpackOffer{TypeName<Ui::Offers::BackpackOfferPanel>()};
@@ -317,11 +324,13 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs",
-         withPopupAsset({icons,         sleepConfig,     dialogues, selectionFrame, locations,       actions,
-                         updateInfo,    scaleAnimation,  mapConfig, popupPresenter, assetReferences, prewarm,
-                         subscriptions, lootSpawn,       rain,      tutorialData,   buildingGrid,    buildingParticles,
-                         wallNodes,     buildingPrefabs, buildings, wallMeshes,     radar,           animations})},
+        {"GameplayPrefabs", withPopupAsset({icons,           sleepConfig,   dialogues,         selectionFrame,
+                                            locations,       actions,       updateInfo,        mutationSettings,
+                                            scaleAnimation,  mapConfig,     popupPresenter,    assetReferences,
+                                            prewarm,         subscriptions, lootSpawn,         rain,
+                                            tutorialData,    buildingGrid,  buildingParticles, wallNodes,
+                                            buildingPrefabs, buildings,     wallMeshes,        radar,
+                                            animations})},
         {"GameplayUiPrefabs",
          {panelFactory,
           stashSlots,
@@ -369,6 +378,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           productPreviewPanel,
           panelFactory,
           petInventory,
+          mutationButton,
+          panelFactory,
+          mutationUpgrade,
           panelFactory,
           playerMutation,
           panelFactory,
@@ -407,6 +419,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           convoyTaskWidget,
           panelFactory,
           subscriptionPanel,
+          panelFactory,
+          combatPowerPanel,
+          combatPowerWidget,
           panelFactory,
           chestOffer,
           panelFactory,

@@ -332,6 +332,15 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
             check.Id += (check.Id.empty() ? "" : " ") + std::string(word);
         return check;
     }
+    if (kind == "mutation") {
+        if (auto ok = arity(2, 2, "mutation ID N"); !ok) return Bad(ok.Error());
+        const auto count = Count(kind, words[2]);
+        if (!count) return Bad(count.Error());
+        check.Kind = ECheck::Mutation;
+        check.Id = std::string(words[1]);
+        check.Count = *count;
+        return check;
+    }
     if (kind == "experience" || kind == "level") {
         if (auto ok = arity(1, 1, std::string(kind) + " N"); !ok) return Bad(ok.Error());
         const auto count = Count(kind, words[1]);
@@ -565,6 +574,8 @@ std::string Describe(const Check& check) {
                (check.Container.empty() ? "" : " " + check.Container);
     case ECheck::Trade:
         return "trade " + check.Id + " " + std::to_string(check.Count);
+    case ECheck::Mutation:
+        return "mutation " + check.Id + " " + std::to_string(check.Count);
     case ECheck::Quest:
         return "quest " + check.Id + " " + (check.Flag.empty() ? "absent" : check.Flag);
     case ECheck::Incident:

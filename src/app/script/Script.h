@@ -44,6 +44,7 @@ enum class ECheck : std::uint8_t {
     PlayerPart,   // player part NAME shown|hidden: an object of that name under the player's model
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
     Label,        // label NAME TEXT: the interface element's shown text is TEXT
+    Mutation,     // mutation ID N: the level of that mutation the player holds
 };
 
 struct Check {
@@ -51,7 +52,7 @@ struct Check {
     // The location, item, quest, element, creature, station or weapon named, or the text looked for;
     // empty for experience and level.
     std::string Id;
-    // Item, trade, experience, level and notification: the number expected.
+    // Item, trade, experience, level, mutation and notification: the number expected.
     std::int64_t Count = 0;
     // Creature near: how far from the player on the ground counts as beside it; camera target: how
     // far from the player it must stand at least; in metres.

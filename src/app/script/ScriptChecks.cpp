@@ -51,6 +51,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
     case ECheck::Experience:
     case ECheck::Level:
         return Progress(check);
+    case ECheck::Mutation:
+        return Mutation(check);
     case ECheck::CraftDone:
         return CraftDone(check);
     case ECheck::TripDone:
@@ -350,6 +352,13 @@ CheckResult ScriptChecks::Progress(const Check& check) {
     const double value = level ? static_cast<double>(progress->Level) : progress->Experience;
     if (value == static_cast<double>(check.Count)) return Pass();
     return Saw((level ? "level " : "experience ") + GameState::Number(value));
+}
+
+CheckResult ScriptChecks::Mutation(const Check& check) {
+    const auto level = _game.MutationLevel(check.Id);
+    if (!level) return Saw(level.Error());
+    if (*level == check.Count) return Pass();
+    return Saw(check.Id + " at level " + std::to_string(*level));
 }
 
 // Done once the station's first craft is: that is the one the queue's first slot hands out.

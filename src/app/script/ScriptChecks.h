@@ -61,6 +61,7 @@ private:
     CheckResult CellShows(const Check& check);
     CheckResult Weapon(const Check& check);
     CheckResult Progress(const Check& check);
+    CheckResult Mutation(const Check& check);
     CheckResult CraftDone(const Check& check);
     CheckResult TripDone(const Check& check);
     CheckResult Notification(const Check& check);

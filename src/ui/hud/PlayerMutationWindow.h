@@ -23,8 +23,10 @@
 
 namespace Ui::Organizers {
 class OrganizerHeaderPanel;
+}
+namespace Ui::Mutations {
 class PlayerMutationPanel;
-} // namespace Ui::Organizers
+}
 
 namespace Ui {
 
@@ -62,7 +64,7 @@ public:
     // The tree shows that mutation of that branch selected.
     void Open(const MutationSelection& selection) override { Select(selection); }
 
-    Ui::Organizers::PlayerMutationPanel* Panel() const { return _panel; }
+    Ui::Mutations::PlayerMutationPanel* Panel() const { return _panel; }
 
 protected:
     void AddControllers() override { AddPanels(); }
@@ -76,7 +78,7 @@ private:
     void Select(const MutationSelection& selection);
 
     std::string _name = "PlayerMutation";
-    Ui::Organizers::PlayerMutationPanel* _panel = nullptr;
+    Ui::Mutations::PlayerMutationPanel* _panel = nullptr;
     Ui::Organizers::OrganizerHeaderPanel* _header = nullptr;
 };
 

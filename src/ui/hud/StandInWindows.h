@@ -1,22 +1,11 @@
 #pragma once
 
-// Least forms of the windows the HUD's panels open before those screens exist: the combat-power
-// window and the comics. Their own screens replace them.
+// Least form of a window the HUD's panels open before its screen exists: the comics. Its own
+// screen replaces it.
 
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-
-namespace Ui {
-
-class CombatPowerWindow final : public Tarvesk::Windows::StandInWindow<> {
-public:
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
-
-    CombatPowerWindow() : Tarvesk::Windows::StandInWindow<>("CombatPower") {}
-};
-
-} // namespace Ui
 
 namespace Ui::Comics {
 

@@ -11,12 +11,16 @@
 #include "platform/tween/Gradient.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/combatpower/CombatPowerPanel.h"
+#include "ui/combatpower/CombatPowerTemplates.h"
+#include "ui/combatpower/CombatPowerWidget.h"
 #include "ui/elements/AWidget.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/HudWindow.h"
 #include "ui/hud/StandInWindows.h"
@@ -65,6 +69,24 @@ private:
     std::vector<Ui::Hud::IMovablePanel*> _panels;
 };
 
+void HudScene::Impl::BindCombatPowerWindow() {
+    auto& container = scene.container;
+    scene.engine.assets.RegisterTemplate("Ui/BackgroundPanel", [this](Platform::Engine::SceneObject& object) {
+        object.AddBehaviour<Platform::Ui::RectTransform>();
+        object.AddBehaviour<Tarvesk::Windows::PanelView>(scene.tweens, scene.scheduler);
+    });
+    scene.BindPanel<Ui::Hud::BackgroundPanel>("Ui/BackgroundPanel");
+    Ui::CombatPowerPanel::RegisterCombatPowerScreens(scene.engine.assets, scene.tweens, scene.scheduler);
+    scene.BindPanel<Ui::CombatPowerPanel::CombatPowerPanel>(std::string(Ui::CombatPowerPanel::CombatPowerPanelAddress));
+    container.BindInstance(combatPowerSettings);
+    container.Bind<Ui::CombatPowerPanel::CombatPowerPanelPresenter>();
+    container.Bind<Ui::CombatPowerPanel::CombatPowerPanelModel>();
+    container.Bind<Ui::CombatPowerPanel::CombatPowerWidgetPool::CombatPowerWidgetFactory>();
+    container.Bind<Ui::CombatPowerPanel::CombatPowerWidgetPool>();
+    container.BindInstance<Ui::UpgradeItems::IUpgradeItemHelper>(noUpgrades);
+    container.Bind<Ui::CombatPowerPanel::CombatPowerElementsDataProvider>();
+}
+
 HudScene::Impl::Impl(HudScene& owner, const std::function<void(Platform::Di::Container&)>& bind) {
     BindPanels(owner);
     auto& container = scene.container;
@@ -90,7 +112,8 @@ HudScene::Impl::Impl(HudScene& owner, const std::function<void(Platform::Di::Con
     if (bind) bind(container);
     container.Bind<Ui::Hud::HudWindow>();
     container.Bind<LocationResultWindow>();
-    container.Bind<Ui::CombatPowerWindow>();
+    BindCombatPowerWindow();
+    container.Bind<Ui::CombatPowerPanel::CombatPowerWindow>();
     Tarvesk::Windows::WindowsInitializer(
         {controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container, scene.dudero})
         .Initialize();

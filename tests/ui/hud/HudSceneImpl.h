@@ -21,6 +21,7 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "ui/combatpower/CombatPowerUiSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/simpleui/InputModule.h"
@@ -46,6 +47,8 @@ struct HudScene::Impl {
     // The touch panels, the world icons and the go-to-exit button, then the status and action panels'
     // builders.
     void BindTouchWorldIconsExitAndBuilders();
+    // The combat power window the power bar opens: a bare background and the shipped panel.
+    void BindCombatPowerWindow();
 
     ::Contexts contexts;
     // What the experience panel's levels unlock: none at 2, one at 3, five at 4, six at 5, seven at 6.
@@ -78,6 +81,9 @@ struct HudScene::Impl {
         {contexts.items(), contexts.game(), noGoods, {}, noConsumables}};
     Trade::EquipmentProvider equipment{contexts.storekeeper(), contexts.items(), contexts.game()};
     NoWeapons weaponHelper;
+    // The power window's suggestions: none, so opening it draws only the power and the level.
+    Ui::CombatPowerPanel::CombatPowerUiSettings combatPowerSettings;
+    NoUpgrades noUpgrades;
 
     // The shipped template at key, noting the view it made.
     template <typename TView>

@@ -1,7 +1,7 @@
 #pragma once
 
-// Least stand-in: the upgrade screen's presenter, with only the notice the held mutations give it;
-// the screen completes it.
+// The upgrade screen's presenter: the notice that the player's held mutations changed, on which the
+// shown screen redraws.
 
 #include "platform/core/Event.h"
 

@@ -3,15 +3,15 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/Umpire/UmpireMatcher.h"
+#include "ui/combatpower/CombatPowerPanel.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/HudPanels.h"
-#include "ui/hud/StandInWindows.h"
 
 namespace Ui::Hud {
 
 void PowerBarPanelModel::OpenPowerWindow() {
-    _opener.OpenWindow<CombatPowerWindow>(Tarvesk::Windows::EOpenWindowType::Default);
+    _opener.OpenWindow<::Ui::CombatPowerPanel::CombatPowerWindow>(Tarvesk::Windows::EOpenWindowType::Default);
 }
 
 std::string PowerBarPanel::ElementName() const {

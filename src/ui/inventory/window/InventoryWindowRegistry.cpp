@@ -16,7 +16,6 @@
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerHelpers.h"
 #include "ui/inventory/window/OrganizerPanels.h"
-#include "ui/inventory/window/PlayerMutationPanel.h"
 #include "ui/inventory/window/ShowBrokenCellMessage.h"
 #include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
@@ -59,7 +58,6 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerHeaderPanel>(registry, "OrganizerHeaderPanel");
     Tarvesk::Windows::AddPanel<Ui::Organizers::OrganizerPanel>(registry, "OrganizerPanel");
     registry.Add<Ui::Organizers::OrganizerPanelPresenter>("OrganizerPanelPresenter");
-    Tarvesk::Windows::AddPanel<Ui::Organizers::PlayerMutationPanel>(registry, "PlayerMutationPanel");
     registry.Add<Ui::PlayerMutationWindow>("PlayerMutationWindow");
     registry.Add<Ui::Organizers::ShowBrokenCellMessageSystem>("ShowBrokenCellMessageSystem");
     registry.Add<Ui::Organizers::UnlockCellBigWidget>("UnlockCellBigWidget");

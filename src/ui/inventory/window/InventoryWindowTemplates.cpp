@@ -211,12 +211,6 @@ void BuildUnlockCell(SceneObject& object) {
     widget.SetText(Child(object, "Text").AddBehaviour<Platform::Ui::Label>());
 }
 
-void BuildPlayerMutationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
-                              Platform::Tasks::MainThreadScheduler& scheduler) {
-    object.AddBehaviour<Platform::Ui::RectTransform>();
-    object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
-}
-
 template void BuildUnlockCell<UnlockCellWidget>(SceneObject& object);
 template void BuildUnlockCell<UnlockCellBigWidget>(SceneObject& object);
 template void BuildUnlockCell<UnlockCellSmallWidget>(SceneObject& object);
@@ -237,9 +231,6 @@ void RegisterInventoryWindowPanels(Platform::Engine::AssetSystem& assets, Platfo
     });
     assets.RegisterTemplate(std::string(OrganizerContextMenuPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildOrganizerContextMenuPanel(object, tweens, scheduler);
-    });
-    assets.RegisterTemplate(std::string(PlayerMutationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
-        BuildPlayerMutationPanel(object, tweens, scheduler);
     });
 }
 

@@ -23,7 +23,6 @@ inline constexpr std::string_view OrganizerPanelAddress = "Ui/OrganizerPanel";
 inline constexpr std::string_view OrganizerHeaderPanelAddress = "Ui/OrganizerHeaderPanel";
 inline constexpr std::string_view InventoryPanelAddress = "Ui/InventoryPanel";
 inline constexpr std::string_view OrganizerContextMenuPanelAddress = "Ui/OrganizerContextMenuPanel";
-inline constexpr std::string_view PlayerMutationPanelAddress = "Ui/PlayerMutationPanel";
 inline constexpr std::string_view UnlockCellAddress = "Ui/Widgets/UnlockCell";
 inline constexpr std::string_view UnlockCellBigAddress = "Ui/Widgets/UnlockCellBig";
 inline constexpr std::string_view UnlockCellSmallAddress = "Ui/Widgets/UnlockCellSmall";
@@ -38,9 +37,6 @@ void BuildInventoryPanel(Platform::Engine::SceneObject& object, Platform::Tween:
 // button also an element named after its object.
 void BuildOrganizerContextMenuPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                     Platform::Tasks::MainThreadScheduler& scheduler);
-// The mutation tree's panel: a bare view until the tree's own view is written.
-void BuildPlayerMutationPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
-                              Platform::Tasks::MainThreadScheduler& scheduler);
 
 // A locked cell's widget of that class on the object (the scenes' widget templates at the three
 // addresses above).

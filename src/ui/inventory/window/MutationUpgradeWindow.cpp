@@ -7,7 +7,7 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
-#include "ui/inventory/window/MutationUpgradePanel.h"
+#include "ui/mutations/MutationUpgradePanel.h"
 
 #include <type_traits>
 
@@ -16,7 +16,7 @@ namespace Ui {
 template <typename TPanel>
 void MutationUpgradeWindow::Add(MutationUpgradeWindow& window) {
     TPanel& panel = window.AddController<TPanel>();
-    if constexpr (std::is_same_v<TPanel, Organizers::MutationUpgradePanel>) window._panel = &panel;
+    if constexpr (std::is_same_v<TPanel, Mutations::MutationUpgradePanel>) window._panel = &panel;
     if constexpr (std::is_same_v<TPanel, Hud::TopLabelPanel>) window._topLabel = &panel;
 }
 
@@ -25,8 +25,7 @@ const std::array<MutationUpgradePanelRow, MutationUpgradeWindow::RowCount>& Muta
         {"OrganizerBackgroundPanel", &Add<Store::OrganizerBackgroundPanel>},
         {"TopBorderPanel", &Add<Hud::TopBorderPanel>},
         {"TopLabelPanel", &Add<Hud::TopLabelPanel>},
-        // Its view is not written yet, so the scene does not bind it.
-        {"MutationUpgradePanel"},
+        {"MutationUpgradePanel", &Add<Mutations::MutationUpgradePanel>},
         {"CurrencyPanel", &Add<Hud::CurrencyPanel>},
         // One line for every window: the first to build it makes its element, the others share it.
         {"TutorialMessagePanel", &Add<Hints::TutorialMessagePanel>},
@@ -54,8 +53,7 @@ void MutationUpgradeWindow::AddControllers() {
 void MutationUpgradeWindow::Open(const MutationSelection& selection) {
     _selection = selection;
     if (_panel != nullptr) {
-        _panel->branchId = selection.first;
-        _panel->mutationId = selection.second;
+        _panel->Open(selection.first, selection.second);
     }
     if (_topLabel != nullptr) _topLabel->Set(TopLabelIcon, NameKey(selection.second));
 }

@@ -18,7 +18,7 @@
 namespace Ui::Hud {
 class TopLabelPanel;
 }
-namespace Ui::Organizers {
+namespace Ui::Mutations {
 class MutationUpgradePanel;
 }
 
@@ -64,7 +64,7 @@ private:
 
     std::string _name = "MutationUpgrade";
     std::optional<MutationSelection> _selection;
-    Ui::Organizers::MutationUpgradePanel* _panel = nullptr;
+    Ui::Mutations::MutationUpgradePanel* _panel = nullptr;
     Ui::Hud::TopLabelPanel* _topLabel = nullptr;
 };
 

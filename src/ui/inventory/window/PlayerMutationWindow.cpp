@@ -7,7 +7,7 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/inventory/window/OrganizerPanels.h"
-#include "ui/inventory/window/PlayerMutationPanel.h"
+#include "ui/mutations/PlayerMutationPanel.h"
 
 #include <type_traits>
 
@@ -18,7 +18,7 @@ PlayerMutationWindow::PlayerMutationWindow() = default;
 template <typename TPanel>
 void PlayerMutationWindow::Add(PlayerMutationWindow& window) {
     TPanel& panel = window.AddController<TPanel>();
-    if constexpr (std::is_same_v<TPanel, Organizers::PlayerMutationPanel>) window._panel = &panel;
+    if constexpr (std::is_same_v<TPanel, Mutations::PlayerMutationPanel>) window._panel = &panel;
     if constexpr (std::is_same_v<TPanel, Organizers::OrganizerHeaderPanel>) window._header = &panel;
 }
 
@@ -26,7 +26,7 @@ const std::array<PlayerMutationPanelRow, PlayerMutationWindow::RowCount>& Player
     static const std::array<PlayerMutationPanelRow, RowCount> rows{{
         {"OrganizerBackgroundPanel", &Add<Store::OrganizerBackgroundPanel>},
         {"TopBorderPanel", &Add<Hud::TopBorderPanel>},
-        {"PlayerMutationPanel", &Add<Organizers::PlayerMutationPanel>},
+        {"PlayerMutationPanel", &Add<Mutations::PlayerMutationPanel>},
         {"OrganizerHeaderPanel", &Add<Organizers::OrganizerHeaderPanel>},
         {"CurrencyPanel", &Add<Hud::CurrencyPanel>},
         {"StorageButtonPanel", &Add<Hud::StorageButtonPanel>},

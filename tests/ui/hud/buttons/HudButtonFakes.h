@@ -5,6 +5,7 @@
 
 #include "creatures/IWeaponChangeHelper.h"
 #include "items/configuration/ConsumableItem.h"
+#include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/entities/inventory/PlayerInventoryInteraction.h"
 
 #include <stdexcept>
@@ -47,6 +48,16 @@ public:
     Zelk::Storekeeper::ItemId GetWeaponItem(const GameEntity&, Ecs::Shared::EWeaponType) override {
         return Zelk::Storekeeper::ItemId("None");
     }
+};
+
+// An item-upgrade helper that finds nothing to upgrade.
+class NoUpgrades final : public Ui::UpgradeItems::IUpgradeItemHelper {
+public:
+    ItemsEntity* Upgrade(const ::Blueprints::BlueprintEntry&, ItemsEntity&) override { return nullptr; }
+    ::Blueprints::ECanProduce CanUpgrade(const ::Blueprints::BlueprintEntry&) override { return {}; }
+    bool CanUpgrade(const ItemsEntity&) override { return false; }
+    void SetCanUpgrade() override {}
+    bool CellAccepts(const ItemsEntity&, const Zelk::Storekeeper::ItemId&) const override { return false; }
 };
 
 } // namespace HudTests

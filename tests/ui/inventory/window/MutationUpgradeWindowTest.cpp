@@ -1,4 +1,5 @@
-// The mutation upgrade window: its panels and their order, and what opening it for a mutation shows.
+// The mutation upgrade window: its panels and their order, and what opening it for a mutation shows,
+// with the upgrade screen over the shipped branch.
 
 #include "ui/inventory/window/MutationUpgradeWindow.h"
 
@@ -12,7 +13,8 @@
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
-#include "ui/inventory/window/MutationUpgradePanel.h"
+#include "ui/mutations/MutationScreenScene.h"
+#include "ui/mutations/MutationUpgradePanel.h"
 
 #include "TutorialLineBinding.h"
 
@@ -24,9 +26,10 @@
 
 namespace {
 
-class UpgradeScreen : public CommonPanels::CommonPanelScene {
+class UpgradeScreen : public MutationScreens::MutationScreenScene {
 public:
-    UpgradeScreen() {
+    UpgradeScreen() : MutationScreenScene(MutationScreens::ShippedMutations(), MutationScreens::ShippedBranches()) {
+        Player();
         auto& assets = scene.engine.assets;
         for (const char* key : {"Ui/OrganizerBackgroundPanel", "Ui/TopBorderPanel"})
             assets.RegisterTemplate(key, [this](Platform::Engine::SceneObject& object) {
@@ -56,23 +59,26 @@ TEST(MutationUpgradeWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkip
     EXPECT_EQ(panels, (std::vector<std::string_view>{"OrganizerBackgroundPanel", "TopBorderPanel", "TopLabelPanel",
                                                      "MutationUpgradePanel", "CurrencyPanel", "TutorialMessagePanel",
                                                      "BackButtonPanel"}));
-    EXPECT_EQ(Ui::MutationUpgradeWindow::MissingPanels(), (std::vector<std::string_view>{"MutationUpgradePanel"}));
+    EXPECT_TRUE(Ui::MutationUpgradeWindow::MissingPanels().empty());
 }
 
 TEST(MutationUpgradeWindowTest, OpenedForAMutationItNamesItInTheTopLabel) {
     UpgradeScreen screen;
-    const Ui::MutationSelection selection{Ecs::Umpire::BranchId("Branch.Strength"),
-                                          Ecs::Umpire::MutationId("Mutation.Claws")};
+    const Ui::MutationSelection selection{Ecs::Umpire::BranchId("Branch.Body"),
+                                          Ecs::Umpire::MutationId("Mutation.Hide")};
     screen.Finish(screen.controller.OnOpenWindow(
         Ui::WindowTypeKey::Of<Ui::MutationUpgradeWindow>(), Tarvesk::Windows::EOpenWindowType::Default,
         Tarvesk::Windows::WindowArgument::Of<Ui::MutationSelection>(selection)));
     screen.scene.Frames(5);
     EXPECT_EQ(screen.Top(), "MutationUpgrade");
     EXPECT_EQ(screen.titlePresenter.Icon.Value(), "UiIcons.Mutations");
-    EXPECT_EQ(screen.titlePresenter.LocalizationKey.Value(), "Mutation.Claws.Name");
+    EXPECT_EQ(screen.titlePresenter.LocalizationKey.Value(), "Mutation.Hide.Name");
     ASSERT_TRUE(screen.Window().Selection().has_value());
     EXPECT_EQ(*screen.Window().Selection(), selection);
-    for (const char* panel : {"TopLabelPanel", "CurrencyPanel", "ClosePanel"})
+    const auto& upgrade = screen.scene.container.Resolve<Ui::Mutations::MutationUpgradePanel>();
+    EXPECT_EQ(upgrade.Branch(), selection.first);
+    EXPECT_EQ(upgrade.Mutation(), selection.second);
+    for (const char* panel : {"TopLabelPanel", "UpgradeMutations", "CurrencyPanel", "ClosePanel"})
         EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(screen.scene.dudero,
                                                               std::string("Root.MutationUpgrade.") + panel),
                   nullptr)

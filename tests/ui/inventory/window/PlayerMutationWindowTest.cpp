@@ -1,5 +1,5 @@
 // The mutation window over the organizer frame: its panels and their order, the tab it shows and
-// the mutation it is opened for.
+// the mutation it is opened for, with the tree over the shipped branch.
 
 #include "ui/hud/PlayerMutationWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
@@ -17,7 +17,8 @@
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/OrganizerPanels.h"
-#include "ui/inventory/window/PlayerMutationPanel.h"
+#include "ui/mutations/MutationScreenScene.h"
+#include "ui/mutations/PlayerMutationPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +38,10 @@ public:
 };
 
 // The organizer frame with the mutation window over the HUD, its panels from the shipped templates.
-class MutationScreen : public CommonPanels::CommonPanelScene {
+class MutationScreen : public MutationScreens::MutationScreenScene {
 public:
-    MutationScreen() {
+    MutationScreen() : MutationScreenScene(MutationScreens::ShippedMutations(), MutationScreens::ShippedBranches()) {
+        Player();
         auto& assets = scene.engine.assets;
         for (const char* key : {"Ui/OrganizerBackgroundPanel", "Ui/TopBorderPanel"})
             assets.RegisterTemplate(key, [this](Platform::Engine::SceneObject& object) {
@@ -52,7 +54,6 @@ public:
         scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
         scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
         scene.BindPanel<Ui::Organizers::OrganizerHeaderPanel>(std::string(Ui::Organizers::OrganizerHeaderPanelAddress));
-        scene.BindPanel<Ui::Organizers::PlayerMutationPanel>(std::string(Ui::Organizers::PlayerMutationPanelAddress));
         container.Bind<Ui::PlayerMutationWindow>();
         Tarvesk::Windows::WindowsInitializer(
             {controller, {&container.Resolve<Ui::PlayerMutationWindow>()}, container, scene.dudero})
@@ -65,8 +66,11 @@ public:
     Ui::Organizers::OrganizerHeaderPanel& Header() {
         return scene.container.Resolve<Ui::Organizers::OrganizerHeaderPanel>();
     }
-    Ui::Organizers::PlayerMutationPanel& Panel() {
-        return scene.container.Resolve<Ui::Organizers::PlayerMutationPanel>();
+    Ui::Mutations::PlayerMutationPanel& Panel() {
+        return scene.container.Resolve<Ui::Mutations::PlayerMutationPanel>();
+    }
+    const Ecs::Umpire::MutationId& Current() {
+        return scene.container.Resolve<Ui::Mutations::PlayerMutationPanelPresenter>().CurrentMutation.Value();
     }
     void Run(Platform::Tasks::Task<> transition) {
         Finish(std::move(transition));
@@ -95,23 +99,28 @@ TEST(PlayerMutationWindowTest, OpenedPlainlyItShowsTheMutationTabAndSelectsNothi
     EXPECT_EQ(screen.Top(), "PlayerMutation");
     EXPECT_EQ(screen.Header().CurrentType(), Type::Mutation);
     ASSERT_NE(screen.Header().Button(Type::Mutation), nullptr);
-    EXPECT_FALSE(screen.Panel().Selected.has_value());
+    EXPECT_TRUE(screen.Current().Value().empty());
     EXPECT_EQ(screen.Window().Panel(), &screen.Panel());
-    EXPECT_NE(
-        Ecs::Duderos::DuderoContextExtensions::Find(screen.scene.dudero, "Root.PlayerMutation.PlayerMutationPanel"),
-        nullptr);
+    EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(screen.scene.dudero, "Root.PlayerMutation.Mutations"),
+              nullptr);
+    EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(
+                  screen.scene.dudero, "Root.PlayerMutation.Mutations.Icons.Branch.Body.Mutation.Muscles"),
+              nullptr);
 }
 
 TEST(PlayerMutationWindowTest, OpenedForAMutationItSelectsItInTheTree) {
     MutationScreen screen;
-    const Ui::MutationSelection selection{Ecs::Umpire::BranchId("Branch.Strength"),
-                                          Ecs::Umpire::MutationId("Mutation.Claws")};
+    const Ui::MutationSelection selection{Ecs::Umpire::BranchId("Branch.Body"),
+                                          Ecs::Umpire::MutationId("Mutation.Hide")};
     screen.Run(screen.controller.OnOpenWindow(Ui::WindowTypeKey::Of<Ui::PlayerMutationWindow>(),
                                               Tarvesk::Windows::EOpenWindowType::Default,
                                               Tarvesk::Windows::WindowArgument::Of<Ui::MutationSelection>(selection)));
     EXPECT_EQ(screen.Top(), "PlayerMutation");
-    ASSERT_TRUE(screen.Panel().Selected.has_value());
-    EXPECT_EQ(*screen.Panel().Selected, selection);
+    EXPECT_EQ(screen.Current(), selection.second);
+    EXPECT_EQ(screen.Panel().SelectedBranch(), selection.first);
+    // Its first blocking parent is what the locked view's button selects.
+    ASSERT_TRUE(screen.Panel().RequiredMutation().has_value());
+    EXPECT_EQ(*screen.Panel().RequiredMutation(), Ecs::Umpire::MutationId("Mutation.Muscles"));
     EXPECT_EQ(screen.Header().CurrentType(), Type::Mutation);
 }
 
