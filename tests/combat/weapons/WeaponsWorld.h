@@ -9,6 +9,7 @@
 // The world is wired once in the weapons tests' fixture library; this header names only what tests
 // reach, so a test includes the world and the parts it checks, not every system the world wires.
 
+#include "support/sound/SoundRows.h"
 #include "combat/keys/EWeaponType.h"
 #include "combat/weapons/WeaponBehaviours.h"
 #include "combat/weapons/WeaponSettings.h"
@@ -146,6 +147,7 @@ public:
     Weapons& weapons;
     Noises& noises;
     Ecs::Sound::ItemSounds& sounds;
+    Support::Sound::SoundRows<Ecs::Sound::ItemSounds>& soundRows;
     Shared::SoundContextProvider& soundContext;
 
     FistsEffectsWeaponEventsProcessor& fistsEffects;

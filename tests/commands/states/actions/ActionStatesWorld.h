@@ -8,6 +8,7 @@
 // weapon switch, sound tables and a tool table the tests fill. Each test scripts batches and steps
 // frames on a clock it sets.
 
+#include "support/sound/SoundRows.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "character/Character.h"
 #include "character/entities/UmpireContextExtension.h"
@@ -195,8 +196,11 @@ struct ActionStatesWorld : ::testing::Test {
     Ui::Hud::ActionLogMessageBuilder log{{texts}};
     RecordingOpener opener;
     Shared::SoundContextProvider soundContext{contexts};
-    Ecs::Sound::ActionSounds actionSounds;
-    Ecs::Sound::AgentSounds agentSounds;
+    Ecs::Sound::SoundDatabaseAsset soundAsset;
+    Ecs::Sound::ActionSounds actionSounds{{soundAsset}};
+    Ecs::Sound::AgentSounds agentSounds{{soundAsset}};
+    Support::Sound::SoundRows<Ecs::Sound::ActionSounds> actionSoundRows{actionSounds};
+    Support::Sound::SoundRows<Ecs::Sound::AgentSounds> agentSoundRows{agentSounds};
     Ecs::Games::NoiseSourcesDatabase noises;
     ToolRows tools;
     Switches switches;
