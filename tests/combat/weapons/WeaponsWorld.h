@@ -9,7 +9,6 @@
 // The world is wired once in the weapons tests' fixture library; this header names only what tests
 // reach, so a test includes the world and the parts it checks, not every system the world wires.
 
-#include "support/sound/SoundRows.h"
 #include "combat/keys/EWeaponType.h"
 #include "combat/weapons/WeaponBehaviours.h"
 #include "combat/weapons/WeaponSettings.h"
@@ -23,6 +22,7 @@
 #include "items/storekeeper/ItemId.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
+#include "support/sound/SoundRows.h"
 
 #include <gtest/gtest.h>
 

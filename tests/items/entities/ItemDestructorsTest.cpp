@@ -2,7 +2,6 @@
 // order: the replacement after the removal, the fists and the withdrawn effects of a weapon in hand,
 // and the destroy sound only while the main play window is current.
 
-#include "support/sound/SoundRows.h"
 #include "items/entities/destruction/ItemDestructors.h"
 #include "ItemLayerScene.h"
 #include "character/entities/buffs/ClothBuffs.h"
@@ -21,6 +20,7 @@
 #include "platform/tasks/Task.h"
 #include "support/items/ContainerWorld.h"
 #include "support/sound/SoundRequests.h"
+#include "support/sound/SoundRows.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 

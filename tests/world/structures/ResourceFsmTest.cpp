@@ -2,9 +2,9 @@
 // sounds by its state), the move between animation families, and the systems that carry a
 // structure from picked up to used and hidden, with the gathering statistic.
 
-#include "support/sound/SoundRows.h"
 #include "RunSystems.h"
 #include "SignalFixture.h"
+#include "support/sound/SoundRows.h"
 
 #include "creatures/sound/ActionSounds.h"
 #include "ecs/ProjectContextProviders.h"

@@ -11,11 +11,16 @@ namespace ItemUseSoundProviderDetail {
 const char* SoundOf(::Storekeeper::EConsumableParameter type) {
     using ::Storekeeper::EConsumableParameter;
     switch (type) {
-    case EConsumableParameter::Health: return "Healing";
-    case EConsumableParameter::Thirst: return "DrinkUse";
-    case EConsumableParameter::Hunger: return "FoodUse";
-    case EConsumableParameter::Stamina: return "Stamina";
-    default: return nullptr;
+    case EConsumableParameter::Health:
+        return "Healing";
+    case EConsumableParameter::Thirst:
+        return "DrinkUse";
+    case EConsumableParameter::Hunger:
+        return "FoodUse";
+    case EConsumableParameter::Stamina:
+        return "Stamina";
+    default:
+        return nullptr;
     }
 }
 

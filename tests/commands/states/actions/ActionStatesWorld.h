@@ -8,7 +8,6 @@
 // weapon switch, sound tables and a tool table the tests fill. Each test scripts batches and steps
 // frames on a clock it sets.
 
-#include "support/sound/SoundRows.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "character/Character.h"
 #include "character/entities/UmpireContextExtension.h"
@@ -46,6 +45,7 @@
 #include "platform/di/Injection.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "support/sound/SoundRows.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
 

@@ -6,8 +6,7 @@
 
 namespace Ecs::Umpire {
 
-IncreaseLevelEffectSystem::IncreaseLevelEffectSystem(const IncreaseLevelEffectSystemNeeds& needs,
-                                                     UmpireContext& umpire)
+IncreaseLevelEffectSystem::IncreaseLevelEffectSystem(const IncreaseLevelEffectSystemNeeds& needs, UmpireContext& umpire)
     : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Experience())), Keeps(needs) {}
 
 void IncreaseLevelEffectSystem::React(std::vector<UmpireEntity*>& entities) {
