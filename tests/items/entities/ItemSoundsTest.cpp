@@ -20,7 +20,7 @@ namespace ItemSoundsTest {
 
 using Storekeeper::EConsumableParameter;
 
-struct ItemSounds : testing::Test {
+struct ItemSoundsWorld {
     ItemsEntity& Consumable(std::optional<std::vector<EConsumableParameter>> parameters) {
         ItemsEntity& item = *items.CreateEntity();
         item.AddItemType(Zelk::Storekeeper::EItemType::Consumable);
@@ -48,6 +48,8 @@ struct ItemSounds : testing::Test {
     ::Shared::SoundContextProvider soundProvider{Platform::Di::ByHand{}, sound};
 };
 
+struct ItemSounds : testing::Test, ItemSoundsWorld {};
+
 TEST_F(ItemSounds, UsingAConsumablePlaysTheSoundOfItsFirstParameterThatHasOne) {
     struct Case {
         std::vector<EConsumableParameter> parameters;
@@ -63,7 +65,7 @@ TEST_F(ItemSounds, UsingAConsumablePlaysTheSoundOfItsFirstParameterThatHasOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.heard));
-        ItemSounds world;
+        ItemSoundsWorld world;
         Ecs::Storekeeper::ItemUseSoundProvider provider{{world.soundProvider}};
         ItemsEntity& item = world.Consumable(c.parameters);
         ASSERT_TRUE(provider.IsUsable(item));
