@@ -64,7 +64,7 @@ TEST(SoundTables, ABadTableIsRefusedNamingTheTableTheRowAndTheField) {
         {R"({"AgentSounds": {"All": [{"Type": "Dog", "All": []}, {"Type": "Dog", "All": []}]}})",
          R"(sounds.json AgentSounds: row [1] (id "Dog"), field "Type": duplicate id, first in row [0])"},
         {R"({"ActionSounds": {"All": [{"Type": "Rock", "All": []}]}})",
-         "sounds.json ActionSounds: row [0], field \"Type\""},
+         "sounds.json ActionSounds: row [0]: field \"Type\": unknown name"},
         {R"({"ItemSounds": {"All": [{"Type": "Melee", "All": [{"Name": "Bang", "Id": "X"}]}]}})",
          "sounds.json ItemSounds: row [0] (id \"Melee\"): sound [0]: field \"Name\""},
         {R"({"AgentSounds": {"All": [{"Type": "Dog", "All": [{"Name": "Dead", "Id": ""}]}]}})",

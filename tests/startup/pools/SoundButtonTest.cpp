@@ -63,6 +63,8 @@ TEST_F(SoundButtons, AClickPlaysTheClipOnlyWhileTheButtonIsInteractableAndHidden
     hidden.Owner().SetActive(false);
 
     hook.Process(root);
+    // Shown after the hook ran: it was wired while hidden.
+    hidden.Owner().SetActive(true);
     Click(open);
     Click(locked);
     Click(hidden);
