@@ -1,5 +1,6 @@
 #include "world/structures/plan/PlanContent.h"
 
+#include "creatures/sound/SoundNames.h"
 #include "ecs/Structure/StructureTexts.h"
 #include "platform/core/Exception.h"
 #include "platform/core/JsonReader.h"
@@ -17,6 +18,7 @@
 #include "world/structures/signals/SignalStructureBehaviours.h"
 #include "world/structures/signals/TransformSync.h"
 #include "world/structures/signals/Triggers.h"
+#include "world/structures/view/SoundBehaviour.h"
 
 #include <nlohmann/json.hpp>
 
@@ -163,10 +165,10 @@ public:
             const std::string at = row + ".Objects[" + std::to_string(i) + "]";
             const Json& entry =
                 Object((*list)[i], at,
-                       {"Kind",          "Name",        "Position", "Angle",       "Active",      "Persistent",
-                        "PlaceholderId", "Children",    "Objects",  "Action",      "Operate",     "LockedByDefault",
-                        "Collider",      "Destination", "Targets",  "Filter",      "StartSignal", "Receivers",
-                        "Closed",        "CorpseType",  "Settings", "ResourceName"});
+                       {"Kind",          "Name",        "Position", "Angle",        "Active",      "Persistent",
+                        "PlaceholderId", "Children",    "Objects",  "Action",       "Operate",     "LockedByDefault",
+                        "Collider",      "Destination", "Targets",  "Filter",       "StartSignal", "Receivers",
+                        "Closed",        "CorpseType",  "Settings", "ResourceName", "Sound"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -192,6 +194,12 @@ public:
             }
             object.Operate = OperateBits(entry, at);
             object.LockedByDefault = Value<bool>(entry, "LockedByDefault", at, false);
+            if (entry.contains("Sound")) {
+                Sound::EActionSoundType sound{};
+                const std::string name = Value<std::string>(entry, "Sound", at, {});
+                if (!Sound::TryParse(name, sound)) Fail(at, object.Name, "unknown sound kind \"" + name + "\"");
+                object.SoundType = sound;
+            }
             SignalSettings(entry, at, object);
             KindSettings(entry, at, object);
             OtherSettings(entry, at, object);
@@ -546,6 +554,7 @@ public:
                 children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(trigger));
             }
         }
+        if (content.SoundType) object.AddBehaviour<SoundBehaviour>(*content.SoundType);
         AddSettings(object, content, children);
         const bool other = std::any_of(_kinds.begin(), _kinds.end(), [&](const IPlanKinds* kinds) {
             return kinds->MakesStructure(content.Kind) && kinds->AddStructure(object, content, children, _services);
