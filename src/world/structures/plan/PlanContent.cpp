@@ -19,6 +19,7 @@
 #include "world/structures/signals/TransformSync.h"
 #include "world/structures/signals/Triggers.h"
 #include "world/structures/view/SoundBehaviour.h"
+#include "world/structures/view/StructureChildViews.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,9 @@ constexpr std::int32_t LastKind = static_cast<std::int32_t>(EStructureType::Cage
 constexpr std::string_view SynchronizeRotation = "SynchronizeRotation";
 constexpr std::string_view ParentChanged = "ParentChanged";
 constexpr std::string_view Damagable = "Damagable";
+constexpr std::string_view AlwaysVisible = "AlwaysVisible";
+constexpr std::string_view StructureEffect = "StructureEffect";
+constexpr std::string_view RadarIcon = "RadarIcon";
 constexpr std::string_view RotateReceiver = "Rotate";
 
 class Reader {
@@ -230,6 +234,15 @@ public:
         if (child.is_string() && std::find(kinds.begin(), kinds.end(), child.get<std::string>()) != kinds.end()) {
             object.Children.emplace_back(child.get<std::string>());
             object.ChildSettings.emplace_back();
+            return;
+        }
+        // {"Kind": "RadarIcon", "Id": the radar picture}.
+        if (child.is_object() && child.contains("Kind") && child.at("Kind") == RadarIcon) {
+            const Json& icon = Object(child, at, {"Kind", "Id"});
+            const std::string id = Value<std::string>(icon, "Id", at, {});
+            if (id.empty()) Fail(at, object.Name, "a radar icon child names no \"Id\"");
+            object.Children.emplace_back(std::string(RadarIcon));
+            object.ChildSettings.emplace_back(id);
             return;
         }
         // The other areas' children, by name or with their settings.
@@ -542,6 +555,20 @@ public:
             } else if (*child == Damagable) {
                 auto& behaviour = object.AddBehaviour<DamagableStructureBehaviour>();
                 children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else if (*child == AlwaysVisible) {
+                auto& behaviour = object.AddBehaviour<AlwaysVisibleStructureChildBehaviour>();
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else if (*child == StructureEffect) {
+                // The object's own effect, when it has one.
+                Platform::Engine::Ref<Platform::Render::ParticleSystem> effect;
+                if (auto* particles = object.GetBehaviour<Platform::Render::ParticleSystem>())
+                    effect = object.GetBehaviourRefTo(*particles);
+                auto& behaviour = object.AddBehaviour<StructureEffectBehaviour>(effect);
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else if (*child == RadarIcon) {
+                auto& behaviour =
+                    object.AddBehaviour<RadarIconStructureBehaviour>(Radar::RadarIconId(content.ChildSettings[slot]));
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
             } else {
                 children.push_back(OtherChild(object, content, slot));
             }
@@ -658,7 +685,8 @@ private:
 } // namespace
 
 const std::vector<std::string_view>& PlanContent::ChildKinds() {
-    static const std::vector<std::string_view> kinds = {SynchronizeRotation, ParentChanged, Damagable};
+    static const std::vector<std::string_view> kinds = {SynchronizeRotation, ParentChanged, Damagable, AlwaysVisible,
+                                                        StructureEffect};
     return kinds;
 }
 
