@@ -18,6 +18,7 @@
 #include "world/structures/signals/SignalStructureBehaviours.h"
 #include "world/structures/signals/TransformSync.h"
 #include "world/structures/signals/Triggers.h"
+#include "world/structures/view/PropsBehaviour.h"
 #include "world/structures/view/SoundBehaviour.h"
 #include "world/structures/view/StructureChildViews.h"
 
@@ -632,6 +633,9 @@ public:
                                                                   std::move(receivers));
             return;
         }
+        case EStructureType::Props:
+            object.AddBehaviour<PropsBehaviour>(std::move(children), content.Persistent);
+            return;
         default:
             object.AddBehaviour<StructureBehaviour>(content.Kind, std::move(children), content.Persistent);
             return;
