@@ -8,6 +8,8 @@
 #include "platform/engine/SceneHost.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/plan/StructureContextExtension.h"
+#include "world/structures/signals/StructureListenerSystems.h"
+#include "world/structures/view/PropsBehaviour.h"
 #include "world/structures/view/SoundBehaviour.h"
 #include "world/structures/view/StructureChildViews.h"
 
@@ -112,6 +114,42 @@ TEST(StructureChildViews, AnySignalRestartsTheEffectAndWithoutOneNothingHappens)
 
     StructureEffectBehaviour& bare = object.AddBehaviour<StructureEffectBehaviour>();
     static_cast<ISignalReceiver&>(bare).OnSignal(1.0, true);
+}
+
+TEST(Props, StartHiddenFollowTheirBooleanRecheckOnceASecondAndLetGoOnUnlink) {
+    Platform::Engine::SceneHost host;
+    host.AddScene("Arena");
+    StructureContext structures;
+    structures.InitializeEntityIndices();
+    OnBooleanChangedStructureSystem listeners(structures);
+    StructureEntity& outdoor = *structures.CreateEntity();
+    outdoor.AddName("Outdoor");
+    outdoor.AddId(Gaming::InstanceIdGenerator::GetNext());
+    Platform::Engine::SceneObject& object = host.CreateObject("ExitMesh");
+    auto& props = object.AddBehaviour<PropsBehaviour>();
+
+    StructureEntity& entity = StructureContextExtension::Create(structures, props, outdoor);
+    listeners.Execute();
+    EXPECT_FALSE(object.ActiveSelf()) << "props start hidden";
+    entity.ReplaceBoolean(true);
+    listeners.Execute();
+    EXPECT_TRUE(object.ActiveSelf());
+    entity.ReplaceBoolean(false);
+    listeners.Execute();
+    EXPECT_FALSE(object.ActiveSelf());
+
+    // Shown by someone else while the Boolean says hidden: the check puts it back, once a second.
+    object.SetActive(true);
+    props.Refresh(0.5);
+    EXPECT_TRUE(object.ActiveSelf()) << "not a second yet";
+    props.Refresh(1.0);
+    EXPECT_FALSE(object.ActiveSelf());
+
+    props.DestroyEntity();
+    EXPECT_FALSE(entity.hasOnBooleanChangedListener());
+    object.SetActive(true);
+    props.Refresh(5.0);
+    EXPECT_TRUE(object.ActiveSelf()) << "an unlinked group is left alone";
 }
 
 } // namespace StructureViewsTest
