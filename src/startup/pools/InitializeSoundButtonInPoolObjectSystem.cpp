@@ -12,8 +12,8 @@ void InitializeSoundButtonInPoolObjectSystem::Process(Platform::Engine::ABehavio
         // The button outlives its own callback, which it drops when destroyed.
         button->Subscribe([this, button] {
             if (button->IsActive())
-                Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), button->Clip(), Ecs::Sound::ESoundType::Sound,
-                                                         0.0f);
+                Ecs::Sound::SoundContextExtensions::Play(_sound.Context(), button->Clip(),
+                                                         Ecs::Sound::ESoundType::Sound, 0.0f);
         });
     }
 }
