@@ -60,10 +60,10 @@ TEST_F(Footsteps, AStepNeedsTheWeightBackNearTheMiddleBeforeTheNextOne) {
     };
     for (const Case& c : {Case{{0.5f, 0.9f, 0.7f, 0.9f}, 1}, Case{{0.5f, 0.9f, 0.5f, 0.1f}, 2}}) {
         SCOPED_TRACE(c.steps);
-        FootstepsWorld world;
-        world.Player();
-        Ecs::Games::Agents::PlayerFootstepSystem system{{world.settings, world.game, world.soundProvider}};
-        EXPECT_EQ(world.Swing(system, c.weights).size(), c.steps);
+        FootstepsWorld fresh;
+        fresh.Player();
+        Ecs::Games::Agents::PlayerFootstepSystem system{{fresh.settings, fresh.game, fresh.soundProvider}};
+        EXPECT_EQ(fresh.Swing(system, c.weights).size(), c.steps);
     }
 }
 
